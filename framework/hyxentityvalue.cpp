@@ -1,0 +1,6 @@
+#include "hyxentityvalue.h"
+
+HYXEntityValue::HYXEntityValue(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,83 @@
+#ifndef MONEY_H
+#define MONEY_H
+
+#include "hyxentityvalue.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <type_traits>
+
+// An amount of money, kept as a whole number of minor units so that sums and
+// comparisons are exact. "Rp" has no decimals; every other currency has two.
+// An empty currency means the currency of the configured locale.
+class Money : public HYXEntityValue
+{
+    Q_OBJECT
+    Q_PROPERTY(double Amount READ getAmount)
+    Q_PROPERTY(QString Currency READ getCurrency)
+
+public:
+    // Rounds to the currency's decimals, halves towards plus infinity.
+    Money(QObject *parent, double amount, const QString &currency);
+    // Whole major units, no rounding.
+    Money(QObject *parent, int amount, const QString &currency);
+    // Any other integer type is whole major units as well; without this a
+    // qint64 or unsigned argument would be ambiguous between int and double.
+    template <typename T,
+              typename std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, int>, int> = 0>
+    Money(QObject *parent, T amount, const QString &currency)
+        : Money(parent, WholeUnits{static_cast<qint64>(amount)}, currency)
+    {
+    }
+
+    static Money *fromRaw(qint64 rawAmount, const QString &currency, QObject *parent = nullptr);
+    // "<currency> <amount>" with a C-locale number; null when the text has
+    // another shape or the amount is not a number.
+    static Money *fromString(const QString &text);
+
+    double getAmount() const;
+    qint64 getRawAmount() const { return m_rawAmount; }
+    QString getCurrency() const { return m_currency; }
+    int getDecimals() const;
+
+    // Compares raw amounts only; currencies are ignored. A null other counts
+    // as zero.
+    int compare(Money *other) const;
+    bool operator>(Money *other) const;
+    bool operator>=(Money *other) const;
+
+    // The sum and difference belong to the right-hand value; null when it is null.
+    Money *operator+(Money *other) const;
+    Money *operator-(Money *other) const;
+    // Parentless results, rounded once; division by zero gives null.
+    Money *operator*(double factor) const;
+    Money *operator/(double divisor) const;
+
+    // Digits in the configured locale's format, without the currency.
+    QString toString() const;
+    QString toAbsString() const;
+
+private:
+    struct WholeUnits
+    {
+        qint64 value;
+    };
+    struct RawUnits
+    {
+        qint64 value;
+    };
+
+    Money(QObject *parent, WholeUnits amount, const QString &currency);
+    Money(QObject *parent, RawUnits amount, const QString &currency);
+
+    void initCurrency(const QString &currency);
+    qint64 scale() const;
+    QString format(bool absolute) const;
+
+    qint64 m_rawAmount = 0;
+    QString m_currency;
+    QLocale m_locale;
+};
+
+#endif

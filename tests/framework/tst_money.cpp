@@ -1,0 +1,316 @@
+#include "appcontext.h"
+#include "money.h"
+
+#include <QtTest>
+
+#include <memory>
+
+class TestMoney : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void rounding_data();
+    void rounding();
+    void argumentTypes_data();
+    void argumentTypes();
+    void emptyCurrencyTakesLocaleSymbol_data();
+    void emptyCurrencyTakesLocaleSymbol();
+    void propertiesReadByMappers();
+
+    void sumIsExactAndKeepsLeftCurrency();
+    void sumBelongsToRightOperand();
+    void differenceAndScaling();
+    void compareIgnoresCurrency_data();
+    void compareIgnoresCurrency();
+    void largeRupiahSumsStayExact();
+
+    void toString_data();
+    void toString();
+    void toStringUnderIndonesianLocale();
+
+    void fromString_data();
+    void fromString();
+
+private:
+    static void setLocale(const QString &name) { AppContext::instance()->setLocale(name); }
+};
+
+void TestMoney::init()
+{
+    setLocale(QStringLiteral("en_US"));
+}
+
+void TestMoney::rounding_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<double>("major");
+    QTest::addColumn<int>("decimals");
+
+    QTest::newRow("7.5 dollars") << 7.5 << "$" << qint64(750) << 7.5 << 2;
+    QTest::newRow("half cent rounds up") << 0.125 << "$" << qint64(13) << 0.13 << 2;
+    QTest::newRow("negative half cent rounds up") << -0.125 << "$" << qint64(-12) << -0.12 << 2;
+    QTest::newRow("7.555") << 7.555 << "USD" << qint64(756) << 7.56 << 2;
+    QTest::newRow("Rp below half") << 150.4 << "Rp" << qint64(150) << 150.0 << 0;
+    QTest::newRow("Rp half") << 150.5 << "Rp" << qint64(151) << 151.0 << 0;
+    QTest::newRow("upper-case RP") << 150.5 << "RP" << qint64(151) << 151.0 << 0;
+    QTest::newRow("lower-case rp") << 500.0 << "rp" << qint64(500) << 500.0 << 0;
+}
+
+void TestMoney::rounding()
+{
+    QFETCH(double, amount);
+    QFETCH(QString, currency);
+    QFETCH(qint64, raw);
+    QFETCH(double, major);
+    QFETCH(int, decimals);
+
+    const Money money(nullptr, amount, currency);
+    QCOMPARE(money.getRawAmount(), raw);
+    QCOMPARE(money.getAmount(), major);
+    QCOMPARE(money.getDecimals(), decimals);
+    QCOMPARE(money.getCurrency(), currency);
+}
+
+void TestMoney::argumentTypes_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<qint64>("rawOfFloat");
+
+    QTest::newRow("Rp") << "Rp" << qint64(500) << qint64(8);
+    QTest::newRow("dollar") << "$" << qint64(50000) << qint64(750);
+}
+
+void TestMoney::argumentTypes()
+{
+    QFETCH(QString, currency);
+    QFETCH(qint64, raw);
+    QFETCH(qint64, rawOfFloat);
+
+    QCOMPARE(Money(nullptr, 500, currency).getRawAmount(), raw);
+    // Wider integers take the same path instead of being ambiguous.
+    QCOMPARE(Money(nullptr, qint64(500), currency).getRawAmount(), raw);
+    QCOMPARE(Money(nullptr, 500u, currency).getRawAmount(), raw);
+    QCOMPARE(Money(nullptr, qint64(5000000000), currency).getRawAmount(), raw * 10000000);
+    // A float is an amount to round, not whole units.
+    QCOMPARE(Money(nullptr, 7.5f, currency).getRawAmount(), rawOfFloat);
+}
+
+void TestMoney::emptyCurrencyTakesLocaleSymbol_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<double>("major");
+
+    QTest::newRow("en_US") << "en_US" << "$" << qint64(1250) << 12.5;
+    QTest::newRow("id_ID") << "id_ID" << "Rp" << qint64(13) << 13.0;
+    QTest::newRow("no locale") << "" << "" << qint64(1250) << 12.5;
+}
+
+void TestMoney::emptyCurrencyTakesLocaleSymbol()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, currency);
+    QFETCH(qint64, raw);
+    QFETCH(double, major);
+
+    setLocale(locale);
+    const Money money(nullptr, 12.5, QString());
+    QCOMPARE(money.getCurrency(), currency);
+    QCOMPARE(money.getRawAmount(), raw);
+    QCOMPARE(money.getAmount(), major);
+}
+
+void TestMoney::propertiesReadByMappers()
+{
+    const Money money(nullptr, 12.34, QStringLiteral("$"));
+    QCOMPARE(money.property("Amount").toDouble(), 12.34);
+    QCOMPARE(money.property("Currency").toString(), QStringLiteral("$"));
+
+    const QMetaObject *meta = money.metaObject();
+    const QMetaProperty amount = meta->property(meta->indexOfProperty("Amount"));
+    QVERIFY(amount.isReadable());
+    QVERIFY(!amount.isWritable());
+}
+
+void TestMoney::sumIsExactAndKeepsLeftCurrency()
+{
+    const Money left(nullptr, 0.10, QStringLiteral("$"));
+    auto right = std::make_unique<Money>(nullptr, 0.20, QStringLiteral("USD"));
+
+    Money *sum = left + right.get();
+    QVERIFY(sum);
+    QCOMPARE(sum->getRawAmount(), qint64(30));
+    QCOMPARE(sum->getAmount(), 0.30);
+    QCOMPARE(sum->getCurrency(), QStringLiteral("$"));
+    // Operands stay as they were.
+    QCOMPARE(left.getRawAmount(), qint64(10));
+    QCOMPARE(right->getRawAmount(), qint64(20));
+    QVERIFY(!(left + nullptr));
+}
+
+void TestMoney::sumBelongsToRightOperand()
+{
+    const Money left(nullptr, 1.0, QStringLiteral("$"));
+    auto right = std::make_unique<Money>(nullptr, 2.0, QStringLiteral("$"));
+    QPointer<Money> sum = left + right.get();
+    QPointer<Money> difference = left - right.get();
+    QCOMPARE(sum->parent(), right.get());
+    right.reset();
+    QVERIFY(sum.isNull());
+    QVERIFY(difference.isNull());
+}
+
+void TestMoney::differenceAndScaling()
+{
+    const Money price(nullptr, 10.00, QStringLiteral("$"));
+    auto paid = std::make_unique<Money>(nullptr, 12.35, QStringLiteral("$"));
+
+    Money *change = price - paid.get();
+    QCOMPARE(change->getRawAmount(), qint64(-235));
+
+    // One rounding per product, halves up: 10.00 * 0.0125 = 0.125 -> 0.13.
+    std::unique_ptr<Money> tax(price * 0.0125);
+    QCOMPARE(tax->getRawAmount(), qint64(13));
+    QVERIFY(!tax->parent());
+
+    std::unique_ptr<Money> third(price / 3.0);
+    QCOMPARE(third->getRawAmount(), qint64(333));
+    QCOMPARE(third->getCurrency(), QStringLiteral("$"));
+    QVERIFY(!(price / 0.0));
+}
+
+void TestMoney::compareIgnoresCurrency_data()
+{
+    QTest::addColumn<double>("left");
+    QTest::addColumn<QString>("leftCurrency");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<QString>("rightCurrency");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("5.00 $ vs 5 Rp") << 5.0 << "$" << 5.0 << "Rp" << 1;
+    QTest::newRow("5 Rp vs 5.00 $") << 5.0 << "Rp" << 5.0 << "$" << -1;
+    QTest::newRow("500 Rp vs 5.00 $") << 500.0 << "Rp" << 5.0 << "$" << 0;
+    QTest::newRow("same currency below") << 1.99 << "$" << 2.0 << "$" << -1;
+}
+
+void TestMoney::compareIgnoresCurrency()
+{
+    QFETCH(double, left);
+    QFETCH(QString, leftCurrency);
+    QFETCH(double, right);
+    QFETCH(QString, rightCurrency);
+    QFETCH(int, result);
+
+    const Money a(nullptr, left, leftCurrency);
+    Money b(nullptr, right, rightCurrency);
+    QCOMPARE(a.compare(&b), result);
+    QCOMPARE(a > &b, result > 0);
+    QCOMPARE(a >= &b, result >= 0);
+}
+
+void TestMoney::largeRupiahSumsStayExact()
+{
+    // A month of takings in rupiah passes 2^31.
+    const qint64 daily = 2147483647;
+    std::unique_ptr<Money> total(Money::fromRaw(0, QStringLiteral("Rp")));
+    for (int day = 0; day < 31; ++day) {
+        auto takings = std::make_unique<Money>(nullptr, qint64(daily), QStringLiteral("Rp"));
+        total.reset(*total + takings.get());
+        total->setParent(nullptr);
+    }
+    QCOMPARE(total->getRawAmount(), daily * 31);
+    QCOMPARE(total->toString(), QStringLiteral("66,571,993,057"));
+
+    const Money big(nullptr, 12345678901.0, QStringLiteral("Rp"));
+    QCOMPARE(big.getRawAmount(), qint64(12345678901));
+    QCOMPARE(big.toString(), QStringLiteral("12,345,678,901"));
+    QCOMPARE(big.property("Amount").toDouble(), 12345678901.0);
+
+    std::unique_ptr<Money> huge(Money::fromRaw(std::numeric_limits<qint64>::min(), QStringLiteral("$")));
+    QCOMPARE(huge->toString(), QStringLiteral("-92,233,720,368,547,758.08"));
+    QCOMPARE(huge->toAbsString(), QStringLiteral("92,233,720,368,547,758.08"));
+}
+
+void TestMoney::toString_data()
+{
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("absText");
+
+    QTest::newRow("fraction and groups") << qint64(123456750) << "$" << "1,234,567.5" << "1,234,567.5";
+    QTest::newRow("no trailing zeros") << qint64(150000) << "$" << "1,500" << "1,500";
+    QTest::newRow("negative") << qint64(-250) << "$" << "-2.5" << "2.5";
+    QTest::newRow("below one") << qint64(-5) << "$" << "-0.05" << "0.05";
+    QTest::newRow("zero") << qint64(0) << "$" << "0" << "0";
+    QTest::newRow("rupiah") << qint64(-1500000) << "Rp" << "-1,500,000" << "1,500,000";
+    QTest::newRow("beyond ten digits") << qint64(123456789012345) << "$" << "1,234,567,890,123.45"
+                                       << "1,234,567,890,123.45";
+}
+
+void TestMoney::toString()
+{
+    QFETCH(qint64, raw);
+    QFETCH(QString, currency);
+    QFETCH(QString, text);
+    QFETCH(QString, absText);
+
+    std::unique_ptr<Money> money(Money::fromRaw(raw, currency));
+    QCOMPARE(money->toString(), text);
+    QCOMPARE(money->toAbsString(), absText);
+}
+
+void TestMoney::toStringUnderIndonesianLocale()
+{
+    std::unique_ptr<Money> money(Money::fromRaw(123456750, QStringLiteral("$")));
+    // The locale of the moment of formatting counts, not that of construction.
+    setLocale(QStringLiteral("id_ID"));
+    QCOMPARE(money->toString(), QStringLiteral("1.234.567,5"));
+    QCOMPARE(QLocale().name(), QStringLiteral("id_ID"));
+}
+
+void TestMoney::fromString_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<qint64>("raw");
+
+    QTest::newRow("rupiah rounds") << "Rp 12.5" << true << "Rp" << qint64(13);
+    QTest::newRow("dollars") << "$ 7.55" << true << "$" << qint64(755);
+    QTest::newRow("negative") << "USD -0.125" << true << "USD" << qint64(-12);
+    QTest::newRow("C notation only") << "$ 1,5" << false << "" << qint64(0);
+    QTest::newRow("no blank") << "Rp12.5" << false << "" << qint64(0);
+    QTest::newRow("two blanks") << "Rp  12.5" << false << "" << qint64(0);
+    QTest::newRow("three parts") << "Rp 12 5" << false << "" << qint64(0);
+    QTest::newRow("not a number") << "Rp abc" << false << "" << qint64(0);
+    QTest::newRow("empty amount") << "Rp " << false << "" << qint64(0);
+    QTest::newRow("not finite") << "$ inf" << false << "" << qint64(0);
+    QTest::newRow("empty") << "" << false << "" << qint64(0);
+}
+
+void TestMoney::fromString()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(QString, currency);
+    QFETCH(qint64, raw);
+
+    std::unique_ptr<Money> money(Money::fromString(text));
+    QCOMPARE(money != nullptr, valid);
+    if (!valid)
+        return;
+    QCOMPARE(money->getCurrency(), currency);
+    QCOMPARE(money->getRawAmount(), raw);
+    QVERIFY(!money->parent());
+}
+
+QTEST_GUILESS_MAIN(TestMoney)
+#include "tst_money.moc"
