@@ -1,0 +1,55 @@
+#include "appdatamapper.h"
+
+#include "appcontext.h"
+#include "entityuser.h"
+#include "hyxentity.h"
+#include "hyxlogger.h"
+#include "money.h"
+
+#include <QSqlQuery>
+
+AppDataMapper::AppDataMapper(QObject *parent)
+    : HYXDataMapper(parent)
+{
+}
+
+QObject *AppDataMapper::getEntityParent()
+{
+    return AppContext::instance()->getEntityParent();
+}
+
+Money *AppDataMapper::readMoney(const QSqlQuery &query, const QString &currencyColumn, const QString &amountColumn,
+                                QObject *parent)
+{
+    const QVariant currency = value(query, currencyColumn);
+    if (currency.isNull())
+        return nullptr;
+    const QVariant amount = value(query, amountColumn);
+    if (amount.isNull())
+        return nullptr;
+    return new Money(parent, amount.toDouble(), currency.toString());
+}
+
+void AppDataMapper::writeLog(const QString &text)
+{
+    if (HYXLogger *logger = AppContext::instance()->getLogger())
+        logger->write(text);
+}
+
+int AppDataMapper::currentUserId()
+{
+    const EntityUser *user = AppContext::instance()->getUser();
+    return user ? user->getId() : HYXEntity::NoValue;
+}
+
+bool AppDataMapper::insert(HYXEntity *entity)
+{
+    entity->setCreatedBy(currentUserId());
+    return HYXDataMapper::insert(entity);
+}
+
+bool AppDataMapper::update(HYXEntity *entity)
+{
+    entity->setUpdatedBy(currentUserId());
+    return HYXDataMapper::update(entity);
+}

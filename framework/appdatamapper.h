@@ -1,0 +1,31 @@
+#ifndef APPDATAMAPPER_H
+#define APPDATAMAPPER_H
+
+#include "hyxdatamapper.h"
+
+class Money;
+
+// Base of the application's mappers: loaded entities belong to the context's
+// entity parent, writes are stamped with the logged-in user, and money values
+// are read back from their two columns.
+class AppDataMapper : public HYXDataMapper
+{
+    Q_OBJECT
+
+public:
+    explicit AppDataMapper(QObject *parent = nullptr);
+
+    static QObject *getEntityParent();
+    static Money *readMoney(const QSqlQuery &query, const QString &currencyColumn, const QString &amountColumn,
+                            QObject *parent);
+    static void writeLog(const QString &text);
+
+    bool insert(HYXEntity *entity) override;
+    bool update(HYXEntity *entity) override;
+
+protected:
+    // The logged-in user's id, or -9999.
+    static int currentUserId();
+};
+
+#endif

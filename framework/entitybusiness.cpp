@@ -1,0 +1,6 @@
+#include "entitybusiness.h"
+
+EntityBusiness::EntityBusiness(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "entityuser.h"
+
+EntityUser::EntityUser(QObject *parent)
+    : HYXEntity(parent)
+{
+}

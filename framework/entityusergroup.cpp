@@ -1,0 +1,6 @@
+#include "entityusergroup.h"
+
+EntityUserGroup::EntityUserGroup(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,594 @@
+#include "hyxdatamapper.h"
+
+#include "hyxcolumnmap.h"
+#include "hyxentity.h"
+#include "hyxjoinmapper.h"
+#include "hyxmetadatamap.h"
+#include "hyxmigration.h"
+#include "hyxpaging.h"
+#include "sqltext.h"
+#include "threadconnection.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVector>
+
+#include <optional>
+
+namespace {
+
+// Result-column positions of the query being read, by lower-cased name. Built
+// once per result set instead of once per value.
+struct ResultColumns
+{
+    const QSqlQuery *query = nullptr;
+    QString statement;
+    QHash<QString, int> byName;
+    QHash<QString, QVector<int>> plans; // mapper+alias -> positions of its columns
+
+    void refresh(const QSqlQuery &q)
+    {
+        const QString sql = q.lastQuery();
+        if (query == &q && statement == sql)
+            return;
+        query = &q;
+        statement = sql;
+        byName.clear();
+        plans.clear();
+        const QSqlRecord record = q.record();
+        for (int i = 0; i < record.count(); ++i)
+            byName.insert(record.fieldName(i).toLower(), i);
+    }
+};
+
+thread_local ResultColumns resultColumns;
+
+bool isIntegerType(int type)
+{
+    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt
+           || type == QMetaType::ULongLong || type == QMetaType::Long || type == QMetaType::Short;
+}
+
+bool validDirection(const QString &direction)
+{
+    const QString d = direction.trimmed().toLower();
+    return d == QLatin1String("asc") || d == QLatin1String("desc");
+}
+
+}
+
+HYXDataMapper::HYXDataMapper(QObject *parent)
+    : QObject(parent)
+{
+}
+
+HYXDataMapper::~HYXDataMapper() = default;
+
+QString HYXDataMapper::getTableName() const
+{
+    return m_metaDataMap ? m_metaDataMap->getTableName() : QString();
+}
+
+QString HYXDataMapper::takeError()
+{
+    QString text = m_error;
+    m_error.clear();
+    return text;
+}
+
+void HYXDataMapper::addJoin(const QString &property, HYXDataMapper *related, const QString &joinType,
+                            const QString &column, const QString &referencedColumn)
+{
+    addJoin(property, related, joinType, column, referencedColumn, QString());
+}
+
+void HYXDataMapper::addJoin(const QString &property, HYXDataMapper *related, const QString &joinType,
+                            const QString &column, const QString &referencedColumn, const QString &alias)
+{
+    m_joins.append(new HYXJoinMapper(this, property, related, joinType, column, referencedColumn, alias));
+}
+
+QString HYXDataMapper::columnAlias(const QString &column) const
+{
+    return columnAlias(getTableName(), column);
+}
+
+QString HYXDataMapper::columnAlias(const QString &alias, const QString &column)
+{
+    QString text = alias + QLatin1Char('.') + column;
+    text.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return text;
+}
+
+QString HYXDataMapper::selectColumns(const QString &alias, const QList<HYXColumnMap *> &columns)
+{
+    QStringList items;
+    items.reserve(columns.size());
+    for (const HYXColumnMap *column : columns) {
+        items.append(alias + QLatin1Char('.') + column->getColumnName() + QLatin1String(" as ")
+                     + columnAlias(alias, column->getColumnName()));
+    }
+    return items.join(QLatin1String(", "));
+}
+
+QString HYXDataMapper::dateToString(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy/M/d"));
+}
+
+QSet<int> HYXDataMapper::secretPositions() const
+{
+    QSet<int> positions;
+    if (!m_metaDataMap)
+        return positions;
+    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns.at(i)->isSecret())
+            positions.insert(i);
+    }
+    return positions;
+}
+
+QString HYXDataMapper::boundQueryText(const QSqlQuery &query) const
+{
+    const QString head = query.lastQuery().trimmed().left(6).toLower();
+    const bool writesColumns = head == QLatin1String("insert") || head == QLatin1String("update");
+    return sqlWithBoundValues(query, writesColumns ? secretPositions() : QSet<int>());
+}
+
+QSqlQuery HYXDataMapper::newQuery()
+{
+    return QSqlQuery(ThreadConnection::database());
+}
+
+QVariant HYXDataMapper::value(const QSqlQuery &query, const QString &column)
+{
+    resultColumns.refresh(query);
+    const int index = resultColumns.byName.value(column.toLower(), -1);
+    return index < 0 ? QVariant() : query.value(index);
+}
+
+QString HYXDataMapper::selectStatement()
+{
+    const QString t = getTableName();
+    QString sql = QStringLiteral("select ") + selectColumns(t, m_metaDataMap->getBaseColumns()) + QLatin1String(" , ")
+                  + selectColumns(t, m_metaDataMap->getColumns());
+    QString joinText;
+    for (const HYXJoinMapper *join : qAsConst(m_joins)) {
+        const HYXDataMapper *related = join->getRelatedMapper();
+        const QString jt = related->getTableName();
+        const QString u = join->getAlias().isEmpty() ? jt : join->getAlias();
+        sql += QLatin1String(" , ") + selectColumns(u, related->getMetaDataMap()->getBaseColumns())
+               + QLatin1String(" , ") + selectColumns(u, related->getMetaDataMap()->getColumns());
+        joinText += QLatin1Char(' ') + join->getJoinType() + QLatin1String(" join ") + jt;
+        if (!join->getAlias().isEmpty())
+            joinText += QLatin1Char(' ') + join->getAlias();
+        joinText += QLatin1String(" on ");
+        if (!join->getColumnName().contains(QLatin1Char('.')))
+            joinText += t + QLatin1Char('.');
+        joinText += join->getColumnName() + QLatin1String(" = ") + u + QLatin1Char('.') + join->getReferencedColumn();
+    }
+    if (m_joins.isEmpty())
+        sql += QLatin1String(" from ") + t;
+    else
+        sql += QLatin1String(" from ") + t + QLatin1Char(' ') + joinText;
+    return sql;
+}
+
+HYXEntity *HYXDataMapper::find(int id)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1String(".id = :id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        qDebug() << "error sql" << m_error << query.lastQuery();
+        return nullptr;
+    }
+    return query.next() ? load(query) : nullptr;
+}
+
+HYXEntity *HYXDataMapper::findOne(const QString &column, const QString &value)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1Char('.') + column
+                  + QLatin1String(" = ?"));
+    query.bindValue(0, value);
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        qDebug() << "error sql" << m_error << boundQueryText(query) << "val:" << value;
+        return nullptr;
+    }
+    return query.next() ? load(query) : nullptr;
+}
+
+HYXEntity *HYXDataMapper::findOne(const QString &column, int value)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1Char('.') + column
+                  + QLatin1String(" = ?"));
+    query.bindValue(0, value);
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        qDebug() << "error sql" << m_error << boundQueryText(query) << "val:" << value;
+        return nullptr;
+    }
+    return query.next() ? load(query) : nullptr;
+}
+
+QList<HYXEntity *> HYXDataMapper::findAll(HYXPaging *paging)
+{
+    QList<HYXEntity *> result;
+    QSqlQuery query = newQuery();
+    query.setForwardOnly(true);
+    if (!execFindAll(query, paging)) {
+        if (query.lastError().isValid())
+            m_error = query.lastError().text();
+        qDebug() << "error sql" << m_error << m_lastStatement;
+        return result;
+    }
+    while (query.next()) {
+        if (HYXEntity *entity = load(query))
+            result.append(entity);
+    }
+    return result;
+}
+
+bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
+{
+    QString sql = selectStatement();
+    QList<HYXPaging::Pair> where;
+    QList<HYXPaging::Pair> order;
+    if (paging) {
+        where = paging->getWhere();
+        order = paging->getOrder();
+    }
+    if (!where.isEmpty()) {
+        sql += QLatin1String(" where ");
+        for (int i = 0; i < where.size(); ++i) {
+            if (!where.at(i).second.isEmpty())
+                sql += where.at(i).first + QLatin1String(" :prm") + QString::number(i);
+        }
+    }
+    if (!order.isEmpty()) {
+        sql += QLatin1String(" order by ");
+        for (const HYXPaging::Pair &item : qAsConst(order)) {
+            // A direction that may come from a screen's sort header is only
+            // ever one of two words.
+            if (!validDirection(item.second)) {
+                m_error = QStringLiteral("Invalid sort direction: ") + item.second;
+                return false;
+            }
+            sql += item.first + QLatin1Char(' ') + item.second;
+        }
+    }
+    m_lastStatement = sql;
+    if (where.isEmpty())
+        return query.exec(sql);
+    if (!query.prepare(sql))
+        return false;
+    for (int i = 0; i < where.size(); ++i) {
+        if (!where.at(i).second.isEmpty())
+            query.bindValue(QStringLiteral(":prm") + QString::number(i), where.at(i).second);
+    }
+    return query.exec();
+}
+
+HYXEntity *HYXDataMapper::load(QSqlQuery &query)
+{
+    return load(query, getTableName());
+}
+
+QVector<int> HYXDataMapper::columnPositions(const QSqlQuery &query, const QString &alias) const
+{
+    resultColumns.refresh(query);
+    const QString key = QString::number(reinterpret_cast<quintptr>(this), 16) + QLatin1Char('/') + alias;
+    auto plan = resultColumns.plans.constFind(key);
+    if (plan != resultColumns.plans.constEnd())
+        return plan.value();
+    QVector<int> positions;
+    const auto add = [&](const QList<HYXColumnMap *> &columns) {
+        for (const HYXColumnMap *column : columns)
+            positions.append(resultColumns.byName.value(columnAlias(alias, column->getColumnName()).toLower(), -1));
+    };
+    add(m_metaDataMap->getBaseColumns());
+    add(m_metaDataMap->getColumns());
+    resultColumns.plans.insert(key, positions);
+    return positions;
+}
+
+HYXEntity *HYXDataMapper::load(QSqlQuery &query, const QString &alias)
+{
+    const QVector<int> positions = columnPositions(query, alias);
+    const auto at = [&](int i) { return positions.at(i) < 0 ? QVariant() : query.value(positions.at(i)); };
+
+    // A missing row of an outer join reads as NULL, i.e. id 0.
+    const int id = at(0).toInt();
+    if (id == HYXEntity::NoValue || id == 0)
+        return nullptr;
+    HYXEntity *entity = createEntity();
+    if (!entity)
+        return nullptr;
+    entity->setId(id);
+    entity->setCreatedBy(at(1).isNull() ? HYXEntity::NoValue : at(1).toInt());
+    entity->setVersion(at(5).toInt());
+    entity->setUpdatedBy(at(3).isNull() ? HYXEntity::NoValue : at(3).toInt());
+    entity->setCreatedTime(at(2).toDateTime());
+    entity->setUpdatedTime(at(4).toDateTime());
+    if (alias == getTableName())
+        return loadProperties(query, entity);
+    return loadProperties(query, entity, alias);
+}
+
+HYXEntity *HYXDataMapper::loadProperties(QSqlQuery &query, HYXEntity *entity)
+{
+    return loadProperties(query, entity, getTableName());
+}
+
+HYXEntity *HYXDataMapper::loadProperties(QSqlQuery &query, HYXEntity *entity, const QString &alias)
+{
+    const QVector<int> positions = columnPositions(query, alias);
+    const int base = m_metaDataMap->getBaseColumns().size();
+    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
+    for (int i = 0; i < columns.size(); ++i) {
+        const int position = positions.at(base + i);
+        QVariant v = position < 0 ? QVariant() : query.value(position);
+        if (v.isNull() && isIntegerType(v.userType()))
+            v = QVariant(int(HYXEntity::NoValue));
+        columns.at(i)->assign(entity, v);
+    }
+    return entity;
+}
+
+void HYXDataMapper::bindInsertValues(QSqlQuery &query, HYXEntity *entity)
+{
+    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
+    for (int i = 0; i < columns.size(); ++i)
+        query.bindValue(i, columns.at(i)->getValue(entity));
+}
+
+void HYXDataMapper::bindUpdateValues(QSqlQuery &query, HYXEntity *entity)
+{
+    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
+    for (int i = 0; i < columns.size(); ++i)
+        query.bindValue(i, columns.at(i)->getValue(entity));
+}
+
+QSqlQuery *HYXDataMapper::runWrite(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
+                                   std::optional<QSqlQuery> &fresh, bool *ok)
+{
+    QSqlQuery *query = ThreadConnection::preparedQuery(sql);
+    if (query) {
+        bind(*query);
+        *ok = query->exec();
+        if (*ok)
+            return query;
+        // After a reconnection the server no longer knows our prepared
+        // statements; the write never ran, so prepare it again once.
+        const bool stale = query->lastError().nativeErrorCode() == QLatin1String("26000");
+        if (!stale) {
+            fresh.emplace(*query);
+            ThreadConnection::discardPreparedQuery(sql);
+            return &*fresh;
+        }
+        ThreadConnection::forgetPreparedQueries();
+    }
+    fresh.emplace(ThreadConnection::database());
+    fresh->prepare(sql);
+    bind(*fresh);
+    *ok = fresh->exec();
+    return &*fresh;
+}
+
+bool HYXDataMapper::insert(HYXEntity *entity)
+{
+    const QString t = getTableName();
+    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
+    const int n = columns.size();
+    QString sql = QStringLiteral("insert into ") + t + QLatin1String(" ( ");
+    for (const HYXColumnMap *column : columns)
+        sql += column->getColumnName() + QLatin1String(", ");
+    sql += QLatin1String("createdBy,createdTime,version) values(");
+    for (int i = 0; i < n; ++i)
+        sql += QLatin1String("?, ");
+    // The server has no OIDs to report, so the new id comes back as a row.
+    sql += QLatin1String("?,now(),?) returning id");
+
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = runWrite(sql, [&](QSqlQuery &q) {
+        bindInsertValues(q, entity);
+        q.bindValue(n, entity->getCreatedBy());
+        q.bindValue(n + 1, 1);
+    }, fresh, &ok);
+    if (!ok) {
+        m_error = query->lastError().text() + QLatin1String("\r\n") + boundQueryText(*query);
+        qDebug() << m_error;
+        return false;
+    }
+    if (query->next())
+        entity->setId(query->value(0).toInt());
+    query->finish();
+    return true;
+}
+
+bool HYXDataMapper::update(HYXEntity *entity)
+{
+    const QString t = getTableName();
+    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
+    const int n = columns.size();
+    QString sql = QStringLiteral("update ") + t + QLatin1String(" set ");
+    for (const HYXColumnMap *column : columns)
+        sql += column->getColumnName() + QLatin1String("=?, ");
+    sql += QLatin1String(" updatedBy = ?, updatedTime = now(),version = version+1 where id = ? and version = ?");
+
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = runWrite(sql, [&](QSqlQuery &q) {
+        bindUpdateValues(q, entity);
+        q.bindValue(n, entity->getUpdatedBy());
+        q.bindValue(n + 1, entity->getId());
+        q.bindValue(n + 2, entity->getVersion());
+    }, fresh, &ok);
+    if (!ok) {
+        m_error = query->lastError().text();
+        qDebug() << m_error;
+        return false;
+    }
+    if (query->numRowsAffected() != 0) {
+        // The row's version went up; keep the object in step so that saving
+        // it again is not taken for a stale write.
+        entity->setVersion(entity->getVersion() + 1);
+        return true;
+    }
+    m_error = QStringLiteral("update failed") + boundQueryText(*query);
+    qDebug() << "update failed";
+    checkStale(entity);
+    return false;
+}
+
+bool HYXDataMapper::remove(HYXEntity *entity)
+{
+    const QString sql = QStringLiteral("delete from ") + getTableName() + QLatin1String(" where id = ? and version = ?");
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = runWrite(sql, [&](QSqlQuery &q) {
+        q.bindValue(0, entity->getId());
+        q.bindValue(1, entity->getVersion());
+    }, fresh, &ok);
+    if (!ok) {
+        m_error = query->lastError().text();
+        qDebug() << m_error;
+        return false;
+    }
+    if (query->numRowsAffected() != 0)
+        return true;
+    m_error = QStringLiteral("delete failed");
+    qDebug() << "delete failed";
+    checkStale(entity);
+    return false;
+}
+
+void HYXDataMapper::checkStale(HYXEntity *entity)
+{
+    const QString t = getTableName();
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select * from ") + t + QLatin1String(" where ") + t + QLatin1String(".id = :id"));
+    query.bindValue(QStringLiteral(":id"), entity->getId());
+    if (!query.exec())
+        return;
+    if (query.next()) {
+        const int version = value(query, QStringLiteral("version")).toInt();
+        const int updatedBy = value(query, QStringLiteral("updatedby")).toInt();
+        const QDateTime updatedTime = value(query, QStringLiteral("updatedTime")).toDateTime();
+        if (entity->getVersion() < version) {
+            m_error = tr("Table: %1 has been updated by user id: %2  at: %3")
+                          .arg(t)
+                          .arg(updatedBy)
+                          .arg(updatedTime.toString(Qt::TextDate));
+        }
+        return;
+    }
+    m_error = tr("Table: %1 has been deleted").arg(t);
+}
+
+QList<HYXMigration *> HYXDataMapper::getMigrations()
+{
+    return QList<HYXMigration *>();
+}
+
+bool HYXDataMapper::runMigrations(double from, double to)
+{
+    const QList<HYXMigration *> migrations = getMigrations();
+    bool ok = true;
+    for (HYXMigration *migration : migrations) {
+        const double version = migration->version();
+        if (from <= version && version <= to) {
+            if (!migration->up()) {
+                qDebug() << "migration failed:" << migration->description() << migration->getError();
+                ok = false;
+            }
+        }
+    }
+    qDeleteAll(migrations);
+    return ok;
+}
+
+bool HYXDataMapper::truncate(bool cascade)
+{
+    ThreadConnection::forgetPreparedQueries();
+    QSqlQuery query = newQuery();
+    QString sql = QStringLiteral("TRUNCATE ") + getTableName();
+    if (cascade)
+        sql += QLatin1String(" CASCADE");
+    if (!query.exec(sql)) {
+        m_error = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool HYXDataMapper::createMappedTable(int mode)
+{
+    const QString t = getTableName();
+    QString sql;
+    if (mode == 1)
+        sql = QStringLiteral("DROP TABLE IF EXISTS ") + t + QLatin1String(" CASCADE;") + QLatin1String("create table  ") + t;
+    else if (mode == 2)
+        sql = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + t;
+    else {
+        m_error = QStringLiteral("Invalid table creation mode: %1").arg(mode);
+        return false;
+    }
+    ThreadConnection::forgetPreparedQueries();
+    sql += QLatin1String("(id bigserial  primary key, createdBy integer default NULL, createdTime timestamp default NULL, "
+                         "updatedBy integer default NULL, updatedTime  timestamp default NULL, version integer default NULL,");
+    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
+    QStringList own;
+    QSet<QString> ownNames;
+    for (const HYXColumnMap *column : columns) {
+        own.append(column->getColumnName() + QLatin1Char(' ') + column->getColumnType());
+        ownNames.insert(column->getColumnName());
+    }
+    sql += own.join(QLatin1String(", "));
+    for (const HYXJoinMapper *join : qAsConst(m_joins)) {
+        if (!ownNames.contains(join->getColumnName()))
+            continue;
+        sql += QLatin1String(", FOREIGN KEY (") + join->getColumnName() + QLatin1String(") REFERENCES ")
+               + join->getRelatedMapper()->getTableName() + QLatin1Char('(') + join->getReferencedColumn()
+               + QLatin1String(") ");
+    }
+    sql += QLatin1Char(')');
+    QSqlQuery query = newQuery();
+    if (!query.exec(sql)) {
+        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+        return false;
+    }
+    return true;
+}
+
+bool HYXDataMapper::addForeignKey(const QString &table, const QString &name, const QString &column,
+                                  const QString &refTable, const QString &refColumn)
+{
+    QSqlQuery query = newQuery();
+    const QString sql = QStringLiteral("ALTER TABLE ") + table + QLatin1String(" ADD CONSTRAINT ") + name
+                        + QLatin1String(" FOREIGN KEY (") + column + QLatin1String(") REFERENCES ") + refTable
+                        + QLatin1String(" (") + refColumn + QLatin1String(");");
+    if (!query.exec(sql)) {
+        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+        return false;
+    }
+    return true;
+}
+
+void HYXDataMapper::addColumn(const QString &definition)
+{
+    ThreadConnection::forgetPreparedQueries();
+    QSqlQuery query = newQuery();
+    const QString sql = QStringLiteral("ALTER TABLE ") + getTableName() + QLatin1String(" ADD ") + definition;
+    if (!query.exec(sql))
+        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+}

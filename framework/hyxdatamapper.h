@@ -1,0 +1,111 @@
+#ifndef HYXDATAMAPPER_H
+#define HYXDATAMAPPER_H
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QSqlQuery>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+class HYXColumnMap;
+class HYXEntity;
+class HYXJoinMapper;
+class HYXMetaDataMap;
+class HYXMigration;
+class HYXPaging;
+
+// One mapper per table: builds PostgreSQL statements from the table
+// description, runs them on the calling thread's connection and turns rows
+// into entities. Failures are kept as text (takeError), never thrown.
+class HYXDataMapper : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HYXDataMapper(QObject *parent = nullptr);
+    ~HYXDataMapper() override;
+
+    virtual HYXEntity *find(int id);
+    virtual HYXEntity *findOne(const QString &column, const QString &value);
+    virtual HYXEntity *findOne(const QString &column, int value);
+    virtual QList<HYXEntity *> findAll(HYXPaging *paging);
+    virtual bool execFindAll(QSqlQuery &query, HYXPaging *paging);
+    virtual bool insert(HYXEntity *entity);
+    virtual bool update(HYXEntity *entity);
+    virtual bool remove(HYXEntity *entity);
+    virtual HYXEntity *load(QSqlQuery &query);
+    virtual HYXEntity *load(QSqlQuery &query, const QString &alias);
+    virtual HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity);
+    virtual HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity, const QString &alias);
+    virtual void bindInsertValues(QSqlQuery &query, HYXEntity *entity);
+    virtual void bindUpdateValues(QSqlQuery &query, HYXEntity *entity);
+    virtual bool createTable(int mode) = 0;
+    virtual HYXEntity *createEntity() = 0;
+    virtual QString selectStatement();
+    virtual void checkStale(HYXEntity *entity);
+    virtual QList<HYXMigration *> getMigrations();
+
+    QString getName() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    HYXMetaDataMap *getMetaDataMap() const { return m_metaDataMap; }
+    QString getTableName() const;
+    QString getLastStatement() const { return m_lastStatement; }
+    const QList<HYXJoinMapper *> &getJoins() const { return m_joins; }
+
+    bool hasError() const { return !m_error.isEmpty(); }
+    void clearError() { m_error.clear(); }
+    QString takeError();
+    QString errorText() const { return m_error; }
+
+    void addJoin(const QString &property, HYXDataMapper *related, const QString &joinType, const QString &column,
+                 const QString &referencedColumn);
+    void addJoin(const QString &property, HYXDataMapper *related, const QString &joinType, const QString &column,
+                 const QString &referencedColumn, const QString &alias);
+
+    QString columnAlias(const QString &column) const;
+    static QString columnAlias(const QString &alias, const QString &column);
+    static QString selectColumns(const QString &alias, const QList<HYXColumnMap *> &columns);
+    static QString dateToString(const QDate &date);
+    // The statement with its bound values written in; secret columns of this
+    // mapper's table show as ****.
+    QString boundQueryText(const QSqlQuery &query) const;
+
+    bool runMigrations(double from, double to);
+    bool truncate(bool cascade);
+    bool createMappedTable(int mode);
+    bool addForeignKey(const QString &table, const QString &name, const QString &column, const QString &refTable,
+                       const QString &refColumn);
+    void addColumn(const QString &definition);
+
+protected:
+    void setMetaDataMap(HYXMetaDataMap *map) { m_metaDataMap = map; }
+    void setError(const QString &text) { m_error = text; }
+    // A query on the calling thread's connection.
+    static QSqlQuery newQuery();
+    // A value of the current row by result-column name, matched without
+    // regard to case.
+    static QVariant value(const QSqlQuery &query, const QString &column);
+
+private:
+    QSet<int> secretPositions() const;
+    // Positions of this mapper's base and own columns under an alias in the
+    // current result set.
+    QVector<int> columnPositions(const QSqlQuery &query, const QString &alias) const;
+    // Runs a write through the thread's reused statement for sql; the query
+    // returned holds the outcome (its error when *ok is false).
+    static QSqlQuery *runWrite(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
+                               std::optional<QSqlQuery> &fresh, bool *ok);
+
+    HYXMetaDataMap *m_metaDataMap = nullptr;
+    QString m_error;
+    QString m_lastStatement;
+    QList<HYXJoinMapper *> m_joins;
+    QString m_name;
+};
+
+#endif

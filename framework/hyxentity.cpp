@@ -1,0 +1,6 @@
+#include "hyxentity.h"
+
+HYXEntity::HYXEntity(QObject *parent)
+    : QObject(parent)
+{
+}

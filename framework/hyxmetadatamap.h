@@ -1,0 +1,36 @@
+#ifndef HYXMETADATAMAP_H
+#define HYXMETADATAMAP_H
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class HYXColumnMap;
+
+// The description of one mapped table: its name, the six base columns every
+// table has, and the mapper's own columns in table order.
+class HYXMetaDataMap : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HYXMetaDataMap(QObject *parent = nullptr);
+
+    QString getTableName() const { return m_tableName; }
+    void setTableName(const QString &name) { m_tableName = name; }
+
+    const QList<HYXColumnMap *> &getColumns() const { return m_columns; }
+    const QList<HYXColumnMap *> &getBaseColumns() const { return m_baseColumns; }
+
+    HYXColumnMap *addColumn(const QString &column, const QString &type, const QString &property);
+    HYXColumnMap *addBaseColumn(const QString &column, const QString &type, const QString &property);
+
+private:
+    HYXColumnMap *makeColumn(const QString &column, const QString &type, const QString &property);
+
+    QString m_tableName;
+    QList<HYXColumnMap *> m_columns;
+    QList<HYXColumnMap *> m_baseColumns;
+};
+
+#endif

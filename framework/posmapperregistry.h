@@ -1,0 +1,23 @@
+#ifndef POSMAPPERREGISTRY_H
+#define POSMAPPERREGISTRY_H
+
+#include "hyxmapperregistry.h"
+
+// Mappers of the point-of-sale layer: master data, stock, invoices, purchasing, payables, cash book, printers.
+// Its objects are created in the order of registrationOrder(); a module adds
+// the factories of its classes with addFactory before the first instance().
+class PosMapperRegistry : public HYXMapperRegistry
+{
+    Q_OBJECT
+
+public:
+    static PosMapperRegistry *instance();
+    static void addFactory(const QString &name, Factory factory);
+    static QStringList registrationOrder();
+
+private:
+    explicit PosMapperRegistry(QObject *parent);
+    static QHash<QString, Factory> &factories();
+};
+
+#endif

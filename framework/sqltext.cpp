@@ -1,0 +1,52 @@
+#include "sqltext.h"
+
+#include <QMap>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+QString valueText(const QVariant &value)
+{
+    if (value.isNull())
+        return QStringLiteral("NULL");
+    return value.toString();
+}
+}
+
+QString sqlWithBoundValues(const QSqlQuery &query, const QSet<int> &masked)
+{
+    QString text = query.lastQuery();
+    const QMap<QString, QVariant> bound = query.boundValues();
+
+    // Named placeholders: longest names first, so :prm1 never eats :prm10.
+    QStringList names = bound.keys();
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    bool named = false;
+    for (const QString &name : qAsConst(names)) {
+        if (name.startsWith(QLatin1Char(':')) && text.contains(name)) {
+            text.replace(name, valueText(bound.value(name)));
+            named = true;
+        }
+    }
+    if (named)
+        return text;
+
+    // Positional placeholders, in order.
+    QString out;
+    out.reserve(text.size() + 16 * bound.size());
+    int position = 0;
+    bool quoted = false;
+    for (const QChar c : qAsConst(text)) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (c == QLatin1Char('?') && !quoted && position < bound.size()) {
+            out += masked.contains(position) ? QStringLiteral("****") : valueText(query.boundValue(position));
+            ++position;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}

@@ -1,0 +1,113 @@
+#include "threadconnection.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QThread>
+#include <QThreadStorage>
+
+#include <memory>
+
+namespace {
+
+struct ThreadState
+{
+    QString connectionName;     // empty on the GUI thread (the default connection)
+    QPointer<QSqlDriver> driver; // the driver the cached statements belong to
+    QHash<QString, QSqlQuery *> prepared;
+
+    void dropPrepared()
+    {
+        // A statement whose driver is already gone cannot be finalised safely;
+        // let it go rather than touch freed driver state.
+        if (driver)
+            qDeleteAll(prepared);
+        prepared.clear();
+    }
+
+    ~ThreadState()
+    {
+        dropPrepared();
+        if (!connectionName.isEmpty()) {
+            QSqlDatabase::database(connectionName, false).close();
+            QSqlDatabase::removeDatabase(connectionName);
+        }
+    }
+};
+
+QThreadStorage<ThreadState *> &states()
+{
+    static QThreadStorage<ThreadState *> storage;
+    return storage;
+}
+
+bool onMainThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+ThreadState *state()
+{
+    if (!states().hasLocalData())
+        states().setLocalData(new ThreadState);
+    return states().localData();
+}
+
+}
+
+QSqlDatabase ThreadConnection::database()
+{
+    if (onMainThread())
+        return QSqlDatabase::database();
+
+    ThreadState *s = state();
+    if (s->connectionName.isEmpty()) {
+        s->connectionName = QStringLiteral("kovar_thread_%1").arg(reinterpret_cast<quintptr>(QThread::currentThread()));
+        if (QSqlDatabase::contains(s->connectionName))
+            QSqlDatabase::removeDatabase(s->connectionName);
+        QSqlDatabase::cloneDatabase(QLatin1String(QSqlDatabase::defaultConnection), s->connectionName);
+    }
+    QSqlDatabase db = QSqlDatabase::database(s->connectionName, false);
+    if (!db.isOpen())
+        db.open();
+    return db;
+}
+
+QSqlQuery *ThreadConnection::preparedQuery(const QString &sql)
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return nullptr;
+    ThreadState *s = state();
+    if (s->driver != db.driver()) {
+        s->dropPrepared();
+        s->driver = db.driver();
+    }
+    if (QSqlQuery *q = s->prepared.value(sql))
+        return q;
+    auto query = std::make_unique<QSqlQuery>(db);
+    if (!query->prepare(sql))
+        return nullptr;
+    QSqlQuery *raw = query.release();
+    s->prepared.insert(sql, raw);
+    return raw;
+}
+
+void ThreadConnection::forgetPreparedQueries()
+{
+    if (states().hasLocalData())
+        states().localData()->dropPrepared();
+}
+
+void ThreadConnection::discardPreparedQuery(const QString &sql)
+{
+    if (!states().hasLocalData())
+        return;
+    ThreadState *s = states().localData();
+    QSqlQuery *query = s->prepared.take(sql);
+    if (query && s->driver)
+        delete query;
+}

@@ -1,0 +1,31 @@
+#ifndef THREADCONNECTION_H
+#define THREADCONNECTION_H
+
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlQuery;
+
+// The database connection of the calling thread. The GUI thread uses Qt's
+// default connection; any other thread gets its own clone of it (Qt
+// connections must not cross threads), removed when the thread ends.
+class ThreadConnection
+{
+public:
+    static QSqlDatabase database();
+
+    // A statement prepared once per thread connection and reused, so that
+    // repeated writes cost one round trip instead of three. Returns null when
+    // the statement cannot be prepared; the caller then uses a fresh query.
+    static QSqlQuery *preparedQuery(const QString &sql);
+
+    // Drops one reused statement after it failed: its server-side
+    // preparation may be gone with a lost connection.
+    static void discardPreparedQuery(const QString &sql);
+
+    // Drops the reused statements of the calling thread; call it before that
+    // thread's connection is closed, replaced or its tables recreated.
+    static void forgetPreparedQueries();
+};
+
+#endif

@@ -1,0 +1,476 @@
+#include "appcontext.h"
+#include "entityuser.h"
+#include "hyxcolumnmap.h"
+#include "hyxmetadatamap.h"
+#include "hyxpaging.h"
+#include "sampleentities.h"
+#include "testdatabase.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+class UserHolder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(EntityUser *Owner MEMBER owner)
+
+public:
+    EntityUser *owner = nullptr;
+};
+
+// Reading, writing, locking, table creation and migrations of the data
+// mapper, on the sample tables.
+class TestDataMapper : public QObject
+{
+    Q_OBJECT
+
+private:
+    DataMapperSampleRef *refs = nullptr;
+    DataMapperSample *samples = nullptr;
+
+    EntitySample *newSample(const QString &code, double price = 1.5, EntitySampleRef *ref = nullptr)
+    {
+        auto s = new EntitySample(this);
+        s->setCode(code);
+        s->setName(QStringLiteral("Name ") + code);
+        s->setQuantity(3);
+        s->setPrice(new Money(s, price, QStringLiteral("Rp")));
+        s->setRef(ref);
+        return s;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppContext::instance()->setLocale(QStringLiteral("en_US"));
+        refs = new DataMapperSampleRef(this);
+        samples = new DataMapperSample(this, refs);
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::createFresh());
+        QVERIFY2(refs->createTable(1), qPrintable(refs->errorText()));
+        QVERIFY2(samples->createTable(1), qPrintable(samples->errorText()));
+        AppContext::instance()->setUser(nullptr);
+    }
+
+    void cleanup()
+    {
+        samples->clearError();
+        AppContext::instance()->clearMemory();
+        TestDatabase::dropCurrent();
+    }
+
+    void newEntityDefaults()
+    {
+        HYXEntity e;
+        QCOMPARE(e.getId(), -9999);
+        QCOMPARE(e.getCreatedBy(), -9999);
+        QCOMPARE(e.getUpdatedBy(), -9999);
+        QCOMPARE(e.getVersion(), 1);
+        QVERIFY(e.getCreatedTime().isNull());
+        QVERIFY(e.setProperty("UpdatedBy", 5));
+        QCOMPARE(e.getUpdatedBy(), 5);
+        QCOMPARE(e.property("Version").toInt(), 1);
+    }
+
+    void columnValue_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("null reference") << "Ref.Id" << 0 << QVariant();
+        QTest::newRow("unsaved reference") << "Ref.Id" << 1 << QVariant();
+        QTest::newRow("saved reference") << "Ref.Id" << 2 << QVariant(7);
+        QTest::newRow("zero stays zero") << "Quantity" << 3 << QVariant(0);
+        QTest::newRow("-9999 is null") << "Quantity" << 4 << QVariant();
+        QTest::newRow("text -9999 is data") << "Note" << 5 << QVariant(QStringLiteral("-9999"));
+        QTest::newRow("date-time text") << "Stamp" << 6 << QVariant(QStringLiteral("2016-03-05 14:07:09"));
+        QTest::newRow("null date-time") << "Stamp" << 0 << QVariant();
+        QTest::newRow("money amount") << "Price.Amount" << 7 << QVariant(12.5);
+        QTest::newRow("no money") << "Price.Amount" << 0 << QVariant();
+    }
+
+    void columnValue()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, setup);
+        QFETCH(QVariant, expected);
+        EntitySample s;
+        EntitySampleRef ref;
+        switch (setup) {
+        case 1: s.setRef(&ref); break;
+        case 2: ref.setId(7); s.setRef(&ref); break;
+        case 3: s.setQuantity(0); break;
+        case 4: s.setQuantity(-9999); break;
+        case 5: s.setNote(QStringLiteral("-9999")); break;
+        case 6: s.setStamp(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9))); break;
+        case 7: s.setPrice(new Money(&s, 12.5, QStringLiteral("$"))); break;
+        default: break;
+        }
+        HYXColumnMap column;
+        column.setPropertyName(path);
+        const QVariant value = column.getValue(&s);
+        QCOMPARE(value.isNull(), expected.isNull());
+        if (!expected.isNull())
+            QCOMPARE(value, expected);
+    }
+
+    void threePiecePathWalksObjects()
+    {
+        // A.B.C: the group of the user held by another object.
+        EntityUserGroup group;
+        group.setGroupName(QStringLiteral("admin"));
+        EntityUser user;
+        user.setGroup(&group);
+        UserHolder holder;
+        holder.owner = &user;
+        HYXColumnMap column;
+        column.setPropertyName(QStringLiteral("Owner.Group.GroupName"));
+        QCOMPARE(column.getValue(&holder).toString(), QStringLiteral("admin"));
+        user.setGroup(nullptr);
+        QVERIFY(column.getValue(&holder).isNull());
+    }
+
+    void metaDataMapStartsWithBaseColumns()
+    {
+        HYXMetaDataMap map;
+        QStringList names;
+        for (HYXColumnMap *c : map.getBaseColumns())
+            names << c->getColumnName();
+        QCOMPARE(names, QStringList({"id", "createdBy", "createdTime", "updatedBy", "updatedTime", "version"}));
+        QVERIFY(map.getColumns().isEmpty());
+    }
+
+    void selectStatementWithAliasedJoins()
+    {
+        DataMapperSampleRef r;
+        DataMapperSample m(nullptr, &r);
+        const QString sql = m.selectStatement();
+        QVERIFY(sql.startsWith(QStringLiteral("select sample.id as sample_id, sample.createdBy as sample_createdBy")));
+        QVERIFY(sql.endsWith(QStringLiteral(" from sample  left join sample_ref on sample.ref_id = sample_ref.id")));
+
+        DataMapperSample twice(nullptr, &r);
+        twice.addJoin(QStringLiteral("From"), &r, QStringLiteral("left"), QStringLiteral("ref_id"), QStringLiteral("id"),
+                      QStringLiteral("from_account"));
+        const QString two = twice.selectStatement();
+        QVERIFY(two.contains(QStringLiteral("from_account.id as from_account_id")));
+        QVERIFY(two.contains(QStringLiteral(" left join sample_ref from_account on sample.ref_id = from_account.id")));
+    }
+
+    void insertFindRoundTrip()
+    {
+        auto ref = new EntitySampleRef(this);
+        ref->setLabel(QStringLiteral("Bank A"));
+        QVERIFY(refs->insert(ref));
+        EntitySample *s = newSample(QStringLiteral("A1"), 1234567890123.0, ref);
+        s->setNote(QStringLiteral("-9999"));
+        s->setDay(QDate(2016, 3, 5));
+        s->setStamp(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
+        s->setRatio(0.25);
+        QVERIFY2(samples->insert(s), qPrintable(samples->errorText()));
+        QVERIFY(s->getId() > 0);
+        QCOMPARE(s->getCreatedBy(), -9999);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select version from sample")).toInt(), 1);
+        QVERIFY(TestDatabase::scalar(QStringLiteral("select createdTime from sample")).toDateTime().isValid());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select createdBy from sample")).toInt(), -9999);
+
+        auto loaded = qobject_cast<EntitySample *>(samples->find(s->getId()));
+        QVERIFY(loaded);
+        QCOMPARE(loaded->parent(), AppContext::instance()->getEntityParent());
+        QCOMPARE(loaded->getCode(), QStringLiteral("A1"));
+        QCOMPARE(loaded->getNote(), QStringLiteral("-9999"));
+        QCOMPARE(loaded->getQuantity(), 3);
+        QCOMPARE(loaded->getDay(), QDate(2016, 3, 5));
+        QCOMPARE(loaded->getStamp(), QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
+        QCOMPARE(loaded->getRatio(), 0.25);
+        QVERIFY(loaded->getPrice());
+        QCOMPARE(loaded->getPrice()->getRawAmount(), Q_INT64_C(1234567890123));
+        QVERIFY(loaded->getRef());
+        QCOMPARE(loaded->getRef()->getLabel(), QStringLiteral("Bank A"));
+        QCOMPARE(loaded->getVersion(), 1);
+    }
+
+    void nullsLoadAsMarkers()
+    {
+        EntitySample *s = newSample(QStringLiteral("N1"));
+        s->setQuantity(-9999);
+        QVERIFY(samples->insert(s));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample where quantity is null and ref_id is null")).toInt(), 1);
+        auto loaded = qobject_cast<EntitySample *>(samples->find(s->getId()));
+        QVERIFY(loaded);
+        QCOMPARE(loaded->getQuantity(), -9999);
+        QVERIFY(!loaded->getRef()); // left join without a row
+        QVERIFY(loaded->getNote().isNull());
+    }
+
+    void findMissingLeavesNoError()
+    {
+        QVERIFY(!samples->find(4242));
+        QVERIFY(!samples->hasError());
+        QVERIFY(!samples->findOne(QStringLiteral("code"), QStringLiteral("none")));
+        QVERIFY(!samples->hasError());
+    }
+
+    void findOneTakesFirstRow()
+    {
+        QVERIFY(samples->insert(newSample(QStringLiteral("F1"))));
+        QVERIFY(samples->insert(newSample(QStringLiteral("F2"))));
+        auto one = qobject_cast<EntitySample *>(samples->findOne(QStringLiteral("quantity"), 3));
+        QVERIFY(one);
+        QVERIFY(one->getCode().startsWith(QLatin1Char('F')));
+        QVERIFY(qobject_cast<EntitySample *>(samples->findOne(QStringLiteral("code"), QStringLiteral("F2"))));
+    }
+
+    void findAllWithCriteria()
+    {
+        for (const char *code : {"Apple", "banana", "Cherry"})
+            QVERIFY(samples->insert(newSample(QString::fromLatin1(code))));
+
+        HYXPaging paging;
+        paging.addWhere(QStringLiteral("lower(code) like "), QStringLiteral("%a%"));
+        paging.addWhere(QStringLiteral(" and quantity = "), QString());
+        paging.addOrder(QStringLiteral("code"), QStringLiteral("desc"));
+        const QList<HYXEntity *> found = samples->findAll(&paging);
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(qobject_cast<EntitySample *>(found.at(0))->getCode(), QStringLiteral("banana"));
+        QVERIFY(samples->getLastStatement().endsWith(QStringLiteral(" where lower(code) like  :prm0 order by code desc")));
+
+        QCOMPARE(samples->findAll(nullptr).size(), 3);
+    }
+
+    void findAllReportsBadInput()
+    {
+        QVERIFY(samples->insert(newSample(QStringLiteral("X"))));
+        HYXPaging injected;
+        injected.addOrder(QStringLiteral("code"), QStringLiteral("desc; drop table sample"));
+        QVERIFY(samples->findAll(&injected).isEmpty());
+        QVERIFY(samples->hasError());
+        samples->clearError();
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 1);
+
+        HYXPaging quoted;
+        quoted.addWhere(QStringLiteral("code = "), QStringLiteral("x' or '1'='1"));
+        QVERIFY(samples->findAll(&quoted).isEmpty());
+        QVERIFY(!samples->hasError());
+
+        HYXPaging broken;
+        broken.addWhere(QStringLiteral("no_such_column = "), QStringLiteral("1"));
+        QVERIFY(samples->findAll(&broken).isEmpty());
+        QVERIFY(samples->hasError());
+    }
+
+    void pagingValueOf()
+    {
+        HYXPaging p;
+        p.addWhere(QStringLiteral("kode"), QStringLiteral("first"));
+        p.addWhere(QStringLiteral("kode"), QStringLiteral("second"));
+        QCOMPARE(p.valueOf(QStringLiteral("kode")), QStringLiteral("first"));
+        QVERIFY(p.valueOf(QStringLiteral("Kode")).isEmpty());
+    }
+
+    void updateRaisesVersionInRowAndObject()
+    {
+        EntitySample *s = newSample(QStringLiteral("U1"));
+        QVERIFY(samples->insert(s));
+        s->setName(QStringLiteral("first"));
+        QVERIFY2(samples->update(s), qPrintable(samples->errorText()));
+        QCOMPARE(s->getVersion(), 2);
+        s->setName(QStringLiteral("second"));
+        QVERIFY2(samples->update(s), qPrintable(samples->errorText()));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select version from sample")).toInt(), 3);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select name from sample")).toString(), QStringLiteral("second"));
+        QVERIFY(samples->remove(s));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 0);
+    }
+
+    void staleWrites_data()
+    {
+        QTest::addColumn<bool>("deleteRow");
+        QTest::addColumn<bool>("useRemove");
+        QTest::addColumn<QString>("expectedStart");
+        QTest::newRow("update of changed row") << false << false << "Table: sample has been updated by user id: 5  at: ";
+        QTest::newRow("remove of changed row") << false << true << "Table: sample has been updated by user id: 5  at: ";
+        QTest::newRow("update of deleted row") << true << false << "Table: sample has been deleted";
+        QTest::newRow("remove of deleted row") << true << true << "Table: sample has been deleted";
+    }
+
+    void staleWrites()
+    {
+        QFETCH(bool, deleteRow);
+        QFETCH(bool, useRemove);
+        QFETCH(QString, expectedStart);
+        EntitySample *s = newSample(QStringLiteral("S1"));
+        QVERIFY(samples->insert(s));
+        if (deleteRow)
+            QVERIFY(TestDatabase::exec(QStringLiteral("delete from sample")));
+        else
+            QVERIFY(TestDatabase::exec(QStringLiteral("update sample set version = version + 1, updatedBy = 5, updatedTime = now()")));
+        QVERIFY(!(useRemove ? samples->remove(s) : samples->update(s)));
+        const QString error = samples->takeError();
+        QVERIFY2(error.startsWith(expectedStart), qPrintable(error));
+    }
+
+    void removeOfUnsavedEntityIsDeleted()
+    {
+        EntitySample s;
+        QVERIFY(!samples->remove(&s));
+        QCOMPARE(samples->takeError(), QStringLiteral("Table: sample has been deleted"));
+    }
+
+    void uniqueViolationKeepsDatabaseText()
+    {
+        QVERIFY(samples->insert(newSample(QStringLiteral("D1"))));
+        EntitySample *dup = newSample(QStringLiteral("D1"));
+        QVERIFY(!samples->insert(dup));
+        const QString insertError = samples->takeError();
+        QVERIFY2(insertError.contains(QStringLiteral("duplicate key")), qPrintable(insertError));
+        QVERIFY(insertError.contains(QStringLiteral("\r\ninsert into sample")));
+        QCOMPARE(dup->getId(), -9999);
+
+        EntitySample *other = newSample(QStringLiteral("D2"));
+        QVERIFY(samples->insert(other));
+        other->setCode(QStringLiteral("D1"));
+        QVERIFY(!samples->update(other));
+        const QString updateError = samples->takeError();
+        QVERIFY(updateError.contains(QStringLiteral("duplicate key")));
+        QVERIFY(!updateError.contains(QStringLiteral("has been")));
+        QCOMPARE(other->getVersion(), 1);
+    }
+
+    void lostConnectionIsAnError()
+    {
+        EntitySample *c0 = newSample(QStringLiteral("C0"));
+        QVERIFY(samples->insert(c0));
+        QVERIFY(samples->update(c0)); // leaves a reused update statement behind
+        TestDatabase::terminateSessions();
+        EntitySample *s = newSample(QStringLiteral("C1"));
+        QVERIFY(!samples->insert(s));
+        QVERIFY(samples->takeError().contains(QStringLiteral("insert into sample")));
+        QCOMPARE(s->getId(), -9999);
+        // The dead connection is noticed and the next call opens a new one.
+        QVERIFY2(samples->insert(s), qPrintable(samples->errorText()));
+        QCOMPARE(samples->findAll(nullptr).size(), 2);
+        // The update statement prepared on the old session is prepared anew.
+        QVERIFY2(samples->update(c0), qPrintable(samples->errorText()));
+    }
+
+    void insertStampsLoggedInUser()
+    {
+        EntityUser user;
+        user.setId(3);
+        AppContext::instance()->setUser(&user);
+        EntitySample *s = newSample(QStringLiteral("L1"));
+        s->setCreatedBy(77);
+        QVERIFY(samples->insert(s));
+        QCOMPARE(s->getCreatedBy(), 3);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select createdBy from sample")).toInt(), 3);
+        QVERIFY(samples->update(s));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select updatedBy from sample")).toInt(), 3);
+        QCOMPARE(s->getCreatedBy(), 3);
+        AppContext::instance()->setUser(nullptr);
+    }
+
+    void readMoneyNeedsBothColumns()
+    {
+        QVERIFY(TestDatabase::exec(QStringLiteral("create table m (c varchar(4), a numeric)")));
+        QVERIFY(TestDatabase::exec(QStringLiteral("insert into m values ('Rp', null), (null, 5), ('$', 7.55)")));
+        QSqlQuery q(QSqlDatabase::database());
+        QVERIFY(q.exec(QStringLiteral("select c, a from m order by a nulls first, c nulls first")));
+        QObject owner;
+        int made = 0;
+        while (q.next()) {
+            if (Money *m = AppDataMapper::readMoney(q, QStringLiteral("c"), QStringLiteral("a"), &owner)) {
+                ++made;
+                QCOMPARE(m->getRawAmount(), Q_INT64_C(755));
+            }
+        }
+        QCOMPARE(made, 1);
+        QCOMPARE(owner.children().size(), 1);
+    }
+
+    void createTableModes()
+    {
+        QVERIFY(samples->insert(newSample(QStringLiteral("K1"))));
+        QVERIFY(samples->createTable(2));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 1);
+        QVERIFY(!samples->createMappedTable(3));
+        QVERIFY(samples->hasError());
+        samples->clearError();
+
+        // Recreating the referenced table drops the constraint that pointed at it.
+        QCOMPARE(TestDatabase::scalar(QStringLiteral(
+                     "select count(*) from information_schema.table_constraints where table_name='sample' and constraint_type='FOREIGN KEY'")).toInt(), 1);
+        QVERIFY(refs->createTable(1));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral(
+                     "select count(*) from information_schema.table_constraints where table_name='sample' and constraint_type='FOREIGN KEY'")).toInt(), 0);
+        QVERIFY(samples->createTable(1));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 0);
+    }
+
+    void foreignKeysAndColumns()
+    {
+        QVERIFY(samples->addForeignKey(QStringLiteral("sample"), QStringLiteral("sample_ref2"), QStringLiteral("quantity"),
+                                       QStringLiteral("sample_ref"), QStringLiteral("id")));
+        QVERIFY(!samples->addForeignKey(QStringLiteral("sample"), QStringLiteral("sample_ref2"), QStringLiteral("quantity"),
+                                        QStringLiteral("sample_ref"), QStringLiteral("id")));
+        QVERIFY(samples->takeError().contains(QStringLiteral("\r\nALTER TABLE sample ADD CONSTRAINT sample_ref2")));
+        samples->addColumn(QStringLiteral("extra integer null"));
+        QVERIFY(!samples->hasError());
+        QVERIFY(TestDatabase::exec(QStringLiteral("select extra from sample")));
+        // Writing still works after the table changed under a reused statement.
+        EntitySample *after = newSample(QStringLiteral("after"));
+        after->setQuantity(-9999);
+        QVERIFY2(samples->insert(after), qPrintable(samples->errorText()));
+    }
+
+    void truncateCascade()
+    {
+        auto ref = new EntitySampleRef(this);
+        ref->setLabel(QStringLiteral("r"));
+        QVERIFY(refs->insert(ref));
+        QVERIFY(samples->insert(newSample(QStringLiteral("T1"), 1, ref)));
+        QVERIFY(!refs->truncate(false));
+        QVERIFY(refs->takeError().contains(QStringLiteral("foreign key")));
+        QVERIFY(refs->truncate(true));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 0);
+    }
+
+    void migrationsRunInRange()
+    {
+        samples->migrations = {{1.1, QStringLiteral("create table mig_a (x int)")},
+                               {1.1, QStringLiteral("create table broken (")},
+                               {1.1, QStringLiteral("create table mig_b (x int)")},
+                               {2.0, QStringLiteral("create table mig_c (x int)")}};
+        QVERIFY(!samples->runMigrations(1.0, 1.1)); // one failed, the others still ran
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from information_schema.tables where table_name in ('mig_a','mig_b')")).toInt(), 2);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from information_schema.tables where table_name = 'mig_c'")).toInt(), 0);
+        QVERIFY(samples->runMigrations(1.2, 1.9));
+        QVERIFY(!samples->hasError());
+        samples->migrations.clear();
+        QVERIFY(samples->runMigrations(0, 10));
+    }
+
+    void boundTextWritesValues()
+    {
+        QSqlQuery q(QSqlDatabase::database());
+        q.prepare(QStringLiteral("select ?, ?, '?'"));
+        q.bindValue(0, 5);
+        q.bindValue(1, QVariant(QVariant::String));
+        QCOMPARE(samples->boundQueryText(q), QStringLiteral("select 5, NULL, '?'"));
+        QSqlQuery named(QSqlDatabase::database());
+        named.prepare(QStringLiteral("select :prm1, :prm10"));
+        named.bindValue(QStringLiteral(":prm1"), QStringLiteral("a"));
+        named.bindValue(QStringLiteral(":prm10"), QStringLiteral("b"));
+        QCOMPARE(samples->boundQueryText(named), QStringLiteral("select a, b"));
+    }
+
+    void dateToString()
+    {
+        QCOMPARE(HYXDataMapper::dateToString(QDate(2016, 3, 5)), QStringLiteral("2016/3/5"));
+    }
+};
+
+QTEST_MAIN(TestDataMapper)
+#include "tst_datamapper.moc"

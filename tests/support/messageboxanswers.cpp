@@ -1,0 +1,27 @@
+#include "messageboxanswers.h"
+
+MessageBoxAnswers::MessageBoxAnswers()
+{
+    AppMessageBox::setAnswerer([this](const AppMessageBox::Shown &box) {
+        m_shown.append(box);
+        if (!m_queue.isEmpty())
+            return m_queue.takeFirst();
+        if (box.buttons & QMessageBox::Ok)
+            return QMessageBox::Ok;
+        for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1) {
+            if (box.buttons & b)
+                return static_cast<QMessageBox::StandardButton>(b);
+        }
+        return QMessageBox::NoButton;
+    });
+}
+
+MessageBoxAnswers::~MessageBoxAnswers()
+{
+    AppMessageBox::setAnswerer({});
+}
+
+void MessageBoxAnswers::queue(QMessageBox::StandardButton button)
+{
+    m_queue.append(button);
+}
