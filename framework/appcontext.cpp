@@ -4,6 +4,8 @@
 #include "entityuser.h"
 
 #include <QCoreApplication>
+#include <QThread>
+#include <QThreadStorage>
 
 AppContext *AppContext::instance()
 {
@@ -70,6 +72,16 @@ void AppContext::setDatabaseManager(DatabaseManager *manager)
 QString AppContext::getPermissionName(const QString &key) const
 {
     return m_permissionNames.value(key, QStringLiteral(""));
+}
+
+QObject *AppContext::getEntityParent() const
+{
+    if (QThread::currentThread() == thread())
+        return m_entityParent;
+    static QThreadStorage<QObject *> workerParents;
+    if (!workerParents.hasLocalData())
+        workerParents.setLocalData(new QObject);
+    return workerParents.localData();
 }
 
 void AppContext::clearMemory()

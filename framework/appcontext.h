@@ -55,8 +55,11 @@ public:
     QString getPermissionName(const QString &key) const;
     void setPermissionName(const QString &key, const QString &name) { m_permissionNames.insert(key, name); }
 
-    QObject *getEntityParent() const { return m_entityParent; }
-    // Deletes every entity loaded so far.
+    // The parent of loaded entities. A worker thread gets one of its own,
+    // which lives until the thread ends: objects cannot be children of an
+    // object of another thread.
+    QObject *getEntityParent() const;
+    // Deletes every entity loaded so far on the GUI thread.
     void clearMemory();
 
     QString getDbHost() const { return m_dbHost; }

@@ -181,9 +181,9 @@ QString HYXDataMapper::selectStatement()
 HYXEntity *HYXDataMapper::find(int id)
 {
     QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1String(".id = :id"));
+    const bool prepared = query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1String(".id = :id"));
     query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec()) {
+    if (!prepared || !query.exec()) {
         m_error = query.lastError().text();
         qDebug() << "error sql" << m_error << query.lastQuery();
         return nullptr;
@@ -194,10 +194,10 @@ HYXEntity *HYXDataMapper::find(int id)
 HYXEntity *HYXDataMapper::findOne(const QString &column, const QString &value)
 {
     QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1Char('.') + column
-                  + QLatin1String(" = ?"));
+    const bool prepared = query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1Char('.')
+                                        + column + QLatin1String(" = ?"));
     query.bindValue(0, value);
-    if (!query.exec()) {
+    if (!prepared || !query.exec()) {
         m_error = query.lastError().text();
         qDebug() << "error sql" << m_error << boundQueryText(query) << "val:" << value;
         return nullptr;
@@ -208,10 +208,10 @@ HYXEntity *HYXDataMapper::findOne(const QString &column, const QString &value)
 HYXEntity *HYXDataMapper::findOne(const QString &column, int value)
 {
     QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1Char('.') + column
-                  + QLatin1String(" = ?"));
+    const bool prepared = query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1Char('.')
+                                        + column + QLatin1String(" = ?"));
     query.bindValue(0, value);
-    if (!query.exec()) {
+    if (!prepared || !query.exec()) {
         m_error = query.lastError().text();
         qDebug() << "error sql" << m_error << boundQueryText(query) << "val:" << value;
         return nullptr;
@@ -377,7 +377,10 @@ QSqlQuery *HYXDataMapper::runWrite(const QString &sql, const std::function<void(
         ThreadConnection::forgetPreparedQueries();
     }
     fresh.emplace(ThreadConnection::database());
-    fresh->prepare(sql);
+    if (!fresh->prepare(sql)) {
+        *ok = false;
+        return &*fresh;
+    }
     bind(*fresh);
     *ok = fresh->exec();
     return &*fresh;

@@ -1,0 +1,193 @@
+#include "appcontext.h"
+#include "sampleentities.h"
+#include "sqltransaction.h"
+#include "testdatabase.h"
+#include "threadconnection.h"
+
+#include <QSqlDatabase>
+#include <QThread>
+#include <QtTest>
+
+// Stores samples from its own thread, the way the installer's worker does.
+class SampleWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    SampleWorker(DataMapperSample *mapper, bool rollback)
+        : m_mapper(mapper)
+        , m_rollback(rollback)
+    {
+    }
+
+    QString connectionName;
+    int stored = 0;
+    int found = 0;
+    QString error;
+
+public Q_SLOTS:
+    void process()
+    {
+        connectionName = ThreadConnection::database().connectionName();
+        QObject owner;
+        SqlTransaction transaction;
+        if (!transaction.begin()) {
+            error = transaction.errorText();
+            Q_EMIT finished();
+            return;
+        }
+        for (int i = 0; i < 20; ++i) {
+            auto s = new EntitySample(&owner);
+            s->setCode(QStringLiteral("W%1").arg(i));
+            s->setName(QStringLiteral("worker"));
+            s->setPrice(new Money(s, 2.5, QStringLiteral("$")));
+            if (m_mapper->insert(s))
+                ++stored;
+            else
+                error = m_mapper->takeError();
+        }
+        if (m_rollback)
+            transaction.rollback();
+        else
+            transaction.commit();
+        found = m_mapper->findAll(nullptr).size();
+        Q_EMIT finished();
+    }
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    DataMapperSample *m_mapper;
+    bool m_rollback;
+};
+
+class TestThreadConnection : public QObject
+{
+    Q_OBJECT
+
+private:
+    DataMapperSampleRef *refs = nullptr;
+    DataMapperSample *samples = nullptr;
+
+    EntitySample *sample(const QString &code)
+    {
+        auto s = new EntitySample(this);
+        s->setCode(code);
+        s->setName(code);
+        s->setPrice(new Money(s, 1.0, QStringLiteral("Rp")));
+        return s;
+    }
+
+    void runWorker(SampleWorker *worker)
+    {
+        auto thread = new QThread;
+        worker->moveToThread(thread);
+        connect(thread, &QThread::started, worker, &SampleWorker::process);
+        connect(worker, &SampleWorker::finished, thread, &QThread::quit);
+        QSignalSpy done(thread, &QThread::finished);
+        thread->start();
+        QVERIFY(done.wait(30000));
+        thread->wait();
+        delete thread;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        refs = new DataMapperSampleRef(this);
+        samples = new DataMapperSample(this, refs);
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::createFresh());
+        QVERIFY(refs->createTable(1));
+        QVERIFY(samples->createTable(1));
+    }
+
+    void cleanup()
+    {
+        AppContext::instance()->clearMemory();
+        TestDatabase::dropCurrent();
+    }
+
+    void workerUsesItsOwnConnection_data()
+    {
+        QTest::addColumn<bool>("rollback");
+        QTest::addColumn<int>("expectedRows");
+        QTest::newRow("commit") << false << 20;
+        QTest::newRow("rollback") << true << 0;
+    }
+
+    void workerUsesItsOwnConnection()
+    {
+        QFETCH(bool, rollback);
+        QFETCH(int, expectedRows);
+        // The GUI thread holds a transaction open meanwhile: the worker's
+        // writes must not land in it.
+        SqlTransaction gui;
+        QVERIFY(gui.begin());
+        QVERIFY(samples->insert(sample(QStringLiteral("G1"))));
+
+        const int guiEntities = AppContext::instance()->getEntityParent()->children().size();
+        SampleWorker worker(samples, rollback);
+        runWorker(&worker);
+        // What the worker loaded belonged to its own thread, not to ours.
+        QCOMPARE(AppContext::instance()->getEntityParent()->children().size(), guiEntities);
+        QVERIFY2(worker.error.isEmpty(), qPrintable(worker.error));
+        QCOMPARE(worker.stored, 20);
+        QCOMPARE(worker.found, expectedRows);
+        QVERIFY(!worker.connectionName.isEmpty());
+        QVERIFY(worker.connectionName != QLatin1String(QSqlDatabase::defaultConnection));
+        QVERIFY(!QSqlDatabase::contains(worker.connectionName)); // removed when the thread ended
+
+        gui.rollback();
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), expectedRows);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample where code = 'G1'")).toInt(), 0);
+    }
+
+    void innerRollbackUndoesAll()
+    {
+        SqlTransaction outer;
+        QVERIFY(outer.begin());
+        QVERIFY(samples->insert(sample(QStringLiteral("O1"))));
+        {
+            SqlTransaction inner;
+            QVERIFY(inner.begin());
+            QVERIFY(samples->insert(sample(QStringLiteral("I1"))));
+            // leaving the scope without commit rolls the inner part back
+        }
+        QVERIFY(!outer.commit());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 0);
+
+        SqlTransaction again;
+        QVERIFY(again.begin());
+        QVERIFY(samples->insert(sample(QStringLiteral("A1"))));
+        QVERIFY(again.commit());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 1);
+    }
+
+    void transactionThatCannotBeginWritesNothing()
+    {
+        // Point the default connection at a server that does not answer.
+        {
+            QSqlDatabase db = QSqlDatabase::database();
+            db.close();
+            db.setPort(1);
+        }
+        SqlTransaction transaction;
+        QVERIFY(!transaction.begin());
+        QVERIFY(!transaction.errorText().isEmpty());
+        QVERIFY(!transaction.commit());
+        {
+            QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+            db.setPort(TestDatabase::port());
+            QVERIFY(db.open());
+        }
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TestThreadConnection)
+#include "tst_threadconnection.moc"
