@@ -1,0 +1,33 @@
+#ifndef BUSINESSKEY_H
+#define BUSINESSKEY_H
+
+#include "hyxbusinesslogic.h"
+
+#include <QList>
+#include <QString>
+
+class DataMapperKey;
+class EntityKey;
+
+// Running numbers as the Running Numbers screen sees them. Rows are created
+// only by the installation and never deleted, so there is only an update
+// permission.
+class BusinessKey : public HYXBusinessLogic
+{
+    Q_OBJECT
+
+public:
+    enum PERMISSIONS { UPDATE_KEY = 2 };
+    Q_ENUM(PERMISSIONS)
+
+    BusinessKey(QObject *parent, DataMapperKey *mapper);
+
+    QList<EntityPermission *> *permissions() override;
+
+    QList<EntityKey *> findAll(const QString &text);
+
+private:
+    DataMapperKey *m_mapper = nullptr;
+};
+
+#endif

@@ -1,0 +1,90 @@
+#include "datamapperkey.h"
+
+#include "entitykey.h"
+#include "hyxmetadatamap.h"
+#include "hyxpaging.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+DataMapperKey::DataMapperKey(QObject *parent)
+    : AppDataMapper(parent)
+{
+    setName(QStringLiteral("key"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    initMapping();
+}
+
+void DataMapperKey::initMapping()
+{
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(QStringLiteral("keytable"));
+    map->addColumn(QStringLiteral("key_name"), QStringLiteral("varchar(200) not null unique"), QStringLiteral("KeyName"));
+    map->addColumn(QStringLiteral("next_id"), QStringLiteral("bigserial not null"), QStringLiteral("NextId"));
+    map->addColumn(QStringLiteral("increment_by"), QStringLiteral("integer not null"), QStringLiteral("IncrementBy"));
+    map->addColumn(QStringLiteral("format"), QStringLiteral("varchar(200) not null"), QStringLiteral("Format"));
+    map->addColumn(QStringLiteral("description"), QStringLiteral("varchar(200) not null"), QStringLiteral("Description"));
+    map->addColumn(QStringLiteral("no_zero"), QStringLiteral("bigserial not null"), QStringLiteral("NoZero"));
+}
+
+bool DataMapperKey::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *DataMapperKey::createEntity()
+{
+    return new EntityKey(getEntityParent());
+}
+
+EntityKey *DataMapperKey::generateKey(const QString &keyName)
+{
+    // No row lock: the version match of the update below is what keeps two
+    // stations from handing out the same counter.
+    QSqlQuery query = newQuery();
+    // A failed prepare (a missing table) carries the server's own text; the
+    // exec after it would only report an empty statement.
+    const bool prepared = query.prepare(selectStatement() + QLatin1String(" where key_name = :keyname"));
+    query.bindValue(QStringLiteral(":keyname"), keyName);
+    if (!prepared || !query.exec()) {
+        setError(query.lastError().text());
+        qDebug() << "generateKey failed:" << errorText() << boundQueryText(query);
+        return nullptr;
+    }
+    if (!query.next())
+        return nullptr;
+    auto *key = qobject_cast<EntityKey *>(load(query));
+    query.finish();
+    if (!key)
+        return nullptr;
+
+    const int drawn = key->getNextId();
+    // Widened so that a counter at the top of the range cannot overflow.
+    key->setNextId(static_cast<int>(static_cast<qint64>(drawn) + key->getIncrementBy()));
+    if (!update(key)) {
+        delete key;
+        return nullptr;
+    }
+    key->setNextId(drawn);
+    key->setGeneratedKey(QDateTime::currentDateTime().toString(key->getFormat())
+                         + QStringLiteral("%1").arg(drawn, key->getNoZero(), 10, QLatin1Char('0')));
+    return key;
+}
+
+QList<EntityKey *> DataMapperKey::search(const QString &text)
+{
+    HYXPaging paging;
+    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    paging.addWhere(QStringLiteral("lower(key_name) like "), pattern);
+    paging.addWhere(QStringLiteral(" OR lower(key_name) like "), pattern);
+    paging.addOrder(QStringLiteral("key_name"), QStringLiteral("asc"));
+    QList<EntityKey *> keys;
+    const QList<HYXEntity *> found = findAll(&paging);
+    for (HYXEntity *entity : found) {
+        if (auto *key = qobject_cast<EntityKey *>(entity))
+            keys.append(key);
+    }
+    return keys;
+}

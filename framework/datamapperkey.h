@@ -1,0 +1,35 @@
+#ifndef DATAMAPPERKEY_H
+#define DATAMAPPERKEY_H
+
+#include "appdatamapper.h"
+
+#include <QList>
+#include <QString>
+
+class EntityKey;
+
+// The running numbers of table keytable, and the drawing of the next number
+// of a document kind.
+class DataMapperKey : public AppDataMapper
+{
+    Q_OBJECT
+
+public:
+    explicit DataMapperKey(QObject *parent = nullptr);
+
+    bool createTable(int mode) override;
+    HYXEntity *createEntity() override;
+
+    // Draws the next number of the key. The row comes back as stored, with
+    // NextId set to the counter handed out and the number text in
+    // getGeneratedKey; it belongs to the entity parent. Null when the key has
+    // no row, the read fails or the version-checked write lost to another
+    // writer; then no number was consumed.
+    EntityKey *generateKey(const QString &keyName);
+    QList<EntityKey *> search(const QString &text);
+
+private:
+    void initMapping();
+};
+
+#endif

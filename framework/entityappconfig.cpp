@@ -1,0 +1,40 @@
+#include "entityappconfig.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+EntityAppConfig::EntityAppConfig(QObject *parent)
+    : HYXEntity(parent)
+{
+}
+
+QString EntityAppConfig::getValue() const
+{
+    return m_isStoredAsJSON ? toJson() : m_value;
+}
+
+void EntityAppConfig::setValue(const QString &value)
+{
+    m_value = value;
+    if (m_isStoredAsJSON)
+        loadJson();
+}
+
+QString EntityAppConfig::toJson() const
+{
+    QJsonObject object;
+    for (auto it = m_namedValues.constBegin(); it != m_namedValues.constEnd(); ++it)
+        object.insert(it.key(), it.value().isNull() ? QStringLiteral("") : it.value());
+    return QString::fromUtf8(QJsonDocument(object).toJson());
+}
+
+void EntityAppConfig::loadJson()
+{
+    const QJsonDocument document = QJsonDocument::fromJson(m_value.toUtf8());
+    if (!document.isObject())
+        return;
+    const QJsonObject object = document.object();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        m_namedValues.insert(it.key(), it.value().toString());
+}

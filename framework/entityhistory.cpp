@@ -1,0 +1,6 @@
+#include "entityhistory.h"
+
+EntityHistory::EntityHistory(QObject *parent)
+    : QObject(parent)
+{
+}

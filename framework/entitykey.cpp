@@ -1,0 +1,6 @@
+#include "entitykey.h"
+
+EntityKey::EntityKey(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,55 @@
+#include "frameworkmodule.h"
+
+#include "appbusinessregistry.h"
+#include "appmapperregistry.h"
+#include "businessconfiguration.h"
+#include "businesskey.h"
+#include "datamapperappconfig.h"
+#include "datamapperhistory.h"
+#include "datamapperkey.h"
+
+void registerFrameworkModule()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+
+    AppMapperRegistry::addFactory(QStringLiteral("appconfig"),
+                                  [](HYXMapperRegistry *r) { return new DataMapperAppConfig(r); });
+    AppMapperRegistry::addFactory(QStringLiteral("history"),
+                                  [](HYXMapperRegistry *r) { return new DataMapperHistory(r); });
+    AppMapperRegistry::addFactory(QStringLiteral("key"), [](HYXMapperRegistry *r) { return new DataMapperKey(r); });
+
+    AppBusinessRegistry::addFactory(QStringLiteral("Configuration"), [](HYXBusinessRegistry *r) {
+        return new BusinessConfiguration(r, AppMapperRegistry::instance()->getAppConfig());
+    });
+    AppBusinessRegistry::addFactory(QStringLiteral("KeyTable"), [](HYXBusinessRegistry *r) {
+        return new BusinessKey(r, AppMapperRegistry::instance()->getKey());
+    });
+}
+
+DataMapperAppConfig *AppMapperRegistry::getAppConfig() const
+{
+    return static_cast<DataMapperAppConfig *>(get(QStringLiteral("appconfig")));
+}
+
+DataMapperHistory *AppMapperRegistry::getHistory() const
+{
+    return static_cast<DataMapperHistory *>(get(QStringLiteral("history")));
+}
+
+DataMapperKey *AppMapperRegistry::getKey() const
+{
+    return static_cast<DataMapperKey *>(get(QStringLiteral("key")));
+}
+
+BusinessConfiguration *AppBusinessRegistry::getConfiguration() const
+{
+    return static_cast<BusinessConfiguration *>(get(QStringLiteral("Configuration")));
+}
+
+BusinessKey *AppBusinessRegistry::getKeyTable() const
+{
+    return static_cast<BusinessKey *>(get(QStringLiteral("KeyTable")));
+}

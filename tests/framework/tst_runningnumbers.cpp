@@ -1,0 +1,289 @@
+#include "appbusinessregistry.h"
+#include "appmapperregistry.h"
+#include "businesskey.h"
+#include "datamapperkey.h"
+#include "entitykey.h"
+#include "entitypermission.h"
+#include "sqltransaction.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <memory>
+
+class TestRunningNumbers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void generateKey_data();
+    void generateKey();
+    void unknownKeyGivesNull_data();
+    void unknownKeyGivesNull();
+    void lostRaceGivesNullAndConsumesNothing();
+    void rolledBackTransactionGivesNumberBack();
+    void failedReadIsReportedByFindAll();
+    void search_data();
+    void search();
+    void registryAndPermissions();
+
+private:
+    static DataMapperKey *mapper() { return AppMapperRegistry::instance()->getKey(); }
+    static void addKey(const QString &name, const QString &format, int nextId, int step, int width);
+    static int storedInt(const QString &column, const QString &key);
+};
+
+void TestRunningNumbers::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(mapper()->createTable(1));
+    mapper()->clearError();
+}
+
+void TestRunningNumbers::cleanup()
+{
+    TestDatabase::dropCurrent();
+}
+
+void TestRunningNumbers::addKey(const QString &name, const QString &format, int nextId, int step, int width)
+{
+    // Fixture text only; the names and formats are the test's own.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into keytable (key_name, next_id, increment_by, format, description, no_zero, version) "
+                       "values ('%1', %2, %3, '%4', 'test', %5, 1)")
+            .arg(name)
+            .arg(nextId)
+            .arg(step)
+            .arg(QString(format).replace(QLatin1Char('\''), QLatin1String("''")))
+            .arg(width)));
+}
+
+int TestRunningNumbers::storedInt(const QString &column, const QString &key)
+{
+    return TestDatabase::scalar(QStringLiteral("select %1 from keytable where key_name = '%2'").arg(column, key)).toInt();
+}
+
+void TestRunningNumbers::generateKey_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("nextId");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("width");
+    // The number is prefix + now formatted with datePattern + suffix.
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("datePattern");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("storedNextId");
+
+    QTest::newRow("seeded PO") << "POMMyy" << 1 << 1 << 4 << "PO" << "MMyy" << "0001" << 2;
+    QTest::newRow("quoted key with pattern letters") << "'KAG'MMyy" << 1 << 1 << 4 << "KAG" << "MMyy" << "0001" << 2;
+    QTest::newRow("counter wider than width") << "POMMyy" << 12345 << 1 << 4 << "PO" << "MMyy" << "12345" << 12346;
+    QTest::newRow("no padding") << "'INV'yyyy-" << 3 << 1 << 0 << "INV" << "yyyy" << "-3" << 4;
+    QTest::newRow("width one") << "'TRD'MMyy" << 42 << 1 << 1 << "TRD" << "MMyy" << "42" << 43;
+    QTest::newRow("step ten") << "'TRD'MMyy" << 7 << 10 << 4 << "TRD" << "MMyy" << "0007" << 17;
+    QTest::newRow("step zero") << "'TRD'MMyy" << 7 << 0 << 4 << "TRD" << "MMyy" << "0007" << 7;
+}
+
+void TestRunningNumbers::generateKey()
+{
+    QFETCH(QString, format);
+    QFETCH(int, nextId);
+    QFETCH(int, step);
+    QFETCH(int, width);
+    QFETCH(QString, prefix);
+    QFETCH(QString, datePattern);
+    QFETCH(QString, suffix);
+    QFETCH(int, storedNextId);
+
+    addKey(QStringLiteral("K"), format, nextId, step, width);
+    addKey(QStringLiteral("OTHER"), QStringLiteral("OTMMyy"), 50, 1, 4);
+
+    const QDateTime before = QDateTime::currentDateTime();
+    EntityKey *key = mapper()->generateKey(QStringLiteral("K"));
+    const QDateTime after = QDateTime::currentDateTime();
+
+    QVERIFY2(key, qPrintable(mapper()->errorText()));
+    const QStringList expected = {prefix + before.toString(datePattern) + suffix,
+                                  prefix + after.toString(datePattern) + suffix};
+    QVERIFY2(expected.contains(key->getGeneratedKey()), qPrintable(key->getGeneratedKey()));
+    QCOMPARE(key->getNextId(), nextId);
+    QCOMPARE(key->getVersion(), 2);
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("K")), storedNextId);
+    QCOMPARE(storedInt(QStringLiteral("version"), QStringLiteral("K")), 2);
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("OTHER")), 50);
+    QVERIFY(!mapper()->hasError());
+
+    // The next draw continues from what the table holds.
+    EntityKey *next = mapper()->generateKey(QStringLiteral("K"));
+    QVERIFY(next);
+    QCOMPARE(next->getNextId(), storedNextId);
+}
+
+void TestRunningNumbers::unknownKeyGivesNull_data()
+{
+    QTest::addColumn<QString>("keyName");
+    QTest::newRow("no such key") << "TRD";
+    QTest::newRow("other letter case") << "po";
+    QTest::newRow("quote in name") << "PO' or '1'='1";
+}
+
+void TestRunningNumbers::unknownKeyGivesNull()
+{
+    QFETCH(QString, keyName);
+    addKey(QStringLiteral("PO"), QStringLiteral("POMMyy"), 1, 1, 4);
+
+    QVERIFY(!mapper()->generateKey(keyName));
+    QVERIFY(!mapper()->hasError());
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("PO")), 1);
+    QCOMPARE(storedInt(QStringLiteral("version"), QStringLiteral("PO")), 1);
+}
+
+void TestRunningNumbers::lostRaceGivesNullAndConsumesNothing()
+{
+    addKey(QStringLiteral("PO"), QStringLiteral("POMMyy"), 1, 1, 4);
+
+    // Another station draws number 1 in a transaction that stays open until
+    // our update is waiting on its row lock; our read saw the old version.
+    QSemaphore rivalHasDrawn;
+    bool rivalCommitted = false;
+    std::unique_ptr<QThread> rival(QThread::create([&] {
+        const QString name = QStringLiteral("rival_station");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            db.setHostName(TestDatabase::host());
+            db.setPort(TestDatabase::port());
+            db.setUserName(TestDatabase::user());
+            db.setPassword(TestDatabase::password());
+            db.setDatabaseName(TestDatabase::currentName());
+            if (db.open() && db.transaction()) {
+                QSqlQuery q(db);
+                q.exec(QStringLiteral("update keytable set next_id = next_id + 1, version = version + 1 "
+                                      "where key_name = 'PO'"));
+                rivalHasDrawn.release();
+                for (int i = 0; i < 200; ++i) {
+                    q.exec(QStringLiteral("select count(*) from pg_stat_activity where wait_event_type = 'Lock' "
+                                          "and datname = current_database()"));
+                    if (q.next() && q.value(0).toInt() > 0)
+                        break;
+                    QThread::msleep(50);
+                }
+                rivalCommitted = db.commit();
+            } else {
+                rivalHasDrawn.release();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }));
+    rival->start();
+    rivalHasDrawn.acquire();
+
+    EntityKey *key = mapper()->generateKey(QStringLiteral("PO"));
+    rival->wait();
+
+    QVERIFY(rivalCommitted);
+    QVERIFY(!key);
+    QVERIFY(mapper()->hasError());
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("PO")), 2);
+    QCOMPARE(storedInt(QStringLiteral("version"), QStringLiteral("PO")), 2);
+
+    // Saving again draws the next free number, never the rival's.
+    mapper()->clearError();
+    key = mapper()->generateKey(QStringLiteral("PO"));
+    QVERIFY(key);
+    QCOMPARE(key->getNextId(), 2);
+    QVERIFY(key->getGeneratedKey().endsWith(QLatin1String("0002")));
+}
+
+void TestRunningNumbers::rolledBackTransactionGivesNumberBack()
+{
+    addKey(QStringLiteral("TRD"), QStringLiteral("'TRD'MMyy"), 5, 1, 4);
+    {
+        SqlTransaction transaction;
+        QVERIFY(transaction.begin());
+        EntityKey *key = mapper()->generateKey(QStringLiteral("TRD"));
+        QVERIFY(key);
+        QCOMPARE(key->getNextId(), 5);
+        transaction.rollback();
+    }
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("TRD")), 5);
+    QCOMPARE(storedInt(QStringLiteral("version"), QStringLiteral("TRD")), 1);
+
+    SqlTransaction transaction;
+    QVERIFY(transaction.begin());
+    EntityKey *retry = mapper()->generateKey(QStringLiteral("TRD"));
+    QVERIFY(retry);
+    QCOMPARE(retry->getNextId(), 5);
+    QVERIFY(transaction.commit());
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("TRD")), 6);
+}
+
+void TestRunningNumbers::failedReadIsReportedByFindAll()
+{
+    QVERIFY(TestDatabase::exec(QStringLiteral("drop table keytable")));
+
+    QVERIFY(!mapper()->generateKey(QStringLiteral("PO")));
+    QVERIFY(mapper()->errorText().contains(QLatin1String("keytable")));
+
+    BusinessKey *business = AppBusinessRegistry::instance()->getKeyTable();
+    business->clearErrors();
+    QSignalSpy errors(business, &HYXBusinessLogic::error);
+    QVERIFY(business->findAll(QString()).isEmpty());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(errors.at(0).at(0).toString().startsWith(QLatin1String("[findall] ")));
+    QVERIFY(!business->errorString().isEmpty());
+    QVERIFY(!mapper()->hasError());
+}
+
+void TestRunningNumbers::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("keys");
+
+    QTest::newRow("empty text lists all by name") << "" << QStringList{"KK", "PO", "TR", "TRD"};
+    QTest::newRow("part of a name") << "tr" << QStringList{"TR", "TRD"};
+    QTest::newRow("no match") << "zz" << QStringList();
+    QTest::newRow("quote is data") << "'" << QStringList();
+}
+
+void TestRunningNumbers::search()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, keys);
+    for (const char *name : {"TRD", "PO", "KK", "TR"})
+        addKey(QString::fromLatin1(name), QStringLiteral("MMyy"), 1, 1, 4);
+
+    BusinessKey *business = AppBusinessRegistry::instance()->getKeyTable();
+    business->clearErrors();
+    QStringList found;
+    const QList<EntityKey *> rows = business->findAll(text);
+    for (const EntityKey *row : rows)
+        found.append(row->getKeyName());
+    QCOMPARE(found, keys);
+    QVERIFY(!business->hasErrors());
+}
+
+void TestRunningNumbers::registryAndPermissions()
+{
+    BusinessKey *business = AppBusinessRegistry::instance()->getKeyTable();
+    QVERIFY(business);
+    QCOMPARE(business->getName(), QStringLiteral("KeyTable"));
+    QCOMPARE(business->getDataMapper(), static_cast<HYXDataMapper *>(mapper()));
+    QCOMPARE(mapper()->getName(), QStringLiteral("key"));
+
+    std::unique_ptr<QList<EntityPermission *>> permissions(business->permissions());
+    QCOMPARE(permissions->size(), 1);
+    QCOMPARE(permissions->first()->getPermissionKey(), 2);
+    QCOMPARE(permissions->first()->getPermissionName(), QStringLiteral("Update Key"));
+    qDeleteAll(*permissions);
+}
+
+QTEST_GUILESS_MAIN(TestRunningNumbers)
+#include "tst_runningnumbers.moc"
