@@ -1,0 +1,121 @@
+#include "datamapperaccess.h"
+
+#include "datamapperpermission.h"
+#include "datamapperusergroup.h"
+#include "entityaccess.h"
+#include "hyxmetadatamap.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// An unset or unsaved reference reaches the not-null column as NULL and is
+// refused there.
+QVariant idOf(const HYXEntity *entity)
+{
+    if (!entity || entity->getId() == HYXEntity::NoValue)
+        return QVariant(QVariant::Int);
+    return entity->getId();
+}
+
+}
+
+DataMapperAccess::DataMapperAccess(QObject *parent, DataMapperPermission *permissionMapper,
+                                   DataMapperUserGroup *groupMapper)
+    : AppDataMapper(parent)
+    , m_permissionMapper(permissionMapper)
+    , m_groupMapper(groupMapper)
+{
+    setName(QStringLiteral("access"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    initMapping();
+}
+
+void DataMapperAccess::initMapping()
+{
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(QStringLiteral("access"));
+    map->addColumn(QStringLiteral("group_id"), QStringLiteral("integer not null"), QStringLiteral("Group.Id"));
+    map->addColumn(QStringLiteral("permission_id"), QStringLiteral("integer not null"),
+                   QStringLiteral("Permission.Id"));
+    map->addColumn(QStringLiteral("grant_type"), QStringLiteral("integer not null"), QStringLiteral("Grant"));
+    addJoin(QStringLiteral("Group"), m_groupMapper, QStringLiteral("inner"), QStringLiteral("group_id"),
+            QStringLiteral("id"));
+    addJoin(QStringLiteral("Permission"), m_permissionMapper, QStringLiteral("inner"),
+            QStringLiteral("permission_id"), QStringLiteral("id"));
+}
+
+bool DataMapperAccess::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *DataMapperAccess::createEntity()
+{
+    return new EntityAccess(getEntityParent());
+}
+
+void DataMapperAccess::bindValues(QSqlQuery &query, HYXEntity *entity)
+{
+    auto access = static_cast<EntityAccess *>(entity);
+    query.bindValue(0, idOf(access->getGroup()));
+    query.bindValue(1, idOf(access->getPermission()));
+    query.bindValue(2, access->getGrant());
+}
+
+void DataMapperAccess::bindInsertValues(QSqlQuery &query, HYXEntity *entity)
+{
+    bindValues(query, entity);
+}
+
+void DataMapperAccess::bindUpdateValues(QSqlQuery &query, HYXEntity *entity)
+{
+    bindValues(query, entity);
+}
+
+HYXEntity *DataMapperAccess::loadProperties(QSqlQuery &query, HYXEntity *entity)
+{
+    HYXDataMapper::loadProperties(query, entity);
+    auto access = static_cast<EntityAccess *>(entity);
+    if (auto group = static_cast<EntityUserGroup *>(m_groupMapper->load(query, m_groupMapper->getTableName())))
+        access->setGroup(group);
+    // A separate read, so that the permission arrives with its module.
+    const int permissionId = value(query, columnAlias(QStringLiteral("permission_id"))).toInt();
+    if (auto permission = static_cast<EntityPermission *>(m_permissionMapper->find(permissionId)))
+        access->setPermission(permission);
+    return entity;
+}
+
+EntityAccess *DataMapperAccess::findByGroupAndPermission(int groupId, int permissionId)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(selectStatement() + QLatin1String(" where group_id=:groupid and permission_id=:permid"));
+    query.bindValue(QStringLiteral(":groupid"), groupId);
+    query.bindValue(QStringLiteral(":permid"), permissionId);
+    if (!query.exec() || !query.next())
+        return nullptr;
+    return static_cast<EntityAccess *>(load(query));
+}
+
+QList<EntityAccess *> DataMapperAccess::findByGroup(int groupId)
+{
+    QList<EntityAccess *> grants;
+    // Not forward-only: loading each row runs another statement on the same
+    // connection, which must not cut this result short.
+    QSqlQuery query = newQuery();
+    query.prepare(selectStatement() + QLatin1String(" where group_id=:groupid"));
+    query.bindValue(QStringLiteral(":groupid"), groupId);
+    qDebug() << query.lastQuery() << "get access byt group";
+    if (!query.exec()) {
+        setError(query.lastError().text());
+        qDebug() << query.lastQuery() << errorText();
+        return grants;
+    }
+    while (query.next()) {
+        if (HYXEntity *row = load(query))
+            grants.append(static_cast<EntityAccess *>(row));
+    }
+    return grants;
+}

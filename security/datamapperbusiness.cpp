@@ -1,0 +1,54 @@
+#include "datamapperbusiness.h"
+
+#include "datamapperbusinessmigration11.h"
+#include "entitybusiness.h"
+#include "hyxmetadatamap.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+DataMapperBusiness::DataMapperBusiness(QObject *parent)
+    : AppDataMapper(parent)
+{
+    setName(QStringLiteral("business"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    initMapping();
+}
+
+void DataMapperBusiness::initMapping()
+{
+    getMetaDataMap()->setTableName(QStringLiteral("business"));
+    getMetaDataMap()->addColumn(QStringLiteral("name"), QStringLiteral("varchar(200) not null UNIQUE"),
+                                QStringLiteral("Name"));
+}
+
+bool DataMapperBusiness::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *DataMapperBusiness::createEntity()
+{
+    return new EntityBusiness(getEntityParent());
+}
+
+QList<HYXMigration *> DataMapperBusiness::getMigrations()
+{
+    return {new DataMapperBusinessMigration11(this)};
+}
+
+EntityBusiness *DataMapperBusiness::findByName(const QString &name)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(selectStatement() + QLatin1String(" where name = :name"));
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!query.exec()) {
+        setError(query.lastError().text());
+        qDebug() << errorText() << query.lastQuery();
+        return nullptr;
+    }
+    if (!query.next())
+        return nullptr;
+    return static_cast<EntityBusiness *>(load(query));
+}

@@ -1,0 +1,61 @@
+#include "datamapperusergroup.h"
+
+#include "entityusergroup.h"
+#include "hyxmetadatamap.h"
+#include "hyxpaging.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+DataMapperUserGroup::DataMapperUserGroup(QObject *parent)
+    : AppDataMapper(parent)
+{
+    setName(QStringLiteral("user group"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    initMapping();
+}
+
+void DataMapperUserGroup::initMapping()
+{
+    getMetaDataMap()->setTableName(QStringLiteral("user_group"));
+    getMetaDataMap()->addColumn(QStringLiteral("name"), QStringLiteral("varchar(200) not null UNIQUE"),
+                                QStringLiteral("GroupName"));
+}
+
+bool DataMapperUserGroup::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *DataMapperUserGroup::createEntity()
+{
+    return new EntityUserGroup(getEntityParent());
+}
+
+EntityUserGroup *DataMapperUserGroup::findByName(const QString &name)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(selectStatement() + QLatin1String(" where lower(name) = :name"));
+    query.bindValue(QStringLiteral(":name"), name.toLower());
+    if (!query.exec()) {
+        setError(query.lastError().text());
+        qDebug() << errorText() << query.lastQuery();
+        return nullptr;
+    }
+    if (!query.next())
+        return nullptr;
+    return static_cast<EntityUserGroup *>(load(query));
+}
+
+QList<EntityUserGroup *> DataMapperUserGroup::search(const QString &filter)
+{
+    HYXPaging paging;
+    paging.addWhere(QStringLiteral("lower(name) like "), QLatin1Char('%') + filter + QLatin1Char('%'));
+    paging.addOrder(QStringLiteral("name"), QStringLiteral("asc"));
+    QList<EntityUserGroup *> groups;
+    const QList<HYXEntity *> rows = findAll(&paging);
+    for (HYXEntity *row : rows)
+        groups.append(static_cast<EntityUserGroup *>(row));
+    return groups;
+}

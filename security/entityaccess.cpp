@@ -1,0 +1,6 @@
+#include "entityaccess.h"
+
+EntityAccess::EntityAccess(QObject *parent)
+    : HYXEntity(parent)
+{
+}

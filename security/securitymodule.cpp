@@ -1,0 +1,111 @@
+#include "securitymodule.h"
+
+#include "appbusinessregistry.h"
+#include "appmapperregistry.h"
+#include "businesspermission.h"
+#include "businessuser.h"
+#include "businessuseraccess.h"
+#include "businessusergroup.h"
+#include "datamapperaccess.h"
+#include "datamapperbusiness.h"
+#include "datamapperpermission.h"
+#include "datamapperuser.h"
+#include "datamapperusergroup.h"
+
+DataMapperUserGroup *AppMapperRegistry::getUserGroup() const
+{
+    return static_cast<DataMapperUserGroup *>(get(QStringLiteral("user group")));
+}
+
+DataMapperBusiness *AppMapperRegistry::getBusiness() const
+{
+    return static_cast<DataMapperBusiness *>(get(QStringLiteral("business")));
+}
+
+DataMapperPermission *AppMapperRegistry::getPermission() const
+{
+    return static_cast<DataMapperPermission *>(get(QStringLiteral("permission")));
+}
+
+DataMapperAccess *AppMapperRegistry::getAccess() const
+{
+    return static_cast<DataMapperAccess *>(get(QStringLiteral("access")));
+}
+
+DataMapperUser *AppMapperRegistry::getUser() const
+{
+    return static_cast<DataMapperUser *>(get(QStringLiteral("user")));
+}
+
+BusinessPermission *AppBusinessRegistry::getPermission() const
+{
+    return static_cast<BusinessPermission *>(get(QStringLiteral("Permission")));
+}
+
+BusinessUserAccess *AppBusinessRegistry::getUserAccess() const
+{
+    return static_cast<BusinessUserAccess *>(get(QStringLiteral("User Access")));
+}
+
+BusinessUser *AppBusinessRegistry::getUser() const
+{
+    return static_cast<BusinessUser *>(get(QStringLiteral("User")));
+}
+
+BusinessUserGroup *AppBusinessRegistry::getUserGroup() const
+{
+    return static_cast<BusinessUserGroup *>(get(QStringLiteral("User Group")));
+}
+
+namespace {
+
+void addMapperFactories()
+{
+    // The registry builds in its fixed order, so every mapper handed on here
+    // already exists.
+    AppMapperRegistry::addFactory(QStringLiteral("user group"),
+                                  [](HYXMapperRegistry *r) { return new DataMapperUserGroup(r); });
+    AppMapperRegistry::addFactory(QStringLiteral("business"),
+                                  [](HYXMapperRegistry *r) { return new DataMapperBusiness(r); });
+    AppMapperRegistry::addFactory(QStringLiteral("permission"), [](HYXMapperRegistry *r) {
+        return new DataMapperPermission(r, static_cast<DataMapperBusiness *>(r->get(QStringLiteral("business"))));
+    });
+    AppMapperRegistry::addFactory(QStringLiteral("access"), [](HYXMapperRegistry *r) {
+        return new DataMapperAccess(r, static_cast<DataMapperPermission *>(r->get(QStringLiteral("permission"))),
+                                    static_cast<DataMapperUserGroup *>(r->get(QStringLiteral("user group"))));
+    });
+    AppMapperRegistry::addFactory(QStringLiteral("user"), [](HYXMapperRegistry *r) {
+        return new DataMapperUser(r, static_cast<DataMapperUserGroup *>(r->get(QStringLiteral("user group"))));
+    });
+}
+
+void addBusinessFactories()
+{
+    AppBusinessRegistry::addFactory(QStringLiteral("Permission"), [](HYXBusinessRegistry *r) {
+        AppMapperRegistry *mappers = AppMapperRegistry::instance();
+        return new BusinessPermission(r, mappers->getPermission(), mappers->getBusiness());
+    });
+    AppBusinessRegistry::addFactory(QStringLiteral("User Access"), [](HYXBusinessRegistry *r) {
+        return new BusinessUserAccess(r, AppMapperRegistry::instance()->getAccess(),
+                                      static_cast<BusinessPermission *>(r->get(QStringLiteral("Permission"))));
+    });
+    AppBusinessRegistry::addFactory(QStringLiteral("User"), [](HYXBusinessRegistry *r) {
+        return new BusinessUser(r, AppMapperRegistry::instance()->getUser(),
+                                static_cast<BusinessUserAccess *>(r->get(QStringLiteral("User Access"))));
+    });
+    AppBusinessRegistry::addFactory(QStringLiteral("User Group"), [](HYXBusinessRegistry *r) {
+        return new BusinessUserGroup(r, AppMapperRegistry::instance()->getUserGroup());
+    });
+}
+
+}
+
+void registerSecurityModule()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    addMapperFactories();
+    addBusinessFactories();
+}
