@@ -11,7 +11,16 @@ namespace {
 
 QLocale configuredLocale()
 {
-    return QLocale(AppContext::instance()->getLocale());
+    // Building a QLocale from its name is costly and every loaded amount
+    // needs one; keep the last one per thread.
+    thread_local QString name;
+    thread_local QLocale locale(QLocale::c());
+    const QString wanted = AppContext::instance()->getLocale();
+    if (wanted != name) {
+        name = wanted;
+        locale = QLocale(wanted);
+    }
+    return locale;
 }
 
 qint64 roundToMinorUnits(double amount, qint64 scale)
