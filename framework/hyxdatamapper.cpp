@@ -27,7 +27,7 @@ struct ResultColumns
     const QSqlQuery *query = nullptr;
     QString statement;
     QHash<QString, int> byName;
-    QHash<QString, QVector<int>> plans; // mapper+alias -> positions of its columns
+    QHash<QPair<quintptr, QString>, QVector<int>> plans; // (mapper, alias) -> positions of its columns
 
     void refresh(const QSqlQuery &q)
     {
@@ -147,7 +147,9 @@ QSqlQuery HYXDataMapper::newQuery()
 QVariant HYXDataMapper::value(const QSqlQuery &query, const QString &column)
 {
     resultColumns.refresh(query);
-    const int index = resultColumns.byName.value(column.toLower(), -1);
+    int index = resultColumns.byName.value(column, -1);
+    if (index < 0)
+        index = resultColumns.byName.value(column.toLower(), -1);
     return index < 0 ? QVariant() : query.value(index);
 }
 
@@ -285,7 +287,7 @@ HYXEntity *HYXDataMapper::load(QSqlQuery &query)
 QVector<int> HYXDataMapper::columnPositions(const QSqlQuery &query, const QString &alias) const
 {
     resultColumns.refresh(query);
-    const QString key = QString::number(reinterpret_cast<quintptr>(this), 16) + QLatin1Char('/') + alias;
+    const QPair<quintptr, QString> key(reinterpret_cast<quintptr>(this), alias);
     auto plan = resultColumns.plans.constFind(key);
     if (plan != resultColumns.plans.constEnd())
         return plan.value();
