@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds KovarPOS and starts it. When no PostgreSQL
+# answers on the configured port, a private cluster is started in the
+# program's data folder first.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+install_missing
+BUILD_DIR="${KOVAR_BUILD_DIR:-$KOVAR_ROOT/build}"
+build_tree "$BUILD_DIR"
+
+DATA_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/kovarpos"
+mkdir -p "$DATA_DIR"
+PORT=6666
+if [ -f "$DATA_DIR/settings.ini" ]; then
+    p=$(sed -n 's/^dbport=\([0-9]\+\).*/\1/p' "$DATA_DIR/settings.ini" | head -n1)
+    [ -n "$p" ] && PORT="$p"
+fi
+
+if ! "$(pg_bindir)/pg_isready" -q -h 127.0.0.1 -p "$PORT"; then
+    CLUSTER="$DATA_DIR/pgdata"
+    if [ "$(id -u)" -eq 0 ]; then
+        # The server runs as the postgres user, which cannot enter root's
+        # home; root's cluster lives in /var/lib with a link in the data folder.
+        CLUSTER=/var/lib/kovarpos/pgdata
+        mkdir -p /var/lib/kovarpos
+        chmod 755 /var/lib/kovarpos
+        ln -sfn "$CLUSTER" "$DATA_DIR/pgdata"
+    fi
+    echo "No PostgreSQL on port $PORT: starting the program's own cluster in $CLUSTER"
+    start_cluster "$CLUSTER" "$PORT" "${KOVAR_DEFAULT_DB_PASSWORD:-K!ndle42}"
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+    echo "No display found: running under a virtual X server (xvfb-run)."
+    exec xvfb-run -a -s "-screen 0 1440x900x24" "$BUILD_DIR/app/kovarpos" "$@"
+fi
+exec "$BUILD_DIR/app/kovarpos" "$@"
