@@ -43,20 +43,8 @@ EntityKey *DataMapperKey::generateKey(const QString &keyName)
 {
     // No row lock: the version match of the update below is what keeps two
     // stations from handing out the same counter.
-    QSqlQuery query = newQuery();
-    // A failed prepare (a missing table) carries the server's own text; the
-    // exec after it would only report an empty statement.
-    const bool prepared = query.prepare(selectStatement() + QLatin1String(" where key_name = :keyname"));
-    query.bindValue(QStringLiteral(":keyname"), keyName);
-    if (!prepared || !query.exec()) {
-        setError(query.lastError().text());
-        qDebug() << "generateKey failed:" << errorText() << boundQueryText(query);
-        return nullptr;
-    }
-    if (!query.next())
-        return nullptr;
-    auto *key = qobject_cast<EntityKey *>(load(query));
-    query.finish();
+    auto *key = qobject_cast<EntityKey *>(
+        findFirstWhere(QStringLiteral("key_name = :keyname"), {{QStringLiteral(":keyname"), keyName}}));
     if (!key)
         return nullptr;
 

@@ -180,45 +180,63 @@ QString HYXDataMapper::selectStatement()
     return sql;
 }
 
-HYXEntity *HYXDataMapper::find(int id)
+bool HYXDataMapper::execWhere(QSqlQuery &query, const QString &condition, const Binds &binds, bool recordError)
+{
+    // A failed prepare carries the server's own text; executing after it
+    // would only report an empty statement.
+    const bool prepared = query.prepare(selectStatement() + QLatin1String(" where ") + condition);
+    for (const auto &bind : binds)
+        query.bindValue(bind.first, bind.second);
+    if (prepared && query.exec())
+        return true;
+    if (recordError)
+        m_error = query.lastError().text();
+    qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
+    return false;
+}
+
+QList<HYXEntity *> HYXDataMapper::findWhere(const QString &condition, const Binds &binds, bool recordError)
+{
+    QList<HYXEntity *> result;
+    // Not forward-only: loading a row may run another statement on the same
+    // connection.
+    QSqlQuery query = newQuery();
+    if (!execWhere(query, condition, binds, recordError))
+        return result;
+    while (query.next()) {
+        if (HYXEntity *entity = load(query))
+            result.append(entity);
+    }
+    return result;
+}
+
+HYXEntity *HYXDataMapper::findFirstWhere(const QString &condition, const Binds &binds, bool recordError)
 {
     QSqlQuery query = newQuery();
-    const bool prepared = query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1String(".id = :id"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!prepared || !query.exec()) {
-        m_error = query.lastError().text();
-        qDebug() << "error sql" << m_error << query.lastQuery();
+    if (!execWhere(query, condition, binds, recordError) || !query.next())
         return nullptr;
-    }
-    return query.next() ? load(query) : nullptr;
+    return load(query);
+}
+
+HYXEntity *HYXDataMapper::find(int id)
+{
+    return findFirstWhere(getTableName() + QLatin1String(".id = :id"), {{QStringLiteral(":id"), id}});
+}
+
+HYXEntity *HYXDataMapper::findOneValue(const QString &column, const QVariant &value)
+{
+    return findFirstWhere(getTableName() + QLatin1Char('.') + column + QLatin1String(" = :value"),
+                          {{QStringLiteral(":value"), value}});
 }
 
 HYXEntity *HYXDataMapper::findOne(const QString &column, const QString &value)
 {
-    QSqlQuery query = newQuery();
-    const bool prepared = query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1Char('.')
-                                        + column + QLatin1String(" = ?"));
-    query.bindValue(0, value);
-    if (!prepared || !query.exec()) {
-        m_error = query.lastError().text();
-        qDebug() << "error sql" << m_error << boundQueryText(query) << "val:" << value;
-        return nullptr;
-    }
-    return query.next() ? load(query) : nullptr;
+    return findOneValue(column, value);
 }
 
 HYXEntity *HYXDataMapper::findOne(const QString &column, int value)
 {
-    QSqlQuery query = newQuery();
-    const bool prepared = query.prepare(selectStatement() + QLatin1String(" where ") + getTableName() + QLatin1Char('.')
-                                        + column + QLatin1String(" = ?"));
-    query.bindValue(0, value);
-    if (!prepared || !query.exec()) {
-        m_error = query.lastError().text();
-        qDebug() << "error sql" << m_error << boundQueryText(query) << "val:" << value;
-        return nullptr;
-    }
-    return query.next() ? load(query) : nullptr;
+    return findOneValue(column, value);
 }
 
 QList<HYXEntity *> HYXDataMapper::findAll(HYXPaging *paging)

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QList>
 #include <QObject>
+#include <QPair>
+#include <QVariant>
 #include <QSet>
 #include <QString>
 #include <QSqlQuery>
@@ -85,6 +87,13 @@ public:
 protected:
     void setMetaDataMap(HYXMetaDataMap *map) { m_metaDataMap = map; }
     void setError(const QString &text) { m_error = text; }
+    using Binds = QList<QPair<QString, QVariant>>;
+    // Entities of selectStatement() + " where " + condition, with the named
+    // placeholders of the condition bound. A failing statement leaves its
+    // text as the error text when recordError is true.
+    QList<HYXEntity *> findWhere(const QString &condition, const Binds &binds, bool recordError = true);
+    HYXEntity *findFirstWhere(const QString &condition, const Binds &binds, bool recordError = true);
+
     // A query on the calling thread's connection.
     static QSqlQuery newQuery();
     // A value of the current row by result-column name, matched without
@@ -93,6 +102,8 @@ protected:
 
 private:
     QSet<int> secretPositions() const;
+    HYXEntity *findOneValue(const QString &column, const QVariant &value);
+    bool execWhere(QSqlQuery &query, const QString &condition, const Binds &binds, bool recordError);
     // Positions of this mapper's base and own columns under an alias in the
     // current result set.
     QVector<int> columnPositions(const QSqlQuery &query, const QString &alias) const;

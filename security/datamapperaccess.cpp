@@ -90,32 +90,17 @@ HYXEntity *DataMapperAccess::loadProperties(QSqlQuery &query, HYXEntity *entity)
 
 EntityAccess *DataMapperAccess::findByGroupAndPermission(int groupId, int permissionId)
 {
-    QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where group_id=:groupid and permission_id=:permid"));
-    query.bindValue(QStringLiteral(":groupid"), groupId);
-    query.bindValue(QStringLiteral(":permid"), permissionId);
-    if (!query.exec() || !query.next())
-        return nullptr;
-    return static_cast<EntityAccess *>(load(query));
+    return static_cast<EntityAccess *>(findFirstWhere(QStringLiteral("group_id=:groupid and permission_id=:permid"),
+                                                      {{QStringLiteral(":groupid"), groupId},
+                                                       {QStringLiteral(":permid"), permissionId}},
+                                                      false));
 }
 
 QList<EntityAccess *> DataMapperAccess::findByGroup(int groupId)
 {
     QList<EntityAccess *> grants;
-    // Not forward-only: loading each row runs another statement on the same
-    // connection, which must not cut this result short.
-    QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where group_id=:groupid"));
-    query.bindValue(QStringLiteral(":groupid"), groupId);
-    qDebug() << query.lastQuery() << "get access byt group";
-    if (!query.exec()) {
-        setError(query.lastError().text());
-        qDebug() << query.lastQuery() << errorText();
-        return grants;
-    }
-    while (query.next()) {
-        if (HYXEntity *row = load(query))
-            grants.append(static_cast<EntityAccess *>(row));
-    }
+    const QList<HYXEntity *> rows = findWhere(QStringLiteral("group_id=:groupid"), {{QStringLiteral(":groupid"), groupId}});
+    for (HYXEntity *row : rows)
+        grants.append(static_cast<EntityAccess *>(row));
     return grants;
 }

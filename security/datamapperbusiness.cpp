@@ -40,15 +40,5 @@ QList<HYXMigration *> DataMapperBusiness::getMigrations()
 
 EntityBusiness *DataMapperBusiness::findByName(const QString &name)
 {
-    QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where name = :name"));
-    query.bindValue(QStringLiteral(":name"), name);
-    if (!query.exec()) {
-        setError(query.lastError().text());
-        qDebug() << errorText() << query.lastQuery();
-        return nullptr;
-    }
-    if (!query.next())
-        return nullptr;
-    return static_cast<EntityBusiness *>(load(query));
+    return static_cast<EntityBusiness *>(findFirstWhere(QStringLiteral("name = :name"), {{QStringLiteral(":name"), name}}));
 }

@@ -66,11 +66,7 @@ HYXEntity *DataMapperPermission::loadProperties(QSqlQuery &query, HYXEntity *ent
 
 EntityPermission *DataMapperPermission::findByKey(int businessId, int key)
 {
-    QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where permission_key = :key and business_id = :business"));
-    query.bindValue(QStringLiteral(":key"), key);
-    query.bindValue(QStringLiteral(":business"), businessId);
-    if (!query.exec() || !query.next())
-        return nullptr;
-    return static_cast<EntityPermission *>(load(query));
+    return static_cast<EntityPermission *>(
+        findFirstWhere(QStringLiteral("permission_key = :key and business_id = :business"),
+                       {{QStringLiteral(":key"), key}, {QStringLiteral(":business"), businessId}}, false));
 }

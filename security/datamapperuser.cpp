@@ -150,17 +150,8 @@ HYXEntity *DataMapperUser::loadProperties(QSqlQuery &query, HYXEntity *entity)
 
 EntityUser *DataMapperUser::findByUsername(const QString &username)
 {
-    QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where username = :username"));
-    query.bindValue(QStringLiteral(":username"), username);
-    if (!query.exec()) {
-        setError(query.lastError().text());
-        qDebug() << errorText() << query.lastQuery();
-        return nullptr;
-    }
-    if (!query.next())
-        return nullptr;
-    return static_cast<EntityUser *>(load(query));
+    return static_cast<EntityUser *>(
+        findFirstWhere(QStringLiteral("username = :username"), {{QStringLiteral(":username"), username}}));
 }
 
 QList<EntityUser *> DataMapperUser::search(const QString &filter)

@@ -35,17 +35,8 @@ HYXEntity *DataMapperUserGroup::createEntity()
 
 EntityUserGroup *DataMapperUserGroup::findByName(const QString &name)
 {
-    QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where lower(name) = :name"));
-    query.bindValue(QStringLiteral(":name"), name.toLower());
-    if (!query.exec()) {
-        setError(query.lastError().text());
-        qDebug() << errorText() << query.lastQuery();
-        return nullptr;
-    }
-    if (!query.next())
-        return nullptr;
-    return static_cast<EntityUserGroup *>(load(query));
+    return static_cast<EntityUserGroup *>(
+        findFirstWhere(QStringLiteral("lower(name) = :name"), {{QStringLiteral(":name"), name.toLower()}}));
 }
 
 QList<EntityUserGroup *> DataMapperUserGroup::search(const QString &filter)
