@@ -1,0 +1,115 @@
+#include "hyxdialog.h"
+
+#include "appmessagebox.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QWidget>
+
+HYXDialog::HYXDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_errors(std::make_unique<ErrorMap>())
+{
+    installEventFilters();
+    setStyleSheet(QStringLiteral("QDialogButtonBox  {  dialogbuttonbox-buttons-have-icons: 1;  icon-size: 16px 16px; "
+                                 "dialog-ok-icon: url(:/icons/accept.png);  "
+                                 "dialog-cancel-icon: url(:/icons/door_out.png);}"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/Beverage-Coffee-02.png")));
+}
+
+HYXDialog::~HYXDialog() = default;
+
+void HYXDialog::installEventFilters()
+{
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        widget->installEventFilter(this);
+}
+
+bool HYXDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return) {
+        focusNextPrevChild(true);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool HYXDialog::save()
+{
+    return true;
+}
+
+bool HYXDialog::exec(HYXEntity *entity)
+{
+    setEntity(entity);
+    return QDialog::exec() == QDialog::Accepted && !hasErrors();
+}
+
+bool HYXDialog::exec(const QString &key)
+{
+    return exec(findEntity(key));
+}
+
+HYXEntity *HYXDialog::findEntity(const QString &)
+{
+    return nullptr;
+}
+
+void HYXDialog::addError(QWidget *widget, const QString &message)
+{
+    auto it = m_errors->find(widget);
+    if (it == m_errors->end()) {
+        m_errors->insert(widget, QStringList{message});
+        m_errorOrder.append(widget);
+        return;
+    }
+    it->append(message);
+}
+
+bool HYXDialog::hasErrors() const
+{
+    return !m_errors->isEmpty();
+}
+
+const HYXDialog::ErrorMap &HYXDialog::errors() const
+{
+    return *m_errors;
+}
+
+void HYXDialog::accept()
+{
+    done(QDialog::Accepted);
+}
+
+void HYXDialog::done(int r)
+{
+    if (r != QDialog::Accepted) {
+        QDialog::done(r);
+        return;
+    }
+    m_errors->clear();
+    m_errorOrder.clear();
+    if (validate()) {
+        // A form that saves itself reports its own failures and stays open.
+        if (save())
+            QDialog::done(QDialog::Accepted);
+        return;
+    }
+    const QString text = errorText();
+    if (!text.isEmpty())
+        AppMessageBox::critical(this, tr("Error"), text, QMessageBox::Ok);
+}
+
+QString HYXDialog::errorText() const
+{
+    QString text;
+    for (QWidget *widget : m_errorOrder) {
+        const QStringList messages = m_errors->value(widget);
+        for (const QString &message : messages)
+            text += message + QStringLiteral("\r\n");
+    }
+    return text;
+}

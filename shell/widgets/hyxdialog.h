@@ -1,0 +1,62 @@
+#ifndef HYXDIALOG_H
+#define HYXDIALOG_H
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class HYXEntity;
+class QEvent;
+class QObject;
+class QWidget;
+
+// Base of every edit form: a modal dialog that edits one entity. On OK the
+// form validates itself, collects its messages per widget and shows them all
+// in one box; a valid form may save itself before it closes.
+class HYXDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using ErrorMap = QMap<QWidget *, QStringList>;
+
+    explicit HYXDialog(QWidget *parent = nullptr);
+    ~HYXDialog() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    virtual bool validate() = 0;
+    virtual HYXEntity *getEntity() = 0;
+    virtual void setEntity(HYXEntity *entity) = 0;
+    virtual bool save();
+    using QDialog::exec;
+    // True when the form was accepted and holds no errors.
+    virtual bool exec(HYXEntity *entity);
+    virtual bool exec(const QString &key);
+    virtual HYXEntity *findEntity(const QString &key);
+
+    void addError(QWidget *widget, const QString &message);
+    bool hasErrors() const;
+    const ErrorMap &errors() const;
+
+public Q_SLOTS:
+    void accept() override;
+    void done(int r) override;
+
+protected:
+    // Watches the widgets that exist when it runs; the constructor runs it
+    // before a form builds its widgets.
+    void installEventFilters();
+
+private:
+    QString errorText() const;
+
+    std::unique_ptr<ErrorMap> m_errors;
+    QList<QWidget *> m_errorOrder;
+};
+
+#endif

@@ -1,0 +1,246 @@
+#include "appcontext.h"
+#include "appnumberedit.h"
+#include "hyxdialog.h"
+#include "messageboxanswers.h"
+#include "sampleentities.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A small form over a sample row: a name that must be given and a quantity
+// above zero. Layout order is name, quantity; validation looks at the
+// quantity first, so grouping by first error differs from the layout.
+class SampleForm : public HYXDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SampleForm(QWidget *parent = nullptr)
+        : HYXDialog(parent)
+    {
+        name = new QLineEdit(this);
+        name->setObjectName(QStringLiteral("editName"));
+        quantity = new AppNumberEdit(this);
+        quantity->setObjectName(QStringLiteral("editQuantity"));
+        buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        buttons->setObjectName(QStringLiteral("buttonBox"));
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(name);
+        layout->addWidget(quantity);
+        layout->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, this, &SampleForm::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &SampleForm::reject);
+    }
+
+    bool validate() override
+    {
+        if (!quantity->isValid())
+            addError(quantity, QStringLiteral("Quantity is not a number"));
+        if (name->text().isEmpty())
+            addError(name, QStringLiteral("Name is required"));
+        if (quantity->value() <= 0)
+            addError(quantity, QStringLiteral("Quantity must be above zero"));
+        return !hasErrors();
+    }
+
+    HYXEntity *getEntity() override
+    {
+        if (!entity)
+            entity = new EntitySample(this);
+        entity->setName(name->text());
+        entity->setQuantity(int(quantity->value()));
+        return entity;
+    }
+
+    void setEntity(HYXEntity *e) override
+    {
+        ++setEntityCalls;
+        entity = qobject_cast<EntitySample *>(e);
+        name->setText(entity ? entity->getName() : QString());
+        quantity->setValue(entity ? entity->getQuantity() : 0);
+    }
+
+    bool save() override
+    {
+        ++saveCalls;
+        return saveResult;
+    }
+
+    QPushButton *okButton() const { return buttons->button(QDialogButtonBox::Ok); }
+    QPushButton *cancelButton() const { return buttons->button(QDialogButtonBox::Cancel); }
+
+    QLineEdit *name = nullptr;
+    AppNumberEdit *quantity = nullptr;
+    QDialogButtonBox *buttons = nullptr;
+    EntitySample *entity = nullptr;
+    bool saveResult = true;
+    int saveCalls = 0;
+    int setEntityCalls = 0;
+};
+
+} // namespace
+
+class TestDialogBase : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void confirm_data();
+    void confirm();
+    void secondConfirmShowsOnlyCurrentMessages();
+    void cancelAfterErrorsCloses();
+    void execByKeyWithoutFinderGetsNoEntity();
+    void returnInNumberFieldConfirmsWithParsedValue();
+
+private:
+    QString m_savedLocale;
+};
+
+void TestDialogBase::initTestCase()
+{
+    m_savedLocale = AppContext::instance()->getLocale();
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+}
+
+void TestDialogBase::cleanupTestCase()
+{
+    AppContext::instance()->setLocale(m_savedLocale);
+}
+
+void TestDialogBase::confirm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<bool>("saveResult");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("messages grouped per widget in first-error order")
+        << QString() << "abc" << true
+        << "Quantity is not a number\r\nQuantity must be above zero\r\nName is required\r\n" << false;
+    QTest::newRow("one message") << QString() << "3" << true << "Name is required\r\n" << false;
+    QTest::newRow("valid form saves and closes") << "Tea" << "3" << true << QString() << true;
+    QTest::newRow("valid form whose save fails stays open without a box")
+        << "Tea" << "3" << false << QString() << false;
+}
+
+void TestDialogBase::confirm()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, quantity);
+    QFETCH(bool, saveResult);
+    QFETCH(QString, boxText);
+    QFETCH(bool, closed);
+
+    MessageBoxAnswers answers;
+    SampleForm form;
+    form.saveResult = saveResult;
+    form.show();
+    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("editName")), name);
+    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("editQuantity")), quantity);
+    QTest::mouseClick(form.okButton(), Qt::LeftButton);
+
+    QCOMPARE(answers.count(), boxText.isEmpty() ? 0 : 1);
+    if (!boxText.isEmpty()) {
+        QCOMPARE(answers.last().icon, QMessageBox::Critical);
+        QCOMPARE(answers.last().title, QStringLiteral("Error"));
+        QCOMPARE(answers.last().text, boxText);
+        QCOMPARE(answers.last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    QCOMPARE(form.isVisible(), !closed);
+    QCOMPARE(form.result(), closed ? int(QDialog::Accepted) : 0);
+    QCOMPARE(form.hasErrors(), !boxText.isEmpty());
+    // Save runs only for a valid form.
+    QCOMPARE(form.saveCalls, boxText.isEmpty() ? 1 : 0);
+    if (!closed)
+        QCOMPARE(form.name->text(), name); // what was typed stays
+}
+
+void TestDialogBase::secondConfirmShowsOnlyCurrentMessages()
+{
+    MessageBoxAnswers answers;
+    SampleForm form;
+    form.show();
+    QTest::keyClicks(form.quantity, QStringLiteral("abc"));
+    QTest::mouseClick(form.okButton(), Qt::LeftButton);
+    QTest::keyClicks(form.name, QStringLiteral("Tea"));
+    QTest::mouseClick(form.okButton(), Qt::LeftButton);
+
+    QCOMPARE(answers.count(), 2);
+    QCOMPARE(answers.shown().at(1).text,
+             QStringLiteral("Quantity is not a number\r\nQuantity must be above zero\r\n"));
+    QCOMPARE(form.errors().size(), 1);
+    QCOMPARE(form.errors().value(form.quantity).size(), 2);
+    QVERIFY(form.isVisible());
+}
+
+void TestDialogBase::cancelAfterErrorsCloses()
+{
+    MessageBoxAnswers answers;
+    SampleForm form;
+    EntitySample sample;
+    sample.setName(QStringLiteral("Tea"));
+    sample.setQuantity(2);
+    QTimer::singleShot(0, &form, [&form]() {
+        form.name->clear();
+        QTest::mouseClick(form.okButton(), Qt::LeftButton);
+        QTest::mouseClick(form.cancelButton(), Qt::LeftButton);
+    });
+
+    QVERIFY(!form.exec(&sample));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    // Cancel does not validate again: the earlier messages are still there.
+    QVERIFY(form.hasErrors());
+    QCOMPARE(form.saveCalls, 0);
+}
+
+void TestDialogBase::execByKeyWithoutFinderGetsNoEntity()
+{
+    SampleForm form;
+    EntitySample sample;
+    sample.setName(QStringLiteral("Tea"));
+    form.setEntity(&sample);
+    QTimer::singleShot(0, &form, [&form]() {
+        QTest::keyClicks(form.name, QStringLiteral("Coffee"));
+        QTest::keyClicks(form.quantity, QStringLiteral("4"));
+        QTest::mouseClick(form.okButton(), Qt::LeftButton);
+    });
+
+    QVERIFY(form.exec(QStringLiteral("K-1")));
+    QCOMPARE(form.setEntityCalls, 2);
+    // The form was given no entity, so it made its own.
+    auto *made = qobject_cast<EntitySample *>(form.getEntity());
+    QVERIFY(made && made != &sample);
+    QCOMPARE(made->getName(), QStringLiteral("Coffee"));
+    QCOMPARE(sample.getName(), QStringLiteral("Tea"));
+}
+
+void TestDialogBase::returnInNumberFieldConfirmsWithParsedValue()
+{
+    MessageBoxAnswers answers;
+    SampleForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClicks(form.name, QStringLiteral("Rice"));
+    form.quantity->setFocus();
+    QTest::keyClicks(form.quantity, QStringLiteral("1,500"));
+    QTest::keyClick(form.quantity, Qt::Key_Return);
+
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY(!form.isVisible());
+    auto *entity = qobject_cast<EntitySample *>(form.getEntity());
+    QCOMPARE(entity->getQuantity(), 1500);
+}
+
+QTEST_MAIN(TestDialogBase)
+#include "tst_dialogbase.moc"

@@ -1,0 +1,334 @@
+#include "appcontext.h"
+#include "appnumberedit.h"
+#include "hyxnumberedit.h"
+#include "money.h"
+#include "moneyedit.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+enum Kind { Base, App, Amount };
+
+// A window with the edit under test and a field after it, so the focus can
+// really leave the edit.
+struct Screen
+{
+    explicit Screen(Kind kind)
+    {
+        switch (kind) {
+        case Base: edit = new HYXNumberEdit(&window); break;
+        case App: edit = new AppNumberEdit(&window); break;
+        case Amount: edit = new MoneyEdit(&window); break;
+        }
+        edit->setObjectName(QStringLiteral("editNumber"));
+        next = new QLineEdit(&window);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(next);
+    }
+
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    void typeAndLeave(const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    MoneyEdit *money() const { return qobject_cast<MoneyEdit *>(edit); }
+
+    QWidget window;
+    HYXNumberEdit *edit = nullptr;
+    QLineEdit *next = nullptr;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestNumberEdits : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void leavingParses_data();
+    void leavingParses();
+    void unparsableKeepsPreviousValue_data();
+    void unparsableKeepsPreviousValue();
+    void focusShowsPlainNumberAndBorder();
+    void keyParsesBeforePassingOn_data();
+    void keyParsesBeforePassingOn();
+    void setValueShowsEveryDigit_data();
+    void setValueShowsEveryDigit();
+    void moneyFollowsTypedAmount_data();
+    void moneyFollowsTypedAmount();
+    void moneyFollowsProgramValues();
+
+private:
+    QString m_savedLocale;
+};
+
+void TestNumberEdits::initTestCase()
+{
+    m_savedLocale = AppContext::instance()->getLocale();
+}
+
+void TestNumberEdits::cleanup()
+{
+    AppContext::instance()->setLocale(m_savedLocale);
+}
+
+void TestNumberEdits::leavingParses_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("id: grouped on leaving") << "id_ID" << App << "2500" << 2500.0 << "2.500";
+    QTest::newRow("id: comma decimals") << "id_ID" << App << "1.500,5" << 1500.5 << "1.500,5";
+    QTest::newRow("id: dot is the group separator") << "id_ID" << App << "1.5" << 15.0 << "15";
+    QTest::newRow("en: grouped and decimals") << "en_US" << App << "1,234.5" << 1234.5 << "1,234.5";
+    QTest::newRow("en: money shows two decimals") << "en_US" << Amount << "1,234.5" << 1234.5 << "1,234.50";
+    QTest::newRow("base edit is always Indonesian") << "en_US" << Base << "1.500,5" << 1500.5 << "1.500,5";
+    QTest::newRow("negative") << "en_US" << App << "-42.25" << -42.25 << "-42.25";
+    QTest::newRow("large number without exponent")
+        << "en_US" << App << "12345678901" << 12345678901.0 << "12,345,678,901";
+    QTest::newRow("large rupiah amount")
+        << "id_ID" << Amount << "12345678901234" << 12345678901234.0 << "12.345.678.901.234,00";
+    QTest::newRow("ten significant digits in the fraction")
+        << "en_US" << App << "0.12345678901234" << 0.1234567890 << "0.123456789";
+}
+
+void TestNumberEdits::leavingParses()
+{
+    QFETCH(QString, locale);
+    QFETCH(Kind, kind);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+
+    AppContext::instance()->setLocale(locale);
+    Screen screen(kind);
+    QVERIFY(screen.show());
+    screen.typeAndLeave(typed);
+
+    QVERIFY(screen.next->hasFocus());
+    QCOMPARE(screen.edit->text(), shown);
+    QCOMPARE(screen.edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(screen.edit->isValid());
+    QCOMPARE(screen.edit->value(), value);
+    QCOMPARE(screen.edit->text(), shown); // reading does not change it
+}
+
+void TestNumberEdits::unparsableKeepsPreviousValue_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("letters") << App << "abc";
+    QTest::newRow("empty") << App << "";
+    QTest::newRow("not a number") << App << "nan";
+    QTest::newRow("infinity") << App << "inf";
+    QTest::newRow("beyond exact whole numbers") << App << "99999999999999999999";
+    QTest::newRow("money: letters") << Amount << "12x";
+    QTest::newRow("money: beyond exact whole numbers") << Amount << "99999999999999999999";
+}
+
+void TestNumberEdits::unparsableKeepsPreviousValue()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, typed);
+
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    Screen screen(kind);
+    QVERIFY(screen.show());
+    screen.typeAndLeave(QStringLiteral("2500"));
+    Money *before = screen.money() ? screen.money()->getMoney() : nullptr;
+
+    screen.typeAndLeave(typed);
+
+    QCOMPARE(screen.edit->text(), typed); // the field keeps what was typed
+    QVERIFY(!screen.edit->isValid());
+    QCOMPARE(screen.edit->value(), 2500.0);
+    if (screen.money()) {
+        QCOMPARE(screen.money()->getMoney(), before);
+        QCOMPARE(screen.money()->getMoney()->getRawAmount(), qint64(250000));
+    }
+}
+
+void TestNumberEdits::focusShowsPlainNumberAndBorder()
+{
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    Screen screen(App);
+    QVERIFY(screen.show());
+    screen.next->setFocus();
+    screen.edit->setValue(2500);
+    QCOMPARE(screen.edit->text(), QStringLiteral("2,500"));
+
+    screen.edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(screen.edit->text(), QStringLiteral("2,500"));
+    QCOMPARE(screen.edit->styleSheet(), QStringLiteral("border: 1px solid #005782;"));
+    QCOMPARE(screen.edit->selectedText(), QStringLiteral("2,500")); // typing replaces it
+
+    QTest::keyClicks(screen.edit, QStringLiteral("1234567"));
+    QTest::keyClick(screen.edit, Qt::Key_Tab);
+    QCOMPARE(screen.edit->text(), QStringLiteral("1,234,567"));
+    QVERIFY(screen.edit->styleSheet().isEmpty());
+
+    // Back in the field the number is shown as it was typed.
+    screen.edit->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(screen.edit->text(), QStringLiteral("1234567"));
+    QCOMPARE(screen.edit->value(), 1234567.0);
+}
+
+void TestNumberEdits::keyParsesBeforePassingOn_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("number edit: Return") << App << int(Qt::Key_Return) << "1,234.5";
+    QTest::newRow("number edit: keypad Enter does not parse") << App << int(Qt::Key_Enter) << "1234.5";
+    QTest::newRow("base edit: Return") << Base << int(Qt::Key_Return) << "1.234,5";
+    QTest::newRow("money: Return") << Amount << int(Qt::Key_Return) << "1,234.50";
+    QTest::newRow("money: keypad Enter") << Amount << int(Qt::Key_Enter) << "1,234.50";
+    QTest::newRow("money: Escape") << Amount << int(Qt::Key_Escape) << "1,234.50";
+}
+
+void TestNumberEdits::keyParsesBeforePassingOn()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    Screen screen(kind);
+    QVERIFY(screen.show());
+    screen.edit->setFocus();
+    QSignalSpy returned(screen.edit, &QLineEdit::returnPressed);
+    QTest::keyClicks(screen.edit, kind == Base ? QStringLiteral("1234,5") : QStringLiteral("1234.5"));
+    QTest::keyClick(screen.edit, Qt::Key(key));
+
+    QCOMPARE(screen.edit->text(), shown);
+    QVERIFY(screen.edit->hasFocus());
+    // The line edit still gets the key.
+    QCOMPARE(returned.count(), key == Qt::Key_Escape ? 0 : 1);
+}
+
+void TestNumberEdits::setValueShowsEveryDigit_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("whole") << App << 2500.0 << "2,500";
+    QTest::newRow("rounded to ten digits") << App << 0.1 + 0.2 << "0.3";
+    QTest::newRow("eleven digits") << App << 12345678901.0 << "12,345,678,901";
+    QTest::newRow("largest exact whole number")
+        << App << 9007199254740991.0 << "9,007,199,254,740,991";
+    QTest::newRow("money") << Amount << 98765432109.5 << "98,765,432,109.50";
+}
+
+void TestNumberEdits::setValueShowsEveryDigit()
+{
+    QFETCH(Kind, kind);
+    QFETCH(double, number);
+    QFETCH(QString, shown);
+
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    Screen screen(kind);
+    QVERIFY(screen.show());
+    screen.edit->setValue(number);
+    QCOMPARE(screen.edit->text(), shown);
+
+    // Editing and leaving again keeps the same number.
+    screen.edit->setFocus();
+    QTest::keyClick(screen.edit, Qt::Key_Tab);
+    QCOMPARE(screen.edit->text(), shown);
+    QCOMPARE(screen.edit->value(), number);
+}
+
+void TestNumberEdits::moneyFollowsTypedAmount_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("rupiah have no decimals") << "id_ID" << "1500,75" << "Rp" << qint64(1501) << "1.501,00";
+    QTest::newRow("dollars have cents") << "en_US" << "1,234.5" << "$" << qint64(123450) << "1,234.50";
+    QTest::newRow("rupiah past 2^31") << "id_ID" << "12.345.678.901.234" << "Rp" << qint64(12345678901234)
+                                      << "12.345.678.901.234,00";
+    QTest::newRow("dollars past 2^31 cents") << "en_US" << "98765432109.99" << "$" << qint64(9876543210999)
+                                             << "98,765,432,109.99";
+}
+
+void TestNumberEdits::moneyFollowsTypedAmount()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, currency);
+    QFETCH(qint64, raw);
+    QFETCH(QString, shown);
+
+    AppContext::instance()->setLocale(locale);
+    Screen screen(Amount);
+    QVERIFY(screen.show());
+    QCOMPARE(screen.money()->getMoney()->getCurrency(), currency);
+    QCOMPARE(screen.money()->getMoney()->getRawAmount(), qint64(0));
+
+    screen.typeAndLeave(typed);
+
+    Money *money = screen.money()->getMoney();
+    QCOMPARE(money->getCurrency(), currency);
+    QCOMPARE(money->getRawAmount(), raw);
+    QCOMPARE(money->parent(), screen.edit);
+    QCOMPARE(screen.edit->text(), shown);
+}
+
+void TestNumberEdits::moneyFollowsProgramValues()
+{
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    Screen screen(Amount);
+    MoneyEdit *edit = screen.money();
+
+    edit->setValue(5000);
+    QCOMPARE(edit->getMoney()->getRawAmount(), qint64(5000));
+    QCOMPARE(edit->text(), QStringLiteral("5.000,00"));
+
+    auto held = std::make_unique<Money>(nullptr, qint64(7500000000), QStringLiteral("Rp"));
+    edit->setMoney(held.get());
+    QCOMPARE(edit->getMoney(), held.get());
+    QCOMPARE(edit->text(), QStringLiteral("7.500.000.000,00"));
+    QCOMPARE(edit->value(), 7500000000.0);
+
+    edit->setMoney(nullptr);
+    QVERIFY(edit->getMoney());
+    QCOMPARE(edit->getMoney()->getRawAmount(), qint64(0));
+    QCOMPARE(edit->text(), QStringLiteral("0,00"));
+
+    edit->setDisplayFlag(true);
+    QVERIFY(edit->displayFlag());
+    QCOMPARE(edit->text(), QStringLiteral("0,00"));
+}
+
+QTEST_MAIN(TestNumberEdits)
+#include "tst_numberedits.moc"
