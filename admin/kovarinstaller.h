@@ -1,0 +1,28 @@
+#ifndef KOVARINSTALLER_H
+#define KOVARINSTALLER_H
+
+#include "posinstaller.h"
+
+// The restaurant layer and the last of the installation chain: the class the
+// program creates. Fixes the schema version and records it in the database.
+class KovarInstaller : public PosInstaller
+{
+    Q_OBJECT
+
+public:
+    explicit KovarInstaller(QObject *parent = nullptr);
+
+protected:
+    void addMappers() override;
+    void insertInitialData() override;
+    void registerPermissions() override;
+
+private:
+    void insertFreshData();
+    void insertVersionRow();
+    void insertKitchenPrinter();
+    void raiseStoredVersion();
+    QString versionText() const;
+};
+
+#endif

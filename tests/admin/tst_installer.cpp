@@ -1,0 +1,384 @@
+#include "appbusinessregistry.h"
+#include "appcontext.h"
+#include "appinstaller.h"
+#include "appmapperregistry.h"
+#include "businessconfiguration.h"
+#include "businesspermission.h"
+#include "businessuser.h"
+#include "businessuseraccess.h"
+#include "datamapperkey.h"
+#include "entityaccess.h"
+#include "entityappconfig.h"
+#include "entitykey.h"
+#include "entityuser.h"
+#include "entitypermission.h"
+#include "hyxlogger.h"
+#include "installerfixture.h"
+#include "kovarinstaller.h"
+#include "posinstaller.h"
+#include "securitymodule.h"
+#include "testdatabase.h"
+
+#include <QDate>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using InstallerFixture::Lines;
+
+namespace {
+
+const QString DefaultPassword = QStringLiteral("K!ndle42");
+const QString AppTables[] = {QStringLiteral("appconfig"),  QStringLiteral("entities_history"),
+                             QStringLiteral("keytable"),   QStringLiteral("user_group"),
+                             QStringLiteral("business"),   QStringLiteral("permissions"),
+                             QStringLiteral("access"),     QStringLiteral("users")};
+
+QStringList asText(const Lines &lines)
+{
+    QStringList texts;
+    for (const auto &line : lines)
+        texts.append(QString::number(line.first) + QLatin1Char('|') + line.second);
+    return texts;
+}
+
+QStringList expectedFreshRun()
+{
+    QStringList lines = {QStringLiteral("0|Initializing..."), QStringLiteral("25|Creating/Updating tables...")};
+    for (const QString &table : AppTables)
+        lines.append(QStringLiteral("25|") + table + QStringLiteral(" installed"));
+    lines << QStringLiteral("50|Inserting initial datas...") << QStringLiteral("50|App Data")
+          << QStringLiteral("50|POS Data") << QStringLiteral("50|Kovar Data")
+          << QStringLiteral("75|Registering permissions...") << QStringLiteral("100|Done. Please restart the app");
+    return lines;
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+}
+
+class TestInstaller : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void freshInstallOnWorkerThread();
+    void seededAccounts_data();
+    void seededAccounts();
+    void defaultPasswordSetting_data();
+    void defaultPasswordSetting();
+    void seededRunningNumbers_data();
+    void seededRunningNumbers();
+    void seededConfiguration();
+    void receiptTemplateLines();
+    void permissionsGrantedToAdmin();
+    void failingTableStepGoesOn();
+
+private:
+    BusinessUser *users() const { return AppBusinessRegistry::instance()->getUser(); }
+};
+
+void TestInstaller::initTestCase()
+{
+    registerSecurityModule();
+}
+
+void TestInstaller::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+}
+
+void TestInstaller::cleanup()
+{
+    qunsetenv("KOVAR_DEFAULT_USER_PASSWORD");
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->setLocale(QString());
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+// The way the installer wizard starts it: a worker on a thread of its own,
+// reporting to the GUI thread through queued signals.
+void TestInstaller::freshInstallOnWorkerThread()
+{
+    const QString secret = QStringLiteral("Boss#Pass77");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString logPath = dir.filePath(QStringLiteral("install.log"));
+    auto logger = new HYXLogger(this, logPath);
+
+    auto installer = new KovarInstaller;
+    installer->setLogger(logger);
+    installer->setMode(1);
+    installer->setLocale(QStringLiteral("en_US"));
+    installer->setAdminUsername(QStringLiteral("boss"));
+    installer->setAdminPassword(secret);
+
+    Lines lines;
+    QObject receiver;
+    connect(installer, &HYXInstaller::onProgress, &receiver,
+            [&lines](int perc, QString status) { lines.append({perc, status}); });
+    auto thread = new QThread;
+    installer->moveToThread(thread);
+    connect(thread, &QThread::started, installer, &HYXInstaller::process);
+    connect(installer, &HYXInstaller::finished, thread, &QThread::quit);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QPointer<QThread> running(thread);
+    thread->start();
+    QTRY_VERIFY_WITH_TIMEOUT(running.isNull(), 60000);
+    delete installer;
+
+    QCOMPARE(asText(lines), expectedFreshRun());
+    QVERIFY(users()->login(QStringLiteral("boss"), secret));
+
+    delete logger;
+    const QString log = readFile(logPath);
+    for (const QString &name : {QStringLiteral("installing: appconfig"), QStringLiteral("installing: user group"),
+                                QStringLiteral("installing: user"), QStringLiteral("installing: User Group"),
+                                QStringLiteral("installing: KeyTable"), QStringLiteral("installing: Configuration")})
+        QVERIFY2(log.contains(name), qPrintable(name));
+    QVERIFY(!log.contains(secret));
+    QVERIFY(!log.contains(DefaultPassword));
+    for (const auto &line : qAsConst(lines))
+        QVERIFY(!line.second.contains(secret));
+}
+
+void TestInstaller::seededAccounts_data()
+{
+    QTest::addColumn<QString>("givenName");
+    QTest::addColumn<QString>("givenPassword");
+    QTest::addColumn<QString>("adminName");
+    QTest::addColumn<QString>("adminPassword");
+
+    QTest::newRow("defaults") << QString() << QString() << QStringLiteral("admin") << DefaultPassword;
+    QTest::newRow("given account") << QStringLiteral("chef") << QStringLiteral("Kr4p!u") << QStringLiteral("chef")
+                                   << QStringLiteral("Kr4p!u");
+}
+
+void TestInstaller::seededAccounts()
+{
+    QFETCH(QString, givenName);
+    QFETCH(QString, givenPassword);
+    QFETCH(QString, adminName);
+    QFETCH(QString, adminPassword);
+
+    // As on the first start: no locale configured yet.
+    AppContext::instance()->setLocale(QString());
+    InstallerFixture::install(1, nullptr, givenName, givenPassword);
+
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(name, ',' order by id) from user_group")).toString(),
+             QStringLiteral("admin,operator,kasir"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(u.username || ':' || u.first_name || ' ' || "
+                                                 "u.last_name || ':' || g.name, ',' order by u.id) from users u "
+                                                 "join user_group g on g.id = u.user_group_id"))
+                 .toString(),
+             adminName + QStringLiteral(":admin admin:admin,tavo:operator tavo:operator"));
+    // The currency of the locale the installation configures.
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(distinct currency, ',') from users")).toString(),
+             QStringLiteral("$"));
+
+    QVERIFY(users()->login(adminName, adminPassword));
+    QCOMPARE(AppContext::instance()->getUser()->getUserName(), adminName);
+    QVERIFY(users()->login(QStringLiteral("tavo"), DefaultPassword));
+    QVERIFY(!users()->login(adminName, adminPassword + QLatin1Char('x')));
+    if (!givenName.isEmpty())
+        QVERIFY(!users()->login(QStringLiteral("admin"), DefaultPassword));
+}
+
+void TestInstaller::defaultPasswordSetting_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("unset") << false << QString() << DefaultPassword;
+    QTest::newRow("set") << true << QStringLiteral("Other#1") << QStringLiteral("Other#1");
+    QTest::newRow("empty") << true << QString() << DefaultPassword;
+}
+
+void TestInstaller::defaultPasswordSetting()
+{
+    QFETCH(bool, set);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+
+    if (set)
+        qputenv("KOVAR_DEFAULT_USER_PASSWORD", value.toUtf8());
+    QCOMPARE(AppInstaller::defaultPassword(), expected);
+
+    InstallerFixture::install(1);
+    QVERIFY(users()->login(QStringLiteral("admin"), expected));
+    QVERIFY(users()->login(QStringLiteral("tavo"), expected));
+}
+
+void TestInstaller::seededRunningNumbers_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("PO") << QStringLiteral("PO") << QStringLiteral("Purchase Order Key");
+    QTest::newRow("NB") << QStringLiteral("NB") << QStringLiteral("Purchases Key");
+    QTest::newRow("NR") << QStringLiteral("NR") << QStringLiteral("Credit Note Key");
+    QTest::newRow("TPH") << QStringLiteral("TPH") << QStringLiteral("Payment Key");
+    QTest::newRow("KK") << QStringLiteral("KK") << QStringLiteral("Cash Flow Key");
+    QTest::newRow("TR") << QStringLiteral("TR") << QStringLiteral("Accounting Transaction Key");
+    QTest::newRow("TRD") << QStringLiteral("TRD") << QStringLiteral("Dine Invoice Key");
+    QTest::newRow("TRF") << QStringLiteral("TRF") << QStringLiteral("Fast Food Invoice Key");
+    QTest::newRow("TRP") << QStringLiteral("TRP") << QStringLiteral("Take Away Food Invoice Key");
+    QTest::newRow("PIU") << QStringLiteral("PIU") << QStringLiteral("Credit Key");
+    QTest::newRow("KAG") << QStringLiteral("KAG") << QStringLiteral("Agent Commission Key");
+}
+
+void TestInstaller::seededRunningNumbers()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, description);
+
+    InstallerFixture::install(1);
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 11);
+
+    DataMapperKey *keys = AppMapperRegistry::instance()->getKey();
+    auto row = qobject_cast<EntityKey *>(keys->findOne(QStringLiteral("key_name"), key));
+    QVERIFY(row);
+    QCOMPARE(row->getFormat(), QLatin1Char('\'') + key + QStringLiteral("'MMyy"));
+    QCOMPARE(row->getDescription(), description);
+    QCOMPARE(row->getNextId(), 1);
+    QCOMPARE(row->getIncrementBy(), 1);
+    QCOMPARE(row->getNoZero(), 4);
+
+    EntityKey *drawn = keys->generateKey(key);
+    QVERIFY(drawn);
+    QCOMPARE(drawn->getGeneratedKey(), key + QDate::currentDate().toString(QStringLiteral("MMyy")) + QStringLiteral("0001"));
+}
+
+void TestInstaller::seededConfiguration()
+{
+    InstallerFixture::install(1);
+    BusinessConfiguration *configuration = AppBusinessRegistry::instance()->getConfiguration();
+
+    QVERIFY(configuration->getConfig(QStringLiteral("localization")));
+
+    const EntityAppConfig *version = configuration->getConfig(QStringLiteral("app_version"));
+    QVERIFY(version);
+    QCOMPARE(version->getValue(), QStringLiteral("1.1"));
+    QVERIFY(!version->getIsStoredAsJSON());
+    KovarInstaller check;
+    QVERIFY(!check.needsUpdate());
+
+    const EntityAppConfig *cashier = configuration->getConfig(QStringLiteral("cashier_printer"));
+    QVERIFY(cashier);
+    QVERIFY(cashier->getIsStoredAsJSON());
+    QCOMPARE(cashier->getNamedValue(QStringLiteral("printer_type")), QStringLiteral("GENERIC-ESC-POS"));
+    QCOMPARE(cashier->getNamedValue(QStringLiteral("format")), PosInstaller::receiptTemplate());
+    QCOMPARE(cashier->getNamedValue(QStringLiteral("notes")), QStringLiteral("Thank You"));
+
+    const EntityAppConfig *kitchen = configuration->getConfig(QStringLiteral("kitchen_printer_1"));
+    QVERIFY(kitchen);
+    QVERIFY(kitchen->getIsStoredAsJSON());
+    QCOMPARE(kitchen->getNamedValue(QStringLiteral("printer_type")), QStringLiteral("GENERIC-ESC-POS"));
+    QCOMPARE(kitchen->getNamedValue(QStringLiteral("kitchen_name")), QStringLiteral("Kitchen 1"));
+    QCOMPARE(kitchen->getNamedValue(QStringLiteral("auto_print")), QStringLiteral("Yes"));
+    // Unset, so that the kitchen receives every item type.
+    QVERIFY(!kitchen->getNamedValues().contains(QStringLiteral("kode_jenis_item")));
+}
+
+void TestInstaller::receiptTemplateLines()
+{
+    const QString text = PosInstaller::receiptTemplate();
+    QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 26);
+    QCOMPARE(lines.at(4), QStringLiteral("Table: {table}    Guest : {guest}"));
+    for (int separator : {6, 8, 17, 22})
+        QCOMPARE(lines.at(separator), QString(40, QLatin1Char('-')));
+    QCOMPARE(lines.at(24), QStringLiteral("{note}"));
+}
+
+void TestInstaller::permissionsGrantedToAdmin()
+{
+    InstallerFixture::install(1);
+    AppBusinessRegistry *registry = AppBusinessRegistry::instance();
+    BusinessPermission *permissions = registry->getPermission();
+    BusinessUserAccess *access = registry->getUserAccess();
+    const int adminGroup = InstallerFixture::count(QStringLiteral("select id from user_group where name = 'admin'"));
+
+    int declared = 0;
+    const QList<HYXBusinessLogic *> businesses = registry->getAll();
+    for (HYXBusinessLogic *business : businesses) {
+        QVERIFY2(permissions->getBusinessByName(business->getName()), qPrintable(business->getName()));
+        QList<EntityPermission *> *list = business->permissions();
+        if (!list)
+            continue;
+        for (const EntityPermission *wanted : qAsConst(*list)) {
+            ++declared;
+            EntityPermission *stored = permissions->getPermission(business->getName(), wanted->getPermissionKey());
+            QVERIFY2(stored, qPrintable(wanted->getPermissionName()));
+            QCOMPARE(stored->getPermissionName(), wanted->getPermissionName());
+            EntityAccess *grant = access->getAccess(stored->getId(), adminGroup);
+            QVERIFY2(grant, qPrintable(wanted->getPermissionName()));
+            QCOMPARE(grant->getGrant(), int(EntityAccess::ALL));
+        }
+        qDeleteAll(*list);
+        delete list;
+    }
+    QVERIFY(declared > 0);
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from business")), businesses.size());
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from permissions")), declared);
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from access")), declared);
+
+    QVERIFY(users()->login(QStringLiteral("admin"), DefaultPassword));
+    QVERIFY(BusinessUserAccess::hasAccess(QStringLiteral("User"), BusinessUser::DELETE_USER, nullptr));
+    QVERIFY(users()->login(QStringLiteral("tavo"), DefaultPassword));
+    QVERIFY(!BusinessUserAccess::hasAccess(QStringLiteral("User"), BusinessUser::DELETE_USER, nullptr));
+}
+
+void TestInstaller::failingTableStepGoesOn()
+{
+    // A view in the table's place: dropping it as a table fails.
+    QVERIFY(TestDatabase::exec(QStringLiteral("create view keytable as select 1 as x")));
+
+    const Lines lines = InstallerFixture::install(1);
+
+    const QStringList tableLines = InstallerFixture::statusesAt(lines, 25).mid(1);
+    QCOMPARE(tableLines.size(), 8);
+    for (int i = 0; i < tableLines.size(); ++i) {
+        if (AppTables[i] == QStringLiteral("keytable")) {
+            QVERIFY2(tableLines.at(i).startsWith(QStringLiteral("keytable error: ")), qPrintable(tableLines.at(i)));
+            QVERIFY(tableLines.at(i).size() > QStringLiteral("keytable error: ").size());
+        } else {
+            QCOMPARE(tableLines.at(i), AppTables[i] + QStringLiteral(" installed"));
+        }
+    }
+    // One line for each running number that could not be stored.
+    const QStringList seedLines = InstallerFixture::statusesAt(lines, 50);
+    const QStringList steps = {QStringLiteral("Inserting initial datas..."), QStringLiteral("App Data"),
+                               QStringLiteral("POS Data"), QStringLiteral("Kovar Data")};
+    QStringList failures;
+    for (const QString &line : seedLines) {
+        if (!steps.contains(line))
+            failures.append(line);
+    }
+    QCOMPARE(failures.size(), 11);
+    for (const QString &line : qAsConst(failures))
+        QVERIFY2(line.contains(QStringLiteral("keytable")), qPrintable(line));
+    QCOMPARE(lines.last(), qMakePair(100, QStringLiteral("Done. Please restart the app")));
+
+    QVERIFY(users()->login(QStringLiteral("admin"), DefaultPassword));
+    QCOMPARE(AppBusinessRegistry::instance()->getConfiguration()->getValue(QStringLiteral("app_version")),
+             QStringLiteral("1.1"));
+}
+
+QTEST_MAIN(TestInstaller)
+#include "tst_installer.moc"
