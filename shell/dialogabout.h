@@ -1,0 +1,24 @@
+#ifndef DIALOGABOUT_H
+#define DIALOGABOUT_H
+
+#include <QDialog>
+
+namespace Ui {
+class DialogAbout;
+}
+
+// Product line, installed schema version, build time, the maker's contact
+// lines and the licences of the outside components.
+class DialogAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogAbout(QWidget *parent = nullptr);
+    ~DialogAbout() override;
+
+private:
+    Ui::DialogAbout *ui = nullptr;
+};
+
+#endif

@@ -1,0 +1,393 @@
+#include "adminservices.h"
+#include "appbusinessregistry.h"
+#include "appcontext.h"
+#include "appmapperregistry.h"
+#include "businessconfiguration.h"
+#include "configdialog.h"
+#include "databasemanager.h"
+#include "datamapperappconfig.h"
+#include "hyxlogger.h"
+#include "hyxsimpleencrypt.h"
+#include "kovarapplication.h"
+#include "messageboxanswers.h"
+#include "securitymodule.h"
+#include "testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Plays the user's part in the modal dialogs of the start routine: each step
+// waits for a modal dialog of its class and acts on it.
+class ModalScript : public QObject
+{
+public:
+    using Action = std::function<void(QWidget *)>;
+
+    void add(const char *className, Action action) { m_steps.append({QByteArray(className), std::move(action)}); }
+    QStringList seen() const { return m_seen; }
+    bool done() const { return m_steps.isEmpty(); }
+
+    void begin()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start();
+    }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || m_steps.isEmpty() || m_steps.first().first != modal->metaObject()->className())
+            return;
+        // Stopped while acting: an action may run a nested event loop.
+        m_timer.stop();
+        m_seen.append(QString::fromLatin1(modal->metaObject()->className()));
+        m_steps.takeFirst().second(modal);
+        if (!m_steps.isEmpty())
+            m_timer.start();
+    }
+
+    QList<QPair<QByteArray, Action>> m_steps;
+    QStringList m_seen;
+    QTimer m_timer;
+};
+
+KovarApplication *application()
+{
+    return static_cast<KovarApplication *>(QCoreApplication::instance());
+}
+
+QString failureText(const QString &host, const QString &name, const QString &user, int port)
+{
+    return QStringLiteral("Failed to open the database using this configuration:\r\nHost: %1, DB Name: %2, DB User: "
+                          "%3, DB Password: ****, Port: %4  ")
+        .arg(host, name, user, QString::number(port));
+}
+
+}
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void constructorPreparesDataFolderAndLog();
+    void settingsFileExists_data();
+    void settingsFileExists();
+    void openDatabase_data();
+    void openDatabase();
+    void saveAndConnect_data();
+    void saveAndConnect();
+    void firstRunWizard_data();
+    void firstRunWizard();
+    void connectionDialogUntilDatabaseUsable();
+    void connectionDialogCancelledEndsStart();
+
+private:
+    static QString settingsPath() { return application()->getDataDir().filePath(QStringLiteral("settings.ini")); }
+    static void writeSettings(const QString &password, bool withPort = true);
+    static void fillConnectionFields(QWidget *dialog, const QString &password);
+};
+
+void TestStartup::initTestCase()
+{
+    registerSecurityModule();
+    AppContext::instance()->setDatabaseManager(new DatabaseManager(application()));
+}
+
+void TestStartup::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(AppMapperRegistry::instance()->getAppConfig()->createTable(1));
+    QVERIFY(AppBusinessRegistry::instance()->getConfiguration()->setValue(QStringLiteral("app_version"),
+                                                                          QStringLiteral("1.1")));
+    QFile::remove(settingsPath());
+}
+
+void TestStartup::cleanup()
+{
+    AdminServices::runInstallerWizard = {};
+    QFile::remove(settingsPath());
+    QDir(settingsPath()).removeRecursively();
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+void TestStartup::writeSettings(const QString &password, bool withPort)
+{
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("dbhost"), HYXSimpleEncrypt::encrypt(TestDatabase::host()));
+    settings.setValue(QStringLiteral("dbname"), HYXSimpleEncrypt::encrypt(TestDatabase::currentName()));
+    settings.setValue(QStringLiteral("dbuser"), HYXSimpleEncrypt::encrypt(TestDatabase::user()));
+    settings.setValue(QStringLiteral("dbpassword"), HYXSimpleEncrypt::encrypt(password));
+    if (withPort)
+        settings.setValue(QStringLiteral("dbport"), QString::number(TestDatabase::port()));
+    settings.setValue(QStringLiteral("showdashboard"), false);
+}
+
+void TestStartup::fillConnectionFields(QWidget *dialog, const QString &password)
+{
+    const QList<QPair<const char *, QString>> values = {
+        {"txtDBHost", TestDatabase::host()},
+        {"txtDBName", TestDatabase::currentName()},
+        {"txtDBUser", TestDatabase::user()},
+        {"txtDBPassword", password},
+        {"txtDBPort", QString::number(TestDatabase::port())},
+    };
+    for (const auto &value : values) {
+        auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(value.first));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, value.second);
+    }
+}
+
+void TestStartup::constructorPreparesDataFolderAndLog()
+{
+    const QDir dataDir = application()->getDataDir();
+    QVERIFY(dataDir.exists());
+    QCOMPARE(dataDir.absolutePath(),
+             QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absolutePath());
+    const QString logPath = dataDir.filePath(QStringLiteral("kovar.log"));
+    QCOMPARE(AppContext::instance()->getLogger()->getFileName(), logPath);
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("Application Started"));
+    QCOMPARE(AppContext::instance()->parent(), application());
+}
+
+void TestStartup::settingsFileExists_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("nothing") << QString() << false;
+    QTest::newRow("a file") << QStringLiteral("file") << true;
+    QTest::newRow("a folder of that name") << QStringLiteral("folder") << false;
+}
+
+void TestStartup::settingsFileExists()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, exists);
+
+    // Asked once before, so that a cached answer would show.
+    QVERIFY(!application()->settingsFileExists());
+    if (what == QLatin1String("file"))
+        writeSettings(TestDatabase::password());
+    else if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(settingsPath()));
+
+    QCOMPARE(application()->settingsFileExists(), exists);
+    QCOMPARE(application()->getSettingsPath(), settingsPath());
+}
+
+void TestStartup::openDatabase_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("withVersionRow");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("boxText");
+    QTest::newRow("good settings") << TestDatabase::password() << true << true << 0 << QString();
+    QTest::newRow("wrong password") << QStringLiteral("not-the-password") << true << false
+                                    << int(QMessageBox::Information) << QStringLiteral("failure");
+    QTest::newRow("no app_version row") << TestDatabase::password() << false << false << int(QMessageBox::Critical)
+                                        << QStringLiteral("Table: Config corrupted.\r\nPlease install the initial data");
+}
+
+void TestStartup::openDatabase()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, withVersionRow);
+    QFETCH(bool, opens);
+    QFETCH(int, icon);
+    QFETCH(QString, boxText);
+
+    if (!withVersionRow)
+        QVERIFY(TestDatabase::exec(QStringLiteral("delete from appconfig")));
+    writeSettings(password);
+    QVERIFY(application()->settingsFileExists());
+    AppContext *context = AppContext::instance();
+    context->setDbName(QStringLiteral("before"));
+    context->setDbPassword(QStringLiteral("before"));
+    context->setShowSidebar(false);
+    context->setShowDashboard(true);
+
+    MessageBoxAnswers answers;
+    QCOMPARE(application()->openDatabase(), opens);
+
+    if (opens) {
+        QCOMPARE(answers.count(), 0);
+        QCOMPARE(context->getDbHost(), TestDatabase::host());
+        QCOMPARE(context->getDbPort(), QString::number(TestDatabase::port()));
+        QCOMPARE(context->getDbName(), TestDatabase::currentName());
+        QCOMPARE(context->getDbUser(), TestDatabase::user());
+        QCOMPARE(context->getDbPassword(), TestDatabase::password());
+        QCOMPARE(context->getDateFormat(), QStringLiteral("d MMM yyyy"));
+        QCOMPARE(context->getLocale(), QStringLiteral("en_US"));
+        QVERIFY(context->getShowSidebar());
+        QVERIFY(!context->getShowDashboard());
+        return;
+    }
+    if (boxText == QLatin1String("failure"))
+        boxText = failureText(TestDatabase::host(), TestDatabase::currentName(), TestDatabase::user(),
+                              TestDatabase::port());
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(int(answers.last().icon), icon);
+    QCOMPARE(answers.last().title, QStringLiteral("Error"));
+    QCOMPARE(answers.last().text, boxText);
+    QVERIFY(!answers.last().text.contains(password));
+    // Nothing of a failed attempt reaches the context.
+    QCOMPARE(context->getDbName(), QStringLiteral("before"));
+    QCOMPARE(context->getDbPassword(), QStringLiteral("before"));
+    QVERIFY(!context->getShowSidebar());
+}
+
+void TestStartup::saveAndConnect_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("right password") << TestDatabase::password() << true;
+    QTest::newRow("wrong password") << QStringLiteral("wrong-one") << false;
+}
+
+void TestStartup::saveAndConnect()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, opens);
+
+    QVERIFY(!application()->settingsFileExists());
+    ConfigDialog dialog;
+    dialog.retryCallback = &KovarApplication::reconnectCallback;
+    dialog.retryContext = application();
+    dialog.show();
+    fillConnectionFields(&dialog, password);
+
+    MessageBoxAnswers answers;
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnSaveDBConf")), Qt::LeftButton);
+
+    QCOMPARE(application()->isDatabaseOpen(), opens);
+    QCOMPARE(answers.count(), 1);
+    if (opens) {
+        QCOMPARE(answers.last().title, QStringLiteral("Success"));
+        QCOMPARE(answers.last().text, QStringLiteral("Successfully connected to the database."));
+    } else {
+        QCOMPARE(answers.last().text, failureText(TestDatabase::host(), TestDatabase::currentName(),
+                                                  TestDatabase::user(), TestDatabase::port()));
+    }
+}
+
+void TestStartup::firstRunWizard_data()
+{
+    QTest::addColumn<bool>("withWizard");
+    QTest::addColumn<int>("finishedRuns");
+    QTest::addColumn<int>("wizardRuns");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("no wizard in this program") << false << 0 << 0 << 1;
+    QTest::newRow("cancelled at once") << true << 0 << 1 << 0;
+    QTest::newRow("finished without a settings file, then cancelled") << true << 1 << 2 << 0;
+}
+
+void TestStartup::firstRunWizard()
+{
+    QFETCH(bool, withWizard);
+    QFETCH(int, finishedRuns);
+    QFETCH(int, wizardRuns);
+    QFETCH(int, boxes);
+
+    int runs = 0;
+    if (withWizard) {
+        AdminServices::runInstallerWizard = [&runs, finishedRuns](QWidget *parent) {
+            Q_ASSERT(!parent);
+            return ++runs <= finishedRuns ? 1 : 0;
+        };
+    }
+    MessageBoxAnswers answers;
+    QCOMPARE(application()->start(), 0);
+    QCOMPARE(runs, wizardRuns);
+    QCOMPARE(answers.count(), boxes);
+    if (boxes)
+        QCOMPARE(answers.last().icon, QMessageBox::Critical);
+    QVERIFY(!QFile::exists(settingsPath()));
+}
+
+void TestStartup::connectionDialogUntilDatabaseUsable()
+{
+    // The wizard writes the file; its password is wrong.
+    AdminServices::runInstallerWizard = [](QWidget *) {
+        writeSettings(QStringLiteral("typo"));
+        return 1;
+    };
+    ModalScript script;
+    script.add("ConfigDialog", [](QWidget *dialog) {
+        fillConnectionFields(dialog, TestDatabase::password());
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnSaveDBConf")), Qt::LeftButton);
+    });
+    script.add("ConfigDialog", [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    script.add("DialogLogin", [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    script.begin();
+
+    MessageBoxAnswers answers;
+    QCOMPARE(application()->start(), 0);
+
+    QVERIFY(script.done());
+    QCOMPARE(script.seen(), QStringList({"ConfigDialog", "ConfigDialog", "DialogLogin"}));
+    QVERIFY(application()->isDatabaseOpen());
+    QCOMPARE(answers.count(), 2);
+    QVERIFY(answers.shown().at(0).text.startsWith(QStringLiteral("Failed to open the database")));
+    QVERIFY(!answers.shown().at(0).text.contains(QStringLiteral("typo")));
+    QCOMPARE(answers.shown().at(1).text, QStringLiteral("Successfully connected to the database."));
+}
+
+void TestStartup::connectionDialogCancelledEndsStart()
+{
+    // Without "dbport" the start tries port 0 and fails.
+    writeSettings(TestDatabase::password(), false);
+    QString shownPort;
+    ModalScript script;
+    script.add("ConfigDialog", [&shownPort](QWidget *dialog) {
+        shownPort = dialog->findChild<QLineEdit *>(QStringLiteral("txtDBPort"))->text();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    script.begin();
+
+    MessageBoxAnswers answers;
+    QCOMPARE(application()->start(), 0);
+
+    QVERIFY(script.done());
+    QCOMPARE(shownPort, QStringLiteral("6666"));
+    QVERIFY(!application()->isDatabaseOpen());
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text,
+             failureText(TestDatabase::host(), TestDatabase::currentName(), TestDatabase::user(), 0));
+}
+
+int main(int argc, char *argv[])
+{
+    QStandardPaths::setTestModeEnabled(true);
+    // Start from an empty data folder, so that what the constructor makes shows.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')
+         + QFileInfo(QString::fromLocal8Bit(argv[0])).fileName())
+        .removeRecursively();
+    KovarApplication app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
