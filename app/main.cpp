@@ -1,3 +1,4 @@
+#include "adminmodule.h"
 #include "kovarapplication.h"
 #include "securitymodule.h"
 
@@ -5,5 +6,6 @@ int main(int argc, char *argv[])
 {
     KovarApplication app(argc, argv);
     registerSecurityModule();
+    registerAdminModule();
     return app.start();
 }

@@ -1,6 +1,7 @@
 #include "businessuseraccess.h"
 
 #include "appcontext.h"
+#include "appdatamapper.h"
 #include "appmessagebox.h"
 #include "datamapperaccess.h"
 #include "entityaccess.h"
@@ -33,7 +34,9 @@ bool BusinessUserAccess::setAccess(EntityUserGroup *group, EntityPermission *per
         existing->setGrant(grant);
         return update(existing);
     }
-    auto access = new EntityAccess(this);
+    // Owned like a loaded grant: the installer calls this from its worker
+    // thread, where this object (a GUI-thread object) cannot be a parent.
+    auto access = new EntityAccess(AppDataMapper::getEntityParent());
     access->setGroup(group);
     access->setPermission(permission);
     access->setGrant(grant);

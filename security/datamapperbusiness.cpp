@@ -35,7 +35,9 @@ HYXEntity *DataMapperBusiness::createEntity()
 
 QList<HYXMigration *> DataMapperBusiness::getMigrations()
 {
-    return {new DataMapperBusinessMigration11(this)};
+    // The caller deletes it; no parent, since an update may run on a worker
+    // thread while this mapper belongs to the GUI thread.
+    return {new DataMapperBusinessMigration11(nullptr)};
 }
 
 EntityBusiness *DataMapperBusiness::findByName(const QString &name)

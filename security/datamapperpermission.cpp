@@ -42,7 +42,9 @@ HYXEntity *DataMapperPermission::createEntity()
 
 QList<HYXMigration *> DataMapperPermission::getMigrations()
 {
-    return {new DataMapperPermissionMigration11(this)};
+    // The caller deletes it; no parent, since an update may run on a worker
+    // thread while this mapper belongs to the GUI thread.
+    return {new DataMapperPermissionMigration11(nullptr)};
 }
 
 void DataMapperPermission::bindInsertValues(QSqlQuery &query, HYXEntity *entity)
