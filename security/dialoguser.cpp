@@ -1,0 +1,135 @@
+#include "dialoguser.h"
+#include "ui_dialoguser.h"
+
+#include "appbusinessregistry.h"
+#include "appmessagebox.h"
+#include "businessuser.h"
+#include "businessusergroup.h"
+#include "entityuser.h"
+#include "entityusergroup.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+DialogUser::DialogUser(QWidget *parent)
+    : HYXDialog(parent)
+    , ui(new Ui::DialogUser)
+    , m_businessGroup(AppBusinessRegistry::instance()->getUserGroup())
+    , m_businessUser(AppBusinessRegistry::instance()->getUser())
+{
+    ui->setupUi(this);
+    QTimer::singleShot(0, ui->txtUsername, [this]() { ui->txtUsername->setFocus(); });
+    loadGroups();
+}
+
+DialogUser::~DialogUser()
+{
+    delete m_user;
+    delete ui;
+}
+
+void DialogUser::loadGroups()
+{
+    const QList<EntityUserGroup *> groups = m_businessGroup->findAll(QString());
+    for (const EntityUserGroup *group : groups)
+        ui->cbGroup->addItem(group->getGroupName(), group->getId());
+    qDeleteAll(groups);
+}
+
+void DialogUser::setEntity(HYXEntity *entity)
+{
+    auto user = qobject_cast<EntityUser *>(entity);
+    if (m_user != user)
+        delete m_user;
+    m_user = user;
+    m_editing = user != nullptr;
+    if (!user)
+        return;
+    m_storedUserName = user->getUserName();
+    ui->lblUserID->setText(QString::number(user->getId()));
+    ui->txtUsername->setText(user->getUserName());
+    ui->txtFirstName->setText(user->getFirstName());
+    ui->txtLastName->setText(user->getLastName());
+    ui->txtPassword->clear();
+    if (!user->getGroup())
+        return;
+    const int index = ui->cbGroup->findData(user->getGroup()->getId(), Qt::UserRole, Qt::MatchExactly);
+    if (index >= 0)
+        ui->cbGroup->setCurrentIndex(index);
+}
+
+HYXEntity *DialogUser::getEntity()
+{
+    if (!m_user)
+        m_user = new EntityUser(this);
+    static const QRegularExpression notAllowed(QStringLiteral("[^a-zA-Z\\d\\s]"));
+    m_user->setUserName(ui->txtUsername->text().remove(notAllowed));
+    m_user->setFirstName(ui->txtFirstName->text());
+    m_user->setLastName(ui->txtLastName->text());
+    // Empty keeps the stored password on update.
+    m_user->setPassword(ui->txtPassword->text());
+    m_user->setGroup(selectedGroup());
+    return m_user;
+}
+
+EntityUserGroup *DialogUser::selectedGroup()
+{
+    if (ui->cbGroup->currentIndex() < 0)
+        return nullptr;
+    return qobject_cast<EntityUserGroup *>(m_businessGroup->find(ui->cbGroup->currentData(Qt::UserRole).toInt()));
+}
+
+bool DialogUser::validate()
+{
+    checkUsername();
+    if (ui->txtFirstName->text().isEmpty())
+        addError(ui->txtFirstName, tr("Enter First Name"));
+    if (ui->txtLastName->text().isEmpty())
+        addError(ui->txtLastName, tr("Enter Last Name"));
+    return !hasErrors();
+}
+
+void DialogUser::checkUsername()
+{
+    const QString username = ui->txtUsername->text();
+    if (username.isEmpty()) {
+        addError(ui->txtUsername, tr("Enter Username"));
+        return;
+    }
+    static const QRegularExpression alphaNumeric(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]*")));
+    if (!alphaNumeric.match(username).hasMatch()) {
+        addError(ui->txtUsername, tr("Enter alpha numeric for Username"));
+        return;
+    }
+    if (m_editing && username == m_storedUserName)
+        return;
+    if (isTakenUsername(username))
+        addError(ui->txtUsername, tr("Username already exists"));
+}
+
+bool DialogUser::isTakenUsername(const QString &username)
+{
+    EntityUser *found = m_businessUser->findByUsername(username);
+    if (!found) {
+        // A free name is what this check hopes for; the lookup's
+        // "Invalid login" for it is no error here.
+        m_businessUser->clearErrors();
+        return false;
+    }
+    delete found;
+    return true;
+}
+
+bool DialogUser::save()
+{
+    auto user = static_cast<EntityUser *>(getEntity());
+    const bool saved = m_editing ? m_businessUser->update(user) : m_businessUser->insert(user);
+    if (saved)
+        return true;
+    const QString text = m_businessUser->errorString();
+    if (m_editing)
+        AppMessageBox::critical(this, tr("Error"), text);
+    else
+        AppMessageBox::information(this, tr("Error"), text);
+    return false;
+}

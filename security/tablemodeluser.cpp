@@ -1,0 +1,51 @@
+#include "tablemodeluser.h"
+
+#include "appcontext.h"
+#include "entityuser.h"
+#include "entityusergroup.h"
+
+TableModelUser::TableModelUser(const QList<EntityUser *> &users, QObject *parent)
+    : HYXEntityModel(parent)
+{
+    addColumn(QMetaType::Int, tr("ID"));
+    addColumn(QMetaType::QString, tr("User Name"));
+    addColumn(QMetaType::QString, tr("First Name"));
+    addColumn(QMetaType::QString, tr("Last Name"));
+    addColumn(QMetaType::QString, tr("Group"));
+    addColumn(QMetaType::QDateTime, tr("Created Date"));
+    QList<HYXEntity *> rows;
+    rows.reserve(users.size());
+    for (EntityUser *user : users)
+        rows.append(user);
+    setEntities(rows);
+}
+
+TableModelUser::TableModelUser(QObject *parent)
+    : HYXEntityModel(parent)
+{
+}
+
+QVariant TableModelUser::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return QVariant();
+    const auto user = qobject_cast<const EntityUser *>(entityAt(index.row()));
+    if (!user)
+        return QVariant();
+    switch (index.column()) {
+    case 0:
+        return QString::number(user->getId());
+    case 1:
+        return user->getUserName();
+    case 2:
+        return user->getFirstName();
+    case 3:
+        return user->getLastName();
+    case 4:
+        return user->getGroup() ? user->getGroup()->getGroupName() : QString();
+    case 5:
+        return user->getCreatedTime().toString(AppContext::instance()->getDateFormat());
+    default:
+        return QVariant();
+    }
+}

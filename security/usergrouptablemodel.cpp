@@ -1,0 +1,41 @@
+#include "usergrouptablemodel.h"
+
+#include "appcontext.h"
+#include "entityusergroup.h"
+
+UserGroupTableModel::UserGroupTableModel(const QList<EntityUserGroup *> &groups, QObject *parent)
+    : HYXEntityModel(parent)
+{
+    addColumn(QMetaType::Int, tr("ID"));
+    addColumn(QMetaType::QString, tr("Name"));
+    addColumn(QMetaType::QDateTime, tr("Created Date"));
+    QList<HYXEntity *> rows;
+    rows.reserve(groups.size());
+    for (EntityUserGroup *group : groups)
+        rows.append(group);
+    setEntities(rows);
+}
+
+UserGroupTableModel::UserGroupTableModel(QObject *parent)
+    : HYXEntityModel(parent)
+{
+}
+
+QVariant UserGroupTableModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return QVariant();
+    const auto group = qobject_cast<const EntityUserGroup *>(entityAt(index.row()));
+    if (!group)
+        return QVariant();
+    switch (index.column()) {
+    case 0:
+        return QString::number(group->getId());
+    case 1:
+        return group->getGroupName();
+    case 2:
+        return group->getCreatedTime().toString(AppContext::instance()->getDateFormat());
+    default:
+        return QVariant();
+    }
+}
