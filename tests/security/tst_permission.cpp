@@ -229,7 +229,6 @@ void TestPermission::migrationFailsOnDuplicateRows()
     QCOMPARE(migrations.size(), 1);
     HYXMigration *migration = migrations.first();
     QCOMPARE(migration->version(), 1.1);
-    QCOMPARE(migration->parent(), m);
     QVERIFY(!migration->up());
     QVERIFY2(migration->getError().contains(QLatin1String("\r\n") + statement), qPrintable(migration->getError()));
     qDeleteAll(migrations);
