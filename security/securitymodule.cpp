@@ -11,6 +11,7 @@
 #include "datamapperpermission.h"
 #include "datamapperuser.h"
 #include "datamapperusergroup.h"
+#include "securityscreens.h"
 
 DataMapperUserGroup *AppMapperRegistry::getUserGroup() const
 {
@@ -108,4 +109,5 @@ void registerSecurityModule()
     registered = true;
     addMapperFactories();
     addBusinessFactories();
+    registerSecurityScreens();
 }

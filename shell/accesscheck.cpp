@@ -1,0 +1,3 @@
+#include "accesscheck.h"
+
+std::function<bool(const QString &, int)> AccessCheck::check;
