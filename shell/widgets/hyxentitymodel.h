@@ -1,0 +1,60 @@
+#ifndef HYXENTITYMODEL_H
+#define HYXENTITYMODEL_H
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class HYXEntity;
+
+// A read-only table over a list of entities, one per row. Each column declares
+// a header and a type id (QVariant::Int, QVariant::String, QVariant::DateTime,
+// QVariant::Time for elapsed times, or moneyType()) that tells the sort
+// proxies how to compare it; concrete models override data() only.
+//
+// Ownership: the listed entities are children of the context's entity parent.
+// The model takes them over for deletion: clear() deletes them, and so does
+// setEntities() for the rows it replaces. The destructor deletes none (the
+// screens clear the model first). Rows whose entity was freed elsewhere (a
+// clearing of the entity parent) read as null, never as a dangling pointer.
+class HYXEntityModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit HYXEntityModel(QObject *parent = nullptr);
+    ~HYXEntityModel() override;
+
+    // The type id of money columns; the same as QMetaType::type("Money*").
+    static int moneyType();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    void addColumn(int type, const QString &header);
+    QList<int> columnTypes() const { return m_columnTypes; }
+
+    // Entities of the old list that the new one does not hold are deleted.
+    void setEntities(const QList<HYXEntity *> &entities);
+    QList<HYXEntity *> entities() const;
+
+    // 0 for a row without an entity (or outside the list).
+    int idAt(int row) const;
+    // Null for a row without an entity (or outside the list).
+    HYXEntity *entityAt(int row) const;
+
+    // Removes every row and deletes its entity.
+    void clear();
+
+private:
+    void deleteEntitiesNotIn(const QList<HYXEntity *> &kept);
+
+    QList<QPointer<HYXEntity>> m_entities;
+    QStringList m_headers;
+    QList<int> m_columnTypes;
+};
+
+#endif

@@ -1,0 +1,101 @@
+#include "hyxtab.h"
+
+#include "hyxentitymodel.h"
+#include "hyxsortfilterproxymodel.h"
+
+#include <QAbstractProxyModel>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QTableView>
+
+HYXTab::HYXTab(QWidget *parent)
+    : QWidget(parent, Qt::WindowFlags())
+{
+}
+
+void HYXTab::closeTab()
+{
+    emit onclose(this);
+    close();
+}
+
+HYXSortFilterProxyModel *HYXTab::createProxyModel()
+{
+    return new HYXSortFilterProxyModel(this);
+}
+
+void HYXTab::setupTableView(QTableView *view, HYXEntityModel *model)
+{
+    view->setSortingEnabled(true);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->verticalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    QAbstractItemModel *previous = view->model();
+    HYXSortFilterProxyModel *proxy = createProxyModel();
+    proxy->setSourceModel(model);
+    view->setModel(proxy);
+    view->reset();
+    // The view's old selection model goes with the old proxy (Qt deletes it
+    // when its model is destroyed). Later, so that a screen that frees the
+    // old proxy itself does no harm.
+    if (previous && previous->parent() == this && qobject_cast<HYXSortFilterProxyModel *>(previous))
+        previous->deleteLater();
+
+    connect(view, &QAbstractItemView::doubleClicked, this, &HYXTab::doubleClickedSlot, Qt::UniqueConnection);
+    view->setAlternatingRowColors(true);
+    view->setStyleSheet(QStringLiteral("alternate-background-color: #D4D4D4;background-color: white;"));
+}
+
+QList<int> HYXTab::selectedIds(QTableView *view, QAbstractItemModel *model)
+{
+    QList<int> ids;
+    for (int row : selectedSourceRows(view, model))
+        ids.append(model->data(model->index(row, 0), Qt::DisplayRole).toInt());
+    return ids;
+}
+
+QList<int> HYXTab::selectedEntityIds(QTableView *view, HYXEntityModel *model)
+{
+    QList<int> ids;
+    for (int row : selectedSourceRows(view, model))
+        ids.append(model->idAt(row));
+    return ids;
+}
+
+QList<HYXEntity *> HYXTab::selectedEntities(QTableView *view, HYXEntityModel *model)
+{
+    QList<HYXEntity *> entities;
+    for (int row : selectedSourceRows(view, model)) {
+        if (HYXEntity *entity = model->entityAt(row))
+            entities.append(entity);
+    }
+    return entities;
+}
+
+QList<int> HYXTab::selectedSourceRows(QTableView *view, const QAbstractItemModel *model)
+{
+    QList<int> rows;
+    if (!view || !model || !view->selectionModel())
+        return rows;
+    const QModelIndexList selected = view->selectionModel()->selectedRows(0);
+    for (QModelIndex index : selected) {
+        // Through every proxy between the view and the model; a row that
+        // maps to no row of the model is not reported.
+        while (index.isValid() && index.model() != model) {
+            const auto proxy = qobject_cast<const QAbstractProxyModel *>(index.model());
+            index = proxy ? proxy->mapToSource(index) : QModelIndex();
+        }
+        if (index.isValid())
+            rows.append(index.row());
+    }
+    return rows;
+}
+
+void HYXTab::doubleClickedSlot(const QModelIndex &index)
+{
+    Q_UNUSED(index)
+    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, QString(), false, 1));
+}

@@ -1,0 +1,55 @@
+#ifndef HYXTAB_H
+#define HYXTAB_H
+
+#include <QList>
+#include <QWidget>
+
+class QAbstractItemModel;
+class QModelIndex;
+class QTableView;
+class HYXEntity;
+class HYXEntityModel;
+class HYXSortFilterProxyModel;
+
+// Base of every screen shown as a main-window tab: it closes itself through a
+// signal the main window listens to, turns a table view and an entity model
+// into a sortable whole-row list, and reads the selected rows back.
+class HYXTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HYXTab(QWidget *parent = nullptr);
+
+    // Tells the main window (while the tab is still alive), then closes.
+    void closeTab();
+
+    // A new proxy owned by the tab.
+    virtual HYXSortFilterProxyModel *createProxyModel();
+
+    // Shows the model in the view through a new proxy. The proxy the view
+    // showed before, when this tab made it, is deleted: a list that reloads
+    // keeps one proxy, not one per reload. The model keeps its own owner.
+    void setupTableView(QTableView *view, HYXEntityModel *model);
+
+    // The selected rows as the user sees them, mapped through the view's
+    // proxy to rows of the model: the display value of column 0, the
+    // entities' ids (0 for a row without one), the entities (rows without
+    // one skipped).
+    static QList<int> selectedIds(QTableView *view, QAbstractItemModel *model);
+    static QList<int> selectedEntityIds(QTableView *view, HYXEntityModel *model);
+    static QList<HYXEntity *> selectedEntities(QTableView *view, HYXEntityModel *model);
+
+signals:
+    void onclose(QWidget *tab);
+
+public slots:
+    // Posts F2 to the tab: Qt offers a posted key press to the shortcuts
+    // first, so a double-clicked row opens as the Edit button's F2 does.
+    void doubleClickedSlot(const QModelIndex &index);
+
+private:
+    static QList<int> selectedSourceRows(QTableView *view, const QAbstractItemModel *model);
+};
+
+#endif

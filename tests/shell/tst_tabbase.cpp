@@ -1,0 +1,457 @@
+#include "appcontext.h"
+#include "appsortfilterproxymodel.h"
+#include "apptab.h"
+#include "entityuser.h"
+#include "hyxentitymodel.h"
+#include "hyxsortfilterproxymodel.h"
+#include "hyxtab.h"
+#include "hyxtableview.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// Users by id and name, the way a list screen shows them.
+class UserModel : public HYXEntityModel
+{
+public:
+    UserModel(const QList<HYXEntity *> &users, QObject *parent)
+        : HYXEntityModel(parent)
+    {
+        addColumn(QVariant::Int, QStringLiteral("ID"));
+        addColumn(QVariant::String, QStringLiteral("User Name"));
+        setEntities(users);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto user = qobject_cast<EntityUser *>(entityAt(index.row()));
+        if (role != Qt::DisplayRole || !user)
+            return QVariant();
+        return index.column() == 0 ? QVariant(QString::number(user->getId())) : QVariant(user->getUserName());
+    }
+};
+
+// A list screen: a table, an Edit button with F2 (or none) and a field.
+struct Screen
+{
+    explicit Screen(bool app = false, const QString &editShortcut = QStringLiteral("F2"))
+    {
+        tab = app ? new AppTab : new HYXTab;
+        view = new QTableView(tab);
+        edit = new QPushButton(QStringLiteral("Edit"), tab);
+        edit->setObjectName(QStringLiteral("btnEdit"));
+        if (!editShortcut.isEmpty())
+            edit->setShortcut(QKeySequence(editShortcut));
+        auto layout = new QVBoxLayout(tab);
+        layout->addWidget(view);
+        layout->addWidget(edit);
+        QObject::connect(edit, &QPushButton::clicked, [this] { ++edits; });
+    }
+    ~Screen()
+    {
+        if (model)
+            model->clear();
+        delete tab;
+    }
+
+    // Users 1 to 4 named so that sorting by name reverses the id order.
+    void load(const QList<int> &ids = {1, 2, 3, 4})
+    {
+        QList<HYXEntity *> users;
+        for (int id : ids) {
+            auto user = new EntityUser(AppContext::instance()->getEntityParent());
+            user->setId(id);
+            user->setUserName(QStringLiteral("user%1").arg(char('z' - id)));
+            users.append(user);
+        }
+        if (model)
+            model->clear();
+        delete model;
+        model = new UserModel(users, tab);
+        tab->setupTableView(view, model);
+    }
+
+    bool show()
+    {
+        tab->resize(500, 400);
+        tab->show();
+        return QTest::qWaitForWindowActive(tab);
+    }
+
+    void selectViewRows(const QList<int> &rows)
+    {
+        view->clearSelection();
+        for (int row : rows)
+            view->selectionModel()->select(view->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    HYXTab *tab = nullptr;
+    QTableView *view = nullptr;
+    QPushButton *edit = nullptr;
+    UserModel *model = nullptr;
+    int edits = 0;
+};
+
+// Records the key presses that reach an object.
+class KeyRecorder : public QObject
+{
+public:
+    QList<QKeyEvent> presses;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            presses.append(*static_cast<QKeyEvent *>(event));
+        return false;
+    }
+};
+
+// Records the reason of the last focus gained.
+class FocusRecorder : public QObject
+{
+public:
+    int reason = -1;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            reason = static_cast<QFocusEvent *>(event)->reason();
+        return false;
+    }
+};
+
+void flushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestTabBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void proxyOfEachTabKind();
+    void setupPreparesTheView();
+    void reloadKeepsOneProxy();
+    void selectionFollowsTheSortedView_data();
+    void selectionFollowsTheSortedView();
+    void nothingSelected();
+    void rowsWithoutEntity();
+    void reloadLeavesNoFreedRowSelected();
+    void closeTabSignalsALiveTab();
+
+    void doubleClickPostsF2();
+    void doubleClickEditsLikeF2();
+    void doubleClickWithoutF2DoesNothing();
+
+    void tabMovesToNextFocusWidget();
+    void tabWithoutNextFocusWidgetStays();
+    void backtabKeepsStandardBehaviour();
+    void nextFocusWidgetThatIsGone();
+};
+
+void TestTabBase::cleanup()
+{
+    AppContext::instance()->clearMemory();
+}
+
+void TestTabBase::proxyOfEachTabKind()
+{
+    HYXTab plain;
+    AppTab app;
+    HYXSortFilterProxyModel *framework = plain.createProxyModel();
+    HYXSortFilterProxyModel *application = app.createProxyModel();
+
+    QCOMPARE(framework->parent(), &plain);
+    QVERIFY(!qobject_cast<AppSortFilterProxyModel *>(framework));
+    QCOMPARE(application->parent(), &app);
+    QVERIFY(qobject_cast<AppSortFilterProxyModel *>(application));
+}
+
+void TestTabBase::setupPreparesTheView()
+{
+    Screen screen(true);
+    screen.load();
+
+    const auto proxy = qobject_cast<AppSortFilterProxyModel *>(screen.view->model());
+    QVERIFY(proxy);
+    QCOMPARE(proxy->parent(), screen.tab);
+    QCOMPARE(proxy->sourceModel(), screen.model);
+    QVERIFY(screen.view->isSortingEnabled());
+    QVERIFY(screen.view->horizontalHeader()->stretchLastSection());
+    QVERIFY(screen.view->verticalHeader()->isHidden());
+    QCOMPARE(screen.view->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(screen.view->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QVERIFY(screen.view->alternatingRowColors());
+    QCOMPARE(screen.view->styleSheet(), QStringLiteral("alternate-background-color: #D4D4D4;background-color: white;"));
+}
+
+void TestTabBase::reloadKeepsOneProxy()
+{
+    Screen screen;
+    screen.load();
+    const int selectionModels = screen.view->findChildren<QItemSelectionModel *>().size();
+    for (int reload = 0; reload < 5; ++reload)
+        screen.load();
+    // The old proxy goes later, and its selection models later still.
+    flushDeferredDeletes();
+    flushDeferredDeletes();
+
+    QCOMPARE(screen.tab->findChildren<HYXSortFilterProxyModel *>().size(), 1);
+    QCOMPARE(screen.view->findChildren<QItemSelectionModel *>().size(), selectionModels);
+    QCOMPARE(screen.view->model()->rowCount(), 4);
+}
+
+void TestTabBase::selectionFollowsTheSortedView_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("viewRows");
+    QTest::addColumn<QList<int>>("expected");
+
+    // Names run backwards to the ids: user y (1), x (2), w (3), v (4).
+    QTest::newRow("by name") << 1 << int(Qt::AscendingOrder) << QList<int>{0} << QList<int>{4};
+    QTest::newRow("by name, two rows") << 1 << int(Qt::AscendingOrder) << QList<int>{0, 3} << QList<int>{4, 1};
+    QTest::newRow("by id descending") << 0 << int(Qt::DescendingOrder) << QList<int>{1, 2} << QList<int>{3, 2};
+    QTest::newRow("by id") << 0 << int(Qt::AscendingOrder) << QList<int>{3} << QList<int>{4};
+}
+
+void TestTabBase::selectionFollowsTheSortedView()
+{
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QList<int>, viewRows);
+    QFETCH(QList<int>, expected);
+
+    Screen screen;
+    screen.load({1, 2, 3, 4});
+    screen.view->sortByColumn(column, Qt::SortOrder(order));
+    screen.selectViewRows(viewRows);
+
+    QCOMPARE(HYXTab::selectedIds(screen.view, screen.model), expected);
+    QCOMPARE(HYXTab::selectedEntityIds(screen.view, screen.model), expected);
+    QList<int> entityIds;
+    for (HYXEntity *entity : HYXTab::selectedEntities(screen.view, screen.model))
+        entityIds.append(entity->getId());
+    QCOMPARE(entityIds, expected);
+}
+
+void TestTabBase::nothingSelected()
+{
+    Screen screen;
+    screen.load();
+    QVERIFY(HYXTab::selectedIds(screen.view, screen.model).isEmpty());
+    QVERIFY(HYXTab::selectedEntityIds(screen.view, screen.model).isEmpty());
+    QVERIFY(HYXTab::selectedEntities(screen.view, screen.model).isEmpty());
+}
+
+void TestTabBase::rowsWithoutEntity()
+{
+    Screen screen;
+    screen.load({5});
+    screen.model->setEntities({screen.model->entityAt(0), nullptr});
+    screen.selectViewRows({0, 1});
+
+    QCOMPARE(HYXTab::selectedEntityIds(screen.view, screen.model), (QList<int>{5, 0}));
+    QCOMPARE(HYXTab::selectedEntities(screen.view, screen.model).size(), 1);
+}
+
+void TestTabBase::reloadLeavesNoFreedRowSelected()
+{
+    Screen screen;
+    screen.load({1, 2, 3});
+    screen.selectViewRows({0, 1});
+    UserModel *before = screen.model;
+    QPointer<HYXEntity> first = before->entityAt(0);
+
+    screen.load({7, 8});
+    flushDeferredDeletes();
+
+    QVERIFY(first.isNull());
+    QVERIFY(HYXTab::selectedEntities(screen.view, screen.model).isEmpty());
+    screen.selectViewRows({1});
+    QCOMPARE(HYXTab::selectedEntityIds(screen.view, screen.model), QList<int>{8});
+}
+
+void TestTabBase::closeTabSignalsALiveTab()
+{
+    Screen screen;
+    QVERIFY(screen.show());
+    bool visibleWhenSignalled = false;
+    QSignalSpy closing(screen.tab, &HYXTab::onclose);
+    connect(screen.tab, &HYXTab::onclose, this, [&](QWidget *tab) { visibleWhenSignalled = tab->isVisible(); });
+
+    screen.tab->closeTab();
+
+    QCOMPARE(closing.count(), 1);
+    QCOMPARE(closing.at(0).at(0).value<QWidget *>(), static_cast<QWidget *>(screen.tab));
+    QVERIFY(visibleWhenSignalled);
+    QVERIFY(!screen.tab->isVisible());
+}
+
+void TestTabBase::doubleClickPostsF2()
+{
+    Screen screen;
+    screen.load();
+    KeyRecorder keys;
+    screen.tab->installEventFilter(&keys);
+
+    screen.tab->doubleClickedSlot(QModelIndex());
+    QVERIFY(keys.presses.isEmpty());
+    QCoreApplication::sendPostedEvents(screen.tab, QEvent::KeyPress);
+
+    QCOMPARE(keys.presses.size(), 1);
+    const QKeyEvent &press = keys.presses.first();
+    QCOMPARE(press.key(), int(Qt::Key_F2));
+    QCOMPARE(press.modifiers(), Qt::NoModifier);
+    QVERIFY(press.text().isEmpty());
+    QVERIFY(!press.isAutoRepeat());
+    QCOMPARE(press.count(), 1);
+}
+
+void TestTabBase::doubleClickEditsLikeF2()
+{
+    Screen screen;
+    screen.load();
+    QVERIFY(screen.show());
+    const QRect cell = screen.view->visualRect(screen.view->model()->index(1, 1));
+    QSignalSpy doubleClicked(screen.view, &QAbstractItemView::doubleClicked);
+
+    QTest::mouseClick(screen.view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(screen.view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QCOMPARE(doubleClicked.count(), 1);
+    QTRY_COMPARE(screen.edits, 1);
+    QTest::qWait(50);
+    QCOMPARE(screen.edits, 1);
+}
+
+void TestTabBase::doubleClickWithoutF2DoesNothing()
+{
+    Screen screen(false, QStringLiteral("F3"));
+    screen.load();
+    QVERIFY(screen.show());
+    const QRect cell = screen.view->visualRect(screen.view->model()->index(0, 0));
+    QSignalSpy doubleClicked(screen.view, &QAbstractItemView::doubleClicked);
+
+    QTest::mouseClick(screen.view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(screen.view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QCOMPARE(doubleClicked.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(screen.edits, 0);
+}
+
+namespace {
+
+// A line grid between two fields.
+struct Grid
+{
+    Grid()
+    {
+        before = new QLineEdit(&window);
+        view = new HYXTableView(&window);
+        after = new QLineEdit(&window);
+        auto layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(view);
+        layout->addWidget(after);
+        model = new UserModel({}, &window);
+        for (int i = 0; i < 3; ++i)
+            model->addColumn(QVariant::String, QStringLiteral("C%1").arg(i));
+        QList<HYXEntity *> rows;
+        for (int id = 1; id <= 3; ++id) {
+            auto user = new EntityUser(&window);
+            user->setId(id);
+            rows.append(user);
+        }
+        model->setEntities(rows);
+        view->setModel(model);
+    }
+
+    bool showWithCurrent(int row, int column)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        view->setFocus();
+        view->setCurrentIndex(model->index(row, column));
+        return view->hasFocus();
+    }
+
+    QWidget window;
+    QLineEdit *before = nullptr;
+    HYXTableView *view = nullptr;
+    QLineEdit *after = nullptr;
+    UserModel *model = nullptr;
+};
+
+} // namespace
+
+void TestTabBase::tabMovesToNextFocusWidget()
+{
+    Grid grid;
+    QVERIFY(!grid.view->nextFocusWidget());
+    grid.view->setNextFocusWidget(grid.before);
+    QCOMPARE(grid.view->nextFocusWidget(), static_cast<QWidget *>(grid.before));
+    QVERIFY(grid.showWithCurrent(1, 1));
+    FocusRecorder focus;
+    grid.before->installEventFilter(&focus);
+
+    QTest::keyClick(grid.view, Qt::Key_Tab);
+
+    QVERIFY(grid.before->hasFocus());
+    QCOMPARE(focus.reason, int(Qt::OtherFocusReason));
+    QCOMPARE(grid.view->currentIndex(), grid.model->index(1, 1));
+}
+
+void TestTabBase::tabWithoutNextFocusWidgetStays()
+{
+    Grid grid;
+    QVERIFY(grid.showWithCurrent(1, 1));
+
+    QTest::keyClick(grid.view, Qt::Key_Tab);
+
+    QVERIFY(grid.view->hasFocus());
+    QCOMPARE(grid.view->currentIndex(), grid.model->index(1, 1));
+}
+
+void TestTabBase::backtabKeepsStandardBehaviour()
+{
+    Grid grid;
+    grid.view->setNextFocusWidget(grid.after);
+    QVERIFY(grid.showWithCurrent(1, 1));
+
+    QTest::keyClick(grid.view, Qt::Key_Backtab, Qt::ShiftModifier);
+
+    QVERIFY(grid.view->hasFocus());
+    QCOMPARE(grid.view->currentIndex(), grid.model->index(1, 0));
+}
+
+void TestTabBase::nextFocusWidgetThatIsGone()
+{
+    Grid grid;
+    grid.view->setNextFocusWidget(grid.after);
+    delete grid.after;
+    QVERIFY(!grid.view->nextFocusWidget());
+    QVERIFY(grid.showWithCurrent(0, 0));
+
+    QTest::keyClick(grid.view, Qt::Key_Tab);
+
+    QVERIFY(grid.view->hasFocus());
+    QCOMPARE(grid.view->currentIndex(), grid.model->index(0, 0));
+}
+
+QTEST_MAIN(TestTabBase)
+#include "tst_tabbase.moc"
