@@ -1,0 +1,101 @@
+#include "dialogkeytable.h"
+#include "ui_dialogkeytable.h"
+
+#include "appbusinessregistry.h"
+#include "appmessagebox.h"
+#include "businesskey.h"
+#include "entitykey.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+DialogKeyTable::DialogKeyTable(QWidget *parent)
+    : HYXDialog(parent)
+    , ui(new Ui::DialogKeyTable)
+{
+    ui->setupUi(this);
+    QTimer::singleShot(0, ui->txtNextId, qOverload<>(&QWidget::setFocus));
+}
+
+DialogKeyTable::~DialogKeyTable()
+{
+    delete ui;
+}
+
+void DialogKeyTable::setEntity(HYXEntity *entity)
+{
+    m_entity = static_cast<EntityKey *>(entity);
+    if (!m_entity)
+        return;
+    ui->lblName->setText(m_entity->getKeyName());
+    ui->txtNextId->setText(QString::number(m_entity->getNextId()));
+    ui->txtIncrementBy->setText(QString::number(m_entity->getIncrementBy()));
+    ui->txtNoZero->setText(QString::number(m_entity->getNoZero()));
+    ui->txtFormat->setText(m_entity->getFormat());
+    ui->txtDescription->setText(m_entity->getDescription());
+}
+
+bool DialogKeyTable::validate()
+{
+    validateNumber(ui->txtNextId, tr("Enter Next Id"), tr("Enter valid number for Next Id"));
+    validateNumber(ui->txtIncrementBy, tr("Enter Increment Value"), tr("Enter valid number for Increment value"));
+    validateNumber(ui->txtNoZero, tr("Enter Number of zero"), tr("Enter valid number for Number of zero"));
+    validateText(ui->txtFormat, tr("Enter Format"));
+    validateText(ui->txtDescription, tr("Enter Description"));
+    return !hasErrors();
+}
+
+void DialogKeyTable::validateNumber(QLineEdit *edit, const QString &emptyMessage, const QString &invalidMessage)
+{
+    const QString text = edit->text();
+    if (text.isEmpty()) {
+        addError(edit, emptyMessage);
+        return;
+    }
+    bool ok = false;
+    text.toInt(&ok, 10);
+    if (!ok)
+        addError(edit, invalidMessage);
+}
+
+void DialogKeyTable::validateText(QLineEdit *edit, const QString &emptyMessage)
+{
+    if (edit->text().isEmpty())
+        addError(edit, emptyMessage);
+}
+
+HYXEntity *DialogKeyTable::getEntity()
+{
+    if (!m_entity)
+        m_entity = new EntityKey(this);
+    m_entity->setFormat(ui->txtFormat->text());
+    m_entity->setNextId(ui->txtNextId->text().toInt(nullptr, 10));
+    m_entity->setIncrementBy(ui->txtIncrementBy->text().toInt(nullptr, 10));
+    m_entity->setNoZero(ui->txtNoZero->text().toInt(nullptr, 10));
+    m_entity->setDescription(ui->txtDescription->text());
+    return m_entity;
+}
+
+bool DialogKeyTable::save()
+{
+    auto key = static_cast<EntityKey *>(getEntity());
+    BusinessKey *business = AppBusinessRegistry::instance()->getKeyTable();
+    if (business->update(key))
+        return true;
+    AppMessageBox::critical(this, tr("Error"), business->errorString());
+    takeStoredVersion(key);
+    return false;
+}
+
+// After a refused save the user has seen why; a second OK is a deliberate
+// choice to store what the form holds over what is stored now.
+void DialogKeyTable::takeStoredVersion(EntityKey *key)
+{
+    BusinessKey *business = AppBusinessRegistry::instance()->getKeyTable();
+    HYXEntity *stored = business->find(key->getId());
+    business->clearErrors();
+    if (!stored)
+        return;
+    key->setVersion(stored->getVersion());
+    delete stored;
+}

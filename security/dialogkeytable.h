@@ -1,0 +1,39 @@
+#ifndef DIALOGKEYTABLE_H
+#define DIALOGKEYTABLE_H
+
+#include "hyxdialog.h"
+
+class EntityKey;
+class QLineEdit;
+namespace Ui {
+class DialogKeyTable;
+}
+
+// Edits one running number: its counter, step, width, pattern and
+// description; the key name stays. It stores the row itself on OK, so that a
+// refused store (typically a number drawn by a sale meanwhile) keeps the form
+// open with what was typed.
+class DialogKeyTable : public HYXDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogKeyTable(QWidget *parent = nullptr);
+    ~DialogKeyTable() override;
+
+    bool validate() override;
+    // The row stays owned by its caller.
+    void setEntity(HYXEntity *entity) override;
+    HYXEntity *getEntity() override;
+    bool save() override;
+
+private:
+    void validateNumber(QLineEdit *edit, const QString &emptyMessage, const QString &invalidMessage);
+    void validateText(QLineEdit *edit, const QString &emptyMessage);
+    void takeStoredVersion(EntityKey *key);
+
+    Ui::DialogKeyTable *ui;
+    EntityKey *m_entity = nullptr;
+};
+
+#endif

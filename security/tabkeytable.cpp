@@ -1,0 +1,82 @@
+#include "tabkeytable.h"
+#include "ui_tabkeytable.h"
+
+#include "appbusinessregistry.h"
+#include "appmessagebox.h"
+#include "businesskey.h"
+#include "businessuseraccess.h"
+#include "dialogkeytable.h"
+#include "entitykey.h"
+#include "tablemodelkeytable.h"
+
+TabKeyTable::TabKeyTable(QWidget *parent)
+    : HYXTab(parent)
+    , ui(new Ui::TabKeyTable)
+{
+    ui->setupUi(this);
+    m_business = AppBusinessRegistry::instance()->getKeyTable();
+    refresh();
+}
+
+TabKeyTable::~TabKeyTable()
+{
+    deleteModel();
+    delete ui;
+}
+
+void TabKeyTable::refresh()
+{
+    deleteModel();
+    const QList<EntityKey *> keys = m_business->findAll(QString());
+    m_model = new TableModelKeyTable(keys, this);
+    setupTableView(ui->tbl, m_model);
+    ui->tbl->setColumnWidth(2, 130);
+    ui->tbl->setColumnWidth(3, 130);
+}
+
+void TabKeyTable::on_btnRefresh_clicked()
+{
+    refresh();
+}
+
+void TabKeyTable::on_btnEdit_clicked()
+{
+    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessKey::UPDATE_KEY, nullptr))
+        return;
+    // Ids, not rows: every form reloads the list and frees its rows.
+    const QList<int> ids = selectedEntityIds(ui->tbl, m_model);
+    for (int id : ids)
+        editKey(id);
+}
+
+void TabKeyTable::on_btnClose_clicked()
+{
+    closeTab();
+}
+
+void TabKeyTable::editKey(int id)
+{
+    auto key = static_cast<EntityKey *>(m_business->find(id));
+    if (!key) {
+        m_business->clearErrors();
+        AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(id));
+        return;
+    }
+    // The row itself is what is edited, so an OWNER grant counts for rows
+    // its holder created.
+    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessKey::UPDATE_KEY, key))
+        return;
+    DialogKeyTable dialog;
+    dialog.setEntity(key);
+    dialog.exec();
+    refresh();
+}
+
+void TabKeyTable::deleteModel()
+{
+    if (!m_model)
+        return;
+    m_model->clear();
+    delete m_model;
+    m_model = nullptr;
+}

@@ -1,0 +1,38 @@
+#ifndef TABKEYTABLE_H
+#define TABKEYTABLE_H
+
+#include "hyxtab.h"
+
+class BusinessKey;
+class TableModelKeyTable;
+namespace Ui {
+class TabKeyTable;
+}
+
+// The Running Numbers screen: lists every running number and edits the
+// selected ones. Rows are neither added nor deleted here.
+class TabKeyTable : public HYXTab
+{
+    Q_OBJECT
+
+public:
+    explicit TabKeyTable(QWidget *parent = nullptr);
+    ~TabKeyTable() override;
+
+    void refresh();
+
+private slots:
+    void on_btnRefresh_clicked();
+    void on_btnEdit_clicked();
+    void on_btnClose_clicked();
+
+private:
+    void deleteModel();
+    void editKey(int id);
+
+    Ui::TabKeyTable *ui;
+    BusinessKey *m_business = nullptr;
+    TableModelKeyTable *m_model = nullptr;
+};
+
+#endif

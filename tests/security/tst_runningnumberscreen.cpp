@@ -1,0 +1,468 @@
+#include "appcontext.h"
+#include "appmapperregistry.h"
+#include "businesskey.h"
+#include "appbusinessregistry.h"
+#include "datamapperkey.h"
+#include "entitykey.h"
+#include "entityuser.h"
+#include "messageboxanswers.h"
+#include "securitymodule.h"
+#include "tabkeytable.h"
+#include "testdatabase.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Plays the person in front of the modal forms a screen opens: each form that
+// appears gets the next scripted step. A form with no step left, or one its
+// step left open, is cancelled and counted, so a test never hangs on it.
+class FormScript : public QObject
+{
+public:
+    using Step = std::function<void(QDialog *)>;
+
+    explicit FormScript(const QList<Step> &steps)
+        : m_steps(steps)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &FormScript::poll);
+        m_timer.start(10);
+    }
+
+    int opened() const { return m_opened; }
+    int unexpected() const { return m_unexpected; }
+
+private:
+    void poll()
+    {
+        auto dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == m_current)
+            return;
+        m_current = dialog;
+        ++m_opened;
+        if (m_steps.isEmpty()) {
+            ++m_unexpected;
+            dialog->reject();
+            return;
+        }
+        m_steps.takeFirst()(dialog);
+        if (dialog->isVisible()) {
+            ++m_unexpected;
+            dialog->reject();
+        }
+    }
+
+    QList<Step> m_steps;
+    QTimer m_timer;
+    QPointer<QDialog> m_current;
+    int m_opened = 0;
+    int m_unexpected = 0;
+};
+
+// A button's shortcut clicks it the way a mouse would, after a short press
+// animation; the wait lets that click (and any form it opens) happen.
+void shortcut(QWidget *target, Qt::Key key)
+{
+    // Shortcuts go to the active window; a closed form may have left none.
+    target->activateWindow();
+    if (!QTest::qWaitForWindowActive(target))
+        qWarning("the screen never became active");
+    QTest::keyClick(target, key);
+    QTest::qWait(250);
+}
+
+void press(QDialog *dialog, QDialogButtonBox::StandardButton which)
+{
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(which),
+                      Qt::LeftButton);
+}
+
+QLineEdit *field(QDialog *dialog, const QString &name)
+{
+    return dialog->findChild<QLineEdit *>(name);
+}
+
+// Replaces a field's text the way a person does: select all, type over it.
+void retype(QDialog *dialog, const QString &name, const QString &text)
+{
+    QLineEdit *edit = field(dialog, name);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+// The form's texts in tab order, the name label first.
+// One running number as the installation writes it, created by the given user.
+bool addKey(const QString &name, int nextId, const QString &format, const QString &description, int createdBy)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(QStringLiteral("insert into keytable (key_name, next_id, increment_by, format, description, no_zero, "
+                                 "createdby, version) values (?, ?, 1, ?, ?, 4, ?, 1)"));
+    for (const QVariant &value : QVariantList{name, nextId, format, description, createdBy})
+        query.addBindValue(value);
+    if (query.exec())
+        return true;
+    qWarning() << query.lastError().text();
+    return false;
+}
+
+QStringList formTexts(QDialog *dialog)
+{
+    return {dialog->findChild<QLabel *>(QStringLiteral("lblName"))->text(),
+            field(dialog, QStringLiteral("txtNextId"))->text(),
+            field(dialog, QStringLiteral("txtIncrementBy"))->text(),
+            field(dialog, QStringLiteral("txtNoZero"))->text(),
+            field(dialog, QStringLiteral("txtFormat"))->text(),
+            field(dialog, QStringLiteral("txtDescription"))->text()};
+}
+
+}
+
+class TestRunningNumberScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listsEveryRunningNumber();
+    void editSavesTheForm();
+    void validationKeepsFormOpen_data();
+    void validationKeepsFormOpen();
+    void staleEditKeepsTypedValues();
+    void cancelStoresNothingForEachSelectedRow();
+    void editRefusedWithoutPermission();
+    void ownerGrantEditsOnlyOwnRows();
+
+private:
+    void logIn(int grant);
+    void openTab();
+    void selectRows(const QStringList &keys);
+    QStringList shownRow(const QString &key) const;
+    QVariant stored(const QString &column, const QString &key) const;
+
+    std::unique_ptr<TabKeyTable> m_tab;
+    EntityUser m_user;
+};
+
+void TestRunningNumberScreen::initTestCase()
+{
+    registerSecurityModule();
+}
+
+void TestRunningNumberScreen::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(AppMapperRegistry::instance()->getKey()->createTable(1));
+    QVERIFY(addKey("TRD", 7, "'TRD'MMyy", "Dine-in sale", HYXEntity::NoValue));
+    QVERIFY(addKey("PO", 1, "'PO'MMyy", "Purchase order", HYXEntity::NoValue));
+    QVERIFY(addKey("NB", 3, "'NB'MMyy", "Purchase", 77));
+}
+
+void TestRunningNumberScreen::cleanup()
+{
+    m_tab.reset();
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->clearMemory();
+    AppBusinessRegistry::instance()->getKeyTable()->clearErrors();
+    TestDatabase::dropCurrent();
+}
+
+void TestRunningNumberScreen::logIn(int grant)
+{
+    m_user.setId(77);
+    AppContext *context = AppContext::instance();
+    context->setUser(&m_user);
+    context->addAccess(QStringLiteral("KeyTable"), BusinessKey::UPDATE_KEY, grant);
+    context->setPermissionName(QStringLiteral("KeyTable2"), QStringLiteral("Update Key"));
+}
+
+void TestRunningNumberScreen::openTab()
+{
+    m_tab = std::make_unique<TabKeyTable>();
+    m_tab->show();
+    m_tab->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+}
+
+void TestRunningNumberScreen::selectRows(const QStringList &keys)
+{
+    auto table = m_tab->findChild<QTableView *>(QStringLiteral("tbl"));
+    QAbstractItemModel *model = table->model();
+    for (const QString &key : keys) {
+        const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, key, 1, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          table->visualRect(found.first()).center());
+    }
+    table->setFocus();
+}
+
+QStringList TestRunningNumberScreen::shownRow(const QString &key) const
+{
+    QAbstractItemModel *model = m_tab->findChild<QTableView *>(QStringLiteral("tbl"))->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() != key)
+            continue;
+        QStringList texts;
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts << model->index(row, column).data().toString();
+        return texts;
+    }
+    return {};
+}
+
+QVariant TestRunningNumberScreen::stored(const QString &column, const QString &key) const
+{
+    return TestDatabase::scalar(QStringLiteral("select %1 from keytable where key_name = '%2'").arg(column, key));
+}
+
+void TestRunningNumberScreen::listsEveryRunningNumber()
+{
+    logIn(2);
+    openTab();
+    QAbstractItemModel *model = m_tab->findChild<QTableView *>(QStringLiteral("tbl"))->model();
+    QCOMPARE(model->rowCount(), 3);
+    QStringList headers;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headers << model->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(headers, (QStringList{"Name", "Next No", "Increment By", "Number of Zero", "Format", "Description"}));
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("NB"));
+    QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("TRD"));
+    QCOMPARE(shownRow(QStringLiteral("TRD")), (QStringList{"TRD", "7", "1", "4", "'TRD'MMyy", "Dine-in sale"}));
+
+    // A number drawn elsewhere shows after Refresh (F5).
+    QVERIFY(AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("TRD")));
+    shortcut(m_tab.get(), Qt::Key_F5);
+    QCOMPARE(shownRow(QStringLiteral("TRD")).value(1), QStringLiteral("8"));
+}
+
+void TestRunningNumberScreen::editSavesTheForm()
+{
+    logIn(2);
+    openTab();
+    selectRows({QStringLiteral("PO")});
+    MessageBoxAnswers boxes;
+    QStringList seen;
+    QString focusedFirst;
+    QString focusedAfterTab;
+    FormScript script({[&](QDialog *dialog) {
+        if (!QTest::qWaitForWindowActive(dialog))
+            qWarning("the form never became active");
+        focusedFirst = dialog->focusWidget()->objectName();
+        seen = formTexts(dialog);
+        retype(dialog, QStringLiteral("txtNextId"), QStringLiteral("0012"));
+        // Tab walks to the step and selects it, so typing replaces it.
+        QTest::keyClick(field(dialog, QStringLiteral("txtNextId")), Qt::Key_Tab);
+        focusedAfterTab = dialog->focusWidget()->objectName();
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("2"));
+        retype(dialog, QStringLiteral("txtNoZero"), QStringLiteral("6"));
+        retype(dialog, QStringLiteral("txtFormat"), QStringLiteral("'PO'yyyy-"));
+        retype(dialog, QStringLiteral("txtDescription"), QStringLiteral("Orders to suppliers"));
+        press(dialog, QDialogButtonBox::Ok);
+    }});
+    shortcut(m_tab.get(), Qt::Key_F2);
+
+    QCOMPARE(script.opened(), 1);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(seen, (QStringList{"PO", "1", "1", "4", "'PO'MMyy", "Purchase order"}));
+    QCOMPARE(focusedFirst, QStringLiteral("txtNextId"));
+    QCOMPARE(focusedAfterTab, QStringLiteral("txtIncrementBy"));
+    QCOMPARE(stored("next_id", "PO").toInt(), 12);
+    QCOMPARE(stored("increment_by", "PO").toInt(), 2);
+    QCOMPARE(stored("no_zero", "PO").toInt(), 6);
+    QCOMPARE(stored("format", "PO").toString(), QStringLiteral("'PO'yyyy-"));
+    QCOMPARE(stored("description", "PO").toString(), QStringLiteral("Orders to suppliers"));
+    QCOMPARE(stored("version", "PO").toInt(), 2);
+    QCOMPARE(stored("key_name", "PO").toString(), QStringLiteral("PO"));
+    QCOMPARE(shownRow(QStringLiteral("PO")).value(1), QStringLiteral("12"));
+
+    // The next number is drawn from what was saved.
+    EntityKey *drawn = AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("PO"));
+    QVERIFY(drawn);
+    QCOMPARE(drawn->getGeneratedKey(), QStringLiteral("PO%1-000012").arg(QDate::currentDate().year()));
+}
+
+void TestRunningNumberScreen::validationKeepsFormOpen_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("next id empty") << "txtNextId" << "" << "Enter Next Id\r\n";
+    QTest::newRow("next id not a number") << "txtNextId" << "12a" << "Enter valid number for Next Id\r\n";
+    QTest::newRow("next id blank") << "txtNextId" << " " << "Enter valid number for Next Id\r\n";
+    QTest::newRow("next id past 32 bits") << "txtNextId" << "2147483648" << "Enter valid number for Next Id\r\n";
+    QTest::newRow("step empty") << "txtIncrementBy" << "" << "Enter Increment Value\r\n";
+    QTest::newRow("step not a number") << "txtIncrementBy" << "x" << "Enter valid number for Increment value\r\n";
+    QTest::newRow("zeros empty") << "txtNoZero" << "" << "Enter Number of zero\r\n";
+    QTest::newRow("zeros not a number") << "txtNoZero" << "1.5" << "Enter valid number for Number of zero\r\n";
+    QTest::newRow("format empty") << "txtFormat" << "" << "Enter Format\r\n";
+    QTest::newRow("description empty") << "txtDescription" << "" << "Enter Description\r\n";
+    QTest::newRow("negative next id") << "txtNextId" << "-5" << "";
+    QTest::newRow("blank description") << "txtDescription" << "  " << "";
+}
+
+void TestRunningNumberScreen::validationKeepsFormOpen()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    logIn(2);
+    openTab();
+    selectRows({QStringLiteral("PO")});
+    MessageBoxAnswers boxes;
+    bool stayedOpen = false;
+    QString kept;
+    FormScript script({[&](QDialog *dialog) {
+        retype(dialog, fieldName, text);
+        press(dialog, QDialogButtonBox::Ok);
+        stayedOpen = dialog->isVisible();
+        kept = field(dialog, fieldName)->text();
+        if (stayedOpen)
+            press(dialog, QDialogButtonBox::Cancel);
+    }});
+    shortcut(m_tab.get(), Qt::Key_F2);
+
+    QCOMPARE(script.opened(), 1);
+    QCOMPARE(stayedOpen, !message.isEmpty());
+    QCOMPARE(kept, text);
+    if (message.isEmpty()) {
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(stored("version", "PO").toInt(), 2);
+        return;
+    }
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+    QCOMPARE(boxes.last().text, message);
+    QCOMPARE(stored("version", "PO").toInt(), 1);
+}
+
+void TestRunningNumberScreen::staleEditKeepsTypedValues()
+{
+    logIn(2);
+    openTab();
+    selectRows({QStringLiteral("PO")});
+    MessageBoxAnswers boxes;
+    bool stayedOpen = false;
+    QStringList kept;
+    FormScript script({[&](QDialog *dialog) {
+        retype(dialog, QStringLiteral("txtNextId"), QStringLiteral("50"));
+        retype(dialog, QStringLiteral("txtDescription"), QStringLiteral("Renumbered"));
+        // A sale draws a number while the form is open.
+        AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("PO"));
+        press(dialog, QDialogButtonBox::Ok);
+        stayedOpen = dialog->isVisible();
+        kept = formTexts(dialog);
+        press(dialog, QDialogButtonBox::Ok);
+    }});
+    shortcut(m_tab.get(), Qt::Key_F2);
+
+    QCOMPARE(script.opened(), 1);
+    QCOMPARE(script.unexpected(), 0);
+    QVERIFY(stayedOpen);
+    QCOMPARE(kept, (QStringList{"PO", "50", "1", "4", "'PO'MMyy", "Renumbered"}));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Table: keytable has been updated by user id: 77")),
+             qPrintable(boxes.last().text));
+    // Saving again stores what was typed over the drawn number.
+    QCOMPARE(stored("next_id", "PO").toInt(), 50);
+    QCOMPARE(stored("description", "PO").toString(), QStringLiteral("Renumbered"));
+    QCOMPARE(stored("version", "PO").toInt(), 3);
+    QCOMPARE(shownRow(QStringLiteral("PO")).value(1), QStringLiteral("50"));
+}
+
+void TestRunningNumberScreen::cancelStoresNothingForEachSelectedRow()
+{
+    logIn(2);
+    openTab();
+    selectRows({QStringLiteral("NB"), QStringLiteral("TRD")});
+    MessageBoxAnswers boxes;
+    QStringList names;
+    FormScript script({[&](QDialog *dialog) {
+                           names << formTexts(dialog).first();
+                           // Drawn while the first form is open: the second form loads the row afresh.
+                           AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("TRD"));
+                           retype(dialog, QStringLiteral("txtNextId"), QStringLiteral("99"));
+                           press(dialog, QDialogButtonBox::Cancel);
+                       },
+                       [&](QDialog *dialog) {
+                           names << formTexts(dialog).first() << formTexts(dialog).value(1);
+                           QTest::keyClick(dialog, Qt::Key_Escape);
+                       }});
+    shortcut(m_tab.get(), Qt::Key_F2);
+
+    QCOMPARE(script.opened(), 2);
+    QCOMPARE(names, (QStringList{"NB", "TRD", "8"}));
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(stored("next_id", "NB").toInt(), 3);
+    QCOMPARE(stored("version", "NB").toInt(), 1);
+    QCOMPARE(shownRow(QStringLiteral("TRD")).value(1), QStringLiteral("8"));
+}
+
+void TestRunningNumberScreen::editRefusedWithoutPermission()
+{
+    logIn(3);
+    openTab();
+    selectRows({QStringLiteral("PO")});
+    MessageBoxAnswers boxes;
+    FormScript script({});
+    QTest::mouseClick(m_tab->findChild<QPushButton *>(QStringLiteral("btnEdit")), Qt::LeftButton);
+
+    QCOMPARE(script.opened(), 0);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.last().text, QStringLiteral("You don't have access.\r\nRequired permission: KeyTable.Update Key"));
+}
+
+void TestRunningNumberScreen::ownerGrantEditsOnlyOwnRows()
+{
+    logIn(1);
+    openTab();
+    MessageBoxAnswers boxes;
+    {
+        // No row selected: the check passes and nothing opens.
+        FormScript script({});
+        shortcut(m_tab.get(), Qt::Key_F2);
+        QCOMPARE(script.opened(), 0);
+        QCOMPARE(boxes.count(), 0);
+    }
+    selectRows({QStringLiteral("NB"), QStringLiteral("PO")});
+    FormScript script({[](QDialog *dialog) {
+        retype(dialog, QStringLiteral("txtNextId"), QStringLiteral("40"));
+        press(dialog, QDialogButtonBox::Ok);
+    }});
+    shortcut(m_tab.get(), Qt::Key_F2);
+
+    // NB was created by the user; PO by the installation.
+    QCOMPARE(script.opened(), 1);
+    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(stored("next_id", "NB").toInt(), 40);
+    QCOMPARE(stored("next_id", "PO").toInt(), 1);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("You don't have access.\r\nRequired permission: KeyTable.Update Key"));
+}
+
+QTEST_MAIN(TestRunningNumberScreen)
+#include "tst_runningnumberscreen.moc"
