@@ -1,0 +1,6 @@
+#include "entitysalessummaryinfo.h"
+
+EntitySalesSummaryInfo::EntitySalesSummaryInfo(QObject *parent)
+    : QObject(parent)
+{
+}

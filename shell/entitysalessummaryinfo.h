@@ -1,0 +1,38 @@
+#ifndef ENTITYSALESSUMMARYINFO_H
+#define ENTITYSALESSUMMARYINFO_H
+
+#include <QDate>
+#include <QObject>
+
+// One day of the daily sales summary: how many invoices were made that day
+// and what they brought in.
+class EntitySalesSummaryInfo : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EntitySalesSummaryInfo(QObject *parent = nullptr);
+
+    QDate getDate() const { return m_date; }
+    void setDate(const QDate &date) { m_date = date; }
+    int getNoTrans() const { return m_noTrans; }
+    void setNoTrans(int noTrans) { m_noTrans = noTrans; }
+    // Sum of the grand totals.
+    int getTotalTrans() const { return m_totalTrans; }
+    void setTotalTrans(int totalTrans) { m_totalTrans = totalTrans; }
+    // Sum paid in cash, the change given back excluded.
+    int getTotalCash() const { return m_totalCash; }
+    void setTotalCash(int totalCash) { m_totalCash = totalCash; }
+    // Sum paid otherwise (credit applied to the invoices).
+    int getTotalCredit() const { return m_totalCredit; }
+    void setTotalCredit(int totalCredit) { m_totalCredit = totalCredit; }
+
+private:
+    QDate m_date;
+    int m_noTrans = 0;
+    int m_totalTrans = 0;
+    int m_totalCash = 0;
+    int m_totalCredit = 0;
+};
+
+#endif

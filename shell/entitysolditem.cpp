@@ -1,0 +1,6 @@
+#include "entitysolditem.h"
+
+EntitySoldItem::EntitySoldItem(QObject *parent)
+    : QObject(parent)
+{
+}

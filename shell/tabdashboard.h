@@ -1,0 +1,68 @@
+#ifndef TABDASHBOARD_H
+#define TABDASHBOARD_H
+
+#include "hyxtab.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+class DashboardSales;
+class QDateTime;
+namespace Ui {
+class TabDashboard;
+}
+
+// The main window's start page: html/index.html of the program's folder in a
+// web view. The page reaches the program through this tab, added to its
+// scripts as the object "dashboard": it reads the user's name and the sales
+// of the last days as JSON texts and asks for screens through the navigation
+// slots, which the main window turns into opened screens.
+class TabDashboard : public HYXTab
+{
+    Q_OBJECT
+
+public:
+    explicit TabDashboard(QWidget *parent = nullptr);
+    ~TabDashboard() override;
+
+    // The days shown: from 14 days before now's date up to now's date.
+    static QDate windowStart(const QDateTime &now);
+    static QDate windowEnd(const QDateTime &now);
+
+    // The JSON texts of the two summaries for a given range; empty after a
+    // failed query, which has then been shown in an error box.
+    QString salesChartData(const QDate &start, const QDate &end);
+    QString soldItemsData(const QDate &start, const QDate &end);
+
+signals:
+    void callMainWindowCmd(const QString &cmd);
+
+public slots:
+    void submit();
+    void populateJavaScriptWindowObject();
+    void bindMainWnd();
+
+    QString getUsername();
+    QString getSalesChartData();
+    QString getSoldItemsData();
+
+    void companyprofile();
+    void cashierprinter();
+    void kitchenprinter();
+    void itemtype();
+    void unit();
+    void table();
+    void item();
+    void beginingbalance();
+    void cash();
+    void salesorder();
+    void fastfood();
+
+private:
+    std::unique_ptr<Ui::TabDashboard> ui;
+    DashboardSales *sales = nullptr;
+};
+
+#endif

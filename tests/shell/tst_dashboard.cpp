@@ -1,0 +1,573 @@
+#include "appcontext.h"
+#include "dashboardsales.h"
+#include "entitysalessummaryinfo.h"
+#include "entitysolditem.h"
+#include "entityuser.h"
+#include "mainwindow.h"
+#include "messageboxanswers.h"
+#include "shellscreens.h"
+#include "tabdashboard.h"
+#include "tabfactories.h"
+#include "testdatabase.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
+#include <QtTest>
+
+namespace {
+
+// The fixed days most cases look at: 1 to 15 May 2024.
+const QDate kStart(2024, 5, 1);
+const QDate kEnd(2024, 5, 15);
+
+QStringList texts(const QJsonValue &value)
+{
+    QStringList list;
+    for (const QJsonValue &entry : value.toArray())
+        list << entry.toString();
+    return list;
+}
+
+QJsonObject parse(const QString &json)
+{
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+// Just the invoice columns the summaries read, the way the sales module
+// stores them; dateType lets the invoice date be a date or a moment.
+bool createInvoiceTable(const QString &dateType)
+{
+    return TestDatabase::exec(QStringLiteral(
+               "create table invoice (id bigserial primary key, createdby integer, invoice_date %1 not null,"
+               " grandtotal_amount numeric not null, amount_paid_amount numeric not null,"
+               " other_payment_amount numeric not null)")
+                                  .arg(dateType));
+}
+
+bool addInvoice(int id, const QString &when, const QString &grandTotal, const QString &paid, const QString &other,
+                int createdBy = 1)
+{
+    return TestDatabase::exec(QStringLiteral("insert into invoice (id, createdby, invoice_date, grandtotal_amount,"
+                                             " amount_paid_amount, other_payment_amount)"
+                                             " values (%1, %2, '%3', %4, %5, %6)")
+                                  .arg(id)
+                                  .arg(createdBy)
+                                  .arg(when, grandTotal, paid, other));
+}
+
+bool createItemTables()
+{
+    return TestDatabase::exec(QStringLiteral("create table jenis_item (id bigserial primary key, kode varchar(20))"))
+           && TestDatabase::exec(QStringLiteral(
+               "create table item (id bigserial primary key, kode varchar(20), nama varchar(50), jenis integer)"))
+           && TestDatabase::exec(QStringLiteral(
+               "create table invoice_detail (id bigserial primary key, invoice_id integer, item_id integer,"
+               " qty integer, total_amount numeric)"))
+           && TestDatabase::exec(QStringLiteral("insert into jenis_item values (1, 'FOOD'), (2, 'DRINK')"))
+           && TestDatabase::exec(QStringLiteral("insert into item values (1, 'NG', 'Nasi Goreng', 1),"
+                                                " (2, 'ET', 'Es Teh', 2), (3, 'SA', 'Sate Ayam', 1)"));
+}
+
+bool addLine(int invoiceId, int itemId, int qty, const QString &amount)
+{
+    return TestDatabase::exec(QStringLiteral("insert into invoice_detail (invoice_id, item_id, qty, total_amount)"
+                                             " values (%1, %2, %3, %4)")
+                                  .arg(invoiceId)
+                                  .arg(itemId)
+                                  .arg(qty)
+                                  .arg(amount));
+}
+
+QWebView *webViewOf(TabDashboard &tab)
+{
+    return tab.findChild<QWebView *>(QStringLiteral("webView"));
+}
+
+// Loads our page into the tab's view, as the program does from its folder.
+bool loadPage(TabDashboard &tab)
+{
+    const QString page = QFINDTESTDATA("../../html/index.html");
+    QWebView *view = webViewOf(tab);
+    if (page.isEmpty() || !view)
+        return false;
+    QSignalSpy finished(view, &QWebView::loadFinished);
+    view->load(QUrl::fromLocalFile(page));
+    // The load the tab started on its own (no page next to the test program)
+    // may still report its failure first.
+    for (int tries = 0; tries < 3; ++tries) {
+        if (finished.wait(20000) && finished.last().first().toBool())
+            return true;
+    }
+    return false;
+}
+
+QVariant evaluate(TabDashboard &tab, const QString &script)
+{
+    return webViewOf(tab)->page()->mainFrame()->evaluateJavaScript(script);
+}
+
+}
+
+class TestDashboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void constructionLoadsPageFromProgramFolder();
+    void registeredAsScreen();
+    void window_data();
+    void window();
+    void username_data();
+    void username();
+    void missingTablesGiveEmptyDaysWithoutError();
+    void dailySums_data();
+    void dailySums();
+    void dailySalesOfOneUser();
+    void soldItems();
+    void soldItemsRefusesUnknownOrder_data();
+    void soldItemsRefusesUnknownOrder();
+    void failedQueryShowsError();
+    void commands_data();
+    void commands();
+    void commandReachesMainWindowOnlyAfterBinding();
+    void pageDrawsFifteenDays();
+    void pageLinksSendCommands_data();
+    void pageLinksSendCommands();
+    void pageWithoutData();
+};
+
+void TestDashboard::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+}
+
+void TestDashboard::cleanup()
+{
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+void TestDashboard::constructionLoadsPageFromProgramFolder()
+{
+    TabDashboard tab;
+    QCOMPARE(tab.objectName(), QStringLiteral("TabDashboard"));
+    QCOMPARE(tab.windowTitle(), QStringLiteral("Dashboard"));
+    QWebView *view = webViewOf(tab);
+    QVERIFY(view);
+    QCOMPARE(view->parentWidget(), &tab);
+    QCOMPARE(view->page()->mainFrame()->requestedUrl(),
+             QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/html/index.html")));
+}
+
+void TestDashboard::registeredAsScreen()
+{
+    registerShellScreens();
+    TabFactories::Factory factory = TabFactories::get(QStringLiteral("TabDashboard"));
+    QVERIFY(factory);
+    std::unique_ptr<QWidget> screen(factory());
+    QVERIFY(qobject_cast<TabDashboard *>(screen.get()));
+    QVERIFY(!screen->parent());
+}
+
+void TestDashboard::window_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::newRow("mid-month") << QDateTime(QDate(2024, 5, 15), QTime(23, 59)) << kStart << kEnd;
+    QTest::newRow("over a leap February") << QDateTime(QDate(2024, 3, 10), QTime(0, 1)) << QDate(2024, 2, 25)
+                                          << QDate(2024, 3, 10);
+    QTest::newRow("over the year end") << QDateTime(QDate(2025, 1, 3), QTime(12, 0)) << QDate(2024, 12, 20)
+                                       << QDate(2025, 1, 3);
+}
+
+void TestDashboard::window()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QCOMPARE(TabDashboard::windowStart(now), start);
+    QCOMPARE(TabDashboard::windowEnd(now), end);
+    QCOMPARE(start.daysTo(end) + 1, qint64(15));
+}
+
+void TestDashboard::username_data()
+{
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("lastName");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nobody") << false << QString() << QString() << QString();
+    QTest::newRow("full name") << true << "Budi" << "Santoso" << "Budi Santoso";
+    QTest::newRow("no names") << true << QString() << QString() << "kasir1";
+    QTest::newRow("first name only") << true << "Budi" << QString() << "Budi ";
+    QTest::newRow("last name only") << true << QString() << "Santoso" << " Santoso";
+}
+
+void TestDashboard::username()
+{
+    QFETCH(bool, loggedIn);
+    QFETCH(QString, firstName);
+    QFETCH(QString, lastName);
+    QFETCH(QString, expected);
+    if (loggedIn) {
+        EntityUser user;
+        user.setUserName(QStringLiteral("kasir1"));
+        user.setFirstName(firstName);
+        user.setLastName(lastName);
+        AppContext::instance()->setUser(&user);
+    }
+    TabDashboard tab;
+    QCOMPARE(tab.getUsername(), expected);
+}
+
+void TestDashboard::missingTablesGiveEmptyDaysWithoutError()
+{
+    MessageBoxAnswers boxes;
+    TabDashboard tab;
+
+    const QJsonObject sales = parse(tab.salesChartData(kStart, kEnd));
+    QVERIFY(sales.value(QStringLiteral("dates")).toArray().isEmpty());
+    QVERIFY(sales.value(QStringLiteral("nsales")).toArray().isEmpty());
+    QVERIFY(sales.value(QStringLiteral("totalsales")).toArray().isEmpty());
+    QCOMPARE(sales.value(QStringLiteral("fromdate")).toString(), kStart.toString(QStringLiteral("dd MMM yyyy")));
+    QCOMPARE(sales.value(QStringLiteral("todate")).toString(), kEnd.toString(QStringLiteral("dd MMM yyyy")));
+
+    // The invoice table alone is not enough for the items.
+    QVERIFY(createInvoiceTable(QStringLiteral("date")));
+    const QJsonObject items = parse(tab.soldItemsData(kStart, kEnd));
+    QVERIFY(items.value(QStringLiteral("items")).toArray().isEmpty());
+    QVERIFY(items.value(QStringLiteral("nsales")).toArray().isEmpty());
+    QVERIFY(items.value(QStringLiteral("totalsales")).toArray().isEmpty());
+    QCOMPARE(items.value(QStringLiteral("fromdate")).toString(), kStart.toString(QStringLiteral("dd MMM yyyy")));
+
+    // The slots the page calls take today's days.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QJsonObject today = parse(tab.getSalesChartData());
+    QCOMPARE(today.value(QStringLiteral("todate")).toString(),
+             TabDashboard::windowEnd(now).toString(QStringLiteral("dd MMM yyyy")));
+    QVERIFY(!tab.getSoldItemsData().isEmpty());
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestDashboard::dailySums_data()
+{
+    QTest::addColumn<QString>("dateType");
+    QTest::newRow("date column") << "date";
+    QTest::newRow("time stamp column") << "timestamp";
+}
+
+void TestDashboard::dailySums()
+{
+    QFETCH(QString, dateType);
+    QVERIFY(createInvoiceTable(dateType));
+    // Outside: the day before the first day (15 days before the last) and the day after the last.
+    QVERIFY(addInvoice(1, QStringLiteral("2024-04-30 23:59:59"), QStringLiteral("999"), QStringLiteral("999"),
+                       QStringLiteral("0")));
+    QVERIFY(addInvoice(2, QStringLiteral("2024-05-16 00:00:00"), QStringLiteral("888"), QStringLiteral("888"),
+                       QStringLiteral("0")));
+    // First day, at midnight; the fraction is dropped.
+    QVERIFY(addInvoice(3, QStringLiteral("2024-05-01 00:00:00"), QStringLiteral("12345.67"),
+                       QStringLiteral("12345.67"), QStringLiteral("0")));
+    // Last day: one paid with change (150000 for 100000), one partly on credit,
+    // one a minute before the day ends.
+    QVERIFY(addInvoice(4, QStringLiteral("2024-05-15 08:00:00"), QStringLiteral("100000"), QStringLiteral("150000"),
+                       QStringLiteral("0")));
+    QVERIFY(addInvoice(5, QStringLiteral("2024-05-15 12:30:00"), QStringLiteral("50000"), QStringLiteral("20000"),
+                       QStringLiteral("30000")));
+    QVERIFY(addInvoice(6, QStringLiteral("2024-05-15 23:59:00"), QStringLiteral("7500"), QStringLiteral("7500"),
+                       QStringLiteral("0")));
+
+    DashboardSales sales;
+    const QList<EntitySalesSummaryInfo *> rows = sales.getDailySales(kStart, kEnd, -1);
+    QVERIFY2(!sales.hasErrors(), qPrintable(sales.errorString()));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0)->getDate(), kStart);
+    QCOMPARE(rows.at(0)->getNoTrans(), 1);
+    QCOMPARE(rows.at(0)->getTotalTrans(), 12345);
+    QCOMPARE(rows.at(1)->getDate(), kEnd);
+    QCOMPARE(rows.at(1)->getNoTrans(), 3);
+    QCOMPARE(rows.at(1)->getTotalTrans(), 157500);
+    QCOMPARE(rows.at(1)->getTotalCash(), 127500);
+    QCOMPARE(rows.at(1)->getTotalCredit(), 30000);
+    QCOMPARE(rows.at(1)->parent(), AppContext::instance()->getEntityParent());
+
+    MessageBoxAnswers boxes;
+    TabDashboard tab;
+    const QJsonObject json = parse(tab.salesChartData(kStart, kEnd));
+    QCOMPARE(texts(json.value(QStringLiteral("dates"))),
+             QStringList({kStart.toString(QStringLiteral("dd MMM")), kEnd.toString(QStringLiteral("dd MMM"))}));
+    QCOMPARE(texts(json.value(QStringLiteral("nsales"))), QStringList({"1", "3"}));
+    QCOMPARE(texts(json.value(QStringLiteral("totalsales"))), QStringList({"12345", "127500"}));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestDashboard::dailySalesOfOneUser()
+{
+    QVERIFY(createInvoiceTable(QStringLiteral("date")));
+    QVERIFY(addInvoice(1, QStringLiteral("2024-05-03"), QStringLiteral("1000"), QStringLiteral("1000"),
+                       QStringLiteral("0"), 7));
+    QVERIFY(addInvoice(2, QStringLiteral("2024-05-03"), QStringLiteral("2000"), QStringLiteral("2000"),
+                       QStringLiteral("0"), 8));
+
+    DashboardSales sales;
+    QList<EntitySalesSummaryInfo *> rows = sales.getDailySales(kStart, kEnd, 7);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0)->getTotalTrans(), 1000);
+    rows = sales.getDailySales(kStart, kEnd, -1);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0)->getTotalTrans(), 3000);
+    QVERIFY(!sales.hasErrors());
+}
+
+void TestDashboard::soldItems()
+{
+    QVERIFY(createInvoiceTable(QStringLiteral("timestamp")));
+    QVERIFY(createItemTables());
+    QVERIFY(addInvoice(1, QStringLiteral("2024-05-02 10:00"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("0")));
+    QVERIFY(addInvoice(2, QStringLiteral("2024-05-15 23:59"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("0")));
+    QVERIFY(addInvoice(3, QStringLiteral("2024-04-30 12:00"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("0")));
+    QVERIFY(addLine(1, 1, 2, QStringLiteral("50000")));
+    QVERIFY(addLine(1, 2, 3, QStringLiteral("15000")));
+    QVERIFY(addLine(2, 2, 4, QStringLiteral("20000.50")));
+    QVERIFY(addLine(2, 3, 1, QStringLiteral("30000")));
+    QVERIFY(addLine(3, 3, 99, QStringLiteral("999")));
+
+    DashboardSales sales;
+    const QList<EntitySoldItem *> rows =
+        sales.getSoldItems(kStart, kEnd, QString(), QStringLiteral("total_qty"), QStringLiteral("desc"));
+    QVERIFY2(!sales.hasErrors(), qPrintable(sales.errorString()));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(0)->getKode(), QStringLiteral("ET"));
+    QCOMPARE(rows.at(0)->getNama(), QStringLiteral("Es Teh"));
+    QCOMPARE(rows.at(0)->getItemType(), QStringLiteral("DRINK"));
+    QCOMPARE(rows.at(0)->getTotalQty(), 7);
+    QCOMPARE(rows.at(0)->getTotalPrice(), 35000);
+    QCOMPARE(rows.at(2)->getNama(), QStringLiteral("Sate Ayam"));
+    QCOMPARE(rows.at(2)->getTotalQty(), 1);
+
+    const QList<EntitySoldItem *> food =
+        sales.getSoldItems(kStart, kEnd, QStringLiteral("FOOD"), QStringLiteral("total_price"), QStringLiteral("asc"));
+    QCOMPARE(food.size(), 2);
+    QCOMPARE(food.at(0)->getKode(), QStringLiteral("SA"));
+    QCOMPARE(food.at(1)->getKode(), QStringLiteral("NG"));
+
+    MessageBoxAnswers boxes;
+    TabDashboard tab;
+    const QJsonObject json = parse(tab.soldItemsData(kStart, kEnd));
+    QCOMPARE(texts(json.value(QStringLiteral("items"))), QStringList({"Es Teh", "Nasi Goreng", "Sate Ayam"}));
+    QCOMPARE(texts(json.value(QStringLiteral("nsales"))), QStringList({"7", "2", "1"}));
+    QCOMPARE(texts(json.value(QStringLiteral("totalsales"))), QStringList({"35000", "50000", "30000"}));
+    QCOMPARE(json.value(QStringLiteral("todate")).toString(), kEnd.toString(QStringLiteral("dd MMM yyyy")));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestDashboard::soldItemsRefusesUnknownOrder_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("unknown column") << "qty; drop table invoice" << "desc";
+    QTest::newRow("unknown direction") << "total_qty" << "desc; drop table invoice";
+}
+
+void TestDashboard::soldItemsRefusesUnknownOrder()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, direction);
+    QVERIFY(createInvoiceTable(QStringLiteral("date")));
+    QVERIFY(createItemTables());
+    DashboardSales sales;
+    QVERIFY(sales.getSoldItems(kStart, kEnd, QString(), column, direction).isEmpty());
+    QVERIFY(sales.hasErrors());
+    QVERIFY(sales.errorString().contains(column));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select to_regclass('invoice') is not null")).toBool(), true);
+}
+
+void TestDashboard::failedQueryShowsError()
+{
+    // Tables that exist but lack the columns the summaries read.
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table invoice (id bigserial primary key, invoice_date date)")));
+    QVERIFY(createItemTables());
+    MessageBoxAnswers boxes;
+    TabDashboard tab;
+
+    QCOMPARE(tab.salesChartData(kStart, kEnd), QString());
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("grandtotal_amount")), qPrintable(boxes.last().text));
+    QVERIFY(boxes.last().text.endsWith(QStringLiteral("\r\n")));
+
+    QVERIFY(TestDatabase::exec(QStringLiteral("alter table invoice_detail drop column total_amount")));
+    QCOMPARE(tab.soldItemsData(kStart, kEnd), QString());
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("total_amount")), qPrintable(boxes.last().text));
+
+    // The errors were shown once and cleared: a later good answer shows nothing.
+    QVERIFY(TestDatabase::exec(QStringLiteral("drop table invoice cascade")));
+    QVERIFY(!tab.salesChartData(kStart, kEnd).isEmpty());
+    QCOMPARE(boxes.count(), 2);
+}
+
+void TestDashboard::commands_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("companyprofile") << "companyprofile" << "companyprofile";
+    QTest::newRow("cashierprinter") << "cashierprinter" << "cashier";
+    QTest::newRow("kitchenprinter") << "kitchenprinter" << "kitchenprinter";
+    QTest::newRow("itemtype") << "itemtype" << "itemtype";
+    QTest::newRow("unit") << "unit" << "unit";
+    QTest::newRow("table") << "table" << "table";
+    QTest::newRow("item") << "item" << "item";
+    QTest::newRow("beginingbalance") << "beginingbalance" << "beginingbalance";
+    QTest::newRow("cash") << "cash" << "cash";
+    QTest::newRow("salesorder") << "salesorder" << "salesorder";
+    QTest::newRow("fastfood") << "fastfood" << "fastfood";
+}
+
+void TestDashboard::commands()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, command);
+    TabDashboard tab;
+    QSignalSpy sent(&tab, &TabDashboard::callMainWindowCmd);
+    QVERIFY(QMetaObject::invokeMethod(&tab, slot.toLatin1().constData()));
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.first().first().toString(), command);
+
+    // The page's scripts reach the same slot through the "dashboard" object.
+    QVERIFY(loadPage(tab));
+    evaluate(tab, QStringLiteral("dashboard.%1()").arg(slot));
+    QCOMPARE(sent.count(), 2);
+    QCOMPARE(sent.last().first().toString(), command);
+}
+
+void TestDashboard::commandReachesMainWindowOnlyAfterBinding()
+{
+    MessageBoxAnswers boxes;
+    MainWindow window;
+    AppContext::instance()->setMainWindow(&window);
+    boxes.clear();
+
+    // The item types screen is not part of this program, so the main window
+    // answers the command with its "can not load tab" box.
+    TabDashboard tab;
+    tab.itemtype();
+    QCOMPARE(boxes.count(), 0);
+
+    QCoreApplication::processEvents();
+    tab.itemtype();
+    AppContext::instance()->setMainWindow(nullptr);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.last().text.contains(QStringLiteral("TabJenisItem")));
+
+    // Binding twice still delivers a command once.
+    tab.bindMainWnd();
+    AppContext::instance()->setMainWindow(&window);
+    tab.bindMainWnd();
+    AppContext::instance()->setMainWindow(nullptr);
+    tab.itemtype();
+    QCOMPARE(boxes.count(), 2);
+}
+
+void TestDashboard::pageDrawsFifteenDays()
+{
+    QVERIFY(createInvoiceTable(QStringLiteral("timestamp")));
+    QVERIFY(createItemTables());
+    const QDate today = QDate::currentDate();
+    const QString dayFormat = QStringLiteral("yyyy-MM-dd");
+    QVERIFY(addInvoice(1, today.toString(dayFormat) + QStringLiteral(" 00:05"), QStringLiteral("40000"),
+                       QStringLiteral("50000"), QStringLiteral("0")));
+    QVERIFY(addInvoice(2, today.addDays(-3).toString(dayFormat) + QStringLiteral(" 13:00"), QStringLiteral("25000"),
+                       QStringLiteral("25000"), QStringLiteral("0")));
+    QVERIFY(addInvoice(3, today.addDays(-14).toString(dayFormat) + QStringLiteral(" 09:00"), QStringLiteral("10000"),
+                       QStringLiteral("10000"), QStringLiteral("0")));
+    QVERIFY(addInvoice(4, today.addDays(-15).toString(dayFormat) + QStringLiteral(" 23:00"), QStringLiteral("99000"),
+                       QStringLiteral("99000"), QStringLiteral("0")));
+    QVERIFY(addLine(1, 1, 2, QStringLiteral("40000")));
+    QVERIFY(addLine(2, 2, 5, QStringLiteral("25000")));
+
+    EntityUser user;
+    user.setUserName(QStringLiteral("kasir1"));
+    user.setFirstName(QStringLiteral("Budi"));
+    user.setLastName(QStringLiteral("Santoso"));
+    AppContext::instance()->setUser(&user);
+
+    MessageBoxAnswers boxes;
+    TabDashboard tab;
+    QVERIFY(loadPage(tab));
+    QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar').length")).toInt(), 15);
+    const QStringList values =
+        evaluate(tab, QStringLiteral("Array.prototype.map.call(document.querySelectorAll('#salesChart .bar'),"
+                                     " function (b) { return b.getAttribute('data-value'); }).join(',')"))
+            .toString()
+            .split(QLatin1Char(','));
+    QStringList expected;
+    for (int day = 0; day < 15; ++day)
+        expected << QStringLiteral("0");
+    expected[0] = QStringLiteral("10000");
+    expected[11] = QStringLiteral("25000");
+    expected[14] = QStringLiteral("40000");
+    QCOMPARE(values, expected);
+    QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#soldItemsTable .item-row').length")).toInt(), 2);
+    QVERIFY(evaluate(tab, QStringLiteral("document.getElementById('greeting').textContent"))
+                .toString()
+                .contains(QStringLiteral("Budi Santoso")));
+    QCOMPARE(boxes.count(), 0);
+
+    // A reload gets the script object again.
+    QSignalSpy finished(webViewOf(tab), &QWebView::loadFinished);
+    webViewOf(tab)->reload();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(evaluate(tab, QStringLiteral("typeof dashboard.getSalesChartData")).toString(), QStringLiteral("function"));
+    QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar').length")).toInt(), 15);
+}
+
+void TestDashboard::pageLinksSendCommands_data()
+{
+    commands_data();
+}
+
+void TestDashboard::pageLinksSendCommands()
+{
+    QFETCH(QString, command);
+    TabDashboard tab;
+    QVERIFY(loadPage(tab));
+    QSignalSpy sent(&tab, &TabDashboard::callMainWindowCmd);
+    const QString click = QStringLiteral("(function () { var link = document.getElementById('cmd-%1');"
+                                         " if (!link) return false; link.click(); return true; })()")
+                              .arg(command);
+    QVERIFY(evaluate(tab, click).toBool());
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.first().first().toString(), command);
+}
+
+void TestDashboard::pageWithoutData()
+{
+    // No invoice tables at all: still fifteen (empty) days and an empty list.
+    MessageBoxAnswers boxes;
+    TabDashboard tab;
+    QVERIFY(loadPage(tab));
+    QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar.empty').length")).toInt(), 15);
+    QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#soldItemsTable').length")).toInt(), 0);
+    QCOMPARE(boxes.count(), 0);
+}
+
+QTEST_MAIN(TestDashboard)
+#include "tst_dashboard.moc"
