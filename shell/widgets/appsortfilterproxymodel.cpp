@@ -3,7 +3,6 @@
 #include "appcontext.h"
 #include "hyxentitymodel.h"
 
-
 AppSortFilterProxyModel::AppSortFilterProxyModel(QObject *parent)
     : HYXSortFilterProxyModel(parent)
 {
@@ -17,8 +16,7 @@ bool AppSortFilterProxyModel::lessThan(const QModelIndex &left, const QModelInde
     const int type = columnType(left.column());
     if (type == QVariant::DateTime) {
         const QString format = AppContext::instance()->getDateFormat();
-        return dateTimeLessThan(parsedDateTime(source->data(left, Qt::DisplayRole).toString(), format, true),
-                                parsedDateTime(source->data(right, Qt::DisplayRole).toString(), format, true));
+        return dateTimeLessThan(rowDateTime(left, format, true), rowDateTime(right, format, true));
     }
     if (type == HYXEntityModel::moneyType())
         return moneyLessThan(source->data(left, Qt::DisplayRole), source->data(right, Qt::DisplayRole));

@@ -203,8 +203,7 @@ bool HYXSortFilterProxyModel::lessThan(const QModelIndex &left, const QModelInde
     const QVariant rightValue = source->data(right, Qt::DisplayRole);
     switch (type) {
     case QVariant::DateTime:
-        return dateTimeLessThan(parsedDateTime(leftValue.toString(), FixedDateTimePattern),
-                                parsedDateTime(rightValue.toString(), FixedDateTimePattern));
+        return dateTimeLessThan(rowDateTime(left, FixedDateTimePattern), rowDateTime(right, FixedDateTimePattern));
     case QVariant::Int:
         return leftValue.toInt() < rightValue.toInt();
     case QVariant::Time:
@@ -215,6 +214,41 @@ bool HYXSortFilterProxyModel::lessThan(const QModelIndex &left, const QModelInde
     if (type == HYXEntityModel::moneyType())
         return moneyLessThan(leftValue, rightValue);
     return textLessThan(leftValue, rightValue);
+}
+
+void HYXSortFilterProxyModel::sort(int column, Qt::SortOrder order)
+{
+    forgetRowKeys();
+    QSortFilterProxyModel::sort(column, order);
+}
+
+void HYXSortFilterProxyModel::setSourceModel(QAbstractItemModel *model)
+{
+    if (QAbstractItemModel *old = sourceModel())
+        disconnect(old, nullptr, this, nullptr);
+    forgetRowKeys();
+    QSortFilterProxyModel::setSourceModel(model);
+    if (!model)
+        return;
+    // Any change of the rows makes the remembered keys stale.
+    const auto forget = [this] { forgetRowKeys(); };
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget);
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, forget);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, forget);
+    connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, forget);
+    connect(model, &QAbstractItemModel::dataChanged, this, forget);
+}
+
+QDateTime HYXSortFilterProxyModel::rowDateTime(const QModelIndex &index, const QString &format,
+                                               bool configuredNames) const
+{
+    const auto known = m_rowDates.constFind(index.row());
+    if (known != m_rowDates.constEnd())
+        return known.value();
+    const QDateTime time = parsedDateTime(sourceModel()->data(index, Qt::DisplayRole).toString(), format, configuredNames);
+    m_rowDates.insert(index.row(), time);
+    return time;
 }
 
 int HYXSortFilterProxyModel::columnType(int column) const

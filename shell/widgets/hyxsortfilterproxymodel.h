@@ -21,6 +21,8 @@ public:
     explicit HYXSortFilterProxyModel(QObject *parent = nullptr);
 
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    void setSourceModel(QAbstractItemModel *model) override;
 
 protected:
     // The declared type of a column of the source entity model, or
@@ -31,6 +33,10 @@ protected:
     // day names first, when asked), remembered per text: a sort compares each
     // cell many times, and parsing would dominate it.
     QDateTime parsedDateTime(const QString &text, const QString &format, bool configuredNames = false) const;
+
+    // The date-time of a cell, read once per row and sort: the model writes
+    // the text anew on every call, and a sort asks each row many times.
+    QDateTime rowDateTime(const QModelIndex &index, const QString &format, bool configuredNames = false) const;
 
     static bool dateTimeLessThan(const QDateTime &left, const QDateTime &right);
     static bool textLessThan(const QVariant &left, const QVariant &right);
@@ -44,6 +50,9 @@ protected:
     static QLocale configuredLocale();
 
 private:
+    void forgetRowKeys() { m_rowDates.clear(); }
+
+    mutable QHash<int, QDateTime> m_rowDates;
     mutable QHash<QString, QDateTime> m_parsedDates;
     mutable QString m_parsedFormat;
     mutable QString m_parsedLocale;
