@@ -2,6 +2,8 @@
 
 #include "adminservices.h"
 #include "appcontext.h"
+#include "appdbupdaterwizard.h"
+#include "appinstallerwizard.h"
 #include "kovarinstaller.h"
 
 void registerAdminModule()
@@ -15,4 +17,12 @@ void registerAdminModule()
     };
     AdminServices::installerVersion = [] { return KovarInstaller().getVersion(); };
     AdminServices::needsUpdate = [] { return KovarInstaller().needsUpdate(); };
+    AdminServices::runInstallerWizard = [](QWidget *parent) {
+        AppInstallerWizard wizard(parent);
+        return wizard.exec();
+    };
+    AdminServices::runUpdaterWizard = [](QWidget *parent) {
+        AppDBUpdaterWizard wizard(parent);
+        wizard.exec();
+    };
 }

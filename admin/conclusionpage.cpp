@@ -1,0 +1,239 @@
+#include "conclusionpage.h"
+#include "ui_conclusionpage.h"
+
+#include "appcontext.h"
+#include "appinstallerwizard.h"
+#include "appmessagebox.h"
+#include "businessconfiguration.h"
+#include "kovarinstaller.h"
+#include "pgclientprogram.h"
+
+#include <QThread>
+
+ConclusionPage::ConclusionPage(QWidget *parent)
+    : QWizardPage(parent)
+    , ui(new Ui::ConclusionPage)
+{
+    ui->setupUi(this);
+}
+
+ConclusionPage::~ConclusionPage()
+{
+    delete ui;
+}
+
+void ConclusionPage::initializePage()
+{
+    startInstallation();
+}
+
+bool ConclusionPage::validatePage()
+{
+    return true;
+}
+
+int ConclusionPage::nextId() const
+{
+    return -1;
+}
+
+void ConclusionPage::startInstallation()
+{
+    ui->txtStatus->clear();
+    if (field(QStringLiteral("installtype.freshinstall")).toBool())
+        runFreshInstall();
+    else
+        runRestoreInstall();
+}
+
+void ConclusionPage::runFreshInstall()
+{
+    const QString adminUsername = field(QStringLiteral("admin.username")).toString();
+    const QString adminPassword = field(QStringLiteral("admin.password")).toString();
+    const QString locale = BusinessConfiguration::getDefaultLocale();
+
+    // No parent: it lives on the worker thread and is left to the framework
+    // that holds the installation objects.
+    auto *installer = new KovarInstaller;
+    installer->setAdminUsername(adminUsername);
+    installer->setAdminPassword(adminPassword);
+    installer->setLogger(AppContext::instance()->getLogger());
+    installer->setMode(1);
+    installer->setLocale(locale);
+    AppContext::instance()->setLocale(locale);
+
+    connect(installer, &HYXInstaller::onProgress, this, &ConclusionPage::onProgress);
+    auto *thread = new QThread;
+    installer->moveToThread(thread);
+    connect(installer, &HYXInstaller::error, this, &ConclusionPage::errorString);
+    connect(thread, &QThread::started, installer, &HYXInstaller::process);
+    connect(installer, &HYXInstaller::finished, thread, &QThread::quit);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void ConclusionPage::runRestoreInstall()
+{
+    const QString host = field(QStringLiteral("dbserverrestore.hostname")).toString();
+    const QString user = field(QStringLiteral("dbserverrestore.username")).toString();
+    const QString password = field(QStringLiteral("dbserverrestore.password")).toString();
+    const int port = field(QStringLiteral("dbserverrestore.dbport")).toInt();
+    const QString backupFile = field(QStringLiteral("restore.file")).toString();
+    const QString databaseName = field(QStringLiteral("restore.dbname")).toString();
+
+    if (field(QStringLiteral("restore.createdb")).toBool())
+        createDatabase(host, port, user, password, databaseName);
+    else
+        restoreDatabase(host, port, user, password, databaseName, backupFile);
+}
+
+void ConclusionPage::createDatabase(const QString &host, int port, const QString &user, const QString &password,
+                                    const QString &databaseName)
+{
+    QProcess *process = PgClientProgram::newProcess(this, password);
+    connect(process, &QProcess::errorOccurred, this, &ConclusionPage::checkCreateDBError);
+    connect(process, &QProcess::started, this, &ConclusionPage::processCreateDBStarted);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &ConclusionPage::processCreateDBExited);
+    connect(process, &QProcess::readyReadStandardOutput, this, &ConclusionPage::processCreateDBReadyRead);
+    insertLine(tr("creating your db..."));
+    PgClientProgram::start(process, QStringLiteral("createdb"),
+                           PgClientProgram::createdbArguments(host, port, user, databaseName));
+}
+
+void ConclusionPage::restoreDatabase(const QString &host, int port, const QString &user, const QString &password,
+                                     const QString &databaseName, const QString &backupFile)
+{
+    QProcess *process = PgClientProgram::newProcess(this, password);
+    connect(process, &QProcess::errorOccurred, this, &ConclusionPage::checkImportError);
+    connect(process, &QProcess::started, this, &ConclusionPage::processImportStarted);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &ConclusionPage::processImportExited);
+    connect(process, &QProcess::readyReadStandardOutput, this, &ConclusionPage::processImportReadyRead);
+    insertLine(tr("restoring your db..."));
+    PgClientProgram::start(process, QStringLiteral("pg_restore"),
+                           PgClientProgram::restoreArguments(host, port, user, databaseName, backupFile));
+}
+
+bool ConclusionPage::testConnection()
+{
+    auto *installerWizard = qobject_cast<AppInstallerWizard *>(wizard());
+    const bool opened = installerWizard
+        && installerWizard->openConnection(field(QStringLiteral("dbserverrestore.hostname")).toString(),
+                                           field(QStringLiteral("restore.dbname")).toString(),
+                                           field(QStringLiteral("dbserverrestore.username")).toString(),
+                                           field(QStringLiteral("dbserverrestore.password")).toString(),
+                                           field(QStringLiteral("dbserverrestore.dbport")).toInt());
+    if (!opened) {
+        AppMessageBox::critical(
+            this, tr("Error"), tr("Can not connect to the database, please update your database connection details"));
+        return false;
+    }
+    saveSettings();
+    return true;
+}
+
+void ConclusionPage::saveSettings()
+{
+    auto *installerWizard = qobject_cast<AppInstallerWizard *>(wizard());
+    if (!installerWizard)
+        return;
+    installerWizard->saveConnectionSettings(field(QStringLiteral("dbserverrestore.hostname")).toString(),
+                                            field(QStringLiteral("restore.dbname")).toString(),
+                                            field(QStringLiteral("dbserverrestore.username")).toString(),
+                                            field(QStringLiteral("dbserverrestore.password")).toString(),
+                                            field(QStringLiteral("dbserverrestore.dbport")).toString());
+}
+
+void ConclusionPage::onProgress(int perc, QString status)
+{
+    ui->txtStatus->appendPlainText(QStringLiteral("[") + QString::number(perc) + QStringLiteral("%] ") + status);
+}
+
+void ConclusionPage::processCreateDBStarted()
+{
+    insertLine(tr("createdb started..."));
+}
+
+void ConclusionPage::checkCreateDBError(QProcess::ProcessError err)
+{
+    reportProcessError(err);
+}
+
+void ConclusionPage::processCreateDBExited(int exitCode, QProcess::ExitStatus status)
+{
+    insertLine(exitLine(exitCode, status));
+    if (!PgClientProgram::succeeded(exitCode, status)) {
+        insertLine(tr("Creating the database failed; nothing was restored."));
+        return;
+    }
+    restoreDatabase(field(QStringLiteral("dbserverrestore.hostname")).toString(),
+                    field(QStringLiteral("dbserverrestore.dbport")).toInt(),
+                    field(QStringLiteral("dbserverrestore.username")).toString(),
+                    field(QStringLiteral("dbserverrestore.password")).toString(),
+                    field(QStringLiteral("restore.dbname")).toString(), field(QStringLiteral("restore.file")).toString());
+}
+
+void ConclusionPage::processCreateDBReadyRead()
+{
+    insertProcessOutput();
+}
+
+void ConclusionPage::errorString(QString err)
+{
+    ui->txtStatus->insertPlainText(err);
+}
+
+void ConclusionPage::processImportStarted()
+{
+    insertLine(tr("pg_restore started..."));
+}
+
+void ConclusionPage::checkImportError(QProcess::ProcessError err)
+{
+    reportProcessError(err);
+}
+
+void ConclusionPage::processImportExited(int exitCode, QProcess::ExitStatus status)
+{
+    insertLine(exitLine(exitCode, status));
+    // A restore that failed is not taken into use, even when the database
+    // it left behind can be opened.
+    if (!PgClientProgram::succeeded(exitCode, status)) {
+        insertLine(tr("Restoring the database failed; the connection settings were not saved."));
+        AppMessageBox::critical(this, tr("Error"),
+                                tr("The database could not be restored. The status box shows the reason."));
+        return;
+    }
+    if (testConnection())
+        AppMessageBox::information(this, tr("Info"), tr("Your database has been successfully restored"));
+}
+
+void ConclusionPage::processImportReadyRead()
+{
+    insertProcessOutput();
+}
+
+void ConclusionPage::insertLine(const QString &text)
+{
+    ui->txtStatus->insertPlainText(text + lineBreak);
+}
+
+void ConclusionPage::insertProcessOutput()
+{
+    auto *process = qobject_cast<QProcess *>(sender());
+    if (!process)
+        return;
+    insertLine(PgClientProgram::readOutput(process));
+}
+
+void ConclusionPage::reportProcessError(QProcess::ProcessError err)
+{
+    insertLine(tr("Error %1").arg(static_cast<int>(err)));
+    AppMessageBox::information(this, tr("Error"), tr("Error: %1").arg(static_cast<int>(err)));
+}
+
+QString ConclusionPage::exitLine(int exitCode, QProcess::ExitStatus status) const
+{
+    return tr("process exited with code: %1, status: %2").arg(exitCode).arg(static_cast<int>(status));
+}

@@ -1,0 +1,61 @@
+#ifndef CONCLUSIONPAGE_H
+#define CONCLUSIONPAGE_H
+
+#include <QProcess>
+#include <QString>
+#include <QWizardPage>
+
+namespace Ui {
+class ConclusionPage;
+}
+
+// Page 4 of the first-run wizard: runs the installation chosen on page 0 and
+// shows it line by line. A fresh installation runs the installer on a worker
+// thread; a restore runs createdb (when asked) and pg_restore, then tests the
+// connection and only then writes settings.ini.
+class ConclusionPage : public QWizardPage
+{
+    Q_OBJECT
+
+public:
+    explicit ConclusionPage(QWidget *parent = nullptr);
+    ~ConclusionPage() override;
+
+    void initializePage() override;
+    bool validatePage() override;
+    int nextId() const override;
+
+    void startInstallation();
+    void runFreshInstall();
+    void runRestoreInstall();
+    void createDatabase(const QString &host, int port, const QString &user, const QString &password,
+                        const QString &databaseName);
+    void restoreDatabase(const QString &host, int port, const QString &user, const QString &password,
+                         const QString &databaseName, const QString &backupFile);
+    bool testConnection();
+    void saveSettings();
+
+public slots:
+    void onProgress(int perc, QString status);
+    void processCreateDBStarted();
+    void checkCreateDBError(QProcess::ProcessError err);
+    void processCreateDBExited(int exitCode, QProcess::ExitStatus status);
+    void processCreateDBReadyRead();
+    void errorString(QString err);
+    void processImportStarted();
+    void checkImportError(QProcess::ProcessError err);
+    void processImportExited(int exitCode, QProcess::ExitStatus status);
+    void processImportReadyRead();
+
+private:
+    // Inserts the text and the line break at the status box's cursor.
+    void insertLine(const QString &text);
+    void insertProcessOutput();
+    void reportProcessError(QProcess::ProcessError err);
+    QString exitLine(int exitCode, QProcess::ExitStatus status) const;
+
+    Ui::ConclusionPage *ui = nullptr;
+    const QString lineBreak = QStringLiteral("\r\n");
+};
+
+#endif

@@ -1,0 +1,321 @@
+#include "appcontext.h"
+#include "appinstallerwizard.h"
+#include "databasemanager.h"
+#include "hyxsimpleencrypt.h"
+#include "messageboxanswers.h"
+#include "pgclientprogram.h"
+#include "testdatabase.h"
+#include "wizarddriver.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using WizardDriver::press;
+using WizardDriver::type;
+
+namespace {
+
+const char *RestorePage = "RestoreInstallPage";
+const char *StatusPage = "ConclusionPage";
+const QString ServerTools = QStringLiteral("/usr/lib/postgresql/15/bin");
+
+QSqlDatabase adminConnection()
+{
+    return QSqlDatabase::database(QStringLiteral("kovar_test_admin"));
+}
+
+bool dropDatabase(const QString &name)
+{
+    QSqlQuery q(adminConnection());
+    return q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+}
+
+bool createDatabase(const QString &name)
+{
+    QSqlQuery q(adminConnection());
+    return q.exec(QStringLiteral("CREATE DATABASE %1").arg(name));
+}
+
+}
+
+class TestClientPrograms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void argumentLists();
+    void environmentCarriesPassword();
+    void programFileFallsBackToPath();
+    void outputStopsAtNul();
+
+    void restoreFromBackup_data();
+    void restoreFromBackup();
+    void failedRunIsReported_data();
+    void failedRunIsReported();
+
+private:
+    bool makeBackup(QString *error);
+    // Page 0 to page 4 of the first-run wizard with the restore values.
+    void runRestore(const QString &password, const QString &file, const QString &database, bool createDb);
+    QString settingsPath() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+    QString backupPath() const { return m_dir.filePath(QStringLiteral("kovar backup.bak")); }
+    QString targetName() const { return TestDatabase::currentName() + QStringLiteral("_restored"); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppInstallerWizard> m_wizard;
+};
+
+void TestClientPrograms::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    if (QFileInfo(ServerTools).isDir())
+        PgClientProgram::setToolsFolder(ServerTools);
+    if (!AppContext::instance()->getDatabaseManager())
+        AppContext::instance()->setDatabaseManager(new DatabaseManager);
+}
+
+void TestClientPrograms::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table dishes (id integer primary key, name text)")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into dishes values (1, 'Nasi goreng'), (2, 'Es teh manis')")));
+    QString error;
+    QVERIFY2(makeBackup(&error), qPrintable(error));
+}
+
+void TestClientPrograms::cleanup()
+{
+    m_wizard.reset();
+    AppContext::instance()->getDatabaseManager()->close();
+    QFile::remove(settingsPath());
+    QFile::remove(backupPath());
+    dropDatabase(targetName());
+    TestDatabase::dropCurrent();
+}
+
+bool TestClientPrograms::makeBackup(QString *error)
+{
+    QProcess dump;
+    dump.setProcessEnvironment(PgClientProgram::environment(TestDatabase::password()));
+    dump.setProcessChannelMode(QProcess::MergedChannels);
+    dump.start(PgClientProgram::programFile(QStringLiteral("pg_dump")),
+               {QStringLiteral("-h"), TestDatabase::host(), QStringLiteral("-p"), QString::number(TestDatabase::port()),
+                QStringLiteral("-U"), TestDatabase::user(), QStringLiteral("-F"), QStringLiteral("c"),
+                QStringLiteral("-b"), QStringLiteral("-f"), backupPath(), TestDatabase::currentName()});
+    const bool done = dump.waitForFinished(60000);
+    *error = QString::fromUtf8(dump.readAll()) + dump.errorString();
+    return done && dump.exitStatus() == QProcess::NormalExit && dump.exitCode() == 0;
+}
+
+void TestClientPrograms::runRestore(const QString &password, const QString &file, const QString &database,
+                                    bool createDb)
+{
+    m_wizard = std::make_unique<AppInstallerWizard>();
+    m_wizard->setSettingsPath(settingsPath());
+    m_wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+    auto *restoreChoice = m_wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("rbRestoreInstall"));
+    QVERIFY(restoreChoice);
+    QTest::mouseClick(restoreChoice, Qt::LeftButton, {}, QPoint(4, restoreChoice->height() / 2));
+    QVERIFY(restoreChoice->isChecked());
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    QCOMPARE(m_wizard->currentId(), 3);
+    QVERIFY(type(m_wizard.get(), RestorePage, "txtHostname", TestDatabase::host()));
+    QVERIFY(type(m_wizard.get(), RestorePage, "txtUsername", TestDatabase::user()));
+    QVERIFY(type(m_wizard.get(), RestorePage, "txtPassword", password));
+    QVERIFY(type(m_wizard.get(), RestorePage, "txtDBPort", QString::number(TestDatabase::port())));
+    QVERIFY(type(m_wizard.get(), RestorePage, "txtBackupFile", file));
+    QVERIFY(!m_wizard->button(QWizard::NextButton)->isEnabled());
+    QVERIFY(type(m_wizard.get(), RestorePage, "txtRestoreDBName", database));
+    auto *createBox = WizardDriver::widget<QCheckBox>(m_wizard.get(), RestorePage, "cbCreateDB");
+    QVERIFY(createBox);
+    if (createDb)
+        QTest::mouseClick(createBox, Qt::LeftButton, {}, QPoint(4, createBox->height() / 2));
+    QCOMPARE(createBox->isChecked(), createDb);
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    QCOMPARE(m_wizard->currentId(), 4);
+}
+
+void TestClientPrograms::argumentLists()
+{
+    QCOMPARE(PgClientProgram::createdbArguments(QStringLiteral("db host"), 5433, QStringLiteral("me"),
+                                                QStringLiteral("new db")),
+             QStringList({"-h", "db host", "-p", "5433", "-U", "me", "new db"}));
+    QCOMPARE(PgClientProgram::restoreArguments(QStringLiteral("h"), 0, QStringLiteral("me"), QString(),
+                                               QStringLiteral("/tmp/my backup.bak")),
+             QStringList({"-h", "h", "-p", "0", "-U", "me", "-F", "c", "-v", "-d", "", "/tmp/my backup.bak"}));
+}
+
+void TestClientPrograms::environmentCarriesPassword()
+{
+    qputenv("PGPASSWORD", "inherited");
+    qputenv("KOVAR_TEST_KEPT", "kept");
+    const QString password = QStringLiteral("p w'\"\u00fc$HOME");
+    const QProcessEnvironment env = PgClientProgram::environment(password);
+    QCOMPARE(env.value(QStringLiteral("PGPASSWORD")), password);
+    QCOMPARE(env.value(QStringLiteral("KOVAR_TEST_KEPT")), QStringLiteral("kept"));
+    qunsetenv("PGPASSWORD");
+    qunsetenv("KOVAR_TEST_KEPT");
+
+    std::unique_ptr<QProcess> process(PgClientProgram::newProcess(nullptr, password));
+    QCOMPARE(process->processEnvironment().value(QStringLiteral("PGPASSWORD")), password);
+    QCOMPARE(process->processChannelMode(), QProcess::MergedChannels);
+}
+
+void TestClientPrograms::programFileFallsBackToPath()
+{
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    const QString previous = PgClientProgram::toolsFolder();
+    PgClientProgram::setToolsFolder(tools.path());
+
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("true"));
+    QCOMPARE(PgClientProgram::programFile(QStringLiteral("true")), onPath);
+    QCOMPARE(PgClientProgram::programFile(QStringLiteral("no_such_tool")),
+             QDir(tools.path()).filePath(QStringLiteral("no_such_tool")));
+
+    QFile own(QDir(tools.path()).filePath(QStringLiteral("true")));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.close();
+    QVERIFY(own.setPermissions(own.permissions() | QFileDevice::ExeOwner));
+    QCOMPARE(PgClientProgram::programFile(QStringLiteral("true")), own.fileName());
+
+    PgClientProgram::setToolsFolder(previous);
+}
+
+void TestClientPrograms::outputStopsAtNul()
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("printf")), {QStringLiteral("caf\\303\\251\\000hidden")});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(PgClientProgram::readOutput(&process), QStringLiteral("caf\u00e9"));
+}
+
+void TestClientPrograms::restoreFromBackup_data()
+{
+    QTest::addColumn<bool>("createDb");
+    QTest::newRow("into a new database") << true;
+    QTest::newRow("into an existing database") << false;
+}
+
+void TestClientPrograms::restoreFromBackup()
+{
+    QFETCH(bool, createDb);
+    if (!createDb)
+        QVERIFY(createDatabase(targetName()));
+
+    MessageBoxAnswers answers;
+    runRestore(TestDatabase::password(), backupPath(), targetName(), createDb);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, 60000);
+
+    const QString status = WizardDriver::status(m_wizard.get(), StatusPage);
+    QCOMPARE(answers.last().title, QStringLiteral("Info"));
+    QCOMPARE(answers.last().text, QStringLiteral("Your database has been successfully restored"));
+    QStringList expected;
+    if (createDb)
+        expected << QStringLiteral("creating your db...") << QStringLiteral("createdb started...")
+                 << QStringLiteral("process exited with code: 0, status: 0");
+    expected << QStringLiteral("restoring your db...") << QStringLiteral("pg_restore started...")
+             << QStringLiteral("process exited with code: 0, status: 0");
+    int at = 0;
+    for (const QString &line : qAsConst(expected)) {
+        at = status.indexOf(line, at);
+        QVERIFY2(at >= 0, qPrintable(line + QStringLiteral(" missing in:\n") + status));
+    }
+    QCOMPARE(status.contains(QStringLiteral("creating your db...")), createDb);
+    QVERIFY(!status.contains(TestDatabase::password()));
+
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(settings.allKeys().size(), 7);
+    QCOMPARE(HYXSimpleEncrypt::decrypt(settings.value(QStringLiteral("dbname")).toString()), targetName());
+    QCOMPARE(HYXSimpleEncrypt::decrypt(settings.value(QStringLiteral("dbpassword")).toString()),
+             TestDatabase::password());
+    // The default connection now points at the restored database.
+    QCOMPARE(QSqlDatabase::database().databaseName(), targetName());
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select name from dishes where id = 2")).toString(),
+             QStringLiteral("Es teh manis"));
+}
+
+void TestClientPrograms::failedRunIsReported_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("createDb");
+    QTest::addColumn<QString>("expectedLine");
+    QTest::addColumn<QString>("boxText");
+
+    const QString restoreFailed = QStringLiteral("Restoring the database failed; the connection settings were not saved.");
+    const QString restoreBox = QStringLiteral("The database could not be restored. The status box shows the reason.");
+    QTest::newRow("wrong password") << QStringLiteral("password") << false << restoreFailed << restoreBox;
+    QTest::newRow("missing backup file") << QStringLiteral("file") << false << restoreFailed << restoreBox;
+    QTest::newRow("database already exists") << QStringLiteral("exists") << true
+                                             << QStringLiteral("Creating the database failed; nothing was restored.")
+                                             << QString();
+    QTest::newRow("program missing") << QStringLiteral("program") << true << QStringLiteral("Error 0")
+                                     << QStringLiteral("Error: 0");
+}
+
+void TestClientPrograms::failedRunIsReported()
+{
+    QFETCH(QString, failure);
+    QFETCH(bool, createDb);
+    QFETCH(QString, expectedLine);
+    QFETCH(QString, boxText);
+
+    QVERIFY(createDatabase(targetName()));
+    const QString password = failure == QLatin1String("password") ? QStringLiteral("wrong pass") : TestDatabase::password();
+    const QString file = failure == QLatin1String("file") ? m_dir.filePath(QStringLiteral("none.bak")) : backupPath();
+    QTemporaryDir emptyFolder;
+    const QString previousTools = PgClientProgram::toolsFolder();
+    const QByteArray previousPath = qgetenv("PATH");
+    if (failure == QLatin1String("program")) {
+        PgClientProgram::setToolsFolder(emptyFolder.path());
+        qputenv("PATH", emptyFolder.path().toUtf8());
+    }
+
+    MessageBoxAnswers answers;
+    runRestore(password, file, targetName(), createDb);
+    if (QTest::currentTestFailed()) {
+        PgClientProgram::setToolsFolder(previousTools);
+        qputenv("PATH", previousPath);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), StatusPage).contains(expectedLine), 60000);
+    if (!boxText.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, 10000);
+    QTest::qWait(200);
+    PgClientProgram::setToolsFolder(previousTools);
+    qputenv("PATH", previousPath);
+
+    const QString status = WizardDriver::status(m_wizard.get(), StatusPage);
+    QVERIFY2(!status.contains(QStringLiteral("exited with code: 0")) || failure == QLatin1String("exists"),
+             qPrintable(status));
+    QCOMPARE(status.contains(QStringLiteral("restoring your db...")), !createDb);
+    QCOMPARE(answers.count(), boxText.isEmpty() ? 0 : 1);
+    if (!boxText.isEmpty()) {
+        QCOMPARE(answers.last().title, QStringLiteral("Error"));
+        QCOMPARE(answers.last().text, boxText);
+    }
+    QVERIFY(!status.contains(password));
+    QVERIFY(!QFile::exists(settingsPath()));
+}
+
+QTEST_MAIN(TestClientPrograms)
+#include "tst_clientprograms.moc"

@@ -1,0 +1,222 @@
+#include "appbusinessregistry.h"
+#include "appcontext.h"
+#include "appinstaller.h"
+#include "appinstallerwizard.h"
+#include "businessuser.h"
+#include "databasemanager.h"
+#include "hyxsimpleencrypt.h"
+#include "messageboxanswers.h"
+#include "securitymodule.h"
+#include "testdatabase.h"
+#include "wizarddriver.h"
+
+#include <QFile>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using WizardDriver::press;
+using WizardDriver::type;
+
+namespace {
+
+const QString DoneLine = QStringLiteral("[100%] Done. Please restart the app");
+const QString AdminName = QStringLiteral("boss");
+const QString AdminPassword = QStringLiteral("B0ss pass!");
+
+}
+
+class TestInstallerWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void introChoosesPage_data();
+    void introChoosesPage();
+    void freshInstallWritesSettingsAndInstalls();
+    void existingTablesNeedConfirmation_data();
+    void existingTablesNeedConfirmation();
+    void unreachableDatabaseStaysOnPage();
+
+private:
+    void newWizard();
+    // Fills page 2 with the test server's values and the given password.
+    void fillFreshPage(const QString &password);
+    QString settingsPath() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppInstallerWizard> m_wizard;
+};
+
+void TestInstallerWizard::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    registerSecurityModule();
+    if (!AppContext::instance()->getDatabaseManager())
+        AppContext::instance()->setDatabaseManager(new DatabaseManager);
+}
+
+void TestInstallerWizard::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    newWizard();
+}
+
+void TestInstallerWizard::cleanup()
+{
+    m_wizard.reset();
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->setLocale(QString());
+    AppContext::instance()->clearMemory();
+    AppContext::instance()->getDatabaseManager()->close();
+    QFile::remove(settingsPath());
+    TestDatabase::dropCurrent();
+}
+
+void TestInstallerWizard::newWizard()
+{
+    m_wizard = std::make_unique<AppInstallerWizard>();
+    m_wizard->setSettingsPath(settingsPath());
+    m_wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+}
+
+void TestInstallerWizard::fillFreshPage(const QString &password)
+{
+    const char *page = "FreshInstallPage";
+    QVERIFY(type(m_wizard.get(), page, "txtHostname", TestDatabase::host()));
+    QVERIFY(type(m_wizard.get(), page, "txtUsername", TestDatabase::user()));
+    QVERIFY(type(m_wizard.get(), page, "txtPassword", password));
+    QVERIFY(type(m_wizard.get(), page, "txtDBName", TestDatabase::currentName()));
+    QVERIFY(type(m_wizard.get(), page, "txtDBPort", QString::number(TestDatabase::port())));
+    QVERIFY(type(m_wizard.get(), page, "txtAdminUsername", AdminName));
+    QVERIFY(type(m_wizard.get(), page, "txtAdminPassword", AdminPassword));
+}
+
+void TestInstallerWizard::introChoosesPage_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<int>("page");
+    QTest::newRow("fresh installation") << QStringLiteral("rbFreshInstall") << 2;
+    QTest::newRow("restore from a backup") << QStringLiteral("rbRestoreInstall") << 3;
+}
+
+void TestInstallerWizard::introChoosesPage()
+{
+    QFETCH(QString, radio);
+    QFETCH(int, page);
+
+    QCOMPARE(m_wizard->currentId(), 0);
+    QCOMPARE(m_wizard->windowTitle(), QStringLiteral("KovarPOS Installer Wizard"));
+    auto *button = m_wizard->currentPage()->findChild<QRadioButton *>(radio);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    QVERIFY(button->isChecked());
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    QCOMPARE(m_wizard->currentId(), page);
+    // Every connection field is mandatory and starts empty.
+    QVERIFY(!m_wizard->button(QWizard::NextButton)->isEnabled());
+    QVERIFY(press(m_wizard.get(), QWizard::BackButton));
+    QCOMPARE(m_wizard->currentId(), 0);
+}
+
+void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
+{
+    MessageBoxAnswers answers;
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    QCOMPARE(m_wizard->currentId(), 2);
+    fillFreshPage(TestDatabase::password());
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    QCOMPARE(m_wizard->currentId(), 4);
+
+    // Written before the installation runs.
+    QVERIFY(QFile::exists(settingsPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
+    const QString status = WizardDriver::status(m_wizard.get(), "ConclusionPage");
+    QVERIFY2(status.startsWith(QStringLiteral("[0%] Initializing...")), qPrintable(status));
+    QVERIFY2(!status.contains(QStringLiteral(" error: ")), qPrintable(status));
+    QCOMPARE(answers.count(), 0);
+
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(settings.allKeys().size(), 7);
+    QCOMPARE(HYXSimpleEncrypt::decrypt(settings.value(QStringLiteral("dbhost")).toString()), TestDatabase::host());
+    QCOMPARE(HYXSimpleEncrypt::decrypt(settings.value(QStringLiteral("dbname")).toString()),
+             TestDatabase::currentName());
+    QCOMPARE(HYXSimpleEncrypt::decrypt(settings.value(QStringLiteral("dbuser")).toString()), TestDatabase::user());
+    QCOMPARE(HYXSimpleEncrypt::decrypt(settings.value(QStringLiteral("dbpassword")).toString()),
+             TestDatabase::password());
+    QCOMPARE(settings.value(QStringLiteral("dbport")).toString(), QString::number(TestDatabase::port()));
+    QCOMPARE(settings.value(QStringLiteral("showsidebar")).toBool(), true);
+    QCOMPARE(settings.value(QStringLiteral("showdashboard")).toBool(), true);
+    QFile raw(settingsPath());
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(!raw.readAll().contains(TestDatabase::password().toUtf8()));
+
+    // The typed administrator and the seeded operator can log in.
+    BusinessUser *users = AppBusinessRegistry::instance()->getUser();
+    QVERIFY(!users->login(AdminName, QStringLiteral("not the password")));
+    QVERIFY(users->login(AdminName, AdminPassword));
+    QVERIFY(users->login(QStringLiteral("tavo"), AppInstaller::defaultPassword()));
+}
+
+void TestInstallerWizard::existingTablesNeedConfirmation_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("No keeps the tables") << int(QMessageBox::No);
+    QTest::newRow("Yes installs over them") << int(QMessageBox::Yes);
+}
+
+void TestInstallerWizard::existingTablesNeedConfirmation()
+{
+    QFETCH(int, answer);
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table users (note text)")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into users values ('kept')")));
+
+    MessageBoxAnswers answers;
+    answers.queue(static_cast<QMessageBox::StandardButton>(answer));
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    fillFreshPage(TestDatabase::password());
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().icon, QMessageBox::Question);
+
+    if (answer == QMessageBox::No) {
+        QCOMPARE(m_wizard->currentId(), 2);
+        QVERIFY(!QFile::exists(settingsPath()));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select note from users")).toString(), QStringLiteral("kept"));
+        return;
+    }
+    QCOMPARE(m_wizard->currentId(), 4);
+    QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'tavo'")).toInt(), 1);
+}
+
+void TestInstallerWizard::unreachableDatabaseStaysOnPage()
+{
+    MessageBoxAnswers answers;
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    const QString wrongPassword = QStringLiteral("wrong-%1").arg(TestDatabase::password());
+    fillFreshPage(wrongPassword);
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+
+    QCOMPARE(m_wizard->currentId(), 2);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().icon, QMessageBox::Critical);
+    QCOMPARE(answers.last().title, QStringLiteral("Error"));
+    QCOMPARE(answers.last().text,
+             QStringLiteral("Can not connect to the database, please update your database connection details"));
+    QVERIFY(!answers.last().text.contains(wrongPassword));
+    QVERIFY(!QFile::exists(settingsPath()));
+}
+
+QTEST_MAIN(TestInstallerWizard)
+#include "tst_installerwizard.moc"

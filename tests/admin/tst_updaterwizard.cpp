@@ -1,0 +1,112 @@
+#include "appcontext.h"
+#include "appdbupdaterwizard.h"
+#include "installerfixture.h"
+#include "messageboxanswers.h"
+#include "securitymodule.h"
+#include "testdatabase.h"
+#include "wizarddriver.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString DoneLine = QStringLiteral("[100%] Done. Please restart the app");
+const QString VersionQuery = QStringLiteral("select appvalue from appconfig where appkey = 'app_version'");
+
+}
+
+class TestUpdaterWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cancelChangesNothing();
+    void updateReportsLines_data();
+    void updateReportsLines();
+
+private:
+    std::unique_ptr<AppDBUpdaterWizard> m_wizard;
+};
+
+void TestUpdaterWizard::initTestCase()
+{
+    registerSecurityModule();
+}
+
+void TestUpdaterWizard::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    InstallerFixture::install(1);
+    QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '1.0' where appkey = 'app_version'")));
+    m_wizard = std::make_unique<AppDBUpdaterWizard>();
+    m_wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+}
+
+void TestUpdaterWizard::cleanup()
+{
+    m_wizard.reset();
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->setLocale(QString());
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+void TestUpdaterWizard::cancelChangesNothing()
+{
+    QCOMPARE(m_wizard->windowTitle(), QStringLiteral("KovarPOS DB Updater Wizard"));
+    QCOMPARE(m_wizard->currentPage()->title(), QStringLiteral("Update DB"));
+    QVERIFY(WizardDriver::press(m_wizard.get(), QWizard::CancelButton));
+    QVERIFY(!m_wizard->isVisible());
+    QCOMPARE(TestDatabase::scalar(VersionQuery).toString(), QStringLiteral("1.0"));
+}
+
+void TestUpdaterWizard::updateReportsLines_data()
+{
+    QTest::addColumn<bool>("breakMigration");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("update raises the version") << false << QStringLiteral("1.1");
+    QTest::newRow("failed migration is shown and keeps the version") << true << QStringLiteral("1.0");
+}
+
+void TestUpdaterWizard::updateReportsLines()
+{
+    QFETCH(bool, breakMigration);
+    QFETCH(QString, version);
+    if (breakMigration) {
+        // The permission rename of this version collides with names that
+        // are already taken, so that migration fails.
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("insert into permissions (id, permission_name, permission_key, business_id, version) "
+                           "select 50, 'Printer A', 70, id, 1 from business where name = 'User'")));
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("insert into permissions (id, permission_name, permission_key, business_id, version) "
+                           "select 51, 'Manage Printer Configurations', 71, id, 1 from business where name = 'User'")));
+    }
+
+    MessageBoxAnswers answers;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(WizardDriver::press(m_wizard.get(), QWizard::NextButton));
+    // The page waits two seconds before it starts the update.
+    QVERIFY(clock.elapsed() >= 2000);
+    QCOMPARE(m_wizard->currentId(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), "AppDBUpdateConclusion").endsWith(DoneLine), 60000);
+
+    const QString status = WizardDriver::status(m_wizard.get(), "AppDBUpdateConclusion");
+    QVERIFY2(status.startsWith(QStringLiteral("[0%] Initializing...")), qPrintable(status));
+    QCOMPARE(status.contains(QStringLiteral("permissions error: ")), breakMigration);
+    QCOMPARE(TestDatabase::scalar(VersionQuery).toString(), version);
+    QCOMPARE(answers.count(), 0);
+    QVERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
+}
+
+QTEST_MAIN(TestUpdaterWizard)
+#include "tst_updaterwizard.moc"
