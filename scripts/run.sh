@@ -28,7 +28,14 @@ if ! "$(pg_bindir)/pg_isready" -q -h 127.0.0.1 -p "$PORT"; then
         ln -sfn "$CLUSTER" "$DATA_DIR/pgdata"
     fi
     echo "No PostgreSQL on port $PORT: starting the program's own cluster in $CLUSTER"
-    start_cluster "$CLUSTER" "$PORT" "${KOVAR_DEFAULT_DB_PASSWORD:-K!ndle42}"
+    PASSWORD="${KOVAR_DEFAULT_DB_PASSWORD:-K!ndle42}"
+    start_cluster "$CLUSTER" "$PORT" "$PASSWORD"
+    # An empty database for the first-run wizard to install into.
+    if ! PGPASSWORD="$PASSWORD" "$(pg_bindir)/psql" -h 127.0.0.1 -p "$PORT" -U postgres -d KovarPOS -c '' >/dev/null 2>&1; then
+        PGPASSWORD="$PASSWORD" "$(pg_bindir)/createdb" -h 127.0.0.1 -p "$PORT" -U postgres KovarPOS
+    fi
+    echo "First run: in the wizard use host localhost, user postgres, the default database password"
+    echo "(KOVAR_DEFAULT_DB_PASSWORD, see README), database KovarPOS and port $PORT."
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
