@@ -5,6 +5,7 @@
 #include "appmessagebox.h"
 #include "businessuser.h"
 #include "businessuseraccess.h"
+#include "recordaccess.h"
 #include "dialoguser.h"
 #include "entityuser.h"
 #include "tablemodeluser.h"
@@ -92,18 +93,12 @@ void TabUser::on_btnEdit_clicked()
 
 void TabUser::editUser(int id)
 {
-    auto user = qobject_cast<EntityUser *>(m_business->find(id));
-    if (!user) {
-        showNotFound(id);
+    // An OWNER grant covers only the records this user created.
+    std::unique_ptr<EntityUser> user = RecordAccess::load<EntityUser>(this, m_business, BusinessUser::UPDATE_USER, id);
+    if (!user)
         return;
-    }
-    // An OWNER grant covers only the users this user created.
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessUser::UPDATE_USER, user)) {
-        delete user;
-        return;
-    }
     DialogUser dialog(nullptr);
-    dialog.setEntity(user);
+    dialog.setEntity(user.release());
     dialog.exec();
     refresh();
 }
@@ -120,24 +115,13 @@ void TabUser::on_btnDelete_clicked()
 
 void TabUser::deleteUser(int id)
 {
-    auto user = qobject_cast<EntityUser *>(m_business->find(id));
-    if (!user) {
-        showNotFound(id);
+    std::unique_ptr<EntityUser> user = RecordAccess::load<EntityUser>(this, m_business, BusinessUser::DELETE_USER, id);
+    if (!user)
         return;
-    }
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessUser::DELETE_USER, user)) {
-        delete user;
-        return;
-    }
     const QString question = tr("Are you sure, you want to delete user: %1").arg(user->getUserName())
                              + QLatin1Char('?');
     if (AppMessageBox::question(this, tr("Delete"), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-        && !m_business->remove(user))
+        && !m_business->remove(user.get()))
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-    delete user;
 }
 
-void TabUser::showNotFound(int id)
-{
-    AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(id));
-}

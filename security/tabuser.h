@@ -33,7 +33,6 @@ private Q_SLOTS:
 private:
     void editUser(int id);
     void deleteUser(int id);
-    void showNotFound(int id);
     void dropModel();
 
     Ui::TabUser *ui;

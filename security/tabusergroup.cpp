@@ -5,6 +5,7 @@
 #include "appmessagebox.h"
 #include "businessusergroup.h"
 #include "businessuseraccess.h"
+#include "recordaccess.h"
 #include "dialogusergroup.h"
 #include "entityusergroup.h"
 #include "usergrouptablemodel.h"
@@ -93,18 +94,12 @@ void TabUserGroup::on_btnEdit_clicked()
 
 void TabUserGroup::editGroup(int id)
 {
-    auto group = qobject_cast<EntityUserGroup *>(m_business->find(id));
-    if (!group) {
-        showNotFound(id);
+    // An OWNER grant covers only the records this user created.
+    std::unique_ptr<EntityUserGroup> group = RecordAccess::load<EntityUserGroup>(this, m_business, BusinessUserGroup::UPDATE_USER_GROUP, id);
+    if (!group)
         return;
-    }
-    // An OWNER grant covers only the groups this user created.
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessUserGroup::UPDATE_USER_GROUP, group)) {
-        delete group;
-        return;
-    }
     DialogUserGroup dialog(nullptr);
-    dialog.setEntity(group);
+    dialog.setEntity(group.release());
     dialog.exec();
     refresh();
 }
@@ -121,24 +116,13 @@ void TabUserGroup::on_btnDelete_clicked()
 
 void TabUserGroup::deleteGroup(int id)
 {
-    auto group = qobject_cast<EntityUserGroup *>(m_business->find(id));
-    if (!group) {
-        showNotFound(id);
+    std::unique_ptr<EntityUserGroup> group = RecordAccess::load<EntityUserGroup>(this, m_business, BusinessUserGroup::DELETE_USER_GROUP, id);
+    if (!group)
         return;
-    }
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessUserGroup::DELETE_USER_GROUP, group)) {
-        delete group;
-        return;
-    }
     const QString question = tr("Are you sure, you want to delete user group: %1").arg(group->getGroupName())
                              + QLatin1Char('?');
     if (AppMessageBox::question(this, tr("Delete"), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-        && !m_business->remove(group))
+        && !m_business->remove(group.get()))
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-    delete group;
 }
 
-void TabUserGroup::showNotFound(int id)
-{
-    AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(id));
-}

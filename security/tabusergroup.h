@@ -33,7 +33,6 @@ private Q_SLOTS:
 private:
     void editGroup(int id);
     void deleteGroup(int id);
-    void showNotFound(int id);
     void dropModel();
 
     Ui::TabUserGroup *ui;
