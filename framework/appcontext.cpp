@@ -69,6 +69,18 @@ void AppContext::setDatabaseManager(DatabaseManager *manager)
     m_databaseManager = manager;
 }
 
+QLocale AppContext::configuredLocale() const
+{
+    thread_local QString name;
+    thread_local QLocale locale(QLocale::c());
+    const QString wanted = getLocale();
+    if (wanted != name) {
+        name = wanted;
+        locale = QLocale(wanted);
+    }
+    return locale;
+}
+
 QString AppContext::getPermissionName(const QString &key) const
 {
     return m_permissionNames.value(key, QStringLiteral(""));

@@ -2,6 +2,7 @@
 #define APPCONTEXT_H
 
 #include <QHash>
+#include <QLocale>
 #include <QMultiMap>
 #include <QObject>
 #include <QPair>
@@ -51,6 +52,10 @@ public:
 
     QString getLocale() const { return m_locale; }
     void setLocale(const QString &locale) { m_locale = locale; }
+    // The QLocale of the locale name (Qt's "C" locale for an empty name),
+    // kept per thread: building one from its name is costly, and every
+    // loaded amount and every sorted cell needs it.
+    QLocale configuredLocale() const;
 
     QString getPermissionName(const QString &key) const;
     void setPermissionName(const QString &key, const QString &name) { m_permissionNames.insert(key, name); }

@@ -11,16 +11,7 @@ namespace {
 
 QLocale configuredLocale()
 {
-    // Building a QLocale from its name is costly and every loaded amount
-    // needs one; keep the last one per thread.
-    thread_local QString name;
-    thread_local QLocale locale(QLocale::c());
-    const QString wanted = AppContext::instance()->getLocale();
-    if (wanted != name) {
-        name = wanted;
-        locale = QLocale(wanted);
-    }
-    return locale;
+    return AppContext::instance()->configuredLocale();
 }
 
 qint64 roundToMinorUnits(double amount, qint64 scale)

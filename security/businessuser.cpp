@@ -56,7 +56,7 @@ bool BusinessUser::login(const QString &username, const QString &password)
 
 bool BusinessUser::insert(EntityUser *user)
 {
-    user->setCurrency(QLocale(AppContext::instance()->getLocale()).currencySymbol(QLocale::CurrencySymbol));
+    user->setCurrency(AppContext::instance()->configuredLocale().currencySymbol(QLocale::CurrencySymbol));
     const bool ok = m_mapper->insert(user);
     if (!ok)
         addError(QStringLiteral("insert"), m_mapper->takeError());

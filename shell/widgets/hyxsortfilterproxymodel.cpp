@@ -16,16 +16,8 @@ namespace {
 
 QLocale cachedLocale()
 {
-    // Building a QLocale from its name is costly, and a sort compares
-    // thousands of cells; keep the last one per thread.
-    thread_local QString name;
-    thread_local QLocale locale;
-    const QString wanted = AppContext::instance()->getLocale();
-    if (wanted != name) {
-        name = wanted;
-        locale = wanted.isEmpty() ? QLocale() : QLocale(wanted);
-    }
-    return locale;
+    const AppContext *context = AppContext::instance();
+    return context->getLocale().isEmpty() ? QLocale() : context->configuredLocale();
 }
 
 const QString FixedDateTimePattern = QStringLiteral("d-M-yyyy h:m:s");
