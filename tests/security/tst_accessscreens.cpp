@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -28,8 +29,9 @@
 namespace {
 
 // Plays the person in front of the modal forms a screen opens: each form that
-// appears gets the next scripted step. A form with no step left, or one its
-// step left open, is cancelled and counted, so a test never hangs on it.
+// appears gets the next scripted step. A form with no step left, one its step
+// left open, or one still alive a few seconds after its step (stuck in its
+// exec) is cancelled and counted, so a test fails quickly instead of hanging.
 class FormScript : public QObject
 {
 public:
@@ -49,9 +51,12 @@ private:
     void poll()
     {
         auto dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog == m_current)
+        if (!dialog || dialog == m_current || !dialog->isVisible()) {
+            closeIfStuck();
             return;
+        }
         m_current = dialog;
+        m_handled.start();
         ++m_opened;
         if (m_steps.isEmpty()) {
             ++m_unexpected;
@@ -65,8 +70,23 @@ private:
         }
     }
 
+    // The screens free a form as soon as its exec returns; one that outlives
+    // its step by seconds waits in an exec nobody will end. A form hidden
+    // before its exec began is shown again, so that closing it ends the exec.
+    void closeIfStuck()
+    {
+        if (!m_current || m_handled.elapsed() < 10000)
+            return;
+        ++m_unexpected;
+        m_handled.start();
+        qWarning("a form stayed open after its step; closing it");
+        m_current->show();
+        m_current->reject();
+    }
+
     QList<Step> m_steps;
     QTimer m_timer;
+    QElapsedTimer m_handled;
     QPointer<QDialog> m_current;
     int m_opened = 0;
     int m_unexpected = 0;

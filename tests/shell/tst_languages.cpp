@@ -12,6 +12,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cstdio>
+
+#include <unistd.h>
+
 namespace {
 
 QString languagesDir()
@@ -163,9 +167,18 @@ void TestLanguages::sidebarAndOpenTabsKeepTheirTexts()
 
 int main(int argc, char *argv[])
 {
-    // The system language is read once, when the application starts.
-    qputenv("LC_ALL", "id_ID.UTF-8");
-    qputenv("LANG", "id_ID.UTF-8");
+    // Qt reads the system language once per process, and libraries loaded
+    // with the program (QtWebKit's sensors module) read it before main runs.
+    // So the Indonesian locale must be in the environment the program starts
+    // with: set it and start again, however the program was launched.
+    static const char indonesian[] = "id_ID.UTF-8";
+    if (qgetenv("LC_ALL") != indonesian) {
+        qputenv("LC_ALL", indonesian);
+        qputenv("LANG", indonesian);
+        execv("/proc/self/exe", argv);
+        perror("restarting with the Indonesian locale");
+        return 1;
+    }
     QApplication app(argc, argv);
     TestLanguages test;
     return QTest::qExec(&test, argc, argv);
