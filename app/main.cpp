@@ -1,5 +1,6 @@
 #include "adminmodule.h"
 #include "kovarapplication.h"
+#include "masterdatamodule.h"
 #include "securitymodule.h"
 #include "shellscreens.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
     KovarApplication app(argc, argv);
     registerShellScreens();
     registerSecurityModule();
+    registerMasterdataModule();
     registerAdminModule();
     return app.start();
 }

@@ -3,6 +3,13 @@
 
 #include "hyxbusinessregistry.h"
 
+class BusinessBank;
+class BusinessAgent;
+class BusinessSupplier;
+class BusinessDataPerusahaan;
+class BusinessMember;
+class BusinessEmployee;
+
 // Business objects of the point-of-sale layer.
 // Its objects are created in the order of registrationOrder(); a module adds
 // the factories of its classes with addFactory before the first instance().
@@ -14,6 +21,13 @@ public:
     static PosBusinessRegistry *instance();
     static void addFactory(const QString &name, Factory factory);
     static QStringList registrationOrder();
+
+    BusinessBank *getBank() const;
+    BusinessAgent *getAgent() const;
+    BusinessSupplier *getSupplier() const;
+    BusinessDataPerusahaan *getCompanyProfile() const;
+    BusinessMember *getMember() const;
+    BusinessEmployee *getEmployee() const;
 
 private:
     explicit PosBusinessRegistry(QObject *parent);

@@ -3,6 +3,14 @@
 
 #include "hyxmapperregistry.h"
 
+class DataMapperImages;
+class DataMapperBank;
+class DataMapperEmployee;
+class DataMapperMember;
+class DataMapperDataPerusahaan;
+class DataMapperSupplier;
+class DataMapperAgent;
+
 // Mappers of the point-of-sale layer: master data, stock, invoices, purchasing, payables, cash book, printers.
 // Its objects are created in the order of registrationOrder(); a module adds
 // the factories of its classes with addFactory before the first instance().
@@ -14,6 +22,14 @@ public:
     static PosMapperRegistry *instance();
     static void addFactory(const QString &name, Factory factory);
     static QStringList registrationOrder();
+
+    DataMapperImages *getImages() const;
+    DataMapperBank *getBank() const;
+    DataMapperEmployee *getEmployee() const;
+    DataMapperMember *getMember() const;
+    DataMapperDataPerusahaan *getDataPerusahaan() const;
+    DataMapperSupplier *getSupplier() const;
+    DataMapperAgent *getAgent() const;
 
 private:
     explicit PosMapperRegistry(QObject *parent);

@@ -1,0 +1,14 @@
+#ifndef MASTERDATAPARTS_H
+#define MASTERDATAPARTS_H
+
+// Each kind of master data registers its own mappers, business objects and
+// screens; registerMasterdataModule calls them all.
+void registerAccounts();
+void registerCompanyProfile();
+void registerRestaurantTables();
+void registerEmployees();
+void registerMembers();
+void registerAgents();
+void registerSuppliers();
+
+#endif

@@ -1,0 +1,5 @@
+#include "masterdataparts.h"
+
+void registerMembers()
+{
+}
