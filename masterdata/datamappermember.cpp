@@ -1,0 +1,63 @@
+#include "datamappermember.h"
+
+#include "datamappermembermigration11.h"
+#include "entitymember.h"
+#include "hyxmetadatamap.h"
+#include "hyxpaging.h"
+
+DataMapperMember::DataMapperMember(QObject *parent)
+    : AppDataMapper(parent)
+{
+    setName(QStringLiteral("member"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    initMapping();
+}
+
+void DataMapperMember::initMapping()
+{
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(QStringLiteral("member"));
+    map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"), QStringLiteral("Kode"));
+    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null"), QStringLiteral("Nama"));
+    map->addColumn(QStringLiteral("alamat"), QStringLiteral("varchar(500) not null"), QStringLiteral("Alamat"));
+    map->addColumn(QStringLiteral("telp"), QStringLiteral("varchar(20) not null"), QStringLiteral("Telp"));
+    map->addColumn(QStringLiteral("email"), QStringLiteral("varchar(255) null"), QStringLiteral("Email"));
+    map->addColumn(QStringLiteral("expired_date"), QStringLiteral("date null"), QStringLiteral("ExpiredDate"));
+    map->addColumn(QStringLiteral("discount_percentage"), QStringLiteral("numeric not null"),
+                   QStringLiteral("DiscountPercentage"));
+}
+
+bool DataMapperMember::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *DataMapperMember::createEntity()
+{
+    return new EntityMember(getEntityParent());
+}
+
+QList<HYXMigration *> DataMapperMember::getMigrations()
+{
+    return {new DataMapperMemberMigration11(this)};
+}
+
+EntityMember *DataMapperMember::findByCode(const QString &code)
+{
+    return static_cast<EntityMember *>(
+        findFirstWhere(QStringLiteral("lower(member.kode) = :code"), {{QStringLiteral(":code"), code.toLower()}}));
+}
+
+QList<EntityMember *> DataMapperMember::search(const QString &filter)
+{
+    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    HYXPaging paging;
+    paging.addWhere(QStringLiteral("lower(member.kode) like "), pattern);
+    paging.addWhere(QStringLiteral(" OR lower(member.nama) like "), pattern);
+    paging.addOrder(QStringLiteral("id"), QStringLiteral("asc"));
+    QList<EntityMember *> members;
+    const QList<HYXEntity *> rows = findAll(&paging);
+    for (HYXEntity *row : rows)
+        members.append(static_cast<EntityMember *>(row));
+    return members;
+}

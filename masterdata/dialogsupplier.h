@@ -1,0 +1,44 @@
+#ifndef DIALOGSUPPLIER_H
+#define DIALOGSUPPLIER_H
+
+#include "hyxdialog.h"
+
+class BusinessSupplier;
+class BusinessBank;
+class EntitySupplier;
+class EntityBank;
+class QWidget;
+
+namespace Ui {
+class DialogSupplier;
+}
+
+// Adds or edits one supplier. The form stores the supplier itself on Save, so a
+// save that fails leaves it open with what was typed.
+class DialogSupplier : public HYXDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogSupplier(QWidget *parent = nullptr);
+    ~DialogSupplier() override;
+
+    bool validate() override;
+    HYXEntity *getEntity() override;
+    // Takes ownership of the supplier.
+    void setEntity(HYXEntity *entity) override;
+    bool save() override;
+
+private:
+    void loadAccounts();
+    void checkKode();
+    EntityBank *selectedAccount();
+
+    Ui::DialogSupplier *ui;
+    EntitySupplier *m_supplier = nullptr;
+    bool m_editing = false;
+    BusinessSupplier *m_business;
+    BusinessBank *m_bankBusiness;
+};
+
+#endif

@@ -1,0 +1,6 @@
+#include "entitymember.h"
+
+EntityMember::EntityMember(QObject *parent)
+    : HYXEntity(parent)
+{
+}
