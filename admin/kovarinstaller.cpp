@@ -1,9 +1,12 @@
 #include "kovarinstaller.h"
 
+#include "businessagent.h"
 #include "businessconfiguration.h"
+#include "entityagent.h"
 #include "entityappconfig.h"
 #include "kovarbusinessregistry.h"
 #include "kovarmapperregistry.h"
+#include "posbusinessregistry.h"
 
 namespace {
 
@@ -49,6 +52,7 @@ void KovarInstaller::insertFreshData()
     insertKey(QStringLiteral("TRP"), tr("Take Away Food Invoice Key"));
     insertKey(QStringLiteral("PIU"), tr("Credit Key"));
     insertKey(QStringLiteral("KAG"), tr("Agent Commission Key"));
+    insertAgent();
     insertKitchenPrinter();
 }
 
@@ -58,6 +62,21 @@ void KovarInstaller::insertVersionRow()
     row.setKey(VersionKey);
     row.setValue(versionText());
     insertReported(m_configurationBusiness, &row);
+}
+
+void KovarInstaller::insertAgent()
+{
+    // Without the master-data module there is no agent to seed.
+    BusinessAgent *business = PosBusinessRegistry::instance()->getAgent();
+    if (!business)
+        return;
+    EntityAgent agent;
+    agent.setKode(QStringLiteral("agent1"));
+    agent.setNama(QStringLiteral("Made Wirawan"));
+    agent.setTelp(QStringLiteral("0361 555 0121"));
+    agent.setAlamat(QStringLiteral("Ubud"));
+    agent.setEmail(QStringLiteral("agent1@example.com"));
+    insertReported(business, &agent);
 }
 
 void KovarInstaller::insertKitchenPrinter()

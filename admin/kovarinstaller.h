@@ -20,6 +20,7 @@ protected:
 private:
     void insertFreshData();
     void insertVersionRow();
+    void insertAgent();
     void insertKitchenPrinter();
     void raiseStoredVersion();
     QString versionText() const;

@@ -3,8 +3,12 @@
 #include "appbusinessregistry.h"
 #include "businessconfiguration.h"
 #include "businesskey.h"
+#include "businessmember.h"
+#include "businesssupplier.h"
 #include "entityappconfig.h"
 #include "entitykey.h"
+#include "entitymember.h"
+#include "entitysupplier.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 
@@ -36,7 +40,9 @@ void PosInstaller::insertInitialData()
     if (getMode() != 1)
         return;
     setStatus(tr("POS Data"));
+    insertSuppliers();
     insertKeys();
+    insertMember();
     m_printerTypeName = QStringLiteral("GENERIC-ESC-POS");
     insertCashierPrinter();
 }
@@ -60,6 +66,43 @@ void PosInstaller::insertKey(const QString &keyName, const QString &description)
     key.setFormat(QLatin1Char('\'') + keyName + QLatin1Char('\'') + QStringLiteral("MMyy"));
     key.setDescription(description);
     insertReported(m_keyTableBusiness, &key);
+}
+
+void PosInstaller::insertSuppliers()
+{
+    // Without the master-data module there are no suppliers to seed.
+    BusinessSupplier *business = PosBusinessRegistry::instance()->getSupplier();
+    if (!business)
+        return;
+    const QStringList rows[] = {
+        {QStringLiteral("SUP1"), QStringLiteral("PT Supplier 1"), QStringLiteral("Jl. Gatot Subroto 10, Denpasar"),
+         QStringLiteral("0361 555 0101"), QStringLiteral("sales@supplier1.example.com")},
+        {QStringLiteral("SUP2"), QStringLiteral("PT Supplier 2"), QStringLiteral("Jl. Sunset Road 25, Kuta"),
+         QStringLiteral("0361 555 0102"), QStringLiteral("sales@supplier2.example.com")}};
+    for (const QStringList &row : rows) {
+        EntitySupplier supplier;
+        supplier.setKode(row.at(0));
+        supplier.setNama(row.at(1));
+        supplier.setAlamat(row.at(2));
+        supplier.setTelp(row.at(3));
+        supplier.setEmail(row.at(4));
+        insertReported(business, &supplier);
+    }
+}
+
+void PosInstaller::insertMember()
+{
+    // Without the master-data module there is no member to seed.
+    BusinessMember *business = PosBusinessRegistry::instance()->getMember();
+    if (!business)
+        return;
+    EntityMember member;
+    member.setKode(QStringLiteral("m123"));
+    member.setNama(QStringLiteral("member 1"));
+    member.setAlamat(QStringLiteral("Jl. Teuku Umar 5, Denpasar"));
+    member.setTelp(QStringLiteral("0361 555 0111"));
+    member.setEmail(QStringLiteral("member1@example.com"));
+    insertReported(business, &member);
 }
 
 void PosInstaller::insertCashierPrinter()

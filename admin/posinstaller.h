@@ -31,7 +31,9 @@ protected:
     BusinessKey *m_keyTableBusiness = nullptr;
 
 private:
+    void insertSuppliers();
     void insertKeys();
+    void insertMember();
     void insertCashierPrinter();
 
     QString m_printerTypeName;
