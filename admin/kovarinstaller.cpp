@@ -2,8 +2,10 @@
 
 #include "businessagent.h"
 #include "businessconfiguration.h"
+#include "businessmeja.h"
 #include "entityagent.h"
 #include "entityappconfig.h"
+#include "entitymeja.h"
 #include "kovarbusinessregistry.h"
 #include "kovarmapperregistry.h"
 #include "posbusinessregistry.h"
@@ -52,6 +54,8 @@ void KovarInstaller::insertFreshData()
     insertKey(QStringLiteral("TRP"), tr("Take Away Food Invoice Key"));
     insertKey(QStringLiteral("PIU"), tr("Credit Key"));
     insertKey(QStringLiteral("KAG"), tr("Agent Commission Key"));
+    insertTable(QStringLiteral("m1"), tr("Table 1"));
+    insertTable(QStringLiteral("m2"), tr("Table 2"));
     insertAgent();
     insertKitchenPrinter();
 }
@@ -62,6 +66,18 @@ void KovarInstaller::insertVersionRow()
     row.setKey(VersionKey);
     row.setValue(versionText());
     insertReported(m_configurationBusiness, &row);
+}
+
+void KovarInstaller::insertTable(const QString &kode, const QString &nama)
+{
+    // Without the master-data module there are no restaurant tables to seed.
+    BusinessMeja *business = KovarBusinessRegistry::instance()->getTable();
+    if (!business)
+        return;
+    EntityMeja table;
+    table.setKode(kode);
+    table.setNama(nama);
+    insertReported(business, &table);
 }
 
 void KovarInstaller::insertAgent()

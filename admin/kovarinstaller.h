@@ -20,6 +20,7 @@ protected:
 private:
     void insertFreshData();
     void insertVersionRow();
+    void insertTable(const QString &kode, const QString &nama);
     void insertAgent();
     void insertKitchenPrinter();
     void raiseStoredVersion();

@@ -2,10 +2,12 @@
 
 #include "appbusinessregistry.h"
 #include "businessconfiguration.h"
+#include "businessemployee.h"
 #include "businesskey.h"
 #include "businessmember.h"
 #include "businesssupplier.h"
 #include "entityappconfig.h"
+#include "entityemployee.h"
 #include "entitykey.h"
 #include "entitymember.h"
 #include "entitysupplier.h"
@@ -43,6 +45,7 @@ void PosInstaller::insertInitialData()
     insertSuppliers();
     insertKeys();
     insertMember();
+    insertEmployee();
     m_printerTypeName = QStringLiteral("GENERIC-ESC-POS");
     insertCashierPrinter();
 }
@@ -66,6 +69,21 @@ void PosInstaller::insertKey(const QString &keyName, const QString &description)
     key.setFormat(QLatin1Char('\'') + keyName + QLatin1Char('\'') + QStringLiteral("MMyy"));
     key.setDescription(description);
     insertReported(m_keyTableBusiness, &key);
+}
+
+void PosInstaller::insertEmployee()
+{
+    // Without the master-data module there is no employee to seed.
+    BusinessEmployee *business = PosBusinessRegistry::instance()->getEmployee();
+    if (!business)
+        return;
+    EntityEmployee employee;
+    employee.setKode(QStringLiteral("emp1"));
+    employee.setNama(QStringLiteral("Waitress 1"));
+    employee.setTelp(QStringLiteral("0361 555 0123"));
+    employee.setAlamat(QStringLiteral("Jl. Raya Kuta 12"));
+    employee.setEmail(QStringLiteral("waitress1@example.com"));
+    insertReported(business, &employee);
 }
 
 void PosInstaller::insertSuppliers()

@@ -34,6 +34,7 @@ private:
     void insertSuppliers();
     void insertKeys();
     void insertMember();
+    void insertEmployee();
     void insertCashierPrinter();
 
     QString m_printerTypeName;

@@ -1,0 +1,55 @@
+#include "datamapperemployee.h"
+
+#include "datamapperemployeemigration11.h"
+#include "entityemployee.h"
+#include "hyxmetadatamap.h"
+#include "hyxpaging.h"
+
+DataMapperEmployee::DataMapperEmployee(QObject *parent)
+    : AppDataMapper(parent)
+{
+    setName(QStringLiteral("employee"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(QStringLiteral("employee"));
+    map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"), QStringLiteral("Kode"));
+    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null"), QStringLiteral("Nama"));
+    map->addColumn(QStringLiteral("alamat"), QStringLiteral("varchar(500) not null"), QStringLiteral("Alamat"));
+    map->addColumn(QStringLiteral("telp"), QStringLiteral("varchar(20) not null"), QStringLiteral("Telp"));
+    map->addColumn(QStringLiteral("email"), QStringLiteral("varchar(255) not null"), QStringLiteral("Email"));
+}
+
+bool DataMapperEmployee::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *DataMapperEmployee::createEntity()
+{
+    return new EntityEmployee(getEntityParent());
+}
+
+QList<HYXMigration *> DataMapperEmployee::getMigrations()
+{
+    return {new DataMapperEmployeeMigration11(this)};
+}
+
+EntityEmployee *DataMapperEmployee::findByCode(const QString &code)
+{
+    return static_cast<EntityEmployee *>(findFirstWhere(QStringLiteral("lower(employee.kode) = :code"),
+                                                        {{QStringLiteral(":code"), code.toLower()}}));
+}
+
+QList<EntityEmployee *> DataMapperEmployee::search(const QString &filter)
+{
+    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    HYXPaging paging;
+    paging.addWhere(QStringLiteral("lower(employee.kode) like "), pattern);
+    paging.addWhere(QStringLiteral(" OR lower(employee.nama) like "), pattern);
+    paging.addOrder(QStringLiteral("id"), QStringLiteral("asc"));
+    QList<EntityEmployee *> employees;
+    const QList<HYXEntity *> rows = findAll(&paging);
+    for (HYXEntity *row : rows)
+        employees.append(static_cast<EntityEmployee *>(row));
+    return employees;
+}

@@ -1,0 +1,53 @@
+#include "datamappermeja.h"
+
+#include "datamappermejamigration11.h"
+#include "entitymeja.h"
+#include "hyxmetadatamap.h"
+#include "hyxpaging.h"
+
+DataMapperMeja::DataMapperMeja(QObject *parent)
+    : AppDataMapper(parent)
+{
+    setName(QStringLiteral("meja"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    getMetaDataMap()->setTableName(QStringLiteral("meja"));
+    getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"),
+                                QStringLiteral("Kode"));
+    getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(50) not null"),
+                                QStringLiteral("Nama"));
+}
+
+bool DataMapperMeja::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *DataMapperMeja::createEntity()
+{
+    return new EntityMeja(getEntityParent());
+}
+
+QList<HYXMigration *> DataMapperMeja::getMigrations()
+{
+    return {new DataMapperMejaMigration11(this)};
+}
+
+EntityMeja *DataMapperMeja::findByCode(const QString &code)
+{
+    return static_cast<EntityMeja *>(
+        findFirstWhere(QStringLiteral("lower(kode) = :code"), {{QStringLiteral(":code"), code.toLower()}}));
+}
+
+QList<EntityMeja *> DataMapperMeja::search(const QString &filter)
+{
+    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    HYXPaging paging;
+    paging.addWhere(QStringLiteral("lower(kode) like "), pattern);
+    paging.addWhere(QStringLiteral(" OR lower(nama) like "), pattern);
+    paging.addOrder(QStringLiteral("nama"), QStringLiteral("asc"));
+    QList<EntityMeja *> tables;
+    const QList<HYXEntity *> rows = findAll(&paging);
+    for (HYXEntity *row : rows)
+        tables.append(static_cast<EntityMeja *>(row));
+    return tables;
+}

@@ -1,0 +1,6 @@
+#include "entityemployee.h"
+
+EntityEmployee::EntityEmployee(QObject *parent)
+    : HYXEntity(parent)
+{
+}
