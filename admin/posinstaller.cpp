@@ -1,12 +1,16 @@
 #include "posinstaller.h"
 
 #include "appbusinessregistry.h"
+#include "businessbank.h"
 #include "businessconfiguration.h"
+#include "businessdataperusahaan.h"
 #include "businessemployee.h"
 #include "businesskey.h"
 #include "businessmember.h"
 #include "businesssupplier.h"
 #include "entityappconfig.h"
+#include "entitybank.h"
+#include "entitydataperusahaan.h"
 #include "entityemployee.h"
 #include "entitykey.h"
 #include "entitymember.h"
@@ -14,7 +18,60 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 
+#include <QCoreApplication>
 #include <QLatin1Char>
+
+#include <functional>
+
+namespace {
+
+using ReportFailure = std::function<void(const QString &)>;
+
+void insertCompanyProfile(const ReportFailure &report)
+{
+    // Without the master-data module there is no profile to seed.
+    BusinessDataPerusahaan *business = PosBusinessRegistry::instance()->getCompanyProfile();
+    if (!business)
+        return;
+    EntityDataPerusahaan profile;
+    profile.setNamaPerusahaan(QStringLiteral("VelkApp"));
+    profile.setAlamat(QStringLiteral("Denpasar"));
+    profile.setTelp(QStringLiteral("0361 555 0100"));
+    if (!business->updateData(&profile))
+        report(business->errorString());
+}
+
+// The fixed default accounts that the forms look up by code.
+void insertAccounts(const ReportFailure &report)
+{
+    BusinessBank *business = PosBusinessRegistry::instance()->getBank();
+    if (!business)
+        return;
+    struct Row
+    {
+        const char *kode;
+        const char *nama;
+        int type;
+    };
+    static const Row rows[] = {{"1010", QT_TRANSLATE_NOOP("AppInstaller", "Cash on Hand"), 1},
+                               {"1020", QT_TRANSLATE_NOOP("AppInstaller", "Checking Account"), 1},
+                               {"5000", QT_TRANSLATE_NOOP("AppInstaller", "Cost of Sales"), 9},
+                               {"1200", QT_TRANSLATE_NOOP("AppInstaller", "Inventory"), 8},
+                               {"2000", QT_TRANSLATE_NOOP("AppInstaller", "Accounts Payable"), 2},
+                               {"1100", QT_TRANSLATE_NOOP("AppInstaller", "Account Receivable"), 3},
+                               {"6650", QT_TRANSLATE_NOOP("AppInstaller", "Commisions and Fees Expense"), 5},
+                               {"4050", QT_TRANSLATE_NOOP("AppInstaller", "Sales of Materials"), 4}};
+    for (const Row &row : rows) {
+        EntityBank account;
+        account.setKode(QLatin1String(row.kode));
+        account.setNama(QCoreApplication::translate("AppInstaller", row.nama));
+        account.setAccountType(row.type);
+        if (!business->insert(&account))
+            report(business->errorString());
+    }
+}
+
+}
 
 PosInstaller::PosInstaller(QObject *parent)
     : AppInstaller(parent)
@@ -42,6 +99,9 @@ void PosInstaller::insertInitialData()
     if (getMode() != 1)
         return;
     setStatus(tr("POS Data"));
+    const ReportFailure report = [this](const QString &text) { setStatus(text); };
+    insertCompanyProfile(report);
+    insertAccounts(report);
     insertSuppliers();
     insertKeys();
     insertMember();

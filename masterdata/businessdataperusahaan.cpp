@@ -1,0 +1,51 @@
+#include "businessdataperusahaan.h"
+
+#include "datamapperdataperusahaan.h"
+#include "datamapperimages.h"
+#include "entitydataperusahaan.h"
+#include "entityimage.h"
+#include "entitypermission.h"
+
+BusinessDataPerusahaan::BusinessDataPerusahaan(QObject *parent, DataMapperDataPerusahaan *mapper,
+                                               DataMapperImages *imagesMapper)
+    : HYXBusinessLogic(parent)
+    , m_mapper(mapper)
+    , m_imagesMapper(imagesMapper)
+{
+    setDataMapper(mapper);
+    setName(QStringLiteral("Company Profile"));
+}
+
+QList<EntityPermission *> *BusinessDataPerusahaan::permissions()
+{
+    return new QList<EntityPermission *>{new EntityPermission(MANAGE_DATA_PERUSAHAAN, tr("Manage company info"))};
+}
+
+EntityDataPerusahaan *BusinessDataPerusahaan::getData()
+{
+    EntityDataPerusahaan *profile = m_mapper->findFirst();
+    m_mapper->clearError();
+    if (!profile)
+        return nullptr;
+    EntityImage *logo = m_imagesMapper->findByName(EntityDataPerusahaan::LogoName);
+    m_imagesMapper->clearError();
+    if (logo) {
+        // Whoever frees the profile frees its logo with it.
+        logo->setParent(profile);
+        profile->setLogo(logo);
+    }
+    return profile;
+}
+
+bool BusinessDataPerusahaan::updateData(EntityDataPerusahaan *profile)
+{
+    const bool saved = profile->getId() == HYXEntity::NoValue ? insert(profile) : update(profile);
+    if (!saved)
+        return false;
+    EntityImage *logo = profile->getLogo();
+    if (logo && !m_imagesMapper->saveImage(logo)) {
+        addError(QStringLiteral("updateData"), m_imagesMapper->takeError());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+#include "datamapperbank.h"
+
+#include "datamapperbankmigration11.h"
+#include "entitybank.h"
+#include "hyxmetadatamap.h"
+#include "hyxpaging.h"
+
+DataMapperBank::DataMapperBank(QObject *parent)
+    : AppDataMapper(parent)
+{
+    setName(QStringLiteral("bank"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    initMapping();
+}
+
+void DataMapperBank::initMapping()
+{
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(QStringLiteral("bank"));
+    map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"), QStringLiteral("Kode"));
+    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null"), QStringLiteral("Nama"));
+    map->addColumn(QStringLiteral("account_type"), QStringLiteral("integer not null"),
+                   QStringLiteral("AccountType"));
+    map->addColumn(QStringLiteral("active"), QStringLiteral("boolean not null"), QStringLiteral("Active"));
+}
+
+bool DataMapperBank::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *DataMapperBank::createEntity()
+{
+    return new EntityBank(getEntityParent());
+}
+
+QList<HYXMigration *> DataMapperBank::getMigrations()
+{
+    return {new DataMapperBankMigration11(this)};
+}
+
+QList<EntityBank *> DataMapperBank::search(const QString &filter)
+{
+    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    HYXPaging paging;
+    paging.addWhere(QStringLiteral("lower(bank.kode) like "), pattern);
+    paging.addWhere(QStringLiteral(" OR lower(bank.nama) like "), pattern);
+    paging.addOrder(QStringLiteral("bank.id"), QStringLiteral("asc"));
+    QList<EntityBank *> accounts;
+    const QList<HYXEntity *> rows = findAll(&paging);
+    for (HYXEntity *row : rows)
+        accounts.append(static_cast<EntityBank *>(row));
+    return accounts;
+}
+
+EntityBank *DataMapperBank::findByCode(const QString &code)
+{
+    // An empty criterion would leave a bare "where"; no account has an empty code.
+    if (code.isEmpty())
+        return nullptr;
+    HYXPaging paging;
+    paging.addWhere(QStringLiteral("lower(bank.kode) = "), code.toLower());
+    const QList<HYXEntity *> rows = findAll(&paging);
+    if (rows.isEmpty())
+        return nullptr;
+    return static_cast<EntityBank *>(rows.first());
+}

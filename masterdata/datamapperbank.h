@@ -1,0 +1,33 @@
+#ifndef DATAMAPPERBANK_H
+#define DATAMAPPERBANK_H
+
+#include "appdatamapper.h"
+
+#include <QList>
+#include <QString>
+
+class EntityBank;
+
+// Table bank, the chart of accounts.
+class DataMapperBank : public AppDataMapper
+{
+    Q_OBJECT
+
+public:
+    explicit DataMapperBank(QObject *parent = nullptr);
+
+    bool createTable(int mode) override;
+    HYXEntity *createEntity() override;
+    QList<HYXMigration *> getMigrations() override;
+
+    // Accounts whose lower-cased code or name is like %filter%, in the order
+    // of creation. The filter is used as given.
+    QList<EntityBank *> search(const QString &filter);
+    // The account whose code matches without regard to case, or null.
+    EntityBank *findByCode(const QString &code);
+
+private:
+    void initMapping();
+};
+
+#endif

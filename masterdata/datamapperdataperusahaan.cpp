@@ -1,0 +1,46 @@
+#include "datamapperdataperusahaan.h"
+
+#include "entitydataperusahaan.h"
+#include "hyxmetadatamap.h"
+
+DataMapperDataPerusahaan::DataMapperDataPerusahaan(QObject *parent)
+    : AppDataMapper(parent)
+{
+    setName(QStringLiteral("data perusahaan"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    initMapping();
+}
+
+void DataMapperDataPerusahaan::initMapping()
+{
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(QStringLiteral("data_perusahaan"));
+    map->addColumn(QStringLiteral("nama_perusahaan"), QStringLiteral("varchar(200) not null"),
+                   QStringLiteral("NamaPerusahaan"));
+    map->addColumn(QStringLiteral("alamat"), QStringLiteral("text not null"), QStringLiteral("Alamat"));
+    map->addColumn(QStringLiteral("phone"), QStringLiteral("varchar(20) not null"), QStringLiteral("Telp"));
+    map->addColumn(QStringLiteral("fax"), QStringLiteral("varchar(20) null"), QStringLiteral("Fax"));
+    map->addColumn(QStringLiteral("npwp"), QStringLiteral("varchar(20)  null"), QStringLiteral("NPWP"));
+    map->addColumn(QStringLiteral("tanggal_pkp"), QStringLiteral("varchar(20)  null"), QStringLiteral("TanggalPKP"));
+}
+
+bool DataMapperDataPerusahaan::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *DataMapperDataPerusahaan::createEntity()
+{
+    return new EntityDataPerusahaan(getEntityParent());
+}
+
+EntityDataPerusahaan *DataMapperDataPerusahaan::findFirst()
+{
+    const QList<HYXEntity *> rows = findAll(nullptr);
+    if (rows.isEmpty())
+        return nullptr;
+    // Only the first row is the profile; the rest are never shown.
+    for (int i = 1; i < rows.size(); ++i)
+        delete rows.at(i);
+    return static_cast<EntityDataPerusahaan *>(rows.first());
+}

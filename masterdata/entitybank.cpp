@@ -1,0 +1,41 @@
+#include "entitybank.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+EntityBank::EntityBank(QObject *parent)
+    : HYXEntity(parent)
+{
+}
+
+EntityBank::~EntityBank()
+{
+    qDebug() << "destbank" << m_kode;
+}
+
+QString EntityBank::getAccountTypeName() const
+{
+    switch (m_accountType) {
+    case 1:
+        return QCoreApplication::translate("EntityBank", "Cash");
+    case 2:
+        return QCoreApplication::translate("EntityBank", "Accounts Payable");
+    case 3:
+        return QCoreApplication::translate("EntityBank", "Accounts Receiveable");
+    case 4:
+        return QCoreApplication::translate("EntityBank", "Income");
+    case 5:
+        return QCoreApplication::translate("EntityBank", "Expense");
+    case 6:
+        return QCoreApplication::translate("EntityBank", "Assets");
+    case 7:
+        return QCoreApplication::translate("EntityBank", "Other Current Liabilities");
+    case 8:
+        return QCoreApplication::translate("EntityBank", "Inventory");
+    case 9:
+        // Never translated: the lists show this name as it stands.
+        return QStringLiteral("Cost of Sales");
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,6 @@
+#include "entityimage.h"
+
+EntityImage::EntityImage(QObject *parent)
+    : HYXEntity(parent)
+{
+}
