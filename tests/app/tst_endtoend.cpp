@@ -5,6 +5,7 @@
 #include "dialoglogin.h"
 #include "entityuser.h"
 #include "kovarapplication.h"
+#include "masterdatamodule.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
 #include "securitymodule.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QWizard>
 #include <QtTest>
@@ -69,6 +71,7 @@ void TestEndToEnd::initTestCase()
     QVERIFY(!application()->settingsFileExists());
     registerShellScreens();
     registerSecurityModule();
+    registerMasterdataModule();
     registerAdminModule();
 }
 
@@ -128,7 +131,9 @@ QStringList TestEndToEnd::drive(bool expectWizard)
             return;
         }
         auto window = AppContext::instance()->getMainWindow();
-        if (window && window->isVisible()) {
+        // The start routine shows the window before it enters the event loop;
+        // a quit before that loop runs would be lost.
+        if (window && window->isVisible() && QThread::currentThread()->loopLevel() > 0) {
             seen << QStringLiteral("main window");
             auto tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
             seen << QStringLiteral("tabs:") + QString::number(tabs ? tabs->count() : -1);
@@ -141,6 +146,19 @@ QStringList TestEndToEnd::drive(bool expectWizard)
         }
     });
     person.start();
+    // A step that never comes must fail the test, not hang it.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, this, [&] {
+        seen << QStringLiteral("gave up");
+        person.stop();
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QCoreApplication::exit(1);
+    });
+    deadline.start(120000);
     const int result = application()->start();
     seen << QStringLiteral("exit:") + QString::number(result);
     return seen;
