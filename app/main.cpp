@@ -1,4 +1,5 @@
 #include "adminmodule.h"
+#include "inventorymodule.h"
 #include "kovarapplication.h"
 #include "masterdatamodule.h"
 #include "securitymodule.h"
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     registerShellScreens();
     registerSecurityModule();
     registerMasterdataModule();
+    registerInventoryModule();
     registerAdminModule();
     return app.start();
 }

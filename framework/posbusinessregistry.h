@@ -9,6 +9,11 @@ class BusinessSupplier;
 class BusinessDataPerusahaan;
 class BusinessMember;
 class BusinessEmployee;
+class BusinessGroupedItem;
+class BusinessItem;
+class BusinessJenisItem;
+class BusinessSatuan;
+class BusinessStokAwal;
 
 // Business objects of the point-of-sale layer.
 // Its objects are created in the order of registrationOrder(); a module adds
@@ -28,6 +33,11 @@ public:
     BusinessDataPerusahaan *getCompanyProfile() const;
     BusinessMember *getMember() const;
     BusinessEmployee *getEmployee() const;
+    BusinessGroupedItem *getGroupedItem() const;
+    BusinessItem *getItem() const;
+    BusinessJenisItem *getItemType() const;
+    BusinessSatuan *getUnit() const;
+    BusinessStokAwal *getBeginningBalance() const;
 
 private:
     explicit PosBusinessRegistry(QObject *parent);

@@ -10,6 +10,11 @@ class DataMapperMember;
 class DataMapperDataPerusahaan;
 class DataMapperSupplier;
 class DataMapperAgent;
+class DataMapperSatuan;
+class DataMapperJenisItem;
+class DataMapperItem;
+class DataMapperGroupedItem;
+class DataMapperStokAwal;
 
 // Mappers of the point-of-sale layer: master data, stock, invoices, purchasing, payables, cash book, printers.
 // Its objects are created in the order of registrationOrder(); a module adds
@@ -30,6 +35,11 @@ public:
     DataMapperDataPerusahaan *getDataPerusahaan() const;
     DataMapperSupplier *getSupplier() const;
     DataMapperAgent *getAgent() const;
+    DataMapperSatuan *getSatuan() const;
+    DataMapperJenisItem *getJenisItem() const;
+    DataMapperItem *getItem() const;
+    DataMapperGroupedItem *getGroupedItem() const;
+    DataMapperStokAwal *getStokAwal() const;
 
 private:
     explicit PosMapperRegistry(QObject *parent);

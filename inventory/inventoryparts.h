@@ -1,0 +1,9 @@
+#ifndef INVENTORYPARTS_H
+#define INVENTORYPARTS_H
+
+// Each part of the stock module registers its own mappers, business objects
+// and screens; registerInventoryModule calls them all.
+void registerItemTypesAndUnits();
+void registerItems();
+
+#endif

@@ -1,0 +1,5 @@
+#include "inventoryparts.h"
+
+void registerItemTypesAndUnits()
+{
+}
