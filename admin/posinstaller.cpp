@@ -5,15 +5,19 @@
 #include "businessconfiguration.h"
 #include "businessdataperusahaan.h"
 #include "businessemployee.h"
+#include "businessjenisitem.h"
 #include "businesskey.h"
 #include "businessmember.h"
+#include "businesssatuan.h"
 #include "businesssupplier.h"
 #include "entityappconfig.h"
 #include "entitybank.h"
 #include "entitydataperusahaan.h"
 #include "entityemployee.h"
+#include "entityjenisitem.h"
 #include "entitykey.h"
 #include "entitymember.h"
+#include "entitysatuan.h"
 #include "entitysupplier.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -71,6 +75,35 @@ void insertAccounts(const ReportFailure &report)
     }
 }
 
+// The sample items are foods counted in kilograms; the items seed finds
+// these rows by their codes "mkn" and "kg".
+void insertItemTypes(const ReportFailure &report)
+{
+    BusinessJenisItem *business = PosBusinessRegistry::instance()->getItemType();
+    if (!business)
+        return;
+    static const char *const rows[][2] = {{"mkn", QT_TRANSLATE_NOOP("AppInstaller", "Foods")},
+                                          {"mnm", QT_TRANSLATE_NOOP("AppInstaller", "Drinks")}};
+    for (const auto &row : rows) {
+        EntityJenisItem type;
+        type.setKode(QLatin1String(row[0]));
+        type.setNama(QCoreApplication::translate("AppInstaller", row[1]));
+        if (!business->insert(&type))
+            report(business->errorString());
+    }
+}
+
+void insertUnit(const ReportFailure &report)
+{
+    BusinessSatuan *business = PosBusinessRegistry::instance()->getUnit();
+    if (!business)
+        return;
+    EntitySatuan unit;
+    unit.setKode(QStringLiteral("kg"));
+    unit.setNama(QCoreApplication::translate("AppInstaller", "Kilogram"));
+    if (!business->insert(&unit))
+        report(business->errorString());
+}
 }
 
 PosInstaller::PosInstaller(QObject *parent)
@@ -102,6 +135,8 @@ void PosInstaller::insertInitialData()
     const ReportFailure report = [this](const QString &text) { setStatus(text); };
     insertCompanyProfile(report);
     insertAccounts(report);
+    insertItemTypes(report);
+    insertUnit(report);
     insertSuppliers();
     insertKeys();
     insertMember();

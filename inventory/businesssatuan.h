@@ -1,0 +1,35 @@
+#ifndef BUSINESSSATUAN_H
+#define BUSINESSSATUAN_H
+
+#include "hyxbusinesslogic.h"
+
+#include <QList>
+#include <QString>
+
+class DataMapperSatuan;
+class EntitySatuan;
+
+// Units; business name "Unit".
+class BusinessSatuan : public HYXBusinessLogic
+{
+    Q_OBJECT
+
+public:
+    enum PERMISSIONS { MANAGE_SATUAN = 0 };
+    Q_ENUM(PERMISSIONS)
+
+    // The mapper stays the mapper registry's.
+    BusinessSatuan(QObject *parent, DataMapperSatuan *mapper);
+
+    QList<EntityPermission *> *permissions() override;
+
+    // Code matched without regard to case; null when none has it.
+    EntitySatuan *findByCode(const QString &code);
+    // Code or name contains the filter, by name; the filter is used as given.
+    QList<EntitySatuan *> findAll(const QString &filter);
+
+private:
+    DataMapperSatuan *m_mapper;
+};
+
+#endif

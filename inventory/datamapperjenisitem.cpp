@@ -1,0 +1,53 @@
+#include "datamapperjenisitem.h"
+
+#include "datamapperjenisitemmigration11.h"
+#include "entityjenisitem.h"
+#include "hyxmetadatamap.h"
+#include "hyxpaging.h"
+
+DataMapperJenisItem::DataMapperJenisItem(QObject *parent)
+    : AppDataMapper(parent)
+{
+    setName(QStringLiteral("jenis item"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    getMetaDataMap()->setTableName(QStringLiteral("jenis_item"));
+    getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"),
+                                QStringLiteral("Kode"));
+    getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null"),
+                                QStringLiteral("Nama"));
+}
+
+bool DataMapperJenisItem::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *DataMapperJenisItem::createEntity()
+{
+    return new EntityJenisItem(getEntityParent());
+}
+
+QList<HYXMigration *> DataMapperJenisItem::getMigrations()
+{
+    return {new DataMapperJenisItemMigration11(this)};
+}
+
+EntityJenisItem *DataMapperJenisItem::findByCode(const QString &code)
+{
+    return static_cast<EntityJenisItem *>(
+        findFirstWhere(QStringLiteral("lower(kode) = :code"), {{QStringLiteral(":code"), code.toLower()}}));
+}
+
+QList<EntityJenisItem *> DataMapperJenisItem::search(const QString &filter)
+{
+    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    HYXPaging paging;
+    paging.addWhere(QStringLiteral("lower(kode) like "), pattern);
+    paging.addWhere(QStringLiteral(" OR lower(nama) like "), pattern);
+    paging.addOrder(QStringLiteral("nama"), QStringLiteral("asc"));
+    QList<EntityJenisItem *> types;
+    const QList<HYXEntity *> rows = findAll(&paging);
+    for (HYXEntity *row : rows)
+        types.append(static_cast<EntityJenisItem *>(row));
+    return types;
+}

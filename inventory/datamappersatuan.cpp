@@ -1,0 +1,53 @@
+#include "datamappersatuan.h"
+
+#include "datamappersatuanmigration11.h"
+#include "entitysatuan.h"
+#include "hyxmetadatamap.h"
+#include "hyxpaging.h"
+
+DataMapperSatuan::DataMapperSatuan(QObject *parent)
+    : AppDataMapper(parent)
+{
+    setName(QStringLiteral("satuan"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    getMetaDataMap()->setTableName(QStringLiteral("satuan"));
+    getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null UNIQUE"),
+                                QStringLiteral("Nama"));
+    getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null"),
+                                QStringLiteral("Kode"));
+}
+
+bool DataMapperSatuan::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *DataMapperSatuan::createEntity()
+{
+    return new EntitySatuan(getEntityParent());
+}
+
+QList<HYXMigration *> DataMapperSatuan::getMigrations()
+{
+    return {new DataMapperSatuanMigration11(this)};
+}
+
+EntitySatuan *DataMapperSatuan::findByCode(const QString &code)
+{
+    return static_cast<EntitySatuan *>(
+        findFirstWhere(QStringLiteral("lower(kode) = :code"), {{QStringLiteral(":code"), code.toLower()}}));
+}
+
+QList<EntitySatuan *> DataMapperSatuan::search(const QString &filter)
+{
+    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    HYXPaging paging;
+    paging.addWhere(QStringLiteral("lower(kode) like "), pattern);
+    paging.addWhere(QStringLiteral(" OR lower(nama) like "), pattern);
+    paging.addOrder(QStringLiteral("nama"), QStringLiteral("asc"));
+    QList<EntitySatuan *> units;
+    const QList<HYXEntity *> rows = findAll(&paging);
+    for (HYXEntity *row : rows)
+        units.append(static_cast<EntitySatuan *>(row));
+    return units;
+}

@@ -1,0 +1,6 @@
+#include "entityjenisitem.h"
+
+EntityJenisItem::EntityJenisItem(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "entitysatuan.h"
+
+EntitySatuan::EntitySatuan(QObject *parent)
+    : HYXEntity(parent)
+{
+}

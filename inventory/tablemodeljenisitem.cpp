@@ -1,0 +1,36 @@
+#include "tablemodeljenisitem.h"
+
+#include "entityjenisitem.h"
+
+TableModelJenisItem::TableModelJenisItem(const QList<EntityJenisItem *> &entities, QObject *parent)
+    : HYXEntityModel(nullptr)
+{
+    Q_UNUSED(parent)
+    QList<HYXEntity *> rows;
+    rows.reserve(entities.size());
+    for (EntityJenisItem *type : entities)
+        rows.append(type);
+    setEntities(rows);
+    addColumn(QMetaType::Int, tr("ID"));
+    addColumn(QMetaType::QString, tr("Code"));
+    addColumn(QMetaType::QString, tr("Name"));
+}
+
+QVariant TableModelJenisItem::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return QVariant();
+    const auto type = qobject_cast<const EntityJenisItem *>(entityAt(index.row()));
+    if (!type)
+        return QVariant();
+    switch (index.column()) {
+    case 0:
+        return QString::number(type->getId());
+    case 1:
+        return type->getKode();
+    case 2:
+        return type->getNama();
+    default:
+        return QVariant();
+    }
+}

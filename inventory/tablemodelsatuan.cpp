@@ -1,0 +1,36 @@
+#include "tablemodelsatuan.h"
+
+#include "entitysatuan.h"
+
+TableModelSatuan::TableModelSatuan(const QList<EntitySatuan *> &entities, QObject *parent)
+    : HYXEntityModel(nullptr)
+{
+    Q_UNUSED(parent)
+    QList<HYXEntity *> rows;
+    rows.reserve(entities.size());
+    for (EntitySatuan *unit : entities)
+        rows.append(unit);
+    setEntities(rows);
+    addColumn(QMetaType::Int, tr("ID"));
+    addColumn(QMetaType::QString, tr("Name"));
+    addColumn(QMetaType::QString, tr("Code"));
+}
+
+QVariant TableModelSatuan::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return QVariant();
+    const auto unit = qobject_cast<const EntitySatuan *>(entityAt(index.row()));
+    if (!unit)
+        return QVariant();
+    switch (index.column()) {
+    case 0:
+        return QString::number(unit->getId());
+    case 1:
+        return unit->getNama();
+    case 2:
+        return unit->getKode();
+    default:
+        return QVariant();
+    }
+}
