@@ -1,0 +1,6 @@
+#include "entitygroupeditem.h"
+
+EntityGroupedItem::EntityGroupedItem(QObject *parent)
+    : HYXEntity(parent)
+{
+}

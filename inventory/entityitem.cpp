@@ -1,0 +1,6 @@
+#include "entityitem.h"
+
+EntityItem::EntityItem(QObject *parent)
+    : HYXEntity(parent)
+{
+}

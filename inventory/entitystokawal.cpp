@@ -1,0 +1,6 @@
+#include "entitystokawal.h"
+
+EntityStokAwal::EntityStokAwal(QObject *parent)
+    : HYXEntity(parent)
+{
+}
