@@ -388,8 +388,15 @@ QSqlQuery *HYXDataMapper::runWrite(const QString &sql, const std::function<void(
             return query;
         // After a reconnection the server no longer knows our prepared
         // statements; the write never ran, so prepare it again once.
-        const bool stale = query->lastError().nativeErrorCode() == QLatin1String("26000");
+        const QString code = query->lastError().nativeErrorCode();
+        const bool stale = code == QLatin1String("26000");
         if (!stale) {
+            // A refused row (a duplicate key, a failed check) leaves the
+            // statement usable; a lost connection may not.
+            const bool connectionLost = code.isEmpty() || code.startsWith(QLatin1String("08"))
+                                        || code.startsWith(QLatin1String("57"));
+            if (!connectionLost)
+                return query;
             fresh.emplace(*query);
             ThreadConnection::discardPreparedQuery(sql);
             return &*fresh;
