@@ -10,4 +10,5 @@ void registerInventoryModule()
     registered = true;
     registerItemTypesAndUnits();
     registerItems();
+    registerItemScreens();
 }

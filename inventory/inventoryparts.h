@@ -5,5 +5,6 @@
 // and screens; registerInventoryModule calls them all.
 void registerItemTypesAndUnits();
 void registerItems();
+void registerItemScreens();
 
 #endif

@@ -1,0 +1,61 @@
+#include "tablemodelitem.h"
+
+#include "entityitem.h"
+#include "itemstockonhand.h"
+
+TableModelItem::TableModelItem(const QList<HYXEntity *> &items, QObject *parent)
+    : AppEntityModel(parent)
+{
+    setEntities(items);
+    addColumn(QMetaType::Int, tr("ID"));
+    addColumn(QMetaType::QString, tr("Code"));
+    addColumn(QMetaType::QString, tr("Name"));
+    addColumn(QMetaType::QString, tr("Class"));
+    addColumn(moneyType(), tr("Unit Cost"));
+    addColumn(moneyType(), tr("Sales Price"));
+    addColumn(QMetaType::Int, tr("Stock"));
+    addColumn(QMetaType::QString, tr("Unit"));
+}
+
+QVariant TableModelItem::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.column() < 0 || index.column() > 7)
+        return QVariant();
+    if (role == Qt::TextAlignmentRole) {
+        if (index.column() >= 4)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return AppEntityModel::data(index, role);
+    }
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    return displayText(index);
+}
+
+QVariant TableModelItem::displayText(const QModelIndex &index) const
+{
+    const auto item = qobject_cast<const EntityItem *>(entityAt(index.row()));
+    if (!item)
+        return QVariant();
+    switch (index.column()) {
+    case 0:
+        return QString::number(item->getId());
+    case 1:
+        return item->getKode();
+    case 2:
+        return item->getNama();
+    case 3:
+        if (item->getItemType() == EntityItem::INVENTORY)
+            return QStringLiteral("INV");
+        if (item->getItemType() == EntityItem::SERVICE)
+            return QStringLiteral("SRV");
+        return QString::number(item->getItemType());
+    case 4:
+        return moneyToString(item->getHargaBeli());
+    case 5:
+        return moneyToString(item->getHargaJualLokal());
+    case 6:
+        return itemStockOnHandText(item);
+    default:
+        return item->getSatuan() ? item->getSatuan()->getKode() : QString();
+    }
+}

@@ -1,0 +1,25 @@
+#ifndef TABLEMODELITEM_H
+#define TABLEMODELITEM_H
+
+#include "appentitymodel.h"
+
+#include <QList>
+
+class HYXEntity;
+
+// The item list: id, code, name, class, unit cost, sales price, stock on
+// hand today and unit.
+class TableModelItem : public AppEntityModel
+{
+    Q_OBJECT
+
+public:
+    TableModelItem(const QList<HYXEntity *> &items, QObject *parent);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    QVariant displayText(const QModelIndex &index) const;
+};
+
+#endif

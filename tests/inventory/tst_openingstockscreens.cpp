@@ -1,0 +1,276 @@
+#include "../security/formdriver.h"
+#include "../security/securityfixture.h"
+#include "itemsfixture.h"
+
+#include "appbusinessregistry.h"
+#include "appcontext.h"
+#include "businessitem.h"
+#include "businessstokawal.h"
+#include "businessuser.h"
+#include "entityaccess.h"
+#include "hyxtab.h"
+#include "inventorymodule.h"
+#include "masterdatamodule.h"
+#include "messageboxanswers.h"
+#include "posbusinessregistry.h"
+#include "securitymodule.h"
+#include "tabfactories.h"
+
+#include <QTableView>
+#include <QtTest>
+
+// The opening stock list and its form, driven through their widgets.
+class TestOpeningStockScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listAndSearch_data();
+    void listAndSearch();
+    void edit_data();
+    void edit();
+    void editTwoRowsOneAfterTheOther();
+    void staleEditKeepsFormOpen();
+    void ownerGrantCoversOwnRowsOnly();
+
+private:
+    void login(int grant);
+    void openTab();
+    static int storeItem(const QString &kode, const QString &nama);
+    static QVariant stored(const QString &kode, const QString &column);
+    QTableView *table() const { return m_tab->findChild<QTableView *>(QStringLiteral("tbl")); }
+    // Column 1 shows the item's name, which selectRows matches.
+    void select(const QStringList &names) { Form::selectRows(table(), names); }
+
+    HYXTab *m_tab = nullptr;
+    int m_admin = -1;
+};
+
+void TestOpeningStockScreens::initTestCase()
+{
+    registerSecurityModule();
+    registerMasterdataModule();
+    registerInventoryModule();
+}
+
+void TestOpeningStockScreens::init()
+{
+    // Amounts carry the locale's currency, as on an installed system.
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(SecurityFixture::createTables());
+    QVERIFY(ItemsFixture::createTables());
+    m_admin = SecurityFixture::group(QStringLiteral("Admin"));
+    SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("rahasia"), m_admin);
+    QVERIFY(storeItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng")) > 0);
+    QVERIFY(storeItem(QStringLiteral("ETH"), QStringLiteral("Es Teh")) > 0);
+    QVERIFY(storeItem(QStringLiteral("ETH2"), QStringLiteral("Es Teh Manis")) > 0);
+}
+
+void TestOpeningStockScreens::cleanup()
+{
+    delete m_tab;
+    m_tab = nullptr;
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->clearMemory();
+    AppContext::instance()->setLocale(QString());
+    PosBusinessRegistry::instance()->getBeginningBalance()->clearErrors();
+    TestDatabase::dropCurrent();
+}
+
+void TestOpeningStockScreens::login(int grant)
+{
+    const int business = SecurityFixture::business(QStringLiteral("Beginning Balance"));
+    QVERIFY(SecurityFixture::grant(
+                m_admin, SecurityFixture::permission(business, 0, QStringLiteral("Update Beginning Balance")), grant)
+            > 0);
+    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+}
+
+void TestOpeningStockScreens::openTab()
+{
+    TabFactories::Factory factory = TabFactories::get(QStringLiteral("TabStokAwal"));
+    QVERIFY(factory);
+    m_tab = qobject_cast<HYXTab *>(factory());
+    QVERIFY(m_tab);
+    m_tab->show();
+    QApplication::setActiveWindow(m_tab);
+    QVERIFY(QTest::qWaitForWindowActive(m_tab));
+}
+
+int TestOpeningStockScreens::storeItem(const QString &kode, const QString &nama)
+{
+    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(kode, nama);
+    if (!PosBusinessRegistry::instance()->getItem()->insert(item.get()))
+        return -1;
+    return item->getId();
+}
+
+QVariant TestOpeningStockScreens::stored(const QString &kode, const QString &column)
+{
+    return TestDatabase::scalar(
+        QStringLiteral("select s.%1 from stok_awal s join item i on i.id = s.item_id where i.kode = '%2'")
+            .arg(column, kode));
+}
+
+void TestOpeningStockScreens::listAndSearch_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("empty lists all in item order")
+        << QString() << QStringList{QStringLiteral("NSG"), QStringLiteral("ETH"), QStringLiteral("ETH2")};
+    QTest::newRow("whole code in other case") << QStringLiteral("eth") << QStringList{QStringLiteral("ETH")};
+    QTest::newRow("part of a code") << QStringLiteral("ET") << QStringList{};
+}
+
+void TestOpeningStockScreens::listAndSearch()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, codes);
+    login(EntityAccess::ALL);
+    openTab();
+    MessageBoxAnswers answers;
+    QCOMPARE(m_tab->windowTitle(), QStringLiteral("Inventory Beginning Balances"));
+    auto filterEdit = m_tab->findChild<QLineEdit *>(QStringLiteral("txtFilter"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(filterEdit));
+    QCOMPARE(Form::column(table(), 3).value(0), QStringLiteral("kg"));
+    QCOMPARE(Form::column(table(), 2).value(0), QStringLiteral("0"));
+    QCOMPARE(Form::column(table(), 4).value(0), QStringLiteral("Rp12,500.00"));
+    QCOMPARE(Form::column(table(), 5).value(0), QStringLiteral("Rp0.00"));
+
+    QTest::keyClicks(filterEdit, filter);
+    Form::shortcut(filterEdit, Qt::Key_Return);
+    QCOMPARE(Form::column(table(), 0), codes);
+    QCOMPARE(answers.count(), 0);
+}
+
+void TestOpeningStockScreens::edit_data()
+{
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<QString>("qty");
+    QTest::addColumn<int>("storedQty");
+    QTest::addColumn<QString>("messages"); // empty: stored
+
+    QTest::newRow("fraction truncated") << QStringLiteral("5000") << QStringLiteral("12.9") << 12 << QString();
+    QTest::newRow("negative truncated toward zero") << QStringLiteral("-1") << QStringLiteral("-2.5") << -2 << QString();
+    QTest::newRow("both empty") << QString() << QString() << 0
+                                << QStringLiteral("Enter the unit cost\r\nEnter the qty of the item\r\n");
+}
+
+void TestOpeningStockScreens::edit()
+{
+    QFETCH(QString, cost);
+    QFETCH(QString, qty);
+    QFETCH(int, storedQty);
+    QFETCH(QString, messages);
+    login(EntityAccess::ALL);
+    openTab();
+    select({QStringLiteral("Es Teh")});
+
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QStringList shown;
+    bool stayedOpen = false;
+    QStringList kept;
+    driver.onNextForm([&](QDialog *form) {
+        shown << form->windowTitle() << Form::text(form, "txtKode") << Form::text(form, "txtNama")
+              << QString::number(Form::edit(form, "txtKode")->isEnabled()) << Form::text(form, "txtStok");
+        Form::type(form, "txtHarga", cost);
+        Form::type(form, "txtStok", qty);
+        Form::press(form, QDialogButtonBox::Ok);
+        stayedOpen = form->isVisible();
+        kept << Form::text(form, "txtHarga") << Form::text(form, "txtStok");
+    });
+    Form::shortcut(table(), Qt::Key_F2);
+
+    QCOMPARE(shown, (QStringList{QStringLiteral("Inventory Beginning Balance Form"), QStringLiteral("ETH"),
+                                 QStringLiteral("Es Teh"), QStringLiteral("0"), QStringLiteral("0")}));
+    if (!messages.isEmpty()) {
+        QVERIFY(stayedOpen);
+        QCOMPARE(kept, (QStringList{cost, qty}));
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text, messages);
+        QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("harga_amount")).toDouble(), 12500.0);
+        return;
+    }
+    QVERIFY2(!stayedOpen, qPrintable(answers.last().text));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("jumlah")).toInt(), storedQty);
+    QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("harga_amount")).toDouble(), cost.toDouble());
+    // The other rows stay; the list shows the new total.
+    QCOMPARE(stored(QStringLiteral("NSG"), QStringLiteral("jumlah")).toInt(), 0);
+    const int row = Form::column(table(), 0).indexOf(QStringLiteral("ETH"));
+    const double total = cost.toDouble() * storedQty;
+    QCOMPARE(Form::column(table(), 5).value(row), QLocale(QStringLiteral("en_US")).toCurrencyString(total, QStringLiteral("$")));
+}
+
+void TestOpeningStockScreens::editTwoRowsOneAfterTheOther()
+{
+    login(EntityAccess::ALL);
+    openTab();
+    select({QStringLiteral("Nasi Goreng"), QStringLiteral("Es Teh Manis")});
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QStringList codes;
+    for (const QString &qty : {QStringLiteral("3"), QStringLiteral("4")}) {
+        driver.onNextForm([&codes, qty](QDialog *form) {
+            codes << Form::text(form, "txtKode");
+            Form::type(form, "txtStok", qty);
+            Form::press(form, QDialogButtonBox::Ok);
+        });
+    }
+    Form::shortcut(table(), Qt::Key_F2);
+    QCOMPARE(driver.formsHandled(), 2);
+    QCOMPARE(codes, (QStringList{QStringLiteral("NSG"), QStringLiteral("ETH2")}));
+    QCOMPARE(stored(QStringLiteral("NSG"), QStringLiteral("jumlah")).toInt(), 3);
+    QCOMPARE(stored(QStringLiteral("ETH2"), QStringLiteral("jumlah")).toInt(), 4);
+    QCOMPARE(answers.count(), 0);
+}
+
+void TestOpeningStockScreens::staleEditKeepsFormOpen()
+{
+    login(EntityAccess::ALL);
+    openTab();
+    select({QStringLiteral("Es Teh")});
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool stayedOpen = false;
+    QString kept;
+    driver.onNextForm([&](QDialog *form) {
+        Form::type(form, "txtStok", QStringLiteral("7"));
+        // Another session saves the same row meanwhile.
+        TestDatabase::exec(QStringLiteral("update stok_awal set jumlah = 9, version = version + 1 "
+                                          "where item_id = (select id from item where kode = 'ETH')"));
+        Form::press(form, QDialogButtonBox::Ok);
+        stayedOpen = form->isVisible();
+        kept = Form::text(form, "txtStok");
+    });
+    Form::shortcut(table(), Qt::Key_F2);
+    QVERIFY(stayedOpen);
+    QCOMPARE(kept, QStringLiteral("7"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().icon, QMessageBox::Critical);
+    QCOMPARE(answers.last().title, QStringLiteral("Error"));
+    QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("jumlah")).toInt(), 9);
+}
+
+void TestOpeningStockScreens::ownerGrantCoversOwnRowsOnly()
+{
+    // The rows were stored before anyone logged in.
+    login(EntityAccess::OWNER);
+    openTab();
+    select({QStringLiteral("Es Teh")});
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    Form::shortcut(table(), Qt::Key_F2);
+    QCOMPARE(driver.formsHandled() + driver.formsLeftOpen(), 0);
+    QCOMPARE(answers.count(), 1);
+    QVERIFY(answers.last().text.startsWith(QStringLiteral("You don't have access.")));
+}
+
+QTEST_MAIN(TestOpeningStockScreens)
+#include "tst_openingstockscreens.moc"
