@@ -14,6 +14,7 @@ class BusinessItem;
 class BusinessJenisItem;
 class BusinessSatuan;
 class BusinessStokAwal;
+class BusinessInventory;
 
 // Business objects of the point-of-sale layer.
 // Its objects are created in the order of registrationOrder(); a module adds
@@ -38,6 +39,7 @@ public:
     BusinessJenisItem *getItemType() const;
     BusinessSatuan *getUnit() const;
     BusinessStokAwal *getBeginningBalance() const;
+    BusinessInventory *getInventory() const;
 
 private:
     explicit PosBusinessRegistry(QObject *parent);

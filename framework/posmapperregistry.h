@@ -15,6 +15,8 @@ class DataMapperJenisItem;
 class DataMapperItem;
 class DataMapperGroupedItem;
 class DataMapperStokAwal;
+class DataMapperStockTake;
+class DataMapperItemHistory;
 
 // Mappers of the point-of-sale layer: master data, stock, invoices, purchasing, payables, cash book, printers.
 // Its objects are created in the order of registrationOrder(); a module adds
@@ -40,6 +42,8 @@ public:
     DataMapperItem *getItem() const;
     DataMapperGroupedItem *getGroupedItem() const;
     DataMapperStokAwal *getStokAwal() const;
+    DataMapperStockTake *getStockTake() const;
+    DataMapperItemHistory *getItemHistory() const;
 
 private:
     explicit PosMapperRegistry(QObject *parent);

@@ -10,5 +10,6 @@ void registerInventoryModule()
     registered = true;
     registerItemTypesAndUnits();
     registerItems();
+    registerStock();
     registerItemScreens();
 }

@@ -5,6 +5,7 @@
 // and screens; registerInventoryModule calls them all.
 void registerItemTypesAndUnits();
 void registerItems();
+void registerStock();
 void registerItemScreens();
 
 #endif

@@ -1,0 +1,6 @@
+#include "entityitemhistory.h"
+
+EntityItemHistory::EntityItemHistory(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "entitystocktake.h"
+
+EntityStockTake::EntityStockTake(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,37 @@
+#include "inventoryparts.h"
+
+#include "businessinventory.h"
+#include "datamapperitem.h"
+#include "datamapperitemhistory.h"
+#include "datamapperstocktake.h"
+#include "posbusinessregistry.h"
+#include "posmapperregistry.h"
+
+DataMapperStockTake *PosMapperRegistry::getStockTake() const
+{
+    return static_cast<DataMapperStockTake *>(get(QStringLiteral("stock take")));
+}
+
+DataMapperItemHistory *PosMapperRegistry::getItemHistory() const
+{
+    return static_cast<DataMapperItemHistory *>(get(QStringLiteral("item history")));
+}
+
+BusinessInventory *PosBusinessRegistry::getInventory() const
+{
+    return static_cast<BusinessInventory *>(get(QStringLiteral("Inventory")));
+}
+
+void registerStock()
+{
+    PosMapperRegistry::addFactory(QStringLiteral("stock take"), [](HYXMapperRegistry *r) {
+        return new DataMapperStockTake(r, static_cast<DataMapperItem *>(r->get(QStringLiteral("item"))));
+    });
+    PosMapperRegistry::addFactory(QStringLiteral("item history"), [](HYXMapperRegistry *r) {
+        return new DataMapperItemHistory(r, static_cast<DataMapperItem *>(r->get(QStringLiteral("item"))));
+    });
+    PosBusinessRegistry::addFactory(QStringLiteral("Inventory"), [](HYXBusinessRegistry *r) {
+        PosMapperRegistry *mappers = PosMapperRegistry::instance();
+        return new BusinessInventory(r, mappers->getStockTake(), mappers->getStokAwal(), mappers->getItemHistory());
+    });
+}

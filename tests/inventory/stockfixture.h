@@ -1,0 +1,124 @@
+#ifndef STOCKFIXTURE_H
+#define STOCKFIXTURE_H
+
+#include "businessitem.h"
+#include "datamapperitemhistory.h"
+#include "datamapperstocktake.h"
+#include "itemsfixture.h"
+#include "posbusinessregistry.h"
+
+#include <QDate>
+#include <QString>
+
+// Stock tables on top of the item tables, and the document tables that stock
+// on hand reads (purchases, sales, credit notes) with just the columns it
+// reads, filled with one line per document.
+namespace StockFixture {
+
+inline bool createTables()
+{
+    PosMapperRegistry *r = PosMapperRegistry::instance();
+    return ItemsFixture::createTables() && r->getStockTake()->createTable(1) && r->getItemHistory()->createTable(1);
+}
+
+inline bool createDocumentTables()
+{
+    return TestDatabase::exec(QStringLiteral(
+               "create table acquisition (id bigserial primary key, purchase_date date not null, no varchar(50))"))
+           && TestDatabase::exec(QStringLiteral(
+               "create table acquisition_detail (id bigserial primary key, acquisition_id integer not null "
+               "references acquisition(id), item_id integer not null references item(id), qty integer not null)"))
+           && TestDatabase::exec(QStringLiteral(
+               "create table invoice (id bigserial primary key, invoice_date date not null, status integer not null)"))
+           && TestDatabase::exec(QStringLiteral(
+               "create table invoice_detail (id bigserial primary key, invoice_id integer not null "
+               "references invoice(id), item_id integer not null references item(id), qty integer not null)"))
+           && TestDatabase::exec(QStringLiteral("create table credit_note (id bigserial primary key, "
+                                                "credit_note_date date not null, status integer not null)"))
+           && TestDatabase::exec(QStringLiteral(
+               "create table credit_note_detail (id bigserial primary key, credit_note_id integer not null "
+               "references credit_note(id), item_id integer not null references item(id), "
+               "qty_returned integer not null)"));
+}
+
+inline QString sqlDate(const QDate &date)
+{
+    return QLatin1Char('\'') + date.toString(Qt::ISODate) + QLatin1Char('\'');
+}
+
+// One document of one line; returns whether both rows were stored.
+inline bool document(const QString &header, const QString &dateColumn, const QString &extraColumn,
+                     const QString &extraValue, const QString &lineKey, const QString &qtyColumn, int itemId,
+                     const QDate &date, int qty)
+{
+    const QString head = QStringLiteral("insert into %1 (%2%3) values (%4%5)")
+                             .arg(header, dateColumn, extraColumn.isEmpty() ? QString() : QLatin1String(", ") + extraColumn,
+                                  sqlDate(date), extraValue.isEmpty() ? QString() : QLatin1String(", ") + extraValue);
+    const QString line = QStringLiteral("insert into %1_detail (%2, item_id, %3) values "
+                                        "((select max(id) from %1), %4, %5)")
+                             .arg(header, lineKey, qtyColumn)
+                             .arg(itemId)
+                             .arg(qty);
+    return TestDatabase::exec(head) && TestDatabase::exec(line);
+}
+
+inline bool purchase(int itemId, const QDate &date, int qty)
+{
+    return document(QStringLiteral("acquisition"), QStringLiteral("purchase_date"), QString(), QString(),
+                    QStringLiteral("acquisition_id"), QStringLiteral("qty"), itemId, date, qty);
+}
+
+inline bool sale(int itemId, const QDate &date, int qty)
+{
+    return document(QStringLiteral("invoice"), QStringLiteral("invoice_date"), QStringLiteral("status"),
+                    QStringLiteral("1"), QStringLiteral("invoice_id"), QStringLiteral("qty"), itemId, date, qty);
+}
+
+inline bool creditNote(int itemId, const QDate &date, int qty, int status = 1)
+{
+    return document(QStringLiteral("credit_note"), QStringLiteral("credit_note_date"), QStringLiteral("status"),
+                    QString::number(status), QStringLiteral("credit_note_id"), QStringLiteral("qty_returned"),
+                    itemId, date, qty);
+}
+
+// A stored stock item (with its opening-stock row) of the given opening stock.
+inline int storeItem(const QString &kode, int openingStock = 0)
+{
+    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(kode, QStringLiteral("Item ") + kode);
+    if (!PosBusinessRegistry::instance()->getItem()->insert(item.get()))
+        return -1;
+    TestDatabase::exec(QStringLiteral("update stok_awal set jumlah = %1 where item_id = %2")
+                           .arg(openingStock)
+                           .arg(item->getId()));
+    return item->getId();
+}
+
+inline bool stockTake(int itemId, const QDate &date, int qty)
+{
+    return TestDatabase::exec(QStringLiteral("insert into stock_take (item_id, tanggal, qty, qty_before, qty_adj, "
+                                             "source_acct_code, version) values (%1, %2, %3, 0, 0, '1200', 1)")
+                                  .arg(itemId)
+                                  .arg(sqlDate(date))
+                                  .arg(qty));
+}
+
+// A movement row written the way the documents' writers do.
+inline bool movement(int itemId, const QDate &date, int type, int transId, int qtyIn, int qtyOut,
+                     const QString &no = QString())
+{
+    return TestDatabase::exec(
+        QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
+                       "unit_price_currency, unit_price_amount, tran_type, tran_id, no, version) "
+                       "values (%1, %2, %3, %4, 0, 'Rp', 12500, %5, %6, '%7', 1)")
+            .arg(sqlDate(date))
+            .arg(itemId)
+            .arg(qtyIn)
+            .arg(qtyOut)
+            .arg(type)
+            .arg(transId)
+            .arg(no));
+}
+
+}
+
+#endif

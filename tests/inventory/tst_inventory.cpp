@@ -1,0 +1,370 @@
+#include "appcontext.h"
+#include "businessinventory.h"
+#include "entityitemhistory.h"
+#include "entitypermission.h"
+#include "entitystocktake.h"
+#include "inventorymodule.h"
+#include "masterdatamodule.h"
+#include "securitymodule.h"
+#include "stockfixture.h"
+#include "stockquantities.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace StockFixture;
+
+// Stock on hand, stock takes with their movement rows, and the stock card.
+class TestInventory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void registered();
+    void permissions();
+    void qtyOnHand_data();
+    void qtyOnHand();
+    void qtyOnHandWithoutOpeningRow();
+    void qtyOnHandOfManyEqualsOneByOne();
+    void qtyOnHandOfManyWithoutDocumentTables();
+    void addAdjustmentWritesMovement_data();
+    void addAdjustmentWritesMovement();
+    void addAdjustmentRefused_data();
+    void addAdjustmentRefused();
+    void removeAdjustment();
+    void removeStaleAdjustmentKeepsBoth();
+    void removeAdjustmentWithoutMovement();
+    void kartuStok_data();
+    void kartuStok();
+    void kartuStokWithoutItem();
+    void clearTransactions();
+
+private:
+    std::unique_ptr<EntityItem> loadItem(int id);
+    std::unique_ptr<EntityStockTake> newStockTake(EntityItem *item, int adjustment);
+    // The worked example: opening 10, purchase 5 on 2 March, sale 3 on 4 March,
+    // return 1 on 6 March.
+    int workedExample();
+
+    BusinessInventory *m_business = nullptr;
+};
+
+void TestInventory::initTestCase()
+{
+    registerSecurityModule();
+    registerMasterdataModule();
+    registerInventoryModule();
+    m_business = PosBusinessRegistry::instance()->getInventory();
+    QVERIFY(m_business);
+}
+
+void TestInventory::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(createTables());
+    QVERIFY(createDocumentTables());
+}
+
+void TestInventory::cleanup()
+{
+    m_business->clearErrors();
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+std::unique_ptr<EntityItem> TestInventory::loadItem(int id)
+{
+    return std::unique_ptr<EntityItem>(static_cast<EntityItem *>(PosMapperRegistry::instance()->getItem()->find(id)));
+}
+
+std::unique_ptr<EntityStockTake> TestInventory::newStockTake(EntityItem *item, int adjustment)
+{
+    auto stockTake = std::make_unique<EntityStockTake>();
+    stockTake->setItem(item);
+    stockTake->setStockTakeDate(QDate(2016, 3, 4));
+    stockTake->setQtyBefore(10);
+    stockTake->setQtyAdj(adjustment);
+    stockTake->setQty(10 + adjustment);
+    stockTake->setReason(QStringLiteral("Loss"));
+    stockTake->setSourceAcctCode(QStringLiteral("5000"));
+    return stockTake;
+}
+
+int TestInventory::workedExample()
+{
+    const int itemId = storeItem(QStringLiteral("BRG1"), 10);
+    if (!purchase(itemId, QDate(2016, 3, 2), 5) || !sale(itemId, QDate(2016, 3, 4), 3)
+        || !creditNote(itemId, QDate(2016, 3, 6), 1))
+        return -1;
+    return itemId;
+}
+
+void TestInventory::registered()
+{
+    QCOMPARE(m_business->getName(), QStringLiteral("Inventory"));
+}
+
+void TestInventory::permissions()
+{
+    std::unique_ptr<QList<EntityPermission *>> list(m_business->permissions());
+    QCOMPARE(list->size(), 2);
+    QCOMPARE(list->at(0)->getPermissionKey(), 10);
+    QCOMPARE(list->at(0)->getPermissionName(), QStringLiteral("Insert Inventory Adjustment"));
+    QCOMPARE(list->at(1)->getPermissionKey(), 11);
+    QCOMPARE(list->at(1)->getPermissionName(), QStringLiteral("Delete Inventory Adjustment"));
+    qDeleteAll(*list);
+}
+
+void TestInventory::qtyOnHand_data()
+{
+    QTest::addColumn<bool>("withStockTake");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("opening only") << false << QDate(2016, 3, 1) << 10;
+    QTest::newRow("purchase on the day counts") << false << QDate(2016, 3, 2) << 15;
+    QTest::newRow("after the sale") << false << QDate(2016, 3, 5) << 12;
+    QTest::newRow("return on the day counts") << false << QDate(2016, 3, 6) << 11;
+    QTest::newRow("before the stock take") << true << QDate(2016, 3, 3) << 15;
+    QTest::newRow("sale on the stock take's day") << true << QDate(2016, 3, 4) << 17;
+    QTest::newRow("after the stock take") << true << QDate(2016, 3, 6) << 16;
+}
+
+void TestInventory::qtyOnHand()
+{
+    QFETCH(bool, withStockTake);
+    QFETCH(QDate, date);
+    QFETCH(int, expected);
+    const int itemId = workedExample();
+    QVERIFY(itemId > 0);
+    // A cancelled credit note never lowers stock.
+    QVERIFY(creditNote(itemId, QDate(2016, 3, 1), 7, StockQuantities::CreditNoteCancelled));
+    if (withStockTake)
+        QVERIFY(stockTake(itemId, QDate(2016, 3, 4), 20));
+    std::unique_ptr<EntityItem> item = loadItem(itemId);
+    QCOMPARE(m_business->getQtyOnHand(item.get(), date), expected);
+    QCOMPARE(m_business->getQtyOnHand(QList<int>{itemId}, date).value(itemId, -1), expected);
+    QCOMPARE(m_business->getQtyOnHandOfAll(date).value(itemId, -1), expected);
+}
+
+void TestInventory::qtyOnHandWithoutOpeningRow()
+{
+    const int itemId = storeItem(QStringLiteral("BRG1"), 10);
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from stok_awal")));
+    QVERIFY(purchase(itemId, QDate(2016, 3, 2), 5));
+    std::unique_ptr<EntityItem> item = loadItem(itemId);
+    QCOMPARE(m_business->getQtyOnHand(item.get(), QDate(2016, 3, 2)), 5);
+    QCOMPARE(m_business->getQtyOnHandOfAll(QDate(2016, 3, 2)).value(itemId, -1), 5);
+}
+
+void TestInventory::qtyOnHandOfManyEqualsOneByOne()
+{
+    QList<int> itemIds;
+    for (int i = 0; i < 6; ++i)
+        itemIds.append(storeItem(QStringLiteral("BRG%1").arg(i), i * 3));
+    for (int day = 1; day <= 20; ++day) {
+        const int itemId = itemIds.at(day % itemIds.size());
+        QVERIFY(purchase(itemId, QDate(2016, 3, day), day));
+        QVERIFY(sale(itemIds.at((day * 7) % itemIds.size()), QDate(2016, 3, day), day % 4));
+        QVERIFY(creditNote(itemId, QDate(2016, 3, day), 1, day % 3 == 0 ? StockQuantities::CreditNoteCancelled : 2));
+        if (day % 5 == 0)
+            QVERIFY(stockTake(itemIds.at(day % 4), QDate(2016, 3, day), 50 + day));
+    }
+    QVERIFY(stockTake(itemIds.at(1), QDate(2016, 3, 10), 7));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from stok_awal where item_id = %1").arg(itemIds.at(5))));
+    const QList<int> some{itemIds.at(0), itemIds.at(1), itemIds.at(5)};
+    for (int day = 1; day <= 25; day += 3) {
+        const QDate date(2016, 3, day);
+        const QHash<int, int> all = m_business->getQtyOnHandOfAll(date);
+        const QHash<int, int> chosen = m_business->getQtyOnHand(some, date);
+        QCOMPARE(all.size(), itemIds.size());
+        QCOMPARE(chosen.size(), some.size());
+        for (int itemId : qAsConst(itemIds)) {
+            std::unique_ptr<EntityItem> item = loadItem(itemId);
+            const int one = m_business->getQtyOnHand(item.get(), date);
+            QCOMPARE(all.value(itemId), one);
+            if (some.contains(itemId))
+                QCOMPARE(chosen.value(itemId), one);
+        }
+    }
+}
+
+void TestInventory::qtyOnHandOfManyWithoutDocumentTables()
+{
+    const int itemId = workedExample();
+    QVERIFY(TestDatabase::exec(QStringLiteral("drop table credit_note_detail")));
+    // The returns then count as 0, as they do one item at a time.
+    QCOMPARE(m_business->getQtyOnHand(QList<int>{itemId}, QDate(2016, 3, 6)).value(itemId, -1), 12);
+    QCOMPARE(m_business->getQtyOnHandOfAll(QDate(2016, 3, 6)).value(itemId, -1), 12);
+}
+
+void TestInventory::addAdjustmentWritesMovement_data()
+{
+    QTest::addColumn<int>("adjustment");
+    QTest::addColumn<int>("qtyIn");
+    QTest::addColumn<int>("qtyOut");
+    QTest::newRow("raise") << 4 << 4 << 0;
+    QTest::newRow("lower") << -3 << 0 << 3;
+    QTest::newRow("none") << 0 << 0 << 0;
+}
+
+void TestInventory::addAdjustmentWritesMovement()
+{
+    QFETCH(int, adjustment);
+    QFETCH(int, qtyIn);
+    QFETCH(int, qtyOut);
+    std::unique_ptr<EntityItem> item = loadItem(storeItem(QStringLiteral("BRG1"), 10));
+    std::unique_ptr<EntityStockTake> stockTake = newStockTake(item.get(), adjustment);
+    QVERIFY2(m_business->addInventoryAdjustment(stockTake.get()), qPrintable(m_business->errorString()));
+    QVERIFY(stockTake->getId() > 0);
+    std::unique_ptr<EntityItemHistory> row(PosMapperRegistry::instance()->getItemHistory()->findByTransaction(
+        EntityItemHistory::ADJUSMENT, stockTake->getId()));
+    QVERIFY(row);
+    QCOMPARE(row->getQtyIn(), qtyIn);
+    QCOMPARE(row->getQtyOut(), qtyOut);
+    QCOMPARE(row->getDate(), QDate(2016, 3, 4));
+    QCOMPARE(row->getUnitPrice()->getAmount(), 12500.0);
+    QCOMPARE(row->getNo(), QString());
+    QCOMPARE(row->getItem()->getId(), item->getId());
+    std::unique_ptr<EntityStockTake> stored(m_business->findStockTake(stockTake->getId()));
+    QVERIFY(stored);
+    QCOMPARE(stored->getQty(), 10 + adjustment);
+    QCOMPARE(m_business->findAllStockTake(QStringLiteral("brg1")).size(), 1);
+}
+
+void TestInventory::addAdjustmentRefused_data()
+{
+    QTest::addColumn<bool>("unknownAccount");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("stock take refused") << true << QStringLiteral("source_acc");
+    // An item without a purchase price gives a movement row that cannot be
+    // stored; the stock take is not kept without it.
+    QTest::newRow("movement refused") << false << QStringLiteral("unit_price");
+}
+
+void TestInventory::addAdjustmentRefused()
+{
+    QFETCH(bool, unknownAccount);
+    QFETCH(QString, cause);
+    std::unique_ptr<EntityItem> item = loadItem(storeItem(QStringLiteral("BRG1"), 10));
+    std::unique_ptr<EntityStockTake> stockTake = newStockTake(item.get(), -3);
+    if (unknownAccount)
+        stockTake->setSourceAcctCode(QStringLiteral("9999"));
+    else
+        item->setHargaBeli(nullptr);
+    QVERIFY(!m_business->addInventoryAdjustment(stockTake.get()));
+    const QString errors = m_business->errorString();
+    QVERIFY2(errors.contains(cause), qPrintable(errors));
+    QCOMPARE(stockTake->getId(), -9999);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("stock_take")), 0);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 0);
+}
+
+void TestInventory::removeAdjustment()
+{
+    std::unique_ptr<EntityItem> item = loadItem(storeItem(QStringLiteral("BRG1"), 10));
+    std::unique_ptr<EntityStockTake> kept = newStockTake(item.get(), 2);
+    std::unique_ptr<EntityStockTake> removed = newStockTake(item.get(), -3);
+    QVERIFY(m_business->addInventoryAdjustment(kept.get()));
+    QVERIFY(m_business->addInventoryAdjustment(removed.get()));
+    QVERIFY2(m_business->stockTakeRemove(removed.get()), qPrintable(m_business->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(id::text, ',') from stock_take")).toInt(),
+             kept->getId());
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(tran_id::text, ',') from item_history")).toInt(),
+             kept->getId());
+}
+
+void TestInventory::removeStaleAdjustmentKeepsBoth()
+{
+    std::unique_ptr<EntityItem> item = loadItem(storeItem(QStringLiteral("BRG1"), 10));
+    std::unique_ptr<EntityStockTake> stockTake = newStockTake(item.get(), -3);
+    QVERIFY(m_business->addInventoryAdjustment(stockTake.get()));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update stock_take set version = version + 1")));
+    QVERIFY(!m_business->stockTakeRemove(stockTake.get()));
+    QVERIFY(!m_business->errorString().isEmpty());
+    QCOMPARE(ItemsFixture::count(QStringLiteral("stock_take")), 1);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 1);
+}
+
+void TestInventory::removeAdjustmentWithoutMovement()
+{
+    const int itemId = storeItem(QStringLiteral("BRG1"), 10);
+    QVERIFY(stockTake(itemId, QDate(2016, 3, 4), 8));
+    std::unique_ptr<EntityStockTake> stored(m_business->findAllStockTake(QString()).value(0));
+    QVERIFY(stored);
+    QVERIFY(m_business->stockTakeRemove(stored.get()));
+    QVERIFY(!m_business->hasErrors());
+    QCOMPARE(ItemsFixture::count(QStringLiteral("stock_take")), 0);
+}
+
+void TestInventory::kartuStok_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QList<int>>("remains");
+    QTest::newRow("whole month") << QDate(2016, 3, 1) << QDate(2016, 3, 31) << QList<int>{10, 15, 13, 12};
+    // What moved before the range is carried into the opening row.
+    QTest::newRow("after the purchase") << QDate(2016, 3, 3) << QDate(2016, 3, 31) << QList<int>{15, 13, 12};
+    QTest::newRow("last day included") << QDate(2016, 3, 1) << QDate(2016, 3, 5) << QList<int>{10, 15, 13};
+}
+
+void TestInventory::kartuStok()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QList<int>, remains);
+    const int itemId = storeItem(QStringLiteral("BRG1"), 10);
+    const int otherId = storeItem(QStringLiteral("BRG2"), 40);
+    QVERIFY(movement(itemId, QDate(2016, 3, 2), EntityItemHistory::PURCHASE, 1, 5, 0, QStringLiteral("NB1")));
+    QVERIFY(movement(itemId, QDate(2016, 3, 5), EntityItemHistory::CREDIT_NOTE, 2, 0, 2, QStringLiteral("CN1")));
+    QVERIFY(movement(otherId, QDate(2016, 3, 1), EntityItemHistory::PURCHASE, 3, 9, 0));
+    QVERIFY(movement(itemId, QDate(2016, 3, 8), EntityItemHistory::ADJUSMENT, 4, 0, 1));
+    KartuStokFilter filter;
+    filter.dateFrom = from;
+    filter.dateTo = to;
+    filter.itemId = itemId;
+    const QList<EntityItemHistory *> rows = m_business->findAllKartuStok(filter);
+    QVERIFY(!m_business->hasErrors());
+    QList<int> found;
+    for (EntityItemHistory *row : rows)
+        found.append(row->getQtyRemain());
+    QCOMPARE(found, remains);
+    QCOMPARE(rows.first()->getTransType(), int(EntityItemHistory::BEGINING_BALANCE));
+    QCOMPARE(rows.first()->getQtyIn(), remains.first());
+    qDeleteAll(rows);
+}
+
+void TestInventory::kartuStokWithoutItem()
+{
+    KartuStokFilter filter;
+    filter.dateFrom = QDate(2016, 3, 1);
+    filter.dateTo = QDate(2016, 3, 31);
+    QVERIFY(m_business->findAllKartuStok(filter).isEmpty());
+    QVERIFY(!m_business->hasErrors());
+    // An item without an opening-stock row starts from 0.
+    const int itemId = storeItem(QStringLiteral("BRG1"), 10);
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from stok_awal")));
+    filter.itemId = itemId;
+    const QList<EntityItemHistory *> rows = m_business->findAllKartuStok(filter);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first()->getQtyRemain(), 0);
+    qDeleteAll(rows);
+}
+
+void TestInventory::clearTransactions()
+{
+    std::unique_ptr<EntityItem> item = loadItem(storeItem(QStringLiteral("BRG1"), 10));
+    std::unique_ptr<EntityStockTake> stockTake = newStockTake(item.get(), 2);
+    QVERIFY(m_business->addInventoryAdjustment(stockTake.get()));
+    QVERIFY(m_business->clearTransactions());
+    QCOMPARE(ItemsFixture::count(QStringLiteral("stock_take")), 0);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 1);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("stok_awal")), 1);
+}
+
+QTEST_MAIN(TestInventory)
+#include "tst_inventory.moc"
