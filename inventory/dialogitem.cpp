@@ -10,6 +10,7 @@
 #include "moneyedit.h"
 #include "posbusinessregistry.h"
 #include "tabglaccounts.h"
+#include "tabsubitem.h"
 
 #include <QShowEvent>
 #include <QTimer>
@@ -25,8 +26,7 @@ DialogItem::DialogItem(QWidget *parent)
     , m_bankBusiness(PosBusinessRegistry::instance()->getBank())
 {
     ui->setupUi(this);
-    m_components = new QWidget(this);
-    m_components->setObjectName(QStringLiteral("componentsPage"));
+    m_components = new TabSubItem(this);
     m_accounts = new TabGLAccounts(this);
     ui->tabWidget->addTab(m_components, tr("&Components"));
     ui->tabWidget->addTab(m_accounts, tr("&GL Accounts"));
@@ -74,6 +74,8 @@ void DialogItem::setEntity(HYXEntity *entity)
     m_item = qobject_cast<EntityItem *>(entity);
     if (!m_item)
         return;
+    m_components->setParentItem(m_item);
+    m_components->refresh();
     ui->lblID->setText(QString::number(m_item->getId()));
     ui->rbStok->setChecked(m_item->getItemType() == EntityItem::INVENTORY);
     ui->rbService->setChecked(m_item->getItemType() == EntityItem::SERVICE);

@@ -13,6 +13,7 @@ class MoneyEdit;
 class QShowEvent;
 class QWidget;
 class TabGLAccounts;
+class TabSubItem;
 
 namespace Ui {
 class DialogItem;
@@ -36,7 +37,7 @@ public:
     bool save() override;
 
     // The components page, enabled only for a stored grouped item.
-    QWidget *componentsPage() const { return m_components; }
+    TabSubItem *componentsPage() const { return m_components; }
     TabGLAccounts *accountsPage() const { return m_accounts; }
 
 protected:
@@ -62,7 +63,7 @@ private:
     BusinessJenisItem *m_typeBusiness;
     BusinessSatuan *m_unitBusiness;
     BusinessBank *m_bankBusiness;
-    QWidget *m_components;
+    TabSubItem *m_components;
     TabGLAccounts *m_accounts;
 };
 
