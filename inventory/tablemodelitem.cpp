@@ -1,10 +1,14 @@
 #include "tablemodelitem.h"
 
+#include "businessinventory.h"
 #include "entityitem.h"
-#include "itemstockonhand.h"
+#include "posbusinessregistry.h"
+
+#include <QDate>
 
 TableModelItem::TableModelItem(const QList<HYXEntity *> &items, QObject *parent)
     : AppEntityModel(parent)
+    , m_inventory(PosBusinessRegistry::instance()->getInventory())
 {
     setEntities(items);
     addColumn(QMetaType::Int, tr("ID"));
@@ -54,7 +58,8 @@ QVariant TableModelItem::displayText(const QModelIndex &index) const
     case 5:
         return moneyToString(item->getHargaJualLokal());
     case 6:
-        return itemStockOnHandText(item);
+        // Asked anew on every request, so the list shows today's stock.
+        return QString::number(m_inventory->getQtyOnHand(const_cast<EntityItem *>(item), QDate::currentDate()));
     default:
         return item->getSatuan() ? item->getSatuan()->getKode() : QString();
     }

@@ -5,6 +5,7 @@
 
 #include <QList>
 
+class BusinessInventory;
 class HYXEntity;
 
 // The item list: id, code, name, class, unit cost, sales price, stock on
@@ -20,6 +21,8 @@ public:
 
 private:
     QVariant displayText(const QModelIndex &index) const;
+
+    BusinessInventory *m_inventory;
 };
 
 #endif

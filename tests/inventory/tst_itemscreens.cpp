@@ -6,6 +6,7 @@
 #include "appcontext.h"
 #include "businessitem.h"
 #include "businessuser.h"
+#include "datamapperstocktake.h"
 #include "entityaccess.h"
 #include "hyxtab.h"
 #include "inventorymodule.h"
@@ -72,6 +73,7 @@ void TestItemScreens::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SecurityFixture::createTables());
     QVERIFY(ItemsFixture::createTables());
+    QVERIFY(PosMapperRegistry::instance()->getStockTake()->createTable(1));
     // The default sales account the new-item form proposes.
     QVERIFY(TestDatabase::exec(
         QStringLiteral("insert into bank (kode, nama, account_type, active, version) values ('4050', 'Sales', 4, true, 1)")));
@@ -130,6 +132,8 @@ void TestItemScreens::listAndSearch()
     QVERIFY(storeItem(QStringLiteral("ETH"), QStringLiteral("Es Teh"), EntityItem::SERVICE, QStringLiteral("DR")) > 0);
     QVERIFY(storeItem(QStringLiteral("KPI"), QStringLiteral("Kopi"), EntityItem::SERVICE, QStringLiteral("DR")) > 0);
     QVERIFY(TestDatabase::exec(QStringLiteral("update item set item_type = 7 where kode = 'KPI'")));
+    QVERIFY(TestDatabase::exec(QStringLiteral(
+        "update stok_awal set jumlah = 5 where item_id = (select id from item where kode = 'NSG')")));
     loginAll();
     openTab();
     MessageBoxAnswers answers;
@@ -148,6 +152,9 @@ void TestItemScreens::listAndSearch()
     QCOMPARE(classes.value(codes.indexOf(QStringLiteral("ETH"))), QStringLiteral("SRV"));
     QCOMPARE(classes.value(codes.indexOf(QStringLiteral("KPI"))), QStringLiteral("7"));
     QCOMPARE(Form::column(table(), 7).value(0), QStringLiteral("kg"));
+    // Stock on hand today starts from the opening stock.
+    QCOMPARE(Form::column(table(), 6).value(codes.indexOf(QStringLiteral("NSG"))), QStringLiteral("5"));
+    QCOMPARE(Form::column(table(), 6).value(codes.indexOf(QStringLiteral("ETH"))), QStringLiteral("0"));
     const QModelIndex cost = table()->model()->index(0, 4);
     QCOMPARE(cost.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     QVERIFY(!table()->model()->index(0, 1).data(Qt::TextAlignmentRole).isValid());
