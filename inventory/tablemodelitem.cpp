@@ -2,15 +2,23 @@
 
 #include "businessinventory.h"
 #include "entityitem.h"
+#include "hyxentity.h"
 #include "posbusinessregistry.h"
 
 #include <QDate>
 
 TableModelItem::TableModelItem(const QList<HYXEntity *> &items, QObject *parent)
     : AppEntityModel(parent)
-    , m_inventory(PosBusinessRegistry::instance()->getInventory())
 {
     setEntities(items);
+    QList<int> ids;
+    ids.reserve(items.size());
+    for (const HYXEntity *item : items) {
+        if (item)
+            ids.append(item->getId());
+    }
+    if (!ids.isEmpty())
+        m_stock = PosBusinessRegistry::instance()->getInventory()->getQtyOnHand(ids, QDate::currentDate());
     addColumn(QMetaType::Int, tr("ID"));
     addColumn(QMetaType::QString, tr("Code"));
     addColumn(QMetaType::QString, tr("Name"));
@@ -58,8 +66,7 @@ QVariant TableModelItem::displayText(const QModelIndex &index) const
     case 5:
         return moneyToString(item->getHargaJualLokal());
     case 6:
-        // Asked anew on every request, so the list shows today's stock.
-        return QString::number(m_inventory->getQtyOnHand(const_cast<EntityItem *>(item), QDate::currentDate()));
+        return QString::number(m_stock.value(item->getId()));
     default:
         return item->getSatuan() ? item->getSatuan()->getKode() : QString();
     }

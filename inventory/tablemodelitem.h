@@ -3,6 +3,7 @@
 
 #include "appentitymodel.h"
 
+#include <QHash>
 #include <QList>
 
 class BusinessInventory;
@@ -22,7 +23,9 @@ public:
 private:
     QVariant displayText(const QModelIndex &index) const;
 
-    BusinessInventory *m_inventory;
+    // Stock on hand today per item id, read in one statement per fill: one
+    // query per cell made a long list slow to show and to sort.
+    QHash<int, int> m_stock;
 };
 
 #endif
