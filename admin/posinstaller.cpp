@@ -5,6 +5,8 @@
 #include "businessconfiguration.h"
 #include "businessdataperusahaan.h"
 #include "businessemployee.h"
+#include "businessgroupeditem.h"
+#include "businessitem.h"
 #include "businessjenisitem.h"
 #include "businesskey.h"
 #include "businessmember.h"
@@ -14,15 +16,19 @@
 #include "entitybank.h"
 #include "entitydataperusahaan.h"
 #include "entityemployee.h"
+#include "entitygroupeditem.h"
+#include "entityitem.h"
 #include "entityjenisitem.h"
 #include "entitykey.h"
 #include "entitymember.h"
 #include "entitysatuan.h"
 #include "entitysupplier.h"
+#include "money.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLatin1Char>
 
 #include <functional>
@@ -104,6 +110,90 @@ void insertUnit(const ReportFailure &report)
     if (!business->insert(&unit))
         report(business->errorString());
 }
+
+// A missing account leaves the code as it stands; the database then decides.
+QString accountCode(BusinessBank *accounts, const QString &code)
+{
+    EntityBank *account = accounts ? accounts->findByCode(code) : nullptr;
+    return account ? account->getKode() : code;
+}
+
+// Parent and component are looked up among the seeded items; an item whose
+// insert failed still has no id, and the database refuses the row.
+void insertComponents(const QHash<QString, EntityItem *> &items, const ReportFailure &report)
+{
+    BusinessGroupedItem *business = PosBusinessRegistry::instance()->getGroupedItem();
+    if (!business)
+        return;
+    struct Row
+    {
+        const char *parent;
+        const char *original;
+        int jumlah;
+    };
+    static const Row rows[] = {{"fr", "ns", 2}, {"fr", "aym", 1}};
+    for (const Row &row : rows) {
+        EntityGroupedItem component;
+        component.setParent(items.value(QLatin1String(row.parent)));
+        component.setOriginal(items.value(QLatin1String(row.original)));
+        component.setJumlah(row.jumlah);
+        if (!business->insert(&component))
+            report(business->errorString());
+    }
+}
+
+// Two stock items and two menu items built from them. The item's own insert
+// stores its opening-stock row with it, so it is called directly rather than
+// through the generic insert.
+void insertItems(const ReportFailure &report)
+{
+    PosBusinessRegistry *registry = PosBusinessRegistry::instance();
+    BusinessItem *business = registry->getItem();
+    if (!business)
+        return;
+    EntityJenisItem *jenis = registry->getItemType()->findByCode(QStringLiteral("mkn"));
+    EntitySatuan *satuan = registry->getUnit()->findByCode(QStringLiteral("kg"));
+    BusinessBank *accounts = registry->getBank();
+    const QString salesCode = accountCode(accounts, QStringLiteral("4050"));
+    const QString inventoryCode = accountCode(accounts, QStringLiteral("1200"));
+    const QString costOfSalesCode = accountCode(accounts, QStringLiteral("5000"));
+    struct Row
+    {
+        const char *kode;
+        const char *nama;
+        int hargaBeli;
+        int hargaJual;
+        int itemType;
+        bool isGroup;
+    };
+    static const Row rows[] = {
+        {"aym", QT_TRANSLATE_NOOP("AppInstaller", "Fried Chicken"), 1, 2, EntityItem::INVENTORY, false},
+        {"ns", QT_TRANSLATE_NOOP("AppInstaller", "Rice"), 1, 2, EntityItem::INVENTORY, false},
+        {"fr", QT_TRANSLATE_NOOP("AppInstaller", "Fried Rice"), 3, 5, EntityItem::SERVICE, true},
+        {"llp", QT_TRANSLATE_NOOP("AppInstaller", "Rice with fresh vegetables"), 4, 6, EntityItem::SERVICE, true}};
+    // The items outlive the loop: the components refer to them.
+    QObject owner;
+    QHash<QString, EntityItem *> items;
+    for (const Row &row : rows) {
+        auto *item = new EntityItem(&owner);
+        item->setKode(QLatin1String(row.kode));
+        item->setNama(QCoreApplication::translate("AppInstaller", row.nama));
+        item->setJenis(jenis);
+        item->setSatuan(satuan);
+        // An empty currency takes the configured locale's.
+        item->setHargaBeli(new Money(item, row.hargaBeli, QString()));
+        item->setHargaJualLokal(new Money(item, row.hargaJual, QString()));
+        item->setItemType(row.itemType);
+        item->setIsGroup(row.isGroup);
+        item->setSalesAcctCode(salesCode);
+        item->setInventoryAcctCode(inventoryCode);
+        item->setCostOfSalesAcctCode(costOfSalesCode);
+        if (!business->insert(item))
+            report(business->errorString());
+        items.insert(item->getKode(), item);
+    }
+    insertComponents(items, report);
+}
 }
 
 PosInstaller::PosInstaller(QObject *parent)
@@ -138,6 +228,7 @@ void PosInstaller::insertInitialData()
     insertItemTypes(report);
     insertUnit(report);
     insertSuppliers();
+    insertItems(report);
     insertKeys();
     insertMember();
     insertEmployee();
