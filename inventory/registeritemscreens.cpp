@@ -1,11 +1,15 @@
 #include "inventoryparts.h"
 
 #include "tabfactories.h"
+#include "tabinventoryadj.h"
 #include "tabitem.h"
+#include "tabkartustok.h"
 #include "tabstokawal.h"
 
 void registerItemScreens()
 {
     TabFactories::add(QStringLiteral("TabItem"), &newTabInstance<TabItem>);
     TabFactories::add(QStringLiteral("TabStokAwal"), &newTabInstance<TabStokAwal>);
+    TabFactories::add(QStringLiteral("TabInventoryAdj"), &newTabInstance<TabInventoryAdj>);
+    TabFactories::add(QStringLiteral("TabKartuStok"), &newTabInstance<TabKartuStok>);
 }

@@ -1,0 +1,180 @@
+#include "dialoginventoryadj.h"
+#include "ui_dialoginventoryadj.h"
+
+#include "appcontext.h"
+#include "appmessagebox.h"
+#include "banktextbox.h"
+#include "businessbank.h"
+#include "businessinventory.h"
+#include "businessitem.h"
+#include "entitybank.h"
+#include "itemtextbox.h"
+#include "posbusinessregistry.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <memory>
+
+DialogInventoryAdj::DialogInventoryAdj(QWidget *parent)
+    : HYXDialog(parent)
+    , ui(new Ui::DialogInventoryAdj)
+    , m_itemBusiness(PosBusinessRegistry::instance()->getItem())
+    , m_business(PosBusinessRegistry::instance()->getInventory())
+    , m_bankBusiness(PosBusinessRegistry::instance()->getBank())
+{
+    ui->setupUi(this);
+    m_itemLookup = new ItemTextBox(ui->txtKode, m_itemBusiness);
+    connect(m_itemLookup, &ItemTextBox::onItemSelected, this, &DialogInventoryAdj::onItemSelected);
+    m_itemLookup->setNextFocusWidget(ui->txtStok);
+    m_bankLookup = new BankTextBox(ui->txtSourceAccount, m_bankBusiness);
+    connect(m_bankLookup, &BankTextBox::onItemSelected, this, &DialogInventoryAdj::onSourceSelected);
+
+    ui->ddlReason->addItem(tr("Broken"), BROKEN);
+    ui->ddlReason->addItem(tr("Loss"), LOSS);
+    ui->ddlReason->addItem(tr("Other"), OTHER);
+    ui->txtOtherReason->setEnabled(false);
+
+    ui->dateQtyOnHand->setDisplayFormat(AppContext::instance()->getDateFormat());
+    ui->dateQtyOnHand->setDateTime(QDateTime::currentDateTime());
+    QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
+}
+
+DialogInventoryAdj::~DialogInventoryAdj()
+{
+    delete m_itemLookup;
+    delete m_bankLookup;
+    delete ui;
+}
+
+void DialogInventoryAdj::onItemSelected()
+{
+    m_item = m_itemLookup->getSelectedEntity();
+    if (!m_item) {
+        ui->txtKode->clear();
+        ui->txtNama->clear();
+        ui->txtSourceAccount->clear();
+        ui->lblSource->clear();
+        ui->txtQtyOnHand->setValue(0);
+        recomputeNewQty();
+        return;
+    }
+    ui->txtKode->setText(m_item->getKode());
+    ui->txtNama->setText(m_item->getNama());
+    ui->txtQtyOnHand->setValue(m_business->getQtyOnHand(m_item, ui->dateQtyOnHand->date()));
+    chooseSourceByCode(m_item->getCostOfSalesAcctCode());
+    recomputeNewQty();
+}
+
+void DialogInventoryAdj::chooseSourceByCode(const QString &code)
+{
+    const std::unique_ptr<EntityBank> account(m_bankBusiness->findByCode(code));
+    m_bankBusiness->clearErrors();
+    m_hasSource = account != nullptr;
+    m_sourceCode = account ? account->getKode() : QString();
+    if (!account)
+        return;
+    ui->lblSource->setText(account->getNama());
+    ui->txtSourceAccount->setText(account->getKode());
+}
+
+void DialogInventoryAdj::onSourceSelected()
+{
+    const EntityBank *account = m_bankLookup->getSelectedEntity();
+    m_hasSource = account != nullptr;
+    m_sourceCode = account ? account->getKode() : QString();
+    ui->lblSource->setText(account ? account->getNama() : QString());
+}
+
+void DialogInventoryAdj::recomputeNewQty()
+{
+    const int onHand = static_cast<int>(ui->txtQtyOnHand->value());
+    // Read without value(): that would reformat the text while it is typed.
+    const int adjustment = static_cast<int>(ui->txtStok->numberLocale().toDouble(ui->txtStok->text()));
+    ui->txtNewQty->setValue(onHand + adjustment);
+}
+
+void DialogInventoryAdj::readQtyOnHand(const QDate &date)
+{
+    if (!m_item)
+        return;
+    ui->txtQtyOnHand->setValue(m_business->getQtyOnHand(m_item, date));
+    recomputeNewQty();
+}
+
+void DialogInventoryAdj::on_txtStok_textChanged(const QString &)
+{
+    recomputeNewQty();
+}
+
+void DialogInventoryAdj::on_dateQtyOnHand_dateChanged(const QDate &date)
+{
+    readQtyOnHand(date);
+}
+
+void DialogInventoryAdj::on_dateQtyOnHand_editingFinished()
+{
+    readQtyOnHand(ui->dateQtyOnHand->date());
+}
+
+void DialogInventoryAdj::on_ddlReason_currentIndexChanged(int)
+{
+    ui->txtOtherReason->setEnabled(ui->ddlReason->currentData().toInt() == OTHER);
+}
+
+bool DialogInventoryAdj::validate()
+{
+    if (ui->txtKode->text().isEmpty())
+        addError(ui->txtKode, tr("Enter the item code"));
+    if (!ui->txtStok->isValid())
+        addError(ui->txtStok, tr("Enter the qty adjustment of the item"));
+    if (ui->txtSourceAccount->text().isEmpty())
+        addError(ui->txtSourceAccount, tr("Select GL Source Account"));
+    else if (!m_hasSource || ui->txtSourceAccount->text() != m_sourceCode)
+        addError(ui->txtSourceAccount, QStringLiteral("Select a valid GL Source Account"));
+    return !hasErrors();
+}
+
+EntityStockTake *DialogInventoryAdj::getEntity()
+{
+    if (!m_stockTake)
+        m_stockTake = new EntityStockTake(this);
+    m_stockTake->setItem(m_item);
+    m_stockTake->setQty(static_cast<int>(ui->txtNewQty->value()));
+    m_stockTake->setQtyAdj(static_cast<int>(ui->txtStok->value()));
+    m_stockTake->setQtyBefore(static_cast<int>(ui->txtQtyOnHand->value()));
+    const bool other = ui->ddlReason->currentData().toInt() == OTHER;
+    m_stockTake->setReason(other ? ui->txtOtherReason->text() : ui->ddlReason->currentText());
+    m_stockTake->setStockTakeDate(ui->dateQtyOnHand->date());
+    m_stockTake->setSourceAcctCode(m_sourceCode);
+    return m_stockTake;
+}
+
+void DialogInventoryAdj::setEntity(HYXEntity *entity)
+{
+    m_stockTake = qobject_cast<EntityStockTake *>(entity);
+    if (!m_stockTake)
+        return;
+    m_item = m_stockTake->getItem();
+    ui->txtKode->setText(m_item ? m_item->getKode() : QString());
+    ui->txtNama->setText(m_item ? m_item->getNama() : QString());
+    ui->txtKode->setEnabled(false);
+    ui->txtNama->setEnabled(false);
+    ui->dateQtyOnHand->setDate(m_stockTake->getStockTakeDate());
+    ui->txtQtyOnHand->setValue(m_stockTake->getQtyBefore());
+    ui->txtStok->setValue(m_stockTake->getQtyAdj());
+    ui->txtNewQty->setValue(m_stockTake->getQty());
+    chooseSourceByCode(m_stockTake->getSourceAcctCode());
+}
+
+bool DialogInventoryAdj::save()
+{
+    EntityStockTake *stockTake = getEntity();
+    m_business->clearErrors();
+    if (m_business->addInventoryAdjustment(stockTake))
+        return true;
+    // Nothing was kept, so the next try inserts again.
+    stockTake->setId(-9999);
+    AppMessageBox::information(this, tr("Error"), m_business->errorString());
+    return false;
+}

@@ -1,0 +1,94 @@
+#include "tabkartustok.h"
+#include "ui_tabkartustok.h"
+
+#include "appcontext.h"
+#include "appmessagebox.h"
+#include "businessinventory.h"
+#include "businessitem.h"
+#include "entityitem.h"
+#include "entityitemhistory.h"
+#include "itemtextbox.h"
+#include "kartustokfilter.h"
+#include "posbusinessregistry.h"
+#include "tablemodelkartustok.h"
+
+#include <QDate>
+#include <QTimer>
+
+TabKartuStok::TabKartuStok(QWidget *parent)
+    : HYXTab(parent)
+    , ui(new Ui::TabKartuStok)
+    , m_itemBusiness(PosBusinessRegistry::instance()->getItem())
+    , m_business(PosBusinessRegistry::instance()->getInventory())
+{
+    ui->setupUi(this);
+    const QString format = AppContext::instance()->getDateFormat();
+    ui->dateFrom->setDisplayFormat(format);
+    ui->dateTo->setDisplayFormat(format);
+    const QDate today = QDate::currentDate();
+    ui->dateFrom->setDate(QDate(today.year(), today.month(), 1));
+    ui->dateTo->setDate(QDate(today.year(), today.month(), today.daysInMonth()));
+    m_lookup = new ItemTextBox(ui->txtKode, m_itemBusiness);
+    connect(m_lookup, &ItemTextBox::onItemSelected, this, &TabKartuStok::onItemSelected);
+    m_lookup->setNextFocusWidget(ui->tbl);
+    refresh();
+    QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
+}
+
+TabKartuStok::~TabKartuStok()
+{
+    dropModel();
+    delete m_lookup;
+    delete ui;
+}
+
+void TabKartuStok::onItemSelected()
+{
+    m_item = m_lookup->getSelectedEntity();
+    if (!m_item)
+        return;
+    ui->lblNama->setText(m_item->getNama());
+    refresh();
+}
+
+void TabKartuStok::refresh()
+{
+    KartuStokFilter filter;
+    filter.dateFrom = ui->dateFrom->date();
+    filter.dateTo = ui->dateTo->date();
+    // The box frees the item with its next search: then no item is chosen.
+    filter.itemId = m_item ? m_item->getId() : HYXEntity::NoValue;
+    m_business->clearErrors();
+    const QList<EntityItemHistory *> rows = m_business->findAllKartuStok(filter);
+    if (m_business->hasErrors())
+        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
+    dropModel();
+    m_model = new TableModelKartuStok(rows, nullptr);
+    setupTableView(ui->tbl, m_model);
+    if (!rows.isEmpty()) {
+        ui->txtBeginingBalance->setText(QString::number(rows.first()->getQtyIn()));
+        ui->txtLastBalance->setText(QString::number(rows.last()->getQtyRemain()));
+    }
+    ui->tbl->setColumnWidth(0, 130);
+    ui->tbl->setColumnWidth(1, 200);
+    ui->lblCount->setText(QString::number(rows.size()) + tr(" Items"));
+}
+
+void TabKartuStok::dropModel()
+{
+    if (!m_model)
+        return;
+    m_model->clear();
+    delete m_model;
+    m_model = nullptr;
+}
+
+void TabKartuStok::on_btnRefresh_clicked()
+{
+    refresh();
+}
+
+void TabKartuStok::on_btnClose_clicked()
+{
+    closeTab();
+}

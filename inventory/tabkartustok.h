@@ -1,0 +1,49 @@
+#ifndef TABKARTUSTOK_H
+#define TABKARTUSTOK_H
+
+#include "hyxtab.h"
+
+#include <QPointer>
+
+class BusinessInventory;
+class BusinessItem;
+class EntityItem;
+class ItemTextBox;
+class TableModelKartuStok;
+class QWidget;
+
+namespace Ui {
+class TabKartuStok;
+}
+
+// The stock card of one item over a date range: its opening stock, then its
+// movements with a running balance. It only reads.
+class TabKartuStok : public HYXTab
+{
+    Q_OBJECT
+
+public:
+    explicit TabKartuStok(QWidget *parent = nullptr);
+    ~TabKartuStok() override;
+
+public Q_SLOTS:
+    void refresh();
+
+private Q_SLOTS:
+    void on_btnRefresh_clicked();
+    void on_btnClose_clicked();
+    void onItemSelected();
+
+private:
+    void dropModel();
+
+    Ui::TabKartuStok *ui;
+    BusinessItem *m_itemBusiness;
+    BusinessInventory *m_business;
+    ItemTextBox *m_lookup;
+    // Owned by the lookup box until its next search.
+    QPointer<EntityItem> m_item;
+    TableModelKartuStok *m_model = nullptr;
+};
+
+#endif

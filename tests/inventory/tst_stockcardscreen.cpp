@@ -1,0 +1,181 @@
+#include "../security/formdriver.h"
+#include "../security/securityfixture.h"
+#include "stockfixture.h"
+
+#include "appcontext.h"
+#include "businessinventory.h"
+#include "hyxtab.h"
+#include "hyxtextboxextender.h"
+#include "inventorymodule.h"
+#include "masterdatamodule.h"
+#include "messageboxanswers.h"
+#include "posbusinessregistry.h"
+#include "securitymodule.h"
+#include "tabfactories.h"
+
+#include <QDateEdit>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace StockFixture;
+
+// The stock card of one item over a date range, driven through its widgets.
+class TestStockCardScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensOnCurrentMonthEmpty();
+    void movementsOfRangeWithRunningBalance();
+    void itemWithoutOpeningRowStartsAtZero();
+    void lookupClosedWithoutChoiceEmptiesOnRefresh();
+
+private:
+    void openTab();
+    void setRange(const QDate &from, const QDate &to);
+    void pickItem(const QString &typed);
+    QTableView *table() const { return m_tab->findChild<QTableView *>(QStringLiteral("tbl")); }
+    QString text(const char *name) const { return Form::text(m_tab, name); }
+
+    HYXTab *m_tab = nullptr;
+    int m_item = -1;
+};
+
+void TestStockCardScreen::initTestCase()
+{
+    registerSecurityModule();
+    registerMasterdataModule();
+    registerInventoryModule();
+}
+
+void TestStockCardScreen::init()
+{
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(SecurityFixture::createTables());
+    QVERIFY(StockFixture::createTables());
+    QVERIFY(StockFixture::createDocumentTables());
+    m_item = storeItem(QStringLiteral("ABC"), 10);
+    QVERIFY(m_item > 0);
+    QVERIFY(movement(m_item, QDate(2026, 3, 4), 1, 7, 5, 0, QStringLiteral("PO-1")));
+    QVERIFY(movement(m_item, QDate(2026, 3, 9), 4, 8, 0, 2, QStringLiteral("CN-1")));
+    // Outside the range.
+    QVERIFY(movement(m_item, QDate(2026, 4, 1), 1, 9, 50, 0, QStringLiteral("PO-2")));
+}
+
+void TestStockCardScreen::cleanup()
+{
+    delete m_tab;
+    m_tab = nullptr;
+    AppContext::instance()->clearMemory();
+    AppContext::instance()->setLocale(QString());
+    PosBusinessRegistry::instance()->getInventory()->clearErrors();
+    TestDatabase::dropCurrent();
+}
+
+void TestStockCardScreen::openTab()
+{
+    TabFactories::Factory factory = TabFactories::get(QStringLiteral("TabKartuStok"));
+    QVERIFY(factory);
+    m_tab = qobject_cast<HYXTab *>(factory());
+    QVERIFY(m_tab);
+    m_tab->show();
+    QApplication::setActiveWindow(m_tab);
+    QVERIFY(QTest::qWaitForWindowActive(m_tab));
+}
+
+void TestStockCardScreen::setRange(const QDate &from, const QDate &to)
+{
+    m_tab->findChild<QDateEdit *>(QStringLiteral("dateFrom"))->setDate(from);
+    m_tab->findChild<QDateEdit *>(QStringLiteral("dateTo"))->setDate(to);
+}
+
+void TestStockCardScreen::pickItem(const QString &typed)
+{
+    Form::type(m_tab, "txtKode", typed);
+    auto lookup = Form::edit(m_tab, "txtKode")->findChild<HYXTextBoxExtender *>();
+    QVERIFY(lookup);
+    QTRY_VERIFY(lookup->popup()->isVisible());
+    lookup->popup()->setCurrentItem(lookup->popup()->topLevelItem(0));
+    QTest::keyClick(lookup->popup(), Qt::Key_Return);
+}
+
+void TestStockCardScreen::opensOnCurrentMonthEmpty()
+{
+    openTab();
+    const QDate today = QDate::currentDate();
+    QCOMPARE(m_tab->windowTitle(), QStringLiteral("Item History"));
+    QCOMPARE(m_tab->findChild<QDateEdit *>(QStringLiteral("dateFrom"))->date(), QDate(today.year(), today.month(), 1));
+    QCOMPARE(m_tab->findChild<QDateEdit *>(QStringLiteral("dateTo"))->date(),
+             QDate(today.year(), today.month(), today.daysInMonth()));
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QCOMPARE(text("lblCount"), QStringLiteral("0 Items"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(m_tab, "txtKode")));
+}
+
+void TestStockCardScreen::movementsOfRangeWithRunningBalance()
+{
+    openTab();
+    MessageBoxAnswers answers;
+    setRange(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    pickItem(QStringLiteral("abc"));
+    QCOMPARE(text("lblNama"), QStringLiteral("Item ABC"));
+    QCOMPARE(Form::column(table(), 0), (QStringList{QString(), QStringLiteral("PO-1"), QStringLiteral("CN-1")}));
+    QCOMPARE(Form::column(table(), 1), (QStringList{QStringLiteral("Begining Balance"), QStringLiteral("Purchase"),
+                                                    QStringLiteral("Credit Note")}));
+    QCOMPARE(Form::column(table(), 2).value(0), QString());
+    QCOMPARE(Form::column(table(), 2).value(1),
+             QDate(2026, 3, 4).toString(AppContext::instance()->getDateFormat()));
+    QCOMPARE(Form::column(table(), 3), (QStringList{QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("0")}));
+    QCOMPARE(Form::column(table(), 4), (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")}));
+    QCOMPARE(Form::column(table(), 5), (QStringList{QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("13")}));
+    QCOMPARE(text("txtBeginingBalance"), QStringLiteral("10"));
+    QCOMPARE(text("txtLastBalance"), QStringLiteral("13"));
+    QCOMPARE(text("lblCount"), QStringLiteral("3 Items"));
+    QCOMPARE(answers.count(), 0);
+
+    // A new range shows only after Refresh.
+    setRange(QDate(2026, 3, 5), QDate(2026, 3, 31));
+    QCOMPARE(table()->model()->rowCount(), 3);
+    QApplication::setActiveWindow(m_tab);
+    Form::shortcut(table(), Qt::Key_F5);
+    QCOMPARE(Form::column(table(), 0), (QStringList{QString(), QStringLiteral("CN-1")}));
+    QCOMPARE(text("lblCount"), QStringLiteral("2 Items"));
+}
+
+void TestStockCardScreen::itemWithoutOpeningRowStartsAtZero()
+{
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from stok_awal")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from item_history")));
+    openTab();
+    setRange(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    pickItem(QStringLiteral("ABC"));
+    QCOMPARE(Form::column(table(), 3), QStringList{QStringLiteral("0")});
+    QCOMPARE(Form::column(table(), 5), QStringList{QStringLiteral("0")});
+    QCOMPARE(text("lblCount"), QStringLiteral("1 Items"));
+}
+
+void TestStockCardScreen::lookupClosedWithoutChoiceEmptiesOnRefresh()
+{
+    openTab();
+    setRange(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    pickItem(QStringLiteral("ABC"));
+    QCOMPARE(table()->model()->rowCount(), 3);
+    Form::type(m_tab, "txtKode", QStringLiteral("nothing like it"));
+    auto lookup = Form::edit(m_tab, "txtKode")->findChild<HYXTextBoxExtender *>();
+    QTRY_VERIFY(lookup->popup()->isVisible());
+    QTest::keyClick(lookup->popup(), Qt::Key_Escape);
+    QCOMPARE(table()->model()->rowCount(), 3);
+    QApplication::setActiveWindow(m_tab);
+    Form::shortcut(table(), Qt::Key_F5);
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QCOMPARE(text("lblCount"), QStringLiteral("0 Items"));
+}
+
+QTEST_MAIN(TestStockCardScreen)
+#include "tst_stockcardscreen.moc"
