@@ -1,11 +1,7 @@
 # One static library per module folder. Sources are collected from the folder
 # (and its sub-folders), so adding a class needs no edit here.
-set(KOVAR_PCH_HEADERS
-    <QObject> <QString> <QStringList> <QList> <QHash> <QMap> <QVariant>
-    <QDateTime> <QSqlQuery> <QSqlError> <QSqlDatabase> <QDebug> <QMetaProperty>)
-
 function(kovar_module target)
-    cmake_parse_arguments(KM "" "" "LIBS;INCLUDES;PCH" ${ARGN})
+    cmake_parse_arguments(KM "" "" "LIBS;INCLUDES" ${ARGN})
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -22,5 +18,4 @@ function(kovar_module target)
     endforeach()
     list(REMOVE_DUPLICATES _formdirs)
     set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${_formdirs}")
-    target_precompile_headers(${target} PRIVATE ${KOVAR_PCH_HEADERS} ${KM_PCH})
 endfunction()

@@ -2,6 +2,7 @@
 #define TESTDATABASE_H
 
 #include <QString>
+#include <QVariant>
 
 // Gives each test case a database of its own on the throwaway server that
 // scripts/test.sh starts (found through the KOVAR_TEST_PG* variables), opened
