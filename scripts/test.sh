@@ -1,11 +1,27 @@
 #!/usr/bin/env bash
 # Builds KovarPOS and runs every test against a throwaway PostgreSQL cluster.
+# KOVAR_SANITIZE=1 builds and runs the tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer instead (in build-asan); KOVAR_WERROR=1 fails the
+# build on a warning in our code.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing
-BUILD_DIR="${KOVAR_BUILD_DIR:-$KOVAR_ROOT/build}"
-build_tree "$BUILD_DIR"
+EXTRA=()
+[ "${KOVAR_WERROR:-0}" = 1 ] && EXTRA+=(-DKOVAR_WARNINGS_AS_ERRORS=ON)
+if [ "${KOVAR_SANITIZE:-0}" = 1 ]; then
+    BUILD_DIR="${KOVAR_BUILD_DIR:-$KOVAR_ROOT/build-asan}"
+    # No debug info and light optimisation keep the sanitizer build quick.
+    build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g0" \
+        -DKOVAR_SANITIZE=ON -DKOVAR_BUILD_BENCH=OFF "${EXTRA[@]}"
+    # Leak reports are off: Qt's platform plugins and the process-wide
+    # registries are freed by the system at exit, which LeakSanitizer reports.
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+    BUILD_DIR="${KOVAR_BUILD_DIR:-$KOVAR_ROOT/build}"
+    build_tree "$BUILD_DIR" "${EXTRA[@]}"
+fi
 
 CLUSTER="$(mktemp -d /tmp/kovar-test-pg.XXXXXX)"
 cleanup() {
