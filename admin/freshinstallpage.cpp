@@ -39,8 +39,8 @@ bool FreshInstallPage::validatePage()
 
     if (!installerWizard->openConnection(host, databaseName, user, password, port)) {
         AppMessageBox::critical(
-            this, QStringLiteral("Error"),
-            QStringLiteral("Can not connect to the database, please update your database connection details"));
+            this, tr("Error"),
+            tr("Can not connect to the database, please update your database connection details"));
         return false;
     }
     if (!confirmCleanInstall())

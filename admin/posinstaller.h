@@ -7,11 +7,11 @@
 
 class BusinessKey;
 
-// The point-of-sale layer of the installation. Its seed texts share the
-// translation context of the application layer, hence no meta-object of its
-// own.
+// The point-of-sale layer of the installation.
 class PosInstaller : public AppInstaller
 {
+    Q_OBJECT
+
 public:
     explicit PosInstaller(QObject *parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "adminservices.h"
 #include "appbusinessregistry.h"
 #include "appcontext.h"
+#include "applanguage.h"
 #include "appmessagebox.h"
 #include "businessconfiguration.h"
 #include "configdialog.h"
@@ -115,6 +116,10 @@ int KovarApplication::start()
 {
     AppContext *context = AppContext::instance();
     context->setDatabaseManager(new DatabaseManager(this));
+
+    // The language the user chose last time, before the first window shows.
+    if (settingsFileExists())
+        AppLanguage::applyStored(settingsPath);
 
     while (!settingsFileExists()) {
         if (!runFirstRunWizard())

@@ -10,9 +10,11 @@ class DatabaseManager;
 // The application object: owns the per-user data folder, the log and the
 // path of settings.ini, and leads the start from a bare machine to the main
 // window (first-run wizard, connection, connection dialog, login, main
-// window). Its texts are translated in the context "QApplication".
+// window). It shows the language the user chose last time from the start.
 class KovarApplication : public QApplication
 {
+    Q_OBJECT
+
 public:
     KovarApplication(int &argc, char **argv);
     ~KovarApplication() override;

@@ -18,4 +18,6 @@ function(kovar_module target)
     endforeach()
     list(REMOVE_DUPLICATES _formdirs)
     set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${_formdirs}")
+    # Its texts go into the translations (resources/CMakeLists.txt).
+    set_property(GLOBAL APPEND PROPERTY KOVAR_TRANSLATED_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()

@@ -100,7 +100,7 @@ bool DataMapperHistory::createTable(int mode)
     else if (mode == 2)
         sql = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + tableName;
     else {
-        setError(QStringLiteral("Invalid table creation mode: %1").arg(mode));
+        setError(HYXDataMapper::tr("Invalid table creation mode: %1").arg(mode));
         return false;
     }
     QStringList columns;

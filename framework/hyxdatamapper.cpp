@@ -279,7 +279,7 @@ bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
             // A direction that may come from a screen's sort header is only
             // ever one of two words.
             if (!validDirection(item.second)) {
-                m_error = QStringLiteral("Invalid sort direction: ") + item.second;
+                m_error = tr("Invalid sort direction: ") + item.second;
                 return false;
             }
             sql += item.first + QLatin1Char(' ') + item.second;
@@ -496,7 +496,7 @@ bool HYXDataMapper::remove(HYXEntity *entity)
     }
     if (query->numRowsAffected() != 0)
         return true;
-    m_error = QStringLiteral("delete failed");
+    m_error = tr("delete failed");
     qDebug() << "delete failed";
     checkStale(entity);
     return false;
@@ -570,7 +570,7 @@ bool HYXDataMapper::createMappedTable(int mode)
     else if (mode == 2)
         sql = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + t;
     else {
-        m_error = QStringLiteral("Invalid table creation mode: %1").arg(mode);
+        m_error = tr("Invalid table creation mode: %1").arg(mode);
         return false;
     }
     ThreadConnection::forgetPreparedQueries();

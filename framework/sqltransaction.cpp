@@ -2,6 +2,7 @@
 
 #include "threadconnection.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 
@@ -25,7 +26,8 @@ bool SqlTransaction::begin()
         if (!db.isOpen() || !db.transaction()) {
             m_error = db.lastError().text();
             if (m_error.trimmed().isEmpty())
-                m_error = QStringLiteral("Could not begin a transaction: the database is not open.");
+                m_error = QCoreApplication::translate("SqlTransaction",
+                                                      "Could not begin a transaction: the database is not open.");
             return false;
         }
         rollbackOnly = false;
@@ -46,7 +48,7 @@ bool SqlTransaction::commit()
     if (rollbackOnly) {
         db.rollback();
         rollbackOnly = false;
-        m_error = QStringLiteral("The transaction was rolled back.");
+        m_error = QCoreApplication::translate("SqlTransaction", "The transaction was rolled back.");
         return false;
     }
     if (!db.commit()) {

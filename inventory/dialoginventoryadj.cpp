@@ -131,7 +131,7 @@ bool DialogInventoryAdj::validate()
     if (ui->txtSourceAccount->text().isEmpty())
         addError(ui->txtSourceAccount, tr("Select GL Source Account"));
     else if (!m_hasSource || ui->txtSourceAccount->text() != m_sourceCode)
-        addError(ui->txtSourceAccount, QStringLiteral("Select a valid GL Source Account"));
+        addError(ui->txtSourceAccount, tr("Select a valid GL Source Account"));
     return !hasErrors();
 }
 
@@ -177,4 +177,13 @@ bool DialogInventoryAdj::save()
     stockTake->setId(-9999);
     AppMessageBox::information(this, tr("Error"), m_business->errorString());
     return false;
+}
+
+void DialogInventoryAdj::retranslate()
+{
+    ui->retranslateUi(this);
+    // The reasons, in the order the constructor adds them.
+    const QStringList reasons = {tr("Broken"), tr("Loss"), tr("Other")};
+    for (int i = 0; i < reasons.size() && i < ui->ddlReason->count(); ++i)
+        ui->ddlReason->setItemText(i, reasons.at(i));
 }

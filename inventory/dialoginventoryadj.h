@@ -38,6 +38,9 @@ public:
     void setEntity(HYXEntity *entity) override;
     bool save() override;
 
+protected:
+    void retranslate() override;
+
 private Q_SLOTS:
     void onItemSelected();
     void on_ddlReason_currentIndexChanged(int index);

@@ -242,3 +242,10 @@ void DialogItem::on_cbGabungan_clicked()
     else
         setComponentsEnabled(false);
 }
+
+void DialogItem::retranslate()
+{
+    ui->retranslateUi(this);
+    ui->tabWidget->setTabText(ui->tabWidget->indexOf(m_components), tr("&Components"));
+    ui->tabWidget->setTabText(ui->tabWidget->indexOf(m_accounts), tr("&GL Accounts"));
+}

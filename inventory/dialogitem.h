@@ -41,6 +41,7 @@ public:
     TabGLAccounts *accountsPage() const { return m_accounts; }
 
 protected:
+    void retranslate() override;
     void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:

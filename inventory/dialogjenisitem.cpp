@@ -81,3 +81,8 @@ bool DialogJenisItem::save()
         AppMessageBox::critical(this, tr("Error"), text);
     return false;
 }
+
+void DialogJenisItem::retranslate()
+{
+    ui->retranslateUi(this);
+}

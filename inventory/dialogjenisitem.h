@@ -28,6 +28,9 @@ public:
     bool validate() override;
     bool save() override;
 
+protected:
+    void retranslate() override;
+
 private:
     void checkCode();
 

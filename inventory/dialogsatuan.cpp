@@ -82,3 +82,8 @@ bool DialogSatuan::save()
         AppMessageBox::critical(this, tr("Error"), text);
     return false;
 }
+
+void DialogSatuan::retranslate()
+{
+    ui->retranslateUi(this);
+}

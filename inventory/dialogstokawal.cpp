@@ -73,3 +73,8 @@ bool DialogStokAwal::save()
     AppMessageBox::critical(this, tr("Error"), m_business->errorString());
     return false;
 }
+
+void DialogStokAwal::retranslate()
+{
+    ui->retranslateUi(this);
+}

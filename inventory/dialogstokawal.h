@@ -30,6 +30,9 @@ public:
     void setEntity(HYXEntity *entity) override;
     bool save() override;
 
+protected:
+    void retranslate() override;
+
 private:
     Ui::DialogStokAwal *ui;
     BusinessItem *m_itemBusiness;

@@ -119,3 +119,8 @@ bool DialogSubItem::save()
         AppMessageBox::critical(this, tr("Error"), text);
     return false;
 }
+
+void DialogSubItem::retranslate()
+{
+    ui->retranslateUi(this);
+}

@@ -34,6 +34,9 @@ public:
     bool validate() override;
     bool save() override;
 
+protected:
+    void retranslate() override;
+
 private Q_SLOTS:
     void onInvetorySelected();
 

@@ -72,3 +72,8 @@ void TabGLAccounts::takeChoice(BankTextBox *box, EntityBank *&slot, QLabel *labe
         account->setParent(this);
     label->setText(account ? account->getNama() : QString());
 }
+
+void TabGLAccounts::retranslate()
+{
+    ui->retranslateUi(this);
+}

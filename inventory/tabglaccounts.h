@@ -33,6 +33,9 @@ public:
     void setInventoryAccount(EntityBank *account);
     void setCostOfSalesAccount(EntityBank *account);
 
+protected:
+    void retranslate() override;
+
 private:
     void choose(EntityBank *&slot, EntityBank *account, QLineEdit *edit, QLabel *label);
     void takeChoice(BankTextBox *box, EntityBank *&slot, QLabel *label);

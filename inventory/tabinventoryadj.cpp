@@ -126,3 +126,8 @@ void TabInventoryAdj::deleteRow(int id)
     if (!m_business->stockTakeRemove(stockTake.get()))
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
 }
+
+void TabInventoryAdj::retranslate()
+{
+    ui->retranslateUi(this);
+}

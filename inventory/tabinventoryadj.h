@@ -26,6 +26,9 @@ public:
 public Q_SLOTS:
     void refresh();
 
+protected:
+    void retranslate() override;
+
 private Q_SLOTS:
     void on_btnAdd_clicked();
     void on_btnSearch_clicked();

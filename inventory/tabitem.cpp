@@ -151,3 +151,12 @@ void TabItem::deleteItem(int id)
         && !m_business->remove(item.get()))
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
 }
+
+void TabItem::retranslate()
+{
+    ui->retranslateUi(this);
+    if (ui->ddlItemType->count() > 0)
+        ui->ddlItemType->setItemText(0, tr("All"));
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}

@@ -118,3 +118,10 @@ void TabJenisItem::deleteType(int id)
         && !m_business->remove(type.get()))
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
 }
+
+void TabJenisItem::retranslate()
+{
+    ui->retranslateUi(this);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}

@@ -92,3 +92,10 @@ void TabKartuStok::on_btnClose_clicked()
 {
     closeTab();
 }
+
+void TabKartuStok::retranslate()
+{
+    ui->retranslateUi(this);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}

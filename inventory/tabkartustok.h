@@ -29,6 +29,9 @@ public:
 public Q_SLOTS:
     void refresh();
 
+protected:
+    void retranslate() override;
+
 private Q_SLOTS:
     void on_btnRefresh_clicked();
     void on_btnClose_clicked();

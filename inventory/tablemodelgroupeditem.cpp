@@ -6,10 +6,10 @@ TableModelGroupedItem::TableModelGroupedItem(const QList<HYXEntity *> &rows, QOb
     : HYXEntityModel(parent)
 {
     setEntities(rows);
-    addColumn(QMetaType::Int, tr("ID"));
-    addColumn(QMetaType::QString, tr("Code"));
-    addColumn(QMetaType::QString, tr("Name"));
-    addColumn(QMetaType::Int, tr("Qty"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("Qty"));
 }
 
 QVariant TableModelGroupedItem::data(const QModelIndex &index, int role) const

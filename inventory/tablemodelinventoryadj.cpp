@@ -11,13 +11,13 @@ TableModelInventoryAdj::TableModelInventoryAdj(const QList<EntityStockTake *> &r
     for (EntityStockTake *row : rows)
         entities.append(row);
     setEntities(entities);
-    addColumn(QMetaType::QString, tr("Code"));
-    addColumn(QMetaType::QString, tr("Name"));
-    addColumn(QMetaType::QDate, tr("Date"));
-    addColumn(QMetaType::Int, tr("Old Qty"));
-    addColumn(QMetaType::Int, tr("Adjust Qty by"));
-    addColumn(QMetaType::Int, tr("New Qty"));
-    addColumn(QMetaType::QString, tr("Reason to Adjust"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("Old Qty"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("Adjust Qty by"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("New Qty"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Reason to Adjust"));
 }
 
 QVariant TableModelInventoryAdj::data(const QModelIndex &index, int role) const

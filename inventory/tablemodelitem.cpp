@@ -19,14 +19,14 @@ TableModelItem::TableModelItem(const QList<HYXEntity *> &items, QObject *parent)
     }
     if (!ids.isEmpty())
         m_stock = PosBusinessRegistry::instance()->getInventory()->getQtyOnHand(ids, QDate::currentDate());
-    addColumn(QMetaType::Int, tr("ID"));
-    addColumn(QMetaType::QString, tr("Code"));
-    addColumn(QMetaType::QString, tr("Name"));
-    addColumn(QMetaType::QString, tr("Class"));
-    addColumn(moneyType(), tr("Unit Cost"));
-    addColumn(moneyType(), tr("Sales Price"));
-    addColumn(QMetaType::Int, tr("Stock"));
-    addColumn(QMetaType::QString, tr("Unit"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Class"));
+    addColumn(moneyType(), QT_TR_NOOP("Unit Cost"));
+    addColumn(moneyType(), QT_TR_NOOP("Sales Price"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("Stock"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Unit"));
 }
 
 QVariant TableModelItem::data(const QModelIndex &index, int role) const
@@ -57,9 +57,9 @@ QVariant TableModelItem::displayText(const QModelIndex &index) const
         return item->getNama();
     case 3:
         if (item->getItemType() == EntityItem::INVENTORY)
-            return QStringLiteral("INV");
+            return tr("INV");
         if (item->getItemType() == EntityItem::SERVICE)
-            return QStringLiteral("SRV");
+            return tr("SRV");
         return QString::number(item->getItemType());
     case 4:
         return moneyToString(item->getHargaBeli());

@@ -11,9 +11,9 @@ TableModelJenisItem::TableModelJenisItem(const QList<EntityJenisItem *> &entitie
     for (EntityJenisItem *type : entities)
         rows.append(type);
     setEntities(rows);
-    addColumn(QMetaType::Int, tr("ID"));
-    addColumn(QMetaType::QString, tr("Code"));
-    addColumn(QMetaType::QString, tr("Name"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
 }
 
 QVariant TableModelJenisItem::data(const QModelIndex &index, int role) const

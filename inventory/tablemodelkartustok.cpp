@@ -22,29 +22,29 @@ TableModelKartuStok::TableModelKartuStok(const QList<EntityItemHistory *> &rows,
     for (EntityItemHistory *row : rows)
         entities.append(row);
     setEntities(entities);
-    addColumn(QMetaType::QString, text("Trans No."));
-    addColumn(QMetaType::QString, text("Type"));
-    addColumn(QMetaType::QDate, text("Date"));
-    addColumn(QMetaType::Int, text("In"));
-    addColumn(QMetaType::Int, text("Out"));
-    addColumn(QMetaType::Int, text("Saldo"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Trans No."));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Type"));
+    addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("In"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("Out"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("Saldo"));
 }
 
 QString TableModelKartuStok::typeText(int transType)
 {
     switch (transType) {
     case EntityItemHistory::PURCHASE:
-        return text("Purchase");
+        return text(QT_TRANSLATE_NOOP("HYXEntityModel", "Purchase"));
     case EntityItemHistory::SALE:
-        return text("Sales");
+        return text(QT_TRANSLATE_NOOP("HYXEntityModel", "Sales"));
     case EntityItemHistory::ADJUSMENT:
-        return text("Adjustment");
+        return text(QT_TRANSLATE_NOOP("HYXEntityModel", "Adjustment"));
     case EntityItemHistory::CREDIT_NOTE:
-        return text("Credit Note");
+        return text(QT_TRANSLATE_NOOP("HYXEntityModel", "Credit Note"));
     case EntityItemHistory::BEGINING_BALANCE:
-        return text("Begining Balance");
+        return text(QT_TRANSLATE_NOOP("HYXEntityModel", "Begining Balance"));
     default:
-        return text("None");
+        return text(QT_TRANSLATE_NOOP("HYXEntityModel", "None"));
     }
 }
 

@@ -11,9 +11,9 @@ TableModelSatuan::TableModelSatuan(const QList<EntitySatuan *> &entities, QObjec
     for (EntitySatuan *unit : entities)
         rows.append(unit);
     setEntities(rows);
-    addColumn(QMetaType::Int, tr("ID"));
-    addColumn(QMetaType::QString, tr("Name"));
-    addColumn(QMetaType::QString, tr("Code"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
 }
 
 QVariant TableModelSatuan::data(const QModelIndex &index, int role) const

@@ -13,12 +13,12 @@ TableModelStokAwal::TableModelStokAwal(const QList<EntityStokAwal *> &rows, QObj
     for (EntityStokAwal *row : rows)
         entities.append(row);
     setEntities(entities);
-    addColumn(QMetaType::QString, tr("Code"));
-    addColumn(QMetaType::QString, tr("Name"));
-    addColumn(QMetaType::Int, tr("Qty"));
-    addColumn(QMetaType::QString, tr("Unit"));
-    addColumn(moneyType(), tr("Unit Cost"));
-    addColumn(moneyType(), tr("Total Cost"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("Qty"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Unit"));
+    addColumn(moneyType(), QT_TR_NOOP("Unit Cost"));
+    addColumn(moneyType(), QT_TR_NOOP("Total Cost"));
 }
 
 QVariant TableModelStokAwal::data(const QModelIndex &index, int role) const

@@ -118,3 +118,10 @@ void TabSatuan::deleteUnit(int id)
         && !m_business->remove(unit.get()))
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
 }
+
+void TabSatuan::retranslate()
+{
+    ui->retranslateUi(this);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}

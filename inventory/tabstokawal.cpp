@@ -106,3 +106,8 @@ void TabStokAwal::editRow(int itemId)
     dialog.exec();
     refresh();
 }
+
+void TabStokAwal::retranslate()
+{
+    ui->retranslateUi(this);
+}

@@ -27,6 +27,9 @@ public:
 public Q_SLOTS:
     void refresh();
 
+protected:
+    void retranslate() override;
+
 private Q_SLOTS:
     void on_btnEdit_clicked();
     void on_btnRefresh_clicked();

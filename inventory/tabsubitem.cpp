@@ -126,3 +126,8 @@ void TabSubItem::deleteComponent(int id)
         && !m_business->remove(component.get()))
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
 }
+
+void TabSubItem::retranslate()
+{
+    ui->retranslateUi(this);
+}

@@ -29,6 +29,9 @@ public:
     void setEntity(HYXEntity *entity) override;
     bool save() override;
 
+protected:
+    void retranslate() override;
+
 private:
     void loadAccounts();
     void checkKode();

@@ -107,3 +107,25 @@ bool DialogBank::save()
         AppMessageBox::information(this, tr("Error"), text);
     return false;
 }
+
+void DialogBank::retranslate()
+{
+    ui->retranslateUi(this);
+    // The offered types come first, in the order fillTypes adds them.
+    const QStringList offered = {tr("Cash"),
+                                 tr("Cost of Sales"),
+                                 tr("Inventory"),
+                                 tr("Accounts Payable"),
+                                 tr("Account Receivable"),
+                                 tr("Commisions and Fees Expense")};
+    for (int i = 0; i < ui->ddlType->count(); ++i) {
+        if (i < offered.size()) {
+            ui->ddlType->setItemText(i, offered.at(i));
+            continue;
+        }
+        // The account's own type, which the form does not offer.
+        EntityBank shown;
+        shown.setAccountType(ui->ddlType->itemData(i).toInt());
+        ui->ddlType->setItemText(i, shown.getAccountTypeName());
+    }
+}

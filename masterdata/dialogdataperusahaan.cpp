@@ -119,3 +119,8 @@ void DialogDataPerusahaan::on_btnLoadImage_clicked()
     m_logoPath = path;
     ui->lblImage->setPixmap(QPixmap(path));
 }
+
+void DialogDataPerusahaan::retranslate()
+{
+    ui->retranslateUi(this);
+}

@@ -32,6 +32,9 @@ public:
     // The main window's company-profile action, once its access check passed.
     static void launch();
 
+protected:
+    void retranslate() override;
+
 private Q_SLOTS:
     void on_btnLoadImage_clicked();
 

@@ -102,3 +102,8 @@ bool DialogEmployee::save()
         AppMessageBox::critical(this, tr("Error"), text);
     return false;
 }
+
+void DialogEmployee::retranslate()
+{
+    ui->retranslateUi(this);
+}

@@ -28,6 +28,9 @@ public:
     bool validate() override;
     bool save() override;
 
+protected:
+    void retranslate() override;
+
 private:
     // Whether the text is an e-mail address the form accepts; empty passes.
     static bool isValidEmail(const QString &email);

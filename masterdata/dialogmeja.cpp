@@ -81,3 +81,8 @@ bool DialogMeja::save()
         AppMessageBox::critical(this, tr("Error"), text);
     return false;
 }
+
+void DialogMeja::retranslate()
+{
+    ui->retranslateUi(this);
+}

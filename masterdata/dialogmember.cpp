@@ -119,3 +119,8 @@ bool DialogMember::save()
         AppMessageBox::information(this, tr("Error"), text);
     return false;
 }
+
+void DialogMember::retranslate()
+{
+    ui->retranslateUi(this);
+}

@@ -27,6 +27,9 @@ public:
     void setEntity(HYXEntity *entity) override;
     bool save() override;
 
+protected:
+    void retranslate() override;
+
 private:
     void checkKode();
 

@@ -44,7 +44,7 @@ DialogSupplier::~DialogSupplier()
 
 void DialogSupplier::loadAccounts()
 {
-    ui->ddlBank->addItem(QStringLiteral("none"), HYXEntity::NoValue);
+    ui->ddlBank->addItem(tr("none"), HYXEntity::NoValue);
     const QList<EntityBank *> accounts = m_bankBusiness->findAll(QString());
     for (const EntityBank *account : accounts)
         ui->ddlBank->addItem(account->getNama(), account->getId());
@@ -147,4 +147,11 @@ bool DialogSupplier::save()
     else
         AppMessageBox::information(this, tr("Error"), text);
     return false;
+}
+
+void DialogSupplier::retranslate()
+{
+    ui->retranslateUi(this);
+    if (ui->ddlBank->count() > 0)
+        ui->ddlBank->setItemText(0, tr("none"));
 }

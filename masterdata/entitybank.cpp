@@ -33,8 +33,7 @@ QString EntityBank::getAccountTypeName() const
     case 8:
         return QCoreApplication::translate("EntityBank", "Inventory");
     case 9:
-        // Never translated: the lists show this name as it stands.
-        return QStringLiteral("Cost of Sales");
+        return QCoreApplication::translate("EntityBank", "Cost of Sales");
     default:
         return QString();
     }

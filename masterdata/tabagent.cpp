@@ -120,3 +120,10 @@ void TabAgent::deleteAgent(int id)
     if (!m_business->remove(agent.get()))
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
 }
+
+void TabAgent::retranslate()
+{
+    ui->retranslateUi(this);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}

@@ -22,6 +22,9 @@ public:
 
     void refresh();
 
+protected:
+    void retranslate() override;
+
 private Q_SLOTS:
     void on_btnSearch_clicked();
     void on_btnAdd_clicked();

@@ -122,3 +122,10 @@ void TabBank::deleteAccount(int id)
     if (!m_business->remove(account.get()))
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
 }
+
+void TabBank::retranslate()
+{
+    ui->retranslateUi(this);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}

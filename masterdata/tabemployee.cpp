@@ -119,3 +119,10 @@ void TabEmployee::deleteEmployee(int id)
         && !m_business->remove(employee.get()))
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
 }
+
+void TabEmployee::retranslate()
+{
+    ui->retranslateUi(this);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}

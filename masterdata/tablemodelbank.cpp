@@ -10,10 +10,10 @@ TableModelBank::TableModelBank(const QList<EntityBank *> &accounts, QObject *par
     for (EntityBank *account : accounts)
         rows.append(account);
     setEntities(rows);
-    addColumn(QMetaType::Int, tr("ID"));
-    addColumn(QMetaType::QString, tr("Code"));
-    addColumn(QMetaType::QString, tr("Name"));
-    addColumn(QMetaType::QString, tr("Type"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Type"));
 }
 
 QVariant TableModelBank::data(const QModelIndex &index, int role) const

@@ -10,11 +10,11 @@ TableModelEmployee::TableModelEmployee(const QList<EntityEmployee *> &employees,
     for (EntityEmployee *employee : employees)
         rows.append(employee);
     setEntities(rows);
-    addColumn(QMetaType::Int, tr("ID"));
-    addColumn(QMetaType::QString, tr("Code"));
-    addColumn(QMetaType::QString, tr("Name"));
-    addColumn(QMetaType::QString, tr("Phone"));
-    addColumn(QMetaType::QString, tr("Email"));
+    addColumn(QMetaType::Int, QT_TRANSLATE_NOOP("HYXEntityModel", "ID"));
+    addColumn(QMetaType::QString, QT_TRANSLATE_NOOP("HYXEntityModel", "Code"));
+    addColumn(QMetaType::QString, QT_TRANSLATE_NOOP("HYXEntityModel", "Name"));
+    addColumn(QMetaType::QString, QT_TRANSLATE_NOOP("HYXEntityModel", "Phone"));
+    addColumn(QMetaType::QString, QT_TRANSLATE_NOOP("HYXEntityModel", "Email"));
 }
 
 QVariant TableModelEmployee::data(const QModelIndex &index, int role) const

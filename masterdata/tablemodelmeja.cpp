@@ -10,9 +10,9 @@ TableModelMeja::TableModelMeja(const QList<EntityMeja *> &tables, QObject *paren
     for (EntityMeja *table : tables)
         rows.append(table);
     setEntities(rows);
-    addColumn(QMetaType::Int, tr("ID"));
-    addColumn(QMetaType::QString, tr("Code"));
-    addColumn(QMetaType::QString, tr("Name"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
 }
 
 QVariant TableModelMeja::data(const QModelIndex &index, int role) const

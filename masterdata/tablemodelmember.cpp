@@ -10,11 +10,11 @@ TableModelMember::TableModelMember(const QList<EntityMember *> &members, QObject
     for (EntityMember *member : members)
         rows.append(member);
     setEntities(rows);
-    addColumn(QMetaType::Int, tr("ID"));
-    addColumn(QMetaType::QString, tr("Code"));
-    addColumn(QMetaType::QString, tr("Name"));
-    addColumn(QMetaType::QString, tr("Phone"));
-    addColumn(QMetaType::QString, tr("Email"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Phone"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Email"));
 }
 
 QVariant TableModelMember::data(const QModelIndex &index, int role) const

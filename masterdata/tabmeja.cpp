@@ -118,3 +118,10 @@ void TabMeja::deleteTable(int id)
         && !m_business->remove(table.get()))
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
 }
+
+void TabMeja::retranslate()
+{
+    ui->retranslateUi(this);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}

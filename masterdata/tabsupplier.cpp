@@ -118,5 +118,12 @@ void TabSupplier::deleteSupplier(int id)
     if (AppMessageBox::question(this, tr("Delete"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (!m_business->remove(supplier.get()))
-        AppMessageBox::critical(this, QStringLiteral("Error"), m_business->errorString());
+        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
+}
+
+void TabSupplier::retranslate()
+{
+    ui->retranslateUi(this);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
 }

@@ -99,3 +99,8 @@ void DialogKeyTable::takeStoredVersion(EntityKey *key)
     key->setVersion(stored->getVersion());
     delete stored;
 }
+
+void DialogKeyTable::retranslate()
+{
+    ui->retranslateUi(this);
+}

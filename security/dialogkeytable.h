@@ -27,6 +27,9 @@ public:
     HYXEntity *getEntity() override;
     bool save() override;
 
+protected:
+    void retranslate() override;
+
 private:
     void validateNumber(QLineEdit *edit, const QString &emptyMessage, const QString &invalidMessage);
     void validateText(QLineEdit *edit, const QString &emptyMessage);

@@ -63,3 +63,8 @@ void DialogLogin::on_buttonBox_rejected()
     // Cancel at start-up ends the program before any main window exists.
     std::exit(0);
 }
+
+void DialogLogin::retranslate()
+{
+    ui->retranslateUi(this);
+}

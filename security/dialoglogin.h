@@ -23,6 +23,9 @@ public:
     HYXEntity *getEntity() override { return nullptr; }
     void setEntity(HYXEntity *) override {}
 
+protected:
+    void retranslate() override;
+
 private Q_SLOTS:
     bool validate() override;
     void on_buttonBox_rejected();

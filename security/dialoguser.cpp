@@ -133,3 +133,8 @@ bool DialogUser::save()
         AppMessageBox::information(this, tr("Error"), text);
     return false;
 }
+
+void DialogUser::retranslate()
+{
+    ui->retranslateUi(this);
+}

@@ -32,6 +32,9 @@ public:
     bool validate() override;
     bool save() override;
 
+protected:
+    void retranslate() override;
+
 private:
     void checkUsername();
     bool isTakenUsername(const QString &username);

@@ -73,3 +73,8 @@ bool DialogUserAccess::save()
     AppMessageBox::critical(this, tr("Error"), access->errorString());
     return false;
 }
+
+void DialogUserAccess::retranslate()
+{
+    ui->retranslateUi(this);
+}

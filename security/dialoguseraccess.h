@@ -24,6 +24,9 @@ public:
     HYXEntity *getEntity() override;
     bool save() override;
 
+protected:
+    void retranslate() override;
+
 private:
     Ui::DialogUserAccess *ui;
     EntityAccess *m_entity = nullptr;

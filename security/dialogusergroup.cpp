@@ -74,3 +74,8 @@ bool DialogUserGroup::save()
         AppMessageBox::information(this, tr("Error"), text);
     return false;
 }
+
+void DialogUserGroup::retranslate()
+{
+    ui->retranslateUi(this);
+}

@@ -27,6 +27,9 @@ public:
     bool validate() override;
     bool save() override;
 
+protected:
+    void retranslate() override;
+
 private:
     Ui::DialogUserGroup *ui;
     EntityUserGroup *m_group = nullptr;

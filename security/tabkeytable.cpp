@@ -80,3 +80,8 @@ void TabKeyTable::deleteModel()
     delete m_model;
     m_model = nullptr;
 }
+
+void TabKeyTable::retranslate()
+{
+    ui->retranslateUi(this);
+}

@@ -21,6 +21,9 @@ public:
 
     void refresh();
 
+protected:
+    void retranslate() override;
+
 private slots:
     void on_btnRefresh_clicked();
     void on_btnEdit_clicked();

@@ -6,12 +6,12 @@ TableModelKeyTable::TableModelKeyTable(const QList<EntityKey *> &keys, QObject *
     : HYXEntityModel(parent)
 {
     setEntities(QList<HYXEntity *>(keys.begin(), keys.end()));
-    addColumn(10, tr("Name"));
-    addColumn(2, tr("Next No"));
-    addColumn(2, tr("Increment By"));
-    addColumn(2, tr("Number of Zero"));
-    addColumn(10, tr("Format"));
-    addColumn(10, tr("Description"));
+    addColumn(10, QT_TR_NOOP("Name"));
+    addColumn(2, QT_TR_NOOP("Next No"));
+    addColumn(2, QT_TR_NOOP("Increment By"));
+    addColumn(2, QT_TR_NOOP("Number of Zero"));
+    addColumn(10, QT_TR_NOOP("Format"));
+    addColumn(10, QT_TR_NOOP("Description"));
 }
 
 QVariant TableModelKeyTable::data(const QModelIndex &index, int role) const

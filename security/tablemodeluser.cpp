@@ -7,12 +7,12 @@
 TableModelUser::TableModelUser(const QList<EntityUser *> &users, QObject *parent)
     : HYXEntityModel(parent)
 {
-    addColumn(QMetaType::Int, tr("ID"));
-    addColumn(QMetaType::QString, tr("User Name"));
-    addColumn(QMetaType::QString, tr("First Name"));
-    addColumn(QMetaType::QString, tr("Last Name"));
-    addColumn(QMetaType::QString, tr("Group"));
-    addColumn(QMetaType::QDateTime, tr("Created Date"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("User Name"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("First Name"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Last Name"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Group"));
+    addColumn(QMetaType::QDateTime, QT_TR_NOOP("Created Date"));
     QList<HYXEntity *> rows;
     rows.reserve(users.size());
     for (EntityUser *user : users)

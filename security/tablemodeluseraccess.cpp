@@ -10,9 +10,9 @@ TableModelUserAccess::TableModelUserAccess(const QList<EntityPermission *> &perm
 {
     setEntities(QList<HYXEntity *>(permissions.begin(), permissions.end()));
     m_access = AppBusinessRegistry::instance()->getUserAccess();
-    addColumn(2, tr("ID"));
-    addColumn(10, tr("Permission Name"));
-    addColumn(10, tr("Access"));
+    addColumn(2, QT_TRANSLATE_NOOP("HYXEntityModel", "ID"));
+    addColumn(10, QT_TRANSLATE_NOOP("HYXEntityModel", "Permission Name"));
+    addColumn(10, QT_TRANSLATE_NOOP("HYXEntityModel", "Access"));
 }
 
 QVariant TableModelUserAccess::data(const QModelIndex &index, int role) const
@@ -40,8 +40,8 @@ QString TableModelUserAccess::grantText(int permissionId) const
     EntityAccess *grant = m_access->getAccess(permissionId, m_groupId);
     const int type = grant ? grant->getGrant() : int(EntityAccess::NONE);
     if (type == EntityAccess::ALL)
-        return tr("ALL");
+        return HYXEntityModel::tr("ALL");
     if (type == EntityAccess::OWNER)
-        return tr("OWNER");
-    return tr("NONE");
+        return HYXEntityModel::tr("OWNER");
+    return HYXEntityModel::tr("NONE");
 }

@@ -125,3 +125,10 @@ void TabUser::deleteUser(int id)
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
 }
 
+
+void TabUser::retranslate()
+{
+    ui->retranslateUi(this);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}

@@ -164,3 +164,10 @@ int TabUserAccess::currentGroupId() const
     const QVariant id = ui->cbGroup->currentData();
     return id.isValid() ? id.toInt() : 0;
 }
+
+void TabUserAccess::retranslate()
+{
+    ui->retranslateUi(this);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}

@@ -21,6 +21,9 @@ public:
     explicit TabUserAccess(QWidget *parent = nullptr);
     ~TabUserAccess() override;
 
+protected:
+    void retranslate() override;
+
 private slots:
     void on_lvBusiness_itemSelectionChanged();
     void on_btnClose_clicked();

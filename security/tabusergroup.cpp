@@ -126,3 +126,10 @@ void TabUserGroup::deleteGroup(int id)
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
 }
 
+
+void TabUserGroup::retranslate()
+{
+    ui->retranslateUi(this);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}

@@ -6,9 +6,9 @@
 UserGroupTableModel::UserGroupTableModel(const QList<EntityUserGroup *> &groups, QObject *parent)
     : HYXEntityModel(parent)
 {
-    addColumn(QMetaType::Int, tr("ID"));
-    addColumn(QMetaType::QString, tr("Name"));
-    addColumn(QMetaType::QDateTime, tr("Created Date"));
+    addColumn(QMetaType::Int, QT_TRANSLATE_NOOP("HYXEntityModel", "ID"));
+    addColumn(QMetaType::QString, QT_TRANSLATE_NOOP("HYXEntityModel", "Name"));
+    addColumn(QMetaType::QDateTime, QT_TRANSLATE_NOOP("HYXEntityModel", "Created Date"));
     QList<HYXEntity *> rows;
     rows.reserve(groups.size());
     for (EntityUserGroup *group : groups)

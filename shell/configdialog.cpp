@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QStandardPaths>
@@ -43,6 +44,13 @@ ConfigDialog::ConfigDialog(QWidget *parent)
 ConfigDialog::~ConfigDialog()
 {
     delete ui;
+}
+
+void ConfigDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 QString ConfigDialog::defaultPassword()
@@ -202,12 +210,12 @@ void ConfigDialog::on_btnListEntities_clicked()
     QString text;
     for (int i = 0; i < children.size(); ++i) {
         const QObject *child = children.at(i);
-        text += QStringLiteral("child #") + QString::number(i) + QStringLiteral(":")
+        text += tr("child #") + QString::number(i) + QStringLiteral(":")
             + QString::fromLatin1(child->metaObject()->className());
         // The entity parent also holds rows that are not entities; they have no id.
         const QVariant id = child->property("Id");
         if (id.isValid())
-            text += QStringLiteral(" id:") + QString::number(id.toInt());
+            text += tr(" id:") + QString::number(id.toInt());
         text += QStringLiteral("\r\n");
     }
     ui->txtStatusEntities->setPlainText(text);

@@ -6,6 +6,7 @@
 
 class BusinessConfiguration;
 class EntityConfigLocalizationFormat;
+class QEvent;
 
 namespace Ui {
 class ConfigDialog;
@@ -41,6 +42,10 @@ signals:
     void onUpdateDBConf();
     void onCloseAllTab();
     void onClearMemory();
+
+protected:
+    // Follows a language change while open.
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void on_buttonBox_accepted();

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class QEvent;
+
 namespace Ui {
 class DialogAbout;
 }
@@ -17,7 +19,12 @@ public:
     explicit DialogAbout(QWidget *parent = nullptr);
     ~DialogAbout() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void showBuild();
+
     Ui::DialogAbout *ui = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "adminservices.h"
 #include "appbusinessregistry.h"
 #include "appcontext.h"
+#include "applanguage.h"
 #include "appmessagebox.h"
 #include "businessconfiguration.h"
 #include "configdialog.h"
@@ -88,14 +89,19 @@ void MainWindow::setupStatusBar()
     ui->statusBar->addWidget(m_userLabel, 0);
 }
 
+void MainWindow::showUser()
+{
+    if (const EntityUser *user = AppContext::instance()->getUser())
+        m_userLabel->setText(tr("Username: ") + user->getUserName());
+}
+
 void MainWindow::init()
 {
     registerTabs();
     ui->tabWidget->setTabsClosable(true);
     connect(ui->tabWidget, &QTabWidget::tabCloseRequested, this, &MainWindow::closeTabX);
 
-    if (const EntityUser *user = AppContext::instance()->getUser())
-        m_userLabel->setText(tr("Username: ") + user->getUserName());
+    showUser();
 
     setWindowIcon(QIcon(QStringLiteral(":/icons/Beverage-Coffee-02.png")));
     setIconSize(QSize(48, 48));
@@ -222,6 +228,7 @@ bool MainWindow::openTab(const QString &className)
     QWidget *tab = factory();
     tab->setParent(this);
     connect(tab, SIGNAL(onclose(QWidget*)), this, SLOT(closeTab(QWidget*)));
+    tab->installEventFilter(this);
     const int index = ui->tabWidget->addTab(tab, tab->windowTitle());
     ui->tabWidget->setCurrentIndex(index);
     ui->tabWidget->setFocus(Qt::OtherFocusReason);
@@ -446,6 +453,7 @@ bool MainWindow::addReportTab(QWidget *widget)
         return false;
     }
     connect(widget, SIGNAL(onclose(QWidget*)), this, SLOT(closeReportTab(QWidget*)));
+    widget->installEventFilter(this);
     const int index = ui->tabWidget->addTab(widget, widget->windowTitle());
     ui->tabWidget->setCurrentIndex(index);
     ui->tabWidget->setFocus(Qt::OtherFocusReason);
@@ -514,7 +522,10 @@ void MainWindow::setupSidebar()
     for (const auto &category : categories) {
         QMenu *menu = category.first;
         auto *item = new QTreeWidgetItem(tree);
-        tree->setItemWidget(item, 0, new QtCategoryButton(menu->title(), tree, item, QIcon(category.second)));
+        auto *button = new QtCategoryButton(menu->title(), tree, item, QIcon(category.second));
+        tree->setItemWidget(item, 0, button);
+        // A new title (a language change) reaches the menu's own action.
+        connect(menu->menuAction(), &QAction::changed, button, [button, menu]() { button->setText(menu->title()); });
         item->setBackground(0, QColor(32, 32, 32, 255));
 
         auto *view = new QListView;
@@ -549,20 +560,18 @@ void MainWindow::setupLanguageMenu()
     group->setExclusive(true);
     connect(group, &QActionGroup::triggered, this, &MainWindow::slotLanguageChanged);
 
-    const QString defaultLanguage = systemLanguage();
-    m_languagesFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/languages");
-    const QStringList files = QDir(m_languagesFolder).entryList(QStringList{QStringLiteral("TranslationExample_*.qm")});
-    for (const QString &file : files) {
-        QString code = file.left(file.lastIndexOf(QLatin1Char('.')));
-        code.remove(0, code.indexOf(QLatin1Char('_')) + 1);
+    // The language in force (the kept choice), else the system's.
+    const QString checkedLanguage = AppLanguage::current().isEmpty() ? systemLanguage() : AppLanguage::current();
+    const QString folder = AppLanguage::folder();
+    for (const QString &code : AppLanguage::available()) {
         const QString language = QLocale::languageToString(QLocale(code).language());
-        const QIcon flag(QStringLiteral("%1/%2.png").arg(m_languagesFolder, code));
+        const QIcon flag(QStringLiteral("%1/%2.png").arg(folder, code));
         auto *action = new QAction(flag, language, this);
         action->setCheckable(true);
         action->setData(code);
         ui->menuLanguage_2->addAction(action);
         group->addAction(action);
-        if (code == defaultLanguage)
+        if (code == checkedLanguage)
             action->setChecked(true);
     }
 }
@@ -571,37 +580,40 @@ void MainWindow::slotLanguageChanged(QAction *action)
 {
     if (!action)
         return;
-    changeLanguage(action->data().toString());
-    setWindowIcon(action->icon());
+    const QString language = action->data().toString();
+    changeLanguage(language);
+    // The choice is the user's: the next start shows it again.
+    AppLanguage::store(m_settingsPath, language);
 }
 
 void MainWindow::changeLanguage(const QString &language)
 {
-    if (language == m_currentLanguage)
+    if (!AppLanguage::apply(language))
         return;
-    m_currentLanguage = language;
-    const QLocale locale(language);
-    QLocale::setDefault(locale);
-    const QString languageName = QLocale::languageToString(locale.language());
-    installTranslation(m_appTranslator, QStringLiteral("TranslationExample_%1.qm").arg(language));
-    installTranslation(m_qtTranslator, QStringLiteral("qt_%1.qm").arg(language));
+    const QString languageName = QLocale::languageToString(QLocale(language).language());
     ui->statusBar->showMessage(tr("Current Language changed to %1").arg(languageName));
-}
-
-void MainWindow::installTranslation(QTranslator &translator, const QString &fileName)
-{
-    QCoreApplication::removeTranslator(&translator);
-    if (translator.load(QDir(m_languagesFolder).absoluteFilePath(fileName)))
-        QCoreApplication::installTranslator(&translator);
 }
 
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event) {
-        if (event->type() == QEvent::LocaleChange)
+        if (event->type() == QEvent::LocaleChange) {
             changeLanguage(systemLanguage());
-        else if (event->type() == QEvent::LanguageChange)
+        } else if (event->type() == QEvent::LanguageChange) {
             ui->retranslateUi(this);
+            showUser();
+        }
     }
     QMainWindow::changeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange) {
+        auto *page = qobject_cast<QWidget *>(watched);
+        const int index = page ? ui->tabWidget->indexOf(page) : -1;
+        if (index >= 0)
+            ui->tabWidget->setTabText(index, page->windowTitle());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
-#include <QTranslator>
 
 class BusinessConfiguration;
 class DatabaseManager;
@@ -104,6 +103,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Keeps a tab's title in step with its page's window title.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupStatusBar();
@@ -113,7 +114,7 @@ private:
     void setupSidebar();
     void setupLanguageMenu();
     void changeLanguage(const QString &language);
-    void installTranslation(QTranslator &translator, const QString &fileName);
+    void showUser();
     void openReport(const QString &key);
     // The access check of a dialog launcher: the module's business name and
     // its key-0 permission.
@@ -127,10 +128,6 @@ private:
     QMap<QString, TabFactory> m_tabRegistry;
     BusinessConfiguration *m_businessConfiguration = nullptr;
     HYXPluginTabInterface *m_plugin = nullptr;
-    QTranslator m_appTranslator;
-    QTranslator m_qtTranslator;
-    QString m_currentLanguage;
-    QString m_languagesFolder;
 };
 
 #endif

@@ -132,7 +132,7 @@ QString TabDashboard::soldItemsData(const QDate &start, const QDate &end)
     const QList<EntitySoldItem *> rows =
         sales->getSoldItems(start, end, QString(), QStringLiteral("total_qty"), QStringLiteral("desc"));
     if (sales->hasErrors()) {
-        AppMessageBox::critical(this, QStringLiteral("Error"), sales->errorString());
+        AppMessageBox::critical(this, tr("Error"), sales->errorString());
         return QString();
     }
     QJsonArray items;
@@ -161,3 +161,9 @@ void TabDashboard::beginingbalance() { emit callMainWindowCmd(QStringLiteral("be
 void TabDashboard::cash() { emit callMainWindowCmd(QStringLiteral("cash")); }
 void TabDashboard::salesorder() { emit callMainWindowCmd(QStringLiteral("salesorder")); }
 void TabDashboard::fastfood() { emit callMainWindowCmd(QStringLiteral("fastfood")); }
+
+void TabDashboard::retranslate()
+{
+    ui->retranslateUi(this);
+    setWindowTitle(tr("Dashboard"));
+}

@@ -60,6 +60,9 @@ public slots:
     void salesorder();
     void fastfood();
 
+protected:
+    void retranslate() override;
+
 private:
     std::unique_ptr<Ui::TabDashboard> ui;
     DashboardSales *sales = nullptr;

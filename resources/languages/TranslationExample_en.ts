@@ -2,6 +2,2081 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AppDBUpdateConclusion</name>
+    <message>
+        <source>Installing...</source>
+        <translation>Installing...</translation>
+    </message>
+    <message>
+        <source>Please wait until the installation completed.</source>
+        <translation>Please wait until the installation completed.</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+</context>
+<context>
+    <name>AppDBUpdaterWizard</name>
+    <message>
+        <source>KovarPOS DB Updater Wizard</source>
+        <translation>KovarPOS DB Updater Wizard</translation>
+    </message>
+</context>
+<context>
+    <name>AppDbUpdateInfo</name>
+    <message>
+        <source>Update DB</source>
+        <translation>Update DB</translation>
+    </message>
+    <message>
+        <source>This wizard will help you update KovarPOS database on your computer. IMPORTANT: before updating, please back up your database. Please click Next to update the database or click Cancel then backup your database.</source>
+        <translation>This wizard will help you update KovarPOS database on your computer. IMPORTANT: before updating, please back up your database. Please click Next to update the database or click Cancel then backup your database.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEntityModel</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 second</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <translation> second</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> hours</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>yesterday</translation>
+    </message>
+    <message>
+        <source> day</source>
+        <translation> day</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> months</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> years</translation>
+    </message>
+</context>
+<context>
+    <name>AppInstaller</name>
+    <message>
+        <source>installing: </source>
+        <translation>installing: </translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>App Data</translation>
+    </message>
+    <message>
+        <source>checking permissions of business: </source>
+        <translation>checking permissions of business: </translation>
+    </message>
+    <message>
+        <source>Cash on Hand</source>
+        <translation>Cash on Hand</translation>
+    </message>
+    <message>
+        <source>Checking Account</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Cost of Sales</source>
+        <translation>Cost of Sales</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Account Receivable</translation>
+    </message>
+    <message>
+        <source>Commisions and Fees Expense</source>
+        <translation>Commisions and Fees Expense</translation>
+    </message>
+    <message>
+        <source>Sales of Materials</source>
+        <translation>Sales of Materials</translation>
+    </message>
+    <message>
+        <source>Foods</source>
+        <translation>Foods</translation>
+    </message>
+    <message>
+        <source>Drinks</source>
+        <translation>Drinks</translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation>Kilogram</translation>
+    </message>
+    <message>
+        <source>Fried Chicken</source>
+        <translation>Fried Chicken</translation>
+    </message>
+    <message>
+        <source>Rice</source>
+        <translation>Rice</translation>
+    </message>
+    <message>
+        <source>Fried Rice</source>
+        <translation>Fried Rice</translation>
+    </message>
+    <message>
+        <source>Rice with fresh vegetables</source>
+        <translation>Rice with fresh vegetables</translation>
+    </message>
+</context>
+<context>
+    <name>AppInstallerWizard</name>
+    <message>
+        <source>KovarPOS Installer Wizard</source>
+        <translation>KovarPOS Installer Wizard</translation>
+    </message>
+</context>
+<context>
+    <name>BankTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessAgent</name>
+    <message>
+        <source>Insert agent</source>
+        <translation>Insert agent</translation>
+    </message>
+    <message>
+        <source>Update agent</source>
+        <translation>Update agent</translation>
+    </message>
+    <message>
+        <source>Delete agent</source>
+        <translation>Delete agent</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessBank</name>
+    <message>
+        <source>Insert bank</source>
+        <translation>Insert bank</translation>
+    </message>
+    <message>
+        <source>Update bank</source>
+        <translation>Update bank</translation>
+    </message>
+    <message>
+        <source>Delete bank</source>
+        <translation>Delete bank</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessDataPerusahaan</name>
+    <message>
+        <source>Manage company info</source>
+        <translation>Manage company info</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessEmployee</name>
+    <message>
+        <source>Insert Employee</source>
+        <translation>Insert Employee</translation>
+    </message>
+    <message>
+        <source>Update Employee</source>
+        <translation>Update Employee</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>Delete Employee</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessGroupedItem</name>
+    <message>
+        <source>Insert grouped item</source>
+        <translation>Insert grouped item</translation>
+    </message>
+    <message>
+        <source>Update grouped item</source>
+        <translation>Update grouped item</translation>
+    </message>
+    <message>
+        <source>Delete grouped item</source>
+        <translation>Delete grouped item</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessInventory</name>
+    <message>
+        <source>Insert Inventory Adjustment</source>
+        <translation>Insert Inventory Adjustment</translation>
+    </message>
+    <message>
+        <source>Delete Inventory Adjustment</source>
+        <translation>Delete Inventory Adjustment</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessItem</name>
+    <message>
+        <source>Insert item</source>
+        <translation>Insert item</translation>
+    </message>
+    <message>
+        <source>Update item</source>
+        <translation>Update item</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>Delete item</translation>
+    </message>
+    <message>
+        <source>Not an item.</source>
+        <translation>Not an item.</translation>
+    </message>
+    <message>
+        <source>This item is used by: %1. Please delete it first!</source>
+        <translation>This item is used by: %1. Please delete it first!</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessJenisItem</name>
+    <message>
+        <source>Manage item type</source>
+        <translation>Manage item type</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessMember</name>
+    <message>
+        <source>Insert member</source>
+        <translation>Insert member</translation>
+    </message>
+    <message>
+        <source>Update member</source>
+        <translation>Update member</translation>
+    </message>
+    <message>
+        <source>Delete member</source>
+        <translation>Delete member</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSatuan</name>
+    <message>
+        <source>Manage unit</source>
+        <translation>Manage unit</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessStokAwal</name>
+    <message>
+        <source>Update Beginning Balance</source>
+        <translation>Update Beginning Balance</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSupplier</name>
+    <message>
+        <source>Insert supplier</source>
+        <translation>Insert supplier</translation>
+    </message>
+    <message>
+        <source>Update supplier</source>
+        <translation>Update supplier</translation>
+    </message>
+    <message>
+        <source>Delete supplier</source>
+        <translation>Delete supplier</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessUser</name>
+    <message>
+        <source>Invalid login</source>
+        <translation>Invalid login</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessUserAccess</name>
+    <message>
+        <source>A grant needs a user group and a permission.</source>
+        <translation>A grant needs a user group and a permission.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have access.<byte value="xd"/>
+Required permission: %1</source>
+        <translation>You don&apos;t have access.<byte value="xd"/>
+Required permission: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConclusionPage</name>
+    <message>
+        <source>Installing...</source>
+        <translation>Installing...</translation>
+    </message>
+    <message>
+        <source>Please wait until the installation completed.</source>
+        <translation>Please wait until the installation completed.</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>creating your db...</source>
+        <translation>creating your db...</translation>
+    </message>
+    <message>
+        <source>restoring your db...</source>
+        <translation>restoring your db...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can not connect to the database, please update your database connection details</source>
+        <translation>Can not connect to the database, please update your database connection details</translation>
+    </message>
+    <message>
+        <source>createdb started...</source>
+        <translation>createdb started...</translation>
+    </message>
+    <message>
+        <source>Creating the database failed; nothing was restored.</source>
+        <translation>Creating the database failed; nothing was restored.</translation>
+    </message>
+    <message>
+        <source>pg_restore started...</source>
+        <translation>pg_restore started...</translation>
+    </message>
+    <message>
+        <source>Restoring the database failed; the connection settings were not saved.</source>
+        <translation>Restoring the database failed; the connection settings were not saved.</translation>
+    </message>
+    <message>
+        <source>The database could not be restored. The status box shows the reason.</source>
+        <translation>The database could not be restored. The status box shows the reason.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Your database has been successfully restored</source>
+        <translation>Your database has been successfully restored</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>process exited with code: %1, status: %2</source>
+        <translation>process exited with code: %1, status: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>DB Host :</source>
+        <translation>DB Host :</translation>
+    </message>
+    <message>
+        <source>DB Name :</source>
+        <translation>DB Name :</translation>
+    </message>
+    <message>
+        <source>DB User :</source>
+        <translation>DB User :</translation>
+    </message>
+    <message>
+        <source>DB Password :</source>
+        <translation>DB Password :</translation>
+    </message>
+    <message>
+        <source>DB Port :</source>
+        <translation>DB Port :</translation>
+    </message>
+    <message>
+        <source>Save and Connect</source>
+        <translation>Save and Connect</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Installation Type :</source>
+        <translation>Installation Type :</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Log File :</source>
+        <translation>Log File :</translation>
+    </message>
+    <message>
+        <source>Date Time Format :</source>
+        <translation>Date Time Format :</translation>
+    </message>
+    <message>
+        <source>Locale (ISO 639) :</source>
+        <translation>Locale (ISO 639) :</translation>
+    </message>
+    <message>
+        <source>Show Sidebar on startup</source>
+        <translation>Show Sidebar on startup</translation>
+    </message>
+    <message>
+        <source>Show Dashboard on startup</source>
+        <translation>Show Dashboard on startup</translation>
+    </message>
+    <message>
+        <source>Cleaner</source>
+        <translation>Cleaner</translation>
+    </message>
+    <message>
+        <source>Kill Live Entities</source>
+        <translation>Kill Live Entities</translation>
+    </message>
+    <message>
+        <source>Show Live Entities</source>
+        <translation>Show Live Entities</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>The database already holds tables. A clean installation drops them with all their data. Continue?</source>
+        <translation>The database already holds tables. A clean installation drops them with all their data. Continue?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The installer is not available in this program.</source>
+        <translation>The installer is not available in this program.</translation>
+    </message>
+    <message>
+        <source>child #</source>
+        <translation>child #</translation>
+    </message>
+    <message>
+        <source> id:</source>
+        <translation> id:</translation>
+    </message>
+    <message>
+        <source>Are you sure all the windows has been closed?</source>
+        <translation>Are you sure all the windows has been closed?</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardSales</name>
+    <message>
+        <source>Invalid sort order: %1 %2</source>
+        <translation>Invalid sort order: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperAgentMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperBankMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperBusinessMigration11</name>
+    <message>
+        <source>Add unique constraint to column name</source>
+        <translation>Add unique constraint to column name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperEmployeeMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperJenisItemMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperMejaMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperMemberMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperPermissionMigration11</name>
+    <message>
+        <source>add unique constraint to column permission_name</source>
+        <translation>add unique constraint to column permission_name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperSatuanMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperStockTakeMigration11</name>
+    <message>
+        <source>update source_acct_code column to varchar(20)</source>
+        <translation>update source_acct_code column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperSupplierMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperUser</name>
+    <message>
+        <source>A user must belong to a user group.</source>
+        <translation>A user must belong to a user group.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAbout</name>
+    <message>
+        <source>About KovarPOS</source>
+        <translation>About KovarPOS</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Kovar POS beta 10</source>
+        <translation>Kovar POS beta 10</translation>
+    </message>
+    <message>
+        <source>Made by the Kovar developers, 2024</source>
+        <translation>Made by the Kovar developers, 2024</translation>
+    </message>
+    <message>
+        <source>We would like to hear from you: feedback@kovarpos.example.org</source>
+        <translation>We would like to hear from you: feedback@kovarpos.example.org</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licenses</translation>
+    </message>
+    <message>
+        <source>0. Qt 5 (GUI toolkit) - GNU Lesser General Public License v3
+1. jQuery (web library) - MIT License
+2. Bootstrap (web library) - MIT License
+3. Chart.js (web library) - MIT License
+4. Background picture - Creative Commons Attribution 4.0
+5. Font Awesome (icon font) - SIL Open Font License 1.1
+6. LimeReport (report library) - GNU Lesser General Public License v3
+7. PostgreSQL (database server) - PostgreSQL License
+8. Silk icon set - Creative Commons Attribution 2.5</source>
+        <translation>0. Qt 5 (GUI toolkit) - GNU Lesser General Public License v3
+1. jQuery (web library) - MIT License
+2. Bootstrap (web library) - MIT License
+3. Chart.js (web library) - MIT License
+4. Background picture - Creative Commons Attribution 4.0
+5. Font Awesome (icon font) - SIL Open Font License 1.1
+6. LimeReport (report library) - GNU Lesser General Public License v3
+7. PostgreSQL (database server) - PostgreSQL License
+8. Silk icon set - Creative Commons Attribution 2.5</translation>
+    </message>
+    <message>
+        <source>Build date: </source>
+        <translation>Build date: </translation>
+    </message>
+    <message>
+        <source> version: </source>
+        <translation> version: </translation>
+    </message>
+</context>
+<context>
+    <name>DialogAgent</name>
+    <message>
+        <source>Agent Form</source>
+        <translation>Agent Form</translation>
+    </message>
+    <message>
+        <source>Agent ID :</source>
+        <translation>Agent ID :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Phone :</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Account :</source>
+        <translation>Account :</translation>
+    </message>
+    <message>
+        <source>Account No. :</source>
+        <translation>Account No. :</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>Account Name :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Commission :</source>
+        <translation>Commission :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Enter the agent name</source>
+        <translation>Enter the agent name</translation>
+    </message>
+    <message>
+        <source>Enter the address</source>
+        <translation>Enter the address</translation>
+    </message>
+    <message>
+        <source>Enter the telp no</source>
+        <translation>Enter the telp no</translation>
+    </message>
+    <message>
+        <source>Enter the correct email address</source>
+        <translation>Enter the correct email address</translation>
+    </message>
+    <message>
+        <source>Enter the number between 0-100</source>
+        <translation>Enter the number between 0-100</translation>
+    </message>
+    <message>
+        <source>Enter the agent code</source>
+        <translation>Enter the agent code</translation>
+    </message>
+    <message>
+        <source>This agent code already used, please choose another code</source>
+        <translation>This agent code already used, please choose another code</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogBank</name>
+    <message>
+        <source>Account Form</source>
+        <translation>Account Form</translation>
+    </message>
+    <message>
+        <source>Account ID :</source>
+        <translation>Account ID :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Cost of Sales</source>
+        <translation>Cost of Sales</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Account Receivable</translation>
+    </message>
+    <message>
+        <source>Commisions and Fees Expense</source>
+        <translation>Commisions and Fees Expense</translation>
+    </message>
+    <message>
+        <source>Enter the account name</source>
+        <translation>Enter the account name</translation>
+    </message>
+    <message>
+        <source>Enter the account code</source>
+        <translation>Enter the account code</translation>
+    </message>
+    <message>
+        <source>The code you entered is already in use please use another code</source>
+        <translation>The code you entered is already in use please use another code</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDataPerusahaan</name>
+    <message>
+        <source>Company Profile</source>
+        <translation>Company Profile</translation>
+    </message>
+    <message>
+        <source>Company Name :</source>
+        <translation>Company Name :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Phone :</translation>
+    </message>
+    <message>
+        <source>Fax :</source>
+        <translation>Fax :</translation>
+    </message>
+    <message>
+        <source>Tax ID Numbers :</source>
+        <translation>Tax ID Numbers :</translation>
+    </message>
+    <message>
+        <source>Date of Establishment :</source>
+        <translation>Date of Establishment :</translation>
+    </message>
+    <message>
+        <source>Logo :</source>
+        <translation>Logo :</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Load Image</translation>
+    </message>
+    <message>
+        <source>Enter company name</source>
+        <translation>Enter company name</translation>
+    </message>
+    <message>
+        <source>Enter company address</source>
+        <translation>Enter company address</translation>
+    </message>
+    <message>
+        <source>Enter phone no</source>
+        <translation>Enter phone no</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>Image Files (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEmployee</name>
+    <message>
+        <source>Employee Form</source>
+        <translation>Employee Form</translation>
+    </message>
+    <message>
+        <source>Employee ID :</source>
+        <translation>Employee ID :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Phone :</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Enter the employee name</source>
+        <translation>Enter the employee name</translation>
+    </message>
+    <message>
+        <source>Enter the employee address</source>
+        <translation>Enter the employee address</translation>
+    </message>
+    <message>
+        <source>Enter the phone no</source>
+        <translation>Enter the phone no</translation>
+    </message>
+    <message>
+        <source>Enter the valid email address</source>
+        <translation>Enter the valid email address</translation>
+    </message>
+    <message>
+        <source>Enter the employee code</source>
+        <translation>Enter the employee code</translation>
+    </message>
+    <message>
+        <source>This employee code is already in use, please enter another code</source>
+        <translation>This employee code is already in use, please enter another code</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInventoryAdj</name>
+    <message>
+        <source>Inventory Adjustments Form</source>
+        <translation>Inventory Adjustments Form</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Item Code :</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Item Name :</translation>
+    </message>
+    <message>
+        <source>Qty  on Hand:</source>
+        <translation>Qty  on Hand:</translation>
+    </message>
+    <message>
+        <source>Adjust Qty by :</source>
+        <translation>Adjust Qty by :</translation>
+    </message>
+    <message>
+        <source>New Qty :</source>
+        <translation>New Qty :</translation>
+    </message>
+    <message>
+        <source>Reason to Adjust :</source>
+        <translation>Reason to Adjust :</translation>
+    </message>
+    <message>
+        <source>GL Source Account :</source>
+        <translation>GL Source Account :</translation>
+    </message>
+    <message>
+        <source>Broken</source>
+        <translation>Broken</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Enter the item code</translation>
+    </message>
+    <message>
+        <source>Enter the qty adjustment of the item</source>
+        <translation>Enter the qty adjustment of the item</translation>
+    </message>
+    <message>
+        <source>Select GL Source Account</source>
+        <translation>Select GL Source Account</translation>
+    </message>
+    <message>
+        <source>Select a valid GL Source Account</source>
+        <translation>Select a valid GL Source Account</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogItem</name>
+    <message>
+        <source>Item Form</source>
+        <translation>Item Form</translation>
+    </message>
+    <message>
+        <source>&amp;Item detail</source>
+        <translation>&amp;Item detail</translation>
+    </message>
+    <message>
+        <source>Item ID:</source>
+        <translation>Item ID:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Stock Item (INV)</source>
+        <translation>Stock Item (INV)</translation>
+    </message>
+    <message>
+        <source>Menu / Service (SRV)</source>
+        <translation>Menu / Service (SRV)</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Item Type:</source>
+        <translation>Item Type:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Unit Cost:</source>
+        <translation>Unit Cost:</translation>
+    </message>
+    <message>
+        <source>Sales Price :</source>
+        <translation>Sales Price :</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Grouped:</source>
+        <translation>Grouped:</translation>
+    </message>
+    <message>
+        <source>Yes [Please click Save then enter the Components]</source>
+        <translation>Yes [Please click Save then enter the Components]</translation>
+    </message>
+    <message>
+        <source>&amp;Components</source>
+        <translation>&amp;Components</translation>
+    </message>
+    <message>
+        <source>&amp;GL Accounts</source>
+        <translation>&amp;GL Accounts</translation>
+    </message>
+    <message>
+        <source>Enter the item name</source>
+        <translation>Enter the item name</translation>
+    </message>
+    <message>
+        <source>Select the item type</source>
+        <translation>Select the item type</translation>
+    </message>
+    <message>
+        <source>Select the item unit</source>
+        <translation>Select the item unit</translation>
+    </message>
+    <message>
+        <source>Enter the unit cost</source>
+        <translation>Enter the unit cost</translation>
+    </message>
+    <message>
+        <source>Enter sales price</source>
+        <translation>Enter sales price</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Enter the item code</translation>
+    </message>
+    <message>
+        <source>This item code is already in use please use another code</source>
+        <translation>This item code is already in use please use another code</translation>
+    </message>
+    <message>
+        <source>Enter the Sales Account</source>
+        <translation>Enter the Sales Account</translation>
+    </message>
+    <message>
+        <source>Enter the Inventory Account</source>
+        <translation>Enter the Inventory Account</translation>
+    </message>
+    <message>
+        <source>Enter the Cost of Sales Account</source>
+        <translation>Enter the Cost of Sales Account</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogJenisItem</name>
+    <message>
+        <source>Item Type Form</source>
+        <translation>Item Type Form</translation>
+    </message>
+    <message>
+        <source>Item Type ID :</source>
+        <translation>Item Type ID :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Enter the name</source>
+        <translation>Enter the name</translation>
+    </message>
+    <message>
+        <source>Enter the code</source>
+        <translation>Enter the code</translation>
+    </message>
+    <message>
+        <source>This code is already in use please use another code</source>
+        <translation>This code is already in use please use another code</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogKeyTable</name>
+    <message>
+        <source>Running Number Form</source>
+        <translation>Running Number Form</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Next Id :</source>
+        <translation>Next Id :</translation>
+    </message>
+    <message>
+        <source>Increment By :</source>
+        <translation>Increment By :</translation>
+    </message>
+    <message>
+        <source>Number of Zero :</source>
+        <translation>Number of Zero :</translation>
+    </message>
+    <message>
+        <source>Format :</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Enter Next Id</source>
+        <translation>Enter Next Id</translation>
+    </message>
+    <message>
+        <source>Enter valid number for Next Id</source>
+        <translation>Enter valid number for Next Id</translation>
+    </message>
+    <message>
+        <source>Enter Increment Value</source>
+        <translation>Enter Increment Value</translation>
+    </message>
+    <message>
+        <source>Enter valid number for Increment value</source>
+        <translation>Enter valid number for Increment value</translation>
+    </message>
+    <message>
+        <source>Enter Number of zero</source>
+        <translation>Enter Number of zero</translation>
+    </message>
+    <message>
+        <source>Enter valid number for Number of zero</source>
+        <translation>Enter valid number for Number of zero</translation>
+    </message>
+    <message>
+        <source>Enter Format</source>
+        <translation>Enter Format</translation>
+    </message>
+    <message>
+        <source>Enter Description</source>
+        <translation>Enter Description</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogLogin</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Username :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Password :</translation>
+    </message>
+    <message>
+        <source>Please enter username and password</source>
+        <translation>Please enter username and password</translation>
+    </message>
+    <message>
+        <source>Invalid login</source>
+        <translation>Invalid login</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMeja</name>
+    <message>
+        <source>Table Form</source>
+        <translation>Table Form</translation>
+    </message>
+    <message>
+        <source>Table ID :</source>
+        <translation>Table ID :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Enter the table name</source>
+        <translation>Enter the table name</translation>
+    </message>
+    <message>
+        <source>Enter the table code</source>
+        <translation>Enter the table code</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>This table code is already in use please use another code</source>
+        <translation>This table code is already in use please use another code</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMember</name>
+    <message>
+        <source>Member Form</source>
+        <translation>Member Form</translation>
+    </message>
+    <message>
+        <source>Member ID :</source>
+        <translation>Member ID :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Phone :</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Expired Date :</source>
+        <translation>Expired Date :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Enter the member name</source>
+        <translation>Enter the member name</translation>
+    </message>
+    <message>
+        <source>Enter the address</source>
+        <translation>Enter the address</translation>
+    </message>
+    <message>
+        <source>enter the telp no.</source>
+        <translation>enter the telp no.</translation>
+    </message>
+    <message>
+        <source>Enter the valid email address</source>
+        <translation>Enter the valid email address</translation>
+    </message>
+    <message>
+        <source>Enter the member code</source>
+        <translation>Enter the member code</translation>
+    </message>
+    <message>
+        <source>This member code is already used please use another code</source>
+        <translation>This member code is already used please use another code</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSatuan</name>
+    <message>
+        <source>Unit Form</source>
+        <translation>Unit Form</translation>
+    </message>
+    <message>
+        <source>Unit ID :</source>
+        <translation>Unit ID :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Code :</translation>
+    </message>
+    <message>
+        <source>Enter the unit name</source>
+        <translation>Enter the unit name</translation>
+    </message>
+    <message>
+        <source>Enter the unit code</source>
+        <translation>Enter the unit code</translation>
+    </message>
+    <message>
+        <source>This unit code is already in use please use another code</source>
+        <translation>This unit code is already in use please use another code</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStokAwal</name>
+    <message>
+        <source>Inventory Beginning Balance Form</source>
+        <translation>Inventory Beginning Balance Form</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Item Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Unit Cost :</source>
+        <translation>Unit Cost :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Quantity :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Enter the item code</translation>
+    </message>
+    <message>
+        <source>Enter the unit cost</source>
+        <translation>Enter the unit cost</translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation>Enter the qty of the item</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSubItem</name>
+    <message>
+        <source>Subitem Form</source>
+        <translation>Subitem Form</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Unit Cost :</source>
+        <translation>Unit Cost :</translation>
+    </message>
+    <message>
+        <source>Qty :</source>
+        <translation>Qty :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Enter the item code</translation>
+    </message>
+    <message>
+        <source>Enter the qty</source>
+        <translation>Enter the qty</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>This item is already in the list, please update it</source>
+        <translation>This item is already in the list, please update it</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSupplier</name>
+    <message>
+        <source>Supplier Form</source>
+        <translation>Supplier Form</translation>
+    </message>
+    <message>
+        <source>Supplier ID :</source>
+        <translation>Supplier ID :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Phone :</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Account :</source>
+        <translation>Account :</translation>
+    </message>
+    <message>
+        <source>Account No. :</source>
+        <translation>Account No. :</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>Account Name :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Enter the supplier name</source>
+        <translation>Enter the supplier name</translation>
+    </message>
+    <message>
+        <source>Enter the supplier address</source>
+        <translation>Enter the supplier address</translation>
+    </message>
+    <message>
+        <source>Enter the telp no</source>
+        <translation>Enter the telp no</translation>
+    </message>
+    <message>
+        <source>Enter the valid email address</source>
+        <translation>Enter the valid email address</translation>
+    </message>
+    <message>
+        <source>Enter the supplier code</source>
+        <translation>Enter the supplier code</translation>
+    </message>
+    <message>
+        <source>This supplier code is already in use please use another code</source>
+        <translation>This supplier code is already in use please use another code</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogUser</name>
+    <message>
+        <source>User Form</source>
+        <translation>User Form</translation>
+    </message>
+    <message>
+        <source>User ID :</source>
+        <translation>User ID :</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Username :</translation>
+    </message>
+    <message>
+        <source>First Name :</source>
+        <translation>First Name :</translation>
+    </message>
+    <message>
+        <source>Last Name :</source>
+        <translation>Last Name :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Password :</translation>
+    </message>
+    <message>
+        <source>User Group :</source>
+        <translation>User Group :</translation>
+    </message>
+    <message>
+        <source>Enter First Name</source>
+        <translation>Enter First Name</translation>
+    </message>
+    <message>
+        <source>Enter Last Name</source>
+        <translation>Enter Last Name</translation>
+    </message>
+    <message>
+        <source>Enter Username</source>
+        <translation>Enter Username</translation>
+    </message>
+    <message>
+        <source>Enter alpha numeric for Username</source>
+        <translation>Enter alpha numeric for Username</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Username already exists</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogUserAccess</name>
+    <message>
+        <source>User Access Form</source>
+        <translation>User Access Form</translation>
+    </message>
+    <message>
+        <source>Group :</source>
+        <translation>Group :</translation>
+    </message>
+    <message>
+        <source>Business :</source>
+        <translation>Business :</translation>
+    </message>
+    <message>
+        <source>Permission :</source>
+        <translation>Permission :</translation>
+    </message>
+    <message>
+        <source>Access Type :</source>
+        <translation>Access Type :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogUserGroup</name>
+    <message>
+        <source>User Group Form</source>
+        <translation>User Group Form</translation>
+    </message>
+    <message>
+        <source>Group ID :</source>
+        <translation>Group ID :</translation>
+    </message>
+    <message>
+        <source>Group Name :</source>
+        <translation>Group Name :</translation>
+    </message>
+    <message>
+        <source>Enter Group Name</source>
+        <translation>Enter Group Name</translation>
+    </message>
+    <message>
+        <source>This group name already exists</source>
+        <translation>This group name already exists</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>EntityBank</name>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Accounts Receiveable</source>
+        <translation>Accounts Receiveable</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Other Current Liabilities</source>
+        <translation>Other Current Liabilities</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <source>Cost of Sales</source>
+        <translation>Cost of Sales</translation>
+    </message>
+</context>
+<context>
+    <name>FreshInstallPage</name>
+    <message>
+        <source>Fresh Installation Details</source>
+        <translation>Fresh Installation Details</translation>
+    </message>
+    <message>
+        <source>Below you should enter your database connection details and administrator account profiles.</source>
+        <translation>Below you should enter your database connection details and administrator account profiles.</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Hostname:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Database Name:</source>
+        <translation>Database Name:</translation>
+    </message>
+    <message>
+        <source>Database Port:</source>
+        <translation>Database Port:</translation>
+    </message>
+    <message>
+        <source>Admin Username:</source>
+        <translation>Admin Username:</translation>
+    </message>
+    <message>
+        <source>Admin Password:</source>
+        <translation>Admin Password:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can not connect to the database, please update your database connection details</source>
+        <translation>Can not connect to the database, please update your database connection details</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>The database already holds tables. A clean installation drops them with all their data. Continue?</source>
+        <translation>The database already holds tables. A clean installation drops them with all their data. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>HYXDataMapper</name>
+    <message>
+        <source>Invalid table creation mode: %1</source>
+        <translation>Invalid table creation mode: %1</translation>
+    </message>
+    <message>
+        <source>Invalid sort direction: </source>
+        <translation>Invalid sort direction: </translation>
+    </message>
+    <message>
+        <source>delete failed</source>
+        <translation>delete failed</translation>
+    </message>
+    <message>
+        <source>Table: %1 has been updated by user id: %2  at: %3</source>
+        <translation>Table: %1 has been updated by user id: %2  at: %3</translation>
+    </message>
+    <message>
+        <source>Table: %1 has been deleted</source>
+        <translation>Table: %1 has been deleted</translation>
+    </message>
+</context>
+<context>
+    <name>HYXDialog</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>HYXEntityModel</name>
+    <message>
+        <source>Row%1, Column%2</source>
+        <translation>Row%1, Column%2</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Permission Name</source>
+        <translation>Permission Name</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALL</translation>
+    </message>
+    <message>
+        <source>OWNER</source>
+        <translation>OWNER</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NONE</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Created Date</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>Credit Note</translation>
+    </message>
+    <message>
+        <source>Begining Balance</source>
+        <translation>Begining Balance</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>HYXInstaller</name>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initializing...</translation>
+    </message>
+    <message>
+        <source>Creating/Updating tables...</source>
+        <translation>Creating/Updating tables...</translation>
+    </message>
+    <message>
+        <source>Inserting initial datas...</source>
+        <translation>Inserting initial datas...</translation>
+    </message>
+    <message>
+        <source>Registering permissions...</source>
+        <translation>Registering permissions...</translation>
+    </message>
+    <message>
+        <source>Done. Please restart the app</source>
+        <translation>Done. Please restart the app</translation>
+    </message>
+    <message>
+        <source> installed</source>
+        <translation> installed</translation>
+    </message>
+    <message>
+        <source> error: </source>
+        <translation> error: </translation>
+    </message>
+    <message>
+        <source>a migration of this table failed</source>
+        <translation>a migration of this table failed</translation>
+    </message>
+    <message>
+        <source>unknown installation mode %1</source>
+        <translation>unknown installation mode %1</translation>
+    </message>
+</context>
+<context>
+    <name>HYXTextBoxExtender</name>
+    <message>
+        <source>No result</source>
+        <translation>No result</translation>
+    </message>
+</context>
+<context>
+    <name>IntroPage</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>This wizard will help you install KovarPOS on your computer. Please select installation type.</source>
+        <translation>This wizard will help you install KovarPOS on your computer. Please select installation type.</translation>
+    </message>
+    <message>
+        <source>&amp;Fresh Installation</source>
+        <translation>&amp;Fresh Installation</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup File</source>
+        <translation>&amp;Restore from Backup File</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ItemTextBox</name>
+    <message>
+        <source>Item Code</source>
+        <translation>Item Code</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Item Name</translation>
+    </message>
+</context>
+<context>
+    <name>KovarApplication</name>
+    <message>
+        <source>Application Started</source>
+        <translation>Application Started</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to open the database using this configuration:<byte value="xd"/>
+Host: %1, DB Name: %2, DB User: %3, DB Password: %4, Port: %5  </source>
+        <translation>Failed to open the database using this configuration:<byte value="xd"/>
+Host: %1, DB Name: %2, DB User: %3, DB Password: %4, Port: %5  </translation>
+    </message>
+    <message>
+        <source>Table: Config corrupted</source>
+        <translation>Table: Config corrupted</translation>
+    </message>
+    <message>
+        <source>.<byte value="xd"/>
+Please install the initial data</source>
+        <translation>.<byte value="xd"/>
+Please install the initial data</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Successfully connected to the database.</source>
+        <translation>Successfully connected to the database.</translation>
+    </message>
+    <message>
+        <source>The installer wizard is not available in this program.</source>
+        <translation>The installer wizard is not available in this program.</translation>
+    </message>
+</context>
+<context>
+    <name>KovarInstaller</name>
+    <message>
+        <source>installing: </source>
+        <translation>installing: </translation>
+    </message>
+    <message>
+        <source>Kovar Data</source>
+        <translation>Kovar Data</translation>
+    </message>
+    <message>
+        <source>Dine Invoice Key</source>
+        <translation>Dine Invoice Key</translation>
+    </message>
+    <message>
+        <source>Fast Food Invoice Key</source>
+        <translation>Fast Food Invoice Key</translation>
+    </message>
+    <message>
+        <source>Take Away Food Invoice Key</source>
+        <translation>Take Away Food Invoice Key</translation>
+    </message>
+    <message>
+        <source>Credit Key</source>
+        <translation>Credit Key</translation>
+    </message>
+    <message>
+        <source>Agent Commission Key</source>
+        <translation>Agent Commission Key</translation>
+    </message>
+    <message>
+        <source>Table 1</source>
+        <translation>Table 1</translation>
+    </message>
+    <message>
+        <source>Table 2</source>
+        <translation>Table 2</translation>
+    </message>
+    <message>
+        <source>Kitchen 1</source>
+        <translation>Kitchen 1</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Thanks</translation>
+    </message>
+    <message>
+        <source>%1 stays at its stored value: some tables could not be updated</source>
+        <translation>%1 stays at its stored value: some tables could not be updated</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kovar POS</source>
@@ -380,6 +2455,1581 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Current Language changed to %1</source>
         <translation>Current Language changed to %1</translation>
+    </message>
+</context>
+<context>
+    <name>PosInstaller</name>
+    <message>
+        <source>installing: </source>
+        <translation>installing: </translation>
+    </message>
+    <message>
+        <source>POS Data</source>
+        <translation>POS Data</translation>
+    </message>
+    <message>
+        <source>Purchase Order Key</source>
+        <translation>Purchase Order Key</translation>
+    </message>
+    <message>
+        <source>Purchases Key</source>
+        <translation>Purchases Key</translation>
+    </message>
+    <message>
+        <source>Credit Note Key</source>
+        <translation>Credit Note Key</translation>
+    </message>
+    <message>
+        <source>Payment Key</source>
+        <translation>Payment Key</translation>
+    </message>
+    <message>
+        <source>Cash Flow Key</source>
+        <translation>Cash Flow Key</translation>
+    </message>
+    <message>
+        <source>Accounting Transaction Key</source>
+        <translation>Accounting Transaction Key</translation>
+    </message>
+    <message>
+        <source>Thank You</source>
+        <translation>Thank You</translation>
+    </message>
+</context>
+<context>
+    <name>RecordAccess</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Can not find entity with id: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreInstallPage</name>
+    <message>
+        <source>Restore from Backup File Installation Details</source>
+        <translation>Restore from Backup File Installation Details</translation>
+    </message>
+    <message>
+        <source>Below you should enter your database connection details and backup file path.</source>
+        <translation>Below you should enter your database connection details and backup file path.</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Hostname:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Database Port:</source>
+        <translation>Database Port:</translation>
+    </message>
+    <message>
+        <source>Backup File Path:</source>
+        <translation>Backup File Path:</translation>
+    </message>
+    <message>
+        <source>Restore to Database:</source>
+        <translation>Restore to Database:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Create a New Database:</source>
+        <translation>Create a New Database:</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Backup File (*.bak)</source>
+        <translation>Backup File (*.bak)</translation>
+    </message>
+</context>
+<context>
+    <name>SqlTransaction</name>
+    <message>
+        <source>Could not begin a transaction: the database is not open.</source>
+        <translation>Could not begin a transaction: the database is not open.</translation>
+    </message>
+    <message>
+        <source>The transaction was rolled back.</source>
+        <translation>The transaction was rolled back.</translation>
+    </message>
+</context>
+<context>
+    <name>TabAgent</name>
+    <message>
+        <source>Agents</source>
+        <translation>Agents</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this agent: %1 ?</source>
+        <translation>Are you sure you want to delete this agent: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabBank</name>
+    <message>
+        <source>Accounts</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this account: %1 ?</source>
+        <translation>Are you sure you want to delete this account: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabDashboard</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TabEmployee</name>
+    <message>
+        <source>Employees</source>
+        <translation>Employees</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this employee: %1 ?</source>
+        <translation>Are you sure you want to delete this employee: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabGLAccounts</name>
+    <message>
+        <source>GL Accounts</source>
+        <translation>GL Accounts</translation>
+    </message>
+    <message>
+        <source>GL Sales Account :</source>
+        <translation>GL Sales Account :</translation>
+    </message>
+    <message>
+        <source>GL Inventory Account :</source>
+        <translation>GL Inventory Account :</translation>
+    </message>
+    <message>
+        <source>GL Cost of Sales Account :</source>
+        <translation>GL Cost of Sales Account :</translation>
+    </message>
+</context>
+<context>
+    <name>TabInventoryAdj</name>
+    <message>
+        <source>Inventory Adjustments</source>
+        <translation>Inventory Adjustments</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Can not find entity with id: %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Are you sure you want to delete this item: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabItem</name>
+    <message>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Item Type:</source>
+        <translation>Item Type:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Are you sure you want to delete this item: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabJenisItem</name>
+    <message>
+        <source>Item Types</source>
+        <translation>Item Types</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Are you sure you want to delete this item: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabKartuStok</name>
+    <message>
+        <source>Item History</source>
+        <translation>Item History</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Item Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Initial Stock :</source>
+        <translation>Initial Stock :</translation>
+    </message>
+    <message>
+        <source>Current Stock :</source>
+        <translation>Current Stock :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+</context>
+<context>
+    <name>TabKeyTable</name>
+    <message>
+        <source>Running Numbers</source>
+        <translation>Running Numbers</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Can not find entity with id: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabMeja</name>
+    <message>
+        <source>Tables</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this table: %1 ?</source>
+        <translation>Are you sure you want to delete this table: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabMember</name>
+    <message>
+        <source>Members</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this member: %1 ?</source>
+        <translation>Are you sure you want to delete this member: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabSatuan</name>
+    <message>
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this unit: %1 ?</source>
+        <translation>Are you sure you want to delete this unit: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabStokAwal</name>
+    <message>
+        <source>Inventory Beginning Balances</source>
+        <translation>Inventory Beginning Balances</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>TabSubItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this sub item: %1 ?</source>
+        <translation>Are you sure you want to delete this sub item: %1 ?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TabSupplier</name>
+    <message>
+        <source>Suppliers</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this supplier: %1 ?</source>
+        <translation>Are you sure you want to delete this supplier: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabUser</name>
+    <message>
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete user: %1</source>
+        <translation>Are you sure, you want to delete user: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabUserAccess</name>
+    <message>
+        <source>User Access</source>
+        <translation>User Access</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Application needs to be restarted to take the effect</source>
+        <translation>Application needs to be restarted to take the effect</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+</context>
+<context>
+    <name>TabUserGroup</name>
+    <message>
+        <source>User Groups</source>
+        <translation>User Groups</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete user group: %1</source>
+        <translation>Are you sure, you want to delete user group: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelAgent</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelBank</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelGroupedItem</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelInventoryAdj</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Old Qty</source>
+        <translation>Old Qty</translation>
+    </message>
+    <message>
+        <source>Adjust Qty by</source>
+        <translation>Adjust Qty by</translation>
+    </message>
+    <message>
+        <source>New Qty</source>
+        <translation>New Qty</translation>
+    </message>
+    <message>
+        <source>Reason to Adjust</source>
+        <translation>Reason to Adjust</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelItem</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Unit Cost</translation>
+    </message>
+    <message>
+        <source>Sales Price</source>
+        <translation>Sales Price</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>INV</source>
+        <translation>INV</translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelJenisItem</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelKartuStok</name>
+    <message>
+        <source>Trans No.</source>
+        <translation>Trans No.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelKeyTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Next No</source>
+        <translation>Next No</translation>
+    </message>
+    <message>
+        <source>Increment By</source>
+        <translation>Increment By</translation>
+    </message>
+    <message>
+        <source>Number of Zero</source>
+        <translation>Number of Zero</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelMeja</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelMember</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelSatuan</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelStokAwal</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Unit Cost</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Total Cost</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelSupplier</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelUser</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>First Name</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Last Name</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Created Date</translation>
     </message>
 </context>
 </TS>

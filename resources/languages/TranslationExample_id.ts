@@ -2,6 +2,2081 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID">
 <context>
+    <name>AppDBUpdateConclusion</name>
+    <message>
+        <source>Installing...</source>
+        <translation>Memasang...</translation>
+    </message>
+    <message>
+        <source>Please wait until the installation completed.</source>
+        <translation>Harap tunggu sampai pemasangan selesai.</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+</context>
+<context>
+    <name>AppDBUpdaterWizard</name>
+    <message>
+        <source>KovarPOS DB Updater Wizard</source>
+        <translation>Wizard Pembaruan Database KovarPOS</translation>
+    </message>
+</context>
+<context>
+    <name>AppDbUpdateInfo</name>
+    <message>
+        <source>Update DB</source>
+        <translation>Perbarui Database</translation>
+    </message>
+    <message>
+        <source>This wizard will help you update KovarPOS database on your computer. IMPORTANT: before updating, please back up your database. Please click Next to update the database or click Cancel then backup your database.</source>
+        <translation>Wizard ini akan membantu Anda memperbarui database KovarPOS di komputer Anda. PENTING: sebelum memperbarui, cadangkan database Anda. Klik Berikutnya untuk memperbarui database atau klik Batal lalu cadangkan database Anda.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEntityModel</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 detik</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <translation> detik</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 menit</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> menit</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 jam</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> jam</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>kemarin</translation>
+    </message>
+    <message>
+        <source> day</source>
+        <translation> hari</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 bulan</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> bulan</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 tahun</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> tahun</translation>
+    </message>
+</context>
+<context>
+    <name>AppInstaller</name>
+    <message>
+        <source>installing: </source>
+        <translation>memasang: </translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>Data Aplikasi</translation>
+    </message>
+    <message>
+        <source>checking permissions of business: </source>
+        <translation>memeriksa hak akses modul: </translation>
+    </message>
+    <message>
+        <source>Cash on Hand</source>
+        <translation>Kas di Tangan</translation>
+    </message>
+    <message>
+        <source>Checking Account</source>
+        <translation>Rekening Giro</translation>
+    </message>
+    <message>
+        <source>Cost of Sales</source>
+        <translation>Harga Pokok Penjualan</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Persediaan</translation>
+    </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>Hutang Usaha</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Piutang Usaha</translation>
+    </message>
+    <message>
+        <source>Commisions and Fees Expense</source>
+        <translation>Beban Komisi dan Biaya</translation>
+    </message>
+    <message>
+        <source>Sales of Materials</source>
+        <translation>Penjualan Bahan</translation>
+    </message>
+    <message>
+        <source>Foods</source>
+        <translation>Makanan</translation>
+    </message>
+    <message>
+        <source>Drinks</source>
+        <translation>Minuman</translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation>Kilogram</translation>
+    </message>
+    <message>
+        <source>Fried Chicken</source>
+        <translation>Ayam Goreng</translation>
+    </message>
+    <message>
+        <source>Rice</source>
+        <translation>Nasi</translation>
+    </message>
+    <message>
+        <source>Fried Rice</source>
+        <translation>Nasi Goreng</translation>
+    </message>
+    <message>
+        <source>Rice with fresh vegetables</source>
+        <translation>Nasi dengan lalapan</translation>
+    </message>
+</context>
+<context>
+    <name>AppInstallerWizard</name>
+    <message>
+        <source>KovarPOS Installer Wizard</source>
+        <translation>Wizard Pemasangan KovarPOS</translation>
+    </message>
+</context>
+<context>
+    <name>BankTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessAgent</name>
+    <message>
+        <source>Insert agent</source>
+        <translation>Tambah agen</translation>
+    </message>
+    <message>
+        <source>Update agent</source>
+        <translation>Ubah agen</translation>
+    </message>
+    <message>
+        <source>Delete agent</source>
+        <translation>Hapus agen</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessBank</name>
+    <message>
+        <source>Insert bank</source>
+        <translation>Tambah akun</translation>
+    </message>
+    <message>
+        <source>Update bank</source>
+        <translation>Ubah akun</translation>
+    </message>
+    <message>
+        <source>Delete bank</source>
+        <translation>Hapus akun</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessDataPerusahaan</name>
+    <message>
+        <source>Manage company info</source>
+        <translation>Kelola profil perusahaan</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessEmployee</name>
+    <message>
+        <source>Insert Employee</source>
+        <translation>Tambah Karyawan</translation>
+    </message>
+    <message>
+        <source>Update Employee</source>
+        <translation>Ubah Karyawan</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>Hapus Karyawan</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessGroupedItem</name>
+    <message>
+        <source>Insert grouped item</source>
+        <translation>Tambah barang gabungan</translation>
+    </message>
+    <message>
+        <source>Update grouped item</source>
+        <translation>Ubah barang gabungan</translation>
+    </message>
+    <message>
+        <source>Delete grouped item</source>
+        <translation>Hapus barang gabungan</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessInventory</name>
+    <message>
+        <source>Insert Inventory Adjustment</source>
+        <translation>Tambah Penyesuaian Persediaan</translation>
+    </message>
+    <message>
+        <source>Delete Inventory Adjustment</source>
+        <translation>Hapus Penyesuaian Persediaan</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessItem</name>
+    <message>
+        <source>Insert item</source>
+        <translation>Tambah barang</translation>
+    </message>
+    <message>
+        <source>Update item</source>
+        <translation>Ubah barang</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>Hapus barang</translation>
+    </message>
+    <message>
+        <source>Not an item.</source>
+        <translation>Bukan barang.</translation>
+    </message>
+    <message>
+        <source>This item is used by: %1. Please delete it first!</source>
+        <translation>Barang ini dipakai oleh: %1. Hapus itu terlebih dahulu!</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessJenisItem</name>
+    <message>
+        <source>Manage item type</source>
+        <translation>Kelola jenis barang</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessMember</name>
+    <message>
+        <source>Insert member</source>
+        <translation>Tambah anggota</translation>
+    </message>
+    <message>
+        <source>Update member</source>
+        <translation>Ubah anggota</translation>
+    </message>
+    <message>
+        <source>Delete member</source>
+        <translation>Hapus anggota</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSatuan</name>
+    <message>
+        <source>Manage unit</source>
+        <translation>Kelola satuan</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessStokAwal</name>
+    <message>
+        <source>Update Beginning Balance</source>
+        <translation>Ubah Stok Awal</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSupplier</name>
+    <message>
+        <source>Insert supplier</source>
+        <translation>Tambah pemasok</translation>
+    </message>
+    <message>
+        <source>Update supplier</source>
+        <translation>Ubah pemasok</translation>
+    </message>
+    <message>
+        <source>Delete supplier</source>
+        <translation>Hapus pemasok</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessUser</name>
+    <message>
+        <source>Invalid login</source>
+        <translation>Login tidak valid</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessUserAccess</name>
+    <message>
+        <source>A grant needs a user group and a permission.</source>
+        <translation>Pemberian akses memerlukan grup pengguna dan hak akses.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have access.<byte value="xd"/>
+Required permission: %1</source>
+        <translation>Anda tidak memiliki akses.<byte value="xd"/>
+Hak akses yang diperlukan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConclusionPage</name>
+    <message>
+        <source>Installing...</source>
+        <translation>Memasang...</translation>
+    </message>
+    <message>
+        <source>Please wait until the installation completed.</source>
+        <translation>Harap tunggu sampai pemasangan selesai.</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>creating your db...</source>
+        <translation>membuat database Anda...</translation>
+    </message>
+    <message>
+        <source>restoring your db...</source>
+        <translation>memulihkan database Anda...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Can not connect to the database, please update your database connection details</source>
+        <translation>Tidak dapat terhubung ke database, perbarui data koneksi database Anda</translation>
+    </message>
+    <message>
+        <source>createdb started...</source>
+        <translation>createdb dimulai...</translation>
+    </message>
+    <message>
+        <source>Creating the database failed; nothing was restored.</source>
+        <translation>Pembuatan database gagal; tidak ada yang dipulihkan.</translation>
+    </message>
+    <message>
+        <source>pg_restore started...</source>
+        <translation>pg_restore dimulai...</translation>
+    </message>
+    <message>
+        <source>Restoring the database failed; the connection settings were not saved.</source>
+        <translation>Pemulihan database gagal; pengaturan koneksi tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>The database could not be restored. The status box shows the reason.</source>
+        <translation>Database tidak dapat dipulihkan. Kotak status menunjukkan alasannya.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Your database has been successfully restored</source>
+        <translation>Database Anda berhasil dipulihkan</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Kesalahan %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Kesalahan: %1</translation>
+    </message>
+    <message>
+        <source>process exited with code: %1, status: %2</source>
+        <translation>proses berakhir dengan kode: %1, status: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurasi</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>DB Host :</source>
+        <translation>Host DB :</translation>
+    </message>
+    <message>
+        <source>DB Name :</source>
+        <translation>Nama DB :</translation>
+    </message>
+    <message>
+        <source>DB User :</source>
+        <translation>Pengguna DB :</translation>
+    </message>
+    <message>
+        <source>DB Password :</source>
+        <translation>Kata Sandi DB :</translation>
+    </message>
+    <message>
+        <source>DB Port :</source>
+        <translation>Port DB :</translation>
+    </message>
+    <message>
+        <source>Save and Connect</source>
+        <translation>Simpan dan Hubungkan</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Pemasangan</translation>
+    </message>
+    <message>
+        <source>Installation Type :</source>
+        <translation>Jenis Pemasangan :</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Bersih</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Pembaruan</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Pasang</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Umum</translation>
+    </message>
+    <message>
+        <source>Log File :</source>
+        <translation>Berkas Log :</translation>
+    </message>
+    <message>
+        <source>Date Time Format :</source>
+        <translation>Format Tanggal Waktu :</translation>
+    </message>
+    <message>
+        <source>Locale (ISO 639) :</source>
+        <translation>Lokal (ISO 639) :</translation>
+    </message>
+    <message>
+        <source>Show Sidebar on startup</source>
+        <translation>Tampilkan Panel Samping saat mulai</translation>
+    </message>
+    <message>
+        <source>Show Dashboard on startup</source>
+        <translation>Tampilkan Dasbor saat mulai</translation>
+    </message>
+    <message>
+        <source>Cleaner</source>
+        <translation>Pembersih</translation>
+    </message>
+    <message>
+        <source>Kill Live Entities</source>
+        <translation>Hapus Entitas Aktif</translation>
+    </message>
+    <message>
+        <source>Show Live Entities</source>
+        <translation>Tampilkan Entitas Aktif</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>The database already holds tables. A clean installation drops them with all their data. Continue?</source>
+        <translation>Database sudah berisi tabel. Pemasangan bersih akan menghapusnya beserta seluruh datanya. Lanjutkan?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>The installer is not available in this program.</source>
+        <translation>Pemasang tidak tersedia di program ini.</translation>
+    </message>
+    <message>
+        <source>child #</source>
+        <translation>anak #</translation>
+    </message>
+    <message>
+        <source> id:</source>
+        <translation> id:</translation>
+    </message>
+    <message>
+        <source>Are you sure all the windows has been closed?</source>
+        <translation>Apakah Anda yakin semua jendela sudah ditutup?</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardSales</name>
+    <message>
+        <source>Invalid sort order: %1 %2</source>
+        <translation>Urutan tidak valid: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperAgentMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperBankMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperBusinessMigration11</name>
+    <message>
+        <source>Add unique constraint to column name</source>
+        <translation>Tambah batasan unik pada kolom name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperEmployeeMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperJenisItemMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperMejaMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperMemberMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperPermissionMigration11</name>
+    <message>
+        <source>add unique constraint to column permission_name</source>
+        <translation>tambah batasan unik pada kolom permission_name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperSatuanMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperStockTakeMigration11</name>
+    <message>
+        <source>update source_acct_code column to varchar(20)</source>
+        <translation>ubah kolom source_acct_code menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperSupplierMigration11</name>
+    <message>
+        <source>update kode column to varchar(20)</source>
+        <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperUser</name>
+    <message>
+        <source>A user must belong to a user group.</source>
+        <translation>Pengguna harus termasuk dalam grup pengguna.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAbout</name>
+    <message>
+        <source>About KovarPOS</source>
+        <translation>Tentang KovarPOS</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Tentang</translation>
+    </message>
+    <message>
+        <source>Kovar POS beta 10</source>
+        <translation>Kovar POS beta 10</translation>
+    </message>
+    <message>
+        <source>Made by the Kovar developers, 2024</source>
+        <translation>Dibuat oleh para pengembang Kovar, 2024</translation>
+    </message>
+    <message>
+        <source>We would like to hear from you: feedback@kovarpos.example.org</source>
+        <translation>Kami ingin mendengar pendapat Anda: feedback@kovarpos.example.org</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Lisensi</translation>
+    </message>
+    <message>
+        <source>0. Qt 5 (GUI toolkit) - GNU Lesser General Public License v3
+1. jQuery (web library) - MIT License
+2. Bootstrap (web library) - MIT License
+3. Chart.js (web library) - MIT License
+4. Background picture - Creative Commons Attribution 4.0
+5. Font Awesome (icon font) - SIL Open Font License 1.1
+6. LimeReport (report library) - GNU Lesser General Public License v3
+7. PostgreSQL (database server) - PostgreSQL License
+8. Silk icon set - Creative Commons Attribution 2.5</source>
+        <translation>0. Qt 5 (toolkit GUI) - GNU Lesser General Public License v3
+1. jQuery (pustaka web) - MIT License
+2. Bootstrap (pustaka web) - MIT License
+3. Chart.js (pustaka web) - MIT License
+4. Gambar latar - Creative Commons Attribution 4.0
+5. Font Awesome (fon ikon) - SIL Open Font License 1.1
+6. LimeReport (pustaka laporan) - GNU Lesser General Public License v3
+7. PostgreSQL (server database) - PostgreSQL License
+8. Set ikon Silk - Creative Commons Attribution 2.5</translation>
+    </message>
+    <message>
+        <source>Build date: </source>
+        <translation>Tanggal build: </translation>
+    </message>
+    <message>
+        <source> version: </source>
+        <translation> versi: </translation>
+    </message>
+</context>
+<context>
+    <name>DialogAgent</name>
+    <message>
+        <source>Agent Form</source>
+        <translation>Formulir Agen</translation>
+    </message>
+    <message>
+        <source>Agent ID :</source>
+        <translation>ID Agen :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Kode :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Alamat :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Telepon :</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Account :</source>
+        <translation>Rekening :</translation>
+    </message>
+    <message>
+        <source>Account No. :</source>
+        <translation>No. Rekening :</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>Atas Nama :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Commission :</source>
+        <translation>Komisi :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>tidak ada</translation>
+    </message>
+    <message>
+        <source>Enter the agent name</source>
+        <translation>Masukkan nama agen</translation>
+    </message>
+    <message>
+        <source>Enter the address</source>
+        <translation>Masukkan alamat</translation>
+    </message>
+    <message>
+        <source>Enter the telp no</source>
+        <translation>Masukkan no. telepon</translation>
+    </message>
+    <message>
+        <source>Enter the correct email address</source>
+        <translation>Masukkan alamat email yang benar</translation>
+    </message>
+    <message>
+        <source>Enter the number between 0-100</source>
+        <translation>Masukkan angka antara 0-100</translation>
+    </message>
+    <message>
+        <source>Enter the agent code</source>
+        <translation>Masukkan kode agen</translation>
+    </message>
+    <message>
+        <source>This agent code already used, please choose another code</source>
+        <translation>Kode agen ini sudah dipakai, pilih kode lain</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogBank</name>
+    <message>
+        <source>Account Form</source>
+        <translation>Formulir Akun</translation>
+    </message>
+    <message>
+        <source>Account ID :</source>
+        <translation>ID Akun :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Kode :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Jenis :</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Cost of Sales</source>
+        <translation>Harga Pokok Penjualan</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Persediaan</translation>
+    </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>Hutang Usaha</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Piutang Usaha</translation>
+    </message>
+    <message>
+        <source>Commisions and Fees Expense</source>
+        <translation>Beban Komisi dan Biaya</translation>
+    </message>
+    <message>
+        <source>Enter the account name</source>
+        <translation>Masukkan nama akun</translation>
+    </message>
+    <message>
+        <source>Enter the account code</source>
+        <translation>Masukkan kode akun</translation>
+    </message>
+    <message>
+        <source>The code you entered is already in use please use another code</source>
+        <translation>Kode yang Anda masukkan sudah dipakai, gunakan kode lain</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDataPerusahaan</name>
+    <message>
+        <source>Company Profile</source>
+        <translation>Profil Perusahaan</translation>
+    </message>
+    <message>
+        <source>Company Name :</source>
+        <translation>Nama Perusahaan :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Alamat :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Telepon :</translation>
+    </message>
+    <message>
+        <source>Fax :</source>
+        <translation>Faks :</translation>
+    </message>
+    <message>
+        <source>Tax ID Numbers :</source>
+        <translation>NPWP :</translation>
+    </message>
+    <message>
+        <source>Date of Establishment :</source>
+        <translation>Tanggal Berdiri :</translation>
+    </message>
+    <message>
+        <source>Logo :</source>
+        <translation>Logo :</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Muat Gambar</translation>
+    </message>
+    <message>
+        <source>Enter company name</source>
+        <translation>Masukkan nama perusahaan</translation>
+    </message>
+    <message>
+        <source>Enter company address</source>
+        <translation>Masukkan alamat perusahaan</translation>
+    </message>
+    <message>
+        <source>Enter phone no</source>
+        <translation>Masukkan no. telepon</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Buka Gambar</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>Berkas Gambar (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEmployee</name>
+    <message>
+        <source>Employee Form</source>
+        <translation>Formulir Karyawan</translation>
+    </message>
+    <message>
+        <source>Employee ID :</source>
+        <translation>ID Karyawan :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Kode :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Alamat :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Telepon :</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Enter the employee name</source>
+        <translation>Masukkan nama karyawan</translation>
+    </message>
+    <message>
+        <source>Enter the employee address</source>
+        <translation>Masukkan alamat karyawan</translation>
+    </message>
+    <message>
+        <source>Enter the phone no</source>
+        <translation>Masukkan no. telepon</translation>
+    </message>
+    <message>
+        <source>Enter the valid email address</source>
+        <translation>Masukkan alamat email yang valid</translation>
+    </message>
+    <message>
+        <source>Enter the employee code</source>
+        <translation>Masukkan kode karyawan</translation>
+    </message>
+    <message>
+        <source>This employee code is already in use, please enter another code</source>
+        <translation>Kode karyawan ini sudah dipakai, masukkan kode lain</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInventoryAdj</name>
+    <message>
+        <source>Inventory Adjustments Form</source>
+        <translation>Formulir Penyesuaian Persediaan</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nama Barang :</translation>
+    </message>
+    <message>
+        <source>Qty  on Hand:</source>
+        <translation>Jml  Tersedia:</translation>
+    </message>
+    <message>
+        <source>Adjust Qty by :</source>
+        <translation>Ubah Jml sebesar :</translation>
+    </message>
+    <message>
+        <source>New Qty :</source>
+        <translation>Jml Baru :</translation>
+    </message>
+    <message>
+        <source>Reason to Adjust :</source>
+        <translation>Alasan Penyesuaian :</translation>
+    </message>
+    <message>
+        <source>GL Source Account :</source>
+        <translation>Akun Sumber GL :</translation>
+    </message>
+    <message>
+        <source>Broken</source>
+        <translation>Rusak</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Hilang</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Lainnya</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Masukkan kode barang</translation>
+    </message>
+    <message>
+        <source>Enter the qty adjustment of the item</source>
+        <translation>Masukkan jumlah penyesuaian barang</translation>
+    </message>
+    <message>
+        <source>Select GL Source Account</source>
+        <translation>Pilih Akun Sumber GL</translation>
+    </message>
+    <message>
+        <source>Select a valid GL Source Account</source>
+        <translation>Pilih Akun Sumber GL yang valid</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogItem</name>
+    <message>
+        <source>Item Form</source>
+        <translation>Formulir Barang</translation>
+    </message>
+    <message>
+        <source>&amp;Item detail</source>
+        <translation>Rincian &amp;Barang</translation>
+    </message>
+    <message>
+        <source>Item ID:</source>
+        <translation>ID Barang:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Kelas:</translation>
+    </message>
+    <message>
+        <source>Stock Item (INV)</source>
+        <translation>Barang Stok (INV)</translation>
+    </message>
+    <message>
+        <source>Menu / Service (SRV)</source>
+        <translation>Menu / Jasa (SRV)</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Kode:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nama:</translation>
+    </message>
+    <message>
+        <source>Item Type:</source>
+        <translation>Jenis Barang:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Satuan:</translation>
+    </message>
+    <message>
+        <source>Unit Cost:</source>
+        <translation>Harga Pokok:</translation>
+    </message>
+    <message>
+        <source>Sales Price :</source>
+        <translation>Harga Jual :</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Catatan:</translation>
+    </message>
+    <message>
+        <source>Grouped:</source>
+        <translation>Gabungan:</translation>
+    </message>
+    <message>
+        <source>Yes [Please click Save then enter the Components]</source>
+        <translation>Ya [Klik Simpan lalu masukkan Komponennya]</translation>
+    </message>
+    <message>
+        <source>&amp;Components</source>
+        <translation>&amp;Komponen</translation>
+    </message>
+    <message>
+        <source>&amp;GL Accounts</source>
+        <translation>Akun &amp;GL</translation>
+    </message>
+    <message>
+        <source>Enter the item name</source>
+        <translation>Masukkan nama barang</translation>
+    </message>
+    <message>
+        <source>Select the item type</source>
+        <translation>Pilih jenis barang</translation>
+    </message>
+    <message>
+        <source>Select the item unit</source>
+        <translation>Pilih satuan barang</translation>
+    </message>
+    <message>
+        <source>Enter the unit cost</source>
+        <translation>Masukkan harga pokok</translation>
+    </message>
+    <message>
+        <source>Enter sales price</source>
+        <translation>Masukkan harga jual</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Masukkan kode barang</translation>
+    </message>
+    <message>
+        <source>This item code is already in use please use another code</source>
+        <translation>Kode barang ini sudah dipakai, gunakan kode lain</translation>
+    </message>
+    <message>
+        <source>Enter the Sales Account</source>
+        <translation>Masukkan Akun Penjualan</translation>
+    </message>
+    <message>
+        <source>Enter the Inventory Account</source>
+        <translation>Masukkan Akun Persediaan</translation>
+    </message>
+    <message>
+        <source>Enter the Cost of Sales Account</source>
+        <translation>Masukkan Akun Harga Pokok Penjualan</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogJenisItem</name>
+    <message>
+        <source>Item Type Form</source>
+        <translation>Formulir Jenis Barang</translation>
+    </message>
+    <message>
+        <source>Item Type ID :</source>
+        <translation>ID Jenis Barang :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Kode :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Enter the name</source>
+        <translation>Masukkan nama</translation>
+    </message>
+    <message>
+        <source>Enter the code</source>
+        <translation>Masukkan kode</translation>
+    </message>
+    <message>
+        <source>This code is already in use please use another code</source>
+        <translation>Kode ini sudah dipakai, gunakan kode lain</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogKeyTable</name>
+    <message>
+        <source>Running Number Form</source>
+        <translation>Formulir Penomoran Otomatis</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Next Id :</source>
+        <translation>Nomor Berikutnya :</translation>
+    </message>
+    <message>
+        <source>Increment By :</source>
+        <translation>Kenaikan :</translation>
+    </message>
+    <message>
+        <source>Number of Zero :</source>
+        <translation>Jumlah Nol :</translation>
+    </message>
+    <message>
+        <source>Format :</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Enter Next Id</source>
+        <translation>Masukkan Nomor Berikutnya</translation>
+    </message>
+    <message>
+        <source>Enter valid number for Next Id</source>
+        <translation>Masukkan angka yang valid untuk Nomor Berikutnya</translation>
+    </message>
+    <message>
+        <source>Enter Increment Value</source>
+        <translation>Masukkan Nilai Kenaikan</translation>
+    </message>
+    <message>
+        <source>Enter valid number for Increment value</source>
+        <translation>Masukkan angka yang valid untuk nilai Kenaikan</translation>
+    </message>
+    <message>
+        <source>Enter Number of zero</source>
+        <translation>Masukkan Jumlah nol</translation>
+    </message>
+    <message>
+        <source>Enter valid number for Number of zero</source>
+        <translation>Masukkan angka yang valid untuk Jumlah nol</translation>
+    </message>
+    <message>
+        <source>Enter Format</source>
+        <translation>Masukkan Format</translation>
+    </message>
+    <message>
+        <source>Enter Description</source>
+        <translation>Masukkan Keterangan</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogLogin</name>
+    <message>
+        <source>Login</source>
+        <translation>Masuk</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Nama Pengguna :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Kata Sandi :</translation>
+    </message>
+    <message>
+        <source>Please enter username and password</source>
+        <translation>Masukkan nama pengguna dan kata sandi</translation>
+    </message>
+    <message>
+        <source>Invalid login</source>
+        <translation>Login tidak valid</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMeja</name>
+    <message>
+        <source>Table Form</source>
+        <translation>Formulir Meja</translation>
+    </message>
+    <message>
+        <source>Table ID :</source>
+        <translation>ID Meja :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Kode :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Enter the table name</source>
+        <translation>Masukkan nama meja</translation>
+    </message>
+    <message>
+        <source>Enter the table code</source>
+        <translation>Masukkan kode meja</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>This table code is already in use please use another code</source>
+        <translation>Kode meja ini sudah dipakai, gunakan kode lain</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMember</name>
+    <message>
+        <source>Member Form</source>
+        <translation>Formulir Anggota</translation>
+    </message>
+    <message>
+        <source>Member ID :</source>
+        <translation>ID Anggota :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Kode :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Alamat :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Telepon :</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Expired Date :</source>
+        <translation>Tanggal Kedaluwarsa :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Enter the member name</source>
+        <translation>Masukkan nama anggota</translation>
+    </message>
+    <message>
+        <source>Enter the address</source>
+        <translation>Masukkan alamat</translation>
+    </message>
+    <message>
+        <source>enter the telp no.</source>
+        <translation>masukkan no. telepon.</translation>
+    </message>
+    <message>
+        <source>Enter the valid email address</source>
+        <translation>Masukkan alamat email yang valid</translation>
+    </message>
+    <message>
+        <source>Enter the member code</source>
+        <translation>Masukkan kode anggota</translation>
+    </message>
+    <message>
+        <source>This member code is already used please use another code</source>
+        <translation>Kode anggota ini sudah dipakai, gunakan kode lain</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSatuan</name>
+    <message>
+        <source>Unit Form</source>
+        <translation>Formulir Satuan</translation>
+    </message>
+    <message>
+        <source>Unit ID :</source>
+        <translation>ID Satuan :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Kode :</translation>
+    </message>
+    <message>
+        <source>Enter the unit name</source>
+        <translation>Masukkan nama satuan</translation>
+    </message>
+    <message>
+        <source>Enter the unit code</source>
+        <translation>Masukkan kode satuan</translation>
+    </message>
+    <message>
+        <source>This unit code is already in use please use another code</source>
+        <translation>Kode satuan ini sudah dipakai, gunakan kode lain</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStokAwal</name>
+    <message>
+        <source>Inventory Beginning Balance Form</source>
+        <translation>Formulir Stok Awal Persediaan</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Unit Cost :</source>
+        <translation>Harga Pokok :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Jumlah :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Masukkan kode barang</translation>
+    </message>
+    <message>
+        <source>Enter the unit cost</source>
+        <translation>Masukkan harga pokok</translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation>Masukkan jumlah barang</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSubItem</name>
+    <message>
+        <source>Subitem Form</source>
+        <translation>Formulir Komponen</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Unit Cost :</source>
+        <translation>Harga Pokok :</translation>
+    </message>
+    <message>
+        <source>Qty :</source>
+        <translation>Jml :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Masukkan kode barang</translation>
+    </message>
+    <message>
+        <source>Enter the qty</source>
+        <translation>Masukkan jumlah</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>This item is already in the list, please update it</source>
+        <translation>Barang ini sudah ada di daftar, ubah saja</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSupplier</name>
+    <message>
+        <source>Supplier Form</source>
+        <translation>Formulir Pemasok</translation>
+    </message>
+    <message>
+        <source>Supplier ID :</source>
+        <translation>ID Pemasok :</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Kode :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Alamat :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Telepon :</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Account :</source>
+        <translation>Rekening :</translation>
+    </message>
+    <message>
+        <source>Account No. :</source>
+        <translation>No. Rekening :</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>Atas Nama :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>tidak ada</translation>
+    </message>
+    <message>
+        <source>Enter the supplier name</source>
+        <translation>Masukkan nama pemasok</translation>
+    </message>
+    <message>
+        <source>Enter the supplier address</source>
+        <translation>Masukkan alamat pemasok</translation>
+    </message>
+    <message>
+        <source>Enter the telp no</source>
+        <translation>Masukkan no. telepon</translation>
+    </message>
+    <message>
+        <source>Enter the valid email address</source>
+        <translation>Masukkan alamat email yang valid</translation>
+    </message>
+    <message>
+        <source>Enter the supplier code</source>
+        <translation>Masukkan kode pemasok</translation>
+    </message>
+    <message>
+        <source>This supplier code is already in use please use another code</source>
+        <translation>Kode pemasok ini sudah dipakai, gunakan kode lain</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogUser</name>
+    <message>
+        <source>User Form</source>
+        <translation>Formulir Pengguna</translation>
+    </message>
+    <message>
+        <source>User ID :</source>
+        <translation>ID Pengguna :</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Nama Pengguna :</translation>
+    </message>
+    <message>
+        <source>First Name :</source>
+        <translation>Nama Depan :</translation>
+    </message>
+    <message>
+        <source>Last Name :</source>
+        <translation>Nama Belakang :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Kata Sandi :</translation>
+    </message>
+    <message>
+        <source>User Group :</source>
+        <translation>Grup Pengguna :</translation>
+    </message>
+    <message>
+        <source>Enter First Name</source>
+        <translation>Masukkan Nama Depan</translation>
+    </message>
+    <message>
+        <source>Enter Last Name</source>
+        <translation>Masukkan Nama Belakang</translation>
+    </message>
+    <message>
+        <source>Enter Username</source>
+        <translation>Masukkan Nama Pengguna</translation>
+    </message>
+    <message>
+        <source>Enter alpha numeric for Username</source>
+        <translation>Masukkan huruf dan angka untuk Nama Pengguna</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Nama pengguna sudah ada</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogUserAccess</name>
+    <message>
+        <source>User Access Form</source>
+        <translation>Formulir Akses Pengguna</translation>
+    </message>
+    <message>
+        <source>Group :</source>
+        <translation>Grup :</translation>
+    </message>
+    <message>
+        <source>Business :</source>
+        <translation>Modul :</translation>
+    </message>
+    <message>
+        <source>Permission :</source>
+        <translation>Hak Akses :</translation>
+    </message>
+    <message>
+        <source>Access Type :</source>
+        <translation>Jenis Akses :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Tidak Ada</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Pemilik</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogUserGroup</name>
+    <message>
+        <source>User Group Form</source>
+        <translation>Formulir Grup Pengguna</translation>
+    </message>
+    <message>
+        <source>Group ID :</source>
+        <translation>ID Grup :</translation>
+    </message>
+    <message>
+        <source>Group Name :</source>
+        <translation>Nama Grup :</translation>
+    </message>
+    <message>
+        <source>Enter Group Name</source>
+        <translation>Masukkan Nama Grup</translation>
+    </message>
+    <message>
+        <source>This group name already exists</source>
+        <translation>Nama grup ini sudah ada</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>EntityBank</name>
+    <message>
+        <source>Cash</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>Hutang Usaha</translation>
+    </message>
+    <message>
+        <source>Accounts Receiveable</source>
+        <translation>Piutang Usaha</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Pendapatan</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Beban</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Aset</translation>
+    </message>
+    <message>
+        <source>Other Current Liabilities</source>
+        <translation>Kewajiban Lancar Lainnya</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Persediaan</translation>
+    </message>
+    <message>
+        <source>Cost of Sales</source>
+        <translation>Harga Pokok Penjualan</translation>
+    </message>
+</context>
+<context>
+    <name>FreshInstallPage</name>
+    <message>
+        <source>Fresh Installation Details</source>
+        <translation>Rincian Pemasangan Baru</translation>
+    </message>
+    <message>
+        <source>Below you should enter your database connection details and administrator account profiles.</source>
+        <translation>Masukkan data koneksi database dan profil akun administrator Anda di bawah ini.</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Nama Host:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nama Pengguna:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kata Sandi:</translation>
+    </message>
+    <message>
+        <source>Database Name:</source>
+        <translation>Nama Database:</translation>
+    </message>
+    <message>
+        <source>Database Port:</source>
+        <translation>Port Database:</translation>
+    </message>
+    <message>
+        <source>Admin Username:</source>
+        <translation>Nama Pengguna Admin:</translation>
+    </message>
+    <message>
+        <source>Admin Password:</source>
+        <translation>Kata Sandi Admin:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Can not connect to the database, please update your database connection details</source>
+        <translation>Tidak dapat terhubung ke database, perbarui data koneksi database Anda</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>The database already holds tables. A clean installation drops them with all their data. Continue?</source>
+        <translation>Database sudah berisi tabel. Pemasangan bersih akan menghapusnya beserta seluruh datanya. Lanjutkan?</translation>
+    </message>
+</context>
+<context>
+    <name>HYXDataMapper</name>
+    <message>
+        <source>Invalid table creation mode: %1</source>
+        <translation>Mode pembuatan tabel tidak valid: %1</translation>
+    </message>
+    <message>
+        <source>Invalid sort direction: </source>
+        <translation>Arah urutan tidak valid: </translation>
+    </message>
+    <message>
+        <source>delete failed</source>
+        <translation>penghapusan gagal</translation>
+    </message>
+    <message>
+        <source>Table: %1 has been updated by user id: %2  at: %3</source>
+        <translation>Tabel: %1 telah diubah oleh id pengguna: %2  pada: %3</translation>
+    </message>
+    <message>
+        <source>Table: %1 has been deleted</source>
+        <translation>Tabel: %1 telah dihapus</translation>
+    </message>
+</context>
+<context>
+    <name>HYXDialog</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>HYXEntityModel</name>
+    <message>
+        <source>Row%1, Column%2</source>
+        <translation>Baris%1, Kolom%2</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Permission Name</source>
+        <translation>Nama Hak Akses</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Akses</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>SEMUA</translation>
+    </message>
+    <message>
+        <source>OWNER</source>
+        <translation>PEMILIK</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>TIDAK ADA</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Tanggal Dibuat</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telepon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Pembelian</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Penjualan</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Penyesuaian</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>Nota Kredit</translation>
+    </message>
+    <message>
+        <source>Begining Balance</source>
+        <translation>Stok Awal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Tidak Ada</translation>
+    </message>
+</context>
+<context>
+    <name>HYXInstaller</name>
+    <message>
+        <source>Initializing...</source>
+        <translation>Menyiapkan...</translation>
+    </message>
+    <message>
+        <source>Creating/Updating tables...</source>
+        <translation>Membuat/Memperbarui tabel...</translation>
+    </message>
+    <message>
+        <source>Inserting initial datas...</source>
+        <translation>Mengisi data awal...</translation>
+    </message>
+    <message>
+        <source>Registering permissions...</source>
+        <translation>Mendaftarkan hak akses...</translation>
+    </message>
+    <message>
+        <source>Done. Please restart the app</source>
+        <translation>Selesai. Silakan mulai ulang aplikasi</translation>
+    </message>
+    <message>
+        <source> installed</source>
+        <translation> terpasang</translation>
+    </message>
+    <message>
+        <source> error: </source>
+        <translation> kesalahan: </translation>
+    </message>
+    <message>
+        <source>a migration of this table failed</source>
+        <translation>migrasi tabel ini gagal</translation>
+    </message>
+    <message>
+        <source>unknown installation mode %1</source>
+        <translation>mode pemasangan tidak dikenal %1</translation>
+    </message>
+</context>
+<context>
+    <name>HYXTextBoxExtender</name>
+    <message>
+        <source>No result</source>
+        <translation>Tidak ada hasil</translation>
+    </message>
+</context>
+<context>
+    <name>IntroPage</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Pendahuluan</translation>
+    </message>
+    <message>
+        <source>This wizard will help you install KovarPOS on your computer. Please select installation type.</source>
+        <translation>Wizard ini akan membantu Anda memasang KovarPOS di komputer Anda. Pilih jenis pemasangan.</translation>
+    </message>
+    <message>
+        <source>&amp;Fresh Installation</source>
+        <translation>Pemasangan &amp;Baru</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup File</source>
+        <translation>&amp;Pulihkan dari Berkas Cadangan</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+</context>
+<context>
+    <name>ItemTextBox</name>
+    <message>
+        <source>Item Code</source>
+        <translation>Kode Barang</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nama Barang</translation>
+    </message>
+</context>
+<context>
+    <name>KovarApplication</name>
+    <message>
+        <source>Application Started</source>
+        <translation>Aplikasi Dimulai</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Failed to open the database using this configuration:<byte value="xd"/>
+Host: %1, DB Name: %2, DB User: %3, DB Password: %4, Port: %5  </source>
+        <translation>Gagal membuka database dengan konfigurasi ini:<byte value="xd"/>
+Host: %1, Nama DB: %2, Pengguna DB: %3, Kata Sandi DB: %4, Port: %5  </translation>
+    </message>
+    <message>
+        <source>Table: Config corrupted</source>
+        <translation>Tabel: Konfigurasi rusak</translation>
+    </message>
+    <message>
+        <source>.<byte value="xd"/>
+Please install the initial data</source>
+        <translation>.<byte value="xd"/>
+Silakan pasang data awal</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Berhasil</translation>
+    </message>
+    <message>
+        <source>Successfully connected to the database.</source>
+        <translation>Berhasil terhubung ke database.</translation>
+    </message>
+    <message>
+        <source>The installer wizard is not available in this program.</source>
+        <translation>Wizard pemasangan tidak tersedia di program ini.</translation>
+    </message>
+</context>
+<context>
+    <name>KovarInstaller</name>
+    <message>
+        <source>installing: </source>
+        <translation>memasang: </translation>
+    </message>
+    <message>
+        <source>Kovar Data</source>
+        <translation>Data Kovar</translation>
+    </message>
+    <message>
+        <source>Dine Invoice Key</source>
+        <translation>Nomor Faktur Makan di Tempat</translation>
+    </message>
+    <message>
+        <source>Fast Food Invoice Key</source>
+        <translation>Nomor Faktur Makanan Cepat Saji</translation>
+    </message>
+    <message>
+        <source>Take Away Food Invoice Key</source>
+        <translation>Nomor Faktur Bawa Pulang</translation>
+    </message>
+    <message>
+        <source>Credit Key</source>
+        <translation>Nomor Piutang</translation>
+    </message>
+    <message>
+        <source>Agent Commission Key</source>
+        <translation>Nomor Komisi Agen</translation>
+    </message>
+    <message>
+        <source>Table 1</source>
+        <translation>Meja 1</translation>
+    </message>
+    <message>
+        <source>Table 2</source>
+        <translation>Meja 2</translation>
+    </message>
+    <message>
+        <source>Kitchen 1</source>
+        <translation>Dapur 1</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Terima kasih</translation>
+    </message>
+    <message>
+        <source>%1 stays at its stored value: some tables could not be updated</source>
+        <translation>%1 tetap pada nilai tersimpannya: beberapa tabel tidak dapat diperbarui</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kovar POS</source>
@@ -85,7 +2160,7 @@
     </message>
     <message>
         <source>Item Types</source>
-        <translation>Jenis Item</translation>
+        <translation>Jenis Barang</translation>
     </message>
     <message>
         <source>Alt+J</source>
@@ -109,7 +2184,7 @@
     </message>
     <message>
         <source>Accounts</source>
-        <translation>Rekening</translation>
+        <translation>Akun</translation>
     </message>
     <message>
         <source>Alt+B</source>
@@ -149,7 +2224,7 @@
     </message>
     <message>
         <source>Items</source>
-        <translation>Item</translation>
+        <translation>Barang</translation>
     </message>
     <message>
         <source>Alt+I</source>
@@ -380,6 +2455,1581 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Current Language changed to %1</source>
         <translation>Bahasa sekarang diganti menjadi %1</translation>
+    </message>
+</context>
+<context>
+    <name>PosInstaller</name>
+    <message>
+        <source>installing: </source>
+        <translation>memasang: </translation>
+    </message>
+    <message>
+        <source>POS Data</source>
+        <translation>Data POS</translation>
+    </message>
+    <message>
+        <source>Purchase Order Key</source>
+        <translation>Nomor Pesanan Pembelian</translation>
+    </message>
+    <message>
+        <source>Purchases Key</source>
+        <translation>Nomor Pembelian</translation>
+    </message>
+    <message>
+        <source>Credit Note Key</source>
+        <translation>Nomor Nota Kredit</translation>
+    </message>
+    <message>
+        <source>Payment Key</source>
+        <translation>Nomor Pembayaran</translation>
+    </message>
+    <message>
+        <source>Cash Flow Key</source>
+        <translation>Nomor Arus Kas</translation>
+    </message>
+    <message>
+        <source>Accounting Transaction Key</source>
+        <translation>Nomor Transaksi Akuntansi</translation>
+    </message>
+    <message>
+        <source>Thank You</source>
+        <translation>Terima Kasih</translation>
+    </message>
+</context>
+<context>
+    <name>RecordAccess</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Data dengan id: %1 tidak ditemukan</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreInstallPage</name>
+    <message>
+        <source>Restore from Backup File Installation Details</source>
+        <translation>Rincian Pemasangan dari Berkas Cadangan</translation>
+    </message>
+    <message>
+        <source>Below you should enter your database connection details and backup file path.</source>
+        <translation>Masukkan data koneksi database dan lokasi berkas cadangan Anda di bawah ini.</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Nama Host:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nama Pengguna:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kata Sandi:</translation>
+    </message>
+    <message>
+        <source>Database Port:</source>
+        <translation>Port Database:</translation>
+    </message>
+    <message>
+        <source>Backup File Path:</source>
+        <translation>Lokasi Berkas Cadangan:</translation>
+    </message>
+    <message>
+        <source>Restore to Database:</source>
+        <translation>Pulihkan ke Database:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Telusuri</translation>
+    </message>
+    <message>
+        <source>Create a New Database:</source>
+        <translation>Buat Database Baru:</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Buka Berkas</translation>
+    </message>
+    <message>
+        <source>Backup File (*.bak)</source>
+        <translation>Berkas Cadangan (*.bak)</translation>
+    </message>
+</context>
+<context>
+    <name>SqlTransaction</name>
+    <message>
+        <source>Could not begin a transaction: the database is not open.</source>
+        <translation>Transaksi tidak dapat dimulai: database tidak terbuka.</translation>
+    </message>
+    <message>
+        <source>The transaction was rolled back.</source>
+        <translation>Transaksi dibatalkan.</translation>
+    </message>
+</context>
+<context>
+    <name>TabAgent</name>
+    <message>
+        <source>Agents</source>
+        <translation>Agen</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this agent: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus agen ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabBank</name>
+    <message>
+        <source>Accounts</source>
+        <translation>Akun</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this account: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus akun ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabDashboard</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dasbor</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>TabEmployee</name>
+    <message>
+        <source>Employees</source>
+        <translation>Karyawan</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this employee: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus karyawan ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabGLAccounts</name>
+    <message>
+        <source>GL Accounts</source>
+        <translation>Akun GL</translation>
+    </message>
+    <message>
+        <source>GL Sales Account :</source>
+        <translation>Akun Penjualan GL :</translation>
+    </message>
+    <message>
+        <source>GL Inventory Account :</source>
+        <translation>Akun Persediaan GL :</translation>
+    </message>
+    <message>
+        <source>GL Cost of Sales Account :</source>
+        <translation>Akun Harga Pokok Penjualan GL :</translation>
+    </message>
+</context>
+<context>
+    <name>TabInventoryAdj</name>
+    <message>
+        <source>Inventory Adjustments</source>
+        <translation>Penyesuaian Persediaan</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Data dengan id: %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus barang ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabItem</name>
+    <message>
+        <source>Items</source>
+        <translation>Barang</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Saring:</translation>
+    </message>
+    <message>
+        <source>Item Type:</source>
+        <translation>Jenis Barang:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus barang ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabJenisItem</name>
+    <message>
+        <source>Item Types</source>
+        <translation>Jenis Barang</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus barang ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabKartuStok</name>
+    <message>
+        <source>Item History</source>
+        <translation>Kartu Stok</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Initial Stock :</source>
+        <translation>Stok Awal :</translation>
+    </message>
+    <message>
+        <source>Current Stock :</source>
+        <translation>Stok Saat Ini :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+</context>
+<context>
+    <name>TabKeyTable</name>
+    <message>
+        <source>Running Numbers</source>
+        <translation>Penomoran Otomatis</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Data dengan id: %1 tidak ditemukan</translation>
+    </message>
+</context>
+<context>
+    <name>TabMeja</name>
+    <message>
+        <source>Tables</source>
+        <translation>Meja</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this table: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus meja ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabMember</name>
+    <message>
+        <source>Members</source>
+        <translation>Anggota</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this member: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus anggota ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabSatuan</name>
+    <message>
+        <source>Units</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this unit: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus satuan ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabStokAwal</name>
+    <message>
+        <source>Inventory Beginning Balances</source>
+        <translation>Stok Awal Persediaan</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>TabSubItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this sub item: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus komponen ini: %1 ?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>TabSupplier</name>
+    <message>
+        <source>Suppliers</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this supplier: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus pemasok ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabUser</name>
+    <message>
+        <source>Users</source>
+        <translation>Pengguna</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete user: %1</source>
+        <translation>Apakah Anda yakin ingin menghapus pengguna: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabUserAccess</name>
+    <message>
+        <source>User Access</source>
+        <translation>Akses Pengguna</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grup</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Application needs to be restarted to take the effect</source>
+        <translation>Aplikasi perlu dimulai ulang agar perubahan berlaku</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+</context>
+<context>
+    <name>TabUserGroup</name>
+    <message>
+        <source>User Groups</source>
+        <translation>Grup Pengguna</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete user group: %1</source>
+        <translation>Apakah Anda yakin ingin menghapus grup pengguna: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelAgent</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telepon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelBank</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelGroupedItem</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelInventoryAdj</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Old Qty</source>
+        <translation>Jml Lama</translation>
+    </message>
+    <message>
+        <source>Adjust Qty by</source>
+        <translation>Ubah Jml sebesar</translation>
+    </message>
+    <message>
+        <source>New Qty</source>
+        <translation>Jml Baru</translation>
+    </message>
+    <message>
+        <source>Reason to Adjust</source>
+        <translation>Alasan Penyesuaian</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelItem</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Kelas</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Harga Pokok</translation>
+    </message>
+    <message>
+        <source>Sales Price</source>
+        <translation>Harga Jual</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stok</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>INV</source>
+        <translation>PSD</translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>JSA</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelJenisItem</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelKartuStok</name>
+    <message>
+        <source>Trans No.</source>
+        <translation>No. Transaksi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Masuk</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelKeyTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Next No</source>
+        <translation>Nomor Berikutnya</translation>
+    </message>
+    <message>
+        <source>Increment By</source>
+        <translation>Kenaikan</translation>
+    </message>
+    <message>
+        <source>Number of Zero</source>
+        <translation>Jumlah Nol</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelMeja</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelMember</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telepon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelSatuan</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelStokAwal</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Harga Pokok</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Total Harga Pokok</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelSupplier</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telepon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelUser</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nama Pengguna</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nama Depan</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nama Belakang</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grup</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Tanggal Dibuat</translation>
     </message>
 </context>
 </TS>

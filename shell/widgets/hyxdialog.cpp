@@ -1,5 +1,6 @@
 #include "hyxdialog.h"
 
+#include "applanguage.h"
 #include "appmessagebox.h"
 
 #include <QEvent>
@@ -35,6 +36,19 @@ bool HYXDialog::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void HYXDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        AppLanguage::refreshHeaders(this);
+    }
+    QDialog::changeEvent(event);
+}
+
+void HYXDialog::retranslate()
+{
 }
 
 bool HYXDialog::save()

@@ -51,6 +51,12 @@ protected:
     // Watches the widgets that exist when it runs; the constructor runs it
     // before a form builds its widgets.
     void installEventFilters();
+    // A language change sets the texts again (retranslate) and the lists'
+    // headers, so an open form follows the switch.
+    void changeEvent(QEvent *event) override;
+    // The form's texts (retranslateUi) and those the form set itself; the
+    // base has none.
+    virtual void retranslate();
 
 private:
     QString errorText() const;

@@ -3,6 +3,7 @@
 #include "hyxentity.h"
 #include "money.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 HYXEntityModel::HYXEntityModel(QObject *parent)
@@ -35,7 +36,7 @@ QVariant HYXEntityModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole)
         return QVariant();
-    return QStringLiteral("Row%1, Column%2").arg(index.row() + 1).arg(index.column() + 1);
+    return tr("Row%1, Column%2").arg(index.row() + 1).arg(index.column() + 1);
 }
 
 QVariant HYXEntityModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -44,7 +45,8 @@ QVariant HYXEntityModel::headerData(int section, Qt::Orientation orientation, in
         return QVariant();
     if (section < 0 || section >= m_headers.size())
         return QVariant();
-    return m_headers.at(section);
+    // Translated when asked, so that a list follows a language change.
+    return QCoreApplication::translate(metaObject()->className(), m_headers.at(section).toUtf8().constData());
 }
 
 void HYXEntityModel::addColumn(int type, const QString &header)

@@ -11,7 +11,9 @@ class HYXEntity;
 // A read-only table over a list of entities, one per row. Each column declares
 // a header and a type id (QVariant::Int, QVariant::String, QVariant::DateTime,
 // QVariant::Time for elapsed times, or moneyType()) that tells the sort
-// proxies how to compare it; concrete models override data() only.
+// proxies how to compare it; concrete models override data() only. A header
+// is a source text marked with QT_TR_NOOP, translated in the concrete model's
+// context whenever it is shown, so a list follows a language change.
 //
 // Ownership: the listed entities are children of the context's entity parent.
 // The model takes them over for deletion: clear() deletes them, and so does

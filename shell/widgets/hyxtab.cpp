@@ -1,10 +1,12 @@
 #include "hyxtab.h"
 
+#include "applanguage.h"
 #include "hyxentitymodel.h"
 #include "hyxsortfilterproxymodel.h"
 
 #include <QAbstractProxyModel>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -98,4 +100,17 @@ void HYXTab::doubleClickedSlot(const QModelIndex &index)
 {
     Q_UNUSED(index)
     QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, QString(), false, 1));
+}
+
+void HYXTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        AppLanguage::refreshHeaders(this);
+    }
+    QWidget::changeEvent(event);
+}
+
+void HYXTab::retranslate()
+{
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QAbstractItemModel;
+class QEvent;
 class QModelIndex;
 class QTableView;
 class HYXEntity;
@@ -47,6 +48,14 @@ public slots:
     // Posts F2 to the tab: Qt offers a posted key press to the shortcuts
     // first, so a double-clicked row opens as the Edit button's F2 does.
     void doubleClickedSlot(const QModelIndex &index);
+
+protected:
+    // A language change sets the texts again (retranslate) and the lists'
+    // headers, so an open tab follows the switch.
+    void changeEvent(QEvent *event) override;
+    // The form's texts (retranslateUi) and those the screen set itself;
+    // the base has none.
+    virtual void retranslate();
 
 private:
     static QList<int> selectedSourceRows(QTableView *view, const QAbstractItemModel *model);

@@ -11,8 +11,18 @@ SidebarModel::SidebarModel(QObject *parent)
 
 void SidebarModel::addItem(const QString &label, QAction *action)
 {
+    const int row = m_labels.size();
     m_labels.append(label);
     m_actions.append(action);
+    if (!action)
+        return;
+    // The row shows the action's new text after a language change.
+    connect(action, &QAction::changed, this, [this, row, action]() {
+        if (m_labels.at(row) == action->text())
+            return;
+        m_labels[row] = action->text();
+        emit dataChanged(index(row, 0), index(row, 0));
+    });
 }
 
 int SidebarModel::rowCount(const QModelIndex &) const

@@ -8,7 +8,8 @@
 class QAction;
 
 // The entries of one sidebar category: a label per row, and the menu action
-// that a click on the row triggers.
+// that a click on the row triggers. A row follows a later change of its
+// action's text (a language change).
 class SidebarModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "adminservices.h"
 #include "appbusinessregistry.h"
 #include "appcontext.h"
+#include "applanguage.h"
 #include "appmapperregistry.h"
 #include "businessconfiguration.h"
 #include "configdialog.h"
@@ -13,6 +14,7 @@
 #include "securitymodule.h"
 #include "testdatabase.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +100,8 @@ private slots:
     void firstRunWizard();
     void connectionDialogUntilDatabaseUsable();
     void connectionDialogCancelledEndsStart();
+    void keptLanguageBeforeFirstWindow_data();
+    void keptLanguageBeforeFirstWindow();
 
 private:
     static QString settingsPath() { return application()->getDataDir().filePath(QStringLiteral("settings.ini")); }
@@ -376,6 +380,54 @@ void TestStartup::connectionDialogCancelledEndsStart()
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().text,
              failureText(TestDatabase::host(), TestDatabase::currentName(), TestDatabase::user(), 0));
+}
+
+void TestStartup::keptLanguageBeforeFirstWindow_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("none kept") << QString() << QStringLiteral("Login") << QStringLiteral("Cancel");
+    QTest::newRow("Indonesian") << QStringLiteral("id") << QStringLiteral("Masuk") << QStringLiteral("Batal");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Login") << QStringLiteral("Cancel");
+}
+
+void TestStartup::keptLanguageBeforeFirstWindow()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, title);
+    QFETCH(QString, cancel);
+
+    // The translations beside the program, as the installed program has them.
+    const QDir languages(QCoreApplication::applicationDirPath() + QStringLiteral("/languages"));
+    QVERIFY(languages.mkpath(QStringLiteral(".")));
+    for (const char *file : {"TranslationExample_id.qm", "TranslationExample_en.qm", "qt_id.qm"}) {
+        const QString name = QString::fromLatin1(file);
+        QFile::remove(languages.filePath(name));
+        QVERIFY(QFile::copy(QStringLiteral(KOVAR_LANGUAGES_DIR "/") + name, languages.filePath(name)));
+    }
+    writeSettings(TestDatabase::password());
+    if (!kept.isEmpty())
+        QSettings(settingsPath(), QSettings::IniFormat).setValue(QStringLiteral("language"), kept);
+
+    QString shownTitle;
+    QString shownCancel;
+    ModalScript script;
+    script.add("DialogLogin", [&](QWidget *dialog) {
+        shownTitle = dialog->windowTitle();
+        shownCancel = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    script.begin();
+    MessageBoxAnswers answers;
+    QCOMPARE(application()->start(), 0);
+    AppLanguage::clear();
+    QDir(languages).removeRecursively();
+
+    QVERIFY(script.done());
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownCancel, cancel);
 }
 
 int main(int argc, char *argv[])

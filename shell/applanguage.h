@@ -1,0 +1,42 @@
+#ifndef APPLANGUAGE_H
+#define APPLANGUAGE_H
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The language the whole program shows: the translators of its own texts and
+// of Qt's, installed once for every window, and the user's choice kept in the
+// settings file so that the next start shows the same language.
+class AppLanguage
+{
+public:
+    // The program's folder followed by "/languages".
+    static QString folder();
+    // The codes of the translations in the folder ("TranslationExample_<code>.qm"),
+    // in the order of their file names.
+    static QStringList available();
+    // The code in force; empty until a language is applied.
+    static QString current();
+
+    // Installs the program's and Qt's translations of the code from the
+    // folder and makes its locale the default. False, doing nothing, when the
+    // code is already in force.
+    static bool apply(const QString &code);
+    // Back to the source texts and the system locale, as at a fresh start.
+    static void clear();
+
+    // The choice kept in the settings file; empty when none is kept.
+    static QString stored(const QString &settingsPath);
+    static void store(const QString &settingsPath, const QString &code);
+    // Applies the kept choice when its translation is installed; the start
+    // runs this before it shows its first window.
+    static bool applyStored(const QString &settingsPath);
+
+    // Makes the item views under root ask their models for the header texts
+    // again, which the models translate when asked.
+    static void refreshHeaders(QWidget *root);
+};
+
+#endif
