@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QVector>
 
+#include <atomic>
 #include <optional>
 
 namespace {
@@ -60,22 +61,70 @@ bool validDirection(const QString &direction)
 
 }
 
+struct HYXDataMapper::ThreadState
+{
+    QString error;
+    QString lastStatement;
+};
+
+namespace {
+std::atomic<quint64> nextMapperSerial{1};
+}
+
+// Serials are never reused, so a mapper made where a deleted one stood never
+// sees that one's leftovers.
+QHash<quint64, HYXDataMapper::ThreadState> &HYXDataMapper::threadStates()
+{
+    thread_local QHash<quint64, ThreadState> states;
+    return states;
+}
+
 HYXDataMapper::HYXDataMapper(QObject *parent)
     : QObject(parent)
+    , m_serial(nextMapperSerial++)
 {
 }
 
-HYXDataMapper::~HYXDataMapper() = default;
+HYXDataMapper::~HYXDataMapper()
+{
+    threadStates().remove(m_serial);
+}
 
 QString HYXDataMapper::getTableName() const
 {
     return m_metaDataMap ? m_metaDataMap->getTableName() : QString();
 }
 
+HYXDataMapper::ThreadState &HYXDataMapper::threadState() const
+{
+    return threadStates()[m_serial];
+}
+
+QString HYXDataMapper::errorText() const
+{
+    return threadState().error;
+}
+
+void HYXDataMapper::setError(const QString &text)
+{
+    threadState().error = text;
+}
+
+QString HYXDataMapper::getLastStatement() const
+{
+    return threadState().lastStatement;
+}
+
+void HYXDataMapper::setLastStatement(const QString &sql)
+{
+    threadState().lastStatement = sql;
+}
+
 QString HYXDataMapper::takeError()
 {
-    QString text = m_error;
-    m_error.clear();
+    ThreadState &state = threadState();
+    QString text = state.error;
+    state.error.clear();
     return text;
 }
 
@@ -190,7 +239,7 @@ bool HYXDataMapper::execWhere(QSqlQuery &query, const QString &condition, const 
     if (prepared && query.exec())
         return true;
     if (recordError)
-        m_error = query.lastError().text();
+        setError(query.lastError().text());
     qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
     return false;
 }
@@ -246,8 +295,8 @@ QList<HYXEntity *> HYXDataMapper::findAll(HYXPaging *paging)
     query.setForwardOnly(true);
     if (!execFindAll(query, paging)) {
         if (query.lastError().isValid())
-            m_error = query.lastError().text();
-        qDebug() << "error sql" << m_error << m_lastStatement;
+            setError(query.lastError().text());
+        qDebug() << "error sql" << errorText() << getLastStatement();
         return result;
     }
     while (query.next()) {
@@ -279,13 +328,13 @@ bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
             // A direction that may come from a screen's sort header is only
             // ever one of two words.
             if (!validDirection(item.second)) {
-                m_error = QStringLiteral("Invalid sort direction: ") + item.second;
+                setError(QStringLiteral("Invalid sort direction: ") + item.second);
                 return false;
             }
             sql += item.first + QLatin1Char(' ') + item.second;
         }
     }
-    m_lastStatement = sql;
+    setLastStatement(sql);
     if (where.isEmpty())
         return query.exec(sql);
     if (!query.prepare(sql))
@@ -435,8 +484,8 @@ bool HYXDataMapper::insert(HYXEntity *entity)
         q.bindValue(n + 1, 1);
     }, fresh, &ok);
     if (!ok) {
-        m_error = query->lastError().text() + QLatin1String("\r\n") + boundQueryText(*query);
-        qDebug() << m_error;
+        setError(query->lastError().text() + QLatin1String("\r\n") + boundQueryText(*query));
+        qDebug() << errorText();
         return false;
     }
     if (query->next())
@@ -464,8 +513,8 @@ bool HYXDataMapper::update(HYXEntity *entity)
         q.bindValue(n + 2, entity->getVersion());
     }, fresh, &ok);
     if (!ok) {
-        m_error = query->lastError().text();
-        qDebug() << m_error;
+        setError(query->lastError().text());
+        qDebug() << errorText();
         return false;
     }
     if (query->numRowsAffected() != 0) {
@@ -474,7 +523,7 @@ bool HYXDataMapper::update(HYXEntity *entity)
         entity->setVersion(entity->getVersion() + 1);
         return true;
     }
-    m_error = QStringLiteral("update failed") + boundQueryText(*query);
+    setError(QStringLiteral("update failed") + boundQueryText(*query));
     qDebug() << "update failed";
     checkStale(entity);
     return false;
@@ -490,13 +539,13 @@ bool HYXDataMapper::remove(HYXEntity *entity)
         q.bindValue(1, entity->getVersion());
     }, fresh, &ok);
     if (!ok) {
-        m_error = query->lastError().text();
-        qDebug() << m_error;
+        setError(query->lastError().text());
+        qDebug() << errorText();
         return false;
     }
     if (query->numRowsAffected() != 0)
         return true;
-    m_error = QStringLiteral("delete failed");
+    setError(QStringLiteral("delete failed"));
     qDebug() << "delete failed";
     checkStale(entity);
     return false;
@@ -515,14 +564,14 @@ void HYXDataMapper::checkStale(HYXEntity *entity)
         const int updatedBy = value(query, QStringLiteral("updatedby")).toInt();
         const QDateTime updatedTime = value(query, QStringLiteral("updatedTime")).toDateTime();
         if (entity->getVersion() < version) {
-            m_error = tr("Table: %1 has been updated by user id: %2  at: %3")
+            setError(tr("Table: %1 has been updated by user id: %2  at: %3")
                           .arg(t)
                           .arg(updatedBy)
-                          .arg(updatedTime.toString(Qt::TextDate));
+                          .arg(updatedTime.toString(Qt::TextDate)));
         }
         return;
     }
-    m_error = tr("Table: %1 has been deleted").arg(t);
+    setError(tr("Table: %1 has been deleted").arg(t));
 }
 
 QList<HYXMigration *> HYXDataMapper::getMigrations()
@@ -555,7 +604,7 @@ bool HYXDataMapper::truncate(bool cascade)
     if (cascade)
         sql += QLatin1String(" CASCADE");
     if (!query.exec(sql)) {
-        m_error = query.lastError().text();
+        setError(query.lastError().text());
         return false;
     }
     return true;
@@ -570,7 +619,7 @@ bool HYXDataMapper::createMappedTable(int mode)
     else if (mode == 2)
         sql = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + t;
     else {
-        m_error = QStringLiteral("Invalid table creation mode: %1").arg(mode);
+        setError(QStringLiteral("Invalid table creation mode: %1").arg(mode));
         return false;
     }
     ThreadConnection::forgetPreparedQueries();
@@ -594,7 +643,7 @@ bool HYXDataMapper::createMappedTable(int mode)
     sql += QLatin1Char(')');
     QSqlQuery query = newQuery();
     if (!query.exec(sql)) {
-        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     return true;
@@ -608,7 +657,7 @@ bool HYXDataMapper::addForeignKey(const QString &table, const QString &name, con
                         + QLatin1String(" FOREIGN KEY (") + column + QLatin1String(") REFERENCES ") + refTable
                         + QLatin1String(" (") + refColumn + QLatin1String(");");
     if (!query.exec(sql)) {
-        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     return true;
@@ -620,5 +669,5 @@ void HYXDataMapper::addColumn(const QString &definition)
     QSqlQuery query = newQuery();
     const QString sql = QStringLiteral("ALTER TABLE ") + getTableName() + QLatin1String(" ADD ") + definition;
     if (!query.exec(sql))
-        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
 }

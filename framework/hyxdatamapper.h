@@ -2,6 +2,7 @@
 #define HYXDATAMAPPER_H
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -23,7 +24,9 @@ class HYXPaging;
 
 // One mapper per table: builds PostgreSQL statements from the table
 // description, runs them on the calling thread's connection and turns rows
-// into entities. Failures are kept as text (takeError), never thrown.
+// into entities. Failures are kept as text (takeError), never thrown; the
+// error and last statement are kept per thread, since one registry mapper
+// serves the GUI thread and the workers beside it.
 class HYXDataMapper : public QObject
 {
     Q_OBJECT
@@ -56,13 +59,13 @@ public:
     void setName(const QString &name) { m_name = name; }
     HYXMetaDataMap *getMetaDataMap() const { return m_metaDataMap; }
     QString getTableName() const;
-    QString getLastStatement() const { return m_lastStatement; }
+    QString getLastStatement() const;
     const QList<HYXJoinMapper *> &getJoins() const { return m_joins; }
 
-    bool hasError() const { return !m_error.isEmpty(); }
-    void clearError() { m_error.clear(); }
+    bool hasError() const { return !errorText().isEmpty(); }
+    void clearError() { setError(QString()); }
     QString takeError();
-    QString errorText() const { return m_error; }
+    QString errorText() const;
 
     void addJoin(const QString &property, HYXDataMapper *related, const QString &joinType, const QString &column,
                  const QString &referencedColumn);
@@ -86,7 +89,7 @@ public:
 
 protected:
     void setMetaDataMap(HYXMetaDataMap *map) { m_metaDataMap = map; }
-    void setError(const QString &text) { m_error = text; }
+    void setError(const QString &text);
     using Binds = QList<QPair<QString, QVariant>>;
     // Entities of selectStatement() + " where " + condition, with the named
     // placeholders of the condition bound. A failing statement leaves its
@@ -101,6 +104,13 @@ protected:
     static QVariant value(const QSqlQuery &query, const QString &column);
 
 private:
+    struct ThreadState;
+    // The state of every mapper the calling thread used, by mapper serial.
+    static QHash<quint64, ThreadState> &threadStates();
+    // This mapper's state on the calling thread.
+    ThreadState &threadState() const;
+    void setLastStatement(const QString &sql);
+
     QSet<int> secretPositions() const;
     HYXEntity *findOneValue(const QString &column, const QVariant &value);
     bool execWhere(QSqlQuery &query, const QString &condition, const Binds &binds, bool recordError);
@@ -113,8 +123,8 @@ private:
                                std::optional<QSqlQuery> &fresh, bool *ok);
 
     HYXMetaDataMap *m_metaDataMap = nullptr;
-    QString m_error;
-    QString m_lastStatement;
+    // Keys this mapper's state on every thread; never reused.
+    const quint64 m_serial;
     QList<HYXJoinMapper *> m_joins;
     QString m_name;
 };

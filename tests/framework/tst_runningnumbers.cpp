@@ -10,11 +10,13 @@
 #include <QtTest>
 
 #include <QSemaphore>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 
 #include <memory>
+#include <vector>
 
 class TestRunningNumbers : public QObject
 {
@@ -29,6 +31,7 @@ private slots:
     void unknownKeyGivesNull_data();
     void unknownKeyGivesNull();
     void lostRaceGivesNullAndConsumesNothing();
+    void threadsDrawThroughOneMapper();
     void rolledBackTransactionGivesNumberBack();
     void failedReadIsReportedByFindAll();
     void search_data();
@@ -200,6 +203,51 @@ void TestRunningNumbers::lostRaceGivesNullAndConsumesNothing()
     QVERIFY(key);
     QCOMPARE(key->getNextId(), 2);
     QVERIFY(key->getGeneratedKey().endsWith(QLatin1String("0002")));
+}
+
+// Worker threads draw beside the GUI thread through the registry's one
+// mapper; each sees only its own failures, and no number is issued twice.
+void TestRunningNumbers::threadsDrawThroughOneMapper()
+{
+    addKey(QStringLiteral("TRD"), QStringLiteral("'TRD'"), 1, 1, 4);
+    constexpr int Threads = 8;
+    constexpr int Draws = 25;
+    QVector<QList<int>> numbers(Threads);
+    QVector<int> unexplained(Threads, 0);
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back(QThread::create([t, &numbers, &unexplained] {
+            DataMapperKey *keys = mapper();
+            for (int attempt = 0; numbers[t].size() < Draws && attempt < 5000; ++attempt) {
+                if (EntityKey *key = keys->generateKey(QStringLiteral("TRD"))) {
+                    numbers[t].append(key->getNextId());
+                    delete key;
+                    // A draw that succeeds leaves no error behind.
+                    if (keys->hasError())
+                        ++unexplained[t];
+                    continue;
+                }
+                // A lost race, reported to this thread alone.
+                if (!keys->takeError().startsWith(QLatin1String("Table: keytable has been updated")))
+                    ++unexplained[t];
+            }
+        }));
+    }
+    for (const auto &thread : threads)
+        thread->start();
+    for (const auto &thread : threads)
+        QVERIFY(thread->wait(120000));
+
+    QSet<int> all;
+    for (int t = 0; t < Threads; ++t) {
+        QCOMPARE(numbers[t].size(), Draws);
+        QCOMPARE(unexplained[t], 0);
+        for (int number : qAsConst(numbers[t]))
+            all.insert(number);
+    }
+    QCOMPARE(all.size(), Threads * Draws);
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("TRD")), Threads * Draws + 1);
+    QVERIFY(!mapper()->hasError());
 }
 
 void TestRunningNumbers::rolledBackTransactionGivesNumberBack()
