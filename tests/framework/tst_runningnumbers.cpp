@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,8 @@ private slots:
     void unknownKeyGivesNull_data();
     void unknownKeyGivesNull();
     void lostRaceGivesNullAndConsumesNothing();
+    void counterStopsAtLargestNumber_data();
+    void counterStopsAtLargestNumber();
     void threadsDrawThroughOneMapper();
     void rolledBackTransactionGivesNumberBack();
     void failedReadIsReportedByFindAll();
@@ -203,6 +206,43 @@ void TestRunningNumbers::lostRaceGivesNullAndConsumesNothing()
     QVERIFY(key);
     QCOMPARE(key->getNextId(), 2);
     QVERIFY(key->getGeneratedKey().endsWith(QLatin1String("0002")));
+}
+
+void TestRunningNumbers::counterStopsAtLargestNumber_data()
+{
+    QTest::addColumn<int>("nextId");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QList<int>>("drawn"); // the numbers handed out before the refusal
+    QTest::addColumn<int>("storedNextId");
+
+    const int largest = std::numeric_limits<int>::max();
+    QTest::newRow("last numbers") << largest - 2 << 1 << QList<int>{largest - 2, largest - 1} << largest;
+    QTest::newRow("step would pass it") << largest - 5 << 10 << QList<int>{} << largest - 5;
+    QTest::newRow("step reaches it") << largest - 10 << 10 << QList<int>{largest - 10} << largest;
+    QTest::newRow("step zero at it") << largest << 0 << QList<int>{largest, largest, largest} << largest;
+}
+
+void TestRunningNumbers::counterStopsAtLargestNumber()
+{
+    QFETCH(int, nextId);
+    QFETCH(int, step);
+    QFETCH(QList<int>, drawn);
+    QFETCH(int, storedNextId);
+    addKey(QStringLiteral("TRD"), QStringLiteral("'TRD'"), nextId, step, 4);
+
+    for (int number : drawn) {
+        EntityKey *key = mapper()->generateKey(QStringLiteral("TRD"));
+        QVERIFY2(key, qPrintable(mapper()->errorText()));
+        QCOMPARE(key->getNextId(), number);
+        QCOMPARE(key->getGeneratedKey(), QStringLiteral("TRD%1").arg(number));
+    }
+    if (step == 0)
+        return;
+    const int version = storedInt(QStringLiteral("version"), QStringLiteral("TRD"));
+    QVERIFY(!mapper()->generateKey(QStringLiteral("TRD")));
+    QCOMPARE(mapper()->takeError(), QStringLiteral("The running number TRD has reached its largest value."));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable")).toLongLong(), qint64(storedNextId));
+    QCOMPARE(storedInt(QStringLiteral("version"), QStringLiteral("TRD")), version);
 }
 
 // Worker threads draw beside the GUI thread through the registry's one
