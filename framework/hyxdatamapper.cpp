@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -324,14 +325,23 @@ bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
     }
     if (!order.isEmpty()) {
         sql += QLatin1String(" order by ");
-        for (const HYXPaging::Pair &item : qAsConst(order)) {
-            // A direction that may come from a screen's sort header is only
-            // ever one of two words.
+        for (int i = 0; i < order.size(); ++i) {
+            const HYXPaging::Pair &item = order.at(i);
+            // A column or direction that may come from a screen's sort
+            // header is only ever a column of the tables read or one of two
+            // words.
+            const QString column = sortColumn(item.first);
+            if (column.isEmpty()) {
+                setError(QStringLiteral("Invalid sort column: ") + item.first);
+                return false;
+            }
             if (!validDirection(item.second)) {
                 setError(QStringLiteral("Invalid sort direction: ") + item.second);
                 return false;
             }
-            sql += item.first + QLatin1Char(' ') + item.second;
+            if (i > 0)
+                sql += QLatin1String(", ");
+            sql += column + QLatin1Char(' ') + item.second;
         }
     }
     setLastStatement(sql);
@@ -344,6 +354,46 @@ bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
             query.bindValue(QStringLiteral(":prm") + QString::number(i), where.at(i).second);
     }
     return query.exec();
+}
+
+namespace {
+
+bool describesColumn(const HYXMetaDataMap *map, const QString &column)
+{
+    for (const QList<HYXColumnMap *> *columns : {&map->getBaseColumns(), &map->getColumns()}) {
+        for (const HYXColumnMap *described : *columns) {
+            if (described->getColumnName().compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+}
+
+QString HYXDataMapper::sortColumn(const QString &field) const
+{
+    // Callers write the comma between order items into the later ones.
+    QString text = field.trimmed();
+    if (text.startsWith(QLatin1Char(',')))
+        text = text.mid(1).trimmed();
+    static const QRegularExpression shape(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)")));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
+        return QString();
+    const QString table = match.captured(1);
+    const QString column = match.captured(2);
+    const auto names = [&table](const QString &name) { return table.compare(name, Qt::CaseInsensitive) == 0; };
+    if ((table.isEmpty() || names(getTableName())) && describesColumn(m_metaDataMap, column))
+        return text;
+    for (const HYXJoinMapper *join : qAsConst(m_joins)) {
+        const HYXMetaDataMap *related = join->getRelatedMapper()->getMetaDataMap();
+        const QString name = join->getAlias().isEmpty() ? join->getRelatedMapper()->getTableName() : join->getAlias();
+        if ((table.isEmpty() || names(name)) && describesColumn(related, column))
+            return text;
+    }
+    return QString();
 }
 
 HYXEntity *HYXDataMapper::load(QSqlQuery &query)

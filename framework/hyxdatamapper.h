@@ -112,6 +112,9 @@ private:
     void setLastStatement(const QString &sql);
 
     QSet<int> secretPositions() const;
+    // The order field as a column of this table or a joined one (bare or
+    // qualified by table name or join alias); empty for anything else.
+    QString sortColumn(const QString &field) const;
     HYXEntity *findOneValue(const QString &column, const QVariant &value);
     bool execWhere(QSqlQuery &query, const QString &condition, const Binds &binds, bool recordError);
     // Positions of this mapper's base and own columns under an alias in the

@@ -261,6 +261,57 @@ private Q_SLOTS:
         QVERIFY(samples->hasError());
     }
 
+    void sortColumnChecked_data()
+    {
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("codes"); // empty: refused
+
+        const QStringList byCode = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        QTest::newRow("own column") << QStringList{"code"} << byCode;
+        QTest::newRow("own column, qualified") << QStringList{"sample.code"} << byCode;
+        QTest::newRow("base column, other letter case") << QStringList{"sample.CREATEDBY", ", sample.ID"} << byCode;
+        QTest::newRow("joined table's column") << QStringList{"sample_ref.label", ", code"}
+                                               << QStringList{"B", "A", "C"};
+        QTest::newRow("second item after a comma") << QStringList{"quantity", " , code"} << byCode;
+        QTest::newRow("statement pasted") << QStringList{"code; drop table sample; --"} << QStringList();
+        QTest::newRow("subquery") << QStringList{"(select 1)"} << QStringList();
+        QTest::newRow("expression") << QStringList{"lower(code)"} << QStringList();
+        QTest::newRow("unknown column") << QStringList{"no_such_column"} << QStringList();
+        QTest::newRow("column of an unjoined table") << QStringList{"users.password"} << QStringList();
+        QTest::newRow("joined table, unknown column") << QStringList{"sample_ref.code"} << QStringList();
+        QTest::newRow("two columns in one item") << QStringList{"code, name"} << QStringList();
+        QTest::newRow("empty column") << QStringList{""} << QStringList();
+    }
+
+    void sortColumnChecked()
+    {
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, codes);
+        auto z = new EntitySampleRef(this);
+        z->setLabel(QStringLiteral("Z"));
+        auto a = new EntitySampleRef(this);
+        a->setLabel(QStringLiteral("A"));
+        QVERIFY(refs->insert(z));
+        QVERIFY(refs->insert(a));
+        QVERIFY(samples->insert(newSample(QStringLiteral("A"), 1.0, z)));
+        QVERIFY(samples->insert(newSample(QStringLiteral("B"), 1.0, a)));
+        QVERIFY(samples->insert(newSample(QStringLiteral("C"), 1.0, z)));
+
+        HYXPaging paging;
+        for (const QString &column : columns)
+            paging.addOrder(column, QStringLiteral("asc"));
+        const QList<HYXEntity *> found = samples->findAll(&paging);
+        QStringList foundCodes;
+        for (HYXEntity *row : found)
+            foundCodes.append(qobject_cast<EntitySample *>(row)->getCode());
+        QCOMPARE(foundCodes, codes);
+        QCOMPARE(samples->hasError(), codes.isEmpty());
+        if (codes.isEmpty())
+            QVERIFY2(samples->errorText().startsWith(QStringLiteral("Invalid sort column: ")),
+                     qPrintable(samples->errorText()));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 3);
+    }
+
     void pagingValueOf()
     {
         HYXPaging p;
