@@ -189,6 +189,24 @@ QString HYXDataMapper::boundQueryText(const QSqlQuery &query) const
     return sqlWithBoundValues(query, writesColumns ? secretPositions() : QSet<int>());
 }
 
+QString HYXDataMapper::writeErrorText(const QSqlQuery &query) const
+{
+    QString text = query.lastError().text();
+    for (int position : secretPositions()) {
+        const QString value = query.boundValue(position).toString();
+        if (value.isEmpty())
+            continue;
+        text.replace(value, QStringLiteral("****"));
+        // The server cuts long values in its details to 64 bytes.
+        QString cut = value;
+        while (cut.toUtf8().size() > 64)
+            cut.chop(1);
+        if (cut != value)
+            text.replace(cut, QStringLiteral("****"));
+    }
+    return text;
+}
+
 QSqlQuery HYXDataMapper::newQuery()
 {
     return QSqlQuery(ThreadConnection::database());
@@ -534,7 +552,7 @@ bool HYXDataMapper::insert(HYXEntity *entity)
         q.bindValue(n + 1, 1);
     }, fresh, &ok);
     if (!ok) {
-        setError(query->lastError().text() + QLatin1String("\r\n") + boundQueryText(*query));
+        setError(writeErrorText(*query) + QLatin1String("\r\n") + boundQueryText(*query));
         qDebug() << errorText();
         return false;
     }
@@ -563,7 +581,7 @@ bool HYXDataMapper::update(HYXEntity *entity)
         q.bindValue(n + 2, entity->getVersion());
     }, fresh, &ok);
     if (!ok) {
-        setError(query->lastError().text());
+        setError(writeErrorText(*query));
         qDebug() << errorText();
         return false;
     }

@@ -79,6 +79,10 @@ public:
     // The statement with its bound values written in; secret columns of this
     // mapper's table show as ****.
     QString boundQueryText(const QSqlQuery &query) const;
+    // The server's text of a failed insert or update, with the values bound
+    // to secret columns written as ****: its detail may quote the whole row
+    // ("Failing row contains (...)").
+    QString writeErrorText(const QSqlQuery &query) const;
 
     bool runMigrations(double from, double to);
     bool truncate(bool cascade);

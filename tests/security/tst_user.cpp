@@ -37,7 +37,8 @@ private slots:
     void updateOfVanishedUserFailsCleanly();
     void userWithoutGroupRefused_data();
     void userWithoutGroupRefused();
-    void failedInsertMasksDigest();
+    void failedWriteMasksDigest_data();
+    void failedWriteMasksDigest();
     void search_data();
     void search();
 
@@ -257,13 +258,49 @@ void TestUser::userWithoutGroupRefused()
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users")).toInt(), update ? 1 : 0);
 }
 
-void TestUser::failedInsertMasksDigest()
+void TestUser::failedWriteMasksDigest_data()
 {
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<QString>("refusal"); // a fixture constraint the row breaks
+    QTest::addColumn<QString>("expected");
+
     // Too long for the column: the driver refuses and the statement is quoted.
-    EntityUser *user = newUser(QStringLiteral("b").repeated(201), QStringLiteral("rahasia"));
-    QVERIFY(!users()->insert(user));
+    QTest::newRow("insert, statement quoted") << false << "rahasia" << QStringLiteral("b").repeated(201) << QString()
+                                              << "insert into users";
+    // A broken check: the server's detail lists the whole row.
+    const QString check = QStringLiteral("alter table users add constraint no_wijaya check (last_name <> 'Wijaya')");
+    QTest::newRow("insert, failing row") << false << "rahasia" << "budi" << check << "Failing row contains";
+    QTest::newRow("update, new password, failing row") << true << "rahasia" << "budi" << check << "Failing row contains";
+    QTest::newRow("update, stored password, failing row") << true << "" << "budi" << check << "Failing row contains";
+}
+
+void TestUser::failedWriteMasksDigest()
+{
+    QFETCH(bool, update);
+    QFETCH(QString, password);
+    QFETCH(QString, userName);
+    QFETCH(QString, refusal);
+    QFETCH(QString, expected);
+
+    EntityUser *user = nullptr;
+    if (update) {
+        user = static_cast<EntityUser *>(
+            users()->find(SecurityFixture::user(userName, QStringLiteral("rahasia"), m_groupId)));
+        QVERIFY(user);
+        user->setPassword(password);
+    } else {
+        user = newUser(userName, password);
+    }
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    user->setLastName(QStringLiteral("Wijaya"));
+    if (!refusal.isEmpty())
+        QVERIFY(TestDatabase::exec(refusal));
+
+    QVERIFY(update ? !users()->update(user) : !users()->insert(user));
     const QString text = users()->errorString();
-    QVERIFY2(text.contains(QLatin1String("insert into users")), qPrintable(text));
+    QVERIFY2(text.contains(expected), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("****")), qPrintable(text));
     QVERIFY2(!text.contains(Rahasia), qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("rahasia")));
