@@ -1,5 +1,6 @@
 #include "appbusinessregistry.h"
 #include "appcontext.h"
+#include "appmapperregistry.h"
 #include "businessuser.h"
 #include "datamapperuser.h"
 #include "entityaccess.h"
@@ -39,6 +40,10 @@ private slots:
     void userWithoutGroupRefused();
     void failedWriteMasksDigest_data();
     void failedWriteMasksDigest();
+    void emptyPasswordRefused();
+    void userNameUnique_data();
+    void userNameUnique();
+    void updateOfTableWithRepeatedNamesFails();
     void search_data();
     void search();
 
@@ -157,7 +162,8 @@ void TestUser::insertStoresDigestAndCurrency_data()
     QTest::addColumn<QString>("digest");
 
     QTest::newRow("password given") << QStringLiteral("rahasia") << Rahasia;
-    QTest::newRow("empty password") << QString() << Empty;
+    // An empty password is refused (emptyPasswordRefused).
+    QTest::newRow("non-Latin password") << QStringLiteral("kopi \u2615") << QStringLiteral("cbe912fc92ad212b40c3e4ddc57eb50f");
 }
 
 void TestUser::insertStoresDigestAndCurrency()
@@ -304,6 +310,62 @@ void TestUser::failedWriteMasksDigest()
     QVERIFY2(text.contains(QLatin1String("****")), qPrintable(text));
     QVERIFY2(!text.contains(Rahasia), qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("rahasia")));
+}
+
+void TestUser::emptyPasswordRefused()
+{
+    EntityUser *user = newUser(QStringLiteral("budi"), QString());
+    QSignalSpy filed(users(), &HYXBusinessLogic::error);
+    QVERIFY(!users()->insert(user));
+    QCOMPARE(filed.count(), 1);
+    QCOMPARE(filed.first().at(0).toString(), QStringLiteral("[insert] A user needs a password."));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users")).toInt(), 0);
+}
+
+void TestUser::userNameUnique_data()
+{
+    QTest::addColumn<bool>("olderTable"); // made before the names were unique, then updated
+    QTest::addColumn<int>("updates");
+    QTest::newRow("fresh table") << false << 0;
+    QTest::newRow("fresh table, update run") << false << 1;
+    QTest::newRow("older table, update run") << true << 1;
+    QTest::newRow("older table, update run twice") << true << 2;
+}
+
+void TestUser::userNameUnique()
+{
+    QFETCH(bool, olderTable);
+    QFETCH(int, updates);
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    DataMapperUser *mapper = AppMapperRegistry::instance()->getUser();
+    if (olderTable)
+        QVERIFY(TestDatabase::exec(QStringLiteral("alter table users drop constraint users_username_key")));
+    for (int i = 0; i < updates; ++i)
+        QVERIFY(mapper->runMigrations(1.0, 1.1));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from pg_indexes where tablename = 'users' "
+                                                 "and indexdef like 'CREATE UNIQUE INDEX%(username)'"))
+                 .toInt(),
+             1);
+
+    QVERIFY(users()->insert(newUser(QStringLiteral("admin"), QStringLiteral("rahasia"))));
+    QSignalSpy filed(users(), &HYXBusinessLogic::error);
+    QVERIFY(!users()->insert(newUser(QStringLiteral("admin"), QStringLiteral("baru"))));
+    QCOMPARE(filed.count(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'admin'")).toInt(), 1);
+    // Another letter case is another name, as login tells them apart.
+    QVERIFY(users()->insert(newUser(QStringLiteral("Admin"), QStringLiteral("baru"))));
+    QVERIFY(users()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(!users()->login(QStringLiteral("admin"), QStringLiteral("baru")));
+}
+
+void TestUser::updateOfTableWithRepeatedNamesFails()
+{
+    QVERIFY(TestDatabase::exec(QStringLiteral("alter table users drop constraint users_username_key")));
+    SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("rahasia"), m_groupId);
+    SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("baru"), m_groupId);
+    QVERIFY(!AppMapperRegistry::instance()->getUser()->runMigrations(1.0, 1.1));
+    // Nothing is dropped on a guess; an administrator settles the names.
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'admin'")).toInt(), 2);
 }
 
 void TestUser::search_data()

@@ -194,11 +194,12 @@ void TestUserScreens::addUser_data()
     QTest::newRow("existing name in other case") << upper << QString() << QStringLiteral("ADMIN");
     UserForm noPassword = siti;
     noPassword.password.clear();
-    QTest::newRow("empty password") << noPassword << QString() << QStringLiteral("siti");
+    QTest::newRow("empty password") << noPassword << QStringLiteral("Enter Password\r\n") << QString();
 
     UserForm empty;
     QTest::newRow("everything empty")
-        << empty << QStringLiteral("Enter Username\r\nEnter First Name\r\nEnter Last Name\r\n") << QString();
+        << empty << QStringLiteral("Enter Username\r\nEnter First Name\r\nEnter Last Name\r\nEnter Password\r\n")
+        << QString();
     UserForm space = siti;
     space.userName = QStringLiteral("siti a");
     QTest::newRow("space") << space << QStringLiteral("Enter alpha numeric for Username\r\n") << QString();
