@@ -455,9 +455,23 @@ HYXEntity *HYXDataMapper::load(QSqlQuery &query, const QString &alias)
     entity->setUpdatedBy(at(3).isNull() ? HYXEntity::NoValue : at(3).toInt());
     entity->setCreatedTime(at(2).toDateTime());
     entity->setUpdatedTime(at(4).toDateTime());
-    if (alias == getTableName())
-        return loadProperties(query, entity);
-    return loadProperties(query, entity, alias);
+    HYXEntity *loaded = alias == getTableName() ? loadProperties(query, entity) : loadProperties(query, entity, alias);
+    adoptJoined(loaded);
+    return loaded;
+}
+
+void HYXDataMapper::adoptJoined(HYXEntity *entity) const
+{
+    if (!entity)
+        return;
+    for (const HYXJoinMapper *join : qAsConst(m_joins)) {
+        const QVariant value = entity->property(join->getPropertyName().toLatin1().constData());
+        QObject *related = qvariant_cast<QObject *>(value);
+        // Only what was loaded beside the row; anything with an owner of its
+        // own keeps it.
+        if (related && related != entity && related->parent() == entity->parent())
+            related->setParent(entity);
+    }
 }
 
 HYXEntity *HYXDataMapper::loadProperties(QSqlQuery &query, HYXEntity *entity)

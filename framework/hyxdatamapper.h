@@ -119,6 +119,9 @@ private:
     // The order field as a column of this table or a joined one (bare or
     // qualified by table name or join alias); empty for anything else.
     QString sortColumn(const QString &field) const;
+    // Makes what the row's joins loaded (a user's group, a supplier's
+    // account) children of the row, so that freeing the row frees them.
+    void adoptJoined(HYXEntity *entity) const;
     HYXEntity *findOneValue(const QString &column, const QVariant &value);
     bool execWhere(QSqlQuery &query, const QString &condition, const Binds &binds, bool recordError);
     // Positions of this mapper's base and own columns under an alias in the

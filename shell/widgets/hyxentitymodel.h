@@ -13,9 +13,10 @@ class HYXEntity;
 // QVariant::Time for elapsed times, or moneyType()) that tells the sort
 // proxies how to compare it; concrete models override data() only.
 //
-// Ownership: the listed entities are children of the context's entity parent.
-// The model takes them over for deletion: clear() deletes them, and so does
-// setEntities() for the rows it replaces. The destructor deletes none (the
+// Ownership: the listed entities are children of the context's entity parent,
+// and what a row's joins loaded with it (a user's group) is the row's child.
+// The model takes the rows over for deletion: clear() deletes them, and so
+// does setEntities() for the rows it replaces. The destructor deletes none (the
 // screens clear the model first). Rows whose entity was freed elsewhere (a
 // clearing of the entity parent) read as null, never as a dangling pointer.
 class HYXEntityModel : public QAbstractTableModel

@@ -192,6 +192,32 @@ private Q_SLOTS:
         QCOMPARE(loaded->getVersion(), 1);
     }
 
+    // What a row's joins load belongs to the row: freeing the row frees it,
+    // so a list that reloads leaves nothing behind.
+    void joinedRowsBelongToTheirRow()
+    {
+        auto ref = new EntitySampleRef(this);
+        ref->setLabel(QStringLiteral("Bank A"));
+        QVERIFY(refs->insert(ref));
+        for (const char *code : {"J1", "J2", "J3"})
+            QVERIFY(samples->insert(newSample(QString::fromLatin1(code), 1.0, ref)));
+        QObject *entityParent = AppContext::instance()->getEntityParent();
+        const int before = entityParent->children().size();
+
+        for (int reload = 0; reload < 3; ++reload) {
+            const QList<HYXEntity *> rows = samples->findAll(nullptr);
+            QCOMPARE(rows.size(), 3);
+            for (HYXEntity *row : rows) {
+                const auto sample = qobject_cast<EntitySample *>(row);
+                QVERIFY(sample->getRef());
+                QCOMPARE(sample->getRef()->parent(), row);
+                QCOMPARE(row->parent(), entityParent);
+            }
+            qDeleteAll(rows);
+            QCOMPARE(entityParent->children().size(), before);
+        }
+    }
+
     void nullsLoadAsMarkers()
     {
         EntitySample *s = newSample(QStringLiteral("N1"));

@@ -11,6 +11,7 @@
 #include "tabuser.h"
 #include "testdatabase.h"
 
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -48,6 +49,7 @@ private slots:
     void deleteAsksForEachAndReloadsOnce();
     void accessRefused_data();
     void accessRefused();
+    void refreshFreesWhatItLoaded();
 
 private:
     // Logs in as "admin" (group Admin) with the given grant on the three user
@@ -462,6 +464,28 @@ void TestUserScreens::accessRefused()
              QStringLiteral("You don't have access.\r\nRequired permission: User.") + permissionName);
     QCOMPARE(userCount(), 3);
     QCOMPARE(storedField(QStringLiteral("budi"), QStringLiteral("last_name")), QStringLiteral("Santoso"));
+}
+
+void TestUserScreens::refreshFreesWhatItLoaded()
+{
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into users (first_name, last_name, username, password, user_group_id, currency, version) "
+                       "select 'User', 'Nomor ' || n, 'user' || n, '%1', %2, 'Rp', 1 from generate_series(1, 500) n")
+            .arg(Rahasia)
+            .arg(m_kasir)));
+    loginWithGrant(EntityAccess::ALL);
+    openTab();
+    QCOMPARE(countText(), QStringLiteral("503 Items"));
+    const auto live = [] { return AppContext::instance()->getEntityParent()->children().size(); };
+    const int loaded = live();
+
+    auto refresh = m_tab->findChild<QPushButton *>(QStringLiteral("btnRefresh"));
+    for (int i = 0; i < 5; ++i) {
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        QCOMPARE(live(), loaded);
+    }
+    QCOMPARE(countText(), QStringLiteral("503 Items"));
+    QCOMPARE(Form::column(table(), 4).count(QStringLiteral("Kasir")), 502);
 }
 
 QTEST_MAIN(TestUserScreens)
