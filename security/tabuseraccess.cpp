@@ -92,8 +92,15 @@ bool TabUserAccess::editGrant(int permissionId, int groupId)
     }
     if (!grant) {
         grant = new EntityAccess(this);
-        grant->setGroup(static_cast<EntityUserGroup *>(m_userGroup->find(groupId)));
-        grant->setPermission(static_cast<EntityPermission *>(m_permission->find(permissionId)));
+        // Read for this grant alone; they go with it.
+        auto group = static_cast<EntityUserGroup *>(m_userGroup->find(groupId));
+        auto permission = static_cast<EntityPermission *>(m_permission->find(permissionId));
+        for (QObject *part : {static_cast<QObject *>(group), static_cast<QObject *>(permission)}) {
+            if (part)
+                part->setParent(grant);
+        }
+        grant->setGroup(group);
+        grant->setPermission(permission);
         grant->setGrant(EntityAccess::NONE);
     }
     DialogUserAccess dialog;

@@ -102,6 +102,7 @@ private slots:
     void ownerGrantMayEditOnlyOwnRows();
     void failedSaveKeepsFormOpen();
     void editWithoutSelectionDoesNothing();
+    void grantsReadOncePerFill();
 
 private:
     void logIn(int userAccessGrant);
@@ -450,6 +451,45 @@ void TestAccessScreens::editWithoutSelectionDoesNothing()
     shortcut(m_tab.get(), Qt::Key_F2);
     QCOMPARE(script.opened(), 0);
     QCOMPARE(boxes.count(), 0);
+}
+
+void TestAccessScreens::grantsReadOncePerFill()
+{
+    logIn(EntityAccess::ALL);
+    openTab();
+    chooseGroup(QStringLiteral("kasir"));
+    chooseModule(QStringLiteral("Sales"));
+    auto table = m_tab->findChild<QTableView *>(QStringLiteral("tblPermission"));
+    QAbstractItemModel *model = table->model();
+    const auto live = [] { return AppContext::instance()->getEntityParent()->children().size(); };
+    const int filled = live();
+
+    for (int paint = 0; paint < 20; ++paint) {
+        table->viewport()->repaint();
+        for (int row = 0; row < model->rowCount(); ++row)
+            model->index(row, 2).data();
+    }
+    QCOMPARE(live(), filled);
+
+    // Each refill frees what the one before it read.
+    for (int refresh = 0; refresh < 5; ++refresh)
+        QTest::mouseClick(m_tab->findChild<QPushButton *>(QStringLiteral("btnRefresh")), Qt::LeftButton);
+    QCOMPARE(live(), filled);
+    QCOMPARE(shownCell(QStringLiteral("Add New Order"), 2), QStringLiteral("ALL"));
+    QCOMPARE(shownCell(QStringLiteral("Edit an Order"), 2), QStringLiteral("OWNER"));
+    QCOMPARE(shownCell(QStringLiteral("Cancel an Order"), 2), QStringLiteral("NONE"));
+
+    // So does storing a new grant: what the form read for it goes with it.
+    selectPermissionRows({QStringLiteral("Cancel an Order")});
+    MessageBoxAnswers boxes;
+    {
+        FormScript script({choose(QStringLiteral("rbOwner"))});
+        shortcut(m_tab.get(), Qt::Key_F2);
+        QCOMPARE(script.opened(), 1);
+    }
+    QCOMPARE(grantOf(m_cancel), int(EntityAccess::OWNER));
+    QCOMPARE(shownCell(QStringLiteral("Cancel an Order"), 2), QStringLiteral("OWNER"));
+    QCOMPARE(live(), filled);
 }
 
 QTEST_MAIN(TestAccessScreens)
