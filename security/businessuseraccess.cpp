@@ -52,6 +52,31 @@ EntityAccess *BusinessUserAccess::getAccess(int permissionId, int groupId)
     return m_mapper->findByGroupAndPermission(groupId, permissionId);
 }
 
+namespace {
+
+// NONE, and any value that is no grant, allows least.
+int rank(int grant)
+{
+    if (grant == EntityAccess::ALL)
+        return 2;
+    if (grant == EntityAccess::OWNER)
+        return 1;
+    return 0;
+}
+
+}
+
+bool BusinessUserAccess::raisesOwnGroup(EntityUserGroup *group, EntityPermission *permission, int grant)
+{
+    const EntityUser *user = AppContext::instance()->getUser();
+    if (!user || !user->getGroup() || !group || !permission || group->getId() != user->getGroup()->getId())
+        return false;
+    EntityAccess *stored = m_mapper->findByGroupAndPermission(group->getId(), permission->getId());
+    const int storedGrant = stored ? stored->getGrant() : int(EntityAccess::NONE);
+    delete stored;
+    return rank(grant) > rank(storedGrant);
+}
+
 QList<EntityAccess *> BusinessUserAccess::getAccessByGroup(int groupId)
 {
     return m_mapper->findByGroup(groupId);

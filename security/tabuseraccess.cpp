@@ -85,8 +85,11 @@ bool TabUserAccess::editGrant(int permissionId, int groupId)
 {
     EntityAccess *grant = m_userAccess->getAccess(permissionId, groupId);
     // A grant row is a record like any other: an OWNER grant may change only
-    // the rows its holder created.
-    if (!BusinessUserAccess::checkAccess(m_userAccess->getName(), BusinessUserAccess::UPDATE_USER_ACCESS, grant)) {
+    // the rows its holder created. A row not stored yet is nobody's, so only
+    // an ALL grant may add it.
+    EntityAccess unstored;
+    if (!BusinessUserAccess::checkAccess(m_userAccess->getName(), BusinessUserAccess::UPDATE_USER_ACCESS,
+                                         grant ? grant : &unstored)) {
         delete grant;
         return false;
     }
