@@ -24,6 +24,11 @@ class HYXEntityModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    // The value a cell shows, for sorting: a date-time column answers it
+    // with the QDateTime itself, so that no display format has to be read
+    // back. Invalid where a model does not give it.
+    static constexpr int SortValueRole = Qt::UserRole + 1;
+
     explicit HYXEntityModel(QObject *parent = nullptr);
     ~HYXEntityModel() override;
 

@@ -11,6 +11,7 @@
 #include "tabuser.h"
 #include "testdatabase.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -50,6 +51,8 @@ private slots:
     void accessRefused_data();
     void accessRefused();
     void refreshFreesWhatItLoaded();
+    void sortByCreatedDate_data();
+    void sortByCreatedDate();
 
 private:
     // Logs in as "admin" (group Admin) with the given grant on the three user
@@ -95,6 +98,7 @@ void TestUserScreens::init()
 void TestUserScreens::cleanup()
 {
     AppContext::instance()->setLocale(QString());
+    AppContext::instance()->setDateFormat(QString());
     delete m_tab;
     m_tab = nullptr;
     AppContext::instance()->setUser(nullptr);
@@ -486,6 +490,37 @@ void TestUserScreens::refreshFreesWhatItLoaded()
     }
     QCOMPARE(countText(), QStringLiteral("503 Items"));
     QCOMPARE(Form::column(table(), 4).count(QStringLiteral("Kasir")), 502);
+}
+
+void TestUserScreens::sortByCreatedDate_data()
+{
+    QTest::addColumn<QString>("dateFormat");
+    QTest::newRow("day, month name, year") << QStringLiteral("d MMM yyyy");
+    QTest::newRow("day, month, year") << QStringLiteral("dd/MM/yyyy");
+    QTest::newRow("fixed pattern") << QStringLiteral("d-M-yyyy h:m:s");
+}
+
+void TestUserScreens::sortByCreatedDate()
+{
+    QFETCH(QString, dateFormat);
+    AppContext::instance()->setDateFormat(dateFormat);
+    // By name: admin, budi, citra. By date: citra, admin, budi.
+    QVERIFY(TestDatabase::exec(QStringLiteral("update users set createdTime = '2016-02-02 08:00' where username = 'budi'")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update users set createdTime = '2016-01-31 23:00' where username = 'admin'")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update users set createdTime = '2015-03-01 09:00' where username = 'citra'")));
+    loginWithGrant(EntityAccess::ALL);
+    openTab();
+
+    QHeaderView *header = table()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(5) + header->sectionSize(5) / 2, header->height() / 2));
+    const QStringList ascending = {QStringLiteral("citra"), QStringLiteral("admin"), QStringLiteral("budi")};
+    const QStringList descending = {QStringLiteral("budi"), QStringLiteral("admin"), QStringLiteral("citra")};
+    const QStringList first = Form::column(table(), 1);
+    QVERIFY2(first == ascending || first == descending, qPrintable(first.join(QLatin1Char(','))));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(5) + header->sectionSize(5) / 2, header->height() / 2));
+    QCOMPARE(Form::column(table(), 1), first == ascending ? descending : ascending);
 }
 
 QTEST_MAIN(TestUserScreens)
