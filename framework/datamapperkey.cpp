@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <limits>
+
 DataMapperKey::DataMapperKey(QObject *parent)
     : AppDataMapper(parent)
 {
@@ -49,8 +51,15 @@ EntityKey *DataMapperKey::generateKey(const QString &keyName)
         return nullptr;
 
     const int drawn = key->getNextId();
-    // Widened so that a counter at the top of the range cannot overflow.
-    key->setNextId(static_cast<int>(static_cast<qint64>(drawn) + key->getIncrementBy()));
+    // Widened, and refused rather than wrapped: a wrapped counter would hand
+    // out negative numbers and, in time, numbers already issued.
+    const qint64 next = static_cast<qint64>(drawn) + key->getIncrementBy();
+    if (next > std::numeric_limits<int>::max() || next < std::numeric_limits<int>::min()) {
+        setError(tr("The running number %1 has reached its largest value.").arg(keyName));
+        delete key;
+        return nullptr;
+    }
+    key->setNextId(static_cast<int>(next));
     if (!update(key)) {
         delete key;
         return nullptr;

@@ -11,11 +11,13 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVector>
 
+#include <atomic>
 #include <optional>
 
 namespace {
@@ -60,22 +62,70 @@ bool validDirection(const QString &direction)
 
 }
 
+struct HYXDataMapper::ThreadState
+{
+    QString error;
+    QString lastStatement;
+};
+
+namespace {
+std::atomic<quint64> nextMapperSerial{1};
+}
+
+// Serials are never reused, so a mapper made where a deleted one stood never
+// sees that one's leftovers.
+QHash<quint64, HYXDataMapper::ThreadState> &HYXDataMapper::threadStates()
+{
+    thread_local QHash<quint64, ThreadState> states;
+    return states;
+}
+
 HYXDataMapper::HYXDataMapper(QObject *parent)
     : QObject(parent)
+    , m_serial(nextMapperSerial++)
 {
 }
 
-HYXDataMapper::~HYXDataMapper() = default;
+HYXDataMapper::~HYXDataMapper()
+{
+    threadStates().remove(m_serial);
+}
 
 QString HYXDataMapper::getTableName() const
 {
     return m_metaDataMap ? m_metaDataMap->getTableName() : QString();
 }
 
+HYXDataMapper::ThreadState &HYXDataMapper::threadState() const
+{
+    return threadStates()[m_serial];
+}
+
+QString HYXDataMapper::errorText() const
+{
+    return threadState().error;
+}
+
+void HYXDataMapper::setError(const QString &text)
+{
+    threadState().error = text;
+}
+
+QString HYXDataMapper::getLastStatement() const
+{
+    return threadState().lastStatement;
+}
+
+void HYXDataMapper::setLastStatement(const QString &sql)
+{
+    threadState().lastStatement = sql;
+}
+
 QString HYXDataMapper::takeError()
 {
-    QString text = m_error;
-    m_error.clear();
+    ThreadState &state = threadState();
+    QString text = state.error;
+    state.error.clear();
     return text;
 }
 
@@ -139,6 +189,24 @@ QString HYXDataMapper::boundQueryText(const QSqlQuery &query) const
     return sqlWithBoundValues(query, writesColumns ? secretPositions() : QSet<int>());
 }
 
+QString HYXDataMapper::writeErrorText(const QSqlQuery &query) const
+{
+    QString text = query.lastError().text();
+    for (int position : secretPositions()) {
+        const QString value = query.boundValue(position).toString();
+        if (value.isEmpty())
+            continue;
+        text.replace(value, QStringLiteral("****"));
+        // The server cuts long values in its details to 64 bytes.
+        QString cut = value;
+        while (cut.toUtf8().size() > 64)
+            cut.chop(1);
+        if (cut != value)
+            text.replace(cut, QStringLiteral("****"));
+    }
+    return text;
+}
+
 QSqlQuery HYXDataMapper::newQuery()
 {
     return QSqlQuery(ThreadConnection::database());
@@ -190,7 +258,7 @@ bool HYXDataMapper::execWhere(QSqlQuery &query, const QString &condition, const 
     if (prepared && query.exec())
         return true;
     if (recordError)
-        m_error = query.lastError().text();
+        setError(query.lastError().text());
     qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
     return false;
 }
@@ -246,8 +314,8 @@ QList<HYXEntity *> HYXDataMapper::findAll(HYXPaging *paging)
     query.setForwardOnly(true);
     if (!execFindAll(query, paging)) {
         if (query.lastError().isValid())
-            m_error = query.lastError().text();
-        qDebug() << "error sql" << m_error << m_lastStatement;
+            setError(query.lastError().text());
+        qDebug() << "error sql" << errorText() << getLastStatement();
         return result;
     }
     while (query.next()) {
@@ -275,17 +343,26 @@ bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
     }
     if (!order.isEmpty()) {
         sql += QLatin1String(" order by ");
-        for (const HYXPaging::Pair &item : qAsConst(order)) {
-            // A direction that may come from a screen's sort header is only
-            // ever one of two words.
-            if (!validDirection(item.second)) {
-                m_error = tr("Invalid sort direction: ") + item.second;
+        for (int i = 0; i < order.size(); ++i) {
+            const HYXPaging::Pair &item = order.at(i);
+            // A column or direction that may come from a screen's sort
+            // header is only ever a column of the tables read or one of two
+            // words.
+            const QString column = sortColumn(item.first);
+            if (column.isEmpty()) {
+                setError(tr("Invalid sort column: ") + item.first);
                 return false;
             }
-            sql += item.first + QLatin1Char(' ') + item.second;
+            if (!validDirection(item.second)) {
+                setError(tr("Invalid sort direction: ") + item.second);
+                return false;
+            }
+            if (i > 0)
+                sql += QLatin1String(", ");
+            sql += column + QLatin1Char(' ') + item.second;
         }
     }
-    m_lastStatement = sql;
+    setLastStatement(sql);
     if (where.isEmpty())
         return query.exec(sql);
     if (!query.prepare(sql))
@@ -295,6 +372,46 @@ bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
             query.bindValue(QStringLiteral(":prm") + QString::number(i), where.at(i).second);
     }
     return query.exec();
+}
+
+namespace {
+
+bool describesColumn(const HYXMetaDataMap *map, const QString &column)
+{
+    for (const QList<HYXColumnMap *> *columns : {&map->getBaseColumns(), &map->getColumns()}) {
+        for (const HYXColumnMap *described : *columns) {
+            if (described->getColumnName().compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+}
+
+QString HYXDataMapper::sortColumn(const QString &field) const
+{
+    // Callers write the comma between order items into the later ones.
+    QString text = field.trimmed();
+    if (text.startsWith(QLatin1Char(',')))
+        text = text.mid(1).trimmed();
+    static const QRegularExpression shape(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)")));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
+        return QString();
+    const QString table = match.captured(1);
+    const QString column = match.captured(2);
+    const auto names = [&table](const QString &name) { return table.compare(name, Qt::CaseInsensitive) == 0; };
+    if ((table.isEmpty() || names(getTableName())) && describesColumn(m_metaDataMap, column))
+        return text;
+    for (const HYXJoinMapper *join : qAsConst(m_joins)) {
+        const HYXMetaDataMap *related = join->getRelatedMapper()->getMetaDataMap();
+        const QString name = join->getAlias().isEmpty() ? join->getRelatedMapper()->getTableName() : join->getAlias();
+        if ((table.isEmpty() || names(name)) && describesColumn(related, column))
+            return text;
+    }
+    return QString();
 }
 
 HYXEntity *HYXDataMapper::load(QSqlQuery &query)
@@ -338,9 +455,23 @@ HYXEntity *HYXDataMapper::load(QSqlQuery &query, const QString &alias)
     entity->setUpdatedBy(at(3).isNull() ? HYXEntity::NoValue : at(3).toInt());
     entity->setCreatedTime(at(2).toDateTime());
     entity->setUpdatedTime(at(4).toDateTime());
-    if (alias == getTableName())
-        return loadProperties(query, entity);
-    return loadProperties(query, entity, alias);
+    HYXEntity *loaded = alias == getTableName() ? loadProperties(query, entity) : loadProperties(query, entity, alias);
+    adoptJoined(loaded);
+    return loaded;
+}
+
+void HYXDataMapper::adoptJoined(HYXEntity *entity) const
+{
+    if (!entity)
+        return;
+    for (const HYXJoinMapper *join : qAsConst(m_joins)) {
+        const QVariant value = entity->property(join->getPropertyName().toLatin1().constData());
+        QObject *related = qvariant_cast<QObject *>(value);
+        // Only what was loaded beside the row; anything with an owner of its
+        // own keeps it.
+        if (related && related != entity && related->parent() == entity->parent())
+            related->setParent(entity);
+    }
 }
 
 HYXEntity *HYXDataMapper::loadProperties(QSqlQuery &query, HYXEntity *entity)
@@ -435,8 +566,8 @@ bool HYXDataMapper::insert(HYXEntity *entity)
         q.bindValue(n + 1, 1);
     }, fresh, &ok);
     if (!ok) {
-        m_error = query->lastError().text() + QLatin1String("\r\n") + boundQueryText(*query);
-        qDebug() << m_error;
+        setError(writeErrorText(*query) + QLatin1String("\r\n") + boundQueryText(*query));
+        qDebug() << errorText();
         return false;
     }
     if (query->next())
@@ -464,8 +595,8 @@ bool HYXDataMapper::update(HYXEntity *entity)
         q.bindValue(n + 2, entity->getVersion());
     }, fresh, &ok);
     if (!ok) {
-        m_error = query->lastError().text();
-        qDebug() << m_error;
+        setError(writeErrorText(*query));
+        qDebug() << errorText();
         return false;
     }
     if (query->numRowsAffected() != 0) {
@@ -474,7 +605,7 @@ bool HYXDataMapper::update(HYXEntity *entity)
         entity->setVersion(entity->getVersion() + 1);
         return true;
     }
-    m_error = QStringLiteral("update failed") + boundQueryText(*query);
+    setError(QStringLiteral("update failed") + boundQueryText(*query));
     qDebug() << "update failed";
     checkStale(entity);
     return false;
@@ -490,13 +621,13 @@ bool HYXDataMapper::remove(HYXEntity *entity)
         q.bindValue(1, entity->getVersion());
     }, fresh, &ok);
     if (!ok) {
-        m_error = query->lastError().text();
-        qDebug() << m_error;
+        setError(query->lastError().text());
+        qDebug() << errorText();
         return false;
     }
     if (query->numRowsAffected() != 0)
         return true;
-    m_error = tr("delete failed");
+    setError(tr("delete failed"));
     qDebug() << "delete failed";
     checkStale(entity);
     return false;
@@ -515,14 +646,14 @@ void HYXDataMapper::checkStale(HYXEntity *entity)
         const int updatedBy = value(query, QStringLiteral("updatedby")).toInt();
         const QDateTime updatedTime = value(query, QStringLiteral("updatedTime")).toDateTime();
         if (entity->getVersion() < version) {
-            m_error = tr("Table: %1 has been updated by user id: %2  at: %3")
+            setError(tr("Table: %1 has been updated by user id: %2  at: %3")
                           .arg(t)
                           .arg(updatedBy)
-                          .arg(updatedTime.toString(Qt::TextDate));
+                          .arg(updatedTime.toString(Qt::TextDate)));
         }
         return;
     }
-    m_error = tr("Table: %1 has been deleted").arg(t);
+    setError(tr("Table: %1 has been deleted").arg(t));
 }
 
 QList<HYXMigration *> HYXDataMapper::getMigrations()
@@ -555,7 +686,7 @@ bool HYXDataMapper::truncate(bool cascade)
     if (cascade)
         sql += QLatin1String(" CASCADE");
     if (!query.exec(sql)) {
-        m_error = query.lastError().text();
+        setError(query.lastError().text());
         return false;
     }
     return true;
@@ -570,7 +701,7 @@ bool HYXDataMapper::createMappedTable(int mode)
     else if (mode == 2)
         sql = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + t;
     else {
-        m_error = tr("Invalid table creation mode: %1").arg(mode);
+        setError(tr("Invalid table creation mode: %1").arg(mode));
         return false;
     }
     ThreadConnection::forgetPreparedQueries();
@@ -594,7 +725,7 @@ bool HYXDataMapper::createMappedTable(int mode)
     sql += QLatin1Char(')');
     QSqlQuery query = newQuery();
     if (!query.exec(sql)) {
-        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     return true;
@@ -608,7 +739,7 @@ bool HYXDataMapper::addForeignKey(const QString &table, const QString &name, con
                         + QLatin1String(" FOREIGN KEY (") + column + QLatin1String(") REFERENCES ") + refTable
                         + QLatin1String(" (") + refColumn + QLatin1String(");");
     if (!query.exec(sql)) {
-        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     return true;
@@ -620,5 +751,5 @@ void HYXDataMapper::addColumn(const QString &definition)
     QSqlQuery query = newQuery();
     const QString sql = QStringLiteral("ALTER TABLE ") + getTableName() + QLatin1String(" ADD ") + definition;
     if (!query.exec(sql))
-        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
 }

@@ -2,6 +2,7 @@
 #define HYXDATAMAPPER_H
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -23,7 +24,9 @@ class HYXPaging;
 
 // One mapper per table: builds PostgreSQL statements from the table
 // description, runs them on the calling thread's connection and turns rows
-// into entities. Failures are kept as text (takeError), never thrown.
+// into entities. Failures are kept as text (takeError), never thrown; the
+// error and last statement are kept per thread, since one registry mapper
+// serves the GUI thread and the workers beside it.
 class HYXDataMapper : public QObject
 {
     Q_OBJECT
@@ -56,13 +59,13 @@ public:
     void setName(const QString &name) { m_name = name; }
     HYXMetaDataMap *getMetaDataMap() const { return m_metaDataMap; }
     QString getTableName() const;
-    QString getLastStatement() const { return m_lastStatement; }
+    QString getLastStatement() const;
     const QList<HYXJoinMapper *> &getJoins() const { return m_joins; }
 
-    bool hasError() const { return !m_error.isEmpty(); }
-    void clearError() { m_error.clear(); }
+    bool hasError() const { return !errorText().isEmpty(); }
+    void clearError() { setError(QString()); }
     QString takeError();
-    QString errorText() const { return m_error; }
+    QString errorText() const;
 
     void addJoin(const QString &property, HYXDataMapper *related, const QString &joinType, const QString &column,
                  const QString &referencedColumn);
@@ -76,6 +79,10 @@ public:
     // The statement with its bound values written in; secret columns of this
     // mapper's table show as ****.
     QString boundQueryText(const QSqlQuery &query) const;
+    // The server's text of a failed insert or update, with the values bound
+    // to secret columns written as ****: its detail may quote the whole row
+    // ("Failing row contains (...)").
+    QString writeErrorText(const QSqlQuery &query) const;
 
     bool runMigrations(double from, double to);
     bool truncate(bool cascade);
@@ -86,7 +93,7 @@ public:
 
 protected:
     void setMetaDataMap(HYXMetaDataMap *map) { m_metaDataMap = map; }
-    void setError(const QString &text) { m_error = text; }
+    void setError(const QString &text);
     using Binds = QList<QPair<QString, QVariant>>;
     // Entities of selectStatement() + " where " + condition, with the named
     // placeholders of the condition bound. A failing statement leaves its
@@ -101,7 +108,20 @@ protected:
     static QVariant value(const QSqlQuery &query, const QString &column);
 
 private:
+    struct ThreadState;
+    // The state of every mapper the calling thread used, by mapper serial.
+    static QHash<quint64, ThreadState> &threadStates();
+    // This mapper's state on the calling thread.
+    ThreadState &threadState() const;
+    void setLastStatement(const QString &sql);
+
     QSet<int> secretPositions() const;
+    // The order field as a column of this table or a joined one (bare or
+    // qualified by table name or join alias); empty for anything else.
+    QString sortColumn(const QString &field) const;
+    // Makes what the row's joins loaded (a user's group, a supplier's
+    // account) children of the row, so that freeing the row frees them.
+    void adoptJoined(HYXEntity *entity) const;
     HYXEntity *findOneValue(const QString &column, const QVariant &value);
     bool execWhere(QSqlQuery &query, const QString &condition, const Binds &binds, bool recordError);
     // Positions of this mapper's base and own columns under an alias in the
@@ -113,8 +133,8 @@ private:
                                std::optional<QSqlQuery> &fresh, bool *ok);
 
     HYXMetaDataMap *m_metaDataMap = nullptr;
-    QString m_error;
-    QString m_lastStatement;
+    // Keys this mapper's state on every thread; never reused.
+    const quint64 m_serial;
     QList<HYXJoinMapper *> m_joins;
     QString m_name;
 };

@@ -29,7 +29,8 @@ HYXEntity *DataMapperJenisItem::createEntity()
 
 QList<HYXMigration *> DataMapperJenisItem::getMigrations()
 {
-    return {new DataMapperJenisItemMigration11(this)};
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new DataMapperJenisItemMigration11(nullptr)};
 }
 
 EntityJenisItem *DataMapperJenisItem::findByCode(const QString &code)

@@ -29,7 +29,8 @@ HYXEntity *DataMapperSatuan::createEntity()
 
 QList<HYXMigration *> DataMapperSatuan::getMigrations()
 {
-    return {new DataMapperSatuanMigration11(this)};
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new DataMapperSatuanMigration11(nullptr)};
 }
 
 EntitySatuan *DataMapperSatuan::findByCode(const QString &code)

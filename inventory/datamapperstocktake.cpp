@@ -73,7 +73,8 @@ HYXEntity *DataMapperStockTake::loadProperties(QSqlQuery &query, HYXEntity *enti
 
 QList<HYXMigration *> DataMapperStockTake::getMigrations()
 {
-    return {new DataMapperStockTakeMigration11(this)};
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new DataMapperStockTakeMigration11(nullptr)};
 }
 
 QList<EntityStockTake *> DataMapperStockTake::findAllByItemCode(const QString &code)

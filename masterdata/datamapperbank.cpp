@@ -36,7 +36,8 @@ HYXEntity *DataMapperBank::createEntity()
 
 QList<HYXMigration *> DataMapperBank::getMigrations()
 {
-    return {new DataMapperBankMigration11(this)};
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new DataMapperBankMigration11(nullptr)};
 }
 
 QList<EntityBank *> DataMapperBank::search(const QString &filter)

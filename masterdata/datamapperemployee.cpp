@@ -31,7 +31,8 @@ HYXEntity *DataMapperEmployee::createEntity()
 
 QList<HYXMigration *> DataMapperEmployee::getMigrations()
 {
-    return {new DataMapperEmployeeMigration11(this)};
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new DataMapperEmployeeMigration11(nullptr)};
 }
 
 EntityEmployee *DataMapperEmployee::findByCode(const QString &code)

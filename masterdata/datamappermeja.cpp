@@ -29,7 +29,8 @@ HYXEntity *DataMapperMeja::createEntity()
 
 QList<HYXMigration *> DataMapperMeja::getMigrations()
 {
-    return {new DataMapperMejaMigration11(this)};
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new DataMapperMejaMigration11(nullptr)};
 }
 
 EntityMeja *DataMapperMeja::findByCode(const QString &code)

@@ -39,7 +39,8 @@ HYXEntity *DataMapperMember::createEntity()
 
 QList<HYXMigration *> DataMapperMember::getMigrations()
 {
-    return {new DataMapperMemberMigration11(this)};
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new DataMapperMemberMigration11(nullptr)};
 }
 
 EntityMember *DataMapperMember::findByCode(const QString &code)

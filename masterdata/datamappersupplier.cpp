@@ -46,7 +46,8 @@ HYXEntity *DataMapperSupplier::createEntity()
 
 QList<HYXMigration *> DataMapperSupplier::getMigrations()
 {
-    return {new DataMapperSupplierMigration11(this)};
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new DataMapperSupplierMigration11(nullptr)};
 }
 
 HYXEntity *DataMapperSupplier::loadProperties(QSqlQuery &query, HYXEntity *entity)

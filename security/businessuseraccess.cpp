@@ -1,7 +1,6 @@
 #include "businessuseraccess.h"
 
 #include "appcontext.h"
-#include "appdatamapper.h"
 #include "appmessagebox.h"
 #include "datamapperaccess.h"
 #include "entityaccess.h"
@@ -9,6 +8,8 @@
 #include "entitypermission.h"
 #include "entityuser.h"
 #include "entityusergroup.h"
+
+#include <memory>
 
 BusinessUserAccess::BusinessUserAccess(QObject *parent, DataMapperAccess *mapper, BusinessPermission *permission)
     : HYXBusinessLogic(parent)
@@ -30,22 +31,50 @@ bool BusinessUserAccess::setAccess(EntityUserGroup *group, EntityPermission *per
         addError(QStringLiteral("insert"), tr("A grant needs a user group and a permission."));
         return false;
     }
-    if (EntityAccess *existing = m_mapper->findByGroupAndPermission(group->getId(), permission->getId())) {
+    // Both rows die here, so storing grants leaves nothing behind.
+    const std::unique_ptr<EntityAccess> existing(
+        m_mapper->findByGroupAndPermission(group->getId(), permission->getId()));
+    if (existing) {
         existing->setGrant(grant);
-        return update(existing);
+        return update(existing.get());
     }
-    // Owned like a loaded grant: the installer calls this from its worker
-    // thread, where this object (a GUI-thread object) cannot be a parent.
-    auto access = new EntityAccess(AppDataMapper::getEntityParent());
-    access->setGroup(group);
-    access->setPermission(permission);
-    access->setGrant(grant);
-    return insert(access);
+    // No parent: the installer calls this from its worker thread, where this
+    // object (a GUI-thread object) cannot be one.
+    EntityAccess access;
+    access.setGroup(group);
+    access.setPermission(permission);
+    access.setGrant(grant);
+    return insert(&access);
 }
 
 EntityAccess *BusinessUserAccess::getAccess(int permissionId, int groupId)
 {
     return m_mapper->findByGroupAndPermission(groupId, permissionId);
+}
+
+namespace {
+
+// NONE, and any value that is no grant, allows least.
+int rank(int grant)
+{
+    if (grant == EntityAccess::ALL)
+        return 2;
+    if (grant == EntityAccess::OWNER)
+        return 1;
+    return 0;
+}
+
+}
+
+bool BusinessUserAccess::raisesOwnGroup(EntityUserGroup *group, EntityPermission *permission, int grant)
+{
+    const EntityUser *user = AppContext::instance()->getUser();
+    if (!user || !user->getGroup() || !group || !permission || group->getId() != user->getGroup()->getId())
+        return false;
+    EntityAccess *stored = m_mapper->findByGroupAndPermission(group->getId(), permission->getId());
+    const int storedGrant = stored ? stored->getGrant() : int(EntityAccess::NONE);
+    delete stored;
+    return rank(grant) > rank(storedGrant);
 }
 
 QList<EntityAccess *> BusinessUserAccess::getAccessByGroup(int groupId)

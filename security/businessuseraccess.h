@@ -29,6 +29,10 @@ public:
     // Updates the group's row for the permission, or inserts one.
     bool setAccess(EntityUserGroup *group, EntityPermission *permission, int grant);
     EntityAccess *getAccess(int permissionId, int groupId);
+    // True when the grant would give the logged-in user's own group more
+    // than its stored grant (no row counts as NONE): whoever may grant
+    // rights must not raise their own.
+    bool raisesOwnGroup(EntityUserGroup *group, EntityPermission *permission, int grant);
     QList<EntityAccess *> getAccessByGroup(int groupId);
     void loadAccess(EntityUser *user);
 

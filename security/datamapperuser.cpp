@@ -1,6 +1,7 @@
 #include "datamapperuser.h"
 
 #include "datamapperusergroup.h"
+#include "datamapperusermigration11.h"
 #include "entityuser.h"
 #include "entityusergroup.h"
 #include "hyxcolumnmap.h"
@@ -33,7 +34,9 @@ void DataMapperUser::initMapping()
     map->setTableName(QStringLiteral("users"));
     map->addColumn(QStringLiteral("first_name"), text, QStringLiteral("FirstName"));
     map->addColumn(QStringLiteral("last_name"), text, QStringLiteral("LastName"));
-    map->addColumn(QStringLiteral("username"), text, QStringLiteral("UserName"));
+    // Unique: a login must find one user (a migration adds it to older tables).
+    map->addColumn(QStringLiteral("username"), QStringLiteral("varchar(200) not null unique"),
+                   QStringLiteral("UserName"));
     // Error texts that quote a bound statement show **** for the digest.
     map->addColumn(QStringLiteral("password"), text, QStringLiteral("Password"))->setSecret(true);
     map->addColumn(QStringLiteral("user_group_id"), QStringLiteral("integer not null"), QStringLiteral("Group.Id"));
@@ -79,7 +82,18 @@ bool DataMapperUser::insert(HYXEntity *entity)
 {
     if (!hasStoredGroup(entity))
         return false;
+    // The digest of an empty text would let anyone in with no password.
+    if (static_cast<EntityUser *>(entity)->getPassword().isEmpty()) {
+        setError(tr("A user needs a password."));
+        return false;
+    }
     return AppDataMapper::insert(entity);
+}
+
+QList<HYXMigration *> DataMapperUser::getMigrations()
+{
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new DataMapperUserMigration11(nullptr)};
 }
 
 bool DataMapperUser::update(HYXEntity *entity)

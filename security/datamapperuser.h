@@ -21,12 +21,13 @@ public:
 
     bool createTable(int mode) override;
     HYXEntity *createEntity() override;
-    // A user without a stored group is refused before anything reaches the
-    // database.
+    // A user without a stored group, or a new user without a password, is
+    // refused before anything reaches the database.
     bool insert(HYXEntity *entity) override;
     bool update(HYXEntity *entity) override;
     void bindInsertValues(QSqlQuery &query, HYXEntity *entity) override;
     void bindUpdateValues(QSqlQuery &query, HYXEntity *entity) override;
+    QList<HYXMigration *> getMigrations() override;
     using HYXDataMapper::loadProperties;
     HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
 

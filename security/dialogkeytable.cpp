@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <memory>
+
 DialogKeyTable::DialogKeyTable(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogKeyTable)
@@ -33,6 +35,7 @@ void DialogKeyTable::setEntity(HYXEntity *entity)
     ui->txtNoZero->setText(QString::number(m_entity->getNoZero()));
     ui->txtFormat->setText(m_entity->getFormat());
     ui->txtDescription->setText(m_entity->getDescription());
+    keepLoaded(m_entity);
 }
 
 bool DialogKeyTable::validate()
@@ -83,21 +86,38 @@ bool DialogKeyTable::save()
     if (business->update(key))
         return true;
     AppMessageBox::critical(this, tr("Error"), business->errorString());
-    takeStoredVersion(key);
+    showStoredRow(key);
     return false;
 }
 
-// After a refused save the user has seen why; a second OK is a deliberate
-// choice to store what the form holds over what is stored now.
-void DialogKeyTable::takeStoredVersion(EntityKey *key)
+// After a refused save the row may have moved on (a sale drew a number). The
+// form takes the stored row and its version, keeping only the fields the
+// user changed, so that a second OK writes back nothing older than what is
+// stored now.
+void DialogKeyTable::showStoredRow(EntityKey *key)
 {
     BusinessKey *business = AppBusinessRegistry::instance()->getKeyTable();
-    HYXEntity *stored = business->find(key->getId());
+    std::unique_ptr<HYXEntity> found(business->find(key->getId()));
     business->clearErrors();
+    auto stored = qobject_cast<EntityKey *>(found.get());
     if (!stored)
         return;
+    const auto refresh = [](QLineEdit *edit, const QString &loaded, const QString &now) {
+        if (edit->text() == loaded)
+            edit->setText(now);
+    };
+    refresh(ui->txtNextId, QString::number(m_loaded.nextId), QString::number(stored->getNextId()));
+    refresh(ui->txtIncrementBy, QString::number(m_loaded.incrementBy), QString::number(stored->getIncrementBy()));
+    refresh(ui->txtNoZero, QString::number(m_loaded.noZero), QString::number(stored->getNoZero()));
+    refresh(ui->txtFormat, m_loaded.format, stored->getFormat());
+    refresh(ui->txtDescription, m_loaded.description, stored->getDescription());
+    keepLoaded(stored);
     key->setVersion(stored->getVersion());
-    delete stored;
+}
+
+void DialogKeyTable::keepLoaded(const EntityKey *key)
+{
+    m_loaded = {key->getNextId(), key->getIncrementBy(), key->getNoZero(), key->getFormat(), key->getDescription()};
 }
 
 void DialogKeyTable::retranslate()

@@ -86,6 +86,9 @@ bool DialogUser::validate()
         addError(ui->txtFirstName, tr("Enter First Name"));
     if (ui->txtLastName->text().isEmpty())
         addError(ui->txtLastName, tr("Enter Last Name"));
+    // An edit without a password keeps the stored one; a new user needs one.
+    if (!m_editing && ui->txtPassword->text().isEmpty())
+        addError(ui->txtPassword, tr("Enter Password"));
     return !hasErrors();
 }
 

@@ -68,6 +68,10 @@ bool DialogUserAccess::save()
     if (!grant)
         return false;
     BusinessUserAccess *access = AppBusinessRegistry::instance()->getUserAccess();
+    if (access->raisesOwnGroup(grant->getGroup(), grant->getPermission(), grant->getGrant())) {
+        AppMessageBox::critical(this, tr("Error"), tr("You can not raise the rights of your own user group."));
+        return false;
+    }
     if (access->setAccess(grant->getGroup(), grant->getPermission(), grant->getGrant()))
         return true;
     AppMessageBox::critical(this, tr("Error"), access->errorString());

@@ -27,11 +27,14 @@ TableModelUser::TableModelUser(QObject *parent)
 
 QVariant TableModelUser::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if ((role != Qt::DisplayRole && role != SortValueRole) || !index.isValid())
         return QVariant();
     const auto user = qobject_cast<const EntityUser *>(entityAt(index.row()));
     if (!user)
         return QVariant();
+    // Sorted by the time itself: the configured format may not read back.
+    if (role == SortValueRole)
+        return index.column() == 5 ? QVariant(user->getCreatedTime()) : QVariant();
     switch (index.column()) {
     case 0:
         return QString::number(user->getId());

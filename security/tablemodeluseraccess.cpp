@@ -4,6 +4,7 @@
 #include "businessuseraccess.h"
 #include "entityaccess.h"
 #include "entitypermission.h"
+#include "hyxdatamapper.h"
 
 TableModelUserAccess::TableModelUserAccess(const QList<EntityPermission *> &permissions, QObject *parent)
     : HYXEntityModel(parent)
@@ -34,11 +35,25 @@ QVariant TableModelUserAccess::data(const QModelIndex &index, int role) const
     }
 }
 
-// Read afresh on every paint, so the cell shows what the table holds now.
+void TableModelUserAccess::setGroupId(int groupId)
+{
+    m_groupId = groupId;
+    m_grants.clear();
+    // Once per fill: the screen builds a new model whenever the grants may
+    // have changed (another group or module, a stored grant, Refresh).
+    const QList<EntityAccess *> grants = m_access->getAccessByGroup(groupId);
+    for (EntityAccess *grant : grants) {
+        if (const EntityPermission *permission = grant->getPermission())
+            m_grants.insert(permission->getId(), grant->getGrant());
+        delete grant;
+    }
+    // A failed read shows every grant as NONE, as a missing row does.
+    m_access->getDataMapper()->clearError();
+}
+
 QString TableModelUserAccess::grantText(int permissionId) const
 {
-    EntityAccess *grant = m_access->getAccess(permissionId, m_groupId);
-    const int type = grant ? grant->getGrant() : int(EntityAccess::NONE);
+    const int type = m_grants.value(permissionId, EntityAccess::NONE);
     if (type == EntityAccess::ALL)
         return HYXEntityModel::tr("ALL");
     if (type == EntityAccess::OWNER)

@@ -3,6 +3,7 @@
 
 #include "hyxentitymodel.h"
 
+#include <QHash>
 #include <QList>
 
 class BusinessUserAccess;
@@ -15,7 +16,8 @@ class TableModelUserAccess : public HYXEntityModel
 public:
     TableModelUserAccess(const QList<EntityPermission *> &permissions, QObject *parent = nullptr);
 
-    void setGroupId(int groupId) { m_groupId = groupId; }
+    // Reads the group's grants once; painting reads only what this kept.
+    void setGroupId(int groupId);
     int getGroupId() const { return m_groupId; }
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -25,6 +27,7 @@ private:
 
     BusinessUserAccess *m_access = nullptr;
     int m_groupId = 0;
+    QHash<int, int> m_grants; // permission id -> grant type
 };
 
 #endif

@@ -85,15 +85,25 @@ bool TabUserAccess::editGrant(int permissionId, int groupId)
 {
     EntityAccess *grant = m_userAccess->getAccess(permissionId, groupId);
     // A grant row is a record like any other: an OWNER grant may change only
-    // the rows its holder created.
-    if (!BusinessUserAccess::checkAccess(m_userAccess->getName(), BusinessUserAccess::UPDATE_USER_ACCESS, grant)) {
+    // the rows its holder created. A row not stored yet is nobody's, so only
+    // an ALL grant may add it.
+    EntityAccess unstored;
+    if (!BusinessUserAccess::checkAccess(m_userAccess->getName(), BusinessUserAccess::UPDATE_USER_ACCESS,
+                                         grant ? grant : &unstored)) {
         delete grant;
         return false;
     }
     if (!grant) {
         grant = new EntityAccess(this);
-        grant->setGroup(static_cast<EntityUserGroup *>(m_userGroup->find(groupId)));
-        grant->setPermission(static_cast<EntityPermission *>(m_permission->find(permissionId)));
+        // Read for this grant alone; they go with it.
+        auto group = static_cast<EntityUserGroup *>(m_userGroup->find(groupId));
+        auto permission = static_cast<EntityPermission *>(m_permission->find(permissionId));
+        for (QObject *part : {static_cast<QObject *>(group), static_cast<QObject *>(permission)}) {
+            if (part)
+                part->setParent(grant);
+        }
+        grant->setGroup(group);
+        grant->setPermission(permission);
         grant->setGrant(EntityAccess::NONE);
     }
     DialogUserAccess dialog;

@@ -23,11 +23,14 @@ UserGroupTableModel::UserGroupTableModel(QObject *parent)
 
 QVariant UserGroupTableModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if ((role != Qt::DisplayRole && role != SortValueRole) || !index.isValid())
         return QVariant();
     const auto group = qobject_cast<const EntityUserGroup *>(entityAt(index.row()));
     if (!group)
         return QVariant();
+    // Sorted by the time itself: the configured format may not read back.
+    if (role == SortValueRole)
+        return index.column() == 2 ? QVariant(group->getCreatedTime()) : QVariant();
     switch (index.column()) {
     case 0:
         return QString::number(group->getId());

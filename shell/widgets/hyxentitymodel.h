@@ -15,9 +15,10 @@ class HYXEntity;
 // is a source text marked with QT_TR_NOOP, translated in the concrete model's
 // context whenever it is shown, so a list follows a language change.
 //
-// Ownership: the listed entities are children of the context's entity parent.
-// The model takes them over for deletion: clear() deletes them, and so does
-// setEntities() for the rows it replaces. The destructor deletes none (the
+// Ownership: the listed entities are children of the context's entity parent,
+// and what a row's joins loaded with it (a user's group) is the row's child.
+// The model takes the rows over for deletion: clear() deletes them, and so
+// does setEntities() for the rows it replaces. The destructor deletes none (the
 // screens clear the model first). Rows whose entity was freed elsewhere (a
 // clearing of the entity parent) read as null, never as a dangling pointer.
 class HYXEntityModel : public QAbstractTableModel
@@ -25,6 +26,11 @@ class HYXEntityModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    // The value a cell shows, for sorting: a date-time column answers it
+    // with the QDateTime itself, so that no display format has to be read
+    // back. Invalid where a model does not give it.
+    static constexpr int SortValueRole = Qt::UserRole + 1;
+
     explicit HYXEntityModel(QObject *parent = nullptr);
     ~HYXEntityModel() override;
 

@@ -238,7 +238,12 @@ QDateTime HYXSortFilterProxyModel::rowDateTime(const QModelIndex &index, const Q
     const auto known = m_rowDates.constFind(index.row());
     if (known != m_rowDates.constEnd())
         return known.value();
-    const QDateTime time = parsedDateTime(sourceModel()->data(index, Qt::DisplayRole).toString(), format, configuredNames);
+    // The value itself where the model gives it; else read back from the text.
+    const QVariant value = sourceModel()->data(index, HYXEntityModel::SortValueRole);
+    const QDateTime time = value.userType() == QMetaType::QDateTime
+                               ? value.toDateTime()
+                               : parsedDateTime(sourceModel()->data(index, Qt::DisplayRole).toString(), format,
+                                                configuredNames);
     m_rowDates.insert(index.row(), time);
     return time;
 }

@@ -10,8 +10,9 @@ class QLocale;
 class HYXEntityModel;
 
 // Sorts an entity table model by the type each column declares: numbers as
-// numbers, date-times parsed back from their text with the fixed pattern
-// "d-M-yyyy h:m:s", money by amount, elapsed times by length, the rest as
+// numbers, date-times by the value the model gives for SortValueRole (or,
+// without one, parsed back from their text with the fixed pattern
+// "d-M-yyyy h:m:s"), money by amount, elapsed times by length, the rest as
 // locale-aware text. It never filters.
 class HYXSortFilterProxyModel : public QSortFilterProxyModel
 {
@@ -34,8 +35,9 @@ protected:
     // cell many times, and parsing would dominate it.
     QDateTime parsedDateTime(const QString &text, const QString &format, bool configuredNames = false) const;
 
-    // The date-time of a cell, read once per row and sort: the model writes
-    // the text anew on every call, and a sort asks each row many times.
+    // The date-time of a cell, read once per row and sort: the model's value
+    // when it gives one, else its text read with the format. The model
+    // writes the text anew on every call, and a sort asks each row many times.
     QDateTime rowDateTime(const QModelIndex &index, const QString &format, bool configuredNames = false) const;
 
     static bool dateTimeLessThan(const QDateTime &left, const QDateTime &right);

@@ -192,6 +192,32 @@ private Q_SLOTS:
         QCOMPARE(loaded->getVersion(), 1);
     }
 
+    // What a row's joins load belongs to the row: freeing the row frees it,
+    // so a list that reloads leaves nothing behind.
+    void joinedRowsBelongToTheirRow()
+    {
+        auto ref = new EntitySampleRef(this);
+        ref->setLabel(QStringLiteral("Bank A"));
+        QVERIFY(refs->insert(ref));
+        for (const char *code : {"J1", "J2", "J3"})
+            QVERIFY(samples->insert(newSample(QString::fromLatin1(code), 1.0, ref)));
+        QObject *entityParent = AppContext::instance()->getEntityParent();
+        const int before = entityParent->children().size();
+
+        for (int reload = 0; reload < 3; ++reload) {
+            const QList<HYXEntity *> rows = samples->findAll(nullptr);
+            QCOMPARE(rows.size(), 3);
+            for (HYXEntity *row : rows) {
+                const auto sample = qobject_cast<EntitySample *>(row);
+                QVERIFY(sample->getRef());
+                QCOMPARE(sample->getRef()->parent(), row);
+                QCOMPARE(row->parent(), entityParent);
+            }
+            qDeleteAll(rows);
+            QCOMPARE(entityParent->children().size(), before);
+        }
+    }
+
     void nullsLoadAsMarkers()
     {
         EntitySample *s = newSample(QStringLiteral("N1"));
@@ -259,6 +285,57 @@ private Q_SLOTS:
         broken.addWhere(QStringLiteral("no_such_column = "), QStringLiteral("1"));
         QVERIFY(samples->findAll(&broken).isEmpty());
         QVERIFY(samples->hasError());
+    }
+
+    void sortColumnChecked_data()
+    {
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("codes"); // empty: refused
+
+        const QStringList byCode = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        QTest::newRow("own column") << QStringList{"code"} << byCode;
+        QTest::newRow("own column, qualified") << QStringList{"sample.code"} << byCode;
+        QTest::newRow("base column, other letter case") << QStringList{"sample.CREATEDBY", ", sample.ID"} << byCode;
+        QTest::newRow("joined table's column") << QStringList{"sample_ref.label", ", code"}
+                                               << QStringList{"B", "A", "C"};
+        QTest::newRow("second item after a comma") << QStringList{"quantity", " , code"} << byCode;
+        QTest::newRow("statement pasted") << QStringList{"code; drop table sample; --"} << QStringList();
+        QTest::newRow("subquery") << QStringList{"(select 1)"} << QStringList();
+        QTest::newRow("expression") << QStringList{"lower(code)"} << QStringList();
+        QTest::newRow("unknown column") << QStringList{"no_such_column"} << QStringList();
+        QTest::newRow("column of an unjoined table") << QStringList{"users.password"} << QStringList();
+        QTest::newRow("joined table, unknown column") << QStringList{"sample_ref.code"} << QStringList();
+        QTest::newRow("two columns in one item") << QStringList{"code, name"} << QStringList();
+        QTest::newRow("empty column") << QStringList{""} << QStringList();
+    }
+
+    void sortColumnChecked()
+    {
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, codes);
+        auto z = new EntitySampleRef(this);
+        z->setLabel(QStringLiteral("Z"));
+        auto a = new EntitySampleRef(this);
+        a->setLabel(QStringLiteral("A"));
+        QVERIFY(refs->insert(z));
+        QVERIFY(refs->insert(a));
+        QVERIFY(samples->insert(newSample(QStringLiteral("A"), 1.0, z)));
+        QVERIFY(samples->insert(newSample(QStringLiteral("B"), 1.0, a)));
+        QVERIFY(samples->insert(newSample(QStringLiteral("C"), 1.0, z)));
+
+        HYXPaging paging;
+        for (const QString &column : columns)
+            paging.addOrder(column, QStringLiteral("asc"));
+        const QList<HYXEntity *> found = samples->findAll(&paging);
+        QStringList foundCodes;
+        for (HYXEntity *row : found)
+            foundCodes.append(qobject_cast<EntitySample *>(row)->getCode());
+        QCOMPARE(foundCodes, codes);
+        QCOMPARE(samples->hasError(), codes.isEmpty());
+        if (codes.isEmpty())
+            QVERIFY2(samples->errorText().startsWith(QStringLiteral("Invalid sort column: ")),
+                     qPrintable(samples->errorText()));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 3);
     }
 
     void pagingValueOf()

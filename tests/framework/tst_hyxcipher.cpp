@@ -31,6 +31,8 @@ private slots:
     void integrityAndCompressionModes_data();
     void integrityAndCompressionModes();
     void randomByteChangesWholeChain();
+    void referenceTexts_data();
+    void referenceTexts();
 
     void garbledInput_data();
     void garbledInput();
@@ -128,6 +130,59 @@ void TestHYXCipher::randomByteChangesWholeChain()
         QVERIFY2(first.at(p) != second.at(p), qPrintable(QStringLiteral("same byte at %1").arg(p)));
     QCOMPARE(cipher.decryptBytes(first), plain);
     QCOMPARE(cipher.decryptBytes(second), plain);
+}
+
+// Fixed texts under TestKey, checked once against the design by an
+// independent decoder: a change of key-byte order, chaining, checksum byte
+// order or layout breaks them, even where round trips still work.
+void TestHYXCipher::referenceTexts_data()
+{
+    QTest::addColumn<int>("integrity");
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QString>("cipherText");
+    QTest::addColumn<bool>("enciphersTheSame");
+
+    const int checksum = HYXCipher::ProtectionChecksum;
+    const int automatic = HYXCipher::CompressionAuto;
+    const int never = HYXCipher::CompressionNever;
+    QTest::newRow("checksum") << checksum << automatic << QByteArray("localhost")
+                              << QStringLiteral("AwJHjUypoYfFqC+NVag=") << true;
+    QTest::newRow("empty") << checksum << automatic << QByteArray() << QStringLiteral("AwKfUvk=") << true;
+    QTest::newRow("UTF-8") << checksum << automatic << QStringLiteral("Kopi susu \u2615").toUtf8()
+                           << QStringLiteral("AwKxKF+dlaDqy1fvN8uMK5AE") << true;
+    QTest::newRow("SHA-1") << int(HYXCipher::ProtectionHash) << never << QByteArray("dbpassword")
+                           << QStringLiteral("AwSFdOtMV9DOXx38VkzuylFeNlWIPomo6ZgWqHCOhrH2") << true;
+    QTest::newRow("no integrity") << int(HYXCipher::ProtectionNone) << never << QByteArray("kovar_db")
+                                  << QStringLiteral("AwAQtnKNi7zApSg=") << true;
+    // Another zlib may compress to other bytes; deciphering must still work.
+    QTest::newRow("compressed") << checksum << automatic << QByteArray("nasi goreng ").repeated(8)
+                                << QStringLiteral("AwPtOawlQgdEPQgO7kvi85hWlhF3tYUIiIh8saVOCiY=") << false;
+}
+
+void TestHYXCipher::referenceTexts()
+{
+    QFETCH(int, integrity);
+    QFETCH(int, compression);
+    QFETCH(QByteArray, plain);
+    QFETCH(QString, cipherText);
+    QFETCH(bool, enciphersTheSame);
+
+    const QByteArray reference = decodedBytes(cipherText);
+    QCOMPARE(HYXCipher(TestKey).decryptToByteArray(cipherText), plain);
+    QCOMPARE(HYXCipher(TestKey).decryptBytes(reference), plain);
+    if (!enciphersTheSame)
+        return;
+
+    // The random byte is the only free choice: draw until it is the
+    // reference's (1 in 256), then every byte must be the reference's.
+    HYXCipher cipher(TestKey);
+    cipher.setIntegrityProtectionMode(HYXCipher::IntegrityProtectionMode(integrity));
+    cipher.setCompressionMode(HYXCipher::CompressionMode(compression));
+    QByteArray enciphered;
+    for (int i = 0; i < 20000 && (enciphered.isEmpty() || enciphered.at(2) != reference.at(2)); ++i)
+        enciphered = cipher.encryptBytes(plain);
+    QCOMPARE(encodedText(enciphered), cipherText);
 }
 
 void TestHYXCipher::garbledInput_data()

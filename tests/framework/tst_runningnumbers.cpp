@@ -10,11 +10,14 @@
 #include <QtTest>
 
 #include <QSemaphore>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 
+#include <limits>
 #include <memory>
+#include <vector>
 
 class TestRunningNumbers : public QObject
 {
@@ -29,6 +32,9 @@ private slots:
     void unknownKeyGivesNull_data();
     void unknownKeyGivesNull();
     void lostRaceGivesNullAndConsumesNothing();
+    void counterStopsAtLargestNumber_data();
+    void counterStopsAtLargestNumber();
+    void threadsDrawThroughOneMapper();
     void rolledBackTransactionGivesNumberBack();
     void failedReadIsReportedByFindAll();
     void search_data();
@@ -200,6 +206,88 @@ void TestRunningNumbers::lostRaceGivesNullAndConsumesNothing()
     QVERIFY(key);
     QCOMPARE(key->getNextId(), 2);
     QVERIFY(key->getGeneratedKey().endsWith(QLatin1String("0002")));
+}
+
+void TestRunningNumbers::counterStopsAtLargestNumber_data()
+{
+    QTest::addColumn<int>("nextId");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QList<int>>("drawn"); // the numbers handed out before the refusal
+    QTest::addColumn<int>("storedNextId");
+
+    const int largest = std::numeric_limits<int>::max();
+    QTest::newRow("last numbers") << largest - 2 << 1 << QList<int>{largest - 2, largest - 1} << largest;
+    QTest::newRow("step would pass it") << largest - 5 << 10 << QList<int>{} << largest - 5;
+    QTest::newRow("step reaches it") << largest - 10 << 10 << QList<int>{largest - 10} << largest;
+    QTest::newRow("step zero at it") << largest << 0 << QList<int>{largest, largest, largest} << largest;
+}
+
+void TestRunningNumbers::counterStopsAtLargestNumber()
+{
+    QFETCH(int, nextId);
+    QFETCH(int, step);
+    QFETCH(QList<int>, drawn);
+    QFETCH(int, storedNextId);
+    addKey(QStringLiteral("TRD"), QStringLiteral("'TRD'"), nextId, step, 4);
+
+    for (int number : drawn) {
+        EntityKey *key = mapper()->generateKey(QStringLiteral("TRD"));
+        QVERIFY2(key, qPrintable(mapper()->errorText()));
+        QCOMPARE(key->getNextId(), number);
+        QCOMPARE(key->getGeneratedKey(), QStringLiteral("TRD%1").arg(number));
+    }
+    if (step == 0)
+        return;
+    const int version = storedInt(QStringLiteral("version"), QStringLiteral("TRD"));
+    QVERIFY(!mapper()->generateKey(QStringLiteral("TRD")));
+    QCOMPARE(mapper()->takeError(), QStringLiteral("The running number TRD has reached its largest value."));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable")).toLongLong(), qint64(storedNextId));
+    QCOMPARE(storedInt(QStringLiteral("version"), QStringLiteral("TRD")), version);
+}
+
+// Worker threads draw beside the GUI thread through the registry's one
+// mapper; each sees only its own failures, and no number is issued twice.
+void TestRunningNumbers::threadsDrawThroughOneMapper()
+{
+    addKey(QStringLiteral("TRD"), QStringLiteral("'TRD'"), 1, 1, 4);
+    constexpr int Threads = 8;
+    constexpr int Draws = 25;
+    QVector<QList<int>> numbers(Threads);
+    QVector<int> unexplained(Threads, 0);
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back(QThread::create([t, &numbers, &unexplained] {
+            DataMapperKey *keys = mapper();
+            for (int attempt = 0; numbers[t].size() < Draws && attempt < 5000; ++attempt) {
+                if (EntityKey *key = keys->generateKey(QStringLiteral("TRD"))) {
+                    numbers[t].append(key->getNextId());
+                    delete key;
+                    // A draw that succeeds leaves no error behind.
+                    if (keys->hasError())
+                        ++unexplained[t];
+                    continue;
+                }
+                // A lost race, reported to this thread alone.
+                if (!keys->takeError().startsWith(QLatin1String("Table: keytable has been updated")))
+                    ++unexplained[t];
+            }
+        }));
+    }
+    for (const auto &thread : threads)
+        thread->start();
+    for (const auto &thread : threads)
+        QVERIFY(thread->wait(120000));
+
+    QSet<int> all;
+    for (int t = 0; t < Threads; ++t) {
+        QCOMPARE(numbers[t].size(), Draws);
+        QCOMPARE(unexplained[t], 0);
+        for (int number : qAsConst(numbers[t]))
+            all.insert(number);
+    }
+    QCOMPARE(all.size(), Threads * Draws);
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("TRD")), Threads * Draws + 1);
+    QVERIFY(!mapper()->hasError());
 }
 
 void TestRunningNumbers::rolledBackTransactionGivesNumberBack()

@@ -3,6 +3,7 @@
 #include "businessuseraccess.h"
 #include "entityaccess.h"
 #include "entityuser.h"
+#include "entityusergroup.h"
 #include "formscript.h"
 #include "messageboxanswers.h"
 #include "securityfixture.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,8 +102,11 @@ private slots:
     void editOpensOneFormPerSelectedRow();
     void editRefusedWithoutPermission();
     void ownerGrantMayEditOnlyOwnRows();
+    void ownGroupNeverRaised_data();
+    void ownGroupNeverRaised();
     void failedSaveKeepsFormOpen();
     void editWithoutSelectionDoesNothing();
+    void grantsReadOncePerFill();
 
 private:
     void logIn(int userAccessGrant);
@@ -380,16 +385,19 @@ void TestAccessScreens::ownerGrantMayEditOnlyOwnRows()
     selectPermissionRows({QStringLiteral("Add New Order"), QStringLiteral("Cancel an Order")});
     MessageBoxAnswers boxes;
     {
-        // Add New Order: someone else's row, refused; Cancel an Order: no row yet, so a new one.
-        FormScript script({choose(QStringLiteral("rbAll"))});
+        // Add New Order: someone else's row; Cancel an Order: no row yet,
+        // which is nobody's own. Both refused before any form opens.
+        FormScript script({});
         shortcut(m_tab.get(), Qt::Key_F2);
-        QCOMPARE(script.opened(), 1);
+        QCOMPARE(script.opened(), 0);
     }
     QCOMPARE(boxes.count(), 2);
-    QCOMPARE(boxes.shown()[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes.shown()[1].title, QStringLiteral("Info"));
+    for (const AppMessageBox::Shown &box : boxes.shown()) {
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, QStringLiteral("You don't have access.\r\nRequired permission: User Access.Update user access"));
+    }
     QCOMPARE(grantOf(m_add), int(EntityAccess::ALL));
-    QCOMPARE(grantOf(m_cancel), int(EntityAccess::ALL));
+    QCOMPARE(grantOf(m_cancel), 0);
 
     boxes.clear();
     chooseGroup(QStringLiteral("admin"));
@@ -405,6 +413,81 @@ void TestAccessScreens::ownerGrantMayEditOnlyOwnRows()
                      .arg(m_cancel))
                  .toInt(),
              int(EntityAccess::OWNER));
+}
+
+void TestAccessScreens::ownGroupNeverRaised_data()
+{
+    QTest::addColumn<int>("userAccessGrant");
+    QTest::addColumn<QString>("permission");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("formOpens");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("expected");
+
+    // The user belongs to kasir: Add New Order ALL, Edit an Order OWNER (a
+    // row the user created), Cancel an Order no row.
+    QTest::newRow("owner grant: own group, no row") << int(EntityAccess::OWNER) << "Cancel an Order" << "rbAll"
+                                                    << false << false << 0;
+    QTest::newRow("owner grant: own row of own group raised") << int(EntityAccess::OWNER) << "Edit an Order"
+                                                              << "rbAll" << true << false << int(EntityAccess::OWNER);
+    QTest::newRow("all grant: own group, no row") << int(EntityAccess::ALL) << "Cancel an Order" << "rbOwner" << true
+                                                  << false << 0;
+    QTest::newRow("all grant: owner raised to all") << int(EntityAccess::ALL) << "Edit an Order" << "rbAll" << true
+                                                    << false << int(EntityAccess::OWNER);
+    QTest::newRow("all grant: own group lowered") << int(EntityAccess::ALL) << "Add New Order" << "rbOwner" << true
+                                                  << true << int(EntityAccess::OWNER);
+    QTest::newRow("all grant: own group kept") << int(EntityAccess::ALL) << "Edit an Order" << "rbOwner" << true
+                                               << true << int(EntityAccess::OWNER);
+}
+
+void TestAccessScreens::ownGroupNeverRaised()
+{
+    QFETCH(int, userAccessGrant);
+    QFETCH(QString, permission);
+    QFETCH(QString, choice);
+    QFETCH(bool, formOpens);
+    QFETCH(bool, stored);
+    QFETCH(int, expected);
+
+    EntityUserGroup kasir;
+    kasir.setId(m_kasir);
+    kasir.setGroupName(QStringLiteral("kasir"));
+    m_user.setGroup(&kasir);
+    logIn(userAccessGrant);
+    m_user.setGroup(nullptr);
+    QVERIFY(TestDatabase::exec(QStringLiteral("update access set createdBy = 77 where group_id = %1").arg(m_kasir)));
+    const QMap<QString, int> ids = {{QStringLiteral("Add New Order"), m_add},
+                                    {QStringLiteral("Edit an Order"), m_edit},
+                                    {QStringLiteral("Cancel an Order"), m_cancel}};
+    openTab();
+    chooseGroup(QStringLiteral("kasir"));
+    chooseModule(QStringLiteral("Sales"));
+    selectPermissionRows({permission});
+    MessageBoxAnswers boxes;
+    bool stayedOpen = false;
+    FormScript script({[&](QDialog *dialog) {
+        QTest::mouseClick(dialog->findChild<QRadioButton *>(choice), Qt::LeftButton);
+        press(dialog, QDialogButtonBox::Ok);
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            press(dialog, QDialogButtonBox::Cancel);
+    }});
+    shortcut(m_tab.get(), Qt::Key_F2);
+
+    QCOMPARE(script.opened(), formOpens ? 1 : 0);
+    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(grantOf(ids.value(permission)), expected);
+    QCOMPARE(boxes.count(), 1);
+    if (stored) {
+        QCOMPARE(boxes.last().title, QStringLiteral("Info"));
+        return;
+    }
+    QCOMPARE(boxes.last().icon, QMessageBox::Critical);
+    if (formOpens) {
+        // A refused store keeps the form open with the choice.
+        QVERIFY(stayedOpen);
+        QCOMPARE(boxes.last().text, QStringLiteral("You can not raise the rights of your own user group."));
+    }
 }
 
 void TestAccessScreens::failedSaveKeepsFormOpen()
@@ -450,6 +533,45 @@ void TestAccessScreens::editWithoutSelectionDoesNothing()
     shortcut(m_tab.get(), Qt::Key_F2);
     QCOMPARE(script.opened(), 0);
     QCOMPARE(boxes.count(), 0);
+}
+
+void TestAccessScreens::grantsReadOncePerFill()
+{
+    logIn(EntityAccess::ALL);
+    openTab();
+    chooseGroup(QStringLiteral("kasir"));
+    chooseModule(QStringLiteral("Sales"));
+    auto table = m_tab->findChild<QTableView *>(QStringLiteral("tblPermission"));
+    QAbstractItemModel *model = table->model();
+    const auto live = [] { return AppContext::instance()->getEntityParent()->children().size(); };
+    const int filled = live();
+
+    for (int paint = 0; paint < 20; ++paint) {
+        table->viewport()->repaint();
+        for (int row = 0; row < model->rowCount(); ++row)
+            model->index(row, 2).data();
+    }
+    QCOMPARE(live(), filled);
+
+    // Each refill frees what the one before it read.
+    for (int refresh = 0; refresh < 5; ++refresh)
+        QTest::mouseClick(m_tab->findChild<QPushButton *>(QStringLiteral("btnRefresh")), Qt::LeftButton);
+    QCOMPARE(live(), filled);
+    QCOMPARE(shownCell(QStringLiteral("Add New Order"), 2), QStringLiteral("ALL"));
+    QCOMPARE(shownCell(QStringLiteral("Edit an Order"), 2), QStringLiteral("OWNER"));
+    QCOMPARE(shownCell(QStringLiteral("Cancel an Order"), 2), QStringLiteral("NONE"));
+
+    // So does storing a new grant: what the form read for it goes with it.
+    selectPermissionRows({QStringLiteral("Cancel an Order")});
+    MessageBoxAnswers boxes;
+    {
+        FormScript script({choose(QStringLiteral("rbOwner"))});
+        shortcut(m_tab.get(), Qt::Key_F2);
+        QCOMPARE(script.opened(), 1);
+    }
+    QCOMPARE(grantOf(m_cancel), int(EntityAccess::OWNER));
+    QCOMPARE(shownCell(QStringLiteral("Cancel an Order"), 2), QStringLiteral("OWNER"));
+    QCOMPARE(live(), filled);
 }
 
 QTEST_MAIN(TestAccessScreens)

@@ -105,7 +105,8 @@ private slots:
     void editSavesTheForm();
     void validationKeepsFormOpen_data();
     void validationKeepsFormOpen();
-    void staleEditKeepsTypedValues();
+    void staleEditShowsStoredRow_data();
+    void staleEditShowsStoredRow();
     void cancelStoresNothingForEachSelectedRow();
     void editRefusedWithoutPermission();
     void ownerGrantEditsOnlyOwnRows();
@@ -316,22 +317,56 @@ void TestRunningNumberScreen::validationKeepsFormOpen()
     QCOMPARE(stored("version", "PO").toInt(), 1);
 }
 
-void TestRunningNumberScreen::staleEditKeepsTypedValues()
+void TestRunningNumberScreen::staleEditShowsStoredRow_data()
 {
+    QTest::addColumn<QString>("typedNextId"); // empty: left as loaded
+    QTest::addColumn<QString>("typedDescription"); // empty: left as loaded
+    QTest::addColumn<QString>("describedElsewhere"); // empty: only a sale meanwhile
+    QTest::addColumn<QStringList>("shownAfterError");
+    QTest::addColumn<int>("storedNextId");
+    QTest::addColumn<QString>("storedDescription");
+
+    // A sale draws number 1 while the form is open.
+    QTest::newRow("counter left alone") << QString() << "Renumbered" << QString()
+                                        << QStringList{"PO", "2", "1", "4", "'PO'MMyy", "Renumbered"} << 2
+                                        << "Renumbered";
+    QTest::newRow("counter typed") << "50" << "Renumbered" << QString()
+                                   << QStringList{"PO", "50", "1", "4", "'PO'MMyy", "Renumbered"} << 50
+                                   << "Renumbered";
+    QTest::newRow("described elsewhere, counter typed") << "50" << QString() << "Orders"
+                                                        << QStringList{"PO", "50", "1", "4", "'PO'MMyy", "Orders"}
+                                                        << 50 << "Orders";
+}
+
+void TestRunningNumberScreen::staleEditShowsStoredRow()
+{
+    QFETCH(QString, typedNextId);
+    QFETCH(QString, typedDescription);
+    QFETCH(QString, describedElsewhere);
+    QFETCH(QStringList, shownAfterError);
+    QFETCH(int, storedNextId);
+    QFETCH(QString, storedDescription);
+
     logIn(2);
     openTab();
     selectRows({QStringLiteral("PO")});
     MessageBoxAnswers boxes;
     bool stayedOpen = false;
-    QStringList kept;
+    QStringList shown;
     FormScript script({[&](QDialog *dialog) {
-        retype(dialog, QStringLiteral("txtNextId"), QStringLiteral("50"));
-        retype(dialog, QStringLiteral("txtDescription"), QStringLiteral("Renumbered"));
-        // A sale draws a number while the form is open.
+        if (!typedNextId.isEmpty())
+            retype(dialog, QStringLiteral("txtNextId"), typedNextId);
+        if (!typedDescription.isEmpty())
+            retype(dialog, QStringLiteral("txtDescription"), typedDescription);
         AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("PO"));
+        if (!describedElsewhere.isEmpty()) {
+            TestDatabase::exec(QStringLiteral("update keytable set description = '%1', version = version + 1 "
+                                              "where key_name = 'PO'")
+                                   .arg(describedElsewhere));
+        }
         press(dialog, QDialogButtonBox::Ok);
         stayedOpen = dialog->isVisible();
-        kept = formTexts(dialog);
+        shown = formTexts(dialog);
         press(dialog, QDialogButtonBox::Ok);
     }});
     shortcut(m_tab.get(), Qt::Key_F2);
@@ -339,17 +374,21 @@ void TestRunningNumberScreen::staleEditKeepsTypedValues()
     QCOMPARE(script.opened(), 1);
     QCOMPARE(script.unexpected(), 0);
     QVERIFY(stayedOpen);
-    QCOMPARE(kept, (QStringList{"PO", "50", "1", "4", "'PO'MMyy", "Renumbered"}));
+    QCOMPARE(shown, shownAfterError);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, QMessageBox::Critical);
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
     QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Table: keytable has been updated by user id: 77")),
              qPrintable(boxes.last().text));
-    // Saving again stores what was typed over the drawn number.
-    QCOMPARE(stored("next_id", "PO").toInt(), 50);
-    QCOMPARE(stored("description", "PO").toString(), QStringLiteral("Renumbered"));
-    QCOMPARE(stored("version", "PO").toInt(), 3);
-    QCOMPARE(shownRow(QStringLiteral("PO")).value(1), QStringLiteral("50"));
+    // The second OK stores what the form shows, and nothing older.
+    QCOMPARE(stored("next_id", "PO").toInt(), storedNextId);
+    QCOMPARE(stored("description", "PO").toString(), storedDescription);
+    QCOMPARE(shownRow(QStringLiteral("PO")).value(1), QString::number(storedNextId));
+    // The number the sale took is never handed out again.
+    EntityKey *next = AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("PO"));
+    QVERIFY(next);
+    QCOMPARE(next->getNextId(), storedNextId);
+    QVERIFY(next->getNextId() > 1);
 }
 
 void TestRunningNumberScreen::cancelStoresNothingForEachSelectedRow()

@@ -1,5 +1,6 @@
 #include "appbusinessregistry.h"
 #include "appcontext.h"
+#include "appmapperregistry.h"
 #include "businessuser.h"
 #include "datamapperuser.h"
 #include "entityaccess.h"
@@ -37,7 +38,12 @@ private slots:
     void updateOfVanishedUserFailsCleanly();
     void userWithoutGroupRefused_data();
     void userWithoutGroupRefused();
-    void failedInsertMasksDigest();
+    void failedWriteMasksDigest_data();
+    void failedWriteMasksDigest();
+    void emptyPasswordRefused();
+    void userNameUnique_data();
+    void userNameUnique();
+    void updateOfTableWithRepeatedNamesFails();
     void search_data();
     void search();
 
@@ -156,7 +162,8 @@ void TestUser::insertStoresDigestAndCurrency_data()
     QTest::addColumn<QString>("digest");
 
     QTest::newRow("password given") << QStringLiteral("rahasia") << Rahasia;
-    QTest::newRow("empty password") << QString() << Empty;
+    // An empty password is refused (emptyPasswordRefused).
+    QTest::newRow("non-Latin password") << QStringLiteral("kopi \u2615") << QStringLiteral("cbe912fc92ad212b40c3e4ddc57eb50f");
 }
 
 void TestUser::insertStoresDigestAndCurrency()
@@ -257,16 +264,108 @@ void TestUser::userWithoutGroupRefused()
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users")).toInt(), update ? 1 : 0);
 }
 
-void TestUser::failedInsertMasksDigest()
+void TestUser::failedWriteMasksDigest_data()
 {
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<QString>("refusal"); // a fixture constraint the row breaks
+    QTest::addColumn<QString>("expected");
+
     // Too long for the column: the driver refuses and the statement is quoted.
-    EntityUser *user = newUser(QStringLiteral("b").repeated(201), QStringLiteral("rahasia"));
-    QVERIFY(!users()->insert(user));
+    QTest::newRow("insert, statement quoted") << false << "rahasia" << QStringLiteral("b").repeated(201) << QString()
+                                              << "insert into users";
+    // A broken check: the server's detail lists the whole row.
+    const QString check = QStringLiteral("alter table users add constraint no_wijaya check (last_name <> 'Wijaya')");
+    QTest::newRow("insert, failing row") << false << "rahasia" << "budi" << check << "Failing row contains";
+    QTest::newRow("update, new password, failing row") << true << "rahasia" << "budi" << check << "Failing row contains";
+    QTest::newRow("update, stored password, failing row") << true << "" << "budi" << check << "Failing row contains";
+}
+
+void TestUser::failedWriteMasksDigest()
+{
+    QFETCH(bool, update);
+    QFETCH(QString, password);
+    QFETCH(QString, userName);
+    QFETCH(QString, refusal);
+    QFETCH(QString, expected);
+
+    EntityUser *user = nullptr;
+    if (update) {
+        user = static_cast<EntityUser *>(
+            users()->find(SecurityFixture::user(userName, QStringLiteral("rahasia"), m_groupId)));
+        QVERIFY(user);
+        user->setPassword(password);
+    } else {
+        user = newUser(userName, password);
+    }
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    user->setLastName(QStringLiteral("Wijaya"));
+    if (!refusal.isEmpty())
+        QVERIFY(TestDatabase::exec(refusal));
+
+    QVERIFY(update ? !users()->update(user) : !users()->insert(user));
     const QString text = users()->errorString();
-    QVERIFY2(text.contains(QLatin1String("insert into users")), qPrintable(text));
+    QVERIFY2(text.contains(expected), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("****")), qPrintable(text));
     QVERIFY2(!text.contains(Rahasia), qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("rahasia")));
+}
+
+void TestUser::emptyPasswordRefused()
+{
+    EntityUser *user = newUser(QStringLiteral("budi"), QString());
+    QSignalSpy filed(users(), &HYXBusinessLogic::error);
+    QVERIFY(!users()->insert(user));
+    QCOMPARE(filed.count(), 1);
+    QCOMPARE(filed.first().at(0).toString(), QStringLiteral("[insert] A user needs a password."));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users")).toInt(), 0);
+}
+
+void TestUser::userNameUnique_data()
+{
+    QTest::addColumn<bool>("olderTable"); // made before the names were unique, then updated
+    QTest::addColumn<int>("updates");
+    QTest::newRow("fresh table") << false << 0;
+    QTest::newRow("fresh table, update run") << false << 1;
+    QTest::newRow("older table, update run") << true << 1;
+    QTest::newRow("older table, update run twice") << true << 2;
+}
+
+void TestUser::userNameUnique()
+{
+    QFETCH(bool, olderTable);
+    QFETCH(int, updates);
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    DataMapperUser *mapper = AppMapperRegistry::instance()->getUser();
+    if (olderTable)
+        QVERIFY(TestDatabase::exec(QStringLiteral("alter table users drop constraint users_username_key")));
+    for (int i = 0; i < updates; ++i)
+        QVERIFY(mapper->runMigrations(1.0, 1.1));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from pg_indexes where tablename = 'users' "
+                                                 "and indexdef like 'CREATE UNIQUE INDEX%(username)'"))
+                 .toInt(),
+             1);
+
+    QVERIFY(users()->insert(newUser(QStringLiteral("admin"), QStringLiteral("rahasia"))));
+    QSignalSpy filed(users(), &HYXBusinessLogic::error);
+    QVERIFY(!users()->insert(newUser(QStringLiteral("admin"), QStringLiteral("baru"))));
+    QCOMPARE(filed.count(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'admin'")).toInt(), 1);
+    // Another letter case is another name, as login tells them apart.
+    QVERIFY(users()->insert(newUser(QStringLiteral("Admin"), QStringLiteral("baru"))));
+    QVERIFY(users()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(!users()->login(QStringLiteral("admin"), QStringLiteral("baru")));
+}
+
+void TestUser::updateOfTableWithRepeatedNamesFails()
+{
+    QVERIFY(TestDatabase::exec(QStringLiteral("alter table users drop constraint users_username_key")));
+    SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("rahasia"), m_groupId);
+    SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("baru"), m_groupId);
+    QVERIFY(!AppMapperRegistry::instance()->getUser()->runMigrations(1.0, 1.1));
+    // Nothing is dropped on a guess; an administrator settles the names.
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'admin'")).toInt(), 2);
 }
 
 void TestUser::search_data()

@@ -11,6 +11,7 @@
 #include "tabusergroup.h"
 #include "testdatabase.h"
 
+#include <QHeaderView>
 #include <QTableView>
 #include <QtTest>
 
@@ -34,6 +35,7 @@ private slots:
     void deleteGroup();
     void accessRefused_data();
     void accessRefused();
+    void sortByCreatedDate();
 
 private:
     void loginWithGrant(int grant);
@@ -65,6 +67,7 @@ void TestUserGroupScreens::init()
 
 void TestUserGroupScreens::cleanup()
 {
+    AppContext::instance()->setDateFormat(QString());
     delete m_tab;
     m_tab = nullptr;
     AppContext::instance()->setUser(nullptr);
@@ -348,6 +351,27 @@ void TestUserGroupScreens::accessRefused()
              QStringLiteral("You don't have access.\r\nRequired permission: User Group.") + permissionName);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from user_group")).toInt(), 3);
     QCOMPARE(groupCount(QStringLiteral("Dapur")), 1);
+}
+
+void TestUserGroupScreens::sortByCreatedDate()
+{
+    // A format the fixed pattern cannot read back: the dates sort by value.
+    AppContext::instance()->setDateFormat(QStringLiteral("d MMM yyyy"));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update user_group set createdTime = '2016-02-02' where name = 'Admin'")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update user_group set createdTime = '2016-01-31' where name = 'Kasir'")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update user_group set createdTime = '2015-03-01' where name = 'Dapur'")));
+    loginWithGrant(EntityAccess::ALL);
+    openTab();
+
+    QHeaderView *header = table()->horizontalHeader();
+    const QPoint createdDate(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2);
+    const QStringList ascending = {QStringLiteral("Dapur"), QStringLiteral("Kasir"), QStringLiteral("Admin")};
+    const QStringList descending = {QStringLiteral("Admin"), QStringLiteral("Kasir"), QStringLiteral("Dapur")};
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, createdDate);
+    const QStringList first = Form::column(table(), 1);
+    QVERIFY2(first == ascending || first == descending, qPrintable(first.join(QLatin1Char(','))));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, createdDate);
+    QCOMPARE(Form::column(table(), 1), first == ascending ? descending : ascending);
 }
 
 QTEST_MAIN(TestUserGroupScreens)

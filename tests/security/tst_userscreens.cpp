@@ -11,6 +11,8 @@
 #include "tabuser.h"
 #include "testdatabase.h"
 
+#include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -48,6 +50,9 @@ private slots:
     void deleteAsksForEachAndReloadsOnce();
     void accessRefused_data();
     void accessRefused();
+    void refreshFreesWhatItLoaded();
+    void sortByCreatedDate_data();
+    void sortByCreatedDate();
 
 private:
     // Logs in as "admin" (group Admin) with the given grant on the three user
@@ -93,6 +98,7 @@ void TestUserScreens::init()
 void TestUserScreens::cleanup()
 {
     AppContext::instance()->setLocale(QString());
+    AppContext::instance()->setDateFormat(QString());
     delete m_tab;
     m_tab = nullptr;
     AppContext::instance()->setUser(nullptr);
@@ -194,11 +200,12 @@ void TestUserScreens::addUser_data()
     QTest::newRow("existing name in other case") << upper << QString() << QStringLiteral("ADMIN");
     UserForm noPassword = siti;
     noPassword.password.clear();
-    QTest::newRow("empty password") << noPassword << QString() << QStringLiteral("siti");
+    QTest::newRow("empty password") << noPassword << QStringLiteral("Enter Password\r\n") << QString();
 
     UserForm empty;
     QTest::newRow("everything empty")
-        << empty << QStringLiteral("Enter Username\r\nEnter First Name\r\nEnter Last Name\r\n") << QString();
+        << empty << QStringLiteral("Enter Username\r\nEnter First Name\r\nEnter Last Name\r\nEnter Password\r\n")
+        << QString();
     UserForm space = siti;
     space.userName = QStringLiteral("siti a");
     QTest::newRow("space") << space << QStringLiteral("Enter alpha numeric for Username\r\n") << QString();
@@ -461,6 +468,59 @@ void TestUserScreens::accessRefused()
              QStringLiteral("You don't have access.\r\nRequired permission: User.") + permissionName);
     QCOMPARE(userCount(), 3);
     QCOMPARE(storedField(QStringLiteral("budi"), QStringLiteral("last_name")), QStringLiteral("Santoso"));
+}
+
+void TestUserScreens::refreshFreesWhatItLoaded()
+{
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into users (first_name, last_name, username, password, user_group_id, currency, version) "
+                       "select 'User', 'Nomor ' || n, 'user' || n, '%1', %2, 'Rp', 1 from generate_series(1, 500) n")
+            .arg(Rahasia)
+            .arg(m_kasir)));
+    loginWithGrant(EntityAccess::ALL);
+    openTab();
+    QCOMPARE(countText(), QStringLiteral("503 Items"));
+    const auto live = [] { return AppContext::instance()->getEntityParent()->children().size(); };
+    const int loaded = live();
+
+    auto refresh = m_tab->findChild<QPushButton *>(QStringLiteral("btnRefresh"));
+    for (int i = 0; i < 5; ++i) {
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        QCOMPARE(live(), loaded);
+    }
+    QCOMPARE(countText(), QStringLiteral("503 Items"));
+    QCOMPARE(Form::column(table(), 4).count(QStringLiteral("Kasir")), 502);
+}
+
+void TestUserScreens::sortByCreatedDate_data()
+{
+    QTest::addColumn<QString>("dateFormat");
+    QTest::newRow("day, month name, year") << QStringLiteral("d MMM yyyy");
+    QTest::newRow("day, month, year") << QStringLiteral("dd/MM/yyyy");
+    QTest::newRow("fixed pattern") << QStringLiteral("d-M-yyyy h:m:s");
+}
+
+void TestUserScreens::sortByCreatedDate()
+{
+    QFETCH(QString, dateFormat);
+    AppContext::instance()->setDateFormat(dateFormat);
+    // By name: admin, budi, citra. By date: citra, admin, budi.
+    QVERIFY(TestDatabase::exec(QStringLiteral("update users set createdTime = '2016-02-02 08:00' where username = 'budi'")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update users set createdTime = '2016-01-31 23:00' where username = 'admin'")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update users set createdTime = '2015-03-01 09:00' where username = 'citra'")));
+    loginWithGrant(EntityAccess::ALL);
+    openTab();
+
+    QHeaderView *header = table()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(5) + header->sectionSize(5) / 2, header->height() / 2));
+    const QStringList ascending = {QStringLiteral("citra"), QStringLiteral("admin"), QStringLiteral("budi")};
+    const QStringList descending = {QStringLiteral("budi"), QStringLiteral("admin"), QStringLiteral("citra")};
+    const QStringList first = Form::column(table(), 1);
+    QVERIFY2(first == ascending || first == descending, qPrintable(first.join(QLatin1Char(','))));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(5) + header->sectionSize(5) / 2, header->height() / 2));
+    QCOMPARE(Form::column(table(), 1), first == ascending ? descending : ascending);
 }
 
 QTEST_MAIN(TestUserScreens)

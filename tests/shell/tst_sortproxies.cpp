@@ -36,6 +36,28 @@ public:
     }
 };
 
+// Date-time cells whose texts cannot be read back; the model gives each
+// value for sorting.
+class ValueModel : public CellModel
+{
+public:
+    ValueModel(const QStringList &cells, const QList<QDateTime> &values)
+        : CellModel(QVariant::DateTime, cells)
+        , m_values(values)
+    {
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == SortValueRole)
+            return m_values.value(index.row());
+        return CellModel::data(index, role);
+    }
+
+private:
+    QList<QDateTime> m_values;
+};
+
 enum Proxy { Framework, Application };
 
 std::unique_ptr<HYXSortFilterProxyModel> makeProxy(Proxy kind)
@@ -75,6 +97,8 @@ private slots:
     void datesOfTheModelSortByTime_data();
     void datesOfTheModelSortByTime();
     void elapsedTextsOfTheModelSortByAge();
+    void datesSortByTheModelsValue_data();
+    void datesSortByTheModelsValue();
 };
 
 void TestSortProxies::cleanup()
@@ -285,6 +309,34 @@ void TestSortProxies::elapsedTextsOfTheModelSortByAge()
     AppSortFilterProxyModel proxy;
     proxy.setSourceModel(&model);
     QCOMPARE(sortedCells(proxy), expected);
+}
+
+void TestSortProxies::datesSortByTheModelsValue_data()
+{
+    QTest::addColumn<Proxy>("proxy");
+    QTest::addColumn<QString>("dateFormat");
+    for (Proxy kind : {Framework, Application}) {
+        const QByteArray name = kind == Framework ? "framework: " : "application: ";
+        QTest::newRow(name + "month names") << kind << QStringLiteral("d MMM yyyy");
+        QTest::newRow(name + "other format configured") << kind << QStringLiteral("yyyy");
+    }
+}
+
+void TestSortProxies::datesSortByTheModelsValue()
+{
+    QFETCH(Proxy, proxy);
+    QFETCH(QString, dateFormat);
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    AppContext::instance()->setDateFormat(dateFormat);
+    // By text: 1 Mar 2015, 2 Feb 2016, 31 Jan 2016; by time the other way round.
+    ValueModel model({"2 Feb 2016", "31 Jan 2016", "1 Mar 2015", "no date"},
+                     {QDateTime(QDate(2016, 2, 2), QTime(8, 0)), QDateTime(QDate(2016, 1, 31), QTime(23, 0)),
+                      QDateTime(QDate(2015, 3, 1), QTime(9, 0)), QDateTime()});
+    const std::unique_ptr<HYXSortFilterProxyModel> sorter = makeProxy(proxy);
+    sorter->setSourceModel(&model);
+    QCOMPARE(sortedCells(*sorter), (QStringList{"no date", "1 Mar 2015", "31 Jan 2016", "2 Feb 2016"}));
+    QCOMPARE(sortedCells(*sorter, Qt::DescendingOrder),
+             (QStringList{"2 Feb 2016", "31 Jan 2016", "1 Mar 2015", "no date"}));
 }
 
 QTEST_MAIN(TestSortProxies)
