@@ -591,6 +591,13 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperKey</name>
+    <message>
+        <source>The running number %1 has reached its largest value.</source>
+        <translation>The running number %1 has reached its largest value.</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperMejaMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -637,6 +644,17 @@ Required permission: %1</translation>
     <message>
         <source>A user must belong to a user group.</source>
         <translation>A user must belong to a user group.</translation>
+    </message>
+    <message>
+        <source>A user needs a password.</source>
+        <translation>A user needs a password.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperUserMigration11</name>
+    <message>
+        <source>add unique constraint to column username</source>
+        <translation>add unique constraint to column username</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1651,10 @@ Required permission: %1</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Enter Password</translation>
+    </message>
 </context>
 <context>
     <name>DialogUserAccess</name>
@@ -1671,6 +1693,10 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>You can not raise the rights of your own user group.</source>
+        <translation>You can not raise the rights of your own user group.</translation>
     </message>
 </context>
 <context>
@@ -1815,6 +1841,10 @@ Required permission: %1</translation>
     <message>
         <source>Table: %1 has been deleted</source>
         <translation>Table: %1 has been deleted</translation>
+    </message>
+    <message>
+        <source>Invalid sort column: </source>
+        <translation>Invalid sort column: </translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,13 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperKey</name>
+    <message>
+        <source>The running number %1 has reached its largest value.</source>
+        <translation>Nomor urut %1 telah mencapai nilai terbesarnya.</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperMejaMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -637,6 +644,17 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>A user must belong to a user group.</source>
         <translation>Pengguna harus termasuk dalam grup pengguna.</translation>
+    </message>
+    <message>
+        <source>A user needs a password.</source>
+        <translation>Pengguna harus memiliki kata sandi.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperUserMigration11</name>
+    <message>
+        <source>add unique constraint to column username</source>
+        <translation>tambahkan batasan unik pada kolom username</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1651,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Masukkan Kata Sandi</translation>
+    </message>
 </context>
 <context>
     <name>DialogUserAccess</name>
@@ -1671,6 +1693,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>You can not raise the rights of your own user group.</source>
+        <translation>Anda tidak dapat menaikkan hak grup pengguna Anda sendiri.</translation>
     </message>
 </context>
 <context>
@@ -1815,6 +1841,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Table: %1 has been deleted</source>
         <translation>Tabel: %1 telah dihapus</translation>
+    </message>
+    <message>
+        <source>Invalid sort column: </source>
+        <translation>Kolom urutan tidak valid: </translation>
     </message>
 </context>
 <context>
