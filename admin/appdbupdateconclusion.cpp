@@ -2,6 +2,7 @@
 #include "ui_appdbupdateconclusion.h"
 
 #include "appcontext.h"
+#include "installmode.h"
 #include "kovarinstaller.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ void AppDBUpdateConclusion::runUpdate()
     // that holds the installation objects.
     auto *installer = new KovarInstaller;
     installer->setLogger(AppContext::instance()->getLogger());
-    installer->setMode(2);
+    installer->setMode(InstallMode::Update);
     connect(installer, &HYXInstaller::onProgress, this, &AppDBUpdateConclusion::onProgress);
 
     auto *thread = new QThread;

@@ -15,6 +15,7 @@
 #include "entityuser.h"
 #include "entityusergroup.h"
 #include "hyxdatamapper.h"
+#include "installmode.h"
 
 #include <QMetaEnum>
 #include <QMetaObject>
@@ -82,7 +83,7 @@ void AppInstaller::addLayerMappers(const QList<HYXDataMapper *> &mappers, const 
 void AppInstaller::insertInitialData()
 {
     HYXInstaller::insertInitialData();
-    if (getMode() != 1)
+    if (getMode() != InstallMode::Fresh)
         return;
     setStatus(tr("App Data"));
     insertGroups();
@@ -152,11 +153,11 @@ void AppInstaller::registerPermissions()
 void AppInstaller::registerLayer(const QList<HYXBusinessLogic *> &businesses, const QString &logPrefix)
 {
     for (HYXBusinessLogic *business : businesses) {
-        if (getMode() == 1) {
+        if (getMode() == InstallMode::Fresh) {
             writeLog(logPrefix + business->getName());
             installBusiness(business);
             grantAll(business);
-        } else if (getMode() == 2) {
+        } else if (getMode() == InstallMode::Update) {
             updatePermissions(business);
         }
     }

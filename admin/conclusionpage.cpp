@@ -5,6 +5,7 @@
 #include "appinstallerwizard.h"
 #include "appmessagebox.h"
 #include "businessconfiguration.h"
+#include "installmode.h"
 #include "kovarinstaller.h"
 #include "pgclientprogram.h"
 
@@ -58,7 +59,7 @@ void ConclusionPage::runFreshInstall()
     installer->setAdminUsername(adminUsername);
     installer->setAdminPassword(adminPassword);
     installer->setLogger(AppContext::instance()->getLogger());
-    installer->setMode(1);
+    installer->setMode(InstallMode::Fresh);
     installer->setLocale(locale);
     AppContext::instance()->setLocale(locale);
 

@@ -2,6 +2,7 @@
 
 #include "hyxdatamapper.h"
 #include "hyxlogger.h"
+#include "installmode.h"
 
 HYXInstaller::HYXInstaller(QObject *parent)
     : QObject(parent)
@@ -87,13 +88,13 @@ void HYXInstaller::advance(int progress, const QString &status)
 
 bool HYXInstaller::installTable(HYXDataMapper *mapper, QString *failure)
 {
-    if (m_mode == 1) {
-        if (mapper->createTable(1))
+    if (m_mode == InstallMode::Fresh) {
+        if (mapper->createTable(HYXDataMapper::DropAndCreate))
             return true;
         *failure = mapper->takeError();
         return false;
     }
-    if (m_mode == 2) {
+    if (m_mode == InstallMode::Update) {
         if (mapper->runMigrations(m_fromVersion, m_version))
             return true;
         *failure = mapper->takeError();

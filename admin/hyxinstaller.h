@@ -23,7 +23,7 @@ public:
     double getVersion() const { return m_version; }
     void setVersion(double version) { m_version = version; }
     int getMode() const { return m_mode; }
-    // 1 installs afresh, 2 updates an existing database.
+    // InstallMode::Fresh or InstallMode::Update.
     void setMode(int mode) { m_mode = mode; }
     // Lower bound of the migrations an update runs; 0 runs every migration
     // up to the program's version.

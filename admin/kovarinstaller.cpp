@@ -6,6 +6,7 @@
 #include "entityagent.h"
 #include "entityappconfig.h"
 #include "entitymeja.h"
+#include "installmode.h"
 #include "kovarbusinessregistry.h"
 #include "kovarmapperregistry.h"
 #include "posbusinessregistry.h"
@@ -39,9 +40,9 @@ void KovarInstaller::registerPermissions()
 void KovarInstaller::insertInitialData()
 {
     PosInstaller::insertInitialData();
-    if (getMode() == 1)
+    if (getMode() == InstallMode::Fresh)
         insertFreshData();
-    else if (getMode() == 2)
+    else if (getMode() == InstallMode::Update)
         raiseStoredVersion();
 }
 

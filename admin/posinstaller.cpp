@@ -23,6 +23,7 @@
 #include "entitymember.h"
 #include "entitysatuan.h"
 #include "entitysupplier.h"
+#include "installmode.h"
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -142,9 +143,8 @@ void insertComponents(const QHash<QString, EntityItem *> &items, const ReportFai
     }
 }
 
-// Two stock items and two menu items built from them. The item's own insert
-// stores its opening-stock row with it, so it is called directly rather than
-// through the generic insert.
+// Two stock items and two menu items built from them. The item's insert
+// stores its opening-stock row with it.
 void insertItems(const ReportFailure &report)
 {
     PosBusinessRegistry *registry = PosBusinessRegistry::instance();
@@ -219,7 +219,7 @@ void PosInstaller::registerPermissions()
 void PosInstaller::insertInitialData()
 {
     AppInstaller::insertInitialData();
-    if (getMode() != 1)
+    if (getMode() != InstallMode::Fresh)
         return;
     setStatus(tr("POS Data"));
     const ReportFailure report = [this](const QString &text) { setStatus(text); };

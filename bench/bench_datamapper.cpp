@@ -210,8 +210,8 @@ int main(int argc, char **argv)
     }
     refs = new DataMapperSampleRef(&app);
     samples = new DataMapperSample(&app, refs);
-    refs->createTable(1);
-    samples->createTable(1);
+    refs->createTable(HYXDataMapper::DropAndCreate);
+    samples->createTable(HYXDataMapper::DropAndCreate);
     fillTable();
 
     benchmark::Initialize(&argc, argv);

@@ -9,6 +9,7 @@
 #include "adminmodule.h"
 #include "appcontext.h"
 #include "hyxsimpleencrypt.h"
+#include "installmode.h"
 #include "kovarapplication.h"
 #include "kovarinstaller.h"
 #include "mainwindow.h"
@@ -288,7 +289,7 @@ struct Figures
 bool installHere()
 {
     KovarInstaller installer;
-    installer.setMode(1);
+    installer.setMode(InstallMode::Fresh);
     installer.setLocale(QStringLiteral("en_US"));
     installer.setAdminUsername(AdminName);
     installer.setAdminPassword(AdminPassword);

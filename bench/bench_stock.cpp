@@ -218,10 +218,11 @@ int main(int argc, char **argv)
         return 1;
     }
     PosMapperRegistry *mappers = PosMapperRegistry::instance();
-    const bool created = mappers->getSatuan()->createTable(1) && mappers->getBank()->createTable(1)
-                         && mappers->getJenisItem()->createTable(1) && mappers->getItem()->createTable(1)
-                         && mappers->getStockTake()->createTable(1) && mappers->getItemHistory()->createTable(1)
-                         && mappers->getStokAwal()->createTable(1) && createDocumentTables() && fillTables();
+    const int mode = HYXDataMapper::DropAndCreate;
+    const bool created = mappers->getSatuan()->createTable(mode) && mappers->getBank()->createTable(mode)
+                         && mappers->getJenisItem()->createTable(mode) && mappers->getItem()->createTable(mode)
+                         && mappers->getStockTake()->createTable(mode) && mappers->getItemHistory()->createTable(mode)
+                         && mappers->getStokAwal()->createTable(mode) && createDocumentTables() && fillTables();
     if (!created) {
         std::fprintf(stderr, "Could not set up the tables\n");
         return 1;

@@ -192,7 +192,8 @@ int main(int argc, char **argv)
         return 1;
     }
     AppMapperRegistry *mappers = AppMapperRegistry::instance();
-    if (!mappers->getUserGroup()->createTable(1) || !mappers->getUser()->createTable(1)) {
+    const int mode = HYXDataMapper::DropAndCreate;
+    if (!mappers->getUserGroup()->createTable(mode) || !mappers->getUser()->createTable(mode)) {
         std::fprintf(stderr, "Cannot create the user tables\n");
         return 1;
     }

@@ -4,7 +4,6 @@
 #include "datamapperappconfig.h"
 #include "entityappconfig.h"
 #include "entityconfiglocalizationformat.h"
-#include "entitypermission.h"
 
 #include <memory>
 
@@ -27,43 +26,33 @@ BusinessConfiguration::BusinessConfiguration(QObject *parent, DataMapperAppConfi
     setDataMapper(mapper);
 }
 
-QList<EntityPermission *> *BusinessConfiguration::permissions()
+QString BusinessConfiguration::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(MANAGE_CONFIG, QStringLiteral("Manage Configurations"))};
-}
-
-void BusinessConfiguration::fileMapperError(const QString &operation)
-{
-    if (m_mapper->hasError())
-        addError(operation, m_mapper->takeError());
+    switch (static_cast<PERMISSIONS>(key)) {
+    case MANAGE_CONFIG:
+        return QStringLiteral("Manage Configurations");
+    }
+    return QString();
 }
 
 QString BusinessConfiguration::getValue(const QString &key)
 {
-    const QString value = m_mapper->getValue(key);
-    fileMapperError(QStringLiteral("getValue"));
-    return value;
+    return callMapper(m_mapper, QStringLiteral("getValue"), [&] { return m_mapper->getValue(key); });
 }
 
 EntityAppConfig *BusinessConfiguration::getConfig(const QString &key)
 {
-    EntityAppConfig *config = m_mapper->getByKey(key);
-    fileMapperError(QStringLiteral("getConfig"));
-    return config;
+    return callMapper(m_mapper, QStringLiteral("getConfig"), [&] { return m_mapper->getByKey(key); });
 }
 
 QList<EntityAppConfig *> BusinessConfiguration::getConfigsLike(const QString &text)
 {
-    const QList<EntityAppConfig *> configs = m_mapper->getLike(text);
-    fileMapperError(QStringLiteral("getConfigsLike"));
-    return configs;
+    return callMapper(m_mapper, QStringLiteral("getConfigsLike"), [&] { return m_mapper->getLike(text); });
 }
 
 bool BusinessConfiguration::setValue(const QString &key, const QString &value)
 {
-    const bool ok = m_mapper->setValue(key, value);
-    fileMapperError(QStringLiteral("setValue"));
-    return ok;
+    return callMapper(m_mapper, QStringLiteral("setValue"), [&] { return m_mapper->setValue(key, value); });
 }
 
 QString BusinessConfiguration::getDefaultLocale()
@@ -79,7 +68,8 @@ QString BusinessConfiguration::getDefaultDateFormat()
 EntityConfigLocalizationFormat *BusinessConfiguration::getLocalization()
 {
     auto *localization = new EntityConfigLocalizationFormat(AppDataMapper::getEntityParent());
-    EntityAppConfig *stored = m_mapper->getByKey(localizationKey);
+    EntityAppConfig *stored =
+        callMapper(m_mapper, QStringLiteral("getLocalization"), [&] { return m_mapper->getByKey(localizationKey); });
     if (!stored) {
         setDefaults(localization);
     } else {
@@ -100,7 +90,6 @@ EntityConfigLocalizationFormat *BusinessConfiguration::getLocalization()
             localization->setValue(stored->getValue());
         delete stored;
     }
-    fileMapperError(QStringLiteral("getLocalization"));
     localization->loadJson();
     return localization;
 }

@@ -22,8 +22,6 @@ public:
 
     BusinessConfiguration(QObject *parent, DataMapperAppConfig *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     QString getValue(const QString &key);
     EntityAppConfig *getConfig(const QString &key);
     QList<EntityAppConfig *> getConfigsLike(const QString &text);
@@ -38,9 +36,10 @@ public:
     // Stores the default localization row; for a fresh database only.
     bool insertInitialData();
 
-private:
-    void fileMapperError(const QString &operation);
+protected:
+    QString permissionName(int key) const override;
 
+private:
     DataMapperAppConfig *m_mapper = nullptr;
 };
 

@@ -2,7 +2,6 @@
 
 #include "datamapperkey.h"
 #include "entitykey.h"
-#include "entitypermission.h"
 
 BusinessKey::BusinessKey(QObject *parent, DataMapperKey *mapper)
     : HYXBusinessLogic(parent)
@@ -12,15 +11,16 @@ BusinessKey::BusinessKey(QObject *parent, DataMapperKey *mapper)
     setDataMapper(mapper);
 }
 
-QList<EntityPermission *> *BusinessKey::permissions()
+QString BusinessKey::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(UPDATE_KEY, QStringLiteral("Update Key"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case UPDATE_KEY:
+        return QStringLiteral("Update Key");
+    }
+    return QString();
 }
 
 QList<EntityKey *> BusinessKey::findAll(const QString &text)
 {
-    const QList<EntityKey *> keys = m_mapper->search(text);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findall"), m_mapper->takeError());
-    return keys;
+    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(text); });
 }

@@ -22,9 +22,10 @@ public:
 
     BusinessKey(QObject *parent, DataMapperKey *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     QList<EntityKey *> findAll(const QString &text);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperKey *m_mapper = nullptr;

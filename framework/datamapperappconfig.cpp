@@ -74,9 +74,14 @@ QList<EntityAppConfig *> DataMapperAppConfig::getLike(const QString &text)
 
 bool DataMapperAppConfig::setValue(const QString &key, const QString &value)
 {
-    if (EntityAppConfig *row = getByKey(key)) {
-        row->setValue(value);
-        return update(row);
+    clearError();
+    EntityAppConfig *stored = getByKey(key);
+    // A failed lookup is not a missing row; inserting would add a second one.
+    if (hasError())
+        return false;
+    if (stored) {
+        stored->setValue(value);
+        return update(stored);
     }
     auto *row = static_cast<EntityAppConfig *>(createEntity());
     row->setKey(key);

@@ -95,9 +95,9 @@ void DataMapperHistory::initMapping()
 bool DataMapperHistory::createTable(int mode)
 {
     QString sql;
-    if (mode == 1)
+    if (mode == DropAndCreate)
         sql = QStringLiteral("DROP TABLE IF EXISTS ") + tableName + QLatin1String(";create table  ") + tableName;
-    else if (mode == 2)
+    else if (mode == CreateIfMissing)
         sql = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + tableName;
     else {
         setError(HYXDataMapper::tr("Invalid table creation mode: %1").arg(mode));

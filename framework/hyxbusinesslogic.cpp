@@ -1,6 +1,10 @@
 #include "hyxbusinesslogic.h"
 
+#include "entitypermission.h"
 #include "hyxdatamapper.h"
+
+#include <QMetaEnum>
+#include <QMetaObject>
 
 HYXBusinessLogic::HYXBusinessLogic(QObject *parent)
     : QObject(parent)
@@ -49,40 +53,57 @@ void HYXBusinessLogic::clearErrors()
 
 bool HYXBusinessLogic::insert(HYXEntity *entity)
 {
-    const bool ok = m_dataMapper->insert(entity);
-    if (!ok)
-        addError(QStringLiteral("insert"), m_dataMapper->takeError());
-    return ok;
+    return callMapper(m_dataMapper, QStringLiteral("insert"), [&] { return m_dataMapper->insert(entity); });
 }
 
 HYXEntity *HYXBusinessLogic::find(int id)
 {
-    HYXEntity *entity = m_dataMapper->find(id);
-    if (m_dataMapper->hasError())
-        addError(QStringLiteral("find"), m_dataMapper->takeError());
-    return entity;
+    return callMapper(m_dataMapper, QStringLiteral("find"), [&] { return m_dataMapper->find(id); });
 }
 
 HYXEntity *HYXBusinessLogic::findOne(const QString &column, const QString &value)
 {
-    HYXEntity *entity = m_dataMapper->findOne(column, value);
-    if (m_dataMapper->hasError())
-        addError(QStringLiteral("find"), m_dataMapper->takeError());
-    return entity;
+    return callMapper(m_dataMapper, QStringLiteral("find"), [&] { return m_dataMapper->findOne(column, value); });
 }
 
 bool HYXBusinessLogic::update(HYXEntity *entity)
 {
-    const bool ok = m_dataMapper->update(entity);
-    if (!ok)
-        addError(QStringLiteral("update"), m_dataMapper->takeError());
-    return ok;
+    return callMapper(m_dataMapper, QStringLiteral("update"), [&] { return m_dataMapper->update(entity); });
 }
 
 bool HYXBusinessLogic::remove(HYXEntity *entity)
 {
-    const bool ok = m_dataMapper->remove(entity);
-    if (!ok)
-        addError(QStringLiteral("delete"), m_dataMapper->takeError());
-    return ok;
+    return callMapper(m_dataMapper, QStringLiteral("delete"), [&] { return m_dataMapper->remove(entity); });
+}
+
+QList<EntityPermission *> *HYXBusinessLogic::permissions()
+{
+    const QMetaObject *meta = metaObject();
+    const int index = meta->indexOfEnumerator("PERMISSIONS");
+    if (index < 0)
+        return nullptr;
+    const QMetaEnum keys = meta->enumerator(index);
+    auto *list = new QList<EntityPermission *>;
+    for (int i = 0; i < keys.keyCount(); ++i)
+        list->append(new EntityPermission(keys.value(i), permissionName(keys.value(i))));
+    return list;
+}
+
+QString HYXBusinessLogic::permissionName(int key) const
+{
+    Q_UNUSED(key)
+    return QString();
+}
+
+void HYXBusinessLogic::clearMapperError(HYXDataMapper *mapper)
+{
+    mapper->clearError();
+}
+
+bool HYXBusinessLogic::fileMapperError(HYXDataMapper *mapper, const QString &operation, bool failed)
+{
+    if (!failed && !mapper->hasError())
+        return false;
+    addError(operation, mapper->takeError());
+    return true;
 }

@@ -21,9 +21,10 @@ public:
     explicit HYXBusinessLogic(QObject *parent = nullptr);
     ~HYXBusinessLogic() override;
 
-    // A new list of the module's permissions, owned by the caller; null for
-    // a module without permissions.
-    virtual QList<EntityPermission *> *permissions() = 0;
+    // A new list of the module's permissions, owned by the caller: one per
+    // value of the class's PERMISSIONS enum, in enum order, named by
+    // permissionName. Null for a class without that enum.
+    virtual QList<EntityPermission *> *permissions();
     virtual bool clearTransactions();
 
     HYXDataMapper *getDataMapper() const { return m_dataMapper; }
@@ -38,16 +39,46 @@ public:
     QString errorString();
     void clearErrors();
 
-    bool insert(HYXEntity *entity);
+    virtual bool insert(HYXEntity *entity);
     HYXEntity *find(int id);
     HYXEntity *findOne(const QString &column, const QString &value);
-    bool update(HYXEntity *entity);
-    bool remove(HYXEntity *entity);
+    virtual bool update(HYXEntity *entity);
+    virtual bool remove(HYXEntity *entity);
 
 Q_SIGNALS:
     void error(QString err);
 
+protected:
+    // The stored name of a key of the class's PERMISSIONS enum. Classes with
+    // that enum answer with a switch over it, so the compiler reports a key
+    // left without a name.
+    virtual QString permissionName(int key) const;
+
+    // Runs one mapper call and files what it leaves under the operation: the
+    // mapper's error text, or a failed write. The text is cleared first, so
+    // one left by an earlier call is never taken for this one's. *ok, when
+    // given, tells whether nothing was filed.
+    template <typename Call>
+    auto callMapper(HYXDataMapper *mapper, const QString &operation, Call call, bool *ok = nullptr)
+    {
+        clearMapperError(mapper);
+        auto result = call();
+        const bool filed = fileMapperError(mapper, operation, failed(result));
+        if (ok)
+            *ok = !filed;
+        return result;
+    }
+
 private:
+    static bool failed(bool ok) { return !ok; }
+    template <typename Result>
+    static bool failed(const Result &)
+    {
+        return false;
+    }
+    static void clearMapperError(HYXDataMapper *mapper);
+    bool fileMapperError(HYXDataMapper *mapper, const QString &operation, bool failed);
+
     HYXDataMapper *m_dataMapper = nullptr;
     QMap<QString, QStringList> m_errors;
     QString m_name;

@@ -440,21 +440,27 @@ QVector<int> HYXDataMapper::columnPositions(const QSqlQuery &query, const QStrin
 HYXEntity *HYXDataMapper::load(QSqlQuery &query, const QString &alias)
 {
     const QVector<int> positions = columnPositions(query, alias);
-    const auto at = [&](int i) { return positions.at(i) < 0 ? QVariant() : query.value(positions.at(i)); };
+    const auto at = [&](HYXMetaDataMap::BaseColumn column) {
+        return positions.at(column) < 0 ? QVariant() : query.value(positions.at(column));
+    };
+    const auto userAt = [&](HYXMetaDataMap::BaseColumn column) {
+        const QVariant v = at(column);
+        return v.isNull() ? HYXEntity::NoValue : v.toInt();
+    };
 
     // A missing row of an outer join reads as NULL, i.e. id 0.
-    const int id = at(0).toInt();
+    const int id = at(HYXMetaDataMap::IdColumn).toInt();
     if (id == HYXEntity::NoValue || id == 0)
         return nullptr;
     HYXEntity *entity = createEntity();
     if (!entity)
         return nullptr;
     entity->setId(id);
-    entity->setCreatedBy(at(1).isNull() ? HYXEntity::NoValue : at(1).toInt());
-    entity->setVersion(at(5).toInt());
-    entity->setUpdatedBy(at(3).isNull() ? HYXEntity::NoValue : at(3).toInt());
-    entity->setCreatedTime(at(2).toDateTime());
-    entity->setUpdatedTime(at(4).toDateTime());
+    entity->setCreatedBy(userAt(HYXMetaDataMap::CreatedByColumn));
+    entity->setVersion(at(HYXMetaDataMap::VersionColumn).toInt());
+    entity->setUpdatedBy(userAt(HYXMetaDataMap::UpdatedByColumn));
+    entity->setCreatedTime(at(HYXMetaDataMap::CreatedTimeColumn).toDateTime());
+    entity->setUpdatedTime(at(HYXMetaDataMap::UpdatedTimeColumn).toDateTime());
     HYXEntity *loaded = alias == getTableName() ? loadProperties(query, entity) : loadProperties(query, entity, alias);
     adoptJoined(loaded);
     return loaded;
@@ -696,9 +702,9 @@ bool HYXDataMapper::createMappedTable(int mode)
 {
     const QString t = getTableName();
     QString sql;
-    if (mode == 1)
+    if (mode == DropAndCreate)
         sql = QStringLiteral("DROP TABLE IF EXISTS ") + t + QLatin1String(" CASCADE;") + QLatin1String("create table  ") + t;
-    else if (mode == 2)
+    else if (mode == CreateIfMissing)
         sql = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + t;
     else {
         setError(tr("Invalid table creation mode: %1").arg(mode));
@@ -752,4 +758,21 @@ void HYXDataMapper::addColumn(const QString &definition)
     const QString sql = QStringLiteral("ALTER TABLE ") + getTableName() + QLatin1String(" ADD ") + definition;
     if (!query.exec(sql))
         setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
+}
+
+bool HYXDataMapper::addMissingForeignKey(const QString &table, const QString &name, const QString &column,
+                                         const QString &refTable, const QString &refColumn)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(
+        QStringLiteral("select 1 from pg_constraint where conname = :name and conrelid = to_regclass(:table)"));
+    query.bindValue(QStringLiteral(":name"), name);
+    query.bindValue(QStringLiteral(":table"), table);
+    if (!query.exec()) {
+        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
+        return false;
+    }
+    if (query.next())
+        return true;
+    return addForeignKey(table, name, column, refTable, refColumn);
 }

@@ -32,6 +32,10 @@ class HYXDataMapper : public QObject
     Q_OBJECT
 
 public:
+    // What createTable does with a table that exists already; the values are
+    // the mode numbers the installers pass.
+    enum CreateMode { DropAndCreate = 1, CreateIfMissing = 2 };
+
     explicit HYXDataMapper(QObject *parent = nullptr);
     ~HYXDataMapper() override;
 
@@ -89,6 +93,10 @@ public:
     bool createMappedTable(int mode);
     bool addForeignKey(const QString &table, const QString &name, const QString &column, const QString &refTable,
                        const QString &refColumn);
+    // addForeignKey, unless the table has a constraint of that name already
+    // (a table that was only created if missing keeps its constraints).
+    bool addMissingForeignKey(const QString &table, const QString &name, const QString &column,
+                              const QString &refTable, const QString &refColumn);
     void addColumn(const QString &definition);
 
 protected:

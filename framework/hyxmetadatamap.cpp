@@ -5,6 +5,7 @@
 HYXMetaDataMap::HYXMetaDataMap(QObject *parent)
     : QObject(parent)
 {
+    // In BaseColumn order.
     addBaseColumn(QStringLiteral("id"), QStringLiteral("bigserial primary key"), QStringLiteral("Id"));
     addBaseColumn(QStringLiteral("createdBy"), QStringLiteral("integer  default NULL"), QStringLiteral("CreatedBy"));
     addBaseColumn(QStringLiteral("createdTime"), QStringLiteral("timestamp default NULL"), QStringLiteral("CreatedTime"));

@@ -14,6 +14,10 @@ class HYXMetaDataMap : public QObject
     Q_OBJECT
 
 public:
+    // Positions of the base columns in getBaseColumns(), and so in every
+    // statement and result built from them.
+    enum BaseColumn { IdColumn, CreatedByColumn, CreatedTimeColumn, UpdatedByColumn, UpdatedTimeColumn, VersionColumn };
+
     explicit HYXMetaDataMap(QObject *parent = nullptr);
 
     QString getTableName() const { return m_tableName; }

@@ -2,7 +2,6 @@
 
 #include "datamappergroupeditem.h"
 #include "entitygroupeditem.h"
-#include "entitypermission.h"
 #include "hyxpaging.h"
 
 BusinessGroupedItem::BusinessGroupedItem(QObject *parent, DataMapperGroupedItem *mapper)
@@ -13,12 +12,17 @@ BusinessGroupedItem::BusinessGroupedItem(QObject *parent, DataMapperGroupedItem 
     setName(QStringLiteral("Grouped Item"));
 }
 
-QList<EntityPermission *> *BusinessGroupedItem::permissions()
+QString BusinessGroupedItem::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{
-        new EntityPermission(INSERT_GROUPED_ITEM, tr("Insert grouped item")),
-        new EntityPermission(UPDATE_GROUPED_ITEM, tr("Update grouped item")),
-        new EntityPermission(DELETE_GROUPED_ITEM, tr("Delete grouped item"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case INSERT_GROUPED_ITEM:
+        return tr("Insert grouped item");
+    case UPDATE_GROUPED_ITEM:
+        return tr("Update grouped item");
+    case DELETE_GROUPED_ITEM:
+        return tr("Delete grouped item");
+    }
+    return QString();
 }
 
 EntityGroupedItem *BusinessGroupedItem::getGroupedItemByParentIdAndItemId(int itemId, int groupedItemId)

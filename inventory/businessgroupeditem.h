@@ -20,13 +20,14 @@ public:
 
     BusinessGroupedItem(QObject *parent, DataMapperGroupedItem *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     // The row that puts item itemId into grouped item groupedItemId, or null.
     EntityGroupedItem *getGroupedItemByParentIdAndItemId(int itemId, int groupedItemId);
     // Components of the grouped item whose item code or name contains the
     // filter; the filter must already be lower-case. No error is filed.
     QList<EntityGroupedItem *> search(const QString &filter, int groupedItemId);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperGroupedItem *m_mapper;

@@ -5,7 +5,6 @@
 #include "datamapperstokawal.h"
 #include "entityitem.h"
 #include "entityitemhistory.h"
-#include "entitypermission.h"
 #include "entitystocktake.h"
 #include "entitystokawal.h"
 #include "sqltransaction.h"
@@ -25,19 +24,21 @@ BusinessInventory::BusinessInventory(QObject *parent, DataMapperStockTake *stock
     setName(QStringLiteral("Inventory"));
 }
 
-QList<EntityPermission *> *BusinessInventory::permissions()
+QString BusinessInventory::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{
-        new EntityPermission(INSERT_STOCKTAKE, tr("Insert Inventory Adjustment")),
-        new EntityPermission(DELETE_STOCKTAKE, tr("Delete Inventory Adjustment"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case INSERT_STOCKTAKE:
+        return tr("Insert Inventory Adjustment");
+    case DELETE_STOCKTAKE:
+        return tr("Delete Inventory Adjustment");
+    }
+    return QString();
 }
 
 bool BusinessInventory::clearTransactions()
 {
-    if (m_stockTakeMapper->truncate(false))
-        return true;
-    addError(QStringLiteral("clearTransactions"), m_stockTakeMapper->takeError());
-    return false;
+    return callMapper(m_stockTakeMapper, QStringLiteral("clearTransactions"),
+                      [&] { return m_stockTakeMapper->truncate(false); });
 }
 
 int BusinessInventory::openingStock(int itemId)
@@ -127,10 +128,8 @@ bool BusinessInventory::addInventoryAdjustment(EntityStockTake *stockTake)
         addError(tag, transaction.errorText());
         return false;
     }
-    if (!m_stockTakeMapper->insert(stockTake)) {
-        addError(tag, m_stockTakeMapper->takeError());
+    if (!callMapper(m_stockTakeMapper, tag, [&] { return m_stockTakeMapper->insert(stockTake); }))
         return false;
-    }
     EntityItemHistory row;
     EntityItem *item = stockTake->getItem();
     row.setItem(item);
@@ -145,8 +144,7 @@ bool BusinessInventory::addInventoryAdjustment(EntityStockTake *stockTake)
     row.setIdTrans(stockTake->getId());
     // A stock take without its movement row would be missing from the stock
     // card, so it is not kept either.
-    if (!m_itemHistoryMapper->insert(&row)) {
-        addError(tag, m_itemHistoryMapper->takeError());
+    if (!callMapper(m_itemHistoryMapper, tag, [&] { return m_itemHistoryMapper->insert(&row); })) {
         stockTake->setId(HYXEntity::NoValue);
         return false;
     }
@@ -166,22 +164,18 @@ bool BusinessInventory::stockTakeRemove(EntityStockTake *stockTake)
         addError(tag, transaction.errorText());
         return false;
     }
-    if (!m_stockTakeMapper->remove(stockTake)) {
-        addError(tag, m_stockTakeMapper->takeError());
+    if (!callMapper(m_stockTakeMapper, tag, [&] { return m_stockTakeMapper->remove(stockTake); }))
         return false;
-    }
-    m_itemHistoryMapper->clearError();
-    std::unique_ptr<EntityItemHistory> row(
-        m_itemHistoryMapper->findByTransaction(EntityItemHistory::ADJUSMENT, stockTake->getId()));
-    if (m_itemHistoryMapper->hasError()) {
-        addError(tag, m_itemHistoryMapper->takeError());
+    bool read = false;
+    std::unique_ptr<EntityItemHistory> row(callMapper(
+        m_itemHistoryMapper, tag,
+        [&] { return m_itemHistoryMapper->findByTransaction(EntityItemHistory::ADJUSMENT, stockTake->getId()); },
+        &read));
+    if (!read)
         return false;
-    }
     // A stock take stored without its row leaves nothing more to remove.
-    if (row && !m_itemHistoryMapper->remove(row.get())) {
-        addError(tag, m_itemHistoryMapper->takeError());
+    if (row && !callMapper(m_itemHistoryMapper, tag, [&] { return m_itemHistoryMapper->remove(row.get()); }))
         return false;
-    }
     if (!transaction.commit()) {
         addError(tag, transaction.errorText());
         return false;
@@ -202,9 +196,8 @@ EntityItemHistory *BusinessInventory::openingRow(const KartuStokFilter &filter)
         opening->setDate(stokAwal->getDateTime().date());
     }
     // What moved before the range is part of the balance the range starts from.
-    balance += m_itemHistoryMapper->balanceBefore(filter.itemId, filter.dateFrom);
-    if (m_itemHistoryMapper->hasError())
-        addError(QStringLiteral("findAllKartuStok"), m_itemHistoryMapper->takeError());
+    balance += callMapper(m_itemHistoryMapper, QStringLiteral("findAllKartuStok"),
+                          [&] { return m_itemHistoryMapper->balanceBefore(filter.itemId, filter.dateFrom); });
     opening->setQtyIn(balance);
     opening->setQtyRemain(balance);
     return opening;
@@ -215,10 +208,8 @@ QList<EntityItemHistory *> BusinessInventory::findAllKartuStok(const KartuStokFi
     QList<EntityItemHistory *> rows;
     if (filter.itemId == HYXEntity::NoValue)
         return rows;
-    m_itemHistoryMapper->clearError();
-    rows = m_itemHistoryMapper->findAllKartuStok(filter);
-    if (m_itemHistoryMapper->hasError())
-        addError(QStringLiteral("findAllKartuStok"), m_itemHistoryMapper->takeError());
+    rows = callMapper(m_itemHistoryMapper, QStringLiteral("findAllKartuStok"),
+                      [&] { return m_itemHistoryMapper->findAllKartuStok(filter); });
     rows.prepend(openingRow(filter));
     int balance = rows.first()->getQtyIn();
     for (int i = 1; i < rows.size(); ++i) {

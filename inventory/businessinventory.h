@@ -30,7 +30,6 @@ public:
     BusinessInventory(QObject *parent, DataMapperStockTake *stockTakeMapper, DataMapperStokAwal *stokAwalMapper,
                       DataMapperItemHistory *itemHistoryMapper);
 
-    QList<EntityPermission *> *permissions() override;
     bool clearTransactions() override;
 
     // The item's stock at the end of the date. Never fails: a failing query
@@ -54,6 +53,9 @@ public:
     // the opening stock and every movement before the range, each with its
     // running balance. Empty for no item. The caller deletes the rows.
     QList<EntityItemHistory *> findAllKartuStok(const KartuStokFilter &filter);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     int openingStock(int itemId);

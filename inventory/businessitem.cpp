@@ -5,7 +5,6 @@
 #include "datamapperstokawal.h"
 #include "entitygroupeditem.h"
 #include "entityitem.h"
-#include "entitypermission.h"
 #include "entitystokawal.h"
 #include "hyxpaging.h"
 #include "sqltransaction.h"
@@ -23,21 +22,22 @@ BusinessItem::BusinessItem(QObject *parent, DataMapperItem *itemMapper, DataMapp
     setName(QStringLiteral("Item"));
 }
 
-QList<EntityPermission *> *BusinessItem::permissions()
+QString BusinessItem::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(INSERT_ITEM, tr("Insert item")),
-                                         new EntityPermission(UPDATE_ITEM, tr("Update item")),
-                                         new EntityPermission(DELETE_ITEM, tr("Delete item"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case INSERT_ITEM:
+        return tr("Insert item");
+    case UPDATE_ITEM:
+        return tr("Update item");
+    case DELETE_ITEM:
+        return tr("Delete item");
+    }
+    return QString();
 }
 
 EntityItem *BusinessItem::findByCode(const QString &code)
 {
-    // A text left by an earlier failure must not be taken for this one's.
-    m_itemMapper->clearError();
-    EntityItem *item = m_itemMapper->findByCode(code);
-    if (m_itemMapper->hasError())
-        addError(QStringLiteral("findByCode"), m_itemMapper->takeError());
-    return item;
+    return callMapper(m_itemMapper, QStringLiteral("findByCode"), [&] { return m_itemMapper->findByCode(code); });
 }
 
 QList<EntityItem *> BusinessItem::search(const QString &filter, const QString &jenisCode)
@@ -89,18 +89,14 @@ bool BusinessItem::insertWithOpeningStock(EntityItem *item)
         addError(tag, transaction.errorText());
         return false;
     }
-    if (!m_itemMapper->insert(item)) {
-        addError(tag, m_itemMapper->takeError());
+    if (!callMapper(m_itemMapper, tag, [&] { return m_itemMapper->insert(item); }))
         return false;
-    }
     EntityStokAwal opening;
     opening.setItem(item);
     opening.setJumlah(0);
     opening.setHarga(item->getHargaBeli());
-    if (!m_stokAwalMapper->insert(&opening)) {
-        addError(tag, m_stokAwalMapper->takeError());
+    if (!callMapper(m_stokAwalMapper, tag, [&] { return m_stokAwalMapper->insert(&opening); }))
         return false;
-    }
     if (!transaction.commit()) {
         addError(tag, transaction.errorText());
         return false;
@@ -151,20 +147,23 @@ QStringList BusinessItem::groupedItemsUsing(EntityItem *item)
             names.append(groupedItem->getNama());
             continue;
         }
-        if (!m_groupedItemMapper->remove(component))
-            addError(QStringLiteral("remove"), m_groupedItemMapper->takeError());
+        callMapper(m_groupedItemMapper, QStringLiteral("remove"),
+                   [&] { return m_groupedItemMapper->remove(component); });
     }
     return names;
 }
 
 bool BusinessItem::removeWithOpeningStock(EntityItem *item)
 {
-    std::unique_ptr<HYXEntity> opening(m_stokAwalMapper->find(item->getId()));
-    // A failed row delete aborts the transaction; the item's delete could
-    // only fail after it, so it is not tried.
-    if (opening && !m_stokAwalMapper->remove(opening.get())) {
-        addError(QStringLiteral("remove"), m_stokAwalMapper->takeError());
+    const QString tag = QStringLiteral("remove");
+    // A failed read or row delete aborts the transaction; the item's delete
+    // could only fail after it, so it is not tried.
+    bool read = false;
+    std::unique_ptr<HYXEntity> opening(
+        callMapper(m_stokAwalMapper, tag, [&] { return m_stokAwalMapper->find(item->getId()); }, &read));
+    if (!read)
         return false;
-    }
+    if (opening && !callMapper(m_stokAwalMapper, tag, [&] { return m_stokAwalMapper->remove(opening.get()); }))
+        return false;
     return HYXBusinessLogic::remove(item);
 }

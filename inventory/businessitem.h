@@ -25,8 +25,6 @@ public:
     BusinessItem(QObject *parent, DataMapperItem *itemMapper, DataMapperStokAwal *stokAwalMapper,
                  DataMapperGroupedItem *groupedItemMapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     EntityItem *findByCode(const QString &code);
     // Items whose code or name contains the filter in any letter case, of
     // the item type with that code (every type for an empty code).
@@ -38,10 +36,13 @@ public:
 
     // Stores the item and its opening-stock row (quantity 0 at the purchase
     // price) together, or neither.
-    bool insert(HYXEntity *entity);
+    bool insert(HYXEntity *entity) override;
     // Refused while a grouped item uses the item. The item goes together
     // with its opening-stock row, or neither goes.
-    bool remove(HYXEntity *entity);
+    bool remove(HYXEntity *entity) override;
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     bool insertWithOpeningStock(EntityItem *item);

@@ -2,7 +2,6 @@
 
 #include "datamapperjenisitem.h"
 #include "entityjenisitem.h"
-#include "entitypermission.h"
 
 BusinessJenisItem::BusinessJenisItem(QObject *parent, DataMapperJenisItem *mapper)
     : HYXBusinessLogic(parent)
@@ -12,23 +11,21 @@ BusinessJenisItem::BusinessJenisItem(QObject *parent, DataMapperJenisItem *mappe
     setName(QStringLiteral("Item Type"));
 }
 
-QList<EntityPermission *> *BusinessJenisItem::permissions()
+QString BusinessJenisItem::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(MANAGE_JENIS_ITEM, tr("Manage item type"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case MANAGE_JENIS_ITEM:
+        return tr("Manage item type");
+    }
+    return QString();
 }
 
 EntityJenisItem *BusinessJenisItem::findByCode(const QString &code)
 {
-    EntityJenisItem *type = m_mapper->findByCode(code);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findByCode"), m_mapper->takeError());
-    return type;
+    return callMapper(m_mapper, QStringLiteral("findByCode"), [&] { return m_mapper->findByCode(code); });
 }
 
 QList<EntityJenisItem *> BusinessJenisItem::findAll(const QString &filter)
 {
-    const QList<EntityJenisItem *> types = m_mapper->search(filter);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findall"), m_mapper->takeError());
-    return types;
+    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(filter); });
 }

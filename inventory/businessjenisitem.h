@@ -21,12 +21,13 @@ public:
     // The mapper stays the mapper registry's.
     BusinessJenisItem(QObject *parent, DataMapperJenisItem *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     // Code matched without regard to case; null when none has it.
     EntityJenisItem *findByCode(const QString &code);
     // Code or name contains the filter, by name; the filter is used as given.
     QList<EntityJenisItem *> findAll(const QString &filter);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperJenisItem *m_mapper;

@@ -2,7 +2,6 @@
 
 #include "datamappersatuan.h"
 #include "entitysatuan.h"
-#include "entitypermission.h"
 
 BusinessSatuan::BusinessSatuan(QObject *parent, DataMapperSatuan *mapper)
     : HYXBusinessLogic(parent)
@@ -12,23 +11,21 @@ BusinessSatuan::BusinessSatuan(QObject *parent, DataMapperSatuan *mapper)
     setName(QStringLiteral("Unit"));
 }
 
-QList<EntityPermission *> *BusinessSatuan::permissions()
+QString BusinessSatuan::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(MANAGE_SATUAN, tr("Manage unit"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case MANAGE_SATUAN:
+        return tr("Manage unit");
+    }
+    return QString();
 }
 
 EntitySatuan *BusinessSatuan::findByCode(const QString &code)
 {
-    EntitySatuan *unit = m_mapper->findByCode(code);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findByCode"), m_mapper->takeError());
-    return unit;
+    return callMapper(m_mapper, QStringLiteral("findByCode"), [&] { return m_mapper->findByCode(code); });
 }
 
 QList<EntitySatuan *> BusinessSatuan::findAll(const QString &filter)
 {
-    const QList<EntitySatuan *> units = m_mapper->search(filter);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findall"), m_mapper->takeError());
-    return units;
+    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(filter); });
 }

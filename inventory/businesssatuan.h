@@ -21,12 +21,13 @@ public:
     // The mapper stays the mapper registry's.
     BusinessSatuan(QObject *parent, DataMapperSatuan *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     // Code matched without regard to case; null when none has it.
     EntitySatuan *findByCode(const QString &code);
     // Code or name contains the filter, by name; the filter is used as given.
     QList<EntitySatuan *> findAll(const QString &filter);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperSatuan *m_mapper;

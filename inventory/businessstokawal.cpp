@@ -1,7 +1,6 @@
 #include "businessstokawal.h"
 
 #include "datamapperstokawal.h"
-#include "entitypermission.h"
 #include "entitystokawal.h"
 
 BusinessStokAwal::BusinessStokAwal(QObject *parent, DataMapperStokAwal *mapper, HYXDataMapper *itemHistoryMapper)
@@ -13,25 +12,21 @@ BusinessStokAwal::BusinessStokAwal(QObject *parent, DataMapperStokAwal *mapper, 
     setName(QStringLiteral("Beginning Balance"));
 }
 
-QList<EntityPermission *> *BusinessStokAwal::permissions()
+QString BusinessStokAwal::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(UPDATE_STOK_AWAL, tr("Update Beginning Balance"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case UPDATE_STOK_AWAL:
+        return tr("Update Beginning Balance");
+    }
+    return QString();
 }
 
 bool BusinessStokAwal::clearTransactions()
 {
-    m_mapper->clearError();
-    const bool cleared = m_mapper->clearTransactions();
-    if (m_mapper->hasError())
-        addError(QStringLiteral("clearTransactions"), m_mapper->takeError());
-    return cleared;
+    return callMapper(m_mapper, QStringLiteral("clearTransactions"), [&] { return m_mapper->clearTransactions(); });
 }
 
 QList<EntityStokAwal *> BusinessStokAwal::findAll(const QString &itemCode)
 {
-    m_mapper->clearError();
-    const QList<EntityStokAwal *> rows = m_mapper->findAllByItemCode(itemCode);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findall"), m_mapper->takeError());
-    return rows;
+    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->findAllByItemCode(itemCode); });
 }

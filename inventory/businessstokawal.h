@@ -23,12 +23,14 @@ public:
 
     BusinessStokAwal(QObject *parent, DataMapperStokAwal *mapper, HYXDataMapper *itemHistoryMapper);
 
-    QList<EntityPermission *> *permissions() override;
     bool clearTransactions() override;
 
     // Every row for an empty code, else the row of the item with that code
     // (pass it lower-cased).
     QList<EntityStokAwal *> findAll(const QString &itemCode);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperStokAwal *m_mapper;

@@ -84,10 +84,10 @@ bool DataMapperItem::createTable(int mode)
     const QString table = getTableName();
     const QString bank = QStringLiteral("bank");
     const QString kode = QStringLiteral("kode");
-    addForeignKey(table, QStringLiteral("sales_acc"), QStringLiteral("sales_acct_code"), bank, kode);
-    addForeignKey(table, QStringLiteral("inv_acc"), QStringLiteral("inventory_acct_code"), bank, kode);
-    addForeignKey(table, QStringLiteral("cost_sales_acc"), QStringLiteral("cost_of_sales_acct_code"), bank, kode);
-    return true;
+    return addMissingForeignKey(table, QStringLiteral("sales_acc"), QStringLiteral("sales_acct_code"), bank, kode)
+           && addMissingForeignKey(table, QStringLiteral("inv_acc"), QStringLiteral("inventory_acct_code"), bank, kode)
+           && addMissingForeignKey(table, QStringLiteral("cost_sales_acc"), QStringLiteral("cost_of_sales_acct_code"),
+                                   bank, kode);
 }
 
 HYXEntity *DataMapperItem::createEntity()

@@ -47,11 +47,8 @@ bool DataMapperStockTake::createTable(int mode)
     if (!createMappedTable(mode))
         return false;
     // The account is referred to by code, so its key cannot come from a join.
-    // It already exists when the table was only created if missing.
-    addForeignKey(QStringLiteral("stock_take"), QStringLiteral("source_acc"), QStringLiteral("source_acct_code"),
-                  QStringLiteral("bank"), QStringLiteral("kode"));
-    clearError();
-    return true;
+    return addMissingForeignKey(QStringLiteral("stock_take"), QStringLiteral("source_acc"),
+                                QStringLiteral("source_acct_code"), QStringLiteral("bank"), QStringLiteral("kode"));
 }
 
 HYXEntity *DataMapperStockTake::createEntity()

@@ -2,7 +2,6 @@
 
 #include "datamapperagent.h"
 #include "entityagent.h"
-#include "entitypermission.h"
 
 BusinessAgent::BusinessAgent(QObject *parent, DataMapperAgent *mapper)
     : HYXBusinessLogic(parent)
@@ -12,28 +11,25 @@ BusinessAgent::BusinessAgent(QObject *parent, DataMapperAgent *mapper)
     setName(QStringLiteral("Agent"));
 }
 
-QList<EntityPermission *> *BusinessAgent::permissions()
+QString BusinessAgent::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(TAMBAH_AGENT, tr("Insert agent")),
-                                         new EntityPermission(UPDATE_AGENT, tr("Update agent")),
-                                         new EntityPermission(DELETE_AGENT, tr("Delete agent"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case TAMBAH_AGENT:
+        return tr("Insert agent");
+    case UPDATE_AGENT:
+        return tr("Update agent");
+    case DELETE_AGENT:
+        return tr("Delete agent");
+    }
+    return QString();
 }
 
 QList<EntityAgent *> BusinessAgent::findAll(const QString &filter)
 {
-    // A text left by an earlier failure must not be taken for this one's.
-    m_mapper->clearError();
-    const QList<EntityAgent *> agents = m_mapper->search(filter);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findAll"), m_mapper->takeError());
-    return agents;
+    return callMapper(m_mapper, QStringLiteral("findAll"), [&] { return m_mapper->search(filter); });
 }
 
 EntityAgent *BusinessAgent::findByCode(const QString &code)
 {
-    m_mapper->clearError();
-    EntityAgent *agent = m_mapper->findByCode(code);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findByCode"), m_mapper->takeError());
-    return agent;
+    return callMapper(m_mapper, QStringLiteral("findByCode"), [&] { return m_mapper->findByCode(code); });
 }

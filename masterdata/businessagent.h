@@ -21,13 +21,14 @@ public:
 
     BusinessAgent(QObject *parent, DataMapperAgent *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     // Agents whose code or name contains the filter; the columns are
     // compared lower-cased, the filter as given.
     QList<EntityAgent *> findAll(const QString &filter);
     // Null, with nothing filed, when no agent has the code.
     EntityAgent *findByCode(const QString &code);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperAgent *m_mapper;

@@ -2,7 +2,6 @@
 
 #include "datamapperbank.h"
 #include "entitybank.h"
-#include "entitypermission.h"
 
 BusinessBank::BusinessBank(QObject *parent, DataMapperBank *mapper)
     : HYXBusinessLogic(parent)
@@ -12,27 +11,27 @@ BusinessBank::BusinessBank(QObject *parent, DataMapperBank *mapper)
     setName(QStringLiteral("Bank"));
 }
 
-QList<EntityPermission *> *BusinessBank::permissions()
+QString BusinessBank::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(TAMBAH_BANK, tr("Insert bank")),
-                                         new EntityPermission(UPDATE_BANK, tr("Update bank")),
-                                         new EntityPermission(DELETE_BANK, tr("Delete bank"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case TAMBAH_BANK:
+        return tr("Insert bank");
+    case UPDATE_BANK:
+        return tr("Update bank");
+    case DELETE_BANK:
+        return tr("Delete bank");
+    }
+    return QString();
 }
 
 QList<EntityBank *> BusinessBank::findAll(const QString &filter)
 {
-    const QList<EntityBank *> accounts = m_mapper->search(filter);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findAll"), m_mapper->takeError());
-    return accounts;
+    return callMapper(m_mapper, QStringLiteral("findAll"), [&] { return m_mapper->search(filter); });
 }
 
 EntityBank *BusinessBank::findByCode(const QString &code)
 {
-    EntityBank *account = m_mapper->findByCode(code);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findByCode"), m_mapper->takeError());
-    return account;
+    return callMapper(m_mapper, QStringLiteral("findByCode"), [&] { return m_mapper->findByCode(code); });
 }
 
 EntityBank *BusinessBank::getSalesAccount()

@@ -21,8 +21,6 @@ public:
 
     BusinessBank(QObject *parent, DataMapperBank *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     QList<EntityBank *> findAll(const QString &filter);
     // Null, with nothing filed, when no account has the code.
     EntityBank *findByCode(const QString &code);
@@ -35,6 +33,9 @@ public:
     EntityBank *getCashOnHand();
     EntityBank *getAccountReceivable();
     EntityBank *getCommissionExpense();
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperBank *m_mapper;

@@ -4,7 +4,6 @@
 #include "datamapperimages.h"
 #include "entitydataperusahaan.h"
 #include "entityimage.h"
-#include "entitypermission.h"
 
 BusinessDataPerusahaan::BusinessDataPerusahaan(QObject *parent, DataMapperDataPerusahaan *mapper,
                                                DataMapperImages *imagesMapper)
@@ -16,9 +15,13 @@ BusinessDataPerusahaan::BusinessDataPerusahaan(QObject *parent, DataMapperDataPe
     setName(QStringLiteral("Company Profile"));
 }
 
-QList<EntityPermission *> *BusinessDataPerusahaan::permissions()
+QString BusinessDataPerusahaan::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(MANAGE_DATA_PERUSAHAAN, tr("Manage company info"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case MANAGE_DATA_PERUSAHAAN:
+        return tr("Manage company info");
+    }
+    return QString();
 }
 
 EntityDataPerusahaan *BusinessDataPerusahaan::getData()
@@ -43,9 +46,6 @@ bool BusinessDataPerusahaan::updateData(EntityDataPerusahaan *profile)
     if (!saved)
         return false;
     EntityImage *logo = profile->getLogo();
-    if (logo && !m_imagesMapper->saveImage(logo)) {
-        addError(QStringLiteral("updateData"), m_imagesMapper->takeError());
-        return false;
-    }
-    return true;
+    return !logo
+           || callMapper(m_imagesMapper, QStringLiteral("updateData"), [&] { return m_imagesMapper->saveImage(logo); });
 }

@@ -18,13 +18,14 @@ public:
 
     BusinessDataPerusahaan(QObject *parent, DataMapperDataPerusahaan *mapper, DataMapperImages *imagesMapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     // The stored profile with its logo (the logo is the profile's child), or
     // null when none is stored. Records no error.
     EntityDataPerusahaan *getData();
     // Inserts a new profile or updates the stored one, then stores its logo.
     bool updateData(EntityDataPerusahaan *profile);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperDataPerusahaan *m_mapper;

@@ -2,7 +2,6 @@
 
 #include "datamapperemployee.h"
 #include "entityemployee.h"
-#include "entitypermission.h"
 
 BusinessEmployee::BusinessEmployee(QObject *parent, DataMapperEmployee *mapper)
     : HYXBusinessLogic(parent)
@@ -12,25 +11,25 @@ BusinessEmployee::BusinessEmployee(QObject *parent, DataMapperEmployee *mapper)
     setName(QStringLiteral("Employee"));
 }
 
-QList<EntityPermission *> *BusinessEmployee::permissions()
+QString BusinessEmployee::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(TAMBAH_EMPLOYEE, tr("Insert Employee")),
-                                         new EntityPermission(UPDATE_EMPLOYEE, tr("Update Employee")),
-                                         new EntityPermission(DELETE_EMPLOYEE, tr("Delete Employee"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case TAMBAH_EMPLOYEE:
+        return tr("Insert Employee");
+    case UPDATE_EMPLOYEE:
+        return tr("Update Employee");
+    case DELETE_EMPLOYEE:
+        return tr("Delete Employee");
+    }
+    return QString();
 }
 
 QList<EntityEmployee *> BusinessEmployee::findAll(const QString &filter)
 {
-    const QList<EntityEmployee *> employees = m_mapper->search(filter);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findAll"), m_mapper->takeError());
-    return employees;
+    return callMapper(m_mapper, QStringLiteral("findAll"), [&] { return m_mapper->search(filter); });
 }
 
 EntityEmployee *BusinessEmployee::findByCode(const QString &code)
 {
-    EntityEmployee *employee = m_mapper->findByCode(code);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findByCode"), m_mapper->takeError());
-    return employee;
+    return callMapper(m_mapper, QStringLiteral("findByCode"), [&] { return m_mapper->findByCode(code); });
 }

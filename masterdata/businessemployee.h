@@ -21,11 +21,12 @@ public:
     // The mapper stays the mapper registry's.
     BusinessEmployee(QObject *parent, DataMapperEmployee *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     QList<EntityEmployee *> findAll(const QString &filter);
     // Null, with nothing filed, when no employee has the code.
     EntityEmployee *findByCode(const QString &code);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperEmployee *m_mapper;

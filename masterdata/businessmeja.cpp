@@ -2,7 +2,6 @@
 
 #include "datamappermeja.h"
 #include "entitymeja.h"
-#include "entitypermission.h"
 
 BusinessMeja::BusinessMeja(QObject *parent, DataMapperMeja *mapper)
     : HYXBusinessLogic(parent)
@@ -12,25 +11,25 @@ BusinessMeja::BusinessMeja(QObject *parent, DataMapperMeja *mapper)
     setName(QStringLiteral("Table"));
 }
 
-QList<EntityPermission *> *BusinessMeja::permissions()
+QString BusinessMeja::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(TAMBAH_MEJA, QStringLiteral("Add table")),
-                                         new EntityPermission(UPDATE_MEJA, QStringLiteral("Update table")),
-                                         new EntityPermission(DELETE_MEJA, QStringLiteral("Delete table"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case TAMBAH_MEJA:
+        return QStringLiteral("Add table");
+    case UPDATE_MEJA:
+        return QStringLiteral("Update table");
+    case DELETE_MEJA:
+        return QStringLiteral("Delete table");
+    }
+    return QString();
 }
 
 EntityMeja *BusinessMeja::findByCode(const QString &code)
 {
-    EntityMeja *table = m_mapper->findByCode(code);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findByCode"), m_mapper->takeError());
-    return table;
+    return callMapper(m_mapper, QStringLiteral("findByCode"), [&] { return m_mapper->findByCode(code); });
 }
 
 QList<EntityMeja *> BusinessMeja::findAll(const QString &filter)
 {
-    const QList<EntityMeja *> tables = m_mapper->search(filter);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findall"), m_mapper->takeError());
-    return tables;
+    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(filter); });
 }

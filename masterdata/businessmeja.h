@@ -21,11 +21,12 @@ public:
     // The mapper stays the mapper registry's.
     BusinessMeja(QObject *parent, DataMapperMeja *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     // Null, with nothing filed, when no table has the code.
     EntityMeja *findByCode(const QString &code);
     QList<EntityMeja *> findAll(const QString &filter);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperMeja *m_mapper;

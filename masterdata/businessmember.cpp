@@ -2,7 +2,6 @@
 
 #include "datamappermember.h"
 #include "entitymember.h"
-#include "entitypermission.h"
 
 BusinessMember::BusinessMember(QObject *parent, DataMapperMember *mapper)
     : HYXBusinessLogic(parent)
@@ -12,28 +11,25 @@ BusinessMember::BusinessMember(QObject *parent, DataMapperMember *mapper)
     setName(QStringLiteral("Member"));
 }
 
-QList<EntityPermission *> *BusinessMember::permissions()
+QString BusinessMember::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(TAMBAH_MEMBER, tr("Insert member")),
-                                         new EntityPermission(UPDATE_MEMBER, tr("Update member")),
-                                         new EntityPermission(DELETE_MEMBER, tr("Delete member"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case TAMBAH_MEMBER:
+        return tr("Insert member");
+    case UPDATE_MEMBER:
+        return tr("Update member");
+    case DELETE_MEMBER:
+        return tr("Delete member");
+    }
+    return QString();
 }
 
 QList<EntityMember *> BusinessMember::findAll(const QString &filter)
 {
-    // A text left by an earlier failure must not be taken for this one's.
-    m_mapper->clearError();
-    const QList<EntityMember *> members = m_mapper->search(filter);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findAll"), m_mapper->takeError());
-    return members;
+    return callMapper(m_mapper, QStringLiteral("findAll"), [&] { return m_mapper->search(filter); });
 }
 
 EntityMember *BusinessMember::findByCode(const QString &code)
 {
-    m_mapper->clearError();
-    EntityMember *member = m_mapper->findByCode(code);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findByCode"), m_mapper->takeError());
-    return member;
+    return callMapper(m_mapper, QStringLiteral("findByCode"), [&] { return m_mapper->findByCode(code); });
 }

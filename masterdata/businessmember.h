@@ -20,12 +20,13 @@ public:
 
     BusinessMember(QObject *parent, DataMapperMember *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     // Members whose code or name contains the filter; the columns are
     // compared lower-cased, the filter as given.
     QList<EntityMember *> findAll(const QString &filter);
     EntityMember *findByCode(const QString &code);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperMember *m_mapper;

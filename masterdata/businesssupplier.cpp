@@ -1,7 +1,6 @@
 #include "businesssupplier.h"
 
 #include "datamappersupplier.h"
-#include "entitypermission.h"
 #include "entitysupplier.h"
 #include "hyxpaging.h"
 
@@ -13,30 +12,27 @@ BusinessSupplier::BusinessSupplier(QObject *parent, DataMapperSupplier *mapper)
     setName(QStringLiteral("Supplier"));
 }
 
-QList<EntityPermission *> *BusinessSupplier::permissions()
+QString BusinessSupplier::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(TAMBAH_SUPPLIER, tr("Insert supplier")),
-                                         new EntityPermission(UPDATE_SUPPLIER, tr("Update supplier")),
-                                         new EntityPermission(DELETE_SUPPLIER, tr("Delete supplier"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case TAMBAH_SUPPLIER:
+        return tr("Insert supplier");
+    case UPDATE_SUPPLIER:
+        return tr("Update supplier");
+    case DELETE_SUPPLIER:
+        return tr("Delete supplier");
+    }
+    return QString();
 }
 
 QList<EntitySupplier *> BusinessSupplier::findAll(const QString &filter)
 {
-    // A text left by an earlier failure must not be taken for this one's.
-    m_mapper->clearError();
-    const QList<EntitySupplier *> suppliers = m_mapper->search(filter);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findAll"), m_mapper->takeError());
-    return suppliers;
+    return callMapper(m_mapper, QStringLiteral("findAll"), [&] { return m_mapper->search(filter); });
 }
 
 EntitySupplier *BusinessSupplier::findByCode(const QString &code)
 {
-    m_mapper->clearError();
-    EntitySupplier *supplier = m_mapper->findByCode(code);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findByCode"), m_mapper->takeError());
-    return supplier;
+    return callMapper(m_mapper, QStringLiteral("findByCode"), [&] { return m_mapper->findByCode(code); });
 }
 
 QList<EntitySupplier *> BusinessSupplier::search(const QString &filter)

@@ -21,8 +21,6 @@ public:
 
     BusinessSupplier(QObject *parent, DataMapperSupplier *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     // Suppliers whose code or name contains the filter, by id; the columns
     // are compared lower-cased, the filter as given.
     QList<EntitySupplier *> findAll(const QString &filter);
@@ -30,6 +28,9 @@ public:
     // Suppliers whose code or name contains the text in any letter case, by
     // name. Files nothing: a failed query gives an empty list.
     QList<EntitySupplier *> search(const QString &filter);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperSupplier *m_mapper;

@@ -69,7 +69,13 @@ bool DataMapperImages::saveImage(EntityImage *image)
         setError(transaction.errorText());
         return false;
     }
-    if (EntityImage *old = findByName(image->getImageName())) {
+    clearError();
+    EntityImage *old = findByName(image->getImageName());
+    // The failed lookup's text says more than the refusals of the aborted
+    // transaction that would follow it.
+    if (hasError())
+        return false;
+    if (old) {
         const bool removed = remove(old);
         delete old;
         if (!removed)

@@ -28,10 +28,8 @@ bool BusinessPermission::insertBusiness(EntityBusiness *business)
 
 EntityBusiness *BusinessPermission::getBusinessByName(const QString &name)
 {
-    EntityBusiness *business = m_businessMapper->findByName(name);
-    if (m_businessMapper->hasError())
-        addError(QStringLiteral("getBusinessByName"), m_businessMapper->takeError());
-    return business;
+    return callMapper(m_businessMapper, QStringLiteral("getBusinessByName"),
+                      [&] { return m_businessMapper->findByName(name); });
 }
 
 QList<EntityBusiness *> BusinessPermission::getAllBusiness()
@@ -53,9 +51,8 @@ QList<EntityPermission *> BusinessPermission::getPermissionByBusiness(int busine
     paging.addWhere(QStringLiteral("business_id = "), QString::number(businessId));
     paging.addOrder(QStringLiteral("permission_name"), QStringLiteral("asc"));
     QList<EntityPermission *> list;
-    const QList<HYXEntity *> rows = m_permissionMapper->findAll(&paging);
-    if (m_permissionMapper->hasError())
-        addError(QStringLiteral("getPermissionByBusiness"), m_permissionMapper->takeError());
+    const QList<HYXEntity *> rows = callMapper(m_permissionMapper, QStringLiteral("getPermissionByBusiness"),
+                                               [&] { return m_permissionMapper->findAll(&paging); });
     for (HYXEntity *row : rows)
         list.append(static_cast<EntityPermission *>(row));
     return list;

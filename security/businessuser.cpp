@@ -3,7 +3,6 @@
 #include "appcontext.h"
 #include "businessuseraccess.h"
 #include "datamapperuser.h"
-#include "entitypermission.h"
 #include "entityuser.h"
 
 #include <QLocale>
@@ -17,20 +16,26 @@ BusinessUser::BusinessUser(QObject *parent, DataMapperUser *mapper, BusinessUser
     setName(QStringLiteral("User"));
 }
 
-QList<EntityPermission *> *BusinessUser::permissions()
+QString BusinessUser::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(CREATE_USER, QStringLiteral("Create a new user")),
-                                         new EntityPermission(UPDATE_USER, QStringLiteral("Update user")),
-                                         new EntityPermission(DELETE_USER, QStringLiteral("Delete user"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case CREATE_USER:
+        return QStringLiteral("Create a new user");
+    case UPDATE_USER:
+        return QStringLiteral("Update user");
+    case DELETE_USER:
+        return QStringLiteral("Delete user");
+    }
+    return QString();
 }
 
 EntityUser *BusinessUser::findByUsername(const QString &username)
 {
-    EntityUser *user = m_mapper->findByUsername(username);
-    if (m_mapper->hasError()) {
-        addError(QStringLiteral("username"), m_mapper->takeError());
+    bool read = false;
+    EntityUser *user = callMapper(
+        m_mapper, QStringLiteral("username"), [&] { return m_mapper->findByUsername(username); }, &read);
+    if (!read)
         return nullptr;
-    }
     if (!user)
         addError(QStringLiteral("username"), tr("Invalid login"));
     return user;
@@ -54,27 +59,19 @@ bool BusinessUser::login(const QString &username, const QString &password)
     return true;
 }
 
-bool BusinessUser::insert(EntityUser *user)
+bool BusinessUser::insert(HYXEntity *entity)
 {
-    user->setCurrency(AppContext::instance()->configuredLocale().currencySymbol(QLocale::CurrencySymbol));
-    const bool ok = m_mapper->insert(user);
-    if (!ok)
-        addError(QStringLiteral("insert"), m_mapper->takeError());
-    return ok;
+    if (auto *user = qobject_cast<EntityUser *>(entity))
+        user->setCurrency(AppContext::instance()->configuredLocale().currencySymbol(QLocale::CurrencySymbol));
+    return HYXBusinessLogic::insert(entity);
 }
 
 QList<EntityUser *> BusinessUser::findAll(const QString &filter)
 {
-    const QList<EntityUser *> users = m_mapper->search(filter);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("username"), m_mapper->takeError());
-    return users;
+    return callMapper(m_mapper, QStringLiteral("username"), [&] { return m_mapper->search(filter); });
 }
 
 QList<QSharedPointer<EntityUser>> BusinessUser::findAllShared(const QString &filter)
 {
-    const QList<QSharedPointer<EntityUser>> users = m_mapper->searchShared(filter);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("username"), m_mapper->takeError());
-    return users;
+    return callMapper(m_mapper, QStringLiteral("username"), [&] { return m_mapper->searchShared(filter); });
 }

@@ -22,17 +22,18 @@ public:
 
     BusinessUser(QObject *parent, DataMapperUser *mapper, BusinessUserAccess *access);
 
-    QList<EntityPermission *> *permissions() override;
-
     // Null when no user has exactly that name ("Invalid login" is filed
     // under "username") or when the lookup fails (the driver's text is).
     EntityUser *findByUsername(const QString &username);
     // On success the context holds a copy of the user and its group's grants.
     bool login(const QString &username, const QString &password);
     // Records the currency of the configured locale with the new user.
-    bool insert(EntityUser *user);
+    bool insert(HYXEntity *entity) override;
     QList<EntityUser *> findAll(const QString &filter);
     QList<QSharedPointer<EntityUser>> findAllShared(const QString &filter);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperUser *m_mapper;

@@ -20,9 +20,13 @@ BusinessUserAccess::BusinessUserAccess(QObject *parent, DataMapperAccess *mapper
     setName(QStringLiteral("User Access"));
 }
 
-QList<EntityPermission *> *BusinessUserAccess::permissions()
+QString BusinessUserAccess::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{new EntityPermission(UPDATE_USER_ACCESS, QStringLiteral("Update user access"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case UPDATE_USER_ACCESS:
+        return QStringLiteral("Update user access");
+    }
+    return QString();
 }
 
 bool BusinessUserAccess::setAccess(EntityUserGroup *group, EntityPermission *permission, int grant)

@@ -24,8 +24,6 @@ public:
 
     BusinessUserAccess(QObject *parent, DataMapperAccess *mapper, BusinessPermission *permission);
 
-    QList<EntityPermission *> *permissions() override;
-
     // Updates the group's row for the permission, or inserts one.
     bool setAccess(EntityUserGroup *group, EntityPermission *permission, int grant);
     EntityAccess *getAccess(int permissionId, int groupId);
@@ -44,6 +42,9 @@ public:
     static bool checkAccess(const QString &businessName, int permissionKey, HYXEntity *entity);
 
     BusinessPermission *getBusinessPermission() const { return m_permission; }
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperAccess *m_mapper;

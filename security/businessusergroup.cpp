@@ -1,7 +1,6 @@
 #include "businessusergroup.h"
 
 #include "datamapperusergroup.h"
-#include "entitypermission.h"
 #include "entityusergroup.h"
 
 BusinessUserGroup::BusinessUserGroup(QObject *parent, DataMapperUserGroup *mapper)
@@ -12,26 +11,25 @@ BusinessUserGroup::BusinessUserGroup(QObject *parent, DataMapperUserGroup *mappe
     setName(QStringLiteral("User Group"));
 }
 
-QList<EntityPermission *> *BusinessUserGroup::permissions()
+QString BusinessUserGroup::permissionName(int key) const
 {
-    return new QList<EntityPermission *>{
-        new EntityPermission(CREATE_USER_GROUP, QStringLiteral("Create a new user group")),
-        new EntityPermission(UPDATE_USER_GROUP, QStringLiteral("Update user group")),
-        new EntityPermission(DELETE_USER_GROUP, QStringLiteral("Delete user group"))};
+    switch (static_cast<PERMISSIONS>(key)) {
+    case CREATE_USER_GROUP:
+        return QStringLiteral("Create a new user group");
+    case UPDATE_USER_GROUP:
+        return QStringLiteral("Update user group");
+    case DELETE_USER_GROUP:
+        return QStringLiteral("Delete user group");
+    }
+    return QString();
 }
 
 EntityUserGroup *BusinessUserGroup::findByGroupName(const QString &name)
 {
-    EntityUserGroup *group = m_mapper->findByName(name);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findByGroupName"), m_mapper->takeError());
-    return group;
+    return callMapper(m_mapper, QStringLiteral("findByGroupName"), [&] { return m_mapper->findByName(name); });
 }
 
 QList<EntityUserGroup *> BusinessUserGroup::findAll(const QString &filter)
 {
-    const QList<EntityUserGroup *> groups = m_mapper->search(filter);
-    if (m_mapper->hasError())
-        addError(QStringLiteral("findall"), m_mapper->takeError());
-    return groups;
+    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(filter); });
 }

@@ -19,11 +19,12 @@ public:
 
     BusinessUserGroup(QObject *parent, DataMapperUserGroup *mapper);
 
-    QList<EntityPermission *> *permissions() override;
-
     // Null, with nothing filed, when no group has the name.
     EntityUserGroup *findByGroupName(const QString &name);
     QList<EntityUserGroup *> findAll(const QString &filter);
+
+protected:
+    QString permissionName(int key) const override;
 
 private:
     DataMapperUserGroup *m_mapper;

@@ -14,8 +14,8 @@ class QWidget;
 // available in this program.
 struct AdminServices
 {
-    // A new installation worker (the restaurant installer) set up for mode 1
-    // (fresh) or 2 (update) with the given locale and the application log,
+    // A new installation worker (the restaurant installer) set up for an
+    // InstallMode (fresh or update) with the given locale and the application log,
     // not yet started and without a parent. It has the slot process() and the
     // signals onProgress(int,QString), finished() and error(QString).
     static std::function<QObject *(int mode, const QString &locale)> newInstaller;

@@ -9,6 +9,7 @@
 #include "entityconfiglocalizationformat.h"
 #include "hyxlogger.h"
 #include "hyxsimpleencrypt.h"
+#include "installmode.h"
 #include "shellresources.h"
 #include "threadconnection.h"
 
@@ -165,8 +166,8 @@ bool ConfigDialog::confirmCleanInstall()
 
 void ConfigDialog::on_installBtn_clicked()
 {
-    const int mode = ui->rbInstallUpdate->isChecked() ? 2 : 1;
-    if (mode == 1 && !confirmCleanInstall())
+    const int mode = ui->rbInstallUpdate->isChecked() ? InstallMode::Update : InstallMode::Fresh;
+    if (mode == InstallMode::Fresh && !confirmCleanInstall())
         return;
     ui->txtStatus->clear();
     const QString locale = ui->txtLocale->currentText();

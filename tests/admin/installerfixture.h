@@ -2,6 +2,7 @@
 #define INSTALLERFIXTURE_H
 
 #include "hyxinstaller.h"
+#include "installmode.h"
 #include "kovarinstaller.h"
 #include "testdatabase.h"
 

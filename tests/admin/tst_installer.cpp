@@ -121,7 +121,7 @@ void TestInstaller::freshInstallOnWorkerThread()
 
     auto installer = new KovarInstaller;
     installer->setLogger(logger);
-    installer->setMode(1);
+    installer->setMode(InstallMode::Fresh);
     installer->setLocale(QStringLiteral("en_US"));
     installer->setAdminUsername(QStringLiteral("boss"));
     installer->setAdminPassword(secret);
@@ -176,7 +176,7 @@ void TestInstaller::seededAccounts()
 
     // As on the first start: no locale configured yet.
     AppContext::instance()->setLocale(QString());
-    InstallerFixture::install(1, nullptr, givenName, givenPassword);
+    InstallerFixture::install(InstallMode::Fresh, nullptr, givenName, givenPassword);
 
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(name, ',' order by id) from user_group")).toString(),
              QStringLiteral("admin,operator,kasir"));
@@ -218,7 +218,7 @@ void TestInstaller::defaultPasswordSetting()
         qputenv("KOVAR_DEFAULT_USER_PASSWORD", value.toUtf8());
     QCOMPARE(AppInstaller::defaultPassword(), expected);
 
-    InstallerFixture::install(1);
+    InstallerFixture::install(InstallMode::Fresh);
     QVERIFY(users()->login(QStringLiteral("admin"), expected));
     QVERIFY(users()->login(QStringLiteral("tavo"), expected));
 }
@@ -246,7 +246,7 @@ void TestInstaller::seededRunningNumbers()
     QFETCH(QString, key);
     QFETCH(QString, description);
 
-    InstallerFixture::install(1);
+    InstallerFixture::install(InstallMode::Fresh);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 11);
 
     DataMapperKey *keys = AppMapperRegistry::instance()->getKey();
@@ -265,7 +265,7 @@ void TestInstaller::seededRunningNumbers()
 
 void TestInstaller::seededConfiguration()
 {
-    InstallerFixture::install(1);
+    InstallerFixture::install(InstallMode::Fresh);
     BusinessConfiguration *configuration = AppBusinessRegistry::instance()->getConfiguration();
 
     QVERIFY(configuration->getConfig(QStringLiteral("localization")));
@@ -308,7 +308,7 @@ void TestInstaller::receiptTemplateLines()
 
 void TestInstaller::permissionsGrantedToAdmin()
 {
-    InstallerFixture::install(1);
+    InstallerFixture::install(InstallMode::Fresh);
     AppBusinessRegistry *registry = AppBusinessRegistry::instance();
     BusinessPermission *permissions = registry->getPermission();
     BusinessUserAccess *access = registry->getUserAccess();
@@ -349,7 +349,7 @@ void TestInstaller::failingTableStepGoesOn()
     // A view in the table's place: dropping it as a table fails.
     QVERIFY(TestDatabase::exec(QStringLiteral("create view keytable as select 1 as x")));
 
-    const Lines lines = InstallerFixture::install(1);
+    const Lines lines = InstallerFixture::install(InstallMode::Fresh);
 
     const QStringList tableLines = InstallerFixture::statusesAt(lines, 25).mid(1);
     QCOMPARE(tableLines.size(), 8);

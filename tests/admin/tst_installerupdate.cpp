@@ -72,7 +72,7 @@ void TestInstallerUpdate::initTestCase()
 void TestInstallerUpdate::init()
 {
     QVERIFY(TestDatabase::createFresh());
-    const Lines lines = InstallerFixture::install(1);
+    const Lines lines = InstallerFixture::install(InstallMode::Fresh);
     QVERIFY(errorLines(lines).isEmpty());
     QCOMPARE(lines.last().first, 100);
 }
@@ -94,7 +94,7 @@ void TestInstallerUpdate::upToDateDatabaseGainsNothing()
     const QString logPath = dir.filePath(QStringLiteral("update.log"));
     auto logger = new HYXLogger(this, logPath);
 
-    const Lines lines = InstallerFixture::install(2, logger);
+    const Lines lines = InstallerFixture::install(InstallMode::Update, logger);
     delete logger;
 
     QVERIFY(errorLines(lines).isEmpty());
@@ -127,7 +127,7 @@ void TestInstallerUpdate::missingPermissionAddedAndGranted()
     // A grant an administrator changed by hand stays as it is.
     QVERIFY(TestDatabase::exec(QStringLiteral("update access set grant_type = 3 where permission_id = %1").arg(lowered)));
 
-    const Lines lines = InstallerFixture::install(2);
+    const Lines lines = InstallerFixture::install(InstallMode::Update);
 
     QVERIFY(errorLines(lines).isEmpty());
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from permissions")), permissions);
@@ -146,7 +146,7 @@ void TestInstallerUpdate::missingModuleInstalled()
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from permissions where business_id = %1").arg(module)));
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from business where name = 'KeyTable'")));
 
-    const Lines lines = InstallerFixture::install(2);
+    const Lines lines = InstallerFixture::install(InstallMode::Update);
 
     QVERIFY(errorLines(lines).isEmpty());
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from business where name = 'KeyTable'")), 1);
@@ -186,7 +186,7 @@ void TestInstallerUpdate::storedVersion()
                            "select 51, 'Manage Printer Configurations', 71, id, 1 from business where name = 'User'")));
     }
 
-    const Lines lines = InstallerFixture::install(2);
+    const Lines lines = InstallerFixture::install(InstallMode::Update);
 
     const QVariant version = TestDatabase::scalar(VersionQuery);
     QCOMPARE(version.isValid(), expected.isValid());

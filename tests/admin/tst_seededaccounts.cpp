@@ -51,7 +51,7 @@ void TestSeededAccounts::cleanup()
 
 void TestSeededAccounts::freshInstallation()
 {
-    const InstallerFixture::Lines lines = InstallerFixture::install(1);
+    const InstallerFixture::Lines lines = InstallerFixture::install(InstallMode::Fresh);
 
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(kode || '=' || nama || '=' || account_type, ',' "
                                                  "order by id) from bank where active"))
@@ -75,7 +75,7 @@ void TestSeededAccounts::freshInstallation()
 
 void TestSeededAccounts::defaultAccountsAreFound()
 {
-    InstallerFixture::install(1);
+    InstallerFixture::install(InstallMode::Fresh);
     BusinessBank *business = PosBusinessRegistry::instance()->getBank();
     const QList<std::function<EntityBank *()>> getters = {
         [business]() { return business->getSalesAccount(); },
@@ -98,9 +98,9 @@ void TestSeededAccounts::defaultAccountsAreFound()
 
 void TestSeededAccounts::updateAddsNothing()
 {
-    InstallerFixture::install(1);
+    InstallerFixture::install(InstallMode::Fresh);
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from bank where kode = '1100'")));
-    InstallerFixture::install(2);
+    InstallerFixture::install(InstallMode::Update);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from bank")), 7);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from data_perusahaan")), 1);
 }

@@ -42,7 +42,7 @@ void TestSeededContacts::cleanup()
 
 void TestSeededContacts::freshInstallation()
 {
-    const InstallerFixture::Lines lines = InstallerFixture::install(1);
+    const InstallerFixture::Lines lines = InstallerFixture::install(InstallMode::Fresh);
 
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(kode || '=' || nama, ',' order by kode) "
                                                  "from supplier where alamat <> '' and telp <> '' and email <> '' "
@@ -73,9 +73,9 @@ void TestSeededContacts::freshInstallation()
 
 void TestSeededContacts::updateAddsNothing()
 {
-    InstallerFixture::install(1);
+    InstallerFixture::install(InstallMode::Fresh);
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from supplier where kode = 'SUP2'")));
-    InstallerFixture::install(2);
+    InstallerFixture::install(InstallMode::Update);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from supplier")), 1);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from member")), 1);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from agent")), 1);

@@ -44,7 +44,7 @@ void TestSeededItems::cleanup()
 
 void TestSeededItems::freshInstallation()
 {
-    const InstallerFixture::Lines lines = InstallerFixture::install(1);
+    const InstallerFixture::Lines lines = InstallerFixture::install(InstallMode::Fresh);
 
     QCOMPARE(TestDatabase::scalar(
                  QStringLiteral("select string_agg(i.kode || ':' || i.nama || ':' || i.item_type || ':' || i.is_group "
@@ -84,8 +84,8 @@ void TestSeededItems::freshInstallation()
 
 void TestSeededItems::updateAddsNothing()
 {
-    InstallerFixture::install(1);
-    InstallerFixture::install(2);
+    InstallerFixture::install(InstallMode::Fresh);
+    InstallerFixture::install(InstallMode::Update);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from item")), 4);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from stok_awal")), 4);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from grouped_item")), 2);

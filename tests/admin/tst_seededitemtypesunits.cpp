@@ -43,7 +43,7 @@ void TestSeededItemTypesUnits::cleanup()
 
 void TestSeededItemTypesUnits::freshInstallation()
 {
-    const InstallerFixture::Lines lines = InstallerFixture::install(1);
+    const InstallerFixture::Lines lines = InstallerFixture::install(InstallMode::Fresh);
 
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(kode || '=' || nama, ',' order by id) "
                                                  "from jenis_item"))
@@ -63,8 +63,8 @@ void TestSeededItemTypesUnits::freshInstallation()
 
 void TestSeededItemTypesUnits::updateAddsNothing()
 {
-    InstallerFixture::install(1);
-    InstallerFixture::install(2);
+    InstallerFixture::install(InstallMode::Fresh);
+    InstallerFixture::install(InstallMode::Update);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from jenis_item")), 2);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from satuan")), 1);
 }

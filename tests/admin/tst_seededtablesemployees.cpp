@@ -42,7 +42,7 @@ void TestSeededTablesEmployees::cleanup()
 
 void TestSeededTablesEmployees::freshInstallation()
 {
-    const InstallerFixture::Lines lines = InstallerFixture::install(1);
+    const InstallerFixture::Lines lines = InstallerFixture::install(InstallMode::Fresh);
     const QStringList statuses = InstallerFixture::statusesAt(lines, 50);
 
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(kode || '=' || nama, ',' order by kode) from meja"))
@@ -66,9 +66,9 @@ void TestSeededTablesEmployees::freshInstallation()
 
 void TestSeededTablesEmployees::updateAddsNothing()
 {
-    InstallerFixture::install(1);
+    InstallerFixture::install(InstallMode::Fresh);
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from meja where kode = 'm2'")));
-    InstallerFixture::install(2);
+    InstallerFixture::install(InstallMode::Update);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from meja")), 1);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from employee")), 1);
 }

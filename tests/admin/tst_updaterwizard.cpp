@@ -43,7 +43,7 @@ void TestUpdaterWizard::initTestCase()
 void TestUpdaterWizard::init()
 {
     QVERIFY(TestDatabase::createFresh());
-    InstallerFixture::install(1);
+    InstallerFixture::install(InstallMode::Fresh);
     QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '1.0' where appkey = 'app_version'")));
     m_wizard = std::make_unique<AppDBUpdaterWizard>();
     m_wizard->show();

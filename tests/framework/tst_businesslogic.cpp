@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 class BusinessSample : public HYXBusinessLogic
 {
     Q_OBJECT
@@ -90,6 +92,18 @@ private Q_SLOTS:
         QVERIFY(samples->hasError());
         QVERIFY(business->errorString().isEmpty());
         QVERIFY(!samples->hasError());
+    }
+
+    void staleMapperTextIsNotFiled()
+    {
+        EntitySample *s = sample(QStringLiteral("S"));
+        QVERIFY(business->insert(s));
+        // A failure the business object never saw leaves its text in the mapper.
+        QVERIFY(!samples->findOne(QStringLiteral("no_column"), QStringLiteral("x")));
+        QVERIFY(samples->hasError());
+        std::unique_ptr<HYXEntity> found(business->find(s->getId()));
+        QVERIFY(found);
+        QVERIFY2(!business->hasErrors(), qPrintable(business->errorString()));
     }
 
     void findFilesOnlyRealFailures()

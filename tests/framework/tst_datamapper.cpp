@@ -470,7 +470,7 @@ private Q_SLOTS:
     void createTableModes()
     {
         QVERIFY(samples->insert(newSample(QStringLiteral("K1"))));
-        QVERIFY(samples->createTable(2));
+        QVERIFY(samples->createTable(HYXDataMapper::CreateIfMissing));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 1);
         QVERIFY(!samples->createMappedTable(3));
         QVERIFY(samples->hasError());
@@ -479,10 +479,10 @@ private Q_SLOTS:
         // Recreating the referenced table drops the constraint that pointed at it.
         QCOMPARE(TestDatabase::scalar(QStringLiteral(
                      "select count(*) from information_schema.table_constraints where table_name='sample' and constraint_type='FOREIGN KEY'")).toInt(), 1);
-        QVERIFY(refs->createTable(1));
+        QVERIFY(refs->createTable(HYXDataMapper::DropAndCreate));
         QCOMPARE(TestDatabase::scalar(QStringLiteral(
                      "select count(*) from information_schema.table_constraints where table_name='sample' and constraint_type='FOREIGN KEY'")).toInt(), 0);
-        QVERIFY(samples->createTable(1));
+        QVERIFY(samples->createTable(HYXDataMapper::DropAndCreate));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 0);
     }
 

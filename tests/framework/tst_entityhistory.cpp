@@ -79,8 +79,8 @@ void TestEntityHistory::createTable_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("rowsAfter");
-    QTest::newRow("mode 1 recreates empty") << 1 << 0;
-    QTest::newRow("mode 2 keeps the table") << 2 << 1;
+    QTest::newRow("mode 1 recreates empty") << int(HYXDataMapper::DropAndCreate) << 0;
+    QTest::newRow("mode 2 keeps the table") << int(HYXDataMapper::CreateIfMissing) << 1;
 }
 
 void TestEntityHistory::createTable()

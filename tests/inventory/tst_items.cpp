@@ -40,6 +40,9 @@ private slots:
     void removeDropsOrphansAndOpeningStock();
     void removeWithoutOpeningStock();
     void refusedItemDeleteKeepsOpeningStock();
+    void baseClassKeepsOpeningStock();
+    void tableCreatedAgain_data();
+    void tableCreatedAgain();
     void permissions_data();
     void permissions();
 
@@ -417,6 +420,54 @@ void TestItems::refusedItemDeleteKeepsOpeningStock()
     QVERIFY2(m_items->remove(item.get()), qPrintable(m_items->errorString()));
     QCOMPARE(count(QStringLiteral("item")), 0);
     QCOMPARE(count(QStringLiteral("stok_awal")), 0);
+}
+
+void TestItems::baseClassKeepsOpeningStock()
+{
+    // The installer's seeding and the generic screens hold the base class.
+    HYXBusinessLogic *business = m_items;
+    std::unique_ptr<EntityItem> item = newItem(QStringLiteral("BRG1"), QStringLiteral("Beras"));
+    QVERIFY2(business->insert(item.get()), qPrintable(business->errorString()));
+    const QString rows = QStringLiteral("select count(*) from stok_awal where item_id = %1").arg(item->getId());
+    QCOMPARE(TestDatabase::scalar(rows).toInt(), 1);
+
+    QVERIFY2(business->remove(item.get()), qPrintable(business->errorString()));
+    QCOMPARE(count(QStringLiteral("item")), 0);
+    QCOMPARE(count(QStringLiteral("stok_awal")), 0);
+}
+
+void TestItems::tableCreatedAgain_data()
+{
+    QTest::addColumn<bool>("accountsKept");
+
+    QTest::newRow("account keys in place") << true;
+    QTest::newRow("account table gone") << false;
+}
+
+void TestItems::tableCreatedAgain()
+{
+    QFETCH(bool, accountsKept);
+    DataMapperItem *mapper = PosMapperRegistry::instance()->getItem();
+    const int id = store(QStringLiteral("BRG1"), QStringLiteral("Beras"));
+    QVERIFY(id > 0);
+    if (!accountsKept)
+        QVERIFY(TestDatabase::exec(QStringLiteral("drop table bank cascade")));
+
+    // Keys that exist already are kept; a key that cannot be added fails the
+    // creation with its text, and nothing else is left behind.
+    QCOMPARE(mapper->createTable(HYXDataMapper::CreateIfMissing), accountsKept);
+    QCOMPARE(mapper->hasError(), !accountsKept);
+    if (!accountsKept)
+        QVERIFY2(mapper->errorText().contains(QLatin1String("bank")), qPrintable(mapper->errorText()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from pg_constraint where conname in "
+                                                 "('sales_acc', 'inv_acc', 'cost_sales_acc')"))
+                 .toInt(),
+             accountsKept ? 3 : 0);
+
+    // The next lookup files nothing it did not cause.
+    std::unique_ptr<HYXEntity> found(m_items->find(id));
+    QVERIFY(found);
+    QVERIFY2(!m_items->hasErrors(), qPrintable(m_items->errorString()));
 }
 
 void TestItems::permissions_data()

@@ -295,7 +295,7 @@ void TestStockMovements::stockTakesByItemCode()
 
 void TestStockMovements::stockTakeTableCreatedTwice()
 {
-    QVERIFY(m_stockTakes->createTable(2));
+    QVERIFY(m_stockTakes->createTable(HYXDataMapper::CreateIfMissing));
     QVERIFY(!m_stockTakes->hasError());
     // The account key is there after a fresh creation too.
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from information_schema.table_constraints "

@@ -160,20 +160,25 @@ void TestUser::insertStoresDigestAndCurrency_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("digest");
+    QTest::addColumn<bool>("throughBase");
 
-    QTest::newRow("password given") << QStringLiteral("rahasia") << Rahasia;
+    QTest::newRow("password given") << QStringLiteral("rahasia") << Rahasia << false;
     // An empty password is refused (emptyPasswordRefused).
-    QTest::newRow("non-Latin password") << QStringLiteral("kopi \u2615") << QStringLiteral("cbe912fc92ad212b40c3e4ddc57eb50f");
+    QTest::newRow("non-Latin password") << QStringLiteral("kopi \u2615") << QStringLiteral("cbe912fc92ad212b40c3e4ddc57eb50f") << false;
+    // The installer and the generic screens hold the base class.
+    QTest::newRow("through the base class") << QStringLiteral("rahasia") << Rahasia << true;
 }
 
 void TestUser::insertStoresDigestAndCurrency()
 {
     QFETCH(QString, password);
     QFETCH(QString, digest);
+    QFETCH(bool, throughBase);
     AppContext::instance()->setLocale(QStringLiteral("id_ID"));
 
     EntityUser *user = newUser(QStringLiteral("budi"), password);
-    QVERIFY2(users()->insert(user), qPrintable(users()->errorString()));
+    HYXBusinessLogic *business = users();
+    QVERIFY2(throughBase ? business->insert(user) : users()->insert(user), qPrintable(users()->errorString()));
     QVERIFY(user->getId() > 0);
     QCOMPARE(user->getPassword(), digest);
     QCOMPARE(user->getCurrency(), QStringLiteral("Rp"));
