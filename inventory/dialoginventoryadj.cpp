@@ -14,7 +14,19 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+
+namespace {
+
+// The quantities are stored as ints.
+bool fitsInt(double number)
+{
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+}
 
 DialogInventoryAdj::DialogInventoryAdj(QWidget *parent)
     : HYXDialog(parent)
@@ -24,6 +36,7 @@ DialogInventoryAdj::DialogInventoryAdj(QWidget *parent)
     , m_bankBusiness(PosBusinessRegistry::instance()->getBank())
 {
     ui->setupUi(this);
+    ui->txtStok->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     m_itemLookup = new ItemTextBox(ui->txtKode, m_itemBusiness);
     connect(m_itemLookup, &ItemTextBox::onItemSelected, this, &DialogInventoryAdj::onItemSelected);
     m_itemLookup->setNextFocusWidget(ui->txtStok);
@@ -88,10 +101,13 @@ void DialogInventoryAdj::onSourceSelected()
 
 void DialogInventoryAdj::recomputeNewQty()
 {
-    const int onHand = static_cast<int>(ui->txtQtyOnHand->value());
+    const double onHand = std::trunc(ui->txtQtyOnHand->value());
     // Read without value(): that would reformat the text while it is typed.
-    const int adjustment = static_cast<int>(ui->txtStok->numberLocale().toDouble(ui->txtStok->text()));
-    ui->txtNewQty->setValue(onHand + adjustment);
+    // Summed as doubles, so a sum no int holds shows as it is; validate
+    // refuses it.
+    bool ok = false;
+    const double adjustment = ui->txtStok->numberLocale().toDouble(ui->txtStok->text(), &ok);
+    ui->txtNewQty->setValue(onHand + (ok && std::isfinite(adjustment) ? std::trunc(adjustment) : 0.0));
 }
 
 void DialogInventoryAdj::readQtyOnHand(const QDate &date)
@@ -128,6 +144,8 @@ bool DialogInventoryAdj::validate()
         addError(ui->txtKode, tr("Enter the item code"));
     if (!ui->txtStok->isValid())
         addError(ui->txtStok, tr("Enter the qty adjustment of the item"));
+    else if (!fitsInt(std::trunc(ui->txtQtyOnHand->value()) + std::trunc(ui->txtStok->value())))
+        addError(ui->txtStok, tr("The new qty is out of range"));
     if (ui->txtSourceAccount->text().isEmpty())
         addError(ui->txtSourceAccount, tr("Select GL Source Account"));
     else if (!m_hasSource || ui->txtSourceAccount->text() != m_sourceCode)

@@ -45,7 +45,7 @@ void HYXNumberEdit::parse()
     const double number = locale.toDouble(m_rawText, &ok);
     // "nan", "inf" and numbers a double cannot hold exactly would silently
     // become another value.
-    m_ok = ok && std::isfinite(number) && std::fabs(number) <= LargestExactNumber;
+    m_ok = ok && std::isfinite(number) && number >= m_minimum && number <= m_maximum;
     if (!m_ok)
         return;
     m_value = number;
@@ -73,6 +73,12 @@ void HYXNumberEdit::setValue(double number)
 void HYXNumberEdit::setValue(int number)
 {
     setValue(double(number));
+}
+
+void HYXNumberEdit::setRange(double minimum, double maximum)
+{
+    m_minimum = qMax(minimum, -LargestExactNumber);
+    m_maximum = qMin(maximum, LargestExactNumber);
 }
 
 double HYXNumberEdit::value()

@@ -249,6 +249,11 @@ void TestInventoryAdjScreens::refusedForm_data()
     QTest::newRow("nothing entered") << false << QString() << QStringLiteral("-")
                                      << QStringLiteral("Enter the item code\r\nEnter the qty adjustment of the item\r\n"
                                                        "Select GL Source Account\r\n");
+    QTest::newRow("adjustment beyond an int") << true << QStringLiteral("3000000000") << QStringLiteral("-")
+                                              << QStringLiteral("Enter the qty adjustment of the item\r\n");
+    // 12 on hand: the new quantity would pass the largest int.
+    QTest::newRow("new qty beyond an int") << true << QStringLiteral("2,147,483,647") << QStringLiteral("-")
+                                           << QStringLiteral("The new qty is out of range\r\n");
     QTest::newRow("account cleared") << true << QStringLiteral("3") << QString()
                                      << QStringLiteral("Select GL Source Account\r\n");
     QTest::newRow("account typed, not chosen") << true << QStringLiteral("3") << QStringLiteral("9999")

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void leavingParses();
     void unparsableKeepsPreviousValue_data();
     void unparsableKeepsPreviousValue();
+    void intRangeRefusesWhatDoesNotFit_data();
+    void intRangeRefusesWhatDoesNotFit();
     void focusShowsPlainNumberAndBorder();
     void keyParsesBeforePassingOn_data();
     void keyParsesBeforePassingOn();
@@ -171,6 +174,47 @@ void TestNumberEdits::unparsableKeepsPreviousValue()
         QCOMPARE(screen.money()->getMoney(), before);
         QCOMPARE(screen.money()->getMoney()->getRawAmount(), qint64(250000));
     }
+}
+
+void TestNumberEdits::intRangeRefusesWhatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("largest int") << "2147483647" << true;
+    QTest::newRow("smallest int") << "-2147483648" << true;
+    QTest::newRow("largest int, grouped") << "2,147,483,647" << true;
+    QTest::newRow("one past the largest int") << "2147483648" << false;
+    QTest::newRow("three thousand million") << "3000000000" << false;
+    QTest::newRow("one below the smallest int") << "-2147483649" << false;
+    QTest::newRow("largest exact whole number") << "9007199254740991" << false;
+}
+
+void TestNumberEdits::intRangeRefusesWhatDoesNotFit()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, valid);
+
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    Screen screen(App);
+    screen.edit->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    QVERIFY(screen.show());
+    screen.typeAndLeave(QStringLiteral("7"));
+    screen.typeAndLeave(typed);
+
+    QCOMPARE(screen.edit->isValid(), valid);
+    if (valid) {
+        QCOMPARE(screen.edit->value(), QLocale(QStringLiteral("en_US")).toDouble(typed));
+        return;
+    }
+    QCOMPARE(screen.edit->text(), typed);
+    QCOMPARE(screen.edit->value(), 7.0);
+
+    // Without a range the same number is taken.
+    Screen wide(App);
+    QVERIFY(wide.show());
+    wide.typeAndLeave(typed);
+    QVERIFY(wide.edit->isValid());
 }
 
 void TestNumberEdits::focusShowsPlainNumberAndBorder()
