@@ -5,6 +5,7 @@
 #include "entityitem.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -98,7 +99,7 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::search(HYXPaging *criteria)
 {
     const QString filter = criteria ? criteria->valueOf(QStringLiteral("filter")) : QString();
     const QString parent = criteria ? criteria->valueOf(QStringLiteral("parent")) : QString();
-    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    const QString pattern = containsPattern(filter);
     QList<EntityGroupedItem *> components;
     qDebug() << "search:" << filter;
     QSqlQuery query = newQuery();
