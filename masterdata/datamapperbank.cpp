@@ -42,7 +42,9 @@ QList<HYXMigration *> DataMapperBank::getMigrations()
 
 QList<EntityBank *> DataMapperBank::search(const QString &filter)
 {
-    const QString pattern = containsPattern(filter);
+    // Compared with lower-cased columns, so the filter is too: the account
+    // lookup boxes pass the text as typed.
+    const QString pattern = containsPattern(filter.toLower());
     HYXPaging paging;
     paging.addWhere(QStringLiteral("lower(bank.kode) like "), pattern);
     paging.addWhere(QStringLiteral(" OR lower(bank.nama) like "), pattern);

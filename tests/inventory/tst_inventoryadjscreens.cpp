@@ -38,6 +38,8 @@ private slots:
     void dateChangeRereadsQtyOnHand();
     void refusedForm_data();
     void refusedForm();
+    void accountLookupIgnoresCaseAndNamesTheType_data();
+    void accountLookupIgnoresCaseAndNamesTheType();
     void failedStoreKeepsFormOpenAndStoresNothing();
     void addWithoutGrantOpensNoForm();
     void listFilter_data();
@@ -294,6 +296,50 @@ void TestInventoryAdjScreens::refusedForm()
     QCOMPARE(answers.last().text, messages);
     QCOMPARE(stockTakes(), 0);
     QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 0);
+}
+
+void TestInventoryAdjScreens::accountLookupIgnoresCaseAndNamesTheType_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("offered"); // code, name and type of each row
+
+    QTest::newRow("name in its own case") << QStringLiteral("Cost")
+                                          << QStringList{QStringLiteral("5000 | Cost of Sales | Expense")};
+    QTest::newRow("name in capitals") << QStringLiteral("SALES")
+                                      << QStringList{QStringLiteral("4000 | Sales | Income"),
+                                                     QStringLiteral("5000 | Cost of Sales | Expense")};
+    QTest::newRow("name in lower case") << QStringLiteral("inventory")
+                                        << QStringList{QStringLiteral("1200 | Inventory | Cash")};
+}
+
+void TestInventoryAdjScreens::accountLookupIgnoresCaseAndNamesTheType()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, offered);
+    login(EntityAccess::ALL, EntityAccess::ALL);
+    openTab();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QStringList rows;
+    QStringList chosen;
+    driver.onNextForm([&](QDialog *form) {
+        Form::type(form, "txtSourceAccount", typed);
+        QTreeWidget *popup = Form::edit(form, "txtSourceAccount")->findChild<HYXTextBoxExtender *>()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        for (int row = 0; row < popup->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem *item = popup->topLevelItem(row);
+            rows << item->text(0) + QLatin1String(" | ") + item->text(1) + QLatin1String(" | ") + item->text(2);
+        }
+        popup->setCurrentItem(popup->topLevelItem(0));
+        QTest::keyClick(popup, Qt::Key_Return);
+        chosen << Form::text(form, "txtSourceAccount") << Form::text(form, "lblSource");
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    press(Qt::Key_F12);
+    QCOMPARE(rows, offered);
+    const QStringList first = offered.first().split(QStringLiteral(" | "));
+    QCOMPARE(chosen, (QStringList{first.at(0), first.at(1)}));
+    QCOMPARE(answers.count(), 0);
 }
 
 void TestInventoryAdjScreens::failedStoreKeepsFormOpenAndStoresNothing()
