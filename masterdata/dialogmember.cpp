@@ -33,6 +33,7 @@ DialogMember::DialogMember(QWidget *parent)
     ui->setupUi(this);
     ui->dateExpired->setDisplayFormat(AppContext::instance()->getDateFormat());
     ui->dateExpired->setDate(QDate::currentDate().addYears(1));
+    ui->txtDiscPerc->setRange(0, 100);
     QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
 }
 
@@ -72,7 +73,8 @@ HYXEntity *DialogMember::getEntity()
     m_member->setTelp(ui->txtTelp->text());
     m_member->setEmail(ui->txtEmail->text());
     m_member->setExpiredDate(ui->dateExpired->date());
-    m_member->setDiscountPercentage(ui->txtDiscPerc->value());
+    // An empty field is no discount.
+    m_member->setDiscountPercentage(ui->txtDiscPerc->text().isEmpty() ? 0.0 : ui->txtDiscPerc->value());
     return m_member;
 }
 
@@ -88,6 +90,8 @@ bool DialogMember::validate()
     const QString email = ui->txtEmail->text();
     if (!email.isEmpty() && !isEmailAddress(email))
         addError(ui->txtEmail, tr("Enter the valid email address"));
+    if (!ui->txtDiscPerc->text().isEmpty() && !ui->txtDiscPerc->isValid())
+        addError(ui->txtDiscPerc, tr("Enter the discount between 0-100"));
     return !hasErrors();
 }
 

@@ -190,9 +190,20 @@ void TestMemberScreens::addMember_data()
     MemberForm blanks = dewi;
     blanks.alamat = QStringLiteral("  ");
     QTest::newRow("address of blanks") << blanks << QString();
-    MemberForm notNumber = dewi;
-    notNumber.discount = QStringLiteral("abc");
-    QTest::newRow("discount not a number stores 0") << notNumber << QString();
+    MemberForm noDiscount = dewi;
+    noDiscount.discount.clear();
+    QTest::newRow("no discount") << noDiscount << QString();
+    MemberForm whole = dewi;
+    whole.discount = QStringLiteral("100");
+    QTest::newRow("discount of 100") << whole << QString();
+    const QStringList badDiscounts = {QStringLiteral("abc"), QStringLiteral("1e309"), QStringLiteral("150"),
+                                      QStringLiteral("100.5"), QStringLiteral("-20")};
+    for (const QString &discount : badDiscounts) {
+        MemberForm bad = dewi;
+        bad.discount = discount;
+        QTest::newRow(qPrintable(QStringLiteral("discount '%1'").arg(discount)))
+            << bad << QStringLiteral("Enter the discount between 0-100\r\n");
+    }
 
     QTest::newRow("everything empty")
         << MemberForm{} << QStringLiteral("Enter the member code\r\nEnter the member name\r\nEnter the address\r\n"
@@ -253,7 +264,7 @@ void TestMemberScreens::addMember()
     QCOMPARE(stored(typed.kode, QStringLiteral("alamat")), typed.alamat);
     QCOMPARE(stored(typed.kode, QStringLiteral("email")), typed.email);
     QCOMPARE(stored(typed.kode, QStringLiteral("expired_date")), QDate::currentDate().addYears(1).toString(Qt::ISODate));
-    const double discount = typed.discount == QLatin1String("abc") ? 0.0 : 7.5;
+    const double discount = typed.discount.isEmpty() ? 0.0 : typed.discount.toDouble();
     QCOMPARE(stored(typed.kode, QStringLiteral("discount_percentage")).toDouble(), discount);
     QCOMPARE(stored(typed.kode, QStringLiteral("createdBy")).toInt(), admin);
     QCOMPARE(countText(), QStringLiteral("4 Items"));
