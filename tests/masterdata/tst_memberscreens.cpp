@@ -53,6 +53,8 @@ private slots:
     void addMember();
     void editMember_data();
     void editMember();
+    void editKeepsExpiry_data();
+    void editKeepsExpiry();
     void staleEditKeepsFormOpen();
     void deleteAsksForEachAndReloadsOnce();
     void accessRefused_data();
@@ -325,6 +327,44 @@ void TestMemberScreens::editMember()
     QCOMPARE(stored(newKode, QStringLiteral("discount_percentage")).toDouble(), 10.0);
     QCOMPARE(memberCount(), 3);
     QVERIFY(Form::column(table(), 1).contains(newKode));
+}
+
+void TestMemberScreens::editKeepsExpiry_data()
+{
+    QTest::addColumn<QString>("kode");
+    QTest::addColumn<QDate>("expiry"); // null: none
+
+    QTest::newRow("no expiry stays empty") << QStringLiteral("m02") << QDate();
+    QTest::newRow("an expiry stays") << QStringLiteral("M01") << QDate(2030, 1, 31);
+}
+
+void TestMemberScreens::editKeepsExpiry()
+{
+    QFETCH(QString, kode);
+    QFETCH(QDate, expiry);
+    QVERIFY(ContactsFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
+    openTab();
+    Form::selectRows(table(), {kode});
+
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QString shown;
+    QString expected;
+    driver.onNextForm([&](QDialog *form) {
+        auto date = form->findChild<QDateEdit *>(QStringLiteral("dateExpired"));
+        shown = date->text().trimmed();
+        expected = expiry.isValid() ? expiry.toString(date->displayFormat()) : QString();
+        Form::type(form, "txtNama", QStringLiteral("Renamed"));
+        Form::press(form, QDialogButtonBox::Ok);
+    });
+    Form::shortcut(table(), Qt::Key_F2);
+
+    QCOMPARE(driver.formsHandled(), 1);
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(shown, expected);
+    QCOMPARE(stored(kode, QStringLiteral("nama")), QStringLiteral("Renamed"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select expired_date from member where kode = '%1'").arg(kode)).toDate(),
+             expiry);
 }
 
 void TestMemberScreens::staleEditKeepsFormOpen()
