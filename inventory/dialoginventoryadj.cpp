@@ -62,7 +62,10 @@ DialogInventoryAdj::~DialogInventoryAdj()
 
 void DialogInventoryAdj::onItemSelected()
 {
-    m_item = m_itemLookup->getSelectedEntity();
+    const EntityItem *picked = m_itemLookup->getSelectedEntity();
+    // The lookup frees its rows at its next search: keep a copy of our own.
+    chooseItem(picked ? qobject_cast<EntityItem *>(m_itemBusiness->find(picked->getId())) : nullptr);
+    m_itemBusiness->clearErrors();
     if (!m_item) {
         ui->txtKode->clear();
         ui->txtNama->clear();
@@ -77,6 +80,16 @@ void DialogInventoryAdj::onItemSelected()
     ui->txtQtyOnHand->setValue(m_business->getQtyOnHand(m_item, ui->dateQtyOnHand->date()));
     chooseSourceByCode(m_item->getCostOfSalesAcctCode());
     recomputeNewQty();
+}
+
+void DialogInventoryAdj::chooseItem(EntityItem *item)
+{
+    // An item of a stock take given to setEntity belongs to that stock take.
+    if (m_item && m_item != item && m_item->parent() == this)
+        delete m_item;
+    m_item = item;
+    if (item)
+        item->setParent(this);
 }
 
 void DialogInventoryAdj::chooseSourceByCode(const QString &code)
@@ -142,6 +155,8 @@ bool DialogInventoryAdj::validate()
 {
     if (ui->txtKode->text().isEmpty())
         addError(ui->txtKode, tr("Enter the item code"));
+    else if (!m_item || m_item->getKode().compare(ui->txtKode->text(), Qt::CaseInsensitive) != 0)
+        addError(ui->txtKode, tr("Choose the item from the list"));
     if (!ui->txtStok->isValid())
         addError(ui->txtStok, tr("Enter the qty adjustment of the item"));
     else if (!fitsInt(std::trunc(ui->txtQtyOnHand->value()) + std::trunc(ui->txtStok->value())))

@@ -38,6 +38,8 @@ private slots:
     void dateChangeRereadsQtyOnHand();
     void refusedForm_data();
     void refusedForm();
+    void itemKeptWhileCodeBoxSearchesAgain_data();
+    void itemKeptWhileCodeBoxSearchesAgain();
     void accountLookupIgnoresCaseAndNamesTheType_data();
     void accountLookupIgnoresCaseAndNamesTheType();
     void failedStoreKeepsFormOpenAndStoresNothing();
@@ -296,6 +298,54 @@ void TestInventoryAdjScreens::refusedForm()
     QCOMPARE(answers.last().text, messages);
     QCOMPARE(stockTakes(), 0);
     QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 0);
+}
+
+void TestInventoryAdjScreens::itemKeptWhileCodeBoxSearchesAgain_data()
+{
+    QTest::addColumn<QString>("retyped"); // into the code box after ABC was chosen
+    QTest::addColumn<QString>("message"); // empty: stored for ABC
+
+    QTest::newRow("same code typed again") << QStringLiteral("ABC") << QString();
+    QTest::newRow("same code in lower case") << QStringLiteral("abc") << QString();
+    QTest::newRow("another code, nothing chosen") << QStringLiteral("XYZ")
+                                                   << QStringLiteral("Choose the item from the list\r\n");
+}
+
+void TestInventoryAdjScreens::itemKeptWhileCodeBoxSearchesAgain()
+{
+    QFETCH(QString, retyped);
+    QFETCH(QString, message);
+    login(EntityAccess::ALL, EntityAccess::ALL);
+    openTab();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool stayedOpen = false;
+    QString name;
+    driver.onNextForm([&](QDialog *form) {
+        pickItem(form, QStringLiteral("ABC"));
+        Form::type(form, "txtStok", QStringLiteral("-2"));
+        // The box searches again, which frees the rows it found before, and
+        // closes without a choice; the name still shows.
+        Form::type(form, "txtKode", retyped);
+        auto lookup = Form::edit(form, "txtKode")->findChild<HYXTextBoxExtender *>();
+        QTRY_VERIFY(lookup->popup()->isVisible());
+        QTest::keyClick(lookup->popup(), Qt::Key_Escape);
+        name = Form::text(form, "txtNama");
+        Form::press(form, QDialogButtonBox::Ok);
+        stayedOpen = form->isVisible();
+    });
+    press(Qt::Key_F12);
+    QCOMPARE(name, QStringLiteral("Item ABC"));
+    if (!message.isEmpty()) {
+        QVERIFY(stayedOpen);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text, message);
+        QCOMPARE(stockTakes(), 0);
+        return;
+    }
+    QVERIFY2(!stayedOpen, qPrintable(answers.last().text));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(stockTakes(QStringLiteral("where item_id = %1 and qty_adj = -2 and qty = 10").arg(m_item)), 1);
 }
 
 void TestInventoryAdjScreens::accountLookupIgnoresCaseAndNamesTheType_data()
