@@ -27,6 +27,7 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void on_btnSearch_clicked();
+    void on_btnRefresh_clicked();
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDelete_clicked();
