@@ -3,6 +3,7 @@
 #include "entityappconfig.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 
 DataMapperAppConfig::DataMapperAppConfig(QObject *parent)
@@ -69,7 +70,7 @@ EntityAppConfig *DataMapperAppConfig::getByKey(const QString &key)
 
 QList<EntityAppConfig *> DataMapperAppConfig::getLike(const QString &text)
 {
-    return lookup(QStringLiteral("appkey like "), QLatin1Char('%') + text + QLatin1Char('%'));
+    return lookup(QStringLiteral("appkey like "), containsPattern(text));
 }
 
 bool DataMapperAppConfig::setValue(const QString &key, const QString &value)

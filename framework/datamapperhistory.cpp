@@ -126,7 +126,7 @@ HYXEntity *DataMapperHistory::createEntity()
 bool DataMapperHistory::saveHistory(HYXEntity *entity, int userId, int operationId)
 {
     QSqlQuery query = newQuery();
-    query.prepare(QStringLiteral("insert into ") + tableName
+    const bool prepared = query.prepare(QStringLiteral("insert into ") + tableName
                   + QLatin1String(" ( version_id,class_name,item_id,saved_date,data_json,sha1_hash,user_id,operation_id"
                                   ") values (?,?,?,now(),?,?,?,?)"));
     const QByteArray data = QJsonDocument(toJson(entity)).toJson();
@@ -138,8 +138,8 @@ bool DataMapperHistory::saveHistory(HYXEntity *entity, int userId, int operation
     query.bindValue(4, digest);
     query.bindValue(5, userId);
     query.bindValue(6, operationId);
-    query.exec();
-    if (query.lastError().isValid()) {
+    // Executing after a failed prepare would only replace its error.
+    if (!prepared || !query.exec()) {
         setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
         qDebug() << errorText();
         return false;

@@ -3,6 +3,7 @@
 #include "entitykey.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -73,7 +74,7 @@ EntityKey *DataMapperKey::generateKey(const QString &keyName)
 QList<EntityKey *> DataMapperKey::search(const QString &text)
 {
     HYXPaging paging;
-    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    const QString pattern = containsPattern(text);
     paging.addWhere(QStringLiteral("lower(key_name) like "), pattern);
     paging.addWhere(QStringLiteral(" OR lower(key_name) like "), pattern);
     paging.addOrder(QStringLiteral("key_name"), QStringLiteral("asc"));

@@ -643,9 +643,10 @@ void HYXDataMapper::checkStale(HYXEntity *entity)
 {
     const QString t = getTableName();
     QSqlQuery query = newQuery();
-    query.prepare(QStringLiteral("select * from ") + t + QLatin1String(" where ") + t + QLatin1String(".id = :id"));
+    const bool prepared =
+        query.prepare(QStringLiteral("select * from ") + t + QLatin1String(" where ") + t + QLatin1String(".id = :id"));
     query.bindValue(QStringLiteral(":id"), entity->getId());
-    if (!query.exec())
+    if (!prepared || !query.exec())
         return;
     if (query.next()) {
         const int version = value(query, QStringLiteral("version")).toInt();

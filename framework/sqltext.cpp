@@ -50,3 +50,18 @@ QString sqlWithBoundValues(const QSqlQuery &query, const QSet<int> &masked)
     }
     return out;
 }
+
+QString containsPattern(const QString &text)
+{
+    QString pattern;
+    pattern.reserve(text.size() + 8);
+    pattern += QLatin1Char('%');
+    for (const QChar c : text) {
+        // Backslash is the default escape character of PostgreSQL's LIKE.
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    pattern += QLatin1Char('%');
+    return pattern;
+}

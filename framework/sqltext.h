@@ -11,4 +11,9 @@ class QSqlQuery;
 // written as ****, so secrets never reach a message or the log.
 QString sqlWithBoundValues(const QSqlQuery &query, const QSet<int> &masked = QSet<int>());
 
+// The bound pattern of a LIKE that finds the text anywhere in a column. The
+// wildcards % and _ and the escape character \ in the text are escaped, so
+// a search matches them as typed.
+QString containsPattern(const QString &text);
+
 #endif

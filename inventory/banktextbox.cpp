@@ -47,7 +47,7 @@ QVariant BankTextBox::itemData(int row, int column)
     case 1:
         return account->getNama();
     case 2:
-        return QString::number(account->getAccountType());
+        return account->getAccountTypeName();
     default:
         return QString();
     }

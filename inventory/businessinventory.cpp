@@ -55,6 +55,10 @@ int BusinessInventory::getQtyOnHand(EntityItem *item, const QDate &date)
     const int itemId = item->getId();
     std::unique_ptr<EntityStockTake> stockTake(m_stockTakeMapper->getStokTakeByDate(date, item));
     m_stockTakeMapper->clearError();
+    // A document table that does not exist yet holds nothing: it is not read.
+    StockQuantities::DocumentTables tables;
+    QString error;
+    StockQuantities::documentTables(&tables, &error);
     int base = 0;
     int purchased = 0;
     int sold = 0;
@@ -62,14 +66,14 @@ int BusinessInventory::getQtyOnHand(EntityItem *item, const QDate &date)
     if (stockTake) {
         const QDate from = stockTake->getStockTakeDate();
         base = stockTake->getQty();
-        purchased = StockQuantities::purchased(from, date, itemId);
-        sold = StockQuantities::sold(from, date, itemId);
-        returned = StockQuantities::returned(from, date, itemId);
+        purchased = tables.purchases ? StockQuantities::purchased(from, date, itemId) : 0;
+        sold = tables.sales ? StockQuantities::sold(from, date, itemId) : 0;
+        returned = tables.returns ? StockQuantities::returned(from, date, itemId) : 0;
     } else {
         base = openingStock(itemId);
-        purchased = StockQuantities::purchased(date, itemId);
-        sold = StockQuantities::sold(date, itemId);
-        returned = StockQuantities::returned(date, itemId);
+        purchased = tables.purchases ? StockQuantities::purchased(date, itemId) : 0;
+        sold = tables.sales ? StockQuantities::sold(date, itemId) : 0;
+        returned = tables.returns ? StockQuantities::returned(date, itemId) : 0;
     }
     qDebug() << " laswt:" << base << " qtyAcq:" << purchased << " qtyUsed:" << sold << " qtyReturned:" << returned;
     return base + purchased - sold - returned;
@@ -80,8 +84,10 @@ QHash<int, int> BusinessInventory::getQtyOnHand(const QList<int> &itemIds, const
     QHash<int, int> result;
     if (itemIds.isEmpty())
         return result;
+    StockQuantities::DocumentTables tables;
     QString error;
-    if (StockQuantities::onHand(date, &itemIds, &result, &error))
+    if (StockQuantities::documentTables(&tables, &error)
+        && StockQuantities::onHand(date, &itemIds, tables, &result, &error))
         return result;
     return oneByOne(itemIds, date);
 }
@@ -89,14 +95,15 @@ QHash<int, int> BusinessInventory::getQtyOnHand(const QList<int> &itemIds, const
 QHash<int, int> BusinessInventory::getQtyOnHandOfAll(const QDate &date)
 {
     QHash<int, int> result;
+    StockQuantities::DocumentTables tables;
     QString error;
-    if (StockQuantities::onHand(date, nullptr, &result, &error))
+    if (StockQuantities::documentTables(&tables, &error) && StockQuantities::onHand(date, nullptr, tables, &result, &error))
         return result;
     return oneByOne(StockQuantities::allItemIds(), date);
 }
 
-// When the one statement fails (a document table still missing, say), each
-// item's figure is still what getQtyOnHand gives, failing sums counting 0.
+// When the one statement fails, each item's figure is still what
+// getQtyOnHand gives, failing sums counting 0.
 QHash<int, int> BusinessInventory::oneByOne(const QList<int> &itemIds, const QDate &date)
 {
     QHash<int, int> result;

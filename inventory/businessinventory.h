@@ -35,9 +35,10 @@ public:
     // The item's stock at the end of the date. Never fails: a failing query
     // counts as no stock take or as a sum of 0.
     int getQtyOnHand(EntityItem *item, const QDate &date);
-    // The same figure for many items in one statement, by item id: for the
-    // given ids, or for every item. Falls back to one item at a time when
-    // that statement fails, so the figures stay the same.
+    // The same figure for many items in one statement (after one that finds
+    // out which document tables exist), by item id: for the given ids, or
+    // for every item. Falls back to one item at a time when that statement
+    // fails, so the figures stay the same.
     QHash<int, int> getQtyOnHand(const QList<int> &itemIds, const QDate &date);
     QHash<int, int> getQtyOnHandOfAll(const QDate &date);
 

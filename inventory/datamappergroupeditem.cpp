@@ -5,6 +5,7 @@
 #include "entityitem.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -54,10 +55,11 @@ HYXEntity *DataMapperGroupedItem::loadProperties(QSqlQuery &query, HYXEntity *en
 EntityGroupedItem *DataMapperGroupedItem::getGroupedItemByParentIdAndItemId(int itemId, int groupedItemId)
 {
     QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where parent_id = :parent and original_item_id = :itemid"));
+    const bool prepared =
+        query.prepare(selectStatement() + QLatin1String(" where parent_id = :parent and original_item_id = :itemid"));
     query.bindValue(QStringLiteral(":parent"), groupedItemId);
     query.bindValue(QStringLiteral(":itemid"), itemId);
-    if (!query.exec()) {
+    if (!prepared || !query.exec()) {
         setError(query.lastError().text());
         qDebug() << "getGroupedItemByParentIdAndItemId" << query.lastError().text() << boundQueryText(query);
         return nullptr;
@@ -72,10 +74,10 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::findByOriginalItem(int itemId)
     QList<EntityGroupedItem *> components;
     // Not forward-only: each row runs one more statement for its Parent.
     QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where original_item_id = :itemId"));
+    const bool prepared = query.prepare(selectStatement() + QLatin1String(" where original_item_id = :itemId"));
     query.bindValue(QStringLiteral(":itemId"), itemId);
     qDebug() << boundQueryText(query);
-    if (!query.exec()) {
+    if (!prepared || !query.exec()) {
         setError(query.lastError().text());
         qDebug() << "findByOriginalItem" << query.lastError().text();
         return components;
@@ -98,19 +100,19 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::search(HYXPaging *criteria)
 {
     const QString filter = criteria ? criteria->valueOf(QStringLiteral("filter")) : QString();
     const QString parent = criteria ? criteria->valueOf(QStringLiteral("parent")) : QString();
-    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    const QString pattern = containsPattern(filter);
     QList<EntityGroupedItem *> components;
     qDebug() << "search:" << filter;
     QSqlQuery query = newQuery();
-    query.prepare(selectStatement()
-                  + QLatin1String(" where parent_id = :parent and (lower(item.kode) like :kode OR "
-                                  "lower(item.nama) like :nama)"));
+    const bool prepared = query.prepare(selectStatement()
+                                        + QLatin1String(" where parent_id = :parent and (lower(item.kode) like :kode OR "
+                                                        "lower(item.nama) like :nama)"));
     // An id; an empty or malformed value matches no grouped item.
     query.bindValue(QStringLiteral(":parent"), parent.toInt());
     query.bindValue(QStringLiteral(":kode"), pattern);
     query.bindValue(QStringLiteral(":nama"), pattern);
     qDebug() << boundQueryText(query);
-    if (!query.exec()) {
+    if (!prepared || !query.exec()) {
         setError(query.lastError().text());
         qDebug() << "search" << query.lastError().text();
         return components;

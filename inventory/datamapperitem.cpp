@@ -8,6 +8,7 @@
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
 #include "money.h"
+#include "sqltext.h"
 
 #include <QDebug>
 
@@ -20,11 +21,6 @@ QList<EntityItem *> toItems(const QList<HYXEntity *> &rows)
     for (HYXEntity *row : rows)
         items.append(static_cast<EntityItem *>(row));
     return items;
-}
-
-QString containsPattern(const QString &text)
-{
-    return QLatin1Char('%') + text.toLower() + QLatin1Char('%');
 }
 
 }
@@ -128,7 +124,8 @@ QList<EntityItem *> DataMapperItem::search(HYXPaging *criteria)
     const QString nama = criteria ? criteria->valueOf(QStringLiteral("nama")) : QString();
     const QString jenis = criteria ? criteria->valueOf(QStringLiteral("jenis")) : QString();
     QString condition = QStringLiteral("(lower(item.kode) like :kode OR lower(item.nama) like :nama)");
-    Binds binds{{QStringLiteral(":kode"), containsPattern(kode)}, {QStringLiteral(":nama"), containsPattern(nama)}};
+    Binds binds{{QStringLiteral(":kode"), containsPattern(kode.toLower())},
+                {QStringLiteral(":nama"), containsPattern(nama.toLower())}};
     if (!jenis.isEmpty()) {
         condition += QLatin1String(" and jenis_item.kode = :itemtype");
         binds.append({QStringLiteral(":itemtype"), jenis});
@@ -155,8 +152,8 @@ QList<EntityItem *> DataMapperItem::searchByKind(int kind, HYXPaging *criteria)
     QString condition =
         QStringLiteral("item_type = :type and (lower(item.kode) like :kode OR lower(item.nama) like :nama)");
     Binds binds{{QStringLiteral(":type"), kind},
-                {QStringLiteral(":kode"), containsPattern(kode)},
-                {QStringLiteral(":nama"), containsPattern(nama)}};
+                {QStringLiteral(":kode"), containsPattern(kode.toLower())},
+                {QStringLiteral(":nama"), containsPattern(nama.toLower())}};
     if (type != QLatin1String("-1")) {
         condition += QLatin1String(" and jenis = :jenis");
         binds.append({QStringLiteral(":jenis"), type.toInt()});

@@ -72,10 +72,11 @@ HYXEntity *DataMapperItemHistory::loadProperties(QSqlQuery &query, HYXEntity *en
 EntityItemHistory *DataMapperItemHistory::findByTransaction(int transType, int transId)
 {
     QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where tran_type = :transType and tran_id = :transId  "));
+    const bool prepared =
+        query.prepare(selectStatement() + QLatin1String(" where tran_type = :transType and tran_id = :transId  "));
     query.bindValue(QStringLiteral(":transType"), transType);
     query.bindValue(QStringLiteral(":transId"), transId);
-    if (!query.exec()) {
+    if (!prepared || !query.exec()) {
         setError(query.lastError().text());
         qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
         return nullptr;
@@ -107,11 +108,11 @@ QList<EntityItemHistory *> DataMapperItemHistory::findAllKartuStok(const KartuSt
 int DataMapperItemHistory::balanceBefore(int itemId, const QDate &date)
 {
     QSqlQuery query = newQuery();
-    query.prepare(QStringLiteral("select coalesce(sum(qty_in - qty_out), 0) from item_history "
-                                 "where item_id = :item_id and trans_date < :date"));
+    const bool prepared = query.prepare(QStringLiteral("select coalesce(sum(qty_in - qty_out), 0) from item_history "
+                                                       "where item_id = :item_id and trans_date < :date"));
     query.bindValue(QStringLiteral(":item_id"), itemId);
     query.bindValue(QStringLiteral(":date"), dateToString(date));
-    if (!query.exec() || !query.next()) {
+    if (!prepared || !query.exec() || !query.next()) {
         setError(query.lastError().text());
         qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
         return 0;

@@ -4,6 +4,7 @@
 #include "entityjenisitem.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 DataMapperJenisItem::DataMapperJenisItem(QObject *parent)
     : AppDataMapper(parent)
@@ -41,7 +42,7 @@ EntityJenisItem *DataMapperJenisItem::findByCode(const QString &code)
 
 QList<EntityJenisItem *> DataMapperJenisItem::search(const QString &filter)
 {
-    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    const QString pattern = containsPattern(filter);
     HYXPaging paging;
     paging.addWhere(QStringLiteral("lower(kode) like "), pattern);
     paging.addWhere(QStringLiteral(" OR lower(nama) like "), pattern);

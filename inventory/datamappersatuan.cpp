@@ -4,6 +4,7 @@
 #include "entitysatuan.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 DataMapperSatuan::DataMapperSatuan(QObject *parent)
     : AppDataMapper(parent)
@@ -41,7 +42,7 @@ EntitySatuan *DataMapperSatuan::findByCode(const QString &code)
 
 QList<EntitySatuan *> DataMapperSatuan::search(const QString &filter)
 {
-    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    const QString pattern = containsPattern(filter);
     HYXPaging paging;
     paging.addWhere(QStringLiteral("lower(kode) like "), pattern);
     paging.addWhere(QStringLiteral(" OR lower(nama) like "), pattern);

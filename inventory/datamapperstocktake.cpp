@@ -79,13 +79,14 @@ QList<EntityStockTake *> DataMapperStockTake::findAllByItemCode(const QString &c
     QList<EntityStockTake *> rows;
     QSqlQuery query = newQuery();
     const QString order = QStringLiteral(" order by item.id");
+    bool prepared = false;
     if (code.isEmpty()) {
-        query.prepare(selectStatement() + order);
+        prepared = query.prepare(selectStatement() + order);
     } else {
-        query.prepare(selectStatement() + QLatin1String(" where lower(item.kode) = :kode") + order);
+        prepared = query.prepare(selectStatement() + QLatin1String(" where lower(item.kode) = :kode") + order);
         query.bindValue(QStringLiteral(":kode"), code);
     }
-    if (!query.exec()) {
+    if (!prepared || !query.exec()) {
         qDebug() << "findAllByItemCode" << query.lastError().text() << boundQueryText(query);
         return rows;
     }

@@ -14,7 +14,19 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+
+namespace {
+
+// The quantities are stored as ints.
+bool fitsInt(double number)
+{
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+}
 
 DialogInventoryAdj::DialogInventoryAdj(QWidget *parent)
     : HYXDialog(parent)
@@ -24,6 +36,7 @@ DialogInventoryAdj::DialogInventoryAdj(QWidget *parent)
     , m_bankBusiness(PosBusinessRegistry::instance()->getBank())
 {
     ui->setupUi(this);
+    ui->txtStok->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     m_itemLookup = new ItemTextBox(ui->txtKode, m_itemBusiness);
     connect(m_itemLookup, &ItemTextBox::onItemSelected, this, &DialogInventoryAdj::onItemSelected);
     m_itemLookup->setNextFocusWidget(ui->txtStok);
@@ -49,7 +62,10 @@ DialogInventoryAdj::~DialogInventoryAdj()
 
 void DialogInventoryAdj::onItemSelected()
 {
-    m_item = m_itemLookup->getSelectedEntity();
+    const EntityItem *picked = m_itemLookup->getSelectedEntity();
+    // The lookup frees its rows at its next search: keep a copy of our own.
+    chooseItem(picked ? qobject_cast<EntityItem *>(m_itemBusiness->find(picked->getId())) : nullptr);
+    m_itemBusiness->clearErrors();
     if (!m_item) {
         ui->txtKode->clear();
         ui->txtNama->clear();
@@ -64,6 +80,16 @@ void DialogInventoryAdj::onItemSelected()
     ui->txtQtyOnHand->setValue(m_business->getQtyOnHand(m_item, ui->dateQtyOnHand->date()));
     chooseSourceByCode(m_item->getCostOfSalesAcctCode());
     recomputeNewQty();
+}
+
+void DialogInventoryAdj::chooseItem(EntityItem *item)
+{
+    // An item of a stock take given to setEntity belongs to that stock take.
+    if (m_item && m_item != item && m_item->parent() == this)
+        delete m_item;
+    m_item = item;
+    if (item)
+        item->setParent(this);
 }
 
 void DialogInventoryAdj::chooseSourceByCode(const QString &code)
@@ -88,10 +114,13 @@ void DialogInventoryAdj::onSourceSelected()
 
 void DialogInventoryAdj::recomputeNewQty()
 {
-    const int onHand = static_cast<int>(ui->txtQtyOnHand->value());
+    const double onHand = std::trunc(ui->txtQtyOnHand->value());
     // Read without value(): that would reformat the text while it is typed.
-    const int adjustment = static_cast<int>(ui->txtStok->numberLocale().toDouble(ui->txtStok->text()));
-    ui->txtNewQty->setValue(onHand + adjustment);
+    // Summed as doubles, so a sum no int holds shows as it is; validate
+    // refuses it.
+    bool ok = false;
+    const double adjustment = ui->txtStok->numberLocale().toDouble(ui->txtStok->text(), &ok);
+    ui->txtNewQty->setValue(onHand + (ok && std::isfinite(adjustment) ? std::trunc(adjustment) : 0.0));
 }
 
 void DialogInventoryAdj::readQtyOnHand(const QDate &date)
@@ -126,8 +155,12 @@ bool DialogInventoryAdj::validate()
 {
     if (ui->txtKode->text().isEmpty())
         addError(ui->txtKode, tr("Enter the item code"));
+    else if (!m_item || m_item->getKode().compare(ui->txtKode->text(), Qt::CaseInsensitive) != 0)
+        addError(ui->txtKode, tr("Choose the item from the list"));
     if (!ui->txtStok->isValid())
         addError(ui->txtStok, tr("Enter the qty adjustment of the item"));
+    else if (!fitsInt(std::trunc(ui->txtQtyOnHand->value()) + std::trunc(ui->txtStok->value())))
+        addError(ui->txtStok, tr("The new qty is out of range"));
     if (ui->txtSourceAccount->text().isEmpty())
         addError(ui->txtSourceAccount, tr("Select GL Source Account"));
     else if (!m_hasSource || ui->txtSourceAccount->text() != m_sourceCode)

@@ -53,6 +53,7 @@ private:
     void readQtyOnHand(const QDate &date);
     void recomputeNewQty();
     void chooseSourceByCode(const QString &code);
+    void chooseItem(EntityItem *item);
 
     Ui::DialogInventoryAdj *ui;
     BusinessItem *m_itemBusiness;
@@ -61,7 +62,7 @@ private:
     ItemTextBox *m_itemLookup;
     BankTextBox *m_bankLookup;
     EntityStockTake *m_stockTake = nullptr;
-    // Owned by the lookup box until its next search.
+    // A copy the form owns, or the item of the stock take given to setEntity.
     QPointer<EntityItem> m_item;
     // The chosen account is kept by its code: the lookup frees its rows.
     QString m_sourceCode;

@@ -6,6 +6,8 @@
 #include "businessstokawal.h"
 #include "posbusinessregistry.h"
 
+#include <limits>
+
 DialogStokAwal::DialogStokAwal(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogStokAwal)
@@ -13,6 +15,8 @@ DialogStokAwal::DialogStokAwal(QWidget *parent)
     , m_business(PosBusinessRegistry::instance()->getBeginningBalance())
 {
     ui->setupUi(this);
+    // Stored as an int: a larger quantity would wrap around.
+    ui->txtStok->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 DialogStokAwal::~DialogStokAwal()

@@ -8,6 +8,7 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 
+#include <limits>
 #include <memory>
 
 DialogSubItem::DialogSubItem(QWidget *parent, HYXBusinessLogic *itemBusiness)
@@ -17,6 +18,8 @@ DialogSubItem::DialogSubItem(QWidget *parent, HYXBusinessLogic *itemBusiness)
     , m_business(PosBusinessRegistry::instance()->getGroupedItem())
 {
     ui->setupUi(this);
+    // Stored as an int: a larger quantity would wrap around.
+    ui->txtJumlah->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     m_lookup = new InventoryTextBox(ui->txtKode, itemBusiness);
     connect(m_lookup, &InventoryTextBox::onItemSelected, this, &DialogSubItem::onInvetorySelected);
 }

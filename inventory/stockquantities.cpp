@@ -46,11 +46,12 @@ using Binds = QList<QPair<QString, QVariant>>;
 int sum(const QString &sql, const Binds &binds)
 {
     QSqlQuery query(ThreadConnection::database());
-    query.prepare(sql);
+    const bool prepared = query.prepare(sql);
     for (const auto &bind : binds)
         query.bindValue(bind.first, bind.second);
     qDebug() << sql << binds;
-    if (!query.exec()) {
+    // Executing after a failed prepare would send one more failing statement.
+    if (!prepared || !query.exec()) {
         qDebug() << "error sql" << query.lastError().text();
         return 0;
     }
@@ -75,25 +76,42 @@ Binds notCancelled(Binds binds)
     return binds;
 }
 
+// The document lines up to the date, over the tables that exist; no rows
+// when none does.
+QString linesStatement(const StockQuantities::DocumentTables &tables)
+{
+    QStringList parts;
+    if (tables.purchases) {
+        parts << QStringLiteral("select d.item_id, h.purchase_date as day, d.qty as qty"
+                                " from acquisition h inner join acquisition_detail d on h.id = d.acquisition_id, prm"
+                                " where h.purchase_date <= prm.day");
+    }
+    if (tables.sales) {
+        parts << QStringLiteral("select d.item_id, h.invoice_date as day, -d.qty as qty"
+                                " from invoice h inner join invoice_detail d on h.id = d.invoice_id, prm"
+                                " where h.invoice_date <= prm.day");
+    }
+    if (tables.returns) {
+        parts << QStringLiteral("select d.item_id, h.credit_note_date as day, -d.qty_returned as qty"
+                                " from credit_note h inner join credit_note_detail d on h.id = d.credit_note_id, prm"
+                                " where h.status <> :status_canceled and h.credit_note_date <= prm.day");
+    }
+    if (parts.isEmpty())
+        return QStringLiteral("select cast(null as integer) as item_id, cast(null as date) as day, 0 as qty where false");
+    return parts.join(QLatin1String(" union all "));
+}
+
 // Every line up to the date is read once, whatever the number of items, and
 // summed by item; a line before its item's latest stock take is left out of
 // the sum, as that stock take's quantity already holds it.
-QString onHandStatement(bool someItems)
+QString onHandStatement(bool someItems, const StockQuantities::DocumentTables &tables)
 {
     QStringList sql;
     sql << QStringLiteral("with prm as (select cast(:date as date) as day),")
         << QStringLiteral("ids as (select unnest(cast(:ids as integer[])) as id),")
         << QStringLiteral("takes as (select distinct on (item_id) item_id, tanggal, qty from stock_take, prm"
                           " where tanggal <= prm.day order by item_id, tanggal desc, id desc),")
-        << QStringLiteral("lines as (select d.item_id, h.purchase_date as day, d.qty"
-                          " from acquisition h inner join acquisition_detail d on h.id = d.acquisition_id, prm"
-                          " where h.purchase_date <= prm.day")
-        << QStringLiteral(" union all select d.item_id, h.invoice_date, -d.qty"
-                          " from invoice h inner join invoice_detail d on h.id = d.invoice_id, prm"
-                          " where h.invoice_date <= prm.day")
-        << QStringLiteral(" union all select d.item_id, h.credit_note_date, -d.qty_returned"
-                          " from credit_note h inner join credit_note_detail d on h.id = d.credit_note_id, prm"
-                          " where h.status <> :status_canceled and h.credit_note_date <= prm.day),")
+        << QStringLiteral("lines as (") + linesStatement(tables) + QLatin1String("),")
         << QStringLiteral("moves as (select lines.item_id, sum(lines.qty) filter"
                           " (where takes.tanggal is null or lines.day >= takes.tanggal) as qty"
                           " from lines left join takes on takes.item_id = lines.item_id group by lines.item_id)")
@@ -147,15 +165,38 @@ int StockQuantities::returned(const QDate &startDate, const QDate &endDate, int 
     return sum(returnSum(InRange), notCancelled(between(startDate, endDate, itemId)));
 }
 
-bool StockQuantities::onHand(const QDate &date, const QList<int> *itemIds, QHash<int, int> *result, QString *error)
+bool StockQuantities::documentTables(DocumentTables *tables, QString *error)
+{
+    *tables = DocumentTables();
+    QSqlQuery query(ThreadConnection::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "select to_regclass('acquisition') is not null and to_regclass('acquisition_detail') is not null,"
+            " to_regclass('invoice') is not null and to_regclass('invoice_detail') is not null,"
+            " to_regclass('credit_note') is not null and to_regclass('credit_note_detail') is not null"))
+        || !query.next()) {
+        *error = query.lastError().text();
+        qDebug() << "error sql" << *error;
+        return false;
+    }
+    tables->purchases = query.value(0).toBool();
+    tables->sales = query.value(1).toBool();
+    tables->returns = query.value(2).toBool();
+    return true;
+}
+
+bool StockQuantities::onHand(const QDate &date, const QList<int> *itemIds, const DocumentTables &tables,
+                             QHash<int, int> *result, QString *error)
 {
     QSqlQuery query(ThreadConnection::database());
     query.setForwardOnly(true);
-    query.prepare(onHandStatement(itemIds != nullptr));
+    const bool prepared = query.prepare(onHandStatement(itemIds != nullptr, tables));
     query.bindValue(QStringLiteral(":date"), HYXDataMapper::dateToString(date));
     query.bindValue(QStringLiteral(":ids"), itemIds ? idArray(*itemIds) : QStringLiteral("{}"));
-    query.bindValue(QStringLiteral(":status_canceled"), CreditNoteCancelled);
-    if (!query.exec()) {
+    // Bound only where the statement names it.
+    if (tables.returns)
+        query.bindValue(QStringLiteral(":status_canceled"), CreditNoteCancelled);
+    if (!prepared || !query.exec()) {
         *error = query.lastError().text();
         qDebug() << "error sql" << *error << query.lastQuery();
         return false;

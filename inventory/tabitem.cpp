@@ -87,6 +87,11 @@ void TabItem::on_btnSearch_clicked()
     refresh();
 }
 
+void TabItem::on_btnRefresh_clicked()
+{
+    refresh();
+}
+
 void TabItem::on_btnClose_clicked()
 {
     closeTab();

@@ -30,6 +30,7 @@ protected:
 
 private Q_SLOTS:
     void on_btnSearch_clicked();
+    void on_btnRefresh_clicked();
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDelete_clicked();

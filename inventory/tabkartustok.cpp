@@ -44,10 +44,12 @@ TabKartuStok::~TabKartuStok()
 
 void TabKartuStok::onItemSelected()
 {
-    m_item = m_lookup->getSelectedEntity();
-    if (!m_item)
+    // Closing the lookup without a choice keeps the item shown.
+    const EntityItem *item = m_lookup->getSelectedEntity();
+    if (!item)
         return;
-    ui->lblNama->setText(m_item->getNama());
+    m_itemId = item->getId();
+    ui->lblNama->setText(item->getNama());
     refresh();
 }
 
@@ -56,8 +58,7 @@ void TabKartuStok::refresh()
     KartuStokFilter filter;
     filter.dateFrom = ui->dateFrom->date();
     filter.dateTo = ui->dateTo->date();
-    // The box frees the item with its next search: then no item is chosen.
-    filter.itemId = m_item ? m_item->getId() : HYXEntity::NoValue;
+    filter.itemId = m_itemId;
     m_business->clearErrors();
     const QList<EntityItemHistory *> rows = m_business->findAllKartuStok(filter);
     if (m_business->hasErrors())

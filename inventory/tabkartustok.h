@@ -1,13 +1,11 @@
 #ifndef TABKARTUSTOK_H
 #define TABKARTUSTOK_H
 
+#include "hyxentity.h"
 #include "hyxtab.h"
-
-#include <QPointer>
 
 class BusinessInventory;
 class BusinessItem;
-class EntityItem;
 class ItemTextBox;
 class TableModelKartuStok;
 class QWidget;
@@ -44,8 +42,8 @@ private:
     BusinessItem *m_itemBusiness;
     BusinessInventory *m_business;
     ItemTextBox *m_lookup;
-    // Owned by the lookup box until its next search.
-    QPointer<EntityItem> m_item;
+    // Kept by its id: the lookup box frees its items with its next search.
+    int m_itemId = HYXEntity::NoValue;
     TableModelKartuStok *m_model = nullptr;
 };
 

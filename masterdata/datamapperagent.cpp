@@ -6,6 +6,7 @@
 #include "entitybank.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 DataMapperAgent::DataMapperAgent(QObject *parent, DataMapperBank *bankMapper)
     : AppDataMapper(parent)
@@ -67,7 +68,7 @@ EntityAgent *DataMapperAgent::findByCode(const QString &code)
 
 QList<EntityAgent *> DataMapperAgent::search(const QString &filter)
 {
-    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    const QString pattern = containsPattern(filter);
     HYXPaging paging;
     paging.addWhere(QStringLiteral("lower(agent.kode) like "), pattern);
     paging.addWhere(QStringLiteral(" OR lower(agent.nama) like "), pattern);

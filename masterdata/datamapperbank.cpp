@@ -4,6 +4,7 @@
 #include "entitybank.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 DataMapperBank::DataMapperBank(QObject *parent)
     : AppDataMapper(parent)
@@ -42,7 +43,9 @@ QList<HYXMigration *> DataMapperBank::getMigrations()
 
 QList<EntityBank *> DataMapperBank::search(const QString &filter)
 {
-    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    // Compared with lower-cased columns, so the filter is too: the account
+    // lookup boxes pass the text as typed.
+    const QString pattern = containsPattern(filter.toLower());
     HYXPaging paging;
     paging.addWhere(QStringLiteral("lower(bank.kode) like "), pattern);
     paging.addWhere(QStringLiteral(" OR lower(bank.nama) like "), pattern);

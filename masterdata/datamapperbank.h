@@ -20,8 +20,8 @@ public:
     HYXEntity *createEntity() override;
     QList<HYXMigration *> getMigrations() override;
 
-    // Accounts whose lower-cased code or name is like %filter%, in the order
-    // of creation. The filter is used as given.
+    // Accounts whose code or name holds the filter without regard to case,
+    // in the order of creation.
     QList<EntityBank *> search(const QString &filter);
     // The account whose code matches without regard to case, or null.
     EntityBank *findByCode(const QString &code);

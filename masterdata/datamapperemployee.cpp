@@ -4,6 +4,7 @@
 #include "entityemployee.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 DataMapperEmployee::DataMapperEmployee(QObject *parent)
     : AppDataMapper(parent)
@@ -43,7 +44,7 @@ EntityEmployee *DataMapperEmployee::findByCode(const QString &code)
 
 QList<EntityEmployee *> DataMapperEmployee::search(const QString &filter)
 {
-    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    const QString pattern = containsPattern(filter);
     HYXPaging paging;
     paging.addWhere(QStringLiteral("lower(employee.kode) like "), pattern);
     paging.addWhere(QStringLiteral(" OR lower(employee.nama) like "), pattern);

@@ -93,15 +93,16 @@ bool DataMapperImages::saveImage(EntityImage *image)
 
 bool DataMapperImages::insertImage(QSqlQuery &query, EntityImage *image)
 {
-    query.prepare(QStringLiteral("insert into images(createdBy,createdTime,version,image_name,image_data) "
-                                 "values (:createdBy,now(),:version,:image_name,:image_data)"));
+    const bool prepared =
+        query.prepare(QStringLiteral("insert into images(createdBy,createdTime,version,image_name,image_data) "
+                                     "values (:createdBy,now(),:version,:image_name,:image_data)"));
     query.bindValue(QStringLiteral(":createdBy"), currentUserId());
     query.bindValue(QStringLiteral(":version"), 1);
     query.bindValue(QStringLiteral(":image_name"), image->getImageName());
     // A null array would go out as NULL; empty data is stored as empty bytes.
     const QByteArray data = image->getImageData();
     query.bindValue(QStringLiteral(":image_data"), data.isNull() ? QByteArray("") : data);
-    if (!query.exec()) {
+    if (!prepared || !query.exec()) {
         setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }

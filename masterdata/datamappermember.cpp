@@ -4,6 +4,7 @@
 #include "entitymember.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 DataMapperMember::DataMapperMember(QObject *parent)
     : AppDataMapper(parent)
@@ -51,7 +52,7 @@ EntityMember *DataMapperMember::findByCode(const QString &code)
 
 QList<EntityMember *> DataMapperMember::search(const QString &filter)
 {
-    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    const QString pattern = containsPattern(filter);
     HYXPaging paging;
     paging.addWhere(QStringLiteral("lower(member.kode) like "), pattern);
     paging.addWhere(QStringLiteral(" OR lower(member.nama) like "), pattern);

@@ -6,6 +6,7 @@
 #include "entitysupplier.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 DataMapperSupplier::DataMapperSupplier(QObject *parent, DataMapperBank *bankMapper)
     : AppDataMapper(parent)
@@ -66,7 +67,7 @@ EntitySupplier *DataMapperSupplier::findByCode(const QString &code)
 
 QList<EntitySupplier *> DataMapperSupplier::search(const QString &filter)
 {
-    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    const QString pattern = containsPattern(filter);
     HYXPaging paging;
     paging.addWhere(QStringLiteral("lower(supplier.kode) like "), pattern);
     paging.addWhere(QStringLiteral(" OR lower(supplier.nama) like "), pattern);
@@ -85,8 +86,8 @@ QList<EntitySupplier *> DataMapperSupplier::search(HYXPaging *criteria)
     QList<EntitySupplier *> suppliers;
     const QList<HYXEntity *> rows = findWhere(
         QStringLiteral("lower(supplier.kode) like :kode OR lower(supplier.nama) like :nama order by supplier.nama"),
-        {{QStringLiteral(":kode"), QLatin1Char('%') + kode.toLower() + QLatin1Char('%')},
-         {QStringLiteral(":nama"), QLatin1Char('%') + nama.toLower() + QLatin1Char('%')}});
+        {{QStringLiteral(":kode"), containsPattern(kode.toLower())},
+         {QStringLiteral(":nama"), containsPattern(nama.toLower())}});
     for (HYXEntity *row : rows)
         suppliers.append(static_cast<EntitySupplier *>(row));
     return suppliers;

@@ -32,6 +32,7 @@ DialogAgent::DialogAgent(QWidget *parent)
     , m_bankBusiness(PosBusinessRegistry::instance()->getBank())
 {
     ui->setupUi(this);
+    ui->txtPerc->setRange(0, 100);
     QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
     loadAccounts();
 }
@@ -95,7 +96,8 @@ HYXEntity *DialogAgent::getEntity()
     m_agent->setNoRek(ui->txtNoRek->text());
     m_agent->setNoRekAtasNama(ui->txtNoRekNama->text());
     m_agent->setNotes(ui->txtNotes->toPlainText());
-    m_agent->setCommisionPerc(ui->txtPerc->value());
+    // An empty field is no commission.
+    m_agent->setCommisionPerc(ui->txtPerc->text().isEmpty() ? 0.0 : ui->txtPerc->value());
     return m_agent;
 }
 
@@ -119,8 +121,8 @@ bool DialogAgent::validate()
     const QString email = ui->txtEmail->text();
     if (!email.isEmpty() && !isEmailAddress(email))
         addError(ui->txtEmail, tr("Enter the correct email address"));
-    const double perc = ui->txtPerc->value();
-    if (perc < 0 || perc > 100)
+    // Text that is no number, or a number outside 0-100, is refused.
+    if (!ui->txtPerc->text().isEmpty() && !ui->txtPerc->isValid())
         addError(ui->txtPerc, tr("Enter the number between 0-100"));
     return !hasErrors();
 }

@@ -32,7 +32,11 @@ DialogMember::DialogMember(QWidget *parent)
 {
     ui->setupUi(this);
     ui->dateExpired->setDisplayFormat(AppContext::instance()->getDateFormat());
+    // A member may have no expiry: the earliest date stands for none and
+    // shows as an empty field.
+    ui->dateExpired->setSpecialValueText(QStringLiteral(" "));
     ui->dateExpired->setDate(QDate::currentDate().addYears(1));
+    ui->txtDiscPerc->setRange(0, 100);
     QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
 }
 
@@ -57,8 +61,8 @@ void DialogMember::setEntity(HYXEntity *entity)
     ui->txtAlamat->setPlainText(member->getAlamat());
     ui->txtTelp->setText(member->getTelp());
     ui->txtEmail->setText(member->getEmail());
-    // A date edit keeps its date when given none.
-    ui->dateExpired->setDate(member->getExpiredDate());
+    const QDate expiry = member->getExpiredDate();
+    ui->dateExpired->setDate(expiry.isValid() ? expiry : ui->dateExpired->minimumDate());
     ui->txtDiscPerc->setValue(member->getDiscountPercentage());
 }
 
@@ -71,8 +75,10 @@ HYXEntity *DialogMember::getEntity()
     m_member->setAlamat(ui->txtAlamat->toPlainText());
     m_member->setTelp(ui->txtTelp->text());
     m_member->setEmail(ui->txtEmail->text());
-    m_member->setExpiredDate(ui->dateExpired->date());
-    m_member->setDiscountPercentage(ui->txtDiscPerc->value());
+    const QDate expiry = ui->dateExpired->date();
+    m_member->setExpiredDate(expiry == ui->dateExpired->minimumDate() ? QDate() : expiry);
+    // An empty field is no discount.
+    m_member->setDiscountPercentage(ui->txtDiscPerc->text().isEmpty() ? 0.0 : ui->txtDiscPerc->value());
     return m_member;
 }
 
@@ -88,6 +94,8 @@ bool DialogMember::validate()
     const QString email = ui->txtEmail->text();
     if (!email.isEmpty() && !isEmailAddress(email))
         addError(ui->txtEmail, tr("Enter the valid email address"));
+    if (!ui->txtDiscPerc->text().isEmpty() && !ui->txtDiscPerc->isValid())
+        addError(ui->txtDiscPerc, tr("Enter the discount between 0-100"));
     return !hasErrors();
 }
 

@@ -8,6 +8,7 @@
 #include "hyxjoinmapper.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -170,7 +171,7 @@ EntityUser *DataMapperUser::findByUsername(const QString &username)
 
 QList<EntityUser *> DataMapperUser::search(const QString &filter)
 {
-    const QString pattern = QLatin1Char('%') + filter.toLower() + QLatin1Char('%');
+    const QString pattern = containsPattern(filter.toLower());
     HYXPaging paging;
     paging.addWhere(QStringLiteral("lower(first_name) like "), pattern);
     paging.addWhere(QStringLiteral(" OR lower(last_name) like "), pattern);
@@ -184,7 +185,7 @@ QList<EntityUser *> DataMapperUser::search(const QString &filter)
 
 QList<QSharedPointer<EntityUser>> DataMapperUser::searchShared(const QString &filter)
 {
-    const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+    const QString pattern = containsPattern(filter);
     HYXPaging paging;
     paging.addWhere(QStringLiteral("first_name like "), pattern);
     paging.addWhere(QStringLiteral(" OR last_name like "), pattern);

@@ -3,6 +3,7 @@
 #include "entityusergroup.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "sqltext.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -42,7 +43,7 @@ EntityUserGroup *DataMapperUserGroup::findByName(const QString &name)
 QList<EntityUserGroup *> DataMapperUserGroup::search(const QString &filter)
 {
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("lower(name) like "), QLatin1Char('%') + filter + QLatin1Char('%'));
+    paging.addWhere(QStringLiteral("lower(name) like "), containsPattern(filter));
     paging.addOrder(QStringLiteral("name"), QStringLiteral("asc"));
     QList<EntityUserGroup *> groups;
     const QList<HYXEntity *> rows = findAll(&paging);

@@ -148,10 +148,10 @@ QList<EntitySoldItem *> DashboardSales::getSoldItems(const QDate &start, const Q
 bool DashboardSales::tablesExist(const QStringList &tables, const QString &operation)
 {
     QSqlQuery query(ThreadConnection::database());
-    query.prepare(QStringLiteral("select to_regclass(:name) is not null"));
+    const bool prepared = query.prepare(QStringLiteral("select to_regclass(:name) is not null"));
     for (const QString &table : tables) {
         query.bindValue(QStringLiteral(":name"), table);
-        if (!query.exec()) {
+        if (!prepared || !query.exec()) {
             addError(operation, query.lastError().text());
             return false;
         }

@@ -40,14 +40,16 @@ void HYXNumberEdit::parse()
 {
     const QLocale locale = numberLocale();
     m_rawText = text();
-    m_rawText.replace(locale.groupSeparator(), QString(), Qt::CaseSensitive);
     bool ok = false;
+    // The locale takes group separators only where it puts them itself, so
+    // "1,5" is no number in English instead of becoming 15.
     const double number = locale.toDouble(m_rawText, &ok);
     // "nan", "inf" and numbers a double cannot hold exactly would silently
     // become another value.
-    m_ok = ok && std::isfinite(number) && std::fabs(number) <= LargestExactNumber;
+    m_ok = ok && std::isfinite(number) && number >= m_minimum && number <= m_maximum;
     if (!m_ok)
         return;
+    m_rawText.remove(locale.groupSeparator());
     m_value = number;
     setText(formattedText());
 }
@@ -73,6 +75,12 @@ void HYXNumberEdit::setValue(double number)
 void HYXNumberEdit::setValue(int number)
 {
     setValue(double(number));
+}
+
+void HYXNumberEdit::setRange(double minimum, double maximum)
+{
+    m_minimum = qMax(minimum, -LargestExactNumber);
+    m_maximum = qMin(maximum, LargestExactNumber);
 }
 
 double HYXNumberEdit::value()

@@ -30,6 +30,13 @@ public:
     virtual void setValue(double number);
     virtual void setValue(int number);
 
+    // Numbers outside the range are refused like text that is no number. By
+    // default it holds every whole number a double holds exactly; a field
+    // stored as an int narrows it to what an int holds.
+    void setRange(double minimum, double maximum);
+    double minimum() const { return m_minimum; }
+    double maximum() const { return m_maximum; }
+
     // Parses first, so reading a field also normalises its text.
     double value();
 
@@ -45,6 +52,8 @@ protected:
     double m_value = 0.0;
     QString m_rawText;
     bool m_ok = false;
+    double m_minimum = -LargestExactNumber;
+    double m_maximum = LargestExactNumber;
 };
 
 #endif

@@ -102,6 +102,29 @@ inline bool stockTake(int itemId, const QDate &date, int qty)
                                   .arg(qty));
 }
 
+// Statements this database has seen so far, as committed and as failed
+// transactions (every statement outside a transaction is one). The
+// session's counts reach the statistics when it goes idle; the flush is
+// forced, so the numbers are exact once the next statement runs.
+struct StatementCount
+{
+    qint64 committed = 0;
+    qint64 failed = 0;
+
+    static StatementCount now()
+    {
+        TestDatabase::exec(QStringLiteral("select pg_stat_force_next_flush()"));
+        StatementCount count;
+        count.committed = TestDatabase::scalar(QStringLiteral("select xact_commit from pg_stat_database "
+                                                              "where datname = current_database()"))
+                              .toLongLong();
+        count.failed = TestDatabase::scalar(QStringLiteral("select xact_rollback from pg_stat_database "
+                                                           "where datname = current_database()"))
+                           .toLongLong();
+        return count;
+    }
+};
+
 // A movement row written the way the documents' writers do.
 inline bool movement(int itemId, const QDate &date, int type, int transId, int qtyIn, int qtyOut,
                      const QString &no = QString())

@@ -190,6 +190,9 @@ void TestComponentScreens::add_data()
 
     QTest::newRow("fraction truncated") << QStringLiteral("TLR") << QStringLiteral("2.9") << 2 << QString();
     QTest::newRow("zero") << QStringLiteral("TLR") << QStringLiteral("0") << 0 << QString();
+    QTest::newRow("largest int") << QStringLiteral("TLR") << QStringLiteral("2147483647") << 2147483647 << QString();
+    QTest::newRow("beyond an int") << QStringLiteral("TLR") << QStringLiteral("3000000000") << 0
+                                   << QStringLiteral("Enter the qty\r\n");
     QTest::newRow("empty") << QString() << QString() << 0
                            << QStringLiteral("Enter the item code\r\nEnter the qty\r\n");
     QTest::newRow("a menu item is no component") << QStringLiteral("TEH") << QStringLiteral("1") << 0

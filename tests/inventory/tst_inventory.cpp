@@ -32,6 +32,8 @@ private slots:
     void qtyOnHandWithoutOpeningRow();
     void qtyOnHandOfManyEqualsOneByOne();
     void qtyOnHandOfManyWithoutDocumentTables();
+    void missingDocumentTablesAreNotRead();
+    void failedPrepareIsNotExecuted();
     void addAdjustmentWritesMovement_data();
     void addAdjustmentWritesMovement();
     void addAdjustmentRefused_data();
@@ -200,6 +202,27 @@ void TestInventory::qtyOnHandOfManyWithoutDocumentTables()
     // The returns then count as 0, as they do one item at a time.
     QCOMPARE(m_business->getQtyOnHand(QList<int>{itemId}, QDate(2016, 3, 6)).value(itemId, -1), 12);
     QCOMPARE(m_business->getQtyOnHandOfAll(QDate(2016, 3, 6)).value(itemId, -1), 12);
+}
+
+void TestInventory::missingDocumentTablesAreNotRead()
+{
+    const int itemId = workedExample();
+    QVERIFY(TestDatabase::exec(QStringLiteral("drop table invoice_detail, credit_note_detail, acquisition_detail")));
+    std::unique_ptr<EntityItem> item = loadItem(itemId);
+    const StatementCount before = StatementCount::now();
+    QCOMPARE(m_business->getQtyOnHand(item.get(), QDate(2016, 3, 6)), 10);
+    QCOMPARE(m_business->getQtyOnHand(QList<int>{itemId}, QDate(2016, 3, 6)).value(itemId, -1), 10);
+    QCOMPARE(StatementCount::now().failed - before.failed, qint64(0));
+}
+
+void TestInventory::failedPrepareIsNotExecuted()
+{
+    const int itemId = workedExample();
+    QVERIFY(TestDatabase::exec(QStringLiteral("drop table acquisition_detail")));
+    const StatementCount before = StatementCount::now();
+    QCOMPARE(StockQuantities::purchased(QDate(2016, 3, 6), itemId), 0);
+    // The prepare alone fails; nothing runs after it.
+    QCOMPARE(StatementCount::now().failed - before.failed, qint64(1));
 }
 
 void TestInventory::addAdjustmentWritesMovement_data()

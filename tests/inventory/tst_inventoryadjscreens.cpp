@@ -38,6 +38,10 @@ private slots:
     void dateChangeRereadsQtyOnHand();
     void refusedForm_data();
     void refusedForm();
+    void itemKeptWhileCodeBoxSearchesAgain_data();
+    void itemKeptWhileCodeBoxSearchesAgain();
+    void accountLookupIgnoresCaseAndNamesTheType_data();
+    void accountLookupIgnoresCaseAndNamesTheType();
     void failedStoreKeepsFormOpenAndStoresNothing();
     void addWithoutGrantOpensNoForm();
     void listFilter_data();
@@ -249,6 +253,11 @@ void TestInventoryAdjScreens::refusedForm_data()
     QTest::newRow("nothing entered") << false << QString() << QStringLiteral("-")
                                      << QStringLiteral("Enter the item code\r\nEnter the qty adjustment of the item\r\n"
                                                        "Select GL Source Account\r\n");
+    QTest::newRow("adjustment beyond an int") << true << QStringLiteral("3000000000") << QStringLiteral("-")
+                                              << QStringLiteral("Enter the qty adjustment of the item\r\n");
+    // 12 on hand: the new quantity would pass the largest int.
+    QTest::newRow("new qty beyond an int") << true << QStringLiteral("2,147,483,647") << QStringLiteral("-")
+                                           << QStringLiteral("The new qty is out of range\r\n");
     QTest::newRow("account cleared") << true << QStringLiteral("3") << QString()
                                      << QStringLiteral("Select GL Source Account\r\n");
     QTest::newRow("account typed, not chosen") << true << QStringLiteral("3") << QStringLiteral("9999")
@@ -289,6 +298,98 @@ void TestInventoryAdjScreens::refusedForm()
     QCOMPARE(answers.last().text, messages);
     QCOMPARE(stockTakes(), 0);
     QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 0);
+}
+
+void TestInventoryAdjScreens::itemKeptWhileCodeBoxSearchesAgain_data()
+{
+    QTest::addColumn<QString>("retyped"); // into the code box after ABC was chosen
+    QTest::addColumn<QString>("message"); // empty: stored for ABC
+
+    QTest::newRow("same code typed again") << QStringLiteral("ABC") << QString();
+    QTest::newRow("same code in lower case") << QStringLiteral("abc") << QString();
+    QTest::newRow("another code, nothing chosen") << QStringLiteral("XYZ")
+                                                   << QStringLiteral("Choose the item from the list\r\n");
+}
+
+void TestInventoryAdjScreens::itemKeptWhileCodeBoxSearchesAgain()
+{
+    QFETCH(QString, retyped);
+    QFETCH(QString, message);
+    login(EntityAccess::ALL, EntityAccess::ALL);
+    openTab();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool stayedOpen = false;
+    QString name;
+    driver.onNextForm([&](QDialog *form) {
+        pickItem(form, QStringLiteral("ABC"));
+        Form::type(form, "txtStok", QStringLiteral("-2"));
+        // The box searches again, which frees the rows it found before, and
+        // closes without a choice; the name still shows.
+        Form::type(form, "txtKode", retyped);
+        auto lookup = Form::edit(form, "txtKode")->findChild<HYXTextBoxExtender *>();
+        QTRY_VERIFY(lookup->popup()->isVisible());
+        QTest::keyClick(lookup->popup(), Qt::Key_Escape);
+        name = Form::text(form, "txtNama");
+        Form::press(form, QDialogButtonBox::Ok);
+        stayedOpen = form->isVisible();
+    });
+    press(Qt::Key_F12);
+    QCOMPARE(name, QStringLiteral("Item ABC"));
+    if (!message.isEmpty()) {
+        QVERIFY(stayedOpen);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text, message);
+        QCOMPARE(stockTakes(), 0);
+        return;
+    }
+    QVERIFY2(!stayedOpen, qPrintable(answers.last().text));
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(stockTakes(QStringLiteral("where item_id = %1 and qty_adj = -2 and qty = 10").arg(m_item)), 1);
+}
+
+void TestInventoryAdjScreens::accountLookupIgnoresCaseAndNamesTheType_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("offered"); // code, name and type of each row
+
+    QTest::newRow("name in its own case") << QStringLiteral("Cost")
+                                          << QStringList{QStringLiteral("5000 | Cost of Sales | Expense")};
+    QTest::newRow("name in capitals") << QStringLiteral("SALES")
+                                      << QStringList{QStringLiteral("4000 | Sales | Income"),
+                                                     QStringLiteral("5000 | Cost of Sales | Expense")};
+    QTest::newRow("name in lower case") << QStringLiteral("inventory")
+                                        << QStringList{QStringLiteral("1200 | Inventory | Cash")};
+}
+
+void TestInventoryAdjScreens::accountLookupIgnoresCaseAndNamesTheType()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, offered);
+    login(EntityAccess::ALL, EntityAccess::ALL);
+    openTab();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QStringList rows;
+    QStringList chosen;
+    driver.onNextForm([&](QDialog *form) {
+        Form::type(form, "txtSourceAccount", typed);
+        QTreeWidget *popup = Form::edit(form, "txtSourceAccount")->findChild<HYXTextBoxExtender *>()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        for (int row = 0; row < popup->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem *item = popup->topLevelItem(row);
+            rows << item->text(0) + QLatin1String(" | ") + item->text(1) + QLatin1String(" | ") + item->text(2);
+        }
+        popup->setCurrentItem(popup->topLevelItem(0));
+        QTest::keyClick(popup, Qt::Key_Return);
+        chosen << Form::text(form, "txtSourceAccount") << Form::text(form, "lblSource");
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    press(Qt::Key_F12);
+    QCOMPARE(rows, offered);
+    const QStringList first = offered.first().split(QStringLiteral(" | "));
+    QCOMPARE(chosen, (QStringList{first.at(0), first.at(1)}));
+    QCOMPARE(answers.count(), 0);
 }
 
 void TestInventoryAdjScreens::failedStoreKeepsFormOpenAndStoresNothing()

@@ -212,9 +212,8 @@ void TestItemTypesAndUnits::findAllMatchesLowerCasedColumns_data()
                                                            << QStringList{QStringLiteral("Drinks")};
         QTest::addRow("%s: part of a name", which) << w << QStringLiteral("ack") << QStringList{QStringLiteral("Snacks")};
         QTest::addRow("%s: capitals find nothing", which) << w << QStringLiteral("SNK") << QStringList{};
-        QTest::addRow("%s: percent is a wildcard", which) << w << QStringLiteral("%") << all;
-        QTest::addRow("%s: underscore is a wildcard", which) << w << QStringLiteral("dr_nk")
-                                                            << QStringList{QStringLiteral("Drinks")};
+        QTest::addRow("%s: percent matched as typed", which) << w << QStringLiteral("%") << QStringList{};
+        QTest::addRow("%s: underscore matched as typed", which) << w << QStringLiteral("dr_nk") << QStringList{};
     }
 }
 

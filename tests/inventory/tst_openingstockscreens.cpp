@@ -157,6 +157,11 @@ void TestOpeningStockScreens::edit_data()
 
     QTest::newRow("fraction truncated") << QStringLiteral("5000") << QStringLiteral("12.9") << 12 << QString();
     QTest::newRow("negative truncated toward zero") << QStringLiteral("-1") << QStringLiteral("-2.5") << -2 << QString();
+    QTest::newRow("largest int") << QStringLiteral("1.00") << QStringLiteral("2147483647") << 2147483647 << QString();
+    QTest::newRow("beyond an int") << QStringLiteral("1.00") << QStringLiteral("3000000000") << 0
+                                   << QStringLiteral("Enter the qty of the item\r\n");
+    QTest::newRow("below an int") << QStringLiteral("1.00") << QStringLiteral("-2147483649") << 0
+                                  << QStringLiteral("Enter the qty of the item\r\n");
     QTest::newRow("both empty") << QString() << QString() << 0
                                 << QStringLiteral("Enter the unit cost\r\nEnter the qty of the item\r\n");
 }

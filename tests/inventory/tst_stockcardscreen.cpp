@@ -33,7 +33,7 @@ private slots:
     void opensOnCurrentMonthEmpty();
     void movementsOfRangeWithRunningBalance();
     void itemWithoutOpeningRowStartsAtZero();
-    void lookupClosedWithoutChoiceEmptiesOnRefresh();
+    void lookupClosedWithoutChoiceKeepsItem();
 
 private:
     void openTab();
@@ -160,21 +160,32 @@ void TestStockCardScreen::itemWithoutOpeningRowStartsAtZero()
     QCOMPARE(text("lblCount"), QStringLiteral("1 Items"));
 }
 
-void TestStockCardScreen::lookupClosedWithoutChoiceEmptiesOnRefresh()
+void TestStockCardScreen::lookupClosedWithoutChoiceKeepsItem()
 {
+    QVERIFY(storeItem(QStringLiteral("XYZ"), 4) > 0);
     openTab();
+    MessageBoxAnswers answers;
     setRange(QDate(2026, 3, 1), QDate(2026, 3, 31));
     pickItem(QStringLiteral("ABC"));
     QCOMPARE(table()->model()->rowCount(), 3);
-    Form::type(m_tab, "txtKode", QStringLiteral("nothing like it"));
+    // The box searches again (and frees what it found before), then closes
+    // without a choice.
+    Form::type(m_tab, "txtKode", QStringLiteral("XY"));
     auto lookup = Form::edit(m_tab, "txtKode")->findChild<HYXTextBoxExtender *>();
     QTRY_VERIFY(lookup->popup()->isVisible());
     QTest::keyClick(lookup->popup(), Qt::Key_Escape);
     QCOMPARE(table()->model()->rowCount(), 3);
     QApplication::setActiveWindow(m_tab);
     Form::shortcut(table(), Qt::Key_F5);
-    QCOMPARE(table()->model()->rowCount(), 0);
-    QCOMPARE(text("lblCount"), QStringLiteral("0 Items"));
+    QCOMPARE(text("lblNama"), QStringLiteral("Item ABC"));
+    QCOMPARE(Form::column(table(), 0), (QStringList{QString(), QStringLiteral("PO-1"), QStringLiteral("CN-1")}));
+    QCOMPARE(text("lblCount"), QStringLiteral("3 Items"));
+
+    // Another item, once chosen, takes its place.
+    pickItem(QStringLiteral("XY"));
+    QCOMPARE(text("lblNama"), QStringLiteral("Item XYZ"));
+    QCOMPARE(Form::column(table(), 3), QStringList{QStringLiteral("4")});
+    QCOMPARE(answers.count(), 0);
 }
 
 QTEST_MAIN(TestStockCardScreen)

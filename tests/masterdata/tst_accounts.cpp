@@ -144,13 +144,14 @@ void TestAccounts::search_data()
         << QString() << QStringList{QStringLiteral("1020"), QStringLiteral("1010"), QStringLiteral("K_1"),
                                     QStringLiteral("4050")};
     QTest::newRow("lower-case name") << QStringLiteral("cash") << QStringList{QStringLiteral("1010")};
-    QTest::newRow("capitals are used as given") << QStringLiteral("Cash") << QStringList{};
+    QTest::newRow("capitals found without regard to case") << QStringLiteral("Cash")
+                                                           << QStringList{QStringLiteral("1010")};
+    QTest::newRow("name in capitals") << QStringLiteral("KAS KECIL") << QStringList{QStringLiteral("K_1")};
     QTest::newRow("code or name") << QStringLiteral("10")
                                   << QStringList{QStringLiteral("1020"), QStringLiteral("1010")};
-    QTest::newRow("percent is a wildcard") << QStringLiteral("1%0")
-                                           << QStringList{QStringLiteral("1020"), QStringLiteral("1010")};
-    QTest::newRow("underscore is a wildcard") << QStringLiteral("s_l")
-                                              << QStringList{QStringLiteral("4050")};
+    QTest::newRow("percent matched as typed") << QStringLiteral("1%0") << QStringList{};
+    QTest::newRow("underscore matched as typed") << QStringLiteral("s_l") << QStringList{};
+    QTest::newRow("underscore in a code") << QStringLiteral("k_1") << QStringList{QStringLiteral("K_1")};
 }
 
 void TestAccounts::search()

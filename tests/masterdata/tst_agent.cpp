@@ -131,7 +131,7 @@ void TestAgent::search_data()
     QTest::newRow("lower filter, code") << QStringLiteral("ag") << QStringList{QStringLiteral("AG1"), QStringLiteral("ag2")};
     QTest::newRow("lower filter, name") << QStringLiteral("made") << QStringList{QStringLiteral("X3")};
     QTest::newRow("upper-case filter finds nothing") << QStringLiteral("AG") << QStringList{};
-    QTest::newRow("percent is a wildcard") << QStringLiteral("a%1") << QStringList{QStringLiteral("AG1")};
+    QTest::newRow("percent matched as typed") << QStringLiteral("a%1") << QStringList{};
 }
 
 void TestAgent::search()

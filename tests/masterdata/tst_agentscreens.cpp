@@ -218,6 +218,12 @@ void TestAgentScreens::addAgent_data()
     AgentForm negative = putu;
     negative.commission = QStringLiteral("-1");
     QTest::newRow("commission below 0") << negative << QStringLiteral("Enter the number between 0-100\r\n");
+    AgentForm letters = putu;
+    letters.commission = QStringLiteral("abc");
+    QTest::newRow("commission not a number") << letters << QStringLiteral("Enter the number between 0-100\r\n");
+    AgentForm huge = putu;
+    huge.commission = QStringLiteral("1e309");
+    QTest::newRow("commission beyond a double") << huge << QStringLiteral("Enter the number between 0-100\r\n");
 }
 
 void TestAgentScreens::addAgent()

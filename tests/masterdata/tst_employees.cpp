@@ -144,8 +144,8 @@ void TestEmployees::findAllUsesFilterAsGiven_data()
     QTest::newRow("name, lower case") << QStringLiteral("putra") << QStringList{QStringLiteral("w1")};
     QTest::newRow("name, capitals find nothing") << QStringLiteral("Putra") << QStringList{};
     QTest::newRow("code or name") << QStringLiteral("k") << QStringList{QStringLiteral("K9")};
-    QTest::newRow("underscore is a wildcard") << QStringLiteral("w_") << QStringList{QStringLiteral("w2"), QStringLiteral("w1")};
-    QTest::newRow("percent is a wildcard") << QStringLiteral("a%a") << QStringList{QStringLiteral("w1")};
+    QTest::newRow("underscore matched as typed") << QStringLiteral("w_") << QStringList{};
+    QTest::newRow("percent matched as typed") << QStringLiteral("a%a") << QStringList{};
 }
 
 void TestEmployees::findAllUsesFilterAsGiven()

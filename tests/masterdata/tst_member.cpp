@@ -121,7 +121,7 @@ void TestMember::search_data()
                                                     << QStringList{QStringLiteral("M01"), QStringLiteral("M03")};
     QTest::newRow("lower filter, name") << QStringLiteral("budi") << QStringList{QStringLiteral("x2")};
     QTest::newRow("upper-case filter finds nothing") << QStringLiteral("M0") << QStringList{};
-    QTest::newRow("underscore is a wildcard") << QStringLiteral("m_3") << QStringList{QStringLiteral("M03")};
+    QTest::newRow("underscore matched as typed") << QStringLiteral("m_3") << QStringList{};
 }
 
 void TestMember::search()

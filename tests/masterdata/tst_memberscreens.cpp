@@ -53,6 +53,8 @@ private slots:
     void addMember();
     void editMember_data();
     void editMember();
+    void editKeepsExpiry_data();
+    void editKeepsExpiry();
     void staleEditKeepsFormOpen();
     void deleteAsksForEachAndReloadsOnce();
     void accessRefused_data();
@@ -190,9 +192,20 @@ void TestMemberScreens::addMember_data()
     MemberForm blanks = dewi;
     blanks.alamat = QStringLiteral("  ");
     QTest::newRow("address of blanks") << blanks << QString();
-    MemberForm notNumber = dewi;
-    notNumber.discount = QStringLiteral("abc");
-    QTest::newRow("discount not a number stores 0") << notNumber << QString();
+    MemberForm noDiscount = dewi;
+    noDiscount.discount.clear();
+    QTest::newRow("no discount") << noDiscount << QString();
+    MemberForm whole = dewi;
+    whole.discount = QStringLiteral("100");
+    QTest::newRow("discount of 100") << whole << QString();
+    const QStringList badDiscounts = {QStringLiteral("abc"), QStringLiteral("1e309"), QStringLiteral("150"),
+                                      QStringLiteral("100.5"), QStringLiteral("-20")};
+    for (const QString &discount : badDiscounts) {
+        MemberForm bad = dewi;
+        bad.discount = discount;
+        QTest::newRow(qPrintable(QStringLiteral("discount '%1'").arg(discount)))
+            << bad << QStringLiteral("Enter the discount between 0-100\r\n");
+    }
 
     QTest::newRow("everything empty")
         << MemberForm{} << QStringLiteral("Enter the member code\r\nEnter the member name\r\nEnter the address\r\n"
@@ -253,7 +266,7 @@ void TestMemberScreens::addMember()
     QCOMPARE(stored(typed.kode, QStringLiteral("alamat")), typed.alamat);
     QCOMPARE(stored(typed.kode, QStringLiteral("email")), typed.email);
     QCOMPARE(stored(typed.kode, QStringLiteral("expired_date")), QDate::currentDate().addYears(1).toString(Qt::ISODate));
-    const double discount = typed.discount == QLatin1String("abc") ? 0.0 : 7.5;
+    const double discount = typed.discount.isEmpty() ? 0.0 : typed.discount.toDouble();
     QCOMPARE(stored(typed.kode, QStringLiteral("discount_percentage")).toDouble(), discount);
     QCOMPARE(stored(typed.kode, QStringLiteral("createdBy")).toInt(), admin);
     QCOMPARE(countText(), QStringLiteral("4 Items"));
@@ -314,6 +327,44 @@ void TestMemberScreens::editMember()
     QCOMPARE(stored(newKode, QStringLiteral("discount_percentage")).toDouble(), 10.0);
     QCOMPARE(memberCount(), 3);
     QVERIFY(Form::column(table(), 1).contains(newKode));
+}
+
+void TestMemberScreens::editKeepsExpiry_data()
+{
+    QTest::addColumn<QString>("kode");
+    QTest::addColumn<QDate>("expiry"); // null: none
+
+    QTest::newRow("no expiry stays empty") << QStringLiteral("m02") << QDate();
+    QTest::newRow("an expiry stays") << QStringLiteral("M01") << QDate(2030, 1, 31);
+}
+
+void TestMemberScreens::editKeepsExpiry()
+{
+    QFETCH(QString, kode);
+    QFETCH(QDate, expiry);
+    QVERIFY(ContactsFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
+    openTab();
+    Form::selectRows(table(), {kode});
+
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QString shown;
+    QString expected;
+    driver.onNextForm([&](QDialog *form) {
+        auto date = form->findChild<QDateEdit *>(QStringLiteral("dateExpired"));
+        shown = date->text().trimmed();
+        expected = expiry.isValid() ? expiry.toString(date->displayFormat()) : QString();
+        Form::type(form, "txtNama", QStringLiteral("Renamed"));
+        Form::press(form, QDialogButtonBox::Ok);
+    });
+    Form::shortcut(table(), Qt::Key_F2);
+
+    QCOMPARE(driver.formsHandled(), 1);
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(shown, expected);
+    QCOMPARE(stored(kode, QStringLiteral("nama")), QStringLiteral("Renamed"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select expired_date from member where kode = '%1'").arg(kode)).toDate(),
+             expiry);
 }
 
 void TestMemberScreens::staleEditKeepsFormOpen()

@@ -122,8 +122,8 @@ void TestRestaurantTables::findAllMatchesLowerCasedColumns_data()
     QTest::newRow("name, lower case") << QStringLiteral("table 1") << QStringList{QStringLiteral("Table 1")};
     QTest::newRow("capitals find nothing") << QStringLiteral("Table") << QStringList{};
     QTest::newRow("code") << QStringLiteral("b7") << QStringList{QStringLiteral("Bar seat")};
-    QTest::newRow("percent is a wildcard") << QStringLiteral("%") << all;
-    QTest::newRow("underscore is a wildcard") << QStringLiteral("table_2") << QStringList{QStringLiteral("Table 2")};
+    QTest::newRow("percent matched as typed") << QStringLiteral("%") << QStringList{};
+    QTest::newRow("underscore matched as typed") << QStringLiteral("table_2") << QStringList{};
 }
 
 void TestRestaurantTables::findAllMatchesLowerCasedColumns()

@@ -135,7 +135,7 @@ void TestSupplier::search_data()
     QTest::newRow("lower filter, code") << QStringLiteral("sup") << QStringList{QStringLiteral("SUP1"), QStringLiteral("sup2")};
     QTest::newRow("lower filter, name") << QStringLiteral("made") << QStringList{QStringLiteral("X3")};
     QTest::newRow("upper-case filter finds nothing") << QStringLiteral("SUP") << QStringList{};
-    QTest::newRow("percent is a wildcard") << QStringLiteral("s%1") << QStringList{QStringLiteral("SUP1")};
+    QTest::newRow("percent matched as typed") << QStringLiteral("s%1") << QStringList{};
 }
 
 void TestSupplier::search()

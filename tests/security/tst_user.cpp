@@ -385,8 +385,8 @@ void TestUser::search_data()
     QTest::newRow("first name, upper case") << false << QStringLiteral("BUDI") << QStringList{budi};
     QTest::newRow("last name part") << false << QStringLiteral("Jay") << QStringList{ani};
     QTest::newRow("user name part") << false << QStringLiteral("_R") << QStringList{siti};
-    QTest::newRow("percent is a wildcard") << false << QStringLiteral("i%a") << QStringList{ani};
-    QTest::newRow("underscore is a wildcard") << false << QStringLiteral("s_t") << QStringList{siti};
+    QTest::newRow("percent matched as typed") << false << QStringLiteral("i%a") << QStringList();
+    QTest::newRow("underscore matched as typed") << false << QStringLiteral("s_t") << QStringList();
     QTest::newRow("empty: everyone") << false << QString() << QStringList{ani, budi, siti};
     QTest::newRow("shared, same case") << true << QStringLiteral("Bud") << QStringList{budi};
     QTest::newRow("shared, other case") << true << QStringLiteral("BUD") << QStringList();

@@ -85,10 +85,8 @@ void TestUserGroup::findAllSortsAndTreatsWildcards_data()
                                          << QStringList{QStringLiteral("admin"), QStringLiteral("kasir"),
                                                         QStringLiteral("waiter")};
     QTest::newRow("part of a name") << QStringLiteral("it") << QStringList{QStringLiteral("waiter")};
-    QTest::newRow("percent is a wildcard") << QStringLiteral("a%r")
-                                           << QStringList{QStringLiteral("kasir"), QStringLiteral("waiter")};
-    QTest::newRow("underscore is a wildcard") << QStringLiteral("d_i")
-                                              << QStringList{QStringLiteral("admin")};
+    QTest::newRow("percent matched as typed") << QStringLiteral("a%r") << QStringList();
+    QTest::newRow("underscore matched as typed") << QStringLiteral("d_i") << QStringList();
     QTest::newRow("no match") << QStringLiteral("zz") << QStringList();
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -70,6 +71,10 @@ private Q_SLOTS:
     void leavingParses();
     void unparsableKeepsPreviousValue_data();
     void unparsableKeepsPreviousValue();
+    void groupSeparatorsOnlyWhereLocalePutsThem_data();
+    void groupSeparatorsOnlyWhereLocalePutsThem();
+    void intRangeRefusesWhatDoesNotFit_data();
+    void intRangeRefusesWhatDoesNotFit();
     void focusShowsPlainNumberAndBorder();
     void keyParsesBeforePassingOn_data();
     void keyParsesBeforePassingOn();
@@ -103,7 +108,6 @@ void TestNumberEdits::leavingParses_data()
 
     QTest::newRow("id: grouped on leaving") << "id_ID" << App << "2500" << 2500.0 << "2.500";
     QTest::newRow("id: comma decimals") << "id_ID" << App << "1.500,5" << 1500.5 << "1.500,5";
-    QTest::newRow("id: dot is the group separator") << "id_ID" << App << "1.5" << 15.0 << "15";
     QTest::newRow("en: grouped and decimals") << "en_US" << App << "1,234.5" << 1234.5 << "1,234.5";
     QTest::newRow("en: money shows two decimals") << "en_US" << Amount << "1,234.5" << 1234.5 << "1,234.50";
     QTest::newRow("base edit is always Indonesian") << "en_US" << Base << "1.500,5" << 1500.5 << "1.500,5";
@@ -171,6 +175,99 @@ void TestNumberEdits::unparsableKeepsPreviousValue()
         QCOMPARE(screen.money()->getMoney(), before);
         QCOMPARE(screen.money()->getMoney()->getRawAmount(), qint64(250000));
     }
+}
+
+void TestNumberEdits::groupSeparatorsOnlyWhereLocalePutsThem_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("en: grouped thousands") << "en_US" << "1,234" << true << 1234.0;
+    QTest::newRow("en: grouped millions with decimals") << "en_US" << "1,234,567.5" << true << 1234567.5;
+    QTest::newRow("en: ungrouped") << "en_US" << "1234567.5" << true << 1234567.5;
+    QTest::newRow("en: comma as decimal point") << "en_US" << "1,5" << false << 0.0;
+    QTest::newRow("en: Indonesian grouping") << "en_US" << "1.234,56" << false << 0.0;
+    QTest::newRow("en: group of two") << "en_US" << "12,34" << false << 0.0;
+    QTest::newRow("en: first group of four") << "en_US" << "1234,567" << false << 0.0;
+    QTest::newRow("en: group of four") << "en_US" << "1,2345" << false << 0.0;
+    QTest::newRow("en: separator first") << "en_US" << ",123" << false << 0.0;
+    QTest::newRow("en: separator last") << "en_US" << "123," << false << 0.0;
+    QTest::newRow("en: separator in the decimals") << "en_US" << "1.234,567" << false << 0.0;
+    QTest::newRow("id: grouped thousands") << "id_ID" << "1.234" << true << 1234.0;
+    QTest::newRow("id: grouped millions with decimals") << "id_ID" << "1.234.567,5" << true << 1234567.5;
+    QTest::newRow("id: comma decimals") << "id_ID" << "1,5" << true << 1.5;
+    QTest::newRow("id: dot as decimal point") << "id_ID" << "1.5" << false << 0.0;
+    QTest::newRow("id: English grouping") << "id_ID" << "1,234.56" << false << 0.0;
+    QTest::newRow("id: group of two") << "id_ID" << "12.34" << false << 0.0;
+    QTest::newRow("id: separator in the decimals") << "id_ID" << "1,234.567" << false << 0.0;
+}
+
+void TestNumberEdits::groupSeparatorsOnlyWhereLocalePutsThem()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(bool, valid);
+    QFETCH(double, value);
+
+    AppContext::instance()->setLocale(locale);
+    Screen screen(App);
+    QVERIFY(screen.show());
+    screen.typeAndLeave(QStringLiteral("7"));
+    screen.typeAndLeave(typed);
+
+    QCOMPARE(screen.edit->isValid(), valid);
+    QCOMPARE(screen.edit->value(), valid ? value : 7.0);
+    if (!valid) {
+        QCOMPARE(screen.edit->text(), typed);
+        return;
+    }
+    // Back in the field the number shows without its groups.
+    screen.edit->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!screen.edit->text().contains(QLocale(locale).groupSeparator()));
+    QCOMPARE(QLocale(locale).toDouble(screen.edit->text()), value);
+}
+
+void TestNumberEdits::intRangeRefusesWhatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("largest int") << "2147483647" << true;
+    QTest::newRow("smallest int") << "-2147483648" << true;
+    QTest::newRow("largest int, grouped") << "2,147,483,647" << true;
+    QTest::newRow("one past the largest int") << "2147483648" << false;
+    QTest::newRow("three thousand million") << "3000000000" << false;
+    QTest::newRow("one below the smallest int") << "-2147483649" << false;
+    QTest::newRow("largest exact whole number") << "9007199254740991" << false;
+}
+
+void TestNumberEdits::intRangeRefusesWhatDoesNotFit()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, valid);
+
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    Screen screen(App);
+    screen.edit->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    QVERIFY(screen.show());
+    screen.typeAndLeave(QStringLiteral("7"));
+    screen.typeAndLeave(typed);
+
+    QCOMPARE(screen.edit->isValid(), valid);
+    if (valid) {
+        QCOMPARE(screen.edit->value(), QLocale(QStringLiteral("en_US")).toDouble(typed));
+        return;
+    }
+    QCOMPARE(screen.edit->text(), typed);
+    QCOMPARE(screen.edit->value(), 7.0);
+
+    // Without a range the same number is taken.
+    Screen wide(App);
+    QVERIFY(wide.show());
+    wide.typeAndLeave(typed);
+    QVERIFY(wide.edit->isValid());
 }
 
 void TestNumberEdits::focusShowsPlainNumberAndBorder()

@@ -1,0 +1,138 @@
+#include "securityfixture.h"
+
+#include "appcontext.h"
+#include "entityuser.h"
+#include "entityusergroup.h"
+#include "securitymodule.h"
+#include "testdatabase.h"
+
+#include <QSharedPointer>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Names that a wildcard would confuse, one with a percent sign and one with
+// the escape character.
+const QStringList Names = {QStringLiteral("a_b"), QStringLiteral("axb"), QStringLiteral("5%"),
+                           QStringLiteral("a\\b")};
+
+QStringList sorted(QStringList list)
+{
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+using Search = std::function<QStringList(const QString &)>;
+
+Search searchOf(const QString &what)
+{
+    AppMapperRegistry *r = AppMapperRegistry::instance();
+    if (what == QLatin1String("users")) {
+        return [r](const QString &text) {
+            QStringList found;
+            const QList<EntityUser *> users = r->getUser()->search(text);
+            for (EntityUser *user : users)
+                found.append(user->getUserName());
+            qDeleteAll(users);
+            return sorted(found);
+        };
+    }
+    if (what == QLatin1String("users, shared")) {
+        return [r](const QString &text) {
+            QStringList found;
+            const QList<QSharedPointer<EntityUser>> users = r->getUser()->searchShared(text);
+            for (const QSharedPointer<EntityUser> &user : users)
+                found.append(user->getUserName());
+            return sorted(found);
+        };
+    }
+    if (what == QLatin1String("groups")) {
+        return [r](const QString &text) {
+            QStringList found;
+            const QList<EntityUserGroup *> groups = r->getUserGroup()->search(text);
+            for (EntityUserGroup *group : groups)
+                found.append(group->getGroupName());
+            qDeleteAll(groups);
+            return sorted(found);
+        };
+    }
+    return Search();
+}
+
+}
+
+// The searches of users and groups match % and _ as typed, never as
+// wildcards.
+class TestSearchWildcards : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void matchedAsTyped_data();
+    void matchedAsTyped();
+};
+
+void TestSearchWildcards::initTestCase()
+{
+    registerSecurityModule();
+}
+
+void TestSearchWildcards::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(SecurityFixture::createTables());
+    for (const QString &name : Names) {
+        const int group = SecurityFixture::group(name);
+        QVERIFY(group > 0);
+        // First and last names hold no character of the searches.
+        QVERIFY(SecurityFixture::user(name, QStringLiteral("rahasia"), group, QStringLiteral("Fn"),
+                                      QStringLiteral("Ln"))
+                > 0);
+    }
+}
+
+void TestSearchWildcards::cleanup()
+{
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+void TestSearchWildcards::matchedAsTyped_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+
+    for (const QString &what : {QStringLiteral("users"), QStringLiteral("users, shared"), QStringLiteral("groups")}) {
+        const auto row = [&what](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(what + QLatin1String(": ") + QLatin1String(name))) << what;
+        };
+        row("percent sign") << QStringLiteral("%") << QStringList{QStringLiteral("5%")};
+        row("underscore") << QStringLiteral("_") << QStringList{QStringLiteral("a_b")};
+        row("underscore between letters") << QStringLiteral("a_b") << QStringList{QStringLiteral("a_b")};
+        row("backslash") << QStringLiteral("\\") << QStringList{QStringLiteral("a\\b")};
+        row("plain letter") << QStringLiteral("x") << QStringList{QStringLiteral("axb")};
+        row("empty") << QString() << sorted(Names);
+    }
+}
+
+void TestSearchWildcards::matchedAsTyped()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+
+    const Search search = searchOf(what);
+    QVERIFY(search);
+    QCOMPARE(search(typed), found);
+}
+
+QTEST_MAIN(TestSearchWildcards)
+#include "tst_searchwildcards.moc"
