@@ -1058,6 +1058,14 @@ Required permission: %1</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Choose the item from the list</source>
+        <translation>Choose the item from the list</translation>
+    </message>
+    <message>
+        <source>The new qty is out of range</source>
+        <translation>The new qty is out of range</translation>
+    </message>
 </context>
 <context>
     <name>DialogItem</name>
@@ -1403,6 +1411,10 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Enter the discount between 0-100</source>
+        <translation>Enter the discount between 0-100</translation>
     </message>
 </context>
 <context>

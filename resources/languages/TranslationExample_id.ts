@@ -1058,6 +1058,14 @@ Hak akses yang diperlukan: %1</translation>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
+    <message>
+        <source>Choose the item from the list</source>
+        <translation>Pilih barang dari daftar</translation>
+    </message>
+    <message>
+        <source>The new qty is out of range</source>
+        <translation>Jumlah baru di luar jangkauan</translation>
+    </message>
 </context>
 <context>
     <name>DialogItem</name>
@@ -1403,6 +1411,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Enter the discount between 0-100</source>
+        <translation>Masukkan diskon antara 0-100</translation>
     </message>
 </context>
 <context>
