@@ -7,9 +7,9 @@
 
 class BusinessKey;
 
-// The point-of-sale layer of the installation. Its seed texts share the
-// translation context of the application layer, hence no meta-object of its
-// own.
+// The point-of-sale layer of the installation: the tables and seed rows that
+// the modules contribute to it. Its seed texts share the translation context
+// of the application layer, hence no meta-object of its own.
 class PosInstaller : public AppInstaller
 {
 public:
@@ -31,10 +31,7 @@ protected:
     BusinessKey *m_keyTableBusiness = nullptr;
 
 private:
-    void insertSuppliers();
     void insertKeys();
-    void insertMember();
-    void insertEmployee();
     void insertCashierPrinter();
 
     QString m_printerTypeName;

@@ -1,7 +1,14 @@
+#include "appbusinessregistry.h"
 #include "appcontext.h"
+#include "appmapperregistry.h"
+#include "hyxdatamapper.h"
 #include "installerfixture.h"
 #include "inventorymodule.h"
+#include "kovarbusinessregistry.h"
+#include "kovarmapperregistry.h"
 #include "masterdatamodule.h"
+#include "posbusinessregistry.h"
+#include "posmapperregistry.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 
@@ -22,11 +29,13 @@ private slots:
     void init();
     void cleanup();
 
+    void registriesInBuildOrder();
     void tablesInCreationOrder();
     void seedRowsInInsertOrder();
 
 private:
     static QStringList column(const QString &sql);
+    static QStringList mapperNames(const QList<HYXDataMapper *> &mappers);
 };
 
 void TestInstallOrder::initTestCase()
@@ -57,6 +66,32 @@ QStringList TestInstallOrder::column(const QString &sql)
     while (query.next())
         values << query.value(0).toString();
     return values;
+}
+
+QStringList TestInstallOrder::mapperNames(const QList<HYXDataMapper *> &mappers)
+{
+    QStringList names;
+    for (const HYXDataMapper *mapper : mappers)
+        names << mapper->getName();
+    return names;
+}
+
+void TestInstallOrder::registriesInBuildOrder()
+{
+    // Built as the installer builds them.
+    KovarBusinessRegistry::instance();
+    QCOMPARE(mapperNames(AppMapperRegistry::instance()->getAll()),
+             QStringList({"appconfig", "history", "key", "user group", "business", "permission", "access", "user"}));
+    QCOMPARE(mapperNames(PosMapperRegistry::instance()->getAll()),
+             QStringList({"satuan", "images", "bank", "employee", "jenis item", "member", "data perusahaan",
+                          "supplier", "agent", "item", "grouped item", "stock take", "item history", "stok awal"}));
+    QCOMPARE(mapperNames(KovarMapperRegistry::instance()->getAll()), QStringList({"meja"}));
+    QCOMPARE(AppBusinessRegistry::registrationOrder(),
+             QStringList({"Configuration", "Permission", "User Access", "User", "KeyTable", "User Group"}));
+    QCOMPARE(PosBusinessRegistry::registrationOrder(),
+             QStringList({"Bank", "Agent", "Supplier", "Company Profile", "Grouped Item", "Inventory", "Item",
+                          "Item Type", "Member", "Unit", "Beginning Balance", "Employee"}));
+    QCOMPARE(KovarBusinessRegistry::registrationOrder(), QStringList({"Table"}));
 }
 
 void TestInstallOrder::tablesInCreationOrder()
