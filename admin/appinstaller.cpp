@@ -131,6 +131,13 @@ void AppInstaller::insertUsers()
         reportErrors(m_userBusiness);
 }
 
+void AppInstaller::insertSeeds(const InstallSeeds::Seeds &seeds)
+{
+    const InstallSeeds::Report report = [this](const QString &failure) { setStatus(failure); };
+    for (const InstallSeeds::Seeds::Entry &seed : seeds.inOrder())
+        seed.make(report);
+}
+
 bool AppInstaller::insertReported(HYXBusinessLogic *business, HYXEntity *entity)
 {
     if (business->insert(entity))

@@ -2,6 +2,7 @@
 #define APPINSTALLER_H
 
 #include "hyxinstaller.h"
+#include "installseeds.h"
 
 #include <QList>
 #include <QString>
@@ -59,6 +60,9 @@ protected:
     void addLayerMappers(const QList<HYXDataMapper *> &mappers, const QString &logPrefix);
     // Installs (fresh installation) or completes (update) the modules of one layer.
     void registerLayer(const QList<HYXBusinessLogic *> &businesses, const QString &logPrefix);
+    // Runs the seeds of one layer, lowest place first; a failed insert becomes
+    // one status line.
+    void insertSeeds(const InstallSeeds::Seeds &seeds);
     // Inserts through the business object; a failure becomes one status line.
     bool insertReported(HYXBusinessLogic *business, HYXEntity *entity);
     void reportErrors(HYXBusinessLogic *business);

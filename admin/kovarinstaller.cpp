@@ -1,15 +1,11 @@
 #include "kovarinstaller.h"
 
-#include "businessagent.h"
 #include "businessconfiguration.h"
-#include "businessmeja.h"
-#include "entityagent.h"
 #include "entityappconfig.h"
-#include "entitymeja.h"
 #include "installmode.h"
+#include "installseeds.h"
 #include "kovarbusinessregistry.h"
 #include "kovarmapperregistry.h"
-#include "posbusinessregistry.h"
 
 namespace {
 
@@ -49,16 +45,23 @@ void KovarInstaller::insertInitialData()
 void KovarInstaller::insertFreshData()
 {
     setStatus(tr("Kovar Data"));
-    insertVersionRow();
+    // The version row is the installer's own; the running numbers and the
+    // kitchen printer belong to modules still to come, and until they
+    // contribute them the installer seeds them at their places.
+    InstallSeeds::Seeds seeds = InstallSeeds::of(InstallSeeds::Kovar);
+    seeds.add(QStringLiteral("version"), 10, [this](const InstallSeeds::Report &) { insertVersionRow(); });
+    seeds.add(QStringLiteral("running numbers"), 20, [this](const InstallSeeds::Report &) { insertKeys(); });
+    seeds.add(QStringLiteral("kitchen printer"), 50, [this](const InstallSeeds::Report &) { insertKitchenPrinter(); });
+    insertSeeds(seeds);
+}
+
+void KovarInstaller::insertKeys()
+{
     insertKey(QStringLiteral("TRD"), tr("Dine Invoice Key"));
     insertKey(QStringLiteral("TRF"), tr("Fast Food Invoice Key"));
     insertKey(QStringLiteral("TRP"), tr("Take Away Food Invoice Key"));
     insertKey(QStringLiteral("PIU"), tr("Credit Key"));
     insertKey(QStringLiteral("KAG"), tr("Agent Commission Key"));
-    insertTable(QStringLiteral("m1"), tr("Table 1"));
-    insertTable(QStringLiteral("m2"), tr("Table 2"));
-    insertAgent();
-    insertKitchenPrinter();
 }
 
 void KovarInstaller::insertVersionRow()
@@ -67,33 +70,6 @@ void KovarInstaller::insertVersionRow()
     row.setKey(VersionKey);
     row.setValue(versionText());
     insertReported(m_configurationBusiness, &row);
-}
-
-void KovarInstaller::insertTable(const QString &kode, const QString &nama)
-{
-    // Without the master-data module there are no restaurant tables to seed.
-    BusinessMeja *business = KovarBusinessRegistry::instance()->getTable();
-    if (!business)
-        return;
-    EntityMeja table;
-    table.setKode(kode);
-    table.setNama(nama);
-    insertReported(business, &table);
-}
-
-void KovarInstaller::insertAgent()
-{
-    // Without the master-data module there is no agent to seed.
-    BusinessAgent *business = PosBusinessRegistry::instance()->getAgent();
-    if (!business)
-        return;
-    EntityAgent agent;
-    agent.setKode(QStringLiteral("agent1"));
-    agent.setNama(QStringLiteral("Made Wirawan"));
-    agent.setTelp(QStringLiteral("0361 555 0121"));
-    agent.setAlamat(QStringLiteral("Ubud"));
-    agent.setEmail(QStringLiteral("agent1@example.com"));
-    insertReported(business, &agent);
 }
 
 void KovarInstaller::insertKitchenPrinter()

@@ -4,7 +4,8 @@
 #include "posinstaller.h"
 
 // The restaurant layer and the last of the installation chain: the class the
-// program creates. Fixes the schema version and records it in the database.
+// program creates; the tables and seed rows of the layer come from the
+// modules. Fixes the schema version and records it in the database.
 class KovarInstaller : public PosInstaller
 {
     Q_OBJECT
@@ -20,8 +21,7 @@ protected:
 private:
     void insertFreshData();
     void insertVersionRow();
-    void insertTable(const QString &kode, const QString &nama);
-    void insertAgent();
+    void insertKeys();
     void insertKitchenPrinter();
     void raiseStoredVersion();
     QString versionText() const;

@@ -7,7 +7,8 @@
 
 class BusinessKey;
 
-// The point-of-sale layer of the installation.
+// The point-of-sale layer of the installation: the tables and seed rows that
+// the modules contribute to it.
 class PosInstaller : public AppInstaller
 {
     Q_OBJECT
@@ -31,10 +32,7 @@ protected:
     BusinessKey *m_keyTableBusiness = nullptr;
 
 private:
-    void insertSuppliers();
     void insertKeys();
-    void insertMember();
-    void insertEmployee();
     void insertCashierPrinter();
 
     QString m_printerTypeName;

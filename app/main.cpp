@@ -1,17 +1,9 @@
-#include "adminmodule.h"
-#include "inventorymodule.h"
 #include "kovarapplication.h"
-#include "masterdatamodule.h"
-#include "securitymodule.h"
-#include "shellscreens.h"
+#include "programmodules.h"
 
 int main(int argc, char *argv[])
 {
     KovarApplication app(argc, argv);
-    registerShellScreens();
-    registerSecurityModule();
-    registerMasterdataModule();
-    registerInventoryModule();
-    registerAdminModule();
+    registerProgramModules();
     return app.start();
 }

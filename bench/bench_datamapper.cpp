@@ -1,7 +1,9 @@
 // Data mapper against hand-written QSqlQuery code on the same PostgreSQL
 // server: loading 100,000 rows, inserting 10,000 rows in one transaction, and
-// the memory that loaded entities take. Prints the mapper/raw ratios at the
-// end. Needs the KOVAR_TEST_PG* variables (see README).
+// the memory that loaded entities take. Both sides of a load free what they
+// loaded inside the timing; both sides of an insert roll back outside it.
+// Prints the mapper/raw ratios at the end. Needs the KOVAR_TEST_PG*
+// variables (see README).
 
 #include "appcontext.h"
 #include "sampleentities.h"
@@ -62,9 +64,9 @@ void BM_FindAll_Mapper(benchmark::State &state)
         const QList<HYXEntity *> all = samples->findAll(nullptr);
         if (all.size() != LoadRows)
             state.SkipWithError("wrong row count");
-        state.PauseTiming();
+        // Freed inside the timing, as the raw rows are at the end of their
+        // iteration.
         AppContext::instance()->clearMemory();
-        state.ResumeTiming();
     }
 }
 

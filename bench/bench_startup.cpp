@@ -1,12 +1,13 @@
-// How long a person waits: a cold start of the program up to the login
-// dialog and the login (OK pressed) up to the main window, both against a
-// floor program that only opens the same PostgreSQL connection and shows one
-// dialog; and a fresh installation of all tables and seed rows against the
+// How long a person waits: a cold start of the program (every module
+// registered as the program registers them) up to the login dialog, and the
+// login (OK pressed) up to the main window; both against a floor program that
+// opens the same PostgreSQL connection and shows one dialog, and after its
+// OK opens the connection again, runs one query and shows a bare main window.
+// And a fresh installation of everything the program installs against the
 // same schema and rows run as one psql script. Every start is a new process:
 // this program starts itself again with a mode argument. Prints a table with
 // the ratios. Needs the KOVAR_TEST_PG* variables (see README).
 
-#include "adminmodule.h"
 #include "appcontext.h"
 #include "hyxsimpleencrypt.h"
 #include "installmode.h"
@@ -14,21 +15,23 @@
 #include "kovarinstaller.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
-#include "securitymodule.h"
-#include "shellscreens.h"
+#include "programmodules.h"
 #include "testdatabase.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -131,9 +134,7 @@ int runProgramChild(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     KovarApplication app(argc, argv);
-    registerShellScreens();
-    registerSecurityModule();
-    registerAdminModule();
+    registerProgramModules();
 
     // Boxes are answered without being shown, as in the end-to-end test: a
     // build tree has no report plugin, and the main window says so.
@@ -183,12 +184,9 @@ int runProgramChild(int argc, char **argv)
     return result;
 }
 
-// The floor: a bare Widgets program that opens the same connection and shows
-// one small dialog.
-int runFloorChild(int argc, char **argv, const QString &databaseName)
+QSqlDatabase openFloorConnection(const QString &connectionName, const QString &databaseName)
 {
-    QApplication app(argc, argv);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
     db.setHostName(TestDatabase::host());
     db.setPort(TestDatabase::port());
     db.setUserName(TestDatabase::user());
@@ -196,24 +194,65 @@ int runFloorChild(int argc, char **argv, const QString &databaseName)
     db.setDatabaseName(databaseName);
     if (!db.open()) {
         fail(QStringLiteral("floor cannot connect: ") + db.lastError().text());
-        return 2;
+        std::_Exit(2);
     }
+    return db;
+}
+
+// The floor: a bare Widgets program that opens the same connection and shows
+// one small dialog; the person types as into the login dialog and presses
+// OK; then a main window opens the connection again, runs one query (the
+// user's row) and shows itself.
+int runFloorChild(int argc, char **argv, const QString &databaseName)
+{
+    QApplication app(argc, argv);
+    openFloorConnection(QStringLiteral("floor-start"), databaseName);
     QDialog dialog;
     auto layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLineEdit(&dialog));
+    auto name = new QLineEdit(&dialog);
+    name->setObjectName(QStringLiteral("txtUsername"));
+    layout->addWidget(name);
     auto password = new QLineEdit(&dialog);
+    password->setObjectName(QStringLiteral("txtPassword"));
     password->setEchoMode(QLineEdit::Password);
     layout->addWidget(password);
-    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog));
-    Poller person([&dialog]() -> bool {
-        if (QApplication::activeModalWidget() != &dialog || !dialog.isVisible())
+    auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    qint64 okPressedNs = 0;
+    {
+        Poller person([&]() -> bool {
+            if (QApplication::activeModalWidget() != &dialog || !dialog.isVisible())
+                return false;
+            say(DialogShownTag, QString::number(monotonicNs()));
+            typeInto(&dialog, "txtUsername", AdminName);
+            typeInto(&dialog, "txtPassword", AdminPassword);
+            okPressedNs = monotonicNs();
+            buttons->button(QDialogButtonBox::Ok)->click();
+            return true;
+        });
+        if (dialog.exec() != QDialog::Accepted)
+            return 3;
+    }
+
+    QSqlQuery query(openFloorConnection(QStringLiteral("floor-main"), databaseName));
+    query.prepare(QStringLiteral("select id from users where username = :name"));
+    query.bindValue(QStringLiteral(":name"), name->text());
+    if (!query.exec() || !query.next()) {
+        fail(QStringLiteral("floor query found no user: ") + query.lastError().text());
+        return 4;
+    }
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QString::number(query.value(0).toInt()), &window));
+    window.showMaximized();
+    Poller person([&]() -> bool {
+        if (!window.isVisible())
             return false;
-        say(DialogShownTag, QString::number(monotonicNs()));
-        dialog.reject();
+        say(LoginTag, QString::number(msSince(okPressedNs), 'f', 3));
+        QCoreApplication::quit();
         return true;
     });
-    dialog.exec();
-    return 0;
+    return app.exec();
 }
 
 struct ChildRun
@@ -420,13 +459,14 @@ void writeSettings(const QString &path)
 
 // Program and floor alternate so that a drift of the machine hits both; the
 // first pair warms the file cache and is not counted.
-bool timeStarts(Figures *programDialog, Figures *programLogin, Figures *floorDialog, QStringList *boxes)
+bool timeStarts(Figures *programDialog, Figures *programLogin, Figures *floorDialog, Figures *floorLogin,
+                QStringList *boxes)
 {
     const QStringList program = {QLatin1String(ChildProgram)};
     const QStringList floor = {QLatin1String(ChildFloor), TestDatabase::currentName()};
     for (int i = 0; i <= StartRuns; ++i) {
         const ChildRun p = runChild(program, true);
-        const ChildRun f = runChild(floor, false);
+        const ChildRun f = runChild(floor, true);
         if (!p.ok || !f.ok)
             return false;
         *boxes = p.boxes;
@@ -435,6 +475,7 @@ bool timeStarts(Figures *programDialog, Figures *programLogin, Figures *floorDia
         programDialog->samples.push_back(p.dialogMs);
         programLogin->samples.push_back(p.loginMs);
         floorDialog->samples.push_back(f.dialogMs);
+        floorLogin->samples.push_back(f.loginMs);
     }
     return true;
 }
@@ -452,7 +493,7 @@ int runParent(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     KovarApplication app(argc, argv);
-    registerSecurityModule();
+    registerProgramModules();
 
     Figures installs;
     if (!timeInstaller(&installs))
@@ -467,8 +508,9 @@ int runParent(int argc, char **argv)
     Figures programDialog;
     Figures programLogin;
     Figures floorDialog;
+    Figures floorLogin;
     QStringList boxes;
-    const bool started = timeStarts(&programDialog, &programLogin, &floorDialog, &boxes);
+    const bool started = timeStarts(&programDialog, &programLogin, &floorDialog, &floorLogin, &boxes);
     QFile::remove(settingsPath);
     if (!started)
         return 1;
@@ -484,11 +526,11 @@ int runParent(int argc, char **argv)
     std::printf("\n%-34s %4s %10s %10s %12s %8s  %s\n", "step (ms)", "runs", "median", "min", "floor median",
                 "ratio", "goal <= 3x");
     printRow("cold start to login dialog", programDialog, floorDialog, &allMet);
-    printRow("login (OK) to main window", programLogin, floorDialog, &allMet);
+    printRow("login (OK) to main window", programLogin, floorLogin, &allMet);
     printRow("fresh install vs psql script", installs, scripts, &allMet);
-    std::printf("floors: bare Widgets program with the same connection and one dialog (median %.1f ms, min %.1f ms); "
-                "psql -f of the installed schema and rows (median %.1f ms, min %.1f ms; %d tables, %d rows)\n",
-                floorDialog.median(), floorDialog.min(), scripts.median(), scripts.min(),
+    std::printf("floors: start of a bare Widgets program with the same connection up to one dialog; its OK up to a "
+                "bare main window that opened the connection again and ran one query; psql -f of the installed "
+                "schema and rows (%d tables, %d rows)\n",
                 countLines(scriptPath, "CREATE TABLE"), countLines(scriptPath, "INSERT INTO"));
     std::printf("psql start and connect alone: median %.1f ms; boxes the program answered in each start: %s\n",
                 psqlAlone.median(), boxes.isEmpty() ? "none" : qPrintable(boxes.join(QStringLiteral(" | "))));

@@ -1,30 +1,29 @@
-// Stock on hand against plain SQL on the same PostgreSQL server: one item
-// whose stock comes from 100,000 document lines, and the item list's "Stock"
-// column for 1,000 items filled with one statement. Prints the ratios at the
-// end. Needs the KOVAR_TEST_PG* variables (see README).
+// Stock on hand as the screens compute it on an installed database: every
+// table the installer creates and nothing else (the purchase, sales and
+// credit-note tables come with modules still to come). One item whose stock
+// comes from 100,000 inventory adjustments (the stock-take form's figure),
+// and the item list's "Stock" column for 1,000 items, a fifth of them with
+// 100 adjustments each and the rest on their opening stock. Each against
+// plain SQL giving the same figures from the same tables; the figures are
+// compared before they are timed. Prints the ratios at the end. Needs the
+// KOVAR_TEST_PG* variables (see README).
 
 #include "appcontext.h"
 #include "businessinventory.h"
-#include "datamapperbank.h"
-#include "datamapperitem.h"
-#include "datamapperjenisitem.h"
-#include "datamappersatuan.h"
-#include "datamapperstokawal.h"
-#include "datamapperitemhistory.h"
-#include "datamapperstocktake.h"
 #include "entityitem.h"
-#include "inventorymodule.h"
-#include "masterdatamodule.h"
+#include "hyxinstaller.h"
+#include "installmode.h"
+#include "kovarinstaller.h"
 #include "posbusinessregistry.h"
-#include "posmapperregistry.h"
-#include "securitymodule.h"
+#include "programmodules.h"
 #include "testdatabase.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +34,8 @@
 namespace {
 
 constexpr int Items = 1000;
-constexpr int BusyItemLines = 100000;
-constexpr int LinesPerOtherItem = 100;
+constexpr int BusyItemAdjustments = 100000;
+constexpr int AdjustmentsPerOtherItem = 100;
 
 BusinessInventory *inventory = nullptr;
 QList<int> itemIds;
@@ -51,122 +50,144 @@ bool run(const QString &sql)
     return false;
 }
 
-// The document tables of purchases, sales and credit notes with the columns
-// stock on hand reads, keyed as their own modules key them.
-bool createDocumentTables()
+// Installs as the program's installer wizard does; a failed step shows only
+// in the status texts.
+bool install()
 {
-    return run(QStringLiteral("create table acquisition (id bigserial primary key, purchase_date date not null)"))
-           && run(QStringLiteral("create table acquisition_detail (id bigserial primary key, acquisition_id integer "
-                                 "not null references acquisition(id), item_id integer not null references item(id), "
-                                 "qty integer not null)"))
-           && run(QStringLiteral("create table invoice (id bigserial primary key, invoice_date date not null, "
-                                 "status integer not null)"))
-           && run(QStringLiteral("create table invoice_detail (id bigserial primary key, invoice_id integer not null "
-                                 "references invoice(id), item_id integer not null references item(id), "
-                                 "qty integer not null)"))
-           && run(QStringLiteral("create table credit_note (id bigserial primary key, credit_note_date date not null, "
-                                 "status integer not null)"))
-           && run(QStringLiteral("create table credit_note_detail (id bigserial primary key, credit_note_id integer "
-                                 "not null references credit_note(id), item_id integer not null references item(id), "
-                                 "qty_returned integer not null)"));
+    KovarInstaller installer;
+    installer.setMode(InstallMode::Fresh);
+    installer.setLocale(QStringLiteral("en_US"));
+    bool failed = false;
+    QObject::connect(&installer, &HYXInstaller::onProgress, &installer, [&failed](int, const QString &status) {
+        if (status.contains(QLatin1String(" error: ")))
+            failed = true;
+    });
+    installer.process();
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->clearMemory();
+    return !failed;
 }
 
-// Lines of item 1 (the busy item) and of every other item, half purchases,
-// four tenths sales and a tenth returns, over one year; a stock take for
-// every fifth item.
+// Items of the seeded type, unit and accounts with their opening stock; the
+// busy item's adjustments over one year, and those of every fifth other
+// item; each adjustment with its stock-card row, as the form stores them.
 bool fillTables()
 {
     const QStringList sql{
-        QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
-                       "('4000', 'Sales', 4, true, 1), ('1200', 'Inventory', 1, true, 1), ('5000', 'Cost', 5, true, 1)"),
-        QStringLiteral("insert into jenis_item (kode, nama, version) values ('FD', 'Foods', 1)"),
-        QStringLiteral("insert into satuan (nama, kode, version) values ('Kilogram', 'kg', 1)"),
         QStringLiteral("insert into item (kode, item_type, is_group, nama, jenis, satuan, harga_beli_currency, "
                        "harga_beli_amount, harga_jual_lokal_currency, harga_jual_lokal_amount, sales_acct_code, "
                        "inventory_acct_code, cost_of_sales_acct_code, version) select 'BRG' || g, 1, false, "
-                       "'Item ' || g, 1, 1, 'Rp', 1000, 'Rp', 2000, '4000', '1200', '5000', 1 "
+                       "'Item ' || g, (select id from jenis_item where kode = 'mkn'), "
+                       "(select id from satuan where kode = 'kg'), 'Rp', 1000, 'Rp', 2000, '4050', '1200', '5000', 1 "
                        "from generate_series(1, %1) g")
             .arg(Items),
         QStringLiteral("insert into stok_awal (item_id, harga_currency, harga_amount, jumlah, version) "
-                       "select id, 'Rp', 1000, id % 17, 1 from item"),
-        QStringLiteral("insert into acquisition (purchase_date) select date '2016-01-01' + (g % 366) "
-                       "from generate_series(1, 10000) g"),
-        QStringLiteral("insert into invoice (invoice_date, status) select date '2016-01-01' + (g % 366), 1 "
-                       "from generate_series(1, 20000) g"),
-        QStringLiteral("insert into credit_note (credit_note_date, status) select date '2016-01-01' + (g % 366), "
-                       "1 + g % 4 from generate_series(1, 2000) g"),
-        QStringLiteral("create temp table line as select g, case when g <= %1 then 1 else 2 + (g - %1) % %2 end "
-                       "as item_id from generate_series(1, %3) g")
-            .arg(BusyItemLines)
-            .arg(Items - 1)
-            .arg(BusyItemLines + (Items - 1) * LinesPerOtherItem),
-        QStringLiteral("insert into acquisition_detail (acquisition_id, item_id, qty) select 1 + g % 10000, "
-                       "item_id, 1 + g % 9 from line where g % 10 < 5"),
-        QStringLiteral("insert into invoice_detail (invoice_id, item_id, qty) select 1 + g % 20000, item_id, "
-                       "1 + g % 3 from line where g % 10 between 5 and 8"),
-        QStringLiteral("insert into credit_note_detail (credit_note_id, item_id, qty_returned) select 1 + g % 2000, "
-                       "item_id, 1 from line where g % 10 = 9"),
+                       "select id, 'Rp', 1000, id % 17, 1 from item where kode like 'BRG%' order by id"),
+        QStringLiteral("create temp table adjusted as select id, row_number() over (order by id) as n from item "
+                       "where kode like 'BRG%'"),
         QStringLiteral("insert into stock_take (item_id, tanggal, qty, qty_before, qty_adj, source_acct_code, "
-                       "version) select id, date '2016-06-30', 100, 0, 0, '1200', 1 from item where id % 5 = 0"),
+                       "version) select a.id, date '2016-01-01' + (g % 366), 100 + g % 50, 100, g % 50, '1200', 1 "
+                       "from adjusted a, generate_series(1, %1) g where a.n = 1")
+            .arg(BusyItemAdjustments),
+        QStringLiteral("insert into stock_take (item_id, tanggal, qty, qty_before, qty_adj, source_acct_code, "
+                       "version) select a.id, date '2016-01-01' + (g * 3 % 366), 50 + g % 20, 50, g % 20, '1200', 1 "
+                       "from adjusted a, generate_series(1, %1) g where a.n > 1 and a.n % 5 = 0")
+            .arg(AdjustmentsPerOtherItem),
+        QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
+                       "unit_price_currency, unit_price_amount, tran_type, tran_id, no, version) "
+                       "select tanggal, item_id, greatest(qty_adj, 0), greatest(-qty_adj, 0), qty, 'Rp', 1000, 3, id, "
+                       "'ADJ' || id, 1 from stock_take"),
         QStringLiteral("analyze")};
     for (const QString &statement : sql) {
         if (!run(statement))
             return false;
     }
     QSqlQuery q(QSqlDatabase::database());
-    q.exec(QStringLiteral("select id from item order by id"));
+    q.exec(QStringLiteral("select id from item where kode like 'BRG%' order by id"));
     while (q.next())
         itemIds.append(q.value(0).toInt());
     return itemIds.size() == Items;
 }
 
-// What a hand-written aggregate over the same lines costs: every line of
-// every item summed by item, with no stock take or opening stock applied.
-const QString RawColumnSql = QStringLiteral(
-    "select item_id, sum(q) from ("
-    "select d.item_id, d.qty as q from acquisition h join acquisition_detail d on h.id = d.acquisition_id "
-    "where h.purchase_date <= :date "
-    "union all select d.item_id, -d.qty from invoice h join invoice_detail d on h.id = d.invoice_id "
-    "where h.invoice_date <= :date2 "
-    "union all select d.item_id, -d.qty_returned from credit_note h join credit_note_detail d "
-    "on h.id = d.credit_note_id where h.status <> 4 and h.credit_note_date <= :date3) m group by item_id");
+QString dayText()
+{
+    return Today.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
-QHash<int, int> rawColumn(const QString &sql, int *itemId)
+// The latest adjustment on or before the day, else the opening stock.
+int rawOneItem(int itemId)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QStringLiteral(
+        "select coalesce((select qty from stock_take where item_id = :item and tanggal <= cast(:day as date)"
+        " order by tanggal desc, id desc limit 1), (select jumlah from stok_awal where item_id = :item2), 0)"));
+    q.bindValue(QStringLiteral(":item"), itemId);
+    q.bindValue(QStringLiteral(":day"), dayText());
+    q.bindValue(QStringLiteral(":item2"), itemId);
+    if (!q.exec() || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+QHash<int, int> rawColumn()
 {
     QHash<int, int> result;
     QSqlQuery q(QSqlDatabase::database());
     q.setForwardOnly(true);
-    q.prepare(sql);
-    const QString day = Today.toString(QStringLiteral("yyyy/M/d"));
-    q.bindValue(QStringLiteral(":date"), day);
-    q.bindValue(QStringLiteral(":date2"), day);
-    q.bindValue(QStringLiteral(":date3"), day);
-    if (itemId)
-        q.bindValue(QStringLiteral(":item"), *itemId);
+    q.prepare(QStringLiteral(
+        "select item.id, coalesce(t.qty, stok_awal.jumlah, 0) from item"
+        " left join (select distinct on (item_id) item_id, qty from stock_take where tanggal <= cast(:day as date)"
+        " order by item_id, tanggal desc, id desc) t on t.item_id = item.id"
+        " left join stok_awal on stok_awal.item_id = item.id"
+        " where item.id = any(cast(:ids as integer[]))"));
+    QStringList ids;
+    for (int id : qAsConst(itemIds))
+        ids << QString::number(id);
+    q.bindValue(QStringLiteral(":day"), dayText());
+    q.bindValue(QStringLiteral(":ids"), QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
     q.exec();
     while (q.next())
         result.insert(q.value(0).toInt(), q.value(1).toInt());
     return result;
 }
 
-void BM_OneItem_QtyOnHand(benchmark::State &state)
+int programOneItem(int itemId)
 {
     EntityItem item;
-    item.setId(itemIds.first());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(inventory->getQtyOnHand(&item, Today));
+    item.setId(itemId);
+    return inventory->getQtyOnHand(&item, Today);
 }
 
-void BM_OneItem_RawSum(benchmark::State &state)
+// Both sides must give the same figures before their times mean anything.
+bool sameFigures()
 {
-    QString sql = RawColumnSql;
-    sql.replace(QStringLiteral(") m group by"), QStringLiteral(") m where item_id = :item group by"));
-    int itemId = itemIds.first();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rawColumn(sql, &itemId));
+    const int busy = itemIds.first();
+    if (programOneItem(busy) != rawOneItem(busy)) {
+        std::fprintf(stderr, "one item: program %d, plain SQL %d\n", programOneItem(busy), rawOneItem(busy));
+        return false;
+    }
+    const QHash<int, int> program = inventory->getQtyOnHand(itemIds, Today);
+    const QHash<int, int> raw = rawColumn();
+    if (program != raw) {
+        std::fprintf(stderr, "stock column differs: %d items against %d\n", program.size(), raw.size());
+        return false;
+    }
+    return true;
 }
 
-void BM_StockColumn_OneQuery(benchmark::State &state)
+void BM_OneItem_QtyOnHand(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(programOneItem(itemIds.first()));
+}
+
+void BM_OneItem_RawSql(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rawOneItem(itemIds.first()));
+}
+
+void BM_StockColumn_Program(benchmark::State &state)
 {
     for (auto _ : state) {
         const QHash<int, int> column = inventory->getQtyOnHand(itemIds, Today);
@@ -175,19 +196,19 @@ void BM_StockColumn_OneQuery(benchmark::State &state)
     }
 }
 
-void BM_StockColumn_RawAggregate(benchmark::State &state)
+void BM_StockColumn_RawSql(benchmark::State &state)
 {
     for (auto _ : state) {
-        const QHash<int, int> column = rawColumn(RawColumnSql, nullptr);
+        const QHash<int, int> column = rawColumn();
         if (column.size() != Items)
             state.SkipWithError("wrong item count");
     }
 }
 
 BENCHMARK(BM_OneItem_QtyOnHand)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_OneItem_RawSum)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StockColumn_OneQuery)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StockColumn_RawAggregate)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OneItem_RawSql)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StockColumn_Program)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StockColumn_RawSql)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Keeps each run's time so the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -206,28 +227,23 @@ public:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
     // The per-call debug lines would time the terminal, not the queries.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    registerSecurityModule();
-    registerMasterdataModule();
-    registerInventoryModule();
+    registerProgramModules();
     QString error;
     if (!TestDatabase::createFresh(&error)) {
         std::fprintf(stderr, "No database: %s\n", qPrintable(error));
         return 1;
     }
-    PosMapperRegistry *mappers = PosMapperRegistry::instance();
-    const int mode = HYXDataMapper::DropAndCreate;
-    const bool created = mappers->getSatuan()->createTable(mode) && mappers->getBank()->createTable(mode)
-                         && mappers->getJenisItem()->createTable(mode) && mappers->getItem()->createTable(mode)
-                         && mappers->getStockTake()->createTable(mode) && mappers->getItemHistory()->createTable(mode)
-                         && mappers->getStokAwal()->createTable(mode) && createDocumentTables() && fillTables();
-    if (!created) {
-        std::fprintf(stderr, "Could not set up the tables\n");
+    if (!install() || !fillTables()) {
+        std::fprintf(stderr, "Could not install or fill the database\n");
         return 1;
     }
     inventory = PosBusinessRegistry::instance()->getInventory();
+    if (!sameFigures())
+        return 1;
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -236,13 +252,14 @@ int main(int argc, char **argv)
         const double raw = reporter.times[b];
         return raw > 0 ? reporter.times[a] / raw : 0.0;
     };
-    std::printf("\nstock on hand of one item over %d lines: %.2f ms, raw sum %.2f ms, ratio %.2fx\n", BusyItemLines,
-                reporter.times["BM_OneItem_QtyOnHand/iterations:20"], reporter.times["BM_OneItem_RawSum/iterations:20"],
-                ratio("BM_OneItem_QtyOnHand/iterations:20", "BM_OneItem_RawSum/iterations:20"));
-    std::printf("stock column of %d items, one statement/raw aggregate: %.2f ms / %.2f ms = %.2fx (goal <= 3.0x)\n",
-                Items, reporter.times["BM_StockColumn_OneQuery/iterations:20"],
-                reporter.times["BM_StockColumn_RawAggregate/iterations:20"],
-                ratio("BM_StockColumn_OneQuery/iterations:20", "BM_StockColumn_RawAggregate/iterations:20"));
+    std::printf("\nstock on hand of one item with %d adjustments: %.2f ms, plain SQL %.2f ms, ratio %.2fx\n",
+                BusyItemAdjustments, reporter.times["BM_OneItem_QtyOnHand/iterations:20"],
+                reporter.times["BM_OneItem_RawSql/iterations:20"],
+                ratio("BM_OneItem_QtyOnHand/iterations:20", "BM_OneItem_RawSql/iterations:20"));
+    std::printf("stock column of %d items, program/plain SQL: %.2f ms / %.2f ms = %.2fx (goal <= 3.0x)\n", Items,
+                reporter.times["BM_StockColumn_Program/iterations:5"],
+                reporter.times["BM_StockColumn_RawSql/iterations:5"],
+                ratio("BM_StockColumn_Program/iterations:5", "BM_StockColumn_RawSql/iterations:5"));
     TestDatabase::dropCurrent();
     return 0;
 }

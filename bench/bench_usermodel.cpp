@@ -1,25 +1,28 @@
-// The users list: loading 10,000 users through the business object against
-// filling the list screen's table model with them (the same load, then the
-// model and its sort proxy), and sorting the filled list by each column
-// through the proxy. Prints fill/load and sort/fill ratios at the end. Needs
+// The users list as a person meets it: the user screen (TabUser) refreshing
+// its list of 10,000 users through its own table model, sort proxy and view,
+// against the floor of loading the same users through the business object;
+// and sorting the filled list by each column through the screen's view.
+// Both sides of the refresh free what the previous load left, as a reload
+// does. Prints the refresh/load and sort/refresh ratios at the end. Needs
 // the KOVAR_TEST_PG* variables (see README).
 
 #include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "appmapperregistry.h"
+#include "appsortfilterproxymodel.h"
 #include "businessuser.h"
 #include "datamapperuser.h"
 #include "datamapperusergroup.h"
 #include "entityuser.h"
-#include "entityusergroup.h"
-#include "hyxentitymodel.h"
-#include "appsortfilterproxymodel.h"
-#include "hyxsortfilterproxymodel.h"
 #include "securitymodule.h"
+#include "tablemodeluser.h"
+#include "tabuser.h"
 #include "testdatabase.h"
 
 #include <QApplication>
+#include <QSortFilterProxyModel>
 #include <QSqlQuery>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -31,43 +34,6 @@ namespace {
 
 constexpr int UserRows = 10000;
 const char *const Columns[] = {"ID", "User Name", "First Name", "Last Name", "Group", "Created Date"};
-
-// The user screen's columns, as its table model shows them.
-class UserListModel : public HYXEntityModel
-{
-public:
-    UserListModel(const QList<EntityUser *> &users, QObject *parent)
-        : HYXEntityModel(parent)
-        , m_dateFormat(AppContext::instance()->getDateFormat())
-    {
-        addColumn(QVariant::Int, QStringLiteral("ID"));
-        addColumn(QVariant::String, QStringLiteral("User Name"));
-        addColumn(QVariant::String, QStringLiteral("First Name"));
-        addColumn(QVariant::String, QStringLiteral("Last Name"));
-        addColumn(QVariant::String, QStringLiteral("Group"));
-        addColumn(QVariant::DateTime, QStringLiteral("Created Date"));
-        setEntities(QList<HYXEntity *>(users.cbegin(), users.cend()));
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        const auto user = static_cast<EntityUser *>(entityAt(index.row()));
-        if (role != Qt::DisplayRole || !user)
-            return QVariant();
-        switch (index.column()) {
-        case 0: return QString::number(user->getId());
-        case 1: return user->getUserName();
-        case 2: return user->getFirstName();
-        case 3: return user->getLastName();
-        case 4: return user->getGroup() ? user->getGroup()->getGroupName() : QString();
-        case 5: return user->getCreatedTime().toString(m_dateFormat);
-        default: return QVariant();
-        }
-    }
-
-private:
-    QString m_dateFormat;
-};
 
 BusinessUser *users()
 {
@@ -93,52 +59,72 @@ void freeLoaded()
     AppContext::instance()->clearMemory();
 }
 
+// What the screen waits for when the user list is the whole work: the load,
+// with the previous load freed.
 void BM_FindAll(benchmark::State &state)
 {
+    QList<EntityUser *> previous;
     for (auto _ : state) {
-        const QList<EntityUser *> all = users()->findAll(QString());
-        if (all.size() != UserRows)
+        qDeleteAll(previous);
+        previous = users()->findAll(QString());
+        if (previous.size() != UserRows)
             state.SkipWithError("wrong row count");
-        state.PauseTiming();
-        freeLoaded();
-        state.ResumeTiming();
     }
+    qDeleteAll(previous);
+    freeLoaded();
 }
 
-// What the list screen does on a reload: load, clear the old model, build the
-// new one and put it behind a sort proxy.
-void BM_ModelFill(benchmark::State &state)
+QTableView *userView(TabUser &tab)
 {
-    QObject tab;
-    UserListModel *model = nullptr;
-    HYXSortFilterProxyModel proxy;
-    for (auto _ : state) {
-        const QList<EntityUser *> all = users()->findAll(QString());
-        if (model)
-            model->clear();
-        delete model;
-        model = new UserListModel(all, &tab);
-        proxy.setSourceModel(model);
-        if (proxy.rowCount() != UserRows)
-            state.SkipWithError("wrong row count");
-        state.PauseTiming();
-        model->clear();
-        freeLoaded();
-        state.ResumeTiming();
-    }
-    delete model;
+    return tab.findChild<QTableView *>(QStringLiteral("tblUser"));
 }
 
-// The user screen is a plain tab; its proxy reads dates with the fixed
-// pattern, the application's with the configured format.
-template <typename Proxy>
-void sortBy(benchmark::State &state)
+// The screen's own refresh (load, the old model freed, the new model behind
+// a new sort proxy in the view), then what the event loop does right after:
+// the old proxy deleted and the visible rows laid out.
+void BM_ScreenRefresh(benchmark::State &state)
+{
+    TabUser tab;
+    tab.resize(1000, 700);
+    tab.show();
+    QCoreApplication::processEvents();
+    QTableView *view = userView(tab);
+    for (auto _ : state) {
+        tab.refresh();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (view->model()->rowCount() != UserRows)
+            state.SkipWithError("wrong row count");
+    }
+    tab.close();
+    freeLoaded();
+}
+
+// Sorting the shown list by a column as a click on its header does.
+void BM_Sort(benchmark::State &state)
+{
+    const int column = int(state.range(0));
+    state.SetLabel(Columns[column]);
+    TabUser tab;
+    QTableView *view = userView(tab);
+    auto proxy = static_cast<QSortFilterProxyModel *>(view->model());
+    for (auto _ : state) {
+        proxy->sort(-1);
+        view->sortByColumn(column, Qt::AscendingOrder);
+        benchmark::DoNotOptimize(proxy->index(0, column).data());
+    }
+    freeLoaded();
+}
+
+// The user screen's proxy reads dates with the fixed pattern; the screens
+// built on the application's proxy read them with the configured format.
+void BM_SortApp(benchmark::State &state)
 {
     const int column = int(state.range(0));
     state.SetLabel(Columns[column]);
     QObject tab;
-    auto model = new UserListModel(users()->findAll(QString()), &tab);
-    Proxy proxy;
+    auto model = new TableModelUser(users()->findAll(QString()), &tab);
+    AppSortFilterProxyModel proxy;
     proxy.setSourceModel(model);
     for (auto _ : state) {
         proxy.sort(-1);
@@ -149,18 +135,8 @@ void sortBy(benchmark::State &state)
     freeLoaded();
 }
 
-void BM_Sort(benchmark::State &state)
-{
-    sortBy<HYXSortFilterProxyModel>(state);
-}
-
-void BM_SortApp(benchmark::State &state)
-{
-    sortBy<AppSortFilterProxyModel>(state);
-}
-
 BENCHMARK(BM_FindAll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ModelFill)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ScreenRefresh)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Sort)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SortApp)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -203,16 +179,16 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double load = reporter.times["BM_FindAll/iterations:5"];
-    const double fill = reporter.times["BM_ModelFill/iterations:5"];
+    const double fill = reporter.times["BM_ScreenRefresh/iterations:5"];
     if (load > 0 && fill > 0) {
-        std::printf("\nmodel fill of %d users / findAll: %.2fx (goal <= 1.5x)\n", UserRows, fill / load);
+        std::printf("\nuser screen refresh of %d users / findAll: %.2fx (goal <= 1.5x)\n", UserRows, fill / load);
         for (int column = 0; column < 6; ++column) {
             const double sort = reporter.times["BM_Sort/" + std::to_string(column) + "/iterations:5"];
-            std::printf("sort by %-12s / fill:    %.2fx (goal < 1.0x)\n", Columns[column], sort / fill);
+            std::printf("sort by %-12s / refresh: %.2fx (goal < 1.0x)\n", Columns[column], sort / fill);
         }
         const double appSort = reporter.times["BM_SortApp/5/iterations:5"];
-        std::printf("sort by %-12s / fill:    %.2fx (goal < 1.0x, configured date format)\n", Columns[5],
-                    appSort / fill);
+        std::printf("sort by %-12s / refresh: %.2fx (goal < 1.0x, application proxy, configured date format)\n",
+                    Columns[5], appSort / fill);
     }
     TestDatabase::dropCurrent();
     return 0;

@@ -4,8 +4,6 @@
 #include "frameworkmodule.h"
 #include "appmapperregistry.h"
 
-#include <QDebug>
-
 AppBusinessRegistry *AppBusinessRegistry::instance()
 {
     static AppBusinessRegistry *registry = nullptr;
@@ -21,31 +19,21 @@ AppBusinessRegistry *AppBusinessRegistry::instance()
 AppBusinessRegistry::AppBusinessRegistry(QObject *parent)
     : HYXBusinessRegistry(parent)
 {
-    build(registrationOrder(), factories());
+    build(factories());
 }
 
-QHash<QString, AppBusinessRegistry::Factory> &AppBusinessRegistry::factories()
+AppBusinessRegistry::Factories &AppBusinessRegistry::factories()
 {
-    static QHash<QString, Factory> all;
+    static Factories all("AppBusinessRegistry");
     return all;
 }
 
-void AppBusinessRegistry::addFactory(const QString &name, Factory factory)
+void AppBusinessRegistry::addFactory(const QString &name, int place, Factory factory)
 {
-    if (!registrationOrder().contains(name)) {
-        qWarning() << "AppBusinessRegistry: no place for" << name;
-        return;
-    }
-    factories().insert(name, std::move(factory));
+    factories().add(name, place, std::move(factory));
 }
 
 QStringList AppBusinessRegistry::registrationOrder()
 {
-    return {
-        QStringLiteral("Configuration"),
-        QStringLiteral("Permission"),
-        QStringLiteral("User Access"),
-        QStringLiteral("User"),
-        QStringLiteral("KeyTable"),
-        QStringLiteral("User Group")};
+    return factories().names();
 }

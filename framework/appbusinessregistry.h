@@ -11,15 +11,16 @@ class BusinessKey;
 class BusinessUserGroup;
 
 // Business objects of the application layer.
-// Its objects are created in the order of registrationOrder(); a module adds
-// the factories of its classes with addFactory before the first instance().
+// A module adds the factory of each of its classes at the class's place with
+// addFactory before the first instance(); registrationOrder() names what was
+// added in the order the objects are built.
 class AppBusinessRegistry : public HYXBusinessRegistry
 {
     Q_OBJECT
 
 public:
     static AppBusinessRegistry *instance();
-    static void addFactory(const QString &name, Factory factory);
+    static void addFactory(const QString &name, int place, Factory factory);
     static QStringList registrationOrder();
 
     BusinessConfiguration *getConfiguration() const;
@@ -31,7 +32,7 @@ public:
 
 private:
     explicit AppBusinessRegistry(QObject *parent);
-    static QHash<QString, Factory> &factories();
+    static Factories &factories();
 };
 
 #endif

@@ -3,8 +3,6 @@
 #include "appcontext.h"
 #include "frameworkmodule.h"
 
-#include <QDebug>
-
 AppMapperRegistry *AppMapperRegistry::instance()
 {
     static AppMapperRegistry *registry = nullptr;
@@ -19,33 +17,21 @@ AppMapperRegistry *AppMapperRegistry::instance()
 AppMapperRegistry::AppMapperRegistry(QObject *parent)
     : HYXMapperRegistry(parent)
 {
-    build(registrationOrder(), factories());
+    build(factories());
 }
 
-QHash<QString, AppMapperRegistry::Factory> &AppMapperRegistry::factories()
+AppMapperRegistry::Factories &AppMapperRegistry::factories()
 {
-    static QHash<QString, Factory> all;
+    static Factories all("AppMapperRegistry");
     return all;
 }
 
-void AppMapperRegistry::addFactory(const QString &name, Factory factory)
+void AppMapperRegistry::addFactory(const QString &name, int place, Factory factory)
 {
-    if (!registrationOrder().contains(name)) {
-        qWarning() << "AppMapperRegistry: no place for" << name;
-        return;
-    }
-    factories().insert(name, std::move(factory));
+    factories().add(name, place, std::move(factory));
 }
 
 QStringList AppMapperRegistry::registrationOrder()
 {
-    return {
-        QStringLiteral("appconfig"),
-        QStringLiteral("history"),
-        QStringLiteral("key"),
-        QStringLiteral("user group"),
-        QStringLiteral("business"),
-        QStringLiteral("permission"),
-        QStringLiteral("access"),
-        QStringLiteral("user")};
+    return factories().names();
 }

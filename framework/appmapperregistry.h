@@ -13,15 +13,16 @@ class DataMapperAccess;
 class DataMapperUser;
 
 // Mappers of the application layer: configuration, history, running numbers, users and security.
-// Its objects are created in the order of registrationOrder(); a module adds
-// the factories of its classes with addFactory before the first instance().
+// A module adds the factory of each of its classes at the class's place with
+// addFactory before the first instance(); registrationOrder() names what was
+// added in the order the objects are built.
 class AppMapperRegistry : public HYXMapperRegistry
 {
     Q_OBJECT
 
 public:
     static AppMapperRegistry *instance();
-    static void addFactory(const QString &name, Factory factory);
+    static void addFactory(const QString &name, int place, Factory factory);
     static QStringList registrationOrder();
 
     DataMapperAppConfig *getAppConfig() const;
@@ -35,7 +36,7 @@ public:
 
 private:
     explicit AppMapperRegistry(QObject *parent);
-    static QHash<QString, Factory> &factories();
+    static Factories &factories();
 };
 
 #endif

@@ -15,16 +15,16 @@ void registerFrameworkModule()
         return;
     registered = true;
 
-    AppMapperRegistry::addFactory(QStringLiteral("appconfig"),
+    AppMapperRegistry::addFactory(QStringLiteral("appconfig"), 10,
                                   [](HYXMapperRegistry *r) { return new DataMapperAppConfig(r); });
-    AppMapperRegistry::addFactory(QStringLiteral("history"),
+    AppMapperRegistry::addFactory(QStringLiteral("history"), 20,
                                   [](HYXMapperRegistry *r) { return new DataMapperHistory(r); });
-    AppMapperRegistry::addFactory(QStringLiteral("key"), [](HYXMapperRegistry *r) { return new DataMapperKey(r); });
+    AppMapperRegistry::addFactory(QStringLiteral("key"), 30, [](HYXMapperRegistry *r) { return new DataMapperKey(r); });
 
-    AppBusinessRegistry::addFactory(QStringLiteral("Configuration"), [](HYXBusinessRegistry *r) {
+    AppBusinessRegistry::addFactory(QStringLiteral("Configuration"), 10, [](HYXBusinessRegistry *r) {
         return new BusinessConfiguration(r, AppMapperRegistry::instance()->getAppConfig());
     });
-    AppBusinessRegistry::addFactory(QStringLiteral("KeyTable"), [](HYXBusinessRegistry *r) {
+    AppBusinessRegistry::addFactory(QStringLiteral("KeyTable"), 50, [](HYXBusinessRegistry *r) {
         return new BusinessKey(r, AppMapperRegistry::instance()->getKey());
     });
 }

@@ -25,13 +25,10 @@ void HYXBusinessRegistry::registerBusiness(HYXBusinessLogic *business)
     connect(business, &HYXBusinessLogic::error, this, &HYXBusinessRegistry::onError);
 }
 
-void HYXBusinessRegistry::build(const QStringList &order, const QHash<QString, Factory> &factories)
+void HYXBusinessRegistry::build(const Factories &factories)
 {
-    for (const QString &name : order) {
-        const Factory factory = factories.value(name);
-        if (!factory)
-            continue;
-        if (HYXBusinessLogic *business = factory(this))
+    for (const Factories::Entry &entry : factories.inOrder()) {
+        if (HYXBusinessLogic *business = entry.make(this))
             registerBusiness(business);
     }
 }

@@ -1,11 +1,12 @@
 #ifndef HYXBUSINESSREGISTRY_H
 #define HYXBUSINESSREGISTRY_H
 
+#include "placedfactories.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -20,6 +21,7 @@ class HYXBusinessRegistry : public QObject
 
 public:
     using Factory = std::function<HYXBusinessLogic *(HYXBusinessRegistry *registry)>;
+    using Factories = PlacedFactories<Factory>;
 
     ~HYXBusinessRegistry() override;
 
@@ -32,7 +34,8 @@ public Q_SLOTS:
 protected:
     explicit HYXBusinessRegistry(QObject *parent);
     void registerBusiness(HYXBusinessLogic *business);
-    void build(const QStringList &order, const QHash<QString, Factory> &factories);
+    // Constructs every contributed business object, lowest place first.
+    void build(const Factories &factories);
 
 private:
     QHash<QString, HYXBusinessLogic *> m_byName;

@@ -13,13 +13,10 @@ void HYXMapperRegistry::registerMapper(HYXDataMapper *mapper)
     m_inOrder.append(mapper);
 }
 
-void HYXMapperRegistry::build(const QStringList &order, const QHash<QString, Factory> &factories)
+void HYXMapperRegistry::build(const Factories &factories)
 {
-    for (const QString &name : order) {
-        const Factory factory = factories.value(name);
-        if (!factory)
-            continue;
-        if (HYXDataMapper *mapper = factory(this))
+    for (const Factories::Entry &entry : factories.inOrder()) {
+        if (HYXDataMapper *mapper = entry.make(this))
             registerMapper(mapper);
     }
 }

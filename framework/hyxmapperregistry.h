@@ -1,11 +1,12 @@
 #ifndef HYXMAPPERREGISTRY_H
 #define HYXMAPPERREGISTRY_H
 
+#include "placedfactories.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -13,15 +14,16 @@ class HYXDataMapper;
 
 // Common part of the three mapper registries: mappers by name and in
 // registration order, which is the order in which the installer creates the
-// tables. Each layer's registry fixes the order of its names; the module that
-// owns a mapper class adds a factory for its name before the registry is
-// first used (see the modules' register functions).
+// tables. The module that owns a mapper class adds a factory for its name at
+// its place before the registry is first used (see the modules' register
+// functions); the registry lists no module itself.
 class HYXMapperRegistry : public QObject
 {
     Q_OBJECT
 
 public:
     using Factory = std::function<HYXDataMapper *(HYXMapperRegistry *registry)>;
+    using Factories = PlacedFactories<Factory>;
 
     HYXDataMapper *get(const QString &name) const { return m_byName.value(name); }
     QList<HYXDataMapper *> getAll() const { return m_inOrder; }
@@ -29,8 +31,8 @@ public:
 protected:
     explicit HYXMapperRegistry(QObject *parent);
     void registerMapper(HYXDataMapper *mapper);
-    // Constructs, in the given order, every mapper whose factory is known.
-    void build(const QStringList &order, const QHash<QString, Factory> &factories);
+    // Constructs every contributed mapper, lowest place first.
+    void build(const Factories &factories);
 
 private:
     QHash<QString, HYXDataMapper *> m_byName;

@@ -4,8 +4,6 @@
 #include "posmapperregistry.h"
 #include "kovarmapperregistry.h"
 
-#include <QDebug>
-
 KovarBusinessRegistry *KovarBusinessRegistry::instance()
 {
     static KovarBusinessRegistry *registry = nullptr;
@@ -21,27 +19,21 @@ KovarBusinessRegistry *KovarBusinessRegistry::instance()
 KovarBusinessRegistry::KovarBusinessRegistry(QObject *parent)
     : HYXBusinessRegistry(parent)
 {
-    build(registrationOrder(), factories());
+    build(factories());
 }
 
-QHash<QString, KovarBusinessRegistry::Factory> &KovarBusinessRegistry::factories()
+KovarBusinessRegistry::Factories &KovarBusinessRegistry::factories()
 {
-    static QHash<QString, Factory> all;
+    static Factories all("KovarBusinessRegistry");
     return all;
 }
 
-void KovarBusinessRegistry::addFactory(const QString &name, Factory factory)
+void KovarBusinessRegistry::addFactory(const QString &name, int place, Factory factory)
 {
-    if (!registrationOrder().contains(name)) {
-        qWarning() << "KovarBusinessRegistry: no place for" << name;
-        return;
-    }
-    factories().insert(name, std::move(factory));
+    factories().add(name, place, std::move(factory));
 }
 
 QStringList KovarBusinessRegistry::registrationOrder()
 {
-    return {
-        QStringLiteral("Table"),
-        QStringLiteral("Sales")};
+    return factories().names();
 }

@@ -6,22 +6,23 @@
 class BusinessMeja;
 
 // Business objects of the restaurant layer.
-// Its objects are created in the order of registrationOrder(); a module adds
-// the factories of its classes with addFactory before the first instance().
+// A module adds the factory of each of its classes at the class's place with
+// addFactory before the first instance(); registrationOrder() names what was
+// added in the order the objects are built.
 class KovarBusinessRegistry : public HYXBusinessRegistry
 {
     Q_OBJECT
 
 public:
     static KovarBusinessRegistry *instance();
-    static void addFactory(const QString &name, Factory factory);
+    static void addFactory(const QString &name, int place, Factory factory);
     static QStringList registrationOrder();
 
     BusinessMeja *getTable() const;
 
 private:
     explicit KovarBusinessRegistry(QObject *parent);
-    static QHash<QString, Factory> &factories();
+    static Factories &factories();
 };
 
 #endif

@@ -4,8 +4,6 @@
 #include "appmapperregistry.h"
 #include "posmapperregistry.h"
 
-#include <QDebug>
-
 KovarMapperRegistry *KovarMapperRegistry::instance()
 {
     static KovarMapperRegistry *registry = nullptr;
@@ -21,35 +19,21 @@ KovarMapperRegistry *KovarMapperRegistry::instance()
 KovarMapperRegistry::KovarMapperRegistry(QObject *parent)
     : HYXMapperRegistry(parent)
 {
-    build(registrationOrder(), factories());
+    build(factories());
 }
 
-QHash<QString, KovarMapperRegistry::Factory> &KovarMapperRegistry::factories()
+KovarMapperRegistry::Factories &KovarMapperRegistry::factories()
 {
-    static QHash<QString, Factory> all;
+    static Factories all("KovarMapperRegistry");
     return all;
 }
 
-void KovarMapperRegistry::addFactory(const QString &name, Factory factory)
+void KovarMapperRegistry::addFactory(const QString &name, int place, Factory factory)
 {
-    if (!registrationOrder().contains(name)) {
-        qWarning() << "KovarMapperRegistry: no place for" << name;
-        return;
-    }
-    factories().insert(name, std::move(factory));
+    factories().add(name, place, std::move(factory));
 }
 
 QStringList KovarMapperRegistry::registrationOrder()
 {
-    return {
-        QStringLiteral("meja"),
-        QStringLiteral("makan ditempat"),
-        QStringLiteral("invoice makan ditempat"),
-        QStringLiteral("invoice fastfood"),
-        QStringLiteral("bawa pulang"),
-        QStringLiteral("invoice bawapulang"),
-        QStringLiteral("penjualan info"),
-        QStringLiteral("piutang"),
-        QStringLiteral("komisi agen"),
-        QStringLiteral("all agent commision")};
+    return factories().names();
 }

@@ -4,8 +4,6 @@
 #include "posmapperregistry.h"
 #include "appbusinessregistry.h"
 
-#include <QDebug>
-
 PosBusinessRegistry *PosBusinessRegistry::instance()
 {
     static PosBusinessRegistry *registry = nullptr;
@@ -21,45 +19,21 @@ PosBusinessRegistry *PosBusinessRegistry::instance()
 PosBusinessRegistry::PosBusinessRegistry(QObject *parent)
     : HYXBusinessRegistry(parent)
 {
-    build(registrationOrder(), factories());
+    build(factories());
 }
 
-QHash<QString, PosBusinessRegistry::Factory> &PosBusinessRegistry::factories()
+PosBusinessRegistry::Factories &PosBusinessRegistry::factories()
 {
-    static QHash<QString, Factory> all;
+    static Factories all("PosBusinessRegistry");
     return all;
 }
 
-void PosBusinessRegistry::addFactory(const QString &name, Factory factory)
+void PosBusinessRegistry::addFactory(const QString &name, int place, Factory factory)
 {
-    if (!registrationOrder().contains(name)) {
-        qWarning() << "PosBusinessRegistry: no place for" << name;
-        return;
-    }
-    factories().insert(name, std::move(factory));
+    factories().add(name, place, std::move(factory));
 }
 
 QStringList PosBusinessRegistry::registrationOrder()
 {
-    return {
-        QStringLiteral("Accounting Transaction"),
-        QStringLiteral("Bank"),
-        QStringLiteral("Agent"),
-        QStringLiteral("Supplier"),
-        QStringLiteral("Printer Type"),
-        QStringLiteral("Printer Config"),
-        QStringLiteral("Company Profile"),
-        QStringLiteral("Purchases"),
-        QStringLiteral("Credit Note"),
-        QStringLiteral("Grouped Item"),
-        QStringLiteral("Inventory"),
-        QStringLiteral("Item"),
-        QStringLiteral("Item Type"),
-        QStringLiteral("Member"),
-        QStringLiteral("Purchase Order"),
-        QStringLiteral("Payment"),
-        QStringLiteral("Unit"),
-        QStringLiteral("Beginning Balance"),
-        QStringLiteral("Employee"),
-        QStringLiteral("Journal Transaction")};
+    return factories().names();
 }

@@ -17,15 +17,16 @@ class BusinessStokAwal;
 class BusinessInventory;
 
 // Business objects of the point-of-sale layer.
-// Its objects are created in the order of registrationOrder(); a module adds
-// the factories of its classes with addFactory before the first instance().
+// A module adds the factory of each of its classes at the class's place with
+// addFactory before the first instance(); registrationOrder() names what was
+// added in the order the objects are built.
 class PosBusinessRegistry : public HYXBusinessRegistry
 {
     Q_OBJECT
 
 public:
     static PosBusinessRegistry *instance();
-    static void addFactory(const QString &name, Factory factory);
+    static void addFactory(const QString &name, int place, Factory factory);
     static QStringList registrationOrder();
 
     BusinessBank *getBank() const;
@@ -43,7 +44,7 @@ public:
 
 private:
     explicit PosBusinessRegistry(QObject *parent);
-    static QHash<QString, Factory> &factories();
+    static Factories &factories();
 };
 
 #endif

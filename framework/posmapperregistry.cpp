@@ -3,8 +3,6 @@
 #include "appcontext.h"
 #include "appmapperregistry.h"
 
-#include <QDebug>
-
 PosMapperRegistry *PosMapperRegistry::instance()
 {
     static PosMapperRegistry *registry = nullptr;
@@ -19,47 +17,21 @@ PosMapperRegistry *PosMapperRegistry::instance()
 PosMapperRegistry::PosMapperRegistry(QObject *parent)
     : HYXMapperRegistry(parent)
 {
-    build(registrationOrder(), factories());
+    build(factories());
 }
 
-QHash<QString, PosMapperRegistry::Factory> &PosMapperRegistry::factories()
+PosMapperRegistry::Factories &PosMapperRegistry::factories()
 {
-    static QHash<QString, Factory> all;
+    static Factories all("PosMapperRegistry");
     return all;
 }
 
-void PosMapperRegistry::addFactory(const QString &name, Factory factory)
+void PosMapperRegistry::addFactory(const QString &name, int place, Factory factory)
 {
-    if (!registrationOrder().contains(name)) {
-        qWarning() << "PosMapperRegistry: no place for" << name;
-        return;
-    }
-    factories().insert(name, std::move(factory));
+    factories().add(name, place, std::move(factory));
 }
 
 QStringList PosMapperRegistry::registrationOrder()
 {
-    return {
-        QStringLiteral("satuan"),
-        QStringLiteral("images"),
-        QStringLiteral("bank"),
-        QStringLiteral("employee"),
-        QStringLiteral("jenis item"),
-        QStringLiteral("member"),
-        QStringLiteral("data perusahaan"),
-        QStringLiteral("Printer Type"),
-        QStringLiteral("supplier"),
-        QStringLiteral("agent"),
-        QStringLiteral("item"),
-        QStringLiteral("purchase order"),
-        QStringLiteral("acquisition"),
-        QStringLiteral("credit note"),
-        QStringLiteral("grouped item"),
-        QStringLiteral("invoice"),
-        QStringLiteral("stock take"),
-        QStringLiteral("item history"),
-        QStringLiteral("stok awal"),
-        QStringLiteral("payment"),
-        QStringLiteral("cash flow"),
-        QStringLiteral("Accounting Transaction")};
+    return factories().names();
 }

@@ -19,15 +19,16 @@ class DataMapperStockTake;
 class DataMapperItemHistory;
 
 // Mappers of the point-of-sale layer: master data, stock, invoices, purchasing, payables, cash book, printers.
-// Its objects are created in the order of registrationOrder(); a module adds
-// the factories of its classes with addFactory before the first instance().
+// A module adds the factory of each of its classes at the class's place with
+// addFactory before the first instance(); registrationOrder() names what was
+// added in the order the objects are built.
 class PosMapperRegistry : public HYXMapperRegistry
 {
     Q_OBJECT
 
 public:
     static PosMapperRegistry *instance();
-    static void addFactory(const QString &name, Factory factory);
+    static void addFactory(const QString &name, int place, Factory factory);
     static QStringList registrationOrder();
 
     DataMapperImages *getImages() const;
@@ -47,7 +48,7 @@ public:
 
 private:
     explicit PosMapperRegistry(QObject *parent);
-    static QHash<QString, Factory> &factories();
+    static Factories &factories();
 };
 
 #endif

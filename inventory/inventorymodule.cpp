@@ -12,4 +12,5 @@ void registerInventoryModule()
     registerItems();
     registerStock();
     registerItemScreens();
+    registerDashboardSales();
 }

@@ -1,11 +1,13 @@
 #ifndef INVENTORYPARTS_H
 #define INVENTORYPARTS_H
 
-// Each part of the stock module registers its own mappers, business objects
-// and screens; registerInventoryModule calls them all.
+// Each part of the stock module registers its own mappers, business objects,
+// screens, menu entries and seed rows; registerInventoryModule calls them all.
 void registerItemTypesAndUnits();
 void registerItems();
 void registerStock();
 void registerItemScreens();
+// The dashboard's sales summaries, until the sales module provides them.
+void registerDashboardSales();
 
 #endif

@@ -24,13 +24,13 @@ BusinessInventory *PosBusinessRegistry::getInventory() const
 
 void registerStock()
 {
-    PosMapperRegistry::addFactory(QStringLiteral("stock take"), [](HYXMapperRegistry *r) {
+    PosMapperRegistry::addFactory(QStringLiteral("stock take"), 170, [](HYXMapperRegistry *r) {
         return new DataMapperStockTake(r, static_cast<DataMapperItem *>(r->get(QStringLiteral("item"))));
     });
-    PosMapperRegistry::addFactory(QStringLiteral("item history"), [](HYXMapperRegistry *r) {
+    PosMapperRegistry::addFactory(QStringLiteral("item history"), 180, [](HYXMapperRegistry *r) {
         return new DataMapperItemHistory(r, static_cast<DataMapperItem *>(r->get(QStringLiteral("item"))));
     });
-    PosBusinessRegistry::addFactory(QStringLiteral("Inventory"), [](HYXBusinessRegistry *r) {
+    PosBusinessRegistry::addFactory(QStringLiteral("Inventory"), 110, [](HYXBusinessRegistry *r) {
         PosMapperRegistry *mappers = PosMapperRegistry::instance();
         return new BusinessInventory(r, mappers->getStockTake(), mappers->getStokAwal(), mappers->getItemHistory());
     });

@@ -1,8 +1,8 @@
 #ifndef MASTERDATAPARTS_H
 #define MASTERDATAPARTS_H
 
-// Each kind of master data registers its own mappers, business objects and
-// screens; registerMasterdataModule calls them all.
+// Each kind of master data registers its own mappers, business objects,
+// screens, menu entries and seed rows; registerMasterdataModule calls them all.
 void registerAccounts();
 void registerCompanyProfile();
 void registerRestaurantTables();

@@ -64,37 +64,37 @@ void addMapperFactories()
 {
     // The registry builds in its fixed order, so every mapper handed on here
     // already exists.
-    AppMapperRegistry::addFactory(QStringLiteral("user group"),
+    AppMapperRegistry::addFactory(QStringLiteral("user group"), 40,
                                   [](HYXMapperRegistry *r) { return new DataMapperUserGroup(r); });
-    AppMapperRegistry::addFactory(QStringLiteral("business"),
+    AppMapperRegistry::addFactory(QStringLiteral("business"), 50,
                                   [](HYXMapperRegistry *r) { return new DataMapperBusiness(r); });
-    AppMapperRegistry::addFactory(QStringLiteral("permission"), [](HYXMapperRegistry *r) {
+    AppMapperRegistry::addFactory(QStringLiteral("permission"), 60, [](HYXMapperRegistry *r) {
         return new DataMapperPermission(r, static_cast<DataMapperBusiness *>(r->get(QStringLiteral("business"))));
     });
-    AppMapperRegistry::addFactory(QStringLiteral("access"), [](HYXMapperRegistry *r) {
+    AppMapperRegistry::addFactory(QStringLiteral("access"), 70, [](HYXMapperRegistry *r) {
         return new DataMapperAccess(r, static_cast<DataMapperPermission *>(r->get(QStringLiteral("permission"))),
                                     static_cast<DataMapperUserGroup *>(r->get(QStringLiteral("user group"))));
     });
-    AppMapperRegistry::addFactory(QStringLiteral("user"), [](HYXMapperRegistry *r) {
+    AppMapperRegistry::addFactory(QStringLiteral("user"), 80, [](HYXMapperRegistry *r) {
         return new DataMapperUser(r, static_cast<DataMapperUserGroup *>(r->get(QStringLiteral("user group"))));
     });
 }
 
 void addBusinessFactories()
 {
-    AppBusinessRegistry::addFactory(QStringLiteral("Permission"), [](HYXBusinessRegistry *r) {
+    AppBusinessRegistry::addFactory(QStringLiteral("Permission"), 20, [](HYXBusinessRegistry *r) {
         AppMapperRegistry *mappers = AppMapperRegistry::instance();
         return new BusinessPermission(r, mappers->getPermission(), mappers->getBusiness());
     });
-    AppBusinessRegistry::addFactory(QStringLiteral("User Access"), [](HYXBusinessRegistry *r) {
+    AppBusinessRegistry::addFactory(QStringLiteral("User Access"), 30, [](HYXBusinessRegistry *r) {
         return new BusinessUserAccess(r, AppMapperRegistry::instance()->getAccess(),
                                       static_cast<BusinessPermission *>(r->get(QStringLiteral("Permission"))));
     });
-    AppBusinessRegistry::addFactory(QStringLiteral("User"), [](HYXBusinessRegistry *r) {
+    AppBusinessRegistry::addFactory(QStringLiteral("User"), 40, [](HYXBusinessRegistry *r) {
         return new BusinessUser(r, AppMapperRegistry::instance()->getUser(),
                                 static_cast<BusinessUserAccess *>(r->get(QStringLiteral("User Access"))));
     });
-    AppBusinessRegistry::addFactory(QStringLiteral("User Group"), [](HYXBusinessRegistry *r) {
+    AppBusinessRegistry::addFactory(QStringLiteral("User Group"), 60, [](HYXBusinessRegistry *r) {
         return new BusinessUserGroup(r, AppMapperRegistry::instance()->getUserGroup());
     });
 }

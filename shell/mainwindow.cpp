@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "accesscheck.h"
+#include "actionbindings.h"
 #include "adminservices.h"
 #include "appbusinessregistry.h"
 #include "appcontext.h"
@@ -37,18 +38,6 @@
 
 namespace {
 
-// The screens of the tab registry, in the order it is filled.
-const char *const kTabClasses[] = {
-    "TabDashboard",     "TabUser",          "TabUserGroup",       "TabUserAccess",  "TabJenisItem",
-    "TabSatuan",        "TabMeja",          "TabSupplier",        "TabMember",      "TabAgent",
-    "TabBank",          "TabItem",          "TabStokAwal",        "TabInventoryAdj", "TabPurchaseOrder",
-    "TabPurchases",     "TabCreditNote",    "TabPayment",         "TabEmployee",    "TabKartuStok",
-    "TabCashFlow",      "TabKeyTable",      "TabMakanDitempat",   "TabFastFood",    "TabBawaPulang",
-    "TabPesananMasuk",  "TabDaftarPenjualan", "TabPiutang",       "TabKomisiAgen",  "TabAllKomisiAgen",
-    "TabTransfer",      "TabKitchenPrinter",
-};
-
-const QString kCompanyProfileBusiness = QStringLiteral("Company Profile");
 const QString kPrinterConfigBusiness = QStringLiteral("Printer Config");
 
 QString systemLanguage()
@@ -97,7 +86,7 @@ void MainWindow::showUser()
 
 void MainWindow::init()
 {
-    registerTabs();
+    bindActions();
     ui->tabWidget->setTabsClosable(true);
     connect(ui->tabWidget, &QTabWidget::tabCloseRequested, this, &MainWindow::closeTabX);
 
@@ -200,13 +189,35 @@ void MainWindow::checkDBUpdate()
         AdminServices::runUpdaterWizard(nullptr);
 }
 
-void MainWindow::registerTabs()
+void MainWindow::bindActions()
 {
-    for (const char *name : kTabClasses) {
-        const QString className = QString::fromLatin1(name);
-        if (TabFactory factory = TabFactories::get(className))
-            m_tabRegistry.insert(className, factory);
+    for (QAction *action : findChildren<QAction *>()) {
+        const QString name = action->objectName();
+        if (!name.startsWith(QLatin1String("action")) || action->menu())
+            continue;
+        if (ActionBindings::contains(name)) {
+            connect(action, &QAction::triggered, this, [this, name]() { runBoundAction(name); });
+            continue;
+        }
+        // The window's own entries have their slots; any other entry belongs
+        // to a module this program lacks.
+        const QByteArray slot = QByteArrayLiteral("on_") + name.toLatin1() + QByteArrayLiteral("_triggered()");
+        if (metaObject()->indexOfSlot(slot.constData()) < 0)
+            action->setEnabled(false);
     }
+}
+
+void MainWindow::runBoundAction(const QString &actionName)
+{
+    const ActionBindings::Binding binding = ActionBindings::get(actionName);
+    if (!binding.tabClass.isEmpty()) {
+        openTab(binding.tabClass);
+        return;
+    }
+    if (!checkLauncherAccess(binding.businessName))
+        return;
+    if (const DialogLaunchers::Launcher launch = DialogLaunchers::get(binding.dialogName))
+        launch();
 }
 
 bool MainWindow::openTab(const QString &className)
@@ -220,7 +231,7 @@ bool MainWindow::openTab(const QString &className)
         return false;
     }
 
-    const TabFactory factory = m_tabRegistry.value(className, nullptr);
+    const TabFactories::Factory factory = TabFactories::get(className);
     if (!factory) {
         AppMessageBox::critical(this, tr("Error"), tr("can not load tab: %1").arg(className));
         return false;
@@ -307,58 +318,28 @@ bool MainWindow::checkLauncherAccess(const QString &businessName)
 
 void MainWindow::on_callMainWindowCmd(const QString &cmd)
 {
-    static const QList<QPair<QString, void (MainWindow::*)()>> commands = {
-        {QStringLiteral("companyprofile"), &MainWindow::on_actionPerusahaan_triggered},
-        {QStringLiteral("cashier"), &MainWindow::on_actionPrinter_Kasir_triggered},
-        {QStringLiteral("kitchenprinter"), &MainWindow::on_actionDapur_triggered},
-        {QStringLiteral("itemtype"), &MainWindow::on_actionJenis_Item_triggered},
-        {QStringLiteral("table"), &MainWindow::on_actionMeja_triggered},
-        {QStringLiteral("unit"), &MainWindow::on_actionSatuan_triggered},
-        {QStringLiteral("item"), &MainWindow::on_actionItem_triggered},
-        {QStringLiteral("beginingbalance"), &MainWindow::on_actionStok_Awal_triggered},
-        {QStringLiteral("cash"), &MainWindow::on_actionArus_Kas_triggered},
-        {QStringLiteral("salesorder"), &MainWindow::on_actionMakan_Ditempat_triggered},
-        {QStringLiteral("fastfood"), &MainWindow::on_actionFastfood_triggered},
+    // The dashboard page's words for the menu entries it offers.
+    static const QList<QPair<QString, QString>> commands = {
+        {QStringLiteral("companyprofile"), QStringLiteral("actionPerusahaan")},
+        {QStringLiteral("cashier"), QStringLiteral("actionPrinter_Kasir")},
+        {QStringLiteral("kitchenprinter"), QStringLiteral("actionDapur")},
+        {QStringLiteral("itemtype"), QStringLiteral("actionJenis_Item")},
+        {QStringLiteral("table"), QStringLiteral("actionMeja")},
+        {QStringLiteral("unit"), QStringLiteral("actionSatuan")},
+        {QStringLiteral("item"), QStringLiteral("actionItem")},
+        {QStringLiteral("beginingbalance"), QStringLiteral("actionStok_Awal")},
+        {QStringLiteral("cash"), QStringLiteral("actionArus_Kas")},
+        {QStringLiteral("salesorder"), QStringLiteral("actionMakan_Ditempat")},
+        {QStringLiteral("fastfood"), QStringLiteral("actionFastfood")},
     };
     for (const auto &command : commands) {
-        if (command.first == cmd) {
-            (this->*command.second)();
-            return;
-        }
+        if (command.first != cmd)
+            continue;
+        if (QAction *action = findChild<QAction *>(command.second))
+            action->trigger();
+        return;
     }
 }
-
-void MainWindow::on_actionUser_triggered() { openTab(QStringLiteral("TabUser")); }
-void MainWindow::on_actionUser_group_triggered() { openTab(QStringLiteral("TabUserGroup")); }
-void MainWindow::on_actionUser_access_triggered() { openTab(QStringLiteral("TabUserAccess")); }
-void MainWindow::on_actionJenis_Item_triggered() { openTab(QStringLiteral("TabJenisItem")); }
-void MainWindow::on_actionSatuan_triggered() { openTab(QStringLiteral("TabSatuan")); }
-void MainWindow::on_actionMeja_triggered() { openTab(QStringLiteral("TabMeja")); }
-void MainWindow::on_actionBank_triggered() { openTab(QStringLiteral("TabBank")); }
-void MainWindow::on_actionSupplier_triggered() { openTab(QStringLiteral("TabSupplier")); }
-void MainWindow::on_actionMember_triggered() { openTab(QStringLiteral("TabMember")); }
-void MainWindow::on_actionAgent_triggered() { openTab(QStringLiteral("TabAgent")); }
-void MainWindow::on_actionKaryawan_triggered() { openTab(QStringLiteral("TabEmployee")); }
-void MainWindow::on_actionItem_triggered() { openTab(QStringLiteral("TabItem")); }
-void MainWindow::on_actionStok_Awal_triggered() { openTab(QStringLiteral("TabStokAwal")); }
-void MainWindow::on_actionInventory_Adjustment_triggered() { openTab(QStringLiteral("TabInventoryAdj")); }
-void MainWindow::on_actionKartu_Stok_triggered() { openTab(QStringLiteral("TabKartuStok")); }
-void MainWindow::on_actionPesanan_Pembelian_triggered() { openTab(QStringLiteral("TabPurchaseOrder")); }
-void MainWindow::on_actionPurchases_Receive_Inventory_triggered() { openTab(QStringLiteral("TabPurchases")); }
-void MainWindow::on_actionCredit_Note_triggered() { openTab(QStringLiteral("TabCreditNote")); }
-void MainWindow::on_actionHutang_Payments_triggered() { openTab(QStringLiteral("TabPayment")); }
-void MainWindow::on_actionMakan_Ditempat_triggered() { openTab(QStringLiteral("TabMakanDitempat")); }
-void MainWindow::on_actionFastfood_triggered() { openTab(QStringLiteral("TabFastFood")); }
-void MainWindow::on_actionBawa_Pulang_triggered() { openTab(QStringLiteral("TabBawaPulang")); }
-void MainWindow::on_actionPesanan_Masuk_triggered() { openTab(QStringLiteral("TabPesananMasuk")); }
-void MainWindow::on_actionDaftar_Penjualan_triggered() { openTab(QStringLiteral("TabDaftarPenjualan")); }
-void MainWindow::on_actionPiutang_triggered() { openTab(QStringLiteral("TabPiutang")); }
-void MainWindow::on_actionDaftar_Komisi_Agen_triggered() { openTab(QStringLiteral("TabAllKomisiAgen")); }
-void MainWindow::on_actionDaftar_Pembayaran_Komisi_triggered() { openTab(QStringLiteral("TabKomisiAgen")); }
-void MainWindow::on_actionArus_Kas_triggered() { openTab(QStringLiteral("TabCashFlow")); }
-void MainWindow::on_actionTransfer_triggered() { openTab(QStringLiteral("TabTransfer")); }
-void MainWindow::on_actionRunning_Numbers_triggered() { openTab(QStringLiteral("TabKeyTable")); }
-void MainWindow::on_actionDapur_triggered() { openTab(QStringLiteral("TabKitchenPrinter")); }
 
 void MainWindow::on_actionShow_Dashboard_triggered()
 {
@@ -385,22 +366,6 @@ void MainWindow::on_actionConfig_triggered()
     connect(&dialog, &ConfigDialog::onUpdateDBConf, this, &MainWindow::updateDBConfig);
     connect(&dialog, &ConfigDialog::onCloseAllTab, this, &MainWindow::closeAllTab);
     dialog.exec();
-}
-
-void MainWindow::on_actionPerusahaan_triggered()
-{
-    if (!checkLauncherAccess(kCompanyProfileBusiness))
-        return;
-    if (const DialogLaunchers::Launcher launch = DialogLaunchers::get(QStringLiteral("DialogDataPerusahaan")))
-        launch();
-}
-
-void MainWindow::on_actionPrinter_Kasir_triggered()
-{
-    if (!checkLauncherAccess(kPrinterConfigBusiness))
-        return;
-    if (const DialogLaunchers::Launcher launch = DialogLaunchers::get(QStringLiteral("DialogCashierAndKitchenPrinter")))
-        launch();
 }
 
 void MainWindow::on_actionBackup_Database_triggered()

@@ -2,7 +2,6 @@
 #define MAINWINDOW_H
 
 #include <QMainWindow>
-#include <QMap>
 #include <QString>
 
 class BusinessConfiguration;
@@ -16,14 +15,14 @@ class MainWindow;
 }
 
 // The program's one top-level window: menus, sidebar, the tabs every screen
-// lives in, the language menu and the reports plug-in.
+// lives in, the language menu and the reports plug-in. The menu entries that
+// open the modules' screens do what the modules bound them to (see
+// ActionBindings); an entry that no module of the program binds is disabled.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    using TabFactory = QWidget *(*)();
-
     // Shows itself maximized and builds its whole content.
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -56,45 +55,12 @@ public slots:
     void slotLanguageChanged(QAction *action);
     void on_callMainWindowCmd(const QString &cmd);
 
-    void on_actionUser_triggered();
-    void on_actionUser_group_triggered();
-    void on_actionUser_access_triggered();
-    void on_actionPerusahaan_triggered();
-    void on_actionJenis_Item_triggered();
-    void on_actionSatuan_triggered();
-    void on_actionMeja_triggered();
-    void on_actionBank_triggered();
-    void on_actionSupplier_triggered();
-    void on_actionMember_triggered();
-    void on_actionAgent_triggered();
-    void on_actionKaryawan_triggered();
-    void on_actionItem_triggered();
-    void on_actionStok_Awal_triggered();
-    void on_actionInventory_Adjustment_triggered();
-    void on_actionKartu_Stok_triggered();
-    void on_actionPesanan_Pembelian_triggered();
-    void on_actionPurchases_Receive_Inventory_triggered();
-    void on_actionCredit_Note_triggered();
-    void on_actionHutang_Payments_triggered();
-    void on_actionMakan_Ditempat_triggered();
-    void on_actionFastfood_triggered();
-    void on_actionBawa_Pulang_triggered();
-    void on_actionPesanan_Masuk_triggered();
-    void on_actionDaftar_Penjualan_triggered();
-    void on_actionPiutang_triggered();
-    void on_actionDaftar_Komisi_Agen_triggered();
-    void on_actionDaftar_Pembayaran_Komisi_triggered();
-    void on_actionArus_Kas_triggered();
-    void on_actionTransfer_triggered();
     void on_actionMaster_Data_triggered();
     void on_actionPersediaan_triggered();
     void on_actionPembelian_triggered();
     void on_actionPenjualan_triggered();
     void on_actionKas_triggered();
     void on_actionConfig_triggered();
-    void on_actionRunning_Numbers_triggered();
-    void on_actionPrinter_Kasir_triggered();
-    void on_actionDapur_triggered();
     void on_actionShow_Sidebar_triggered();
     void on_actionShow_Dashboard_triggered();
     void on_actionBackup_Database_triggered();
@@ -109,7 +75,8 @@ protected:
 private:
     void setupStatusBar();
     void init();
-    void registerTabs();
+    void bindActions();
+    void runBoundAction(const QString &actionName);
     bool loadPlugin();
     void setupSidebar();
     void setupLanguageMenu();
@@ -125,7 +92,6 @@ private:
     Ui::MainWindow *ui = nullptr;
     QString m_settingsPath;
     QLabel *m_userLabel = nullptr;
-    QMap<QString, TabFactory> m_tabRegistry;
     BusinessConfiguration *m_businessConfiguration = nullptr;
     HYXPluginTabInterface *m_plugin = nullptr;
 };

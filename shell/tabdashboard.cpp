@@ -3,7 +3,7 @@
 
 #include "appcontext.h"
 #include "appmessagebox.h"
-#include "dashboardsales.h"
+#include "dashboarddataprovider.h"
 #include "entitysalessummaryinfo.h"
 #include "entitysolditem.h"
 #include "entityuser.h"
@@ -41,8 +41,8 @@ TabDashboard::TabDashboard(QWidget *parent)
         setObjectName(QStringLiteral("TabDashboard"));
     ui->setupUi(this);
     setWindowTitle(tr("Dashboard"));
-    // The dashboard only reads; it keeps the summary queries to itself.
-    sales = new DashboardSales(this);
+    // The dashboard only reads; it keeps its provider to itself.
+    sales = DashboardDataProvider::create(this);
 
     QWebFrame *frame = ui->webView->page()->mainFrame();
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, &TabDashboard::populateJavaScriptWindowObject);
@@ -107,8 +107,9 @@ QString TabDashboard::getSoldItemsData()
 
 QString TabDashboard::salesChartData(const QDate &start, const QDate &end)
 {
-    const QList<EntitySalesSummaryInfo *> rows = sales->getDailySales(start, end, -1);
-    if (sales->hasErrors()) {
+    const QList<EntitySalesSummaryInfo *> rows =
+        sales ? sales->getDailySales(start, end, -1) : QList<EntitySalesSummaryInfo *>();
+    if (sales && sales->hasErrors()) {
         AppMessageBox::critical(this, tr("Error"), sales->errorString());
         return QString();
     }
@@ -130,8 +131,9 @@ QString TabDashboard::salesChartData(const QDate &start, const QDate &end)
 QString TabDashboard::soldItemsData(const QDate &start, const QDate &end)
 {
     const QList<EntitySoldItem *> rows =
-        sales->getSoldItems(start, end, QString(), QStringLiteral("total_qty"), QStringLiteral("desc"));
-    if (sales->hasErrors()) {
+        sales ? sales->getSoldItems(start, end, QString(), QStringLiteral("total_qty"), QStringLiteral("desc"))
+              : QList<EntitySoldItem *>();
+    if (sales && sales->hasErrors()) {
         AppMessageBox::critical(this, tr("Error"), sales->errorString());
         return QString();
     }

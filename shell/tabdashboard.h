@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class DashboardSales;
+class DashboardDataProvider;
 class QDateTime;
 namespace Ui {
 class TabDashboard;
@@ -31,8 +31,9 @@ public:
     static QDate windowStart(const QDateTime &now);
     static QDate windowEnd(const QDateTime &now);
 
-    // The JSON texts of the two summaries for a given range; empty after a
-    // failed query, which has then been shown in an error box.
+    // The JSON texts of the two summaries for a given range, from the module
+    // that provides them (no rows without one); empty after a failed query,
+    // which has then been shown in an error box.
     QString salesChartData(const QDate &start, const QDate &end);
     QString soldItemsData(const QDate &start, const QDate &end);
 
@@ -65,7 +66,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TabDashboard> ui;
-    DashboardSales *sales = nullptr;
+    DashboardDataProvider *sales = nullptr;
 };
 
 #endif

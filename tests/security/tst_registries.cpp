@@ -80,18 +80,16 @@ private Q_SLOTS:
         QCOMPARE(business->get(QStringLiteral("User")), static_cast<HYXBusinessLogic *>(business->getUser()));
     }
 
-    void registrationOrdersOfLaterLayers()
+    void laterLayersHoldOnlyWhatModulesAdd()
     {
-        const QStringList pos = PosMapperRegistry::registrationOrder();
-        QCOMPARE(pos.size(), 22);
-        QCOMPARE(pos.first(), QStringLiteral("satuan"));
-        QCOMPARE(pos.last(), QStringLiteral("Accounting Transaction"));
-        const QStringList kovar = KovarMapperRegistry::registrationOrder();
-        QCOMPARE(kovar.size(), 10);
-        QCOMPARE(kovar.first(), QStringLiteral("meja"));
-        QCOMPARE(kovar.last(), QStringLiteral("all agent commision"));
-        QCOMPARE(PosBusinessRegistry::registrationOrder().size(), 20);
-        QCOMPARE(KovarBusinessRegistry::registrationOrder(), QStringList({"Table", "Sales"}));
+        // No module of those layers is registered here, and the layers list
+        // none of their own.
+        QVERIFY(PosMapperRegistry::registrationOrder().isEmpty());
+        QVERIFY(PosMapperRegistry::instance()->getAll().isEmpty());
+        QVERIFY(KovarMapperRegistry::registrationOrder().isEmpty());
+        QVERIFY(KovarMapperRegistry::instance()->getAll().isEmpty());
+        QVERIFY(PosBusinessRegistry::instance()->getAll().isEmpty());
+        QVERIFY(KovarBusinessRegistry::instance()->getAll().isEmpty());
     }
 
     void businessErrorsReachTheLogOnce()

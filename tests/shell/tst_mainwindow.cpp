@@ -1,3 +1,4 @@
+#include "actionbindings.h"
 #include "adminservices.h"
 #include "appbusinessregistry.h"
 #include "appcontext.h"
@@ -77,7 +78,13 @@ private:
 void TestMainWindow::initTestCase()
 {
     registerSecurityModule();
+    // As the modules of these screens and dialogs will bind them.
     TabFactories::add(QStringLiteral("TabMakanDitempat"), newTabInstance<TabMakanDitempat>);
+    ActionBindings::bindTab(QStringLiteral("actionMakan_Ditempat"), QStringLiteral("TabMakanDitempat"));
+    ActionBindings::bindDialog(QStringLiteral("actionPerusahaan"), QStringLiteral("Company Profile"),
+                               QStringLiteral("DialogDataPerusahaan"));
+    ActionBindings::bindDialog(QStringLiteral("actionPrinter_Kasir"), QStringLiteral("Printer Config"),
+                               QStringLiteral("DialogCashierAndKitchenPrinter"));
 }
 
 void TestMainWindow::init()

@@ -1,3 +1,4 @@
+#include "actionbindings.h"
 #include "appcontext.h"
 #include "hyxtab.h"
 #include "mainwindow.h"
@@ -62,6 +63,7 @@ private:
 void TestSidebar::initTestCase()
 {
     TabFactories::add(QStringLiteral("TabSatuan"), newTabInstance<TabSatuan>);
+    ActionBindings::bindTab(QStringLiteral("actionSatuan"), QStringLiteral("TabSatuan"));
 }
 
 void TestSidebar::init()

@@ -1,3 +1,4 @@
+#include "actionbindings.h"
 #include "appcontext.h"
 #include "hyxtab.h"
 #include "mainwindow.h"
@@ -64,6 +65,8 @@ private slots:
     void cleanup();
 
     void menuEntryTwiceGivesOneTabWithItsState();
+    void entriesWithoutModuleDisabled_data();
+    void entriesWithoutModuleDisabled();
     void unknownClassShowsError_data();
     void unknownClassShowsError();
     void closedScreenOpensFresh();
@@ -91,6 +94,12 @@ void TestTabRegistry::initTestCase()
     TabFactories::add(QStringLiteral("TabMeja"), newTabInstance<TabMeja>);
     TabFactories::add(QStringLiteral("TabCashFlow"), newTabInstance<TabCashFlow>);
     TabFactories::add(QStringLiteral("TabDashboard"), newTabInstance<TabDashboard>);
+    // What the modules that own these screens bind; the kitchen printers'
+    // module binds its entry, but its screen is not part of this program.
+    ActionBindings::bindTab(QStringLiteral("actionSatuan"), QStringLiteral("TabSatuan"));
+    ActionBindings::bindTab(QStringLiteral("actionMeja"), QStringLiteral("TabMeja"));
+    ActionBindings::bindTab(QStringLiteral("actionArus_Kas"), QStringLiteral("TabCashFlow"));
+    ActionBindings::bindTab(QStringLiteral("actionDapur"), QStringLiteral("TabKitchenPrinter"));
 }
 
 void TestTabRegistry::init()
@@ -134,6 +143,31 @@ void TestTabRegistry::menuEntryTwiceGivesOneTabWithItsState()
     QCOMPARE(tabs()->currentWidget(), units);
     QCOMPARE(units->findChild<QLineEdit *>(QStringLiteral("txtFilter"))->text(), QStringLiteral("kg"));
     QCOMPARE(units->parentWidget()->parentWidget(), tabs());
+    QCOMPARE(m_answers->count(), 0);
+}
+
+void TestTabRegistry::entriesWithoutModuleDisabled_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("bound") << "actionSatuan" << true;
+    QTest::newRow("bound, screen missing") << "actionDapur" << true;
+    QTest::newRow("window's own") << "actionConfig" << true;
+    QTest::newRow("report") << "actionKas" << true;
+    QTest::newRow("no module") << "actionMakan_Ditempat" << false;
+    QTest::newRow("no module, dialog") << "actionPerusahaan" << false;
+}
+
+void TestTabRegistry::entriesWithoutModuleDisabled()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, enabled);
+    QAction *entry = action(name.toLatin1().constData());
+    QCOMPARE(entry->isEnabled(), enabled);
+    if (enabled)
+        return;
+    entry->trigger();
+    QCOMPARE(tabs()->count(), 0);
     QCOMPARE(m_answers->count(), 0);
 }
 
@@ -258,6 +292,7 @@ void TestTabRegistry::commands_data()
     QTest::newRow("unit") << QStringLiteral("unit") << QStringList{QStringLiteral("TabSatuan")} << QString();
     QTest::newRow("wrong case") << QStringLiteral("Cash") << QStringList() << QString();
     QTest::newRow("unknown word") << QStringLiteral("reports") << QStringList() << QString();
+    QTest::newRow("entry without module") << QStringLiteral("salesorder") << QStringList() << QString();
     QTest::newRow("screen not built") << QStringLiteral("kitchenprinter") << QStringList()
                                       << QStringLiteral("can not load tab: TabKitchenPrinter");
 }

@@ -42,7 +42,7 @@ void bindRange(QSqlQuery &query, const QDate &start, const QDate &end)
 }
 
 DashboardSales::DashboardSales(QObject *parent)
-    : HYXBusinessLogic(parent)
+    : DashboardDataProvider(parent)
 {
     setName(QStringLiteral("Sales"));
 }

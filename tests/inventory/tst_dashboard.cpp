@@ -1,8 +1,11 @@
+#include "actionbindings.h"
 #include "appcontext.h"
+#include "dashboarddataprovider.h"
 #include "dashboardsales.h"
 #include "entitysalessummaryinfo.h"
 #include "entitysolditem.h"
 #include "entityuser.h"
+#include "inventoryparts.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
 #include "shellscreens.h"
@@ -120,11 +123,13 @@ class TestDashboard : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void constructionLoadsPageFromProgramFolder();
     void registeredAsScreen();
+    void readerProvidesTheSummaries();
     void window_data();
     void window();
     void username_data();
@@ -145,6 +150,13 @@ private slots:
     void pageLinksSendCommands();
     void pageWithoutData();
 };
+
+void TestDashboard::initTestCase()
+{
+    registerDashboardSales();
+    // The item types entry is bound, but its screen is not part of this program.
+    ActionBindings::bindTab(QStringLiteral("actionJenis_Item"), QStringLiteral("TabJenisItem"));
+}
 
 void TestDashboard::init()
 {
@@ -178,6 +190,14 @@ void TestDashboard::registeredAsScreen()
     std::unique_ptr<QWidget> screen(factory());
     QVERIFY(qobject_cast<TabDashboard *>(screen.get()));
     QVERIFY(!screen->parent());
+}
+
+void TestDashboard::readerProvidesTheSummaries()
+{
+    QObject owner;
+    DashboardDataProvider *provider = DashboardDataProvider::create(&owner);
+    QVERIFY(qobject_cast<DashboardSales *>(provider));
+    QCOMPARE(provider->parent(), &owner);
 }
 
 void TestDashboard::window_data()

@@ -1,0 +1,16 @@
+#include "programmodules.h"
+
+#include "adminmodule.h"
+#include "inventorymodule.h"
+#include "masterdatamodule.h"
+#include "securitymodule.h"
+#include "shellscreens.h"
+
+void registerProgramModules()
+{
+    registerShellScreens();
+    registerSecurityModule();
+    registerMasterdataModule();
+    registerInventoryModule();
+    registerAdminModule();
+}

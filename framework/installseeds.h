@@ -1,0 +1,34 @@
+#ifndef INSTALLSEEDS_H
+#define INSTALLSEEDS_H
+
+#include "placedfactories.h"
+
+#include <QString>
+
+#include <functional>
+
+// The rows a fresh installation inserts, contributed by the modules that own
+// them. Each seed belongs to one layer of the installation and has a place
+// in it; the installer runs a layer's seeds lowest place first once every
+// table exists, together with its own rows at their places. A module adds
+// its seeds from its register function.
+class InstallSeeds
+{
+public:
+    enum Layer { Pos, Kovar };
+
+    // Takes the error text of an insert that failed; the installer shows it
+    // as a status line and goes on.
+    using Report = std::function<void(const QString &failure)>;
+    using Seed = std::function<void(const Report &report)>;
+    using Seeds = PlacedFactories<Seed>;
+
+    static void add(Layer layer, const QString &name, int place, Seed seed);
+    // A copy: the installer adds its own rows to it.
+    static Seeds of(Layer layer);
+
+private:
+    static Seeds &seeds(Layer layer);
+};
+
+#endif
