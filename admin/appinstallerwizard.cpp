@@ -51,6 +51,7 @@ void AppInstallerWizard::saveConnectionSettings(const QString &host, const QStri
                                                 const QString &user, const QString &password, const QString &port)
 {
     QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
+    HYXSimpleEncrypt::protectSettingsFile(m_settingsPath);
     {
         QSettings settings(m_settingsPath, QSettings::IniFormat);
         settings.setValue(QStringLiteral("dbhost"), HYXSimpleEncrypt::encrypt(host));

@@ -113,6 +113,13 @@ bool KovarApplication::runFirstRunWizard()
 
 int KovarApplication::start()
 {
+    // Settings written or read with a key the user did not mean are of no use.
+    const QString keyError = HYXSimpleEncrypt::keyError();
+    if (!keyError.isEmpty()) {
+        AppMessageBox::critical(nullptr, tr("Error"), keyError);
+        return 1;
+    }
+
     AppContext *context = AppContext::instance();
     context->setDatabaseManager(new DatabaseManager(this));
 

@@ -95,6 +95,7 @@ void ConfigDialog::loadSettings()
 
 void ConfigDialog::saveSettings()
 {
+    HYXSimpleEncrypt::protectSettingsFile(settingsPath);
     QSettings settings(settingsPath, QSettings::IniFormat);
     const QString dateTimeFormat = ui->txtDateTimeFormat->text();
     const QString locale = ui->txtLocale->currentText();

@@ -138,8 +138,12 @@ void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
     QCOMPARE(m_wizard->currentId(), 4);
 
-    // Written before the installation runs.
+    // Written before the installation runs, for its owner's eyes only.
     QVERIFY(QFile::exists(settingsPath()));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(settingsPath()) & others, QFileDevice::Permissions());
+    QVERIFY(QFile::permissions(settingsPath()) & QFileDevice::ReadOwner);
     QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
     const QString status = WizardDriver::status(m_wizard.get(), "ConclusionPage");
     QVERIFY2(status.startsWith(QStringLiteral("[0%] Initializing...")), qPrintable(status));

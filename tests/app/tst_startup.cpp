@@ -88,6 +88,8 @@ private slots:
     void cleanup();
 
     void constructorPreparesDataFolderAndLog();
+    void unusableSettingsKeyRefused_data();
+    void unusableSettingsKeyRefused();
     void settingsFileExists_data();
     void settingsFileExists();
     void openDatabase_data();
@@ -122,6 +124,7 @@ void TestStartup::init()
 
 void TestStartup::cleanup()
 {
+    qunsetenv("KOVAR_SETTINGS_KEY");
     AdminServices::runInstallerWizard = {};
     QFile::remove(settingsPath());
     QDir(settingsPath()).removeRecursively();
@@ -170,6 +173,41 @@ void TestStartup::constructorPreparesDataFolderAndLog()
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("Application Started"));
     QCOMPARE(AppContext::instance()->parent(), application());
+}
+
+void TestStartup::unusableSettingsKeyRefused_data()
+{
+    QTest::addColumn<bool>("withSettings");
+    QTest::newRow("first run") << false;
+    QTest::newRow("settings file present") << true;
+}
+
+void TestStartup::unusableSettingsKeyRefused()
+{
+    QFETCH(bool, withSettings);
+    if (withSettings)
+        writeSettings(TestDatabase::password());
+    int wizardRuns = 0;
+    AdminServices::runInstallerWizard = [&wizardRuns](QWidget *) {
+        ++wizardRuns;
+        return 0;
+    };
+    qputenv("KOVAR_SETTINGS_KEY", "kovar-key");
+    // Should the start go on regardless, it ends at the login.
+    ModalScript script;
+    script.add("DialogLogin", [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    script.begin();
+
+    MessageBoxAnswers answers;
+    QVERIFY(application()->start() != 0);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().icon, QMessageBox::Critical);
+    QVERIFY2(answers.last().text.contains(QStringLiteral("KOVAR_SETTINGS_KEY")), qPrintable(answers.last().text));
+    QVERIFY(!answers.last().text.contains(QStringLiteral("kovar-key")));
+    // Neither the wizard nor the connection ran with a key nobody chose.
+    QCOMPARE(wizardRuns, 0);
+    QVERIFY(!application()->isDatabaseOpen());
+    QCOMPARE(QFile::exists(settingsPath()), withSettings);
 }
 
 void TestStartup::settingsFileExists_data()

@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -88,6 +89,8 @@ private slots:
     void missingFileShowsDefaults_data();
     void missingFileShowsDefaults();
     void savedSettingsAreEncipheredAndReadBack();
+    void savedSettingsReadableByOwnerOnly_data();
+    void savedSettingsReadableByOwnerOnly();
     void okSavesCancelDoesNot_data();
     void okSavesCancelDoesNot();
     void saveCallsRetryOnlyWithCallbackAndContext_data();
@@ -231,6 +234,39 @@ void TestConfigDialog::savedSettingsAreEncipheredAndReadBack()
     QCOMPARE(field<QLineEdit>(reopened, "txtDBPort")->text(), QStringLiteral("5433"));
     QVERIFY(!field<QCheckBox>(reopened, "cbShowSidebar")->isChecked());
     QVERIFY(field<QCheckBox>(reopened, "cbShowDashboard")->isChecked());
+}
+
+void TestConfigDialog::savedSettingsReadableByOwnerOnly_data()
+{
+    QTest::addColumn<bool>("existedOpen");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file that others could read") << true;
+}
+
+void TestConfigDialog::savedSettingsReadableByOwnerOnly()
+{
+    QFETCH(bool, existedOpen);
+    if (existedOpen) {
+        QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("showsidebar=true\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+    }
+    ConfigDialog dialog;
+    dialog.show();
+    type(field<QLineEdit>(dialog, "txtDBPassword"), QStringLiteral("p@ss word"));
+    QTest::mouseClick(field<QPushButton>(dialog, "btnSaveDBConf"), Qt::LeftButton);
+
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions permissions = QFile::permissions(settingsPath());
+    QVERIFY(permissions & QFileDevice::ReadOwner);
+    QVERIFY(permissions & QFileDevice::WriteOwner);
+    QCOMPARE(permissions & others, QFileDevice::Permissions());
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(HYXSimpleEncrypt::decrypt(settings.value("dbpassword").toString()), QStringLiteral("p@ss word"));
 }
 
 void TestConfigDialog::okSavesCancelDoesNot_data()
