@@ -51,9 +51,11 @@ free_port() {
 }
 
 # Starts a PostgreSQL cluster in $1 on port $2 with superuser postgres and
-# password $3. Runs the server as the postgres user when we are root.
+# password $3; further arguments are server options (-c name=value). Runs the
+# server as the postgres user when we are root.
 start_cluster() {
     local data="$1" port="$2" password="$3" bindir runas=()
+    shift 3
     bindir="$(pg_bindir)"
     mkdir -p "$data"
     if [ "$(id -u)" -eq 0 ]; then
@@ -70,7 +72,7 @@ start_cluster() {
     fi
     rm -f "$pwfile"
     "${runas[@]}" "$bindir/pg_ctl" -D "$data" -l "$data/server.log" -w -t 60 \
-        -o "-p $port -k $data -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=300" start >/dev/null
+        -o "-p $port -k $data -c listen_addresses=127.0.0.1 $*" start >/dev/null
 }
 
 stop_cluster() {
