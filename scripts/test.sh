@@ -9,7 +9,7 @@ build_tree "$BUILD_DIR"
 
 CLUSTER="$(mktemp -d /tmp/kovar-test-pg.XXXXXX)"
 cleanup() {
-    stop_cluster "$CLUSTER/data"
+    stop_cluster "$CLUSTER/data" immediate
     rm -rf "$CLUSTER"
 }
 trap cleanup EXIT INT TERM
