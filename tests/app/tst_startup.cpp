@@ -321,13 +321,21 @@ void TestStartup::saveAndConnect()
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnSaveDBConf")), Qt::LeftButton);
 
     QCOMPARE(application()->isDatabaseOpen(), opens);
-    QCOMPARE(answers.count(), 1);
     if (opens) {
+        QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().title, QStringLiteral("Success"));
         QCOMPARE(answers.last().text, QStringLiteral("Successfully connected to the database."));
+        // The localization went into the database just connected.
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from appconfig where appkey = 'localization'"))
+                     .toInt(),
+                 1);
     } else {
-        QCOMPARE(answers.last().text, failureText(TestDatabase::host(), TestDatabase::currentName(),
-                                                  TestDatabase::user(), TestDatabase::port()));
+        // Without a connection the localization row cannot be stored either.
+        QCOMPARE(answers.count(), 2);
+        QCOMPARE(answers.shown().at(0).text, failureText(TestDatabase::host(), TestDatabase::currentName(),
+                                                         TestDatabase::user(), TestDatabase::port()));
+        QVERIFY(answers.last().text.startsWith(QStringLiteral("The localization settings could not be saved.")));
+        QVERIFY(dialog.isVisible());
     }
 }
 
