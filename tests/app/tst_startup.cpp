@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -426,6 +427,10 @@ void TestStartup::connectionDialogCancelledEndsStart()
 
 int main(int argc, char *argv[])
 {
+    // The same test program of another build tree may run at once under the
+    // same home folder; the data folder stays this run's own.
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
     QStandardPaths::setTestModeEnabled(true);
     // Start from an empty data folder, so that what the constructor makes shows.
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')

@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -118,10 +119,15 @@ private:
     int m_installerCalls = 0;
     int m_installerMode = 0;
     QString m_installerLocale;
+    QTemporaryDir m_home;
 };
 
 void TestConfigDialog::initTestCase()
 {
+    // The same test program of another build tree may run at once under the
+    // same home folder; settings.ini stays this run's own.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
     QStandardPaths::setTestModeEnabled(true);
 }
 
