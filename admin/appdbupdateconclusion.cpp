@@ -9,7 +9,7 @@
 #include <QThread>
 
 AppDBUpdateConclusion::AppDBUpdateConclusion(QWidget *parent)
-    : QWizardPage(parent)
+    : JobPage(parent)
     , ui(new Ui::AppDBUpdateConclusion)
 {
     ui->setupUi(this);
@@ -32,6 +32,9 @@ int AppDBUpdateConclusion::nextId() const
 
 void AppDBUpdateConclusion::runUpdate()
 {
+    if (isRunning())
+        return;
+    setRunning(true);
     ui->txtStatus->clear();
 
     QElapsedTimer clock;
@@ -51,6 +54,7 @@ void AppDBUpdateConclusion::runUpdate()
     connect(installer, &HYXInstaller::error, this, &AppDBUpdateConclusion::errorString);
     connect(thread, &QThread::started, installer, &HYXInstaller::process);
     connect(installer, &HYXInstaller::finished, thread, &QThread::quit);
+    connect(installer, &HYXInstaller::finished, this, [this] { setRunning(false); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
 }
