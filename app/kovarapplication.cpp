@@ -14,6 +14,7 @@
 #include "hyxsimpleencrypt.h"
 #include "mainwindow.h"
 #include "shellresources.h"
+#include "threadconnection.h"
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -72,6 +73,14 @@ bool KovarApplication::openDatabase()
     if (!version) {
         AppMessageBox::critical(nullptr, tr("Error"),
                                 tr("Table: Config corrupted") + tr(".\r\nPlease install the initial data"));
+        return false;
+    }
+    const QString newer = AdminServices::newerDatabaseText(version->getValue());
+    if (!newer.isEmpty()) {
+        // Nothing is read or written in tables this program does not know.
+        ThreadConnection::forgetPreparedQueries();
+        databaseManager->close();
+        AppMessageBox::critical(nullptr, tr("Error"), newer);
         return false;
     }
 

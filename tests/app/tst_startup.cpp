@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -127,6 +128,7 @@ void TestStartup::cleanup()
 {
     qunsetenv("KOVAR_SETTINGS_KEY");
     AdminServices::runInstallerWizard = {};
+    AdminServices::installerVersion = {};
     QFile::remove(settingsPath());
     QDir(settingsPath()).removeRecursively();
     AppContext::instance()->clearMemory();
@@ -239,27 +241,38 @@ void TestStartup::settingsFileExists()
 void TestStartup::openDatabase_data()
 {
     QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("withVersionRow");
+    QTest::addColumn<QString>("storedVersion"); // empty: no app_version row
     QTest::addColumn<bool>("opens");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("boxText");
-    QTest::newRow("good settings") << TestDatabase::password() << true << true << 0 << QString();
-    QTest::newRow("wrong password") << QStringLiteral("not-the-password") << true << false
+    const QString current = QStringLiteral("1.1");
+    QTest::newRow("good settings") << TestDatabase::password() << current << true << 0 << QString();
+    QTest::newRow("older database") << TestDatabase::password() << QStringLiteral("1.0") << true << 0 << QString();
+    QTest::newRow("wrong password") << QStringLiteral("not-the-password") << current << false
                                     << int(QMessageBox::Information) << QStringLiteral("failure");
-    QTest::newRow("no app_version row") << TestDatabase::password() << false << false << int(QMessageBox::Critical)
+    QTest::newRow("no app_version row") << TestDatabase::password() << QString() << false << int(QMessageBox::Critical)
                                         << QStringLiteral("Table: Config corrupted.\r\nPlease install the initial data");
+    QTest::newRow("newer database") << TestDatabase::password() << QStringLiteral("1.2") << false
+                                    << int(QMessageBox::Critical)
+                                    << QStringLiteral("This database was made by a newer version of KovarPOS (database "
+                                                      "version 1.2, this program 1.1). This program does not work on "
+                                                      "it: use the newer program or connect to another database.");
 }
 
 void TestStartup::openDatabase()
 {
     QFETCH(QString, password);
-    QFETCH(bool, withVersionRow);
+    QFETCH(QString, storedVersion);
     QFETCH(bool, opens);
     QFETCH(int, icon);
     QFETCH(QString, boxText);
 
-    if (!withVersionRow)
+    AdminServices::installerVersion = [] { return 1.1; };
+    if (storedVersion.isEmpty())
         QVERIFY(TestDatabase::exec(QStringLiteral("delete from appconfig")));
+    else
+        QVERIFY(AppBusinessRegistry::instance()->getConfiguration()->setValue(QStringLiteral("app_version"),
+                                                                              storedVersion));
     writeSettings(password);
     QVERIFY(application()->settingsFileExists());
     AppContext *context = AppContext::instance();
@@ -296,6 +309,9 @@ void TestStartup::openDatabase()
     QCOMPARE(context->getDbName(), QStringLiteral("before"));
     QCOMPARE(context->getDbPassword(), QStringLiteral("before"));
     QVERIFY(!context->getShowSidebar());
+    // A newer database is not worked on at all.
+    if (!storedVersion.isEmpty() && storedVersion > QLatin1String("1.1"))
+        QVERIFY(!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen());
 }
 
 void TestStartup::saveAndConnect_data()
