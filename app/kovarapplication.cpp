@@ -64,7 +64,9 @@ bool KovarApplication::openDatabase()
         AppMessageBox::information(nullptr, tr("Error"),
                                    tr("Failed to open the database using this configuration:\r\nHost: %1, DB "
                                       "Name: %2, DB User: %3, DB Password: %4, Port: %5  ")
-                                       .arg(host, name, user, QStringLiteral("****"), QString::number(port)));
+                                           .arg(host, name, user, QStringLiteral("****"), QString::number(port))
+                                       + QStringLiteral("\r\n")
+                                       + (databaseManager ? databaseManager->lastErrorText() : QString()));
         return false;
     }
 

@@ -112,7 +112,7 @@ bool DataMapperHistory::createTable(int mode)
     ThreadConnection::forgetPreparedQueries();
     QSqlQuery query = newQuery();
     if (!query.exec(sql)) {
-        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     return true;
@@ -140,7 +140,7 @@ bool DataMapperHistory::saveHistory(HYXEntity *entity, int userId, int operation
     query.bindValue(6, operationId);
     query.exec();
     if (query.lastError().isValid()) {
-        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
         qDebug() << errorText();
         return false;
     }

@@ -72,6 +72,16 @@ QString HYXDataMapper::getTableName() const
     return m_metaDataMap ? m_metaDataMap->getTableName() : QString();
 }
 
+void HYXDataMapper::setError(const QString &text)
+{
+    m_error = text;
+    if (!m_error.trimmed().isEmpty())
+        return;
+    m_error = ThreadConnection::connectionErrorText();
+    if (m_error.isEmpty())
+        m_error = tr("A statement on table %1 failed without a reason from the database.").arg(getTableName());
+}
+
 QString HYXDataMapper::takeError()
 {
     QString text = m_error;
@@ -190,7 +200,7 @@ bool HYXDataMapper::execWhere(QSqlQuery &query, const QString &condition, const 
     if (prepared && query.exec())
         return true;
     if (recordError)
-        m_error = query.lastError().text();
+        m_error = ThreadConnection::errorText(query);
     qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
     return false;
 }
@@ -244,9 +254,11 @@ QList<HYXEntity *> HYXDataMapper::findAll(HYXPaging *paging)
     QList<HYXEntity *> result;
     QSqlQuery query = newQuery();
     query.setForwardOnly(true);
+    const QString earlier = m_error;
     if (!execFindAll(query, paging)) {
-        if (query.lastError().isValid())
-            m_error = query.lastError().text();
+        // A sort direction refused before any statement ran has said so.
+        if (m_error == earlier)
+            m_error = ThreadConnection::errorText(query);
         qDebug() << "error sql" << m_error << m_lastStatement;
         return result;
     }
@@ -435,7 +447,7 @@ bool HYXDataMapper::insert(HYXEntity *entity)
         q.bindValue(n + 1, 1);
     }, fresh, &ok);
     if (!ok) {
-        m_error = query->lastError().text() + QLatin1String("\r\n") + boundQueryText(*query);
+        m_error = ThreadConnection::errorText(*query) + QLatin1String("\r\n") + boundQueryText(*query);
         qDebug() << m_error;
         return false;
     }
@@ -464,7 +476,7 @@ bool HYXDataMapper::update(HYXEntity *entity)
         q.bindValue(n + 2, entity->getVersion());
     }, fresh, &ok);
     if (!ok) {
-        m_error = query->lastError().text();
+        m_error = ThreadConnection::errorText(*query);
         qDebug() << m_error;
         return false;
     }
@@ -490,7 +502,7 @@ bool HYXDataMapper::remove(HYXEntity *entity)
         q.bindValue(1, entity->getVersion());
     }, fresh, &ok);
     if (!ok) {
-        m_error = query->lastError().text();
+        m_error = ThreadConnection::errorText(*query);
         qDebug() << m_error;
         return false;
     }
@@ -555,7 +567,7 @@ bool HYXDataMapper::truncate(bool cascade)
     if (cascade)
         sql += QLatin1String(" CASCADE");
     if (!query.exec(sql)) {
-        m_error = query.lastError().text();
+        m_error = ThreadConnection::errorText(query);
         return false;
     }
     return true;
@@ -594,7 +606,7 @@ bool HYXDataMapper::createMappedTable(int mode)
     sql += QLatin1Char(')');
     QSqlQuery query = newQuery();
     if (!query.exec(sql)) {
-        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+        m_error = ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query);
         return false;
     }
     return true;
@@ -608,7 +620,7 @@ bool HYXDataMapper::addForeignKey(const QString &table, const QString &name, con
                         + QLatin1String(" FOREIGN KEY (") + column + QLatin1String(") REFERENCES ") + refTable
                         + QLatin1String(" (") + refColumn + QLatin1String(");");
     if (!query.exec(sql)) {
-        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+        m_error = ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query);
         return false;
     }
     return true;
@@ -620,5 +632,5 @@ void HYXDataMapper::addColumn(const QString &definition)
     QSqlQuery query = newQuery();
     const QString sql = QStringLiteral("ALTER TABLE ") + getTableName() + QLatin1String(" ADD ") + definition;
     if (!query.exec(sql))
-        m_error = query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+        m_error = ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query);
 }

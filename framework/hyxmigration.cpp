@@ -21,7 +21,7 @@ bool HYXMigration::run(const QString &sql)
     QSqlQuery query(ThreadConnection::database());
     if (query.exec(sql))
         return true;
-    m_error += query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+    m_error += ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query);
     return false;
 }
 

@@ -109,7 +109,11 @@ QHash<int, int> BusinessInventory::oneByOne(const QList<int> &itemIds, const QDa
 
 QList<EntityStockTake *> BusinessInventory::findAllStockTake(const QString &itemCode)
 {
-    return m_stockTakeMapper->findAllByItemCode(itemCode);
+    m_stockTakeMapper->clearError();
+    const QList<EntityStockTake *> rows = m_stockTakeMapper->findAllByItemCode(itemCode);
+    if (m_stockTakeMapper->hasError())
+        addError(QStringLiteral("findAllStockTake"), m_stockTakeMapper->takeError());
+    return rows;
 }
 
 EntityStockTake *BusinessInventory::findStockTake(int id)

@@ -5,6 +5,7 @@
 #include "entityitem.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "threadconnection.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -58,7 +59,7 @@ EntityGroupedItem *DataMapperGroupedItem::getGroupedItemByParentIdAndItemId(int 
     query.bindValue(QStringLiteral(":parent"), groupedItemId);
     query.bindValue(QStringLiteral(":itemid"), itemId);
     if (!query.exec()) {
-        setError(query.lastError().text());
+        setError(ThreadConnection::errorText(query));
         qDebug() << "getGroupedItemByParentIdAndItemId" << query.lastError().text() << boundQueryText(query);
         return nullptr;
     }
@@ -76,7 +77,7 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::findByOriginalItem(int itemId)
     query.bindValue(QStringLiteral(":itemId"), itemId);
     qDebug() << boundQueryText(query);
     if (!query.exec()) {
-        setError(query.lastError().text());
+        setError(ThreadConnection::errorText(query));
         qDebug() << "findByOriginalItem" << query.lastError().text();
         return components;
     }
@@ -111,7 +112,7 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::search(HYXPaging *criteria)
     query.bindValue(QStringLiteral(":nama"), pattern);
     qDebug() << boundQueryText(query);
     if (!query.exec()) {
-        setError(query.lastError().text());
+        setError(ThreadConnection::errorText(query));
         qDebug() << "search" << query.lastError().text();
         return components;
     }

@@ -134,7 +134,7 @@ QList<EntityItem *> DataMapperItem::search(HYXPaging *criteria)
         binds.append({QStringLiteral(":itemtype"), jenis});
     }
     qDebug() << "search item:" << condition;
-    return toItems(findWhere(condition, binds, false));
+    return toItems(findWhere(condition, binds));
 }
 
 QList<EntityItem *> DataMapperItem::searchInventory(HYXPaging *criteria)

@@ -7,6 +7,7 @@
 #include "entityitemhistory.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "threadconnection.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -76,7 +77,7 @@ EntityItemHistory *DataMapperItemHistory::findByTransaction(int transType, int t
     query.bindValue(QStringLiteral(":transType"), transType);
     query.bindValue(QStringLiteral(":transId"), transId);
     if (!query.exec()) {
-        setError(query.lastError().text());
+        setError(ThreadConnection::errorText(query));
         qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
         return nullptr;
     }
@@ -112,7 +113,7 @@ int DataMapperItemHistory::balanceBefore(int itemId, const QDate &date)
     query.bindValue(QStringLiteral(":item_id"), itemId);
     query.bindValue(QStringLiteral(":date"), dateToString(date));
     if (!query.exec() || !query.next()) {
-        setError(query.lastError().text());
+        setError(ThreadConnection::errorText(query));
         qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
         return 0;
     }

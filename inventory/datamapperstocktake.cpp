@@ -8,6 +8,7 @@
 #include "entitystocktake.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "threadconnection.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -88,6 +89,7 @@ QList<EntityStockTake *> DataMapperStockTake::findAllByItemCode(const QString &c
         query.bindValue(QStringLiteral(":kode"), code);
     }
     if (!query.exec()) {
+        setError(ThreadConnection::errorText(query));
         qDebug() << "findAllByItemCode" << query.lastError().text() << boundQueryText(query);
         return rows;
     }
@@ -109,7 +111,7 @@ EntityStockTake *DataMapperStockTake::getStokTakeByDate(const QDate &date, Entit
     QSqlQuery query = newQuery();
     EntityStockTake *result = nullptr;
     if (!execFindAll(query, &paging)) {
-        setError(query.lastError().text());
+        setError(ThreadConnection::errorText(query));
         qDebug() << "getstoktakebydate" << errorText();
     } else if (query.next()) {
         result = static_cast<EntityStockTake *>(load(query));

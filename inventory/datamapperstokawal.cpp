@@ -5,6 +5,7 @@
 #include "entityitem.h"
 #include "entitystokawal.h"
 #include "hyxmetadatamap.h"
+#include "threadconnection.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -82,7 +83,7 @@ QList<EntityStokAwal *> DataMapperStokAwal::findAllByItemCode(const QString &cod
         query.bindValue(QStringLiteral(":kode"), code);
     }
     if (!query.exec()) {
-        setError(query.lastError().text());
+        setError(ThreadConnection::errorText(query));
         qDebug() << "findAllByItemCode" << query.lastError().text() << boundQueryText(query);
         return rows;
     }
@@ -97,7 +98,7 @@ bool DataMapperStokAwal::clearTransactions()
 {
     QSqlQuery query = newQuery();
     if (!query.exec(QStringLiteral("update stok_awal set harga_amount = 0, jumlah = 0"))) {
-        setError(query.lastError().text());
+        setError(ThreadConnection::errorText(query));
         return false;
     }
     return true;

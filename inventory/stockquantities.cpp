@@ -156,7 +156,7 @@ bool StockQuantities::onHand(const QDate &date, const QList<int> *itemIds, QHash
     query.bindValue(QStringLiteral(":ids"), itemIds ? idArray(*itemIds) : QStringLiteral("{}"));
     query.bindValue(QStringLiteral(":status_canceled"), CreditNoteCancelled);
     if (!query.exec()) {
-        *error = query.lastError().text();
+        *error = ThreadConnection::errorText(query);
         qDebug() << "error sql" << *error << query.lastQuery();
         return false;
     }

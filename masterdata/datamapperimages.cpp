@@ -96,7 +96,7 @@ bool DataMapperImages::insertImage(QSqlQuery &query, EntityImage *image)
     const QByteArray data = image->getImageData();
     query.bindValue(QStringLiteral(":image_data"), data.isNull() ? QByteArray("") : data);
     if (!query.exec()) {
-        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     image->setId(query.lastInsertId().toInt());

@@ -74,8 +74,15 @@ KovarApplication *application()
 QString failureText(const QString &host, const QString &name, const QString &user, int port)
 {
     return QStringLiteral("Failed to open the database using this configuration:\r\nHost: %1, DB Name: %2, DB User: "
-                          "%3, DB Password: ****, Port: %4  ")
+                          "%3, DB Password: ****, Port: %4  \r\n")
         .arg(host, name, user, QString::number(port));
+}
+
+// The configuration tried, then why it failed, in the driver's words.
+bool isFailure(const QString &text, int port, const QString &reason = QString())
+{
+    const QString tried = failureText(TestDatabase::host(), TestDatabase::currentName(), TestDatabase::user(), port);
+    return text.startsWith(tried) && text.size() > tried.size() + 5 && text.mid(tried.size()).contains(reason);
 }
 
 }
@@ -297,13 +304,14 @@ void TestStartup::openDatabase()
         QVERIFY(!context->getShowDashboard());
         return;
     }
-    if (boxText == QLatin1String("failure"))
-        boxText = failureText(TestDatabase::host(), TestDatabase::currentName(), TestDatabase::user(),
-                              TestDatabase::port());
     QCOMPARE(answers.count(), 1);
     QCOMPARE(int(answers.last().icon), icon);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
-    QCOMPARE(answers.last().text, boxText);
+    if (boxText == QLatin1String("failure"))
+        QVERIFY2(isFailure(answers.last().text, TestDatabase::port(), QStringLiteral("password authentication failed")),
+                 qPrintable(answers.last().text));
+    else
+        QCOMPARE(answers.last().text, boxText);
     QVERIFY(!answers.last().text.contains(password));
     // Nothing of a failed attempt reaches the context.
     QCOMPARE(context->getDbName(), QStringLiteral("before"));
@@ -349,9 +357,12 @@ void TestStartup::saveAndConnect()
     } else {
         // Without a connection the localization row cannot be stored either.
         QCOMPARE(answers.count(), 2);
-        QCOMPARE(answers.shown().at(0).text, failureText(TestDatabase::host(), TestDatabase::currentName(),
-                                                         TestDatabase::user(), TestDatabase::port()));
+        QVERIFY2(isFailure(answers.shown().at(0).text, TestDatabase::port(),
+                           QStringLiteral("password authentication failed")),
+                 qPrintable(answers.shown().at(0).text));
         QVERIFY(answers.last().text.startsWith(QStringLiteral("The localization settings could not be saved.")));
+        QVERIFY2(answers.last().text.contains(QStringLiteral("There is no connection to the database: ")),
+                 qPrintable(answers.last().text));
         QVERIFY(dialog.isVisible());
     }
 }
@@ -437,8 +448,7 @@ void TestStartup::connectionDialogCancelledEndsStart()
     QCOMPARE(shownPort, QStringLiteral("6666"));
     QVERIFY(!application()->isDatabaseOpen());
     QCOMPARE(answers.count(), 1);
-    QCOMPARE(answers.last().text,
-             failureText(TestDatabase::host(), TestDatabase::currentName(), TestDatabase::user(), 0));
+    QVERIFY2(isFailure(answers.last().text, 0), qPrintable(answers.last().text));
 }
 
 int main(int argc, char *argv[])
