@@ -7,7 +7,6 @@
 #include "threadconnection.h"
 
 #include <QCryptographicHash>
-#include <QDebug>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QMetaProperty>
@@ -141,7 +140,6 @@ bool DataMapperHistory::saveHistory(HYXEntity *entity, int userId, int operation
     query.exec();
     if (query.lastError().isValid()) {
         setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
-        qDebug() << errorText();
         return false;
     }
     return true;

@@ -9,7 +9,6 @@
 #include "sqltext.h"
 #include "threadconnection.h"
 
-#include <QDebug>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -201,7 +200,6 @@ bool HYXDataMapper::execWhere(QSqlQuery &query, const QString &condition, const 
         return true;
     if (recordError)
         m_error = ThreadConnection::errorText(query);
-    qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
     return false;
 }
 
@@ -259,7 +257,6 @@ QList<HYXEntity *> HYXDataMapper::findAll(HYXPaging *paging)
         // A sort direction refused before any statement ran has said so.
         if (m_error == earlier)
             m_error = ThreadConnection::errorText(query);
-        qDebug() << "error sql" << m_error << m_lastStatement;
         return result;
     }
     while (query.next()) {
@@ -448,7 +445,6 @@ bool HYXDataMapper::insert(HYXEntity *entity)
     }, fresh, &ok);
     if (!ok) {
         m_error = ThreadConnection::errorText(*query) + QLatin1String("\r\n") + boundQueryText(*query);
-        qDebug() << m_error;
         return false;
     }
     if (query->next())
@@ -477,7 +473,6 @@ bool HYXDataMapper::update(HYXEntity *entity)
     }, fresh, &ok);
     if (!ok) {
         m_error = ThreadConnection::errorText(*query);
-        qDebug() << m_error;
         return false;
     }
     if (query->numRowsAffected() != 0) {
@@ -487,7 +482,6 @@ bool HYXDataMapper::update(HYXEntity *entity)
         return true;
     }
     m_error = QStringLiteral("update failed") + boundQueryText(*query);
-    qDebug() << "update failed";
     checkStale(entity);
     return false;
 }
@@ -503,13 +497,11 @@ bool HYXDataMapper::remove(HYXEntity *entity)
     }, fresh, &ok);
     if (!ok) {
         m_error = ThreadConnection::errorText(*query);
-        qDebug() << m_error;
         return false;
     }
     if (query->numRowsAffected() != 0)
         return true;
     m_error = QStringLiteral("delete failed");
-    qDebug() << "delete failed";
     checkStale(entity);
     return false;
 }
@@ -546,11 +538,13 @@ bool HYXDataMapper::runMigrations(double from, double to)
 {
     const QList<HYXMigration *> migrations = getMigrations();
     bool ok = true;
+    // The failures of this run, each with its migration, for the updater to show.
+    m_error.clear();
     for (HYXMigration *migration : migrations) {
         const double version = migration->version();
         if (from <= version && version <= to) {
             if (!migration->up()) {
-                qDebug() << "migration failed:" << migration->description() << migration->getError();
+                m_error += migration->description() + QLatin1String(": ") + migration->getError();
                 ok = false;
             }
         }

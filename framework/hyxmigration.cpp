@@ -3,7 +3,6 @@
 #include "sqltext.h"
 #include "threadconnection.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 HYXMigration::HYXMigration(QObject *parent)

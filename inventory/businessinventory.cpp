@@ -11,7 +11,6 @@
 #include "sqltransaction.h"
 #include "stockquantities.h"
 
-#include <QDebug>
 
 #include <memory>
 
@@ -70,7 +69,6 @@ int BusinessInventory::getQtyOnHand(EntityItem *item, const QDate &date)
         sold = StockQuantities::sold(date, itemId);
         returned = StockQuantities::returned(date, itemId);
     }
-    qDebug() << " laswt:" << base << " qtyAcq:" << purchased << " qtyUsed:" << sold << " qtyReturned:" << returned;
     return base + purchased - sold - returned;
 }
 

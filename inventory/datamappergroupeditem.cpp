@@ -7,8 +7,6 @@
 #include "hyxpaging.h"
 #include "threadconnection.h"
 
-#include <QDebug>
-#include <QSqlError>
 
 DataMapperGroupedItem::DataMapperGroupedItem(QObject *parent, DataMapperItem *itemMapper)
     : AppDataMapper(parent)
@@ -60,7 +58,6 @@ EntityGroupedItem *DataMapperGroupedItem::getGroupedItemByParentIdAndItemId(int 
     query.bindValue(QStringLiteral(":itemid"), itemId);
     if (!query.exec()) {
         setError(ThreadConnection::errorText(query));
-        qDebug() << "getGroupedItemByParentIdAndItemId" << query.lastError().text() << boundQueryText(query);
         return nullptr;
     }
     if (!query.next())
@@ -75,10 +72,8 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::findByOriginalItem(int itemId)
     QSqlQuery query = newQuery();
     query.prepare(selectStatement() + QLatin1String(" where original_item_id = :itemId"));
     query.bindValue(QStringLiteral(":itemId"), itemId);
-    qDebug() << boundQueryText(query);
     if (!query.exec()) {
         setError(ThreadConnection::errorText(query));
-        qDebug() << "findByOriginalItem" << query.lastError().text();
         return components;
     }
     while (query.next()) {
@@ -101,7 +96,6 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::search(HYXPaging *criteria)
     const QString parent = criteria ? criteria->valueOf(QStringLiteral("parent")) : QString();
     const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
     QList<EntityGroupedItem *> components;
-    qDebug() << "search:" << filter;
     QSqlQuery query = newQuery();
     query.prepare(selectStatement()
                   + QLatin1String(" where parent_id = :parent and (lower(item.kode) like :kode OR "
@@ -110,10 +104,8 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::search(HYXPaging *criteria)
     query.bindValue(QStringLiteral(":parent"), parent.toInt());
     query.bindValue(QStringLiteral(":kode"), pattern);
     query.bindValue(QStringLiteral(":nama"), pattern);
-    qDebug() << boundQueryText(query);
     if (!query.exec()) {
         setError(ThreadConnection::errorText(query));
-        qDebug() << "search" << query.lastError().text();
         return components;
     }
     // One grouped item object for all rows; it stays with the entity parent,

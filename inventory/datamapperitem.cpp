@@ -9,7 +9,6 @@
 #include "hyxpaging.h"
 #include "money.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -133,7 +132,6 @@ QList<EntityItem *> DataMapperItem::search(HYXPaging *criteria)
         condition += QLatin1String(" and jenis_item.kode = :itemtype");
         binds.append({QStringLiteral(":itemtype"), jenis});
     }
-    qDebug() << "search item:" << condition;
     return toItems(findWhere(condition, binds));
 }
 
@@ -161,6 +159,5 @@ QList<EntityItem *> DataMapperItem::searchByKind(int kind, HYXPaging *criteria)
         condition += QLatin1String(" and jenis = :jenis");
         binds.append({QStringLiteral(":jenis"), type.toInt()});
     }
-    qDebug() << condition << kode << nama;
     return toItems(findWhere(condition, binds));
 }

@@ -9,8 +9,6 @@
 #include "hyxpaging.h"
 #include "threadconnection.h"
 
-#include <QDebug>
-#include <QSqlError>
 
 DataMapperItemHistory::DataMapperItemHistory(QObject *parent, DataMapperItem *itemMapper)
     : AppDataMapper(parent)
@@ -78,7 +76,6 @@ EntityItemHistory *DataMapperItemHistory::findByTransaction(int transType, int t
     query.bindValue(QStringLiteral(":transId"), transId);
     if (!query.exec()) {
         setError(ThreadConnection::errorText(query));
-        qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
         return nullptr;
     }
     if (!query.next())
@@ -97,7 +94,6 @@ QList<EntityItemHistory *> DataMapperItemHistory::findAllKartuStok(const KartuSt
     paging.addOrder(QStringLiteral("trans_date"), QStringLiteral("asc"));
     paging.addOrder(QStringLiteral(", ") + getTableName() + QLatin1String(".id"), QStringLiteral("asc"));
     const QList<HYXEntity *> found = findAll(&paging);
-    qDebug() << "findAllKartuStok" << getLastStatement();
     QList<EntityItemHistory *> rows;
     rows.reserve(found.size());
     for (HYXEntity *row : found)
@@ -114,7 +110,6 @@ int DataMapperItemHistory::balanceBefore(int itemId, const QDate &date)
     query.bindValue(QStringLiteral(":date"), dateToString(date));
     if (!query.exec() || !query.next()) {
         setError(ThreadConnection::errorText(query));
-        qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
         return 0;
     }
     return query.value(0).toInt();

@@ -10,8 +10,6 @@
 #include "hyxpaging.h"
 #include "threadconnection.h"
 
-#include <QDebug>
-#include <QSqlError>
 
 DataMapperStockTake::DataMapperStockTake(QObject *parent, DataMapperItem *itemMapper)
     : AppDataMapper(parent)
@@ -90,7 +88,6 @@ QList<EntityStockTake *> DataMapperStockTake::findAllByItemCode(const QString &c
     }
     if (!query.exec()) {
         setError(ThreadConnection::errorText(query));
-        qDebug() << "findAllByItemCode" << query.lastError().text() << boundQueryText(query);
         return rows;
     }
     while (query.next()) {
@@ -112,10 +109,8 @@ EntityStockTake *DataMapperStockTake::getStokTakeByDate(const QDate &date, Entit
     EntityStockTake *result = nullptr;
     if (!execFindAll(query, &paging)) {
         setError(ThreadConnection::errorText(query));
-        qDebug() << "getstoktakebydate" << errorText();
     } else if (query.next()) {
         result = static_cast<EntityStockTake *>(load(query));
     }
-    qDebug() << "getstoktakebydate" << item->getId() << dateText << "result :" << result;
     return result;
 }

@@ -7,8 +7,6 @@
 #include "hyxmetadatamap.h"
 #include "threadconnection.h"
 
-#include <QDebug>
-#include <QSqlError>
 
 DataMapperStokAwal::DataMapperStokAwal(QObject *parent, DataMapperItem *itemMapper)
     : AppDataMapper(parent)
@@ -84,7 +82,6 @@ QList<EntityStokAwal *> DataMapperStokAwal::findAllByItemCode(const QString &cod
     }
     if (!query.exec()) {
         setError(ThreadConnection::errorText(query));
-        qDebug() << "findAllByItemCode" << query.lastError().text() << boundQueryText(query);
         return rows;
     }
     while (query.next()) {

@@ -1,10 +1,10 @@
 #include "stockquantities.h"
 
+#include "appcontext.h"
 #include "hyxdatamapper.h"
+#include "hyxlogger.h"
 #include "threadconnection.h"
 
-#include <QDebug>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -43,15 +43,21 @@ QString returnSum(const QString &dateCondition)
 
 using Binds = QList<QPair<QString, QVariant>>;
 
+// Its callers take a failed sum for 0; the log keeps why.
+void logFailure(const QSqlQuery &query)
+{
+    if (HYXLogger *logger = AppContext::instance()->getLogger())
+        logger->write(QStringLiteral("Stock quantity statement failed: ") + ThreadConnection::errorText(query));
+}
+
 int sum(const QString &sql, const Binds &binds)
 {
     QSqlQuery query(ThreadConnection::database());
     query.prepare(sql);
     for (const auto &bind : binds)
         query.bindValue(bind.first, bind.second);
-    qDebug() << sql << binds;
     if (!query.exec()) {
-        qDebug() << "error sql" << query.lastError().text();
+        logFailure(query);
         return 0;
     }
     return query.next() ? query.value(0).toInt() : 0;
@@ -157,7 +163,6 @@ bool StockQuantities::onHand(const QDate &date, const QList<int> *itemIds, QHash
     query.bindValue(QStringLiteral(":status_canceled"), CreditNoteCancelled);
     if (!query.exec()) {
         *error = ThreadConnection::errorText(query);
-        qDebug() << "error sql" << *error << query.lastQuery();
         return false;
     }
     while (query.next())
@@ -171,7 +176,7 @@ QList<int> StockQuantities::allItemIds()
     QSqlQuery query(ThreadConnection::database());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select id from item order by id"))) {
-        qDebug() << "error sql" << query.lastError().text();
+        logFailure(query);
         return ids;
     }
     while (query.next())

@@ -6,7 +6,6 @@
 #include "sqltransaction.h"
 #include "threadconnection.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 DataMapperImages::DataMapperImages(QObject *parent)
