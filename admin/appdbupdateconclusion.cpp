@@ -10,7 +10,7 @@
 #include <QThread>
 
 AppDBUpdateConclusion::AppDBUpdateConclusion(QWidget *parent)
-    : QWizardPage(parent)
+    : JobPage(parent)
     , ui(new Ui::AppDBUpdateConclusion)
 {
     ui->setupUi(this);
@@ -33,6 +33,9 @@ int AppDBUpdateConclusion::nextId() const
 
 void AppDBUpdateConclusion::runUpdate()
 {
+    if (isRunning())
+        return;
+    setRunning(true);
     ui->txtStatus->clear();
 
     QElapsedTimer clock;
@@ -52,6 +55,7 @@ void AppDBUpdateConclusion::runUpdate()
     connect(installer, &HYXInstaller::error, this, &AppDBUpdateConclusion::errorString);
     connect(thread, &QThread::started, installer, &HYXInstaller::process);
     connect(installer, &HYXInstaller::finished, thread, &QThread::quit);
+    connect(installer, &HYXInstaller::finished, this, [this] { setRunning(false); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
 }

@@ -1,16 +1,18 @@
 #ifndef APPDBUPDATECONCLUSION_H
 #define APPDBUPDATECONCLUSION_H
 
+#include "jobpage.h"
+
 #include <QString>
-#include <QWizardPage>
 
 namespace Ui {
 class AppDBUpdateConclusion;
 }
 
 // Page 1 of the database updater wizard: runs the installer in update mode
-// on a worker thread and shows its progress lines, failures included.
-class AppDBUpdateConclusion : public QWizardPage
+// on a worker thread and shows its progress lines, failures included. While
+// that runs, the wizard can neither be finished nor start it again.
+class AppDBUpdateConclusion : public JobPage
 {
     Q_OBJECT
 

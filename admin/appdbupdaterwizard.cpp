@@ -2,6 +2,7 @@
 
 #include "appdbupdateconclusion.h"
 #include "appdbupdateinfo.h"
+#include "jobpage.h"
 
 AppDBUpdaterWizard::AppDBUpdaterWizard(QWidget *parent)
     : QWizard(parent)
@@ -11,4 +12,13 @@ AppDBUpdaterWizard::AppDBUpdaterWizard(QWidget *parent)
     setStartId(0);
     setWizardStyle(QWizard::ModernStyle);
     setWindowTitle(tr("KovarPOS DB Updater Wizard"));
+}
+
+void AppDBUpdaterWizard::done(int result)
+{
+    // Its worker still reports to the page and to the database.
+    const auto *page = qobject_cast<const JobPage *>(currentPage());
+    if (page && page->isRunning())
+        return;
+    QWizard::done(result);
 }

@@ -11,6 +11,10 @@ class AppDBUpdaterWizard : public QWizard
 
 public:
     explicit AppDBUpdaterWizard(QWidget *parent = nullptr);
+
+public slots:
+    // Refused while the update runs.
+    void done(int result) override;
 };
 
 #endif

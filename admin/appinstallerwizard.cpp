@@ -6,6 +6,7 @@
 #include "freshinstallpage.h"
 #include "hyxsimpleencrypt.h"
 #include "intropage.h"
+#include "jobpage.h"
 #include "restoreinstallpage.h"
 #include "threadconnection.h"
 
@@ -27,6 +28,15 @@ AppInstallerWizard::AppInstallerWizard(QWidget *parent)
     setStartId(Page_Intro);
     setWizardStyle(QWizard::ModernStyle);
     setWindowTitle(tr("KovarPOS Installer Wizard"));
+}
+
+void AppInstallerWizard::done(int result)
+{
+    // Its worker still reports to the pages and to the connection.
+    const auto *page = qobject_cast<const JobPage *>(currentPage());
+    if (page && page->isRunning())
+        return;
+    QWizard::done(result);
 }
 
 QString AppInstallerWizard::defaultSettingsPath()
@@ -51,6 +61,7 @@ void AppInstallerWizard::saveConnectionSettings(const QString &host, const QStri
                                                 const QString &user, const QString &password, const QString &port)
 {
     QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
+    HYXSimpleEncrypt::protectSettingsFile(m_settingsPath);
     {
         QSettings settings(m_settingsPath, QSettings::IniFormat);
         settings.setValue(QStringLiteral("dbhost"), HYXSimpleEncrypt::encrypt(host));

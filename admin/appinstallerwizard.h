@@ -30,6 +30,10 @@ public:
 
     static QString defaultSettingsPath();
 
+public slots:
+    // Refused while the installation runs.
+    void done(int result) override;
+
 private:
     QString m_settingsPath;
 };

@@ -12,7 +12,7 @@
 #include <QThread>
 
 ConclusionPage::ConclusionPage(QWidget *parent)
-    : QWizardPage(parent)
+    : JobPage(parent)
     , ui(new Ui::ConclusionPage)
 {
     ui->setupUi(this);
@@ -40,6 +40,9 @@ int ConclusionPage::nextId() const
 
 void ConclusionPage::startInstallation()
 {
+    if (isRunning())
+        return;
+    setRunning(true);
     ui->txtStatus->clear();
     if (field(QStringLiteral("installtype.freshinstall")).toBool())
         runFreshInstall();
@@ -69,6 +72,7 @@ void ConclusionPage::runFreshInstall()
     connect(installer, &HYXInstaller::error, this, &ConclusionPage::errorString);
     connect(thread, &QThread::started, installer, &HYXInstaller::process);
     connect(installer, &HYXInstaller::finished, thread, &QThread::quit);
+    connect(installer, &HYXInstaller::finished, this, [this] { setRunning(false); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
 }
@@ -166,6 +170,7 @@ void ConclusionPage::processCreateDBExited(int exitCode, QProcess::ExitStatus st
     insertLine(exitLine(exitCode, status));
     if (!PgClientProgram::succeeded(exitCode, status)) {
         insertLine(tr("Creating the database failed; nothing was restored."));
+        setRunning(false);
         return;
     }
     restoreDatabase(field(QStringLiteral("dbserverrestore.hostname")).toString(),
@@ -204,10 +209,12 @@ void ConclusionPage::processImportExited(int exitCode, QProcess::ExitStatus stat
         insertLine(tr("Restoring the database failed; the connection settings were not saved."));
         AppMessageBox::critical(this, tr("Error"),
                                 tr("The database could not be restored. The status box shows the reason."));
+        setRunning(false);
         return;
     }
     if (testConnection())
         AppMessageBox::information(this, tr("Info"), tr("Your database has been successfully restored"));
+    setRunning(false);
 }
 
 void ConclusionPage::processImportReadyRead()
@@ -232,6 +239,9 @@ void ConclusionPage::reportProcessError(QProcess::ProcessError err)
 {
     insertLine(tr("Error %1").arg(static_cast<int>(err)));
     AppMessageBox::information(this, tr("Error"), tr("Error: %1").arg(static_cast<int>(err)));
+    // A program that never started reports no exit.
+    if (err == QProcess::FailedToStart)
+        setRunning(false);
 }
 
 QString ConclusionPage::exitLine(int exitCode, QProcess::ExitStatus status) const

@@ -1,9 +1,10 @@
 #ifndef CONCLUSIONPAGE_H
 #define CONCLUSIONPAGE_H
 
+#include "jobpage.h"
+
 #include <QProcess>
 #include <QString>
-#include <QWizardPage>
 
 namespace Ui {
 class ConclusionPage;
@@ -12,8 +13,9 @@ class ConclusionPage;
 // Page 4 of the first-run wizard: runs the installation chosen on page 0 and
 // shows it line by line. A fresh installation runs the installer on a worker
 // thread; a restore runs createdb (when asked) and pg_restore, then tests the
-// connection and only then writes settings.ini.
-class ConclusionPage : public QWizardPage
+// connection and only then writes settings.ini. While that runs, the wizard
+// can neither be finished nor start it again.
+class ConclusionPage : public JobPage
 {
     Q_OBJECT
 

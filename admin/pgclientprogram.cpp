@@ -1,7 +1,9 @@
 #include "pgclientprogram.h"
 
+#include "appcontext.h"
+#include "hyxlogger.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -51,7 +53,9 @@ QProcess *PgClientProgram::newProcess(QObject *parent, const QString &password)
 void PgClientProgram::start(QProcess *process, const QString &tool, const QStringList &arguments)
 {
     const QString program = programFile(tool);
-    qDebug().noquote() << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+    // The password travels in the environment, never in the arguments.
+    if (HYXLogger *logger = AppContext::instance()->getLogger())
+        logger->write(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
     process->start(program, arguments, QIODevice::ReadWrite);
 }
 

@@ -15,6 +15,7 @@
 #include "hyxsimpleencrypt.h"
 #include "mainwindow.h"
 #include "shellresources.h"
+#include "threadconnection.h"
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -64,7 +65,9 @@ bool KovarApplication::openDatabase()
         AppMessageBox::information(nullptr, tr("Error"),
                                    tr("Failed to open the database using this configuration:\r\nHost: %1, DB "
                                       "Name: %2, DB User: %3, DB Password: %4, Port: %5  ")
-                                       .arg(host, name, user, QStringLiteral("****"), QString::number(port)));
+                                           .arg(host, name, user, QStringLiteral("****"), QString::number(port))
+                                       + QStringLiteral("\r\n")
+                                       + (databaseManager ? databaseManager->lastErrorText() : QString()));
         return false;
     }
 
@@ -73,6 +76,14 @@ bool KovarApplication::openDatabase()
     if (!version) {
         AppMessageBox::critical(nullptr, tr("Error"),
                                 tr("Table: Config corrupted") + tr(".\r\nPlease install the initial data"));
+        return false;
+    }
+    const QString newer = AdminServices::newerDatabaseText(version->getValue());
+    if (!newer.isEmpty()) {
+        // Nothing is read or written in tables this program does not know.
+        ThreadConnection::forgetPreparedQueries();
+        databaseManager->close();
+        AppMessageBox::critical(nullptr, tr("Error"), newer);
         return false;
     }
 
@@ -114,6 +125,13 @@ bool KovarApplication::runFirstRunWizard()
 
 int KovarApplication::start()
 {
+    // Settings written or read with a key the user did not mean are of no use.
+    const QString keyError = HYXSimpleEncrypt::keyError();
+    if (!keyError.isEmpty()) {
+        AppMessageBox::critical(nullptr, tr("Error"), keyError);
+        return 1;
+    }
+
     AppContext *context = AppContext::instance();
     context->setDatabaseManager(new DatabaseManager(this));
 

@@ -7,7 +7,6 @@
 #include "threadconnection.h"
 
 #include <QCryptographicHash>
-#include <QDebug>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QMetaProperty>
@@ -112,7 +111,7 @@ bool DataMapperHistory::createTable(int mode)
     ThreadConnection::forgetPreparedQueries();
     QSqlQuery query = newQuery();
     if (!query.exec(sql)) {
-        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     return true;
@@ -140,8 +139,7 @@ bool DataMapperHistory::saveHistory(HYXEntity *entity, int userId, int operation
     query.bindValue(6, operationId);
     // Executing after a failed prepare would only replace its error.
     if (!prepared || !query.exec()) {
-        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
-        qDebug() << errorText();
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     return true;

@@ -9,7 +9,6 @@
 #include "sqltext.h"
 #include "threadconnection.h"
 
-#include <QDebug>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -108,8 +107,13 @@ QString HYXDataMapper::errorText() const
 
 void HYXDataMapper::setError(const QString &text)
 {
-    threadState().error = text;
-}
+    QString &error = threadState().error;
+    error = text;
+    if (!error.trimmed().isEmpty())
+        return;
+    error = ThreadConnection::connectionErrorText();
+    if (error.isEmpty())
+        error = tr("A statement on table %1 failed without a reason from the database.").arg(getTableName());
 
 QString HYXDataMapper::getLastStatement() const
 {
@@ -191,7 +195,7 @@ QString HYXDataMapper::boundQueryText(const QSqlQuery &query) const
 
 QString HYXDataMapper::writeErrorText(const QSqlQuery &query) const
 {
-    QString text = query.lastError().text();
+    QString text = ThreadConnection::errorText(query);
     for (int position : secretPositions()) {
         const QString value = query.boundValue(position).toString();
         if (value.isEmpty())
@@ -258,8 +262,7 @@ bool HYXDataMapper::execWhere(QSqlQuery &query, const QString &condition, const 
     if (prepared && query.exec())
         return true;
     if (recordError)
-        setError(query.lastError().text());
-    qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
+        setError(ThreadConnection::errorText(query));
     return false;
 }
 
@@ -312,10 +315,11 @@ QList<HYXEntity *> HYXDataMapper::findAll(HYXPaging *paging)
     QList<HYXEntity *> result;
     QSqlQuery query = newQuery();
     query.setForwardOnly(true);
+    const QString earlier = errorText();
     if (!execFindAll(query, paging)) {
-        if (query.lastError().isValid())
-            setError(query.lastError().text());
-        qDebug() << "error sql" << errorText() << getLastStatement();
+        // A sort direction refused before any statement ran has said so.
+        if (errorText() == earlier)
+            setError(ThreadConnection::errorText(query));
         return result;
     }
     while (query.next()) {
@@ -573,7 +577,6 @@ bool HYXDataMapper::insert(HYXEntity *entity)
     }, fresh, &ok);
     if (!ok) {
         setError(writeErrorText(*query) + QLatin1String("\r\n") + boundQueryText(*query));
-        qDebug() << errorText();
         return false;
     }
     if (query->next())
@@ -602,7 +605,6 @@ bool HYXDataMapper::update(HYXEntity *entity)
     }, fresh, &ok);
     if (!ok) {
         setError(writeErrorText(*query));
-        qDebug() << errorText();
         return false;
     }
     if (query->numRowsAffected() != 0) {
@@ -612,7 +614,6 @@ bool HYXDataMapper::update(HYXEntity *entity)
         return true;
     }
     setError(QStringLiteral("update failed") + boundQueryText(*query));
-    qDebug() << "update failed";
     checkStale(entity);
     return false;
 }
@@ -627,14 +628,12 @@ bool HYXDataMapper::remove(HYXEntity *entity)
         q.bindValue(1, entity->getVersion());
     }, fresh, &ok);
     if (!ok) {
-        setError(query->lastError().text());
-        qDebug() << errorText();
+        setError(ThreadConnection::errorText(*query));
         return false;
     }
     if (query->numRowsAffected() != 0)
         return true;
     setError(tr("delete failed"));
-    qDebug() << "delete failed";
     checkStale(entity);
     return false;
 }
@@ -672,16 +671,21 @@ bool HYXDataMapper::runMigrations(double from, double to)
 {
     const QList<HYXMigration *> migrations = getMigrations();
     bool ok = true;
+    // The failures of this run, each with its migration, for the updater to show.
+    clearError();
+    QString failures;
     for (HYXMigration *migration : migrations) {
         const double version = migration->version();
         if (from <= version && version <= to) {
             if (!migration->up()) {
-                qDebug() << "migration failed:" << migration->description() << migration->getError();
+                failures += migration->description() + QLatin1String(": ") + migration->getError();
                 ok = false;
             }
         }
     }
     qDeleteAll(migrations);
+    if (!ok)
+        setError(failures);
     return ok;
 }
 
@@ -693,7 +697,7 @@ bool HYXDataMapper::truncate(bool cascade)
     if (cascade)
         sql += QLatin1String(" CASCADE");
     if (!query.exec(sql)) {
-        setError(query.lastError().text());
+        setError(ThreadConnection::errorText(query));
         return false;
     }
     return true;
@@ -732,7 +736,7 @@ bool HYXDataMapper::createMappedTable(int mode)
     sql += QLatin1Char(')');
     QSqlQuery query = newQuery();
     if (!query.exec(sql)) {
-        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     return true;
@@ -746,7 +750,7 @@ bool HYXDataMapper::addForeignKey(const QString &table, const QString &name, con
                         + QLatin1String(" FOREIGN KEY (") + column + QLatin1String(") REFERENCES ") + refTable
                         + QLatin1String(" (") + refColumn + QLatin1String(");");
     if (!query.exec(sql)) {
-        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     return true;
@@ -758,7 +762,7 @@ void HYXDataMapper::addColumn(const QString &definition)
     QSqlQuery query = newQuery();
     const QString sql = QStringLiteral("ALTER TABLE ") + getTableName() + QLatin1String(" ADD ") + definition;
     if (!query.exec(sql))
-        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
 }
 
 bool HYXDataMapper::addMissingForeignKey(const QString &table, const QString &name, const QString &column,
@@ -770,7 +774,7 @@ bool HYXDataMapper::addMissingForeignKey(const QString &table, const QString &na
     query.bindValue(QStringLiteral(":name"), name);
     query.bindValue(QStringLiteral(":table"), table);
     if (!query.exec()) {
-        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     if (query.next())

@@ -101,6 +101,9 @@ public:
 
 protected:
     void setMetaDataMap(HYXMetaDataMap *map) { m_metaDataMap = map; }
+    // A blank text (a statement Qt refused without a word) is replaced by
+    // why the connection cannot run statements, so a failure always says
+    // what failed.
     void setError(const QString &text);
     using Binds = QList<QPair<QString, QVariant>>;
     // Entities of selectStatement() + " where " + condition, with the named

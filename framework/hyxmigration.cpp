@@ -3,7 +3,6 @@
 #include "sqltext.h"
 #include "threadconnection.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 HYXMigration::HYXMigration(QObject *parent)
@@ -21,7 +20,7 @@ bool HYXMigration::run(const QString &sql)
     QSqlQuery query(ThreadConnection::database());
     if (query.exec(sql))
         return true;
-    m_error += query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query);
+    m_error += ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QThreadStorage>
@@ -56,6 +57,18 @@ ThreadState *state()
     return states().localData();
 }
 
+// Why the connection is closed: the failure to open it again, else what the
+// statement that found it lost was told.
+QString notConnectedText(const QSqlDriver *driver, const QString &statementError = QString())
+{
+    QString reason = driver ? driver->lastError().text().trimmed() : QString();
+    if (reason.isEmpty())
+        reason = statementError.trimmed();
+    if (reason.isEmpty())
+        return QCoreApplication::translate("ThreadConnection", "There is no connection to the database.");
+    return QCoreApplication::translate("ThreadConnection", "There is no connection to the database: %1").arg(reason);
+}
+
 }
 
 QSqlDatabase ThreadConnection::database()
@@ -100,6 +113,25 @@ void ThreadConnection::forgetPreparedQueries()
 {
     if (states().hasLocalData())
         states().localData()->dropPrepared();
+}
+
+QString ThreadConnection::errorText(const QSqlQuery &query)
+{
+    const QString own = query.lastError().text();
+    // Qt refuses a statement on a closed connection without an error, or
+    // with one that only says it could not send it.
+    const QSqlDriver *driver = query.driver();
+    if (!driver || !driver->isOpen())
+        return notConnectedText(driver, own);
+    if (!own.trimmed().isEmpty())
+        return own;
+    return QCoreApplication::translate("ThreadConnection", "The database gave no reason why the statement failed.");
+}
+
+QString ThreadConnection::connectionErrorText()
+{
+    const QSqlDatabase db = database();
+    return db.isOpen() ? QString() : notConnectedText(db.driver());
 }
 
 void ThreadConnection::discardPreparedQuery(const QString &sql)

@@ -26,6 +26,14 @@ public:
     // Drops the reused statements of the calling thread; call it before that
     // thread's connection is closed, replaced or its tables recreated.
     static void forgetPreparedQueries();
+
+    // What failed with a statement of this query: the server's text, or, for
+    // a statement that never reached a server (the connection is lost and
+    // could not be opened again), that and why. Never empty.
+    static QString errorText(const QSqlQuery &query);
+    // Why no statement can run on the calling thread's connection; empty
+    // while it is open.
+    static QString connectionErrorText();
 };
 
 #endif

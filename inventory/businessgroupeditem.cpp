@@ -35,5 +35,9 @@ QList<EntityGroupedItem *> BusinessGroupedItem::search(const QString &filter, in
     HYXPaging criteria;
     criteria.addWhere(QStringLiteral("parent"), QString::number(groupedItemId));
     criteria.addWhere(QStringLiteral("filter"), filter);
-    return m_mapper->search(&criteria);
+    m_mapper->clearError();
+    const QList<EntityGroupedItem *> components = m_mapper->search(&criteria);
+    if (m_mapper->hasError())
+        addError(QStringLiteral("search"), m_mapper->takeError());
+    return components;
 }

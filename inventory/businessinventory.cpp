@@ -10,7 +10,6 @@
 #include "sqltransaction.h"
 #include "stockquantities.h"
 
-#include <QDebug>
 
 #include <memory>
 
@@ -75,7 +74,6 @@ int BusinessInventory::getQtyOnHand(EntityItem *item, const QDate &date)
         sold = tables.sales ? StockQuantities::sold(date, itemId) : 0;
         returned = tables.returns ? StockQuantities::returned(date, itemId) : 0;
     }
-    qDebug() << " laswt:" << base << " qtyAcq:" << purchased << " qtyUsed:" << sold << " qtyReturned:" << returned;
     return base + purchased - sold - returned;
 }
 
@@ -117,7 +115,11 @@ QHash<int, int> BusinessInventory::oneByOne(const QList<int> &itemIds, const QDa
 
 QList<EntityStockTake *> BusinessInventory::findAllStockTake(const QString &itemCode)
 {
-    return m_stockTakeMapper->findAllByItemCode(itemCode);
+    m_stockTakeMapper->clearError();
+    const QList<EntityStockTake *> rows = m_stockTakeMapper->findAllByItemCode(itemCode);
+    if (m_stockTakeMapper->hasError())
+        addError(QStringLiteral("findAllStockTake"), m_stockTakeMapper->takeError());
+    return rows;
 }
 
 EntityStockTake *BusinessInventory::findStockTake(int id)

@@ -46,7 +46,12 @@ QList<EntityItem *> BusinessItem::search(const QString &filter, const QString &j
     criteria.addWhere(QStringLiteral("kode"), filter);
     criteria.addWhere(QStringLiteral("nama"), filter);
     criteria.addWhere(QStringLiteral("jenis"), jenisCode);
-    return m_itemMapper->search(&criteria);
+    // The item list shows what failed rather than an empty list.
+    m_itemMapper->clearError();
+    const QList<EntityItem *> items = m_itemMapper->search(&criteria);
+    if (m_itemMapper->hasError())
+        addError(QStringLiteral("search"), m_itemMapper->takeError());
+    return items;
 }
 
 QList<EntityItem *> BusinessItem::searchInventory(const QString &filter, int jenisId)

@@ -5,7 +5,6 @@
 #include "entitysolditem.h"
 #include "threadconnection.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -66,14 +65,14 @@ QList<EntitySalesSummaryInfo *> DashboardSales::getDailySales(const QDate &start
 
     QSqlQuery query(ThreadConnection::database());
     if (!query.prepare(sql)) {
-        addError(kDailySales, query.lastError().text());
+        addError(kDailySales, ThreadConnection::errorText(query));
         return rows;
     }
     bindRange(query, start, end);
     if (userId != -1)
         query.bindValue(QStringLiteral(":userid"), userId);
     if (!query.exec()) {
-        addError(kDailySales, query.lastError().text());
+        addError(kDailySales, ThreadConnection::errorText(query));
         return rows;
     }
     QObject *parent = AppContext::instance()->getEntityParent();
@@ -122,14 +121,14 @@ QList<EntitySoldItem *> DashboardSales::getSoldItems(const QDate &start, const Q
 
     QSqlQuery query(ThreadConnection::database());
     if (!query.prepare(sql)) {
-        addError(kSoldItems, query.lastError().text());
+        addError(kSoldItems, ThreadConnection::errorText(query));
         return rows;
     }
     bindRange(query, start, end);
     if (!itemType.isEmpty())
         query.bindValue(QStringLiteral(":itemType"), itemType);
     if (!query.exec()) {
-        addError(kSoldItems, query.lastError().text());
+        addError(kSoldItems, ThreadConnection::errorText(query));
         return rows;
     }
     QObject *parent = AppContext::instance()->getEntityParent();
@@ -152,7 +151,7 @@ bool DashboardSales::tablesExist(const QStringList &tables, const QString &opera
     for (const QString &table : tables) {
         query.bindValue(QStringLiteral(":name"), table);
         if (!prepared || !query.exec()) {
-            addError(operation, query.lastError().text());
+            addError(operation, ThreadConnection::errorText(query));
             return false;
         }
         if (!query.next() || !query.value(0).toBool())

@@ -6,9 +6,8 @@
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
 #include "sqltext.h"
+#include "threadconnection.h"
 
-#include <QDebug>
-#include <QSqlError>
 
 DataMapperGroupedItem::DataMapperGroupedItem(QObject *parent, DataMapperItem *itemMapper)
     : AppDataMapper(parent)
@@ -60,8 +59,7 @@ EntityGroupedItem *DataMapperGroupedItem::getGroupedItemByParentIdAndItemId(int 
     query.bindValue(QStringLiteral(":parent"), groupedItemId);
     query.bindValue(QStringLiteral(":itemid"), itemId);
     if (!prepared || !query.exec()) {
-        setError(query.lastError().text());
-        qDebug() << "getGroupedItemByParentIdAndItemId" << query.lastError().text() << boundQueryText(query);
+        setError(ThreadConnection::errorText(query));
         return nullptr;
     }
     if (!query.next())
@@ -76,10 +74,8 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::findByOriginalItem(int itemId)
     QSqlQuery query = newQuery();
     const bool prepared = query.prepare(selectStatement() + QLatin1String(" where original_item_id = :itemId"));
     query.bindValue(QStringLiteral(":itemId"), itemId);
-    qDebug() << boundQueryText(query);
     if (!prepared || !query.exec()) {
-        setError(query.lastError().text());
-        qDebug() << "findByOriginalItem" << query.lastError().text();
+        setError(ThreadConnection::errorText(query));
         return components;
     }
     while (query.next()) {
@@ -102,7 +98,6 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::search(HYXPaging *criteria)
     const QString parent = criteria ? criteria->valueOf(QStringLiteral("parent")) : QString();
     const QString pattern = containsPattern(filter);
     QList<EntityGroupedItem *> components;
-    qDebug() << "search:" << filter;
     QSqlQuery query = newQuery();
     const bool prepared = query.prepare(selectStatement()
                                         + QLatin1String(" where parent_id = :parent and (lower(item.kode) like :kode OR "
@@ -111,10 +106,8 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::search(HYXPaging *criteria)
     query.bindValue(QStringLiteral(":parent"), parent.toInt());
     query.bindValue(QStringLiteral(":kode"), pattern);
     query.bindValue(QStringLiteral(":nama"), pattern);
-    qDebug() << boundQueryText(query);
     if (!prepared || !query.exec()) {
-        setError(query.lastError().text());
-        qDebug() << "search" << query.lastError().text();
+        setError(ThreadConnection::errorText(query));
         return components;
     }
     // One grouped item object for all rows; it stays with the entity parent,

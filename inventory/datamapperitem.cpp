@@ -10,7 +10,6 @@
 #include "money.h"
 #include "sqltext.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -130,8 +129,7 @@ QList<EntityItem *> DataMapperItem::search(HYXPaging *criteria)
         condition += QLatin1String(" and jenis_item.kode = :itemtype");
         binds.append({QStringLiteral(":itemtype"), jenis});
     }
-    qDebug() << "search item:" << condition;
-    return toItems(findWhere(condition, binds, false));
+    return toItems(findWhere(condition, binds));
 }
 
 QList<EntityItem *> DataMapperItem::searchInventory(HYXPaging *criteria)
@@ -158,6 +156,5 @@ QList<EntityItem *> DataMapperItem::searchByKind(int kind, HYXPaging *criteria)
         condition += QLatin1String(" and jenis = :jenis");
         binds.append({QStringLiteral(":jenis"), type.toInt()});
     }
-    qDebug() << condition << kode << nama;
     return toItems(findWhere(condition, binds));
 }

@@ -7,9 +7,8 @@
 #include "entityitemhistory.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "threadconnection.h"
 
-#include <QDebug>
-#include <QSqlError>
 
 DataMapperItemHistory::DataMapperItemHistory(QObject *parent, DataMapperItem *itemMapper)
     : AppDataMapper(parent)
@@ -77,8 +76,7 @@ EntityItemHistory *DataMapperItemHistory::findByTransaction(int transType, int t
     query.bindValue(QStringLiteral(":transType"), transType);
     query.bindValue(QStringLiteral(":transId"), transId);
     if (!prepared || !query.exec()) {
-        setError(query.lastError().text());
-        qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
+        setError(ThreadConnection::errorText(query));
         return nullptr;
     }
     if (!query.next())
@@ -97,7 +95,6 @@ QList<EntityItemHistory *> DataMapperItemHistory::findAllKartuStok(const KartuSt
     paging.addOrder(QStringLiteral("trans_date"), QStringLiteral("asc"));
     paging.addOrder(QStringLiteral(", ") + getTableName() + QLatin1String(".id"), QStringLiteral("asc"));
     const QList<HYXEntity *> found = findAll(&paging);
-    qDebug() << "findAllKartuStok" << getLastStatement();
     QList<EntityItemHistory *> rows;
     rows.reserve(found.size());
     for (HYXEntity *row : found)
@@ -113,8 +110,7 @@ int DataMapperItemHistory::balanceBefore(int itemId, const QDate &date)
     query.bindValue(QStringLiteral(":item_id"), itemId);
     query.bindValue(QStringLiteral(":date"), dateToString(date));
     if (!prepared || !query.exec() || !query.next()) {
-        setError(query.lastError().text());
-        qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
+        setError(ThreadConnection::errorText(query));
         return 0;
     }
     return query.value(0).toInt();

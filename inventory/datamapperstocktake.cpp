@@ -8,9 +8,8 @@
 #include "entitystocktake.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "threadconnection.h"
 
-#include <QDebug>
-#include <QSqlError>
 
 DataMapperStockTake::DataMapperStockTake(QObject *parent, DataMapperItem *itemMapper)
     : AppDataMapper(parent)
@@ -87,7 +86,7 @@ QList<EntityStockTake *> DataMapperStockTake::findAllByItemCode(const QString &c
         query.bindValue(QStringLiteral(":kode"), code);
     }
     if (!prepared || !query.exec()) {
-        qDebug() << "findAllByItemCode" << query.lastError().text() << boundQueryText(query);
+        setError(ThreadConnection::errorText(query));
         return rows;
     }
     while (query.next()) {
@@ -108,11 +107,9 @@ EntityStockTake *DataMapperStockTake::getStokTakeByDate(const QDate &date, Entit
     QSqlQuery query = newQuery();
     EntityStockTake *result = nullptr;
     if (!execFindAll(query, &paging)) {
-        setError(query.lastError().text());
-        qDebug() << "getstoktakebydate" << errorText();
+        setError(ThreadConnection::errorText(query));
     } else if (query.next()) {
         result = static_cast<EntityStockTake *>(load(query));
     }
-    qDebug() << "getstoktakebydate" << item->getId() << dateText << "result :" << result;
     return result;
 }

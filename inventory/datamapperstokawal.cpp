@@ -5,9 +5,8 @@
 #include "entityitem.h"
 #include "entitystokawal.h"
 #include "hyxmetadatamap.h"
+#include "threadconnection.h"
 
-#include <QDebug>
-#include <QSqlError>
 
 DataMapperStokAwal::DataMapperStokAwal(QObject *parent, DataMapperItem *itemMapper)
     : AppDataMapper(parent)
@@ -83,8 +82,7 @@ QList<EntityStokAwal *> DataMapperStokAwal::findAllByItemCode(const QString &cod
         query.bindValue(QStringLiteral(":kode"), code);
     }
     if (!prepared || !query.exec()) {
-        setError(query.lastError().text());
-        qDebug() << "findAllByItemCode" << query.lastError().text() << boundQueryText(query);
+        setError(ThreadConnection::errorText(query));
         return rows;
     }
     while (query.next()) {
@@ -98,7 +96,7 @@ bool DataMapperStokAwal::clearTransactions()
 {
     QSqlQuery query = newQuery();
     if (!query.exec(QStringLiteral("update stok_awal set harga_amount = 0, jumlah = 0"))) {
-        setError(query.lastError().text());
+        setError(ThreadConnection::errorText(query));
         return false;
     }
     return true;

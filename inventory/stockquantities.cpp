@@ -1,10 +1,10 @@
 #include "stockquantities.h"
 
+#include "appcontext.h"
 #include "hyxdatamapper.h"
+#include "hyxlogger.h"
 #include "threadconnection.h"
 
-#include <QDebug>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -43,16 +43,22 @@ QString returnSum(const QString &dateCondition)
 
 using Binds = QList<QPair<QString, QVariant>>;
 
+// Its callers take a failed sum for 0; the log keeps why.
+void logFailure(const QSqlQuery &query)
+{
+    if (HYXLogger *logger = AppContext::instance()->getLogger())
+        logger->write(QStringLiteral("Stock quantity statement failed: ") + ThreadConnection::errorText(query));
+}
+
 int sum(const QString &sql, const Binds &binds)
 {
     QSqlQuery query(ThreadConnection::database());
     const bool prepared = query.prepare(sql);
     for (const auto &bind : binds)
         query.bindValue(bind.first, bind.second);
-    qDebug() << sql << binds;
     // Executing after a failed prepare would send one more failing statement.
     if (!prepared || !query.exec()) {
-        qDebug() << "error sql" << query.lastError().text();
+        logFailure(query);
         return 0;
     }
     return query.next() ? query.value(0).toInt() : 0;
@@ -175,8 +181,7 @@ bool StockQuantities::documentTables(DocumentTables *tables, QString *error)
             " to_regclass('invoice') is not null and to_regclass('invoice_detail') is not null,"
             " to_regclass('credit_note') is not null and to_regclass('credit_note_detail') is not null"))
         || !query.next()) {
-        *error = query.lastError().text();
-        qDebug() << "error sql" << *error;
+        *error = ThreadConnection::errorText(query);
         return false;
     }
     tables->purchases = query.value(0).toBool();
@@ -197,8 +202,7 @@ bool StockQuantities::onHand(const QDate &date, const QList<int> *itemIds, const
     if (tables.returns)
         query.bindValue(QStringLiteral(":status_canceled"), CreditNoteCancelled);
     if (!prepared || !query.exec()) {
-        *error = query.lastError().text();
-        qDebug() << "error sql" << *error << query.lastQuery();
+        *error = ThreadConnection::errorText(query);
         return false;
     }
     while (query.next())
@@ -212,7 +216,7 @@ QList<int> StockQuantities::allItemIds()
     QSqlQuery query(ThreadConnection::database());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select id from item order by id"))) {
-        qDebug() << "error sql" << query.lastError().text();
+        logFailure(query);
         return ids;
     }
     while (query.next())

@@ -45,6 +45,8 @@ void TabInventoryAdj::refresh()
     const QString filter = ui->txtFilter->text().toLower();
     dropModel();
     const QList<EntityStockTake *> rows = m_business->findAllStockTake(filter);
+    if (m_business->hasErrors())
+        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
     m_model = new TableModelInventoryAdj(rows, nullptr);
     setupTableView(ui->tbl, m_model);
     ui->tbl->setColumnWidth(1, 200);

@@ -1,6 +1,7 @@
 #include "tabstokawal.h"
 #include "ui_tabstokawal.h"
 
+#include "appmessagebox.h"
 #include "businessitem.h"
 #include "businessstokawal.h"
 #include "dialogstokawal.h"
@@ -43,8 +44,9 @@ void TabStokAwal::refresh()
 {
     const QString filter = ui->txtFilter->text().toLower();
     dropModel();
-    // A failed query just lists nothing here; its error stays with the business object.
     const QList<EntityStokAwal *> rows = m_business->findAll(filter);
+    if (m_business->hasErrors())
+        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
     m_model = new TableModelStokAwal(rows, nullptr);
     setupTableView(ui->tbl, m_model);
     ui->tbl->setColumnWidth(1, 200);

@@ -43,6 +43,8 @@ void TabSubItem::refresh()
         return;
     const QList<EntityGroupedItem *> components =
         m_business->search(ui->txtFilter->text().toLower(), m_parentItem->getId());
+    if (m_business->hasErrors())
+        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
     QList<HYXEntity *> rows;
     rows.reserve(components.size());
     for (EntityGroupedItem *component : components)

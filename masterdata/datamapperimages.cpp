@@ -6,7 +6,6 @@
 #include "sqltransaction.h"
 #include "threadconnection.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 DataMapperImages::DataMapperImages(QObject *parent)
@@ -103,7 +102,7 @@ bool DataMapperImages::insertImage(QSqlQuery &query, EntityImage *image)
     const QByteArray data = image->getImageData();
     query.bindValue(QStringLiteral(":image_data"), data.isNull() ? QByteArray("") : data);
     if (!prepared || !query.exec()) {
-        setError(query.lastError().text() + QLatin1String("\r\n") + boundQueryText(query));
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
         return false;
     }
     image->setId(query.lastInsertId().toInt());

@@ -4,26 +4,14 @@
 #include "appmessagebox.h"
 #include "businessagent.h"
 #include "businessbank.h"
+#include "emailaddress.h"
 #include "entityagent.h"
 #include "entitybank.h"
 #include "posbusinessregistry.h"
 
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-
-bool isEmailAddress(const QString &text)
-{
-    static const QRegularExpression address(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b")),
-        QRegularExpression::CaseInsensitiveOption);
-    return address.match(text).hasMatch();
-}
-
-}
 
 DialogAgent::DialogAgent(QWidget *parent)
     : HYXDialog(parent)

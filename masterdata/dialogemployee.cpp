@@ -3,9 +3,9 @@
 
 #include "appmessagebox.h"
 #include "businessemployee.h"
+#include "emailaddress.h"
 #include "posbusinessregistry.h"
 
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
@@ -55,10 +55,7 @@ EntityEmployee *DialogEmployee::getEntity()
 
 bool DialogEmployee::isValidEmail(const QString &email)
 {
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b")),
-        QRegularExpression::CaseInsensitiveOption);
-    return email.isEmpty() || pattern.match(email).hasMatch();
+    return email.isEmpty() || isEmailAddress(email);
 }
 
 bool DialogEmployee::validate()

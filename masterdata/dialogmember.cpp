@@ -4,26 +4,14 @@
 #include "appcontext.h"
 #include "appmessagebox.h"
 #include "businessmember.h"
+#include "emailaddress.h"
 #include "entitymember.h"
 #include "posbusinessregistry.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-
-bool isEmailAddress(const QString &text)
-{
-    static const QRegularExpression address(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b")),
-        QRegularExpression::CaseInsensitiveOption);
-    return address.match(text).hasMatch();
-}
-
-}
 
 DialogMember::DialogMember(QWidget *parent)
     : HYXDialog(parent)

@@ -1,13 +1,8 @@
 #include "entityagent.h"
 
-#include <QDebug>
-
 EntityAgent::EntityAgent(QObject *parent)
     : HYXEntity(parent)
 {
 }
 
-EntityAgent::~EntityAgent()
-{
-    qDebug() << "dest agent" << m_nama;
-}
+EntityAgent::~EntityAgent() = default;

@@ -1,17 +1,13 @@
 #include "entitybank.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 
 EntityBank::EntityBank(QObject *parent)
     : HYXEntity(parent)
 {
 }
 
-EntityBank::~EntityBank()
-{
-    qDebug() << "destbank" << m_kode;
-}
+EntityBank::~EntityBank() = default;
 
 QString EntityBank::getAccountTypeName() const
 {

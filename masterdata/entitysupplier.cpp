@@ -1,7 +1,5 @@
 #include "entitysupplier.h"
 
-#include <QDebug>
-
 EntitySupplier::EntitySupplier(QObject *parent)
     : HYXEntity(parent)
 {
@@ -9,6 +7,5 @@ EntitySupplier::EntitySupplier(QObject *parent)
 
 EntitySupplier::~EntitySupplier()
 {
-    qDebug() << "destsupllier" << m_nama;
     delete m_bank.data();
 }

@@ -36,7 +36,9 @@ build_tree() {
 pg_bindir() {
     local d
     for d in /usr/lib/postgresql/15/bin /usr/lib/postgresql/*/bin; do
-        [ -x "$d/initdb" ] && { echo "$d"; return; }
+        # An explicit status: a bare return in an exit trap would hand back
+        # the script's exit status and end the trap under set -e.
+        [ -x "$d/initdb" ] && { echo "$d"; return 0; }
     done
     dirname "$(command -v initdb)"
 }
@@ -51,9 +53,11 @@ free_port() {
 }
 
 # Starts a PostgreSQL cluster in $1 on port $2 with superuser postgres and
-# password $3. Runs the server as the postgres user when we are root.
+# password $3; further arguments are server options (-c name=value). Runs the
+# server as the postgres user when we are root.
 start_cluster() {
     local data="$1" port="$2" password="$3" bindir runas=()
+    shift 3
     bindir="$(pg_bindir)"
     mkdir -p "$data"
     if [ "$(id -u)" -eq 0 ]; then
@@ -70,12 +74,14 @@ start_cluster() {
     fi
     rm -f "$pwfile"
     "${runas[@]}" "$bindir/pg_ctl" -D "$data" -l "$data/server.log" -w -t 60 \
-        -o "-p $port -k $data -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=300" start >/dev/null
+        -o "-p $port -k $data -c listen_addresses=127.0.0.1 $*" start >/dev/null
 }
 
+# Stops the cluster in $1; $2 is the shutdown mode (default fast: sessions
+# end, everything written is kept).
 stop_cluster() {
-    local data="$1" bindir runas=()
+    local data="$1" mode="${2:-fast}" bindir runas=()
     bindir="$(pg_bindir)"
     [ "$(id -u)" -eq 0 ] && runas=(runuser -u postgres --)
-    [ -f "$data/postmaster.pid" ] && "${runas[@]}" "$bindir/pg_ctl" -D "$data" -m immediate -w stop >/dev/null 2>&1 || true
+    [ -f "$data/postmaster.pid" ] && "${runas[@]}" "$bindir/pg_ctl" -D "$data" -m "$mode" -w -t 60 stop >/dev/null 2>&1 || true
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds KovarPOS and starts it. When no PostgreSQL
 # answers on the configured port, a private cluster is started in the
-# program's data folder first.
+# program's data folder first and stopped again when the program ends.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -17,6 +17,17 @@ if [ -f "$DATA_DIR/settings.ini" ]; then
     [ -n "$p" ] && PORT="$p"
 fi
 
+# Only a cluster this script started is stopped at the end; a server that
+# was already running is left alone.
+STARTED_CLUSTER=""
+stop_started_cluster() {
+    [ -n "$STARTED_CLUSTER" ] || return 0
+    echo "Stopping the program's own cluster in $STARTED_CLUSTER"
+    stop_cluster "$STARTED_CLUSTER"
+    STARTED_CLUSTER=""
+}
+trap stop_started_cluster EXIT
+
 if ! "$(pg_bindir)/pg_isready" -q -h 127.0.0.1 -p "$PORT"; then
     CLUSTER="$DATA_DIR/pgdata"
     if [ "$(id -u)" -eq 0 ]; then
@@ -30,6 +41,7 @@ if ! "$(pg_bindir)/pg_isready" -q -h 127.0.0.1 -p "$PORT"; then
     echo "No PostgreSQL on port $PORT: starting the program's own cluster in $CLUSTER"
     PASSWORD="${KOVAR_DEFAULT_DB_PASSWORD:-K!ndle42}"
     start_cluster "$CLUSTER" "$PORT" "$PASSWORD"
+    STARTED_CLUSTER="$CLUSTER"
     # An empty database for the first-run wizard to install into.
     if ! PGPASSWORD="$PASSWORD" "$(pg_bindir)/psql" -h 127.0.0.1 -p "$PORT" -U postgres -d KovarPOS -c '' >/dev/null 2>&1; then
         PGPASSWORD="$PASSWORD" "$(pg_bindir)/createdb" -h 127.0.0.1 -p "$PORT" -U postgres KovarPOS
@@ -38,8 +50,28 @@ if ! "$(pg_bindir)/pg_isready" -q -h 127.0.0.1 -p "$PORT"; then
     echo "(KOVAR_DEFAULT_DB_PASSWORD, see README), database KovarPOS and port $PORT."
 fi
 
+PROGRAM=("$BUILD_DIR/app/kovarpos")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
     echo "No display found: running under a virtual X server (xvfb-run)."
-    exec xvfb-run -a -s "-screen 0 1440x900x24" "$BUILD_DIR/app/kovarpos" "$@"
+    PROGRAM=(xvfb-run -a -s "-screen 0 1440x900x24" "${PROGRAM[@]}")
 fi
-exec "$BUILD_DIR/app/kovarpos" "$@"
+
+# The program runs in a process group of its own: Ctrl+C or TERM sent to this
+# script ends the whole group (xvfb-run's X server too), and the script
+# itself lives on to stop the cluster.
+set -m
+"${PROGRAM[@]}" "$@" &
+PROGRAM_PID=$!
+set +m
+end_program() { kill -TERM -- "-$PROGRAM_PID" 2>/dev/null || true; }
+trap end_program INT TERM HUP
+
+while true; do
+    status=0
+    wait "$PROGRAM_PID" || status=$?
+    # A signal caught meanwhile interrupts wait while the program still runs.
+    if [ "$status" -le 128 ] || ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        break
+    fi
+done
+exit "$status"

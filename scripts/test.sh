@@ -25,7 +25,7 @@ fi
 
 CLUSTER="$(mktemp -d /tmp/kovar-test-pg.XXXXXX)"
 cleanup() {
-    stop_cluster "$CLUSTER/data"
+    stop_cluster "$CLUSTER/data" immediate
     rm -rf "$CLUSTER"
 }
 trap cleanup EXIT INT TERM
@@ -33,7 +33,8 @@ trap cleanup EXIT INT TERM
 PORT="$(free_port)"
 PASSWORD="kovar-test-$RANDOM$RANDOM"
 chmod 755 "$CLUSTER"
-start_cluster "$CLUSTER/data" "$PORT" "$PASSWORD"
+# A throwaway cluster: speed over durability, and room for the tests that run at once.
+start_cluster "$CLUSTER/data" "$PORT" "$PASSWORD" -c fsync=off -c max_connections=300
 
 export KOVAR_TEST_PGHOST=127.0.0.1
 export KOVAR_TEST_PGPORT="$PORT"

@@ -37,9 +37,10 @@ QList<EntityBusiness *> BusinessPermission::getAllBusiness()
     HYXPaging paging;
     paging.addOrder(QStringLiteral("name"), QStringLiteral("asc"));
     QList<EntityBusiness *> modules;
-    const QList<HYXEntity *> rows = m_businessMapper->findAll(&paging);
-    // Not reported; a stale text would otherwise surface in a later call.
     m_businessMapper->clearError();
+    const QList<HYXEntity *> rows = m_businessMapper->findAll(&paging);
+    if (m_businessMapper->hasError())
+        addError(QStringLiteral("getAllBusiness"), m_businessMapper->takeError());
     for (HYXEntity *row : rows)
         modules.append(static_cast<EntityBusiness *>(row));
     return modules;

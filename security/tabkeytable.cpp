@@ -28,6 +28,8 @@ void TabKeyTable::refresh()
 {
     deleteModel();
     const QList<EntityKey *> keys = m_business->findAll(QString());
+    if (m_business->hasErrors())
+        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
     m_model = new TableModelKeyTable(keys, this);
     setupTableView(ui->tbl, m_model);
     ui->tbl->setColumnWidth(2, 130);

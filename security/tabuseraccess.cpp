@@ -115,6 +115,8 @@ void TabUserAccess::loadGroups()
 {
     const int current = currentGroupId();
     const QList<EntityUserGroup *> groups = m_userGroup->findAll(QString());
+    if (m_userGroup->hasErrors())
+        AppMessageBox::critical(this, tr("Error"), m_userGroup->errorString());
     const QSignalBlocker blocker(ui->cbGroup);
     ui->cbGroup->clear();
     for (EntityUserGroup *group : groups)
@@ -131,6 +133,8 @@ void TabUserAccess::loadBusinesses()
     QListWidgetItem *currentItem = ui->lvBusiness->currentItem();
     const int current = currentItem ? currentItem->data(Qt::UserRole).toInt() : 0;
     const QList<EntityBusiness *> businesses = m_permission->getAllBusiness();
+    if (m_permission->hasErrors())
+        AppMessageBox::critical(this, tr("Error"), m_permission->errorString());
     const QSignalBlocker blocker(ui->lvBusiness);
     ui->lvBusiness->clear();
     for (EntityBusiness *business : businesses) {

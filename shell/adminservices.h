@@ -26,6 +26,10 @@ struct AdminServices
     static std::function<bool()> needsUpdate;
     // The first-run wizard, run modally; 0 when the user cancelled it.
     static std::function<int(QWidget *parent)> runInstallerWizard;
+    // Why a database whose stored version (the app_version row) is newer than
+    // this program must not be used; empty when it may be used or when no
+    // installer tells the program's version.
+    static QString newerDatabaseText(const QString &storedVersion);
     // The database update wizard, run modally.
     static std::function<void(QWidget *parent)> runUpdaterWizard;
     // The database management dialog, run modally. The callback runs when the

@@ -102,8 +102,9 @@ void ConfigDialog::loadSettings()
     ui->cbShowDashboard->setChecked(settings.value(QStringLiteral("showdashboard"), true).toBool());
 }
 
-void ConfigDialog::saveSettings()
+bool ConfigDialog::saveSettings()
 {
+    HYXSimpleEncrypt::protectSettingsFile(settingsPath);
     QSettings settings(settingsPath, QSettings::IniFormat);
     const QString dateTimeFormat = ui->txtDateTimeFormat->text();
     const QString locale = ui->txtLocale->currentText();
@@ -117,16 +118,40 @@ void ConfigDialog::saveSettings()
     settings.setValue(QStringLiteral("showdashboard"), ui->cbShowDashboard->isChecked());
     settings.sync();
 
-    // A failure is recorded by the business object, which reports it to the log.
-    localization->setDateTimeFormat(dateTimeFormat);
-    localization->setLocale(locale);
-    configuration->update(localization);
-
     waitProcessingEvents(1000, 100);
 
     if (retryCallback && retryContext)
         retryCallback(retryContext, 10);
+    // Stored once connected with the values just written, and before the
+    // main window reads it back.
+    const bool stored = saveLocalization(dateTimeFormat, locale);
     emit onUpdateDBConf();
+    return stored;
+}
+
+bool ConfigDialog::saveLocalization(const QString &dateTimeFormat, const QString &locale)
+{
+    configuration->clearErrors();
+    // Read while no database was connected, or none held the row: take the
+    // row of the database connected now, if it has one.
+    if (localization->getId() <= 0) {
+        delete localization;
+        localization = configuration->getLocalization();
+        localization->setParent(this);
+    }
+    localization->setDateTimeFormat(dateTimeFormat);
+    localization->setLocale(locale);
+    const bool stored = localization->getId() > 0 ? configuration->update(localization)
+                                                  : configuration->insert(localization);
+    if (!stored) {
+        AppMessageBox::critical(this, tr("Error"),
+                                tr("The localization settings could not be saved.") + QStringLiteral("\r\n")
+                                    + configuration->errorString());
+        return false;
+    }
+    AppContext::instance()->setDateFormat(dateTimeFormat);
+    AppContext::instance()->setLocale(locale);
+    return true;
 }
 
 void ConfigDialog::waitProcessingEvents(int msecs, int slice)
@@ -139,7 +164,9 @@ void ConfigDialog::waitProcessingEvents(int msecs, int slice)
 
 void ConfigDialog::on_buttonBox_accepted()
 {
-    saveSettings();
+    // The dialog stays open with what was typed when saving fails.
+    if (saveSettings())
+        accept();
 }
 
 void ConfigDialog::on_btnSaveDBConf_clicked()

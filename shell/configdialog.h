@@ -26,7 +26,10 @@ public:
     ~ConfigDialog() override;
 
     void loadSettings();
-    void saveSettings();
+    // Writes settings.ini, reconnects through the retry callback and stores
+    // the localization row; false, after showing why, when that row could
+    // not be stored.
+    bool saveSettings();
     void addLocales();
 
     // The password the dialog offers when settings.ini holds none;
@@ -60,6 +63,7 @@ private slots:
 
 private:
     bool confirmCleanInstall();
+    bool saveLocalization(const QString &dateTimeFormat, const QString &locale);
     void startInstaller(int mode, const QString &locale);
     static void waitProcessingEvents(int msecs, int slice);
 

@@ -21,6 +21,7 @@
 #include "qtcategorybutton.h"
 #include "sidebarmodel.h"
 #include "tabfactories.h"
+#include "threadconnection.h"
 
 #include <QActionGroup>
 #include <QColor>
@@ -137,8 +138,18 @@ bool MainWindow::loadSettings()
 
     const bool opened = openDatabase(host, name, user, password, port);
 
-    if (!m_businessConfiguration || !m_businessConfiguration->getConfig(QStringLiteral("app_version"))) {
+    const EntityAppConfig *version =
+        m_businessConfiguration ? m_businessConfiguration->getConfig(QStringLiteral("app_version")) : nullptr;
+    if (!version) {
         AppMessageBox::information(this, tr("Error"), tr("Table: Config corrupted") + notInstalled);
+        return false;
+    }
+    const QString newer = AdminServices::newerDatabaseText(version->getValue());
+    if (!newer.isEmpty()) {
+        // Nothing is read or written in tables this program does not know.
+        ThreadConnection::forgetPreparedQueries();
+        m_databaseManager->close();
+        AppMessageBox::critical(this, tr("Error"), newer);
         return false;
     }
 

@@ -13,7 +13,9 @@ QtCategoryButton::QtCategoryButton(const QString &text, QTreeWidget *parent, QTr
     setIconSize(QSize(32, 32));
     setStyleSheet(QStringLiteral(
         "QPushButton {text-align: left; padding:4px 10px; font-size:14px; font-weight:bold;border:none;"
-        "border-top:2px solid #373737; background-color:#323232; color:#ffffff;cursor:pointer;}"));
+        "border-top:2px solid #373737; background-color:#323232; color:#ffffff;}"));
+    // Style sheets know no cursor; Qt would complain on the console.
+    setCursor(Qt::PointingHandCursor);
     connect(this, &QPushButton::pressed, this, &QtCategoryButton::ButtonPressed);
 }
 

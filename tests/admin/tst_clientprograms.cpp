@@ -224,7 +224,11 @@ void TestClientPrograms::restoreFromBackup()
     runRestore(TestDatabase::password(), backupPath(), targetName(), createDb);
     if (QTest::currentTestFailed())
         return;
+    // No second restore beside the first, and no leaving while it runs.
+    QVERIFY(WizardDriver::jobLocked(m_wizard.get()));
     QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, 60000);
+    QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
+    QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
 
     const QString status = WizardDriver::status(m_wizard.get(), StatusPage);
     QCOMPARE(answers.last().title, QStringLiteral("Info"));
@@ -315,6 +319,9 @@ void TestClientPrograms::failedRunIsReported()
     }
     QVERIFY(!status.contains(password));
     QVERIFY(!QFile::exists(settingsPath()));
+    // The failed run has ended: the user may go back and try again.
+    QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
+    QVERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
 }
 
 QTEST_MAIN(TestClientPrograms)

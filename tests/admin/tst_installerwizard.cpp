@@ -138,11 +138,22 @@ void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
     QCOMPARE(m_wizard->currentId(), 4);
 
-    // Written before the installation runs.
+    // Written before the installation runs, for its owner's eyes only.
     QVERIFY(QFile::exists(settingsPath()));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(settingsPath()) & others, QFileDevice::Permissions());
+    QVERIFY(QFile::permissions(settingsPath()) & QFileDevice::ReadOwner);
+    // While it runs, the wizard can neither be finished, left nor sent back
+    // to start a second installation.
+    QVERIFY(WizardDriver::jobLocked(m_wizard.get()));
     QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
+    QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
+    QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
+    QVERIFY(m_wizard->button(QWizard::CancelButton)->isEnabled());
     const QString status = WizardDriver::status(m_wizard.get(), "ConclusionPage");
     QVERIFY2(status.startsWith(QStringLiteral("[0%] Initializing...")), qPrintable(status));
+    QCOMPARE(status.count(QStringLiteral("Initializing...")), 1);
     QVERIFY2(!status.contains(QStringLiteral(" error: ")), qPrintable(status));
     QCOMPARE(answers.count(), 0);
 
@@ -166,6 +177,10 @@ void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
     QVERIFY(!users->login(AdminName, QStringLiteral("not the password")));
     QVERIFY(users->login(AdminName, AdminPassword));
     QVERIFY(users->login(QStringLiteral("tavo"), AppInstaller::defaultPassword()));
+
+    QVERIFY(press(m_wizard.get(), QWizard::FinishButton));
+    QVERIFY(!m_wizard->isVisible());
+    QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
 }
 
 void TestInstallerWizard::existingTablesNeedConfirmation_data()

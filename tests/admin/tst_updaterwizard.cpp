@@ -98,6 +98,9 @@ void TestUpdaterWizard::updateReportsLines()
     // The page waits two seconds before it starts the update.
     QVERIFY(clock.elapsed() >= 2000);
     QCOMPARE(m_wizard->currentId(), 1);
+    // While it runs, the wizard can neither be finished, left nor sent back
+    // to start a second update.
+    QVERIFY(WizardDriver::jobLocked(m_wizard.get()));
     QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), "AppDBUpdateConclusion").endsWith(DoneLine), 60000);
 
     const QString status = WizardDriver::status(m_wizard.get(), "AppDBUpdateConclusion");
@@ -105,7 +108,12 @@ void TestUpdaterWizard::updateReportsLines()
     QCOMPARE(status.contains(QStringLiteral("permissions error: ")), breakMigration);
     QCOMPARE(TestDatabase::scalar(VersionQuery).toString(), version);
     QCOMPARE(answers.count(), 0);
-    QVERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
+    QCOMPARE(status.count(QStringLiteral("Initializing...")), 1);
+    QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
+    QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
+    QVERIFY(WizardDriver::press(m_wizard.get(), QWizard::FinishButton));
+    QVERIFY(!m_wizard->isVisible());
+    QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestUpdaterWizard)

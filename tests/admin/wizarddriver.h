@@ -46,6 +46,19 @@ inline bool press(QWizard *wizard, QWizard::WizardButton which)
     return true;
 }
 
+// Whether a wizard whose job runs refuses everything that would end it or
+// start the job again: Finish, Back and Cancel are disabled, and neither
+// Escape nor closing the window ends it.
+inline bool jobLocked(QWizard *wizard)
+{
+    if (press(wizard, QWizard::FinishButton) || press(wizard, QWizard::BackButton)
+        || press(wizard, QWizard::CancelButton))
+        return false;
+    QTest::keyClick(wizard, Qt::Key_Escape);
+    wizard->close();
+    return wizard->isVisible();
+}
+
 inline QString status(QWizard *wizard, const char *pageName)
 {
     auto *box = widget<QPlainTextEdit>(wizard, pageName, "txtStatus");

@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -74,8 +76,15 @@ KovarApplication *application()
 QString failureText(const QString &host, const QString &name, const QString &user, int port)
 {
     return QStringLiteral("Failed to open the database using this configuration:\r\nHost: %1, DB Name: %2, DB User: "
-                          "%3, DB Password: ****, Port: %4  ")
+                          "%3, DB Password: ****, Port: %4  \r\n")
         .arg(host, name, user, QString::number(port));
+}
+
+// The configuration tried, then why it failed, in the driver's words.
+bool isFailure(const QString &text, int port, const QString &reason = QString())
+{
+    const QString tried = failureText(TestDatabase::host(), TestDatabase::currentName(), TestDatabase::user(), port);
+    return text.startsWith(tried) && text.size() > tried.size() + 5 && text.mid(tried.size()).contains(reason);
 }
 
 }
@@ -90,6 +99,8 @@ private slots:
     void cleanup();
 
     void constructorPreparesDataFolderAndLog();
+    void unusableSettingsKeyRefused_data();
+    void unusableSettingsKeyRefused();
     void settingsFileExists_data();
     void settingsFileExists();
     void openDatabase_data();
@@ -126,7 +137,9 @@ void TestStartup::init()
 
 void TestStartup::cleanup()
 {
+    qunsetenv("KOVAR_SETTINGS_KEY");
     AdminServices::runInstallerWizard = {};
+    AdminServices::installerVersion = {};
     QFile::remove(settingsPath());
     QDir(settingsPath()).removeRecursively();
     AppContext::instance()->clearMemory();
@@ -176,6 +189,41 @@ void TestStartup::constructorPreparesDataFolderAndLog()
     QCOMPARE(AppContext::instance()->parent(), application());
 }
 
+void TestStartup::unusableSettingsKeyRefused_data()
+{
+    QTest::addColumn<bool>("withSettings");
+    QTest::newRow("first run") << false;
+    QTest::newRow("settings file present") << true;
+}
+
+void TestStartup::unusableSettingsKeyRefused()
+{
+    QFETCH(bool, withSettings);
+    if (withSettings)
+        writeSettings(TestDatabase::password());
+    int wizardRuns = 0;
+    AdminServices::runInstallerWizard = [&wizardRuns](QWidget *) {
+        ++wizardRuns;
+        return 0;
+    };
+    qputenv("KOVAR_SETTINGS_KEY", "kovar-key");
+    // Should the start go on regardless, it ends at the login.
+    ModalScript script;
+    script.add("DialogLogin", [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    script.begin();
+
+    MessageBoxAnswers answers;
+    QVERIFY(application()->start() != 0);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().icon, QMessageBox::Critical);
+    QVERIFY2(answers.last().text.contains(QStringLiteral("KOVAR_SETTINGS_KEY")), qPrintable(answers.last().text));
+    QVERIFY(!answers.last().text.contains(QStringLiteral("kovar-key")));
+    // Neither the wizard nor the connection ran with a key nobody chose.
+    QCOMPARE(wizardRuns, 0);
+    QVERIFY(!application()->isDatabaseOpen());
+    QCOMPARE(QFile::exists(settingsPath()), withSettings);
+}
+
 void TestStartup::settingsFileExists_data()
 {
     QTest::addColumn<QString>("what");
@@ -204,27 +252,38 @@ void TestStartup::settingsFileExists()
 void TestStartup::openDatabase_data()
 {
     QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("withVersionRow");
+    QTest::addColumn<QString>("storedVersion"); // empty: no app_version row
     QTest::addColumn<bool>("opens");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("boxText");
-    QTest::newRow("good settings") << TestDatabase::password() << true << true << 0 << QString();
-    QTest::newRow("wrong password") << QStringLiteral("not-the-password") << true << false
+    const QString current = QStringLiteral("1.1");
+    QTest::newRow("good settings") << TestDatabase::password() << current << true << 0 << QString();
+    QTest::newRow("older database") << TestDatabase::password() << QStringLiteral("1.0") << true << 0 << QString();
+    QTest::newRow("wrong password") << QStringLiteral("not-the-password") << current << false
                                     << int(QMessageBox::Information) << QStringLiteral("failure");
-    QTest::newRow("no app_version row") << TestDatabase::password() << false << false << int(QMessageBox::Critical)
+    QTest::newRow("no app_version row") << TestDatabase::password() << QString() << false << int(QMessageBox::Critical)
                                         << QStringLiteral("Table: Config corrupted.\r\nPlease install the initial data");
+    QTest::newRow("newer database") << TestDatabase::password() << QStringLiteral("1.2") << false
+                                    << int(QMessageBox::Critical)
+                                    << QStringLiteral("This database was made by a newer version of KovarPOS (database "
+                                                      "version 1.2, this program 1.1). This program does not work on "
+                                                      "it: use the newer program or connect to another database.");
 }
 
 void TestStartup::openDatabase()
 {
     QFETCH(QString, password);
-    QFETCH(bool, withVersionRow);
+    QFETCH(QString, storedVersion);
     QFETCH(bool, opens);
     QFETCH(int, icon);
     QFETCH(QString, boxText);
 
-    if (!withVersionRow)
+    AdminServices::installerVersion = [] { return 1.1; };
+    if (storedVersion.isEmpty())
         QVERIFY(TestDatabase::exec(QStringLiteral("delete from appconfig")));
+    else
+        QVERIFY(AppBusinessRegistry::instance()->getConfiguration()->setValue(QStringLiteral("app_version"),
+                                                                              storedVersion));
     writeSettings(password);
     QVERIFY(application()->settingsFileExists());
     AppContext *context = AppContext::instance();
@@ -249,18 +308,22 @@ void TestStartup::openDatabase()
         QVERIFY(!context->getShowDashboard());
         return;
     }
-    if (boxText == QLatin1String("failure"))
-        boxText = failureText(TestDatabase::host(), TestDatabase::currentName(), TestDatabase::user(),
-                              TestDatabase::port());
     QCOMPARE(answers.count(), 1);
     QCOMPARE(int(answers.last().icon), icon);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
-    QCOMPARE(answers.last().text, boxText);
+    if (boxText == QLatin1String("failure"))
+        QVERIFY2(isFailure(answers.last().text, TestDatabase::port(), QStringLiteral("password authentication failed")),
+                 qPrintable(answers.last().text));
+    else
+        QCOMPARE(answers.last().text, boxText);
     QVERIFY(!answers.last().text.contains(password));
     // Nothing of a failed attempt reaches the context.
     QCOMPARE(context->getDbName(), QStringLiteral("before"));
     QCOMPARE(context->getDbPassword(), QStringLiteral("before"));
     QVERIFY(!context->getShowSidebar());
+    // A newer database is not worked on at all.
+    if (!storedVersion.isEmpty() && storedVersion > QLatin1String("1.1"))
+        QVERIFY(!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen());
 }
 
 void TestStartup::saveAndConnect_data()
@@ -287,13 +350,24 @@ void TestStartup::saveAndConnect()
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnSaveDBConf")), Qt::LeftButton);
 
     QCOMPARE(application()->isDatabaseOpen(), opens);
-    QCOMPARE(answers.count(), 1);
     if (opens) {
+        QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().title, QStringLiteral("Success"));
         QCOMPARE(answers.last().text, QStringLiteral("Successfully connected to the database."));
+        // The localization went into the database just connected.
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from appconfig where appkey = 'localization'"))
+                     .toInt(),
+                 1);
     } else {
-        QCOMPARE(answers.last().text, failureText(TestDatabase::host(), TestDatabase::currentName(),
-                                                  TestDatabase::user(), TestDatabase::port()));
+        // Without a connection the localization row cannot be stored either.
+        QCOMPARE(answers.count(), 2);
+        QVERIFY2(isFailure(answers.shown().at(0).text, TestDatabase::port(),
+                           QStringLiteral("password authentication failed")),
+                 qPrintable(answers.shown().at(0).text));
+        QVERIFY(answers.last().text.startsWith(QStringLiteral("The localization settings could not be saved.")));
+        QVERIFY2(answers.last().text.contains(QStringLiteral("There is no connection to the database: ")),
+                 qPrintable(answers.last().text));
+        QVERIFY(dialog.isVisible());
     }
 }
 
@@ -378,8 +452,7 @@ void TestStartup::connectionDialogCancelledEndsStart()
     QCOMPARE(shownPort, QStringLiteral("6666"));
     QVERIFY(!application()->isDatabaseOpen());
     QCOMPARE(answers.count(), 1);
-    QCOMPARE(answers.last().text,
-             failureText(TestDatabase::host(), TestDatabase::currentName(), TestDatabase::user(), 0));
+    QVERIFY2(isFailure(answers.last().text, 0), qPrintable(answers.last().text));
 }
 
 void TestStartup::keptLanguageBeforeFirstWindow_data()
@@ -432,6 +505,10 @@ void TestStartup::keptLanguageBeforeFirstWindow()
 
 int main(int argc, char *argv[])
 {
+    // The same test program of another build tree may run at once under the
+    // same home folder; the data folder stays this run's own.
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
     QStandardPaths::setTestModeEnabled(true);
     // Start from an empty data folder, so that what the constructor makes shows.
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')

@@ -6,6 +6,8 @@
 #include "sampleentities.h"
 #include "testdatabase.h"
 
+#include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -431,6 +433,77 @@ private Q_SLOTS:
         QCOMPARE(samples->findAll(nullptr).size(), 2);
         // The update statement prepared on the old session is prepared anew.
         QVERIFY2(samples->update(c0), qPrintable(samples->errorText()));
+    }
+
+    void serverGoneIsNamed_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("sessionEnded"); // else: the connection cannot be opened again
+        for (const char *operation : {"find", "findOne", "findAll", "insert", "update", "remove"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, session ended").arg(QLatin1String(operation))))
+                << QString::fromLatin1(operation) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, reconnection fails").arg(QLatin1String(operation))))
+                << QString::fromLatin1(operation) << false;
+        }
+    }
+
+    void serverGoneIsNamed()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, sessionEnded);
+        EntitySample *stored = newSample(QStringLiteral("S1"));
+        QVERIFY(samples->insert(stored));
+        QVERIFY(samples->update(stored)); // leaves reused statements behind
+
+        // From now on the server cannot be reached: the next connection
+        // attempt goes to a port nobody listens on.
+        {
+            QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+            db.setPort(1);
+            if (sessionEnded)
+                TestDatabase::terminateSessions();
+            else
+                db.close();
+        }
+        // Qt warns on the console when it cannot reopen; that is not ours.
+        if (!sessionEnded)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unable to open database")));
+
+        bool failed = false;
+        if (operation == QLatin1String("find"))
+            failed = !samples->find(stored->getId());
+        else if (operation == QLatin1String("findOne"))
+            failed = !samples->findOne(QStringLiteral("code"), QStringLiteral("S1"));
+        else if (operation == QLatin1String("findAll"))
+            failed = samples->findAll(nullptr).isEmpty();
+        else if (operation == QLatin1String("insert"))
+            failed = !samples->insert(newSample(QStringLiteral("S2")));
+        else if (operation == QLatin1String("update"))
+            failed = !samples->update(stored);
+        else
+            failed = !samples->remove(stored);
+        QVERIFY(failed);
+        QVERIFY(samples->hasError());
+        const QString error = samples->takeError();
+        if (sessionEnded) {
+            // The server's own words.
+            QVERIFY2(error.contains(QStringLiteral("terminat"), Qt::CaseInsensitive)
+                         || error.contains(QStringLiteral("server closed"), Qt::CaseInsensitive)
+                         || error.contains(QStringLiteral("no connection"), Qt::CaseInsensitive),
+                     qPrintable(error));
+        } else {
+            // Why the connection could not be opened again.
+            QVERIFY2(error.startsWith(QStringLiteral("There is no connection to the database: ")), qPrintable(error));
+            QVERIFY2(error.contains(QStringLiteral("port 1")) || error.contains(QStringLiteral("refused")),
+                     qPrintable(error));
+        }
+
+        // Once the server answers again, the next call reconnects.
+        {
+            QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+            db.setPort(TestDatabase::port());
+        }
+        QVERIFY2(samples->find(stored->getId()), qPrintable(samples->errorText()));
     }
 
     void insertStampsLoggedInUser()

@@ -251,15 +251,19 @@ void TestHYXCipher::settingsKey_data()
     QTest::addColumn<QByteArray>("variable");
     QTest::addColumn<quint64>("key");
 
+    // A value that names no key is refused (key 0 and a reason), never
+    // silently replaced by the built-in key.
     const quint64 builtIn = Q_UINT64_C(0x4B6F766172504F53);
     QTest::newRow("unset") << QByteArray() << builtIn;
+    QTest::newRow("blank") << QByteArray("  ") << builtIn;
     QTest::newRow("decimal") << QByteArray("1234567890123") << Q_UINT64_C(1234567890123);
     QTest::newRow("hex") << QByteArray("0xDEADBEEFcafe0001") << Q_UINT64_C(0xDEADBEEFCAFE0001);
     QTest::newRow("largest") << QByteArray("18446744073709551615") << Q_UINT64_C(18446744073709551615);
-    QTest::newRow("too large") << QByteArray("18446744073709551616") << builtIn;
-    QTest::newRow("negative") << QByteArray("-5") << builtIn;
-    QTest::newRow("junk") << QByteArray("kovar") << builtIn;
-    QTest::newRow("bad hex") << QByteArray("0xZZ") << builtIn;
+    QTest::newRow("too large") << QByteArray("18446744073709551616") << quint64(0);
+    QTest::newRow("negative") << QByteArray("-5") << quint64(0);
+    QTest::newRow("junk") << QByteArray("kovar") << quint64(0);
+    QTest::newRow("bad hex") << QByteArray("0xZZ") << quint64(0);
+    QTest::newRow("zero") << QByteArray("0") << quint64(0);
 }
 
 void TestHYXCipher::settingsKey()
@@ -271,6 +275,15 @@ void TestHYXCipher::settingsKey()
         qputenv("KOVAR_SETTINGS_KEY", variable);
     QCOMPARE(HYXSimpleEncrypt::key(), key);
 
+    if (key == 0) {
+        const QString reason = HYXSimpleEncrypt::keyError();
+        QVERIFY2(reason.contains(QStringLiteral("KOVAR_SETTINGS_KEY")), qPrintable(reason));
+        // The refused value may be the secret mistyped: it is not repeated.
+        if (variable.size() > 1)
+            QVERIFY(!reason.contains(QString::fromLatin1(variable)));
+        return;
+    }
+    QCOMPARE(HYXSimpleEncrypt::keyError(), QString());
     // The settings operations really use that key.
     const QString cipherText = HYXSimpleEncrypt::encrypt(QStringLiteral("kovar_db"));
     QCOMPARE(HYXCipher(key).decryptToString(cipherText), QStringLiteral("kovar_db"));

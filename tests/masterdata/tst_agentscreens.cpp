@@ -201,6 +201,9 @@ void TestAgentScreens::addAgent_data()
     AgentForm hundred = putu;
     hundred.commission = QStringLiteral("100");
     QTest::newRow("commission 100") << hundred << QString();
+    AgentForm longDomain = putu;
+    longDomain.email = QStringLiteral("putu@sanur.restaurant");
+    QTest::newRow("e-mail with a long top-level domain") << longDomain << QString();
 
     QTest::newRow("everything empty")
         << AgentForm{} << QStringLiteral("Enter the agent code\r\nEnter the agent name\r\nEnter the address\r\n"

@@ -206,6 +206,9 @@ void TestEmployeeScreens::addEmployee_data()
     EmployeeForm capitals = Sari;
     capitals.email = QStringLiteral("SARI@RESTO.INFO");
     QTest::newRow("e-mail in capitals, four letters") << capitals << QString();
+    EmployeeForm longDomain = Sari;
+    longDomain.email = QStringLiteral("sari@bali.restaurant");
+    QTest::newRow("e-mail with a long top-level domain") << longDomain << QString();
     EmployeeForm blankAddress = Sari;
     blankAddress.alamat = QStringLiteral("  ");
     QTest::newRow("address of blanks") << blankAddress << QString();
@@ -218,7 +221,7 @@ void TestEmployeeScreens::addEmployee_data()
     QTest::newRow("code of another in capitals")
         << taken << QStringLiteral("This employee code is already in use, please enter another code\r\n");
     const QString badEmail = QStringLiteral("Enter the valid email address\r\n");
-    for (const QString &email : {QStringLiteral("sari@resto.c"), QStringLiteral("sari@resto.comid"),
+    for (const QString &email : {QStringLiteral("sari@resto.c"), QStringLiteral("sari@resto.c0m"),
                                  QStringLiteral(" sari@resto.id"), QStringLiteral("sari@resto.id "),
                                  QStringLiteral("sari.resto.id"), QStringLiteral("sari@@resto.id")}) {
         EmployeeForm wrong = Sari;

@@ -189,6 +189,9 @@ void TestMemberScreens::addMember_data()
     MemberForm noEmail = dewi;
     noEmail.email.clear();
     QTest::newRow("empty e-mail") << noEmail << QString();
+    MemberForm longDomain = dewi;
+    longDomain.email = QStringLiteral("dewi@warung.coffee");
+    QTest::newRow("e-mail with a long top-level domain") << longDomain << QString();
     MemberForm blanks = dewi;
     blanks.alamat = QStringLiteral("  ");
     QTest::newRow("address of blanks") << blanks << QString();
@@ -215,7 +218,7 @@ void TestMemberScreens::addMember_data()
     QTest::newRow("code of another member in other case")
         << taken << QStringLiteral("This member code is already used please use another code\r\n");
     const QStringList badEmails = {QStringLiteral("dewi@example"), QStringLiteral("dewi@example.c"),
-                                   QStringLiteral("dewi@example.comme"), QStringLiteral("dewi@example.c0m"),
+                                   QStringLiteral("dewi@example.c0m"),
                                    QStringLiteral(" dewi@example.com"), QStringLiteral("dewi example.com")};
     for (const QString &email : badEmails) {
         MemberForm bad = dewi;

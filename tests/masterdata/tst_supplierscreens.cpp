@@ -193,6 +193,9 @@ void TestSupplierScreens::addSupplier_data()
     plain.email.clear();
     plain.account = QStringLiteral("none");
     QTest::newRow("no e-mail, no account") << plain << QString();
+    SupplierForm longDomain = putu;
+    longDomain.email = QStringLiteral("order@roastery.coffee");
+    QTest::newRow("e-mail with a long top-level domain") << longDomain << QString();
 
     QTest::newRow("everything empty")
         << SupplierForm{} << QStringLiteral("Enter the supplier code\r\nEnter the supplier name\r\n"

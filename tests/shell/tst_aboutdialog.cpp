@@ -3,6 +3,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -18,6 +19,8 @@ private slots:
     void showsVersionAndBuild();
     void closingEndsTheDialog_data();
     void closingEndsTheDialog();
+    void licensesNameWhatTheProgramUses_data();
+    void licensesNameWhatTheProgramUses();
 };
 
 void TestAboutDialog::cleanup()
@@ -72,6 +75,38 @@ void TestAboutDialog::closingEndsTheDialog()
         dialog.close();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestAboutDialog::licensesNameWhatTheProgramUses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("credited");
+    // What the program links or loads: Qt with its WebKit, libpq behind the
+    // QPSQL driver, libcups behind printing.
+    QTest::newRow("Qt") << QStringLiteral("Qt 5.15") << true;
+    QTest::newRow("QtWebKit") << QStringLiteral("QtWebKit") << true;
+    QTest::newRow("libpq") << QStringLiteral("libpq") << true;
+    QTest::newRow("CUPS") << QStringLiteral("libcups") << true;
+    // Nothing the program does not ship.
+    QTest::newRow("jQuery") << QStringLiteral("jQuery") << false;
+    QTest::newRow("Bootstrap") << QStringLiteral("Bootstrap") << false;
+    QTest::newRow("Chart.js") << QStringLiteral("Chart.js") << false;
+    QTest::newRow("Font Awesome") << QStringLiteral("Font Awesome") << false;
+    QTest::newRow("LimeReport") << QStringLiteral("LimeReport") << false;
+    QTest::newRow("Silk icons") << QStringLiteral("Silk") << false;
+    QTest::newRow("background picture") << QStringLiteral("Background picture") << false;
+    QTest::newRow("database server") << QStringLiteral("database server") << false;
+}
+
+void TestAboutDialog::licensesNameWhatTheProgramUses()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, credited);
+    DialogAbout dialog;
+    const auto *licenses = dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"));
+    QVERIFY(licenses);
+    QCOMPARE(licenses->toPlainText().contains(name, Qt::CaseInsensitive), credited);
+    QCOMPARE(licenses->toPlainText().count(QStringLiteral(" License")), 5);
 }
 
 QTEST_MAIN(TestAboutDialog)

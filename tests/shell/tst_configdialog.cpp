@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -24,6 +25,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -88,11 +90,16 @@ private slots:
     void missingFileShowsDefaults_data();
     void missingFileShowsDefaults();
     void savedSettingsAreEncipheredAndReadBack();
+    void savedSettingsReadableByOwnerOnly_data();
+    void savedSettingsReadableByOwnerOnly();
     void okSavesCancelDoesNot_data();
     void okSavesCancelDoesNot();
     void saveCallsRetryOnlyWithCallbackAndContext_data();
     void saveCallsRetryOnlyWithCallbackAndContext();
     void localizationEditedAndStored();
+    void localizationNotStoredKeepsDialogOpen_data();
+    void localizationNotStoredKeepsDialogOpen();
+    void localizationRowMissingIsInserted();
     void installRunsOnWorkerThread_data();
     void installRunsOnWorkerThread();
     void cleanInstallAsksBeforeDroppingTables_data();
@@ -112,10 +119,15 @@ private:
     int m_installerCalls = 0;
     int m_installerMode = 0;
     QString m_installerLocale;
+    QTemporaryDir m_home;
 };
 
 void TestConfigDialog::initTestCase()
 {
+    // The same test program of another build tree may run at once under the
+    // same home folder; settings.ini stays this run's own.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -233,6 +245,39 @@ void TestConfigDialog::savedSettingsAreEncipheredAndReadBack()
     QVERIFY(field<QCheckBox>(reopened, "cbShowDashboard")->isChecked());
 }
 
+void TestConfigDialog::savedSettingsReadableByOwnerOnly_data()
+{
+    QTest::addColumn<bool>("existedOpen");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file that others could read") << true;
+}
+
+void TestConfigDialog::savedSettingsReadableByOwnerOnly()
+{
+    QFETCH(bool, existedOpen);
+    if (existedOpen) {
+        QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("showsidebar=true\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+    }
+    ConfigDialog dialog;
+    dialog.show();
+    type(field<QLineEdit>(dialog, "txtDBPassword"), QStringLiteral("p@ss word"));
+    QTest::mouseClick(field<QPushButton>(dialog, "btnSaveDBConf"), Qt::LeftButton);
+
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions permissions = QFile::permissions(settingsPath());
+    QVERIFY(permissions & QFileDevice::ReadOwner);
+    QVERIFY(permissions & QFileDevice::WriteOwner);
+    QCOMPARE(permissions & others, QFileDevice::Permissions());
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(HYXSimpleEncrypt::decrypt(settings.value("dbpassword").toString()), QStringLiteral("p@ss word"));
+}
+
 void TestConfigDialog::okSavesCancelDoesNot_data()
 {
     QTest::addColumn<int>("button");
@@ -318,6 +363,78 @@ void TestConfigDialog::localizationEditedAndStored()
     ConfigDialog reopened;
     QCOMPARE(field<QComboBox>(reopened, "txtLocale")->currentText(), QStringLiteral("id_ID"));
     QCOMPARE(field<QLineEdit>(reopened, "txtDateTimeFormat")->text(), QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+void TestConfigDialog::localizationNotStoredKeepsDialogOpen_data()
+{
+    QTest::addColumn<bool>("pressOk");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Save and Connect") << false;
+}
+
+void TestConfigDialog::localizationNotStoredKeepsDialogOpen()
+{
+    QFETCH(bool, pressOk);
+    BusinessConfiguration *configuration = AppBusinessRegistry::instance()->getConfiguration();
+    QVERIFY(configuration->insertInitialData());
+    // The stored rows stay; no row can be written any more.
+    QVERIFY(TestDatabase::exec(QStringLiteral("alter table appconfig add constraint refuse_all check (false) not valid")));
+
+    ConfigDialog dialog;
+    QSignalSpy updated(&dialog, &ConfigDialog::onUpdateDBConf);
+    dialog.show();
+    type(field<QComboBox>(dialog, "txtLocale"), QStringLiteral("id_ID"));
+    const auto press = [&] {
+        if (pressOk)
+            QTest::mouseClick(field<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        else
+            QTest::mouseClick(field<QPushButton>(dialog, "btnSaveDBConf"), Qt::LeftButton);
+    };
+
+    {
+        MessageBoxAnswers answers;
+        press();
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().icon, QMessageBox::Critical);
+        QVERIFY2(answers.last().text.startsWith(QStringLiteral("The localization settings could not be saved.")),
+                 qPrintable(answers.last().text));
+        QVERIFY2(answers.last().text.contains(QStringLiteral("refuse_all")), qPrintable(answers.last().text));
+    }
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(field<QComboBox>(dialog, "txtLocale")->currentText(), QStringLiteral("id_ID"));
+    std::unique_ptr<EntityConfigLocalizationFormat> stored(configuration->getLocalization());
+    QCOMPARE(stored->getLocale(), QStringLiteral("en_US"));
+
+    // Once the row can be written, the same dialog stores it.
+    QVERIFY(TestDatabase::exec(QStringLiteral("alter table appconfig drop constraint refuse_all")));
+    MessageBoxAnswers answers;
+    press();
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(dialog.isVisible(), !pressOk);
+    QCOMPARE(dialog.result(), pressOk ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    stored.reset(configuration->getLocalization());
+    QCOMPARE(stored->getLocale(), QStringLiteral("id_ID"));
+    QCOMPARE(AppContext::instance()->getLocale(), QStringLiteral("id_ID"));
+    QCOMPARE(updated.count(), 2);
+}
+
+void TestConfigDialog::localizationRowMissingIsInserted()
+{
+    // The table holds no localization row yet.
+    BusinessConfiguration *configuration = AppBusinessRegistry::instance()->getConfiguration();
+    ConfigDialog dialog;
+    dialog.show();
+    type(field<QLineEdit>(dialog, "txtDateTimeFormat"), QStringLiteral("dd.MM.yyyy"));
+    MessageBoxAnswers answers;
+    QTest::mouseClick(field<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(answers.count(), 0);
+    QVERIFY(!dialog.isVisible());
+    std::unique_ptr<EntityConfigLocalizationFormat> stored(configuration->getLocalization());
+    QVERIFY(stored->getId() > 0);
+    QCOMPARE(stored->getDateTimeFormat(), QStringLiteral("dd.MM.yyyy"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from appconfig where appkey = 'localization'")).toInt(),
+             1);
 }
 
 void TestConfigDialog::installRunsOnWorkerThread_data()

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -61,6 +62,7 @@ private slots:
     void launchersAskAccess();
     void reloadWithoutSettingsFile();
     void reloadAgainstStoppedServer();
+    void reloadRefusesNewerDatabase();
     void reloadRefreshesContext();
     void updateCheck_data();
     void updateCheck();
@@ -112,6 +114,7 @@ void TestMainWindow::cleanup()
     AdminServices::runClearTransactions = {};
     AdminServices::needsUpdate = {};
     AdminServices::runUpdaterWizard = {};
+    AdminServices::installerVersion = {};
 }
 
 void TestMainWindow::frame()
@@ -337,6 +340,31 @@ void TestMainWindow::reloadRefreshesContext()
     // The flags wait for the next start or toggle: the window does not follow at once.
     QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("actionShow_Dashboard"))->isChecked());
     context->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+void TestMainWindow::reloadRefusesNewerDatabase()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(AppMapperRegistry::instance()->getAppConfig()->createTable(1));
+    BusinessConfiguration *configuration = AppBusinessRegistry::instance()->getConfiguration();
+    QVERIFY(configuration->setValue(QStringLiteral("app_version"), QStringLiteral("2")));
+    AdminServices::installerVersion = [] { return 1.1; };
+    AppContext::instance()->setDbName(QStringLiteral("before"));
+    m_window->setSettingsPath(writeSettings(TestDatabase::host(), TestDatabase::port(), TestDatabase::currentName(),
+                                            TestDatabase::user(), TestDatabase::password()));
+
+    QVERIFY(!m_window->loadSettings());
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(m_answers->last().icon, QMessageBox::Critical);
+    QVERIFY2(m_answers->last().text.startsWith(QStringLiteral("This database was made by a newer version of KovarPOS "
+                                                              "(database version 2, this program 1.1).")),
+             qPrintable(m_answers->last().text));
+    QCOMPARE(AppContext::instance()->getDbName(), QStringLiteral("before"));
+    QVERIFY(!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen());
+    AppContext::instance()->clearMemory();
+    // The window owns the manager and goes first.
+    AppContext::instance()->setDatabaseManager(nullptr);
     TestDatabase::dropCurrent();
 }
 
