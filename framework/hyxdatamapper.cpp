@@ -105,6 +105,11 @@ QString HYXDataMapper::errorText() const
     return threadState().error;
 }
 
+void HYXDataMapper::clearError()
+{
+    threadState().error.clear();
+}
+
 void HYXDataMapper::setError(const QString &text)
 {
     QString &error = threadState().error;
@@ -114,6 +119,7 @@ void HYXDataMapper::setError(const QString &text)
     error = ThreadConnection::connectionErrorText();
     if (error.isEmpty())
         error = tr("A statement on table %1 failed without a reason from the database.").arg(getTableName());
+}
 
 QString HYXDataMapper::getLastStatement() const
 {

@@ -67,7 +67,7 @@ public:
     const QList<HYXJoinMapper *> &getJoins() const { return m_joins; }
 
     bool hasError() const { return !errorText().isEmpty(); }
-    void clearError() { setError(QString()); }
+    void clearError();
     QString takeError();
     QString errorText() const;
 

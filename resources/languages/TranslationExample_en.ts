@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AdminServices</name>
+    <message>
+        <source>This database was made by a newer version of KovarPOS (database version %1, this program %2). This program does not work on it: use the newer program or connect to another database.</source>
+        <translation>This database was made by a newer version of KovarPOS (database version %1, this program %2). This program does not work on it: use the newer program or connect to another database.</translation>
+    </message>
+</context>
+<context>
     <name>AppDBUpdateConclusion</name>
     <message>
         <source>Installing...</source>
@@ -547,6 +554,10 @@ Required permission: %1</translation>
         <source>Are you sure all the windows has been closed?</source>
         <translation>Are you sure all the windows has been closed?</translation>
     </message>
+    <message>
+        <source>The localization settings could not be saved.</source>
+        <translation>The localization settings could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardSales</name>
@@ -684,32 +695,22 @@ Required permission: %1</translation>
         <translation>Licenses</translation>
     </message>
     <message>
-        <source>0. Qt 5 (GUI toolkit) - GNU Lesser General Public License v3
-1. jQuery (web library) - MIT License
-2. Bootstrap (web library) - MIT License
-3. Chart.js (web library) - MIT License
-4. Background picture - Creative Commons Attribution 4.0
-5. Font Awesome (icon font) - SIL Open Font License 1.1
-6. LimeReport (report library) - GNU Lesser General Public License v3
-7. PostgreSQL (database server) - PostgreSQL License
-8. Silk icon set - Creative Commons Attribution 2.5</source>
-        <translation>0. Qt 5 (GUI toolkit) - GNU Lesser General Public License v3
-1. jQuery (web library) - MIT License
-2. Bootstrap (web library) - MIT License
-3. Chart.js (web library) - MIT License
-4. Background picture - Creative Commons Attribution 4.0
-5. Font Awesome (icon font) - SIL Open Font License 1.1
-6. LimeReport (report library) - GNU Lesser General Public License v3
-7. PostgreSQL (database server) - PostgreSQL License
-8. Silk icon set - Creative Commons Attribution 2.5</translation>
-    </message>
-    <message>
         <source>Build date: </source>
         <translation>Build date: </translation>
     </message>
     <message>
         <source> version: </source>
         <translation> version: </translation>
+    </message>
+    <message>
+        <source>0. Qt 5.15 (GUI toolkit) - GNU Lesser General Public License v3
+   including QtWebKit 5.212 (web view) - GNU Lesser General Public License v2.1 and BSD License
+1. libpq (PostgreSQL client library, used through Qt&apos;s QPSQL driver) - PostgreSQL License
+2. CUPS / libcups (printing) - Apache License 2.0</source>
+        <translation>0. Qt 5.15 (GUI toolkit) - GNU Lesser General Public License v3
+   including QtWebKit 5.212 (web view) - GNU Lesser General Public License v2.1 and BSD License
+1. libpq (PostgreSQL client library, used through Qt&apos;s QPSQL driver) - PostgreSQL License
+2. CUPS / libcups (printing) - Apache License 2.0</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +1859,10 @@ Required permission: %1</translation>
         <source>Invalid sort column: </source>
         <translation>Invalid sort column: </translation>
     </message>
+    <message>
+        <source>A statement on table %1 failed without a reason from the database.</source>
+        <translation>A statement on table %1 failed without a reason from the database.</translation>
+    </message>
 </context>
 <context>
     <name>HYXDialog</name>
@@ -1978,6 +1983,13 @@ Required permission: %1</translation>
     <message>
         <source>unknown installation mode %1</source>
         <translation>unknown installation mode %1</translation>
+    </message>
+</context>
+<context>
+    <name>HYXSimpleEncrypt</name>
+    <message>
+        <source>The settings key KOVAR_SETTINGS_KEY is not a usable number. Set it to a 64-bit number other than 0, decimal or hexadecimal with 0x, or remove it to use the built-in key.</source>
+        <translation>The settings key KOVAR_SETTINGS_KEY is not a usable number. Set it to a 64-bit number other than 0, decimal or hexadecimal with 0x, or remove it to use the built-in key.</translation>
     </message>
 </context>
 <context>
@@ -3416,6 +3428,10 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>TabSubItem</name>
@@ -4072,6 +4088,21 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Created Date</source>
         <translation>Created Date</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadConnection</name>
+    <message>
+        <source>There is no connection to the database.</source>
+        <translation>There is no connection to the database.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the database: %1</source>
+        <translation>There is no connection to the database: %1</translation>
+    </message>
+    <message>
+        <source>The database gave no reason why the statement failed.</source>
+        <translation>The database gave no reason why the statement failed.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID">
 <context>
+    <name>AdminServices</name>
+    <message>
+        <source>This database was made by a newer version of KovarPOS (database version %1, this program %2). This program does not work on it: use the newer program or connect to another database.</source>
+        <translation>Database ini dibuat oleh versi KovarPOS yang lebih baru (versi database %1, program ini %2). Program ini tidak dapat bekerja dengannya: gunakan program yang lebih baru atau sambungkan ke database lain.</translation>
+    </message>
+</context>
+<context>
     <name>AppDBUpdateConclusion</name>
     <message>
         <source>Installing...</source>
@@ -547,6 +554,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Are you sure all the windows has been closed?</source>
         <translation>Apakah Anda yakin semua jendela sudah ditutup?</translation>
     </message>
+    <message>
+        <source>The localization settings could not be saved.</source>
+        <translation>Pengaturan lokalisasi tidak dapat disimpan.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardSales</name>
@@ -684,32 +695,22 @@ Hak akses yang diperlukan: %1</translation>
         <translation>Lisensi</translation>
     </message>
     <message>
-        <source>0. Qt 5 (GUI toolkit) - GNU Lesser General Public License v3
-1. jQuery (web library) - MIT License
-2. Bootstrap (web library) - MIT License
-3. Chart.js (web library) - MIT License
-4. Background picture - Creative Commons Attribution 4.0
-5. Font Awesome (icon font) - SIL Open Font License 1.1
-6. LimeReport (report library) - GNU Lesser General Public License v3
-7. PostgreSQL (database server) - PostgreSQL License
-8. Silk icon set - Creative Commons Attribution 2.5</source>
-        <translation>0. Qt 5 (toolkit GUI) - GNU Lesser General Public License v3
-1. jQuery (pustaka web) - MIT License
-2. Bootstrap (pustaka web) - MIT License
-3. Chart.js (pustaka web) - MIT License
-4. Gambar latar - Creative Commons Attribution 4.0
-5. Font Awesome (fon ikon) - SIL Open Font License 1.1
-6. LimeReport (pustaka laporan) - GNU Lesser General Public License v3
-7. PostgreSQL (server database) - PostgreSQL License
-8. Set ikon Silk - Creative Commons Attribution 2.5</translation>
-    </message>
-    <message>
         <source>Build date: </source>
         <translation>Tanggal build: </translation>
     </message>
     <message>
         <source> version: </source>
         <translation> versi: </translation>
+    </message>
+    <message>
+        <source>0. Qt 5.15 (GUI toolkit) - GNU Lesser General Public License v3
+   including QtWebKit 5.212 (web view) - GNU Lesser General Public License v2.1 and BSD License
+1. libpq (PostgreSQL client library, used through Qt&apos;s QPSQL driver) - PostgreSQL License
+2. CUPS / libcups (printing) - Apache License 2.0</source>
+        <translation>0. Qt 5.15 (pustaka antarmuka) - GNU Lesser General Public License v3
+   termasuk QtWebKit 5.212 (tampilan web) - GNU Lesser General Public License v2.1 dan BSD License
+1. libpq (pustaka klien PostgreSQL, dipakai melalui driver QPSQL milik Qt) - PostgreSQL License
+2. CUPS / libcups (pencetakan) - Apache License 2.0</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +1859,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Invalid sort column: </source>
         <translation>Kolom urutan tidak valid: </translation>
     </message>
+    <message>
+        <source>A statement on table %1 failed without a reason from the database.</source>
+        <translation>Perintah pada tabel %1 gagal tanpa alasan dari database.</translation>
+    </message>
 </context>
 <context>
     <name>HYXDialog</name>
@@ -1978,6 +1983,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>unknown installation mode %1</source>
         <translation>mode pemasangan tidak dikenal %1</translation>
+    </message>
+</context>
+<context>
+    <name>HYXSimpleEncrypt</name>
+    <message>
+        <source>The settings key KOVAR_SETTINGS_KEY is not a usable number. Set it to a 64-bit number other than 0, decimal or hexadecimal with 0x, or remove it to use the built-in key.</source>
+        <translation>Kunci pengaturan KOVAR_SETTINGS_KEY bukan angka yang dapat dipakai. Isi dengan angka 64-bit selain 0, desimal atau heksadesimal dengan 0x, atau hapus untuk memakai kunci bawaan.</translation>
     </message>
 </context>
 <context>
@@ -3416,6 +3428,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
 </context>
 <context>
     <name>TabSubItem</name>
@@ -4072,6 +4088,21 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Created Date</source>
         <translation>Tanggal Dibuat</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadConnection</name>
+    <message>
+        <source>There is no connection to the database.</source>
+        <translation>Tidak ada koneksi ke database.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the database: %1</source>
+        <translation>Tidak ada koneksi ke database: %1</translation>
+    </message>
+    <message>
+        <source>The database gave no reason why the statement failed.</source>
+        <translation>Database tidak memberi alasan mengapa perintah gagal.</translation>
     </message>
 </context>
 </TS>
