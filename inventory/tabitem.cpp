@@ -125,7 +125,7 @@ void TabItem::editItem(int id)
     if (!item)
         return;
     DialogItem dialog(nullptr);
-    dialog.setEntity(item.get());
+    dialog.setEntity(item.release());
     dialog.exec();
     refresh();
 }

@@ -38,7 +38,6 @@ private Q_SLOTS:
     void onItemSelected();
 
 private:
-    void dropModel();
 
     Ui::TabKartuStok *ui;
     BusinessItem *m_itemBusiness;
@@ -46,7 +45,7 @@ private:
     ItemTextBox *m_lookup;
     // Owned by the lookup box until its next search.
     QPointer<EntityItem> m_item;
-    TableModelKartuStok *m_model = nullptr;
+    QPointer<TableModelKartuStok> m_model;
 };
 
 #endif

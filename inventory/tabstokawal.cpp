@@ -34,7 +34,6 @@ TabStokAwal::TabStokAwal(QWidget *parent)
 
 TabStokAwal::~TabStokAwal()
 {
-    dropModel();
     delete m_lookup;
     delete ui;
 }
@@ -42,22 +41,12 @@ TabStokAwal::~TabStokAwal()
 void TabStokAwal::refresh()
 {
     const QString filter = ui->txtFilter->text().toLower();
-    dropModel();
     // A failed query just lists nothing here; its error stays with the business object.
     const QList<EntityStokAwal *> rows = m_business->findAll(filter);
     m_model = new TableModelStokAwal(rows, nullptr);
-    setupTableView(ui->tbl, m_model);
+    showModel(ui->tbl, m_model);
     ui->tbl->setColumnWidth(1, 200);
     ui->tbl->setFocus();
-}
-
-void TabStokAwal::dropModel()
-{
-    if (!m_model)
-        return;
-    m_model->clear();
-    delete m_model;
-    m_model = nullptr;
 }
 
 void TabStokAwal::on_btnRefresh_clicked()
@@ -102,7 +91,7 @@ void TabStokAwal::editRow(int itemId)
     if (!row)
         return;
     DialogStokAwal dialog(nullptr);
-    dialog.setEntity(row.get());
+    dialog.setEntity(row.release());
     dialog.exec();
     refresh();
 }

@@ -38,7 +38,6 @@ DialogAgent::DialogAgent(QWidget *parent)
 
 DialogAgent::~DialogAgent()
 {
-    delete m_agent;
     delete ui;
 }
 
@@ -53,10 +52,7 @@ void DialogAgent::loadAccounts()
 
 void DialogAgent::setEntity(HYXEntity *entity)
 {
-    auto agent = qobject_cast<EntityAgent *>(entity);
-    if (m_agent != agent)
-        delete m_agent;
-    m_agent = agent;
+    EntityAgent *agent = takeEntity(m_agent, entity);
     m_editing = agent != nullptr;
     if (!agent)
         return;

@@ -21,16 +21,12 @@ DialogEmployee::DialogEmployee(QWidget *parent)
 
 DialogEmployee::~DialogEmployee()
 {
-    delete m_employee;
     delete ui;
 }
 
 void DialogEmployee::setEntity(HYXEntity *entity)
 {
-    auto employee = qobject_cast<EntityEmployee *>(entity);
-    if (m_employee != employee)
-        delete m_employee;
-    m_employee = employee;
+    EntityEmployee *employee = takeEntity(m_employee, entity);
     if (!employee)
         return;
     ui->lblID->setText(QString::number(employee->getId()));

@@ -12,8 +12,7 @@ class DialogEmployee;
 }
 
 // Adds or edits one employee. The form stores the employee itself when it is
-// accepted, so a save that fails leaves it open with what was typed. It owns
-// the employee it holds.
+// accepted, so a save that fails leaves it open with what was typed.
 class DialogEmployee : public HYXDialog
 {
     Q_OBJECT
@@ -22,7 +21,6 @@ public:
     explicit DialogEmployee(QWidget *parent = nullptr);
     ~DialogEmployee() override;
 
-    // Takes ownership of the employee.
     void setEntity(HYXEntity *entity) override;
     EntityEmployee *getEntity() override;
     bool validate() override;

@@ -38,16 +38,12 @@ DialogMember::DialogMember(QWidget *parent)
 
 DialogMember::~DialogMember()
 {
-    delete m_member;
     delete ui;
 }
 
 void DialogMember::setEntity(HYXEntity *entity)
 {
-    auto member = qobject_cast<EntityMember *>(entity);
-    if (m_member != member)
-        delete m_member;
-    m_member = member;
+    EntityMember *member = takeEntity(m_member, entity);
     m_editing = member != nullptr;
     if (!member)
         return;

@@ -23,7 +23,6 @@ public:
 
     bool validate() override;
     HYXEntity *getEntity() override;
-    // Takes ownership of the member.
     void setEntity(HYXEntity *entity) override;
     bool save() override;
 

@@ -38,7 +38,6 @@ DialogSupplier::DialogSupplier(QWidget *parent)
 
 DialogSupplier::~DialogSupplier()
 {
-    delete m_supplier;
     delete ui;
 }
 
@@ -53,10 +52,7 @@ void DialogSupplier::loadAccounts()
 
 void DialogSupplier::setEntity(HYXEntity *entity)
 {
-    auto supplier = qobject_cast<EntitySupplier *>(entity);
-    if (m_supplier != supplier)
-        delete m_supplier;
-    m_supplier = supplier;
+    EntitySupplier *supplier = takeEntity(m_supplier, entity);
     m_editing = supplier != nullptr;
     if (!supplier)
         return;

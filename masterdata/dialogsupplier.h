@@ -25,7 +25,6 @@ public:
 
     bool validate() override;
     HYXEntity *getEntity() override;
-    // Takes ownership of the supplier.
     void setEntity(HYXEntity *entity) override;
     bool save() override;
 

@@ -20,16 +20,14 @@ TabKeyTable::TabKeyTable(QWidget *parent)
 
 TabKeyTable::~TabKeyTable()
 {
-    deleteModel();
     delete ui;
 }
 
 void TabKeyTable::refresh()
 {
-    deleteModel();
     const QList<EntityKey *> keys = m_business->findAll(QString());
     m_model = new TableModelKeyTable(keys, this);
-    setupTableView(ui->tbl, m_model);
+    showModel(ui->tbl, m_model);
     ui->tbl->setColumnWidth(2, 130);
     ui->tbl->setColumnWidth(3, 130);
 }
@@ -70,15 +68,6 @@ void TabKeyTable::editKey(int id)
     dialog.setEntity(key);
     dialog.exec();
     refresh();
-}
-
-void TabKeyTable::deleteModel()
-{
-    if (!m_model)
-        return;
-    m_model->clear();
-    delete m_model;
-    m_model = nullptr;
 }
 
 void TabKeyTable::retranslate()
