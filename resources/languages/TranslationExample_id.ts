@@ -1766,6 +1766,21 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>EntityListTab</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+</context>
+<context>
     <name>FreshInstallPage</name>
     <message>
         <source>Fresh Installation Details</source>
@@ -2658,14 +2673,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>F5</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Data</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this agent: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus agen ini: %1 ?</translation>
     </message>
@@ -2727,14 +2734,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>F5</source>
         <translation>F5</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Data</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this account: %1 ?</source>
@@ -2809,14 +2808,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>F5</source>
         <translation>F5</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Data</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this employee: %1 ?</source>
@@ -2972,14 +2963,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Semua</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Data</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this item: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus barang ini: %1 ?</translation>
     </message>
@@ -3041,14 +3024,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Esc</source>
         <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Data</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item: %1 ?</source>
@@ -3208,14 +3183,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Return</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Data</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this table: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus meja ini: %1 ?</translation>
     </message>
@@ -3279,14 +3246,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>F5</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Data</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this member: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus anggota ini: %1 ?</translation>
     </message>
@@ -3348,14 +3307,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Esc</source>
         <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Data</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this unit: %1 ?</source>
@@ -3523,14 +3474,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>F5</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Data</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this supplier: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus pemasok ini: %1 ?</translation>
     </message>
@@ -3592,14 +3535,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>F5</source>
         <translation>F5</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Data</translation>
     </message>
     <message>
         <source>Are you sure, you want to delete user: %1</source>
@@ -3714,14 +3649,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>F5</source>
         <translation>F5</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Data</translation>
     </message>
     <message>
         <source>Are you sure, you want to delete user group: %1</source>
