@@ -1,8 +1,11 @@
 #ifndef DIALOGEMPLOYEE_H
 #define DIALOGEMPLOYEE_H
 
+#include "contactfields.h"
 #include "entityemployee.h"
 #include "hyxdialog.h"
+
+#include <memory>
 
 class BusinessEmployee;
 class QWidget;
@@ -30,11 +33,8 @@ protected:
     void retranslate() override;
 
 private:
-    // Whether the text is an e-mail address the form accepts; empty passes.
-    static bool isValidEmail(const QString &email);
-    void checkCode();
-
     Ui::DialogEmployee *ui;
+    std::unique_ptr<ContactFields> m_contact;
     EntityEmployee *m_employee = nullptr;
     BusinessEmployee *m_business;
 };

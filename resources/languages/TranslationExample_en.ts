@@ -549,6 +549,17 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>ContactFields</name>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>DashboardSales</name>
     <message>
         <source>Invalid sort order: %1 %2</source>
@@ -767,10 +778,6 @@ Required permission: %1</translation>
         <translation>%</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>none</translation>
-    </message>
-    <message>
         <source>Enter the agent name</source>
         <translation>Enter the agent name</translation>
     </message>
@@ -797,10 +804,6 @@ Required permission: %1</translation>
     <message>
         <source>This agent code already used, please choose another code</source>
         <translation>This agent code already used, please choose another code</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -982,10 +985,6 @@ Required permission: %1</translation>
     <message>
         <source>This employee code is already in use, please enter another code</source>
         <translation>This employee code is already in use, please enter another code</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1400,10 +1399,6 @@ Required permission: %1</translation>
         <source>This member code is already used please use another code</source>
         <translation>This member code is already used please use another code</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
 </context>
 <context>
     <name>DialogSatuan</name>
@@ -1565,10 +1560,6 @@ Required permission: %1</translation>
         <translation>Description :</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>none</translation>
-    </message>
-    <message>
         <source>Enter the supplier name</source>
         <translation>Enter the supplier name</translation>
     </message>
@@ -1591,10 +1582,6 @@ Required permission: %1</translation>
     <message>
         <source>This supplier code is already in use please use another code</source>
         <translation>This supplier code is already in use please use another code</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
