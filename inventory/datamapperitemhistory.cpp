@@ -1,9 +1,5 @@
 #include "datamapperitemhistory.h"
 
-#include "datamapperitem.h"
-#include "datamapperjenisitem.h"
-#include "datamappersatuan.h"
-#include "entityitem.h"
 #include "entityitemhistory.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
@@ -12,8 +8,7 @@
 #include <QSqlError>
 
 DataMapperItemHistory::DataMapperItemHistory(QObject *parent, DataMapperItem *itemMapper)
-    : AppDataMapper(parent)
-    , m_itemMapper(itemMapper)
+    : StockRowMapper(parent, itemMapper)
 {
     setName(QStringLiteral("item history"));
     setMetaDataMap(new HYXMetaDataMap(this));
@@ -36,13 +31,7 @@ void DataMapperItemHistory::initMapping()
     map->addColumn(QStringLiteral("tran_type"), QStringLiteral("integer not null"), QStringLiteral("TransType"));
     map->addColumn(QStringLiteral("tran_id"), QStringLiteral("integer not null"), QStringLiteral("IdTrans"));
     map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) null"), QStringLiteral("No"));
-    addJoin(QStringLiteral("Item"), m_itemMapper, QStringLiteral("inner"), QStringLiteral("item_id"),
-            QStringLiteral("id"));
-    // Only bring the item's type and unit into the row, so the item loads whole.
-    addJoin(QStringLiteral("Jenis"), m_itemMapper->getJenisMapper(), QStringLiteral("inner"),
-            QStringLiteral("item.jenis"), QStringLiteral("id"));
-    addJoin(QStringLiteral("Satuan"), m_itemMapper->getSatuanMapper(), QStringLiteral("inner"),
-            QStringLiteral("item.satuan"), QStringLiteral("id"));
+    joinItem(true);
 }
 
 bool DataMapperItemHistory::createTable(int mode)
@@ -57,13 +46,9 @@ HYXEntity *DataMapperItemHistory::createEntity()
 
 HYXEntity *DataMapperItemHistory::loadProperties(QSqlQuery &query, HYXEntity *entity)
 {
-    HYXDataMapper::loadProperties(query, entity);
+    StockRowMapper::loadProperties(query, entity);
     auto *row = static_cast<EntityItemHistory *>(entity);
-    // What is loaded with the row dies with it.
-    auto *item = static_cast<EntityItem *>(m_itemMapper->load(query));
-    if (item)
-        item->setParent(row);
-    row->setItem(item);
+    // The price is the row's child and dies with it.
     row->setUnitPrice(readMoney(query, columnAlias(QStringLiteral("unit_price_currency")),
                                 columnAlias(QStringLiteral("unit_price_amount")), row));
     return row;
@@ -71,18 +56,9 @@ HYXEntity *DataMapperItemHistory::loadProperties(QSqlQuery &query, HYXEntity *en
 
 EntityItemHistory *DataMapperItemHistory::findByTransaction(int transType, int transId)
 {
-    QSqlQuery query = newQuery();
-    query.prepare(selectStatement() + QLatin1String(" where tran_type = :transType and tran_id = :transId  "));
-    query.bindValue(QStringLiteral(":transType"), transType);
-    query.bindValue(QStringLiteral(":transId"), transId);
-    if (!query.exec()) {
-        setError(query.lastError().text());
-        qDebug() << "error sql" << query.lastError().text() << boundQueryText(query);
-        return nullptr;
-    }
-    if (!query.next())
-        return nullptr;
-    return static_cast<EntityItemHistory *>(load(query));
+    return static_cast<EntityItemHistory *>(
+        findFirstWhere(QStringLiteral("tran_type = :transType and tran_id = :transId"),
+                       {{QStringLiteral(":transType"), transType}, {QStringLiteral(":transId"), transId}}));
 }
 
 QList<EntityItemHistory *> DataMapperItemHistory::findAllKartuStok(const KartuStokFilter &filter)
@@ -97,11 +73,7 @@ QList<EntityItemHistory *> DataMapperItemHistory::findAllKartuStok(const KartuSt
     paging.addOrder(QStringLiteral(", ") + getTableName() + QLatin1String(".id"), QStringLiteral("asc"));
     const QList<HYXEntity *> found = findAll(&paging);
     qDebug() << "findAllKartuStok" << getLastStatement();
-    QList<EntityItemHistory *> rows;
-    rows.reserve(found.size());
-    for (HYXEntity *row : found)
-        rows.append(static_cast<EntityItemHistory *>(row));
-    return rows;
+    return typed<EntityItemHistory>(found);
 }
 
 int DataMapperItemHistory::balanceBefore(int itemId, const QDate &date)
