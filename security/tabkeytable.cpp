@@ -2,12 +2,14 @@
 #include "ui_tabkeytable.h"
 
 #include "appbusinessregistry.h"
-#include "appmessagebox.h"
 #include "businesskey.h"
 #include "businessuseraccess.h"
 #include "dialogkeytable.h"
 #include "entitykey.h"
+#include "recordaccess.h"
 #include "tablemodelkeytable.h"
+
+#include <memory>
 
 TabKeyTable::TabKeyTable(QWidget *parent)
     : HYXTab(parent)
@@ -54,18 +56,13 @@ void TabKeyTable::on_btnClose_clicked()
 
 void TabKeyTable::editKey(int id)
 {
-    auto key = static_cast<EntityKey *>(m_business->find(id));
-    if (!key) {
-        m_business->clearErrors();
-        AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(id));
-        return;
-    }
     // The row itself is what is edited, so an OWNER grant counts for rows
     // its holder created.
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessKey::UPDATE_KEY, key))
+    std::unique_ptr<HYXEntity> key = RecordAccess::load(this, m_business, BusinessKey::UPDATE_KEY, id);
+    if (!key)
         return;
     DialogKeyTable dialog;
-    dialog.setEntity(key);
+    dialog.setEntity(key.release());
     dialog.exec();
     refresh();
 }

@@ -3102,14 +3102,6 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Can not find entity with id: %1</source>
-        <translation>Can not find entity with id: %1</translation>
-    </message>
 </context>
 <context>
     <name>TabMeja</name>

@@ -3102,14 +3102,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source>Can not find entity with id: %1</source>
-        <translation>Data dengan id: %1 tidak ditemukan</translation>
-    </message>
 </context>
 <context>
     <name>TabMeja</name>
