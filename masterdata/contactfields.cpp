@@ -62,6 +62,9 @@ void ContactFields::write(HYXEntity *contact) const
     const auto previous = contact->property("Bank").value<EntityBank *>();
     const int id = m_widgets.account->currentData().toInt();
     EntityBank *account = id == HYXEntity::NoValue ? nullptr : qobject_cast<EntityBank *>(m_accounts->find(id));
+    // Like an account read with the contact, the chosen one is its child.
+    if (account)
+        account->setParent(contact);
     contact->setProperty("Bank", QVariant::fromValue(account));
     if (previous != account)
         delete previous;
