@@ -22,7 +22,7 @@ public:
 
     // Draws the next number of the key. The row comes back as stored, with
     // NextId set to the counter handed out and the number text in
-    // getGeneratedKey; it belongs to the entity parent. Null when the key has
+    // getGeneratedKey; the caller owns it. Null when the key has
     // no row, the read fails, the counter would pass the largest number or
     // the version-checked write lost to another writer; then no number was
     // consumed.

@@ -13,6 +13,8 @@ class HYXEntity;
 
 // Base of the per-module business objects: the module name, the main mapper,
 // and the messages of failed operations filed by operation name.
+// Its finders follow the mappers' rule (hyxdatamapper.h): the caller owns
+// what they return.
 class HYXBusinessLogic : public QObject
 {
     Q_OBJECT

@@ -27,6 +27,15 @@ class HYXPaging;
 // into entities. Failures are kept as text (takeError), never thrown; the
 // error and last statement are kept per thread, since one registry mapper
 // serves the GUI thread and the workers beside it.
+//
+// Ownership, the one rule for loaded entities: the caller owns what a finder
+// returns (find, findOne, findAll and every finder of a mapper or business
+// object: the entity, or each entity of the list) and frees it, or hands it
+// on: a table model takes over the rows given to it, a form the entity given
+// to setEntity. What a row's joins loaded with it is the row's child and goes
+// with it. Loaded entities are also children of the context's entity parent,
+// so that a clearing of loaded entities frees what nobody took; whoever keeps
+// one across such a clearing holds it through a QPointer or adopts it.
 class HYXDataMapper : public QObject
 {
     Q_OBJECT

@@ -6,41 +6,24 @@
 #include <QLineEdit>
 
 BankTextBox::BankTextBox(QLineEdit *lineEdit, HYXBusinessLogic *business)
-    : HYXTextBoxExtender(lineEdit, business)
+    : EntityLookupBox(lineEdit, business)
 {
     setColumnCount(3);
     setHeaderLabels({tr("Code"), tr("Name"), tr("Type")});
 }
 
-BankTextBox::~BankTextBox()
+QList<HYXEntity *> BankTextBox::findRows(const QString &text)
 {
-    dropRows();
-}
-
-void BankTextBox::dropRows()
-{
-    qDeleteAll(m_rows);
-    m_rows.clear();
-}
-
-void BankTextBox::search(const QString &text)
-{
-    dropRows();
     auto bank = qobject_cast<BusinessBank *>(business());
-    if (bank) {
-        m_rows = bank->findAll(text);
-        // A failed lookup just shows no rows; its error must not linger.
-        bank->clearErrors();
-    }
-    setRowCount(m_rows.size());
-    emit onSearchComplete();
+    if (!bank)
+        return {};
+    const QList<EntityBank *> found = bank->findAll(text);
+    return QList<HYXEntity *>(found.cbegin(), found.cend());
 }
 
-QVariant BankTextBox::itemData(int row, int column)
+QString BankTextBox::cellText(const HYXEntity *row, int column) const
 {
-    if (row < 0 || row >= m_rows.size())
-        return QString();
-    const EntityBank *account = m_rows.at(row);
+    const auto account = static_cast<const EntityBank *>(row);
     switch (column) {
     case 0:
         return account->getKode();
@@ -53,16 +36,7 @@ QVariant BankTextBox::itemData(int row, int column)
     }
 }
 
-QString BankTextBox::selectedText()
-{
-    const EntityBank *account = getSelectedEntity();
-    return account ? account->getKode() : QString();
-}
-
 EntityBank *BankTextBox::getSelectedEntity() const
 {
-    const int index = selectedIndex();
-    if (index < 0 || index >= m_rows.size())
-        return nullptr;
-    return m_rows.at(index);
+    return static_cast<EntityBank *>(selectedEntity());
 }

@@ -1,9 +1,5 @@
 #include "datamapperitemhistory.h"
 
-#include "datamapperitem.h"
-#include "datamapperjenisitem.h"
-#include "datamappersatuan.h"
-#include "entityitem.h"
 #include "entityitemhistory.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
@@ -11,8 +7,7 @@
 
 
 DataMapperItemHistory::DataMapperItemHistory(QObject *parent, DataMapperItem *itemMapper)
-    : AppDataMapper(parent)
-    , m_itemMapper(itemMapper)
+    : StockRowMapper(parent, itemMapper)
 {
     setName(QStringLiteral("item history"));
     setMetaDataMap(new HYXMetaDataMap(this));
@@ -35,13 +30,7 @@ void DataMapperItemHistory::initMapping()
     map->addColumn(QStringLiteral("tran_type"), QStringLiteral("integer not null"), QStringLiteral("TransType"));
     map->addColumn(QStringLiteral("tran_id"), QStringLiteral("integer not null"), QStringLiteral("IdTrans"));
     map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) null"), QStringLiteral("No"));
-    addJoin(QStringLiteral("Item"), m_itemMapper, QStringLiteral("inner"), QStringLiteral("item_id"),
-            QStringLiteral("id"));
-    // Only bring the item's type and unit into the row, so the item loads whole.
-    addJoin(QStringLiteral("Jenis"), m_itemMapper->getJenisMapper(), QStringLiteral("inner"),
-            QStringLiteral("item.jenis"), QStringLiteral("id"));
-    addJoin(QStringLiteral("Satuan"), m_itemMapper->getSatuanMapper(), QStringLiteral("inner"),
-            QStringLiteral("item.satuan"), QStringLiteral("id"));
+    joinItem(true);
 }
 
 bool DataMapperItemHistory::createTable(int mode)
@@ -56,13 +45,9 @@ HYXEntity *DataMapperItemHistory::createEntity()
 
 HYXEntity *DataMapperItemHistory::loadProperties(QSqlQuery &query, HYXEntity *entity)
 {
-    HYXDataMapper::loadProperties(query, entity);
+    StockRowMapper::loadProperties(query, entity);
     auto *row = static_cast<EntityItemHistory *>(entity);
-    // What is loaded with the row dies with it.
-    auto *item = static_cast<EntityItem *>(m_itemMapper->load(query));
-    if (item)
-        item->setParent(row);
-    row->setItem(item);
+    // The price is the row's child and dies with it.
     row->setUnitPrice(readMoney(query, columnAlias(QStringLiteral("unit_price_currency")),
                                 columnAlias(QStringLiteral("unit_price_amount")), row));
     return row;
@@ -70,18 +55,9 @@ HYXEntity *DataMapperItemHistory::loadProperties(QSqlQuery &query, HYXEntity *en
 
 EntityItemHistory *DataMapperItemHistory::findByTransaction(int transType, int transId)
 {
-    QSqlQuery query = newQuery();
-    const bool prepared =
-        query.prepare(selectStatement() + QLatin1String(" where tran_type = :transType and tran_id = :transId  "));
-    query.bindValue(QStringLiteral(":transType"), transType);
-    query.bindValue(QStringLiteral(":transId"), transId);
-    if (!prepared || !query.exec()) {
-        setError(ThreadConnection::errorText(query));
-        return nullptr;
-    }
-    if (!query.next())
-        return nullptr;
-    return static_cast<EntityItemHistory *>(load(query));
+    return static_cast<EntityItemHistory *>(
+        findFirstWhere(QStringLiteral("tran_type = :transType and tran_id = :transId"),
+                       {{QStringLiteral(":transType"), transType}, {QStringLiteral(":transId"), transId}}));
 }
 
 QList<EntityItemHistory *> DataMapperItemHistory::findAllKartuStok(const KartuStokFilter &filter)
@@ -95,11 +71,7 @@ QList<EntityItemHistory *> DataMapperItemHistory::findAllKartuStok(const KartuSt
     paging.addOrder(QStringLiteral("trans_date"), QStringLiteral("asc"));
     paging.addOrder(QStringLiteral(", ") + getTableName() + QLatin1String(".id"), QStringLiteral("asc"));
     const QList<HYXEntity *> found = findAll(&paging);
-    QList<EntityItemHistory *> rows;
-    rows.reserve(found.size());
-    for (HYXEntity *row : found)
-        rows.append(static_cast<EntityItemHistory *>(row));
-    return rows;
+    return typed<EntityItemHistory>(found);
 }
 
 int DataMapperItemHistory::balanceBefore(int itemId, const QDate &date)

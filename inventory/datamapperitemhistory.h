@@ -1,7 +1,7 @@
 #ifndef DATAMAPPERITEMHISTORY_H
 #define DATAMAPPERITEMHISTORY_H
 
-#include "appdatamapper.h"
+#include "stockrowmapper.h"
 #include "kartustokfilter.h"
 
 #include <QDate>
@@ -13,7 +13,7 @@ class EntityItemHistory;
 // Table item_history: the stock movements of purchases, credit notes and
 // stock takes, read with their item and the item's type and unit. Writers
 // find their own rows again by (transaction type, record id).
-class DataMapperItemHistory : public AppDataMapper
+class DataMapperItemHistory : public StockRowMapper
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ public:
 
     bool createTable(int mode) override;
     HYXEntity *createEntity() override;
-    using HYXDataMapper::loadProperties;
+    using StockRowMapper::loadProperties;
     HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
 
     // The row written for that record, or null (also when the query fails;
@@ -37,8 +37,6 @@ public:
 
 private:
     void initMapping();
-
-    DataMapperItem *m_itemMapper;
 };
 
 #endif

@@ -1,8 +1,5 @@
 #include "datamapperstocktake.h"
 
-#include "datamapperitem.h"
-#include "datamapperjenisitem.h"
-#include "datamappersatuan.h"
 #include "datamapperstocktakemigration11.h"
 #include "entityitem.h"
 #include "entitystocktake.h"
@@ -12,8 +9,7 @@
 
 
 DataMapperStockTake::DataMapperStockTake(QObject *parent, DataMapperItem *itemMapper)
-    : AppDataMapper(parent)
-    , m_itemMapper(itemMapper)
+    : StockRowMapper(parent, itemMapper)
 {
     setName(QStringLiteral("stock take"));
     setMetaDataMap(new HYXMetaDataMap(this));
@@ -32,13 +28,7 @@ void DataMapperStockTake::initMapping()
     map->addColumn(QStringLiteral("qty_adj"), QStringLiteral("integer not null"), QStringLiteral("QtyAdj"));
     map->addColumn(QStringLiteral("source_acct_code"), QStringLiteral("varchar(20) not null"),
                    QStringLiteral("SourceAcctCode"));
-    addJoin(QStringLiteral("Item"), m_itemMapper, QStringLiteral("inner"), QStringLiteral("item_id"),
-            QStringLiteral("id"));
-    // Only bring the item's type and unit into the row, so the item loads whole.
-    addJoin(QStringLiteral("Jenis"), m_itemMapper->getJenisMapper(), QStringLiteral("inner"),
-            QStringLiteral("item.jenis"), QStringLiteral("id"));
-    addJoin(QStringLiteral("Satuan"), m_itemMapper->getSatuanMapper(), QStringLiteral("inner"),
-            QStringLiteral("item.satuan"), QStringLiteral("id"));
+    joinItem(true);
 }
 
 bool DataMapperStockTake::createTable(int mode)
@@ -55,18 +45,6 @@ HYXEntity *DataMapperStockTake::createEntity()
     return new EntityStockTake(getEntityParent());
 }
 
-HYXEntity *DataMapperStockTake::loadProperties(QSqlQuery &query, HYXEntity *entity)
-{
-    HYXDataMapper::loadProperties(query, entity);
-    auto *stockTake = static_cast<EntityStockTake *>(entity);
-    // The item loaded with the row dies with it.
-    auto *item = static_cast<EntityItem *>(m_itemMapper->load(query));
-    if (item)
-        item->setParent(stockTake);
-    stockTake->setItem(item);
-    return stockTake;
-}
-
 QList<HYXMigration *> DataMapperStockTake::getMigrations()
 {
     // The caller deletes it; no parent: an update runs on a worker thread.
@@ -75,25 +53,7 @@ QList<HYXMigration *> DataMapperStockTake::getMigrations()
 
 QList<EntityStockTake *> DataMapperStockTake::findAllByItemCode(const QString &code)
 {
-    QList<EntityStockTake *> rows;
-    QSqlQuery query = newQuery();
-    const QString order = QStringLiteral(" order by item.id");
-    bool prepared = false;
-    if (code.isEmpty()) {
-        prepared = query.prepare(selectStatement() + order);
-    } else {
-        prepared = query.prepare(selectStatement() + QLatin1String(" where lower(item.kode) = :kode") + order);
-        query.bindValue(QStringLiteral(":kode"), code);
-    }
-    if (!prepared || !query.exec()) {
-        setError(ThreadConnection::errorText(query));
-        return rows;
-    }
-    while (query.next()) {
-        if (HYXEntity *row = load(query))
-            rows.append(static_cast<EntityStockTake *>(row));
-    }
-    return rows;
+    return typed<EntityStockTake>(findByItemCode(code, true));
 }
 
 EntityStockTake *DataMapperStockTake::getStokTakeByDate(const QDate &date, EntityItem *item)

@@ -1,7 +1,7 @@
 #ifndef DATAMAPPERSTOCKTAKE_H
 #define DATAMAPPERSTOCKTAKE_H
 
-#include "appdatamapper.h"
+#include "stockrowmapper.h"
 
 #include <QDate>
 #include <QList>
@@ -13,7 +13,7 @@ class EntityStockTake;
 
 // Table stock_take: inventory adjustments, read with their item and the
 // item's type and unit; the account is referred to by its code.
-class DataMapperStockTake : public AppDataMapper
+class DataMapperStockTake : public StockRowMapper
 {
     Q_OBJECT
 
@@ -22,8 +22,6 @@ public:
 
     bool createTable(int mode) override;
     HYXEntity *createEntity() override;
-    using HYXDataMapper::loadProperties;
-    HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
     QList<HYXMigration *> getMigrations() override;
 
     // Every stock take by item id for an empty code, else those of the item
@@ -36,8 +34,6 @@ public:
 
 private:
     void initMapping();
-
-    DataMapperItem *m_itemMapper;
 };
 
 #endif

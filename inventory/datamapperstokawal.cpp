@@ -1,16 +1,12 @@
 #include "datamapperstokawal.h"
 
-#include "datamapperitem.h"
-#include "datamappersatuan.h"
-#include "entityitem.h"
 #include "entitystokawal.h"
 #include "hyxmetadatamap.h"
 #include "threadconnection.h"
 
 
 DataMapperStokAwal::DataMapperStokAwal(QObject *parent, DataMapperItem *itemMapper)
-    : AppDataMapper(parent)
-    , m_itemMapper(itemMapper)
+    : StockRowMapper(parent, itemMapper)
 {
     setName(QStringLiteral("stok awal"));
     setMetaDataMap(new HYXMetaDataMap(this));
@@ -26,11 +22,8 @@ void DataMapperStokAwal::initMapping()
                    QStringLiteral("Harga.Currency"));
     map->addColumn(QStringLiteral("harga_amount"), QStringLiteral("numeric not null"), QStringLiteral("Harga.Amount"));
     map->addColumn(QStringLiteral("jumlah"), QStringLiteral("integer not null"), QStringLiteral("Jumlah"));
-    addJoin(QStringLiteral("Item"), m_itemMapper, QStringLiteral("inner"), QStringLiteral("item_id"),
-            QStringLiteral("id"));
     // Reaches the unit through the item, so every loaded item carries it.
-    addJoin(QStringLiteral("Satuan"), m_itemMapper->getSatuanMapper(), QStringLiteral("inner"),
-            QStringLiteral("item.satuan"), QStringLiteral("id"));
+    joinItem(false);
 }
 
 HYXEntity *DataMapperStokAwal::find(int itemId)
@@ -47,15 +40,10 @@ bool DataMapperStokAwal::update(HYXEntity *entity)
 
 HYXEntity *DataMapperStokAwal::loadProperties(QSqlQuery &query, HYXEntity *entity)
 {
-    HYXDataMapper::loadProperties(query, entity);
+    StockRowMapper::loadProperties(query, entity);
     auto *row = static_cast<EntityStokAwal *>(entity);
     row->setHarga(readMoney(query, columnAlias(QStringLiteral("harga_currency")),
                             columnAlias(QStringLiteral("harga_amount")), row));
-    // The item read with the row is the row's; one set by a caller is not.
-    auto *item = static_cast<EntityItem *>(m_itemMapper->load(query));
-    if (item)
-        item->setParent(row);
-    row->setItem(item);
     return row;
 }
 
@@ -71,25 +59,7 @@ HYXEntity *DataMapperStokAwal::createEntity()
 
 QList<EntityStokAwal *> DataMapperStokAwal::findAllByItemCode(const QString &code)
 {
-    QList<EntityStokAwal *> rows;
-    QSqlQuery query = newQuery();
-    const QString order = QStringLiteral(" order by item.id");
-    bool prepared = false;
-    if (code.isEmpty()) {
-        prepared = query.prepare(selectStatement() + order);
-    } else {
-        prepared = query.prepare(selectStatement() + QLatin1String(" where lower(item.kode) = :kode") + order);
-        query.bindValue(QStringLiteral(":kode"), code);
-    }
-    if (!prepared || !query.exec()) {
-        setError(ThreadConnection::errorText(query));
-        return rows;
-    }
-    while (query.next()) {
-        if (HYXEntity *row = load(query))
-            rows.append(static_cast<EntityStokAwal *>(row));
-    }
-    return rows;
+    return typed<EntityStokAwal>(findByItemCode(code, true));
 }
 
 bool DataMapperStokAwal::clearTransactions()

@@ -1,7 +1,7 @@
 #ifndef DATAMAPPERSTOKAWAL_H
 #define DATAMAPPERSTOKAWAL_H
 
-#include "appdatamapper.h"
+#include "stockrowmapper.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,7 @@ class EntityStokAwal;
 
 // Table stok_awal: one opening-stock row per item, read with its item and
 // the item's unit (not its type).
-class DataMapperStokAwal : public AppDataMapper
+class DataMapperStokAwal : public StockRowMapper
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ public:
     HYXEntity *find(int itemId) override;
     // Inserts a row never stored, updates any other.
     bool update(HYXEntity *entity) override;
-    using HYXDataMapper::loadProperties;
+    using StockRowMapper::loadProperties;
     HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
     bool createTable(int mode) override;
     HYXEntity *createEntity() override;
@@ -36,8 +36,6 @@ public:
 
 private:
     void initMapping();
-
-    DataMapperItem *m_itemMapper;
 };
 
 #endif

@@ -185,8 +185,7 @@ EntityStockTake *DialogInventoryAdj::getEntity()
 
 void DialogInventoryAdj::setEntity(HYXEntity *entity)
 {
-    m_stockTake = qobject_cast<EntityStockTake *>(entity);
-    if (!m_stockTake)
+    if (!takeEntity(m_stockTake, entity))
         return;
     m_item = m_stockTake->getItem();
     ui->txtKode->setText(m_item ? m_item->getKode() : QString());

@@ -71,8 +71,7 @@ void DialogItem::showEvent(QShowEvent *event)
 
 void DialogItem::setEntity(HYXEntity *entity)
 {
-    m_item = qobject_cast<EntityItem *>(entity);
-    if (!m_item)
+    if (!takeEntity(m_item, entity))
         return;
     m_components->setParentItem(m_item);
     m_components->refresh();

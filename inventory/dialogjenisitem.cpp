@@ -20,16 +20,12 @@ DialogJenisItem::DialogJenisItem(QWidget *parent)
 
 DialogJenisItem::~DialogJenisItem()
 {
-    delete m_type;
     delete ui;
 }
 
 void DialogJenisItem::setEntity(HYXEntity *entity)
 {
-    auto type = qobject_cast<EntityJenisItem *>(entity);
-    if (m_type != type)
-        delete m_type;
-    m_type = type;
+    EntityJenisItem *type = takeEntity(m_type, entity);
     if (!type)
         return;
     ui->lblJenisItemID->setText(QString::number(type->getId()));

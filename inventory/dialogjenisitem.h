@@ -13,7 +13,6 @@ class DialogJenisItem;
 
 // Adds or edits one item type. The form stores the item type itself when it
 // is accepted, so a save that fails leaves it open with what was typed.
-// It owns the item type it holds.
 class DialogJenisItem : public HYXDialog
 {
     Q_OBJECT
@@ -22,7 +21,6 @@ public:
     explicit DialogJenisItem(QWidget *parent = nullptr);
     ~DialogJenisItem() override;
 
-    // Takes ownership of the item type.
     void setEntity(HYXEntity *entity) override;
     EntityJenisItem *getEntity() override;
     bool validate() override;

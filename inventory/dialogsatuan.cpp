@@ -20,16 +20,12 @@ DialogSatuan::DialogSatuan(QWidget *parent)
 
 DialogSatuan::~DialogSatuan()
 {
-    delete m_unit;
     delete ui;
 }
 
 void DialogSatuan::setEntity(HYXEntity *entity)
 {
-    auto unit = qobject_cast<EntitySatuan *>(entity);
-    if (m_unit != unit)
-        delete m_unit;
-    m_unit = unit;
+    EntitySatuan *unit = takeEntity(m_unit, entity);
     if (!unit)
         return;
     ui->lblSatuanID->setText(QString::number(unit->getId()));

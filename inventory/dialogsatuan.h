@@ -13,7 +13,6 @@ class DialogSatuan;
 
 // Adds or edits one unit. The form stores the unit itself when it
 // is accepted, so a save that fails leaves it open with what was typed.
-// It owns the unit it holds.
 class DialogSatuan : public HYXDialog
 {
     Q_OBJECT
@@ -22,7 +21,6 @@ public:
     explicit DialogSatuan(QWidget *parent = nullptr);
     ~DialogSatuan() override;
 
-    // Takes ownership of the unit.
     void setEntity(HYXEntity *entity) override;
     EntitySatuan *getEntity() override;
     bool validate() override;

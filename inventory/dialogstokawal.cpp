@@ -55,8 +55,7 @@ EntityStokAwal *DialogStokAwal::getEntity()
 
 void DialogStokAwal::setEntity(HYXEntity *entity)
 {
-    m_row = qobject_cast<EntityStokAwal *>(entity);
-    if (!m_row)
+    if (!takeEntity(m_row, entity))
         return;
     const EntityItem *item = m_row->getItem();
     ui->txtKode->setText(item ? item->getKode() : QString());

@@ -14,7 +14,7 @@ class DialogStokAwal;
 
 // Edits the opening quantity and unit cost of one item. The form stores the
 // row itself when it is accepted, so a save that fails leaves it open with
-// what was typed. The row stays the caller's.
+// what was typed.
 class DialogStokAwal : public HYXDialog
 {
     Q_OBJECT

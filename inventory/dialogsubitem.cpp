@@ -57,8 +57,7 @@ void DialogSubItem::choose(EntityItem *item)
 
 void DialogSubItem::setEntity(HYXEntity *entity)
 {
-    m_component = qobject_cast<EntityGroupedItem *>(entity);
-    if (!m_component)
+    if (!takeEntity(m_component, entity))
         return;
     if (m_component->getOriginal())
         choose(qobject_cast<EntityItem *>(m_itemBusiness->find(m_component->getOriginal()->getId())));

@@ -1,33 +1,26 @@
 #ifndef ITEMTEXTBOX_H
 #define ITEMTEXTBOX_H
 
-#include "hyxtextboxextender.h"
-
-#include <QList>
+#include "entitylookupbox.h"
 
 class EntityItem;
 class QLineEdit;
 
 // Item lookup of a line edit over every item whose code or name holds the
-// typed text. It owns the items of its last search.
-class ItemTextBox : public HYXTextBoxExtender
+// typed text.
+class ItemTextBox : public EntityLookupBox
 {
     Q_OBJECT
 
 public:
     ItemTextBox(QLineEdit *lineEdit, HYXBusinessLogic *itemBusiness);
-    ~ItemTextBox() override;
 
-    void search(const QString &text) override;
-    QVariant itemData(int row, int column) override;
-    QString selectedText() override;
     // The chosen item, owned by the box until the next search; null when none.
     EntityItem *getSelectedEntity() const;
 
-private:
-    void dropRows();
-
-    QList<EntityItem *> m_rows;
+protected:
+    QList<HYXEntity *> findRows(const QString &text) override;
+    QString cellText(const HYXEntity *row, int column) const override;
 };
 
 #endif

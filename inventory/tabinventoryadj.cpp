@@ -35,7 +35,6 @@ TabInventoryAdj::TabInventoryAdj(QWidget *parent)
 
 TabInventoryAdj::~TabInventoryAdj()
 {
-    dropModel();
     delete m_lookup;
     delete ui;
 }
@@ -43,23 +42,13 @@ TabInventoryAdj::~TabInventoryAdj()
 void TabInventoryAdj::refresh()
 {
     const QString filter = ui->txtFilter->text().toLower();
-    dropModel();
     const QList<EntityStockTake *> rows = m_business->findAllStockTake(filter);
     if (m_business->hasErrors())
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
     m_model = new TableModelInventoryAdj(rows, nullptr);
-    setupTableView(ui->tbl, m_model);
+    showModel(ui->tbl, m_model);
     ui->tbl->setColumnWidth(1, 200);
     ui->tbl->setFocus();
-}
-
-void TabInventoryAdj::dropModel()
-{
-    if (!m_model)
-        return;
-    m_model->clear();
-    delete m_model;
-    m_model = nullptr;
 }
 
 void TabInventoryAdj::on_btnRefresh_clicked()

@@ -39,13 +39,12 @@ private Q_SLOTS:
 
 private:
     void deleteRow(int id);
-    void dropModel();
 
     Ui::TabInventoryAdj *ui;
     BusinessInventory *m_business;
     BusinessItem *m_itemBusiness;
     ItemTextBox *m_lookup;
-    TableModelInventoryAdj *m_model = nullptr;
+    QPointer<TableModelInventoryAdj> m_model;
 };
 
 #endif

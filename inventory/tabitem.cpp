@@ -1,43 +1,37 @@
 #include "tabitem.h"
 #include "ui_tabitem.h"
 
-#include "appmessagebox.h"
+#include "appsortfilterproxymodel.h"
 #include "businessitem.h"
 #include "businessjenisitem.h"
-#include "businessuseraccess.h"
 #include "dialogitem.h"
 #include "entityitem.h"
 #include "entityjenisitem.h"
 #include "posbusinessregistry.h"
-#include "recordaccess.h"
 #include "tablemodelitem.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-#include <QTimer>
-
-#include <memory>
-
 TabItem::TabItem(QWidget *parent)
-    : AppTab(parent)
+    : EntityListTab(PosBusinessRegistry::instance()->getItem(),
+                    {BusinessItem::INSERT_ITEM, BusinessItem::UPDATE_ITEM, BusinessItem::DELETE_ITEM, false, true},
+                    parent)
     , ui(new Ui::TabItem)
-    , m_business(PosBusinessRegistry::instance()->getItem())
     , m_typeBusiness(PosBusinessRegistry::instance()->getItemType())
 {
     ui->setupUi(this);
     // Loaded before the combo is filled, so the first list holds every item.
-    refresh();
+    setUpList({ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete,
+               ui->btnRefresh, ui->btnClose});
     fillItemTypes();
-    QTimer::singleShot(0, ui->txtFilter, [this]() { ui->txtFilter->setFocus(); });
-    auto find = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_F), ui->txtFilter);
-    find->setContext(Qt::WindowShortcut);
-    connect(find, &QShortcut::activated, ui->txtFilter, [this]() { ui->txtFilter->setFocus(); });
 }
 
 TabItem::~TabItem()
 {
-    dropModel();
     delete ui;
+}
+
+HYXSortFilterProxyModel *TabItem::createProxyModel()
+{
+    return new AppSortFilterProxyModel(this);
 }
 
 void TabItem::fillItemTypes()
@@ -51,110 +45,45 @@ void TabItem::fillItemTypes()
     qDeleteAll(types);
 }
 
-void TabItem::refresh()
+HYXEntityModel *TabItem::loadModel(const QString &filter)
 {
-    const QString filter = ui->txtFilter->text().toLower();
     const QString typeCode = ui->ddlItemType->currentData().toString();
-    const QList<EntityItem *> items = m_business->search(filter, typeCode);
-    if (m_business->hasErrors())
-        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-    dropModel();
-    QList<HYXEntity *> rows;
-    rows.reserve(items.size());
-    for (EntityItem *item : items)
-        rows.append(item);
-    m_model = new TableModelItem(rows, nullptr);
-    setupTableView(ui->tbl, m_model);
+    const QList<EntityItem *> items = static_cast<BusinessItem *>(business())->search(filter, typeCode);
+    return new TableModelItem(QList<HYXEntity *>(items.cbegin(), items.cend()), this);
+}
+
+HYXDialog *TabItem::createForm()
+{
+    return new DialogItem(nullptr);
+}
+
+QString TabItem::deleteQuestion(HYXEntity *record) const
+{
+    return tr("Are you sure you want to delete this item: %1 ?").arg(static_cast<EntityItem *>(record)->getNama());
+}
+
+bool TabItem::removeRecord(HYXEntity *record)
+{
+    return static_cast<BusinessItem *>(business())->remove(record);
+}
+
+void TabItem::listShown()
+{
     ui->tbl->setColumnWidth(2, 200);
     ui->tbl->setColumnWidth(4, 150);
     ui->tbl->setColumnWidth(5, 150);
     ui->tbl->setColumnWidth(6, 150);
-    ui->tbl->setFocus();
-    ui->lblCount->setText(QString::number(items.size()) + tr(" Items"));
 }
 
-void TabItem::dropModel()
+void TabItem::added(HYXDialog *form)
 {
-    if (!m_model)
+    auto item = static_cast<EntityItem *>(form->getEntity());
+    if (!item->getIsGroup())
         return;
-    m_model->clear();
-    delete m_model;
-    m_model = nullptr;
-}
-
-void TabItem::on_btnSearch_clicked()
-{
-    refresh();
-}
-
-void TabItem::on_btnRefresh_clicked()
-{
-    refresh();
-}
-
-void TabItem::on_btnClose_clicked()
-{
-    closeTab();
-}
-
-void TabItem::on_btnAdd_clicked()
-{
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessItem::INSERT_ITEM, nullptr))
-        return;
-    DialogItem dialog(nullptr);
-    // The form stores the item itself and stays open until that succeeds.
-    if (dialog.exec() != QDialog::Accepted || dialog.hasErrors())
-        return;
-    EntityItem *item = dialog.getEntity();
-    if (item->getIsGroup()) {
-        // A grouped item takes its components once it is stored: the form
-        // opens again on the stored item with its components page.
-        dialog.setEntity(item);
-        dialog.exec();
-    }
-    refresh();
-}
-
-void TabItem::on_btnEdit_clicked()
-{
-    // Ids, not rows: every edit reloads the list and frees its rows.
-    const QList<int> ids = selectedIds(ui->tbl, m_model);
-    for (int id : ids)
-        editItem(id);
-}
-
-void TabItem::editItem(int id)
-{
-    std::unique_ptr<EntityItem> item =
-        RecordAccess::load<EntityItem>(this, m_business, BusinessItem::UPDATE_ITEM, id);
-    if (!item)
-        return;
-    DialogItem dialog(nullptr);
-    dialog.setEntity(item.get());
-    dialog.exec();
-    refresh();
-}
-
-void TabItem::on_btnDelete_clicked()
-{
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessItem::DELETE_ITEM, nullptr))
-        return;
-    const QList<int> ids = selectedIds(ui->tbl, m_model);
-    for (int id : ids)
-        deleteItem(id);
-    refresh();
-}
-
-void TabItem::deleteItem(int id)
-{
-    std::unique_ptr<EntityItem> item =
-        RecordAccess::load<EntityItem>(this, m_business, BusinessItem::DELETE_ITEM, id);
-    if (!item)
-        return;
-    const QString question = tr("Are you sure you want to delete this item: %1 ?").arg(item->getNama());
-    if (AppMessageBox::question(this, tr("Delete"), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-        && !m_business->remove(item.get()))
-        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
+    // A grouped item takes its components once it is stored: the form opens
+    // again on the stored item with its components page.
+    form->setEntity(item);
+    form->exec();
 }
 
 void TabItem::retranslate()
@@ -162,6 +91,5 @@ void TabItem::retranslate()
     ui->retranslateUi(this);
     if (ui->ddlItemType->count() > 0)
         ui->ddlItemType->setItemText(0, tr("All"));
-    if (m_model)
-        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+    EntityListTab::retranslate();
 }

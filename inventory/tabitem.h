@@ -1,11 +1,9 @@
 #ifndef TABITEM_H
 #define TABITEM_H
 
-#include "apptab.h"
+#include "entitylisttab.h"
 
-class BusinessItem;
 class BusinessJenisItem;
-class TableModelItem;
 class QWidget;
 
 namespace Ui {
@@ -14,7 +12,7 @@ class TabItem;
 
 // The list of every item, filtered by text and item type, with add, edit and
 // delete through the item form.
-class TabItem : public AppTab
+class TabItem : public EntityListTab
 {
     Q_OBJECT
 
@@ -22,30 +20,23 @@ public:
     explicit TabItem(QWidget *parent = nullptr);
     ~TabItem() override;
 
-public Q_SLOTS:
-    void refresh();
+    // Dates by the configured format and money by amount.
+    HYXSortFilterProxyModel *createProxyModel() override;
 
 protected:
+    HYXEntityModel *loadModel(const QString &filter) override;
+    HYXDialog *createForm() override;
+    QString deleteQuestion(HYXEntity *record) const override;
+    bool removeRecord(HYXEntity *record) override;
+    void listShown() override;
+    void added(HYXDialog *form) override;
     void retranslate() override;
-
-private Q_SLOTS:
-    void on_btnSearch_clicked();
-    void on_btnRefresh_clicked();
-    void on_btnAdd_clicked();
-    void on_btnEdit_clicked();
-    void on_btnDelete_clicked();
-    void on_btnClose_clicked();
 
 private:
     void fillItemTypes();
-    void editItem(int id);
-    void deleteItem(int id);
-    void dropModel();
 
     Ui::TabItem *ui;
-    BusinessItem *m_business;
     BusinessJenisItem *m_typeBusiness;
-    TableModelItem *m_model = nullptr;
 };
 
 #endif

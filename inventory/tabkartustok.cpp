@@ -37,7 +37,6 @@ TabKartuStok::TabKartuStok(QWidget *parent)
 
 TabKartuStok::~TabKartuStok()
 {
-    dropModel();
     delete m_lookup;
     delete ui;
 }
@@ -63,9 +62,8 @@ void TabKartuStok::refresh()
     const QList<EntityItemHistory *> rows = m_business->findAllKartuStok(filter);
     if (m_business->hasErrors())
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-    dropModel();
     m_model = new TableModelKartuStok(rows, nullptr);
-    setupTableView(ui->tbl, m_model);
+    showModel(ui->tbl, m_model);
     if (!rows.isEmpty()) {
         ui->txtBeginingBalance->setText(QString::number(rows.first()->getQtyIn()));
         ui->txtLastBalance->setText(QString::number(rows.last()->getQtyRemain()));
@@ -73,15 +71,6 @@ void TabKartuStok::refresh()
     ui->tbl->setColumnWidth(0, 130);
     ui->tbl->setColumnWidth(1, 200);
     ui->lblCount->setText(QString::number(rows.size()) + tr(" Items"));
-}
-
-void TabKartuStok::dropModel()
-{
-    if (!m_model)
-        return;
-    m_model->clear();
-    delete m_model;
-    m_model = nullptr;
 }
 
 void TabKartuStok::on_btnRefresh_clicked()

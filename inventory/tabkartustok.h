@@ -4,6 +4,8 @@
 #include "hyxentity.h"
 #include "hyxtab.h"
 
+#include <QPointer>
+
 class BusinessInventory;
 class BusinessItem;
 class ItemTextBox;
@@ -36,7 +38,6 @@ private Q_SLOTS:
     void onItemSelected();
 
 private:
-    void dropModel();
 
     Ui::TabKartuStok *ui;
     BusinessItem *m_itemBusiness;
@@ -44,7 +45,7 @@ private:
     ItemTextBox *m_lookup;
     // Kept by its id: the lookup box frees its items with its next search.
     int m_itemId = HYXEntity::NoValue;
-    TableModelKartuStok *m_model = nullptr;
+    QPointer<TableModelKartuStok> m_model;
 };
 
 #endif

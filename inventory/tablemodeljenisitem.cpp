@@ -3,9 +3,8 @@
 #include "entityjenisitem.h"
 
 TableModelJenisItem::TableModelJenisItem(const QList<EntityJenisItem *> &entities, QObject *parent)
-    : HYXEntityModel(nullptr)
+    : HYXEntityModel(parent)
 {
-    Q_UNUSED(parent)
     QList<HYXEntity *> rows;
     rows.reserve(entities.size());
     for (EntityJenisItem *type : entities)

@@ -3,9 +3,8 @@
 #include "entitysatuan.h"
 
 TableModelSatuan::TableModelSatuan(const QList<EntitySatuan *> &entities, QObject *parent)
-    : HYXEntityModel(nullptr)
+    : HYXEntityModel(parent)
 {
-    Q_UNUSED(parent)
     QList<HYXEntity *> rows;
     rows.reserve(entities.size());
     for (EntitySatuan *unit : entities)

@@ -35,7 +35,6 @@ TabStokAwal::TabStokAwal(QWidget *parent)
 
 TabStokAwal::~TabStokAwal()
 {
-    dropModel();
     delete m_lookup;
     delete ui;
 }
@@ -43,23 +42,13 @@ TabStokAwal::~TabStokAwal()
 void TabStokAwal::refresh()
 {
     const QString filter = ui->txtFilter->text().toLower();
-    dropModel();
     const QList<EntityStokAwal *> rows = m_business->findAll(filter);
     if (m_business->hasErrors())
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
     m_model = new TableModelStokAwal(rows, nullptr);
-    setupTableView(ui->tbl, m_model);
+    showModel(ui->tbl, m_model);
     ui->tbl->setColumnWidth(1, 200);
     ui->tbl->setFocus();
-}
-
-void TabStokAwal::dropModel()
-{
-    if (!m_model)
-        return;
-    m_model->clear();
-    delete m_model;
-    m_model = nullptr;
 }
 
 void TabStokAwal::on_btnRefresh_clicked()
@@ -104,7 +93,7 @@ void TabStokAwal::editRow(int itemId)
     if (!row)
         return;
     DialogStokAwal dialog(nullptr);
-    dialog.setEntity(row.get());
+    dialog.setEntity(row.release());
     dialog.exec();
     refresh();
 }

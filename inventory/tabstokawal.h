@@ -3,6 +3,8 @@
 
 #include "hyxtab.h"
 
+#include <QPointer>
+
 class BusinessItem;
 class BusinessStokAwal;
 class ItemTextBox;
@@ -39,13 +41,12 @@ private Q_SLOTS:
 
 private:
     void editRow(int itemId);
-    void dropModel();
 
     Ui::TabStokAwal *ui;
     BusinessStokAwal *m_business;
     BusinessItem *m_itemBusiness;
     ItemTextBox *m_lookup;
-    TableModelStokAwal *m_model = nullptr;
+    QPointer<TableModelStokAwal> m_model;
 };
 
 #endif

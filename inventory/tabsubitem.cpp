@@ -32,15 +32,15 @@ TabSubItem::TabSubItem(QWidget *parent)
 
 TabSubItem::~TabSubItem()
 {
-    dropModel();
     delete ui;
 }
 
 void TabSubItem::refresh()
 {
-    dropModel();
-    if (!m_parentItem)
+    if (!m_parentItem) {
+        dropModel(ui->tbl);
         return;
+    }
     const QList<EntityGroupedItem *> components =
         m_business->search(ui->txtFilter->text().toLower(), m_parentItem->getId());
     if (m_business->hasErrors())
@@ -50,17 +50,8 @@ void TabSubItem::refresh()
     for (EntityGroupedItem *component : components)
         rows.append(component);
     m_model = new TableModelGroupedItem(rows, nullptr);
-    setupTableView(ui->tbl, m_model);
+    showModel(ui->tbl, m_model);
     ui->tbl->setColumnWidth(0, 30);
-}
-
-void TabSubItem::dropModel()
-{
-    if (!m_model)
-        return;
-    m_model->clear();
-    delete m_model;
-    m_model = nullptr;
 }
 
 void TabSubItem::on_btnSearch_clicked()
@@ -100,7 +91,7 @@ void TabSubItem::editComponent(int id)
     if (!component)
         return;
     DialogSubItem dialog(this, m_itemBusiness);
-    dialog.setEntity(component.get());
+    dialog.setEntity(component.release());
     dialog.setParentItem(m_parentItem);
     dialog.exec();
     refresh();

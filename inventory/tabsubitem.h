@@ -45,13 +45,12 @@ private Q_SLOTS:
 private:
     void editComponent(int id);
     void deleteComponent(int id);
-    void dropModel();
 
     Ui::TabSubItem *ui;
     BusinessGroupedItem *m_business;
     BusinessItem *m_itemBusiness;
     QPointer<EntityItem> m_parentItem;
-    TableModelGroupedItem *m_model = nullptr;
+    QPointer<TableModelGroupedItem> m_model;
 };
 
 #endif

@@ -1,12 +1,13 @@
 #ifndef DIALOGAGENT_H
 #define DIALOGAGENT_H
 
+#include "contactfields.h"
 #include "hyxdialog.h"
 
+#include <memory>
+
 class BusinessAgent;
-class BusinessBank;
 class EntityAgent;
-class EntityBank;
 class QWidget;
 
 namespace Ui {
@@ -25,7 +26,6 @@ public:
 
     bool validate() override;
     HYXEntity *getEntity() override;
-    // Takes ownership of the agent.
     void setEntity(HYXEntity *entity) override;
     bool save() override;
 
@@ -33,15 +33,11 @@ protected:
     void retranslate() override;
 
 private:
-    void loadAccounts();
-    void checkKode();
-    EntityBank *selectedAccount();
-
     Ui::DialogAgent *ui;
+    std::unique_ptr<ContactFields> m_contact;
     EntityAgent *m_agent = nullptr;
     bool m_editing = false;
     BusinessAgent *m_business;
-    BusinessBank *m_bankBusiness;
 };
 
 #endif

@@ -22,7 +22,6 @@ DialogBank::DialogBank(QWidget *parent)
 
 DialogBank::~DialogBank()
 {
-    delete m_account;
     delete ui;
 }
 
@@ -39,10 +38,7 @@ void DialogBank::fillTypes()
 
 void DialogBank::setEntity(HYXEntity *entity)
 {
-    auto account = qobject_cast<EntityBank *>(entity);
-    if (m_account != account)
-        delete m_account;
-    m_account = account;
+    EntityBank *account = takeEntity(m_account, entity);
     if (!account)
         return;
     ui->lblID->setText(QString::number(account->getId()));

@@ -21,7 +21,6 @@ public:
     explicit DialogBank(QWidget *parent = nullptr);
     ~DialogBank() override;
 
-    // Takes ownership of the account.
     void setEntity(HYXEntity *entity) override;
     HYXEntity *getEntity() override;
     bool validate() override;

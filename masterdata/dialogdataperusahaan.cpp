@@ -24,7 +24,6 @@ DialogDataPerusahaan::DialogDataPerusahaan(QWidget *parent)
 
 DialogDataPerusahaan::~DialogDataPerusahaan()
 {
-    delete m_profile;
     delete ui;
 }
 
@@ -38,10 +37,7 @@ void DialogDataPerusahaan::launch()
 
 void DialogDataPerusahaan::setEntity(HYXEntity *entity)
 {
-    auto profile = qobject_cast<EntityDataPerusahaan *>(entity);
-    if (m_profile != profile)
-        delete m_profile;
-    m_profile = profile;
+    EntityDataPerusahaan *profile = takeEntity(m_profile, entity);
     if (!profile)
         return;
     ui->txtNama->setText(profile->getNamaPerusahaan());

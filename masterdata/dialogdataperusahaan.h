@@ -23,7 +23,7 @@ public:
     explicit DialogDataPerusahaan(QWidget *parent = nullptr);
     ~DialogDataPerusahaan() override;
 
-    // Takes ownership of the profile; null gives an empty form.
+    // Null gives an empty form.
     void setEntity(HYXEntity *entity) override;
     HYXEntity *getEntity() override;
     bool validate() override;

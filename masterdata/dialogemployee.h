@@ -1,8 +1,11 @@
 #ifndef DIALOGEMPLOYEE_H
 #define DIALOGEMPLOYEE_H
 
+#include "contactfields.h"
 #include "entityemployee.h"
 #include "hyxdialog.h"
+
+#include <memory>
 
 class BusinessEmployee;
 class QWidget;
@@ -12,8 +15,7 @@ class DialogEmployee;
 }
 
 // Adds or edits one employee. The form stores the employee itself when it is
-// accepted, so a save that fails leaves it open with what was typed. It owns
-// the employee it holds.
+// accepted, so a save that fails leaves it open with what was typed.
 class DialogEmployee : public HYXDialog
 {
     Q_OBJECT
@@ -22,7 +24,6 @@ public:
     explicit DialogEmployee(QWidget *parent = nullptr);
     ~DialogEmployee() override;
 
-    // Takes ownership of the employee.
     void setEntity(HYXEntity *entity) override;
     EntityEmployee *getEntity() override;
     bool validate() override;
@@ -32,11 +33,8 @@ protected:
     void retranslate() override;
 
 private:
-    // Whether the text is an e-mail address the form accepts; empty passes.
-    static bool isValidEmail(const QString &email);
-    void checkCode();
-
     Ui::DialogEmployee *ui;
+    std::unique_ptr<ContactFields> m_contact;
     EntityEmployee *m_employee = nullptr;
     BusinessEmployee *m_business;
 };

@@ -20,16 +20,12 @@ DialogMeja::DialogMeja(QWidget *parent)
 
 DialogMeja::~DialogMeja()
 {
-    delete m_table;
     delete ui;
 }
 
 void DialogMeja::setEntity(HYXEntity *entity)
 {
-    auto table = qobject_cast<EntityMeja *>(entity);
-    if (m_table != table)
-        delete m_table;
-    m_table = table;
+    EntityMeja *table = takeEntity(m_table, entity);
     if (!table)
         return;
     ui->lblMejaID->setText(QString::number(table->getId()));

@@ -13,7 +13,6 @@ class DialogMeja;
 
 // Adds or edits one restaurant table. The form stores the table itself when
 // it is accepted, so a save that fails leaves it open with what was typed.
-// It owns the table it holds.
 class DialogMeja : public HYXDialog
 {
     Q_OBJECT
@@ -22,7 +21,6 @@ public:
     explicit DialogMeja(QWidget *parent = nullptr);
     ~DialogMeja() override;
 
-    // Takes ownership of the table.
     void setEntity(HYXEntity *entity) override;
     EntityMeja *getEntity() override;
     bool validate() override;

@@ -2,7 +2,6 @@
 #include "ui_dialogmember.h"
 
 #include "appcontext.h"
-#include "appmessagebox.h"
 #include "businessmember.h"
 #include "emailaddress.h"
 #include "entitymember.h"
@@ -10,8 +9,6 @@
 
 #include <QDate>
 #include <QTimer>
-
-#include <memory>
 
 DialogMember::DialogMember(QWidget *parent)
     : HYXDialog(parent)
@@ -26,29 +23,22 @@ DialogMember::DialogMember(QWidget *parent)
     ui->dateExpired->setDate(QDate::currentDate().addYears(1));
     ui->txtDiscPerc->setRange(0, 100);
     QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
+    m_contact = std::make_unique<ContactFields>(
+        ContactFields::Widgets{ui->lblID, ui->txtKode, ui->txtNama, ui->txtAlamat, ui->txtTelp, ui->txtEmail}, nullptr);
 }
 
 DialogMember::~DialogMember()
 {
-    delete m_member;
     delete ui;
 }
 
 void DialogMember::setEntity(HYXEntity *entity)
 {
-    auto member = qobject_cast<EntityMember *>(entity);
-    if (m_member != member)
-        delete m_member;
-    m_member = member;
+    EntityMember *member = takeEntity(m_member, entity);
     m_editing = member != nullptr;
     if (!member)
         return;
-    ui->lblID->setText(QString::number(member->getId()));
-    ui->txtKode->setText(member->getKode());
-    ui->txtNama->setText(member->getNama());
-    ui->txtAlamat->setPlainText(member->getAlamat());
-    ui->txtTelp->setText(member->getTelp());
-    ui->txtEmail->setText(member->getEmail());
+    m_contact->show(member);
     const QDate expiry = member->getExpiredDate();
     ui->dateExpired->setDate(expiry.isValid() ? expiry : ui->dateExpired->minimumDate());
     ui->txtDiscPerc->setValue(member->getDiscountPercentage());
@@ -58,11 +48,7 @@ HYXEntity *DialogMember::getEntity()
 {
     if (!m_member)
         m_member = new EntityMember(this);
-    m_member->setKode(ui->txtKode->text());
-    m_member->setNama(ui->txtNama->text());
-    m_member->setAlamat(ui->txtAlamat->toPlainText());
-    m_member->setTelp(ui->txtTelp->text());
-    m_member->setEmail(ui->txtEmail->text());
+    m_contact->write(m_member);
     const QDate expiry = ui->dateExpired->date();
     m_member->setExpiredDate(expiry == ui->dateExpired->minimumDate() ? QDate() : expiry);
     // An empty field is no discount.
@@ -72,48 +58,19 @@ HYXEntity *DialogMember::getEntity()
 
 bool DialogMember::validate()
 {
-    checkKode();
-    if (ui->txtNama->text().isEmpty())
-        addError(ui->txtNama, tr("Enter the member name"));
-    if (ui->txtAlamat->toPlainText().isEmpty())
-        addError(ui->txtAlamat, tr("Enter the address"));
-    if (ui->txtTelp->text().isEmpty())
-        addError(ui->txtTelp, tr("enter the telp no."));
-    const QString email = ui->txtEmail->text();
-    if (!email.isEmpty() && !isEmailAddress(email))
-        addError(ui->txtEmail, tr("Enter the valid email address"));
+    m_contact->validate(this,
+                        {tr("Enter the member code"), tr("Enter the member name"), tr("Enter the address"),
+                         tr("enter the telp no."), tr("Enter the valid email address"),
+                         tr("This member code is already used please use another code")},
+                        m_member, m_business, [this](const QString &code) { return m_business->findByCode(code); });
     if (!ui->txtDiscPerc->text().isEmpty() && !ui->txtDiscPerc->isValid())
         addError(ui->txtDiscPerc, tr("Enter the discount between 0-100"));
     return !hasErrors();
 }
 
-void DialogMember::checkKode()
-{
-    const QString kode = ui->txtKode->text();
-    if (kode.isEmpty()) {
-        addError(ui->txtKode, tr("Enter the member code"));
-        return;
-    }
-    std::unique_ptr<EntityMember> found(m_business->findByCode(kode));
-    if (m_business->hasErrors())
-        addError(ui->txtKode, m_business->errorString());
-    // A member not yet stored has no id that a stored one could share.
-    if (found && (!m_member || found->getId() != m_member->getId()))
-        addError(ui->txtKode, tr("This member code is already used please use another code"));
-}
-
 bool DialogMember::save()
 {
-    auto member = static_cast<EntityMember *>(getEntity());
-    const bool saved = m_editing ? m_business->update(member) : m_business->insert(member);
-    if (saved)
-        return true;
-    const QString text = m_business->errorString();
-    if (m_editing)
-        AppMessageBox::critical(this, tr("Error"), text);
-    else
-        AppMessageBox::information(this, tr("Error"), text);
-    return false;
+    return ContactFields::store(this, m_business, getEntity(), m_editing);
 }
 
 void DialogMember::retranslate()

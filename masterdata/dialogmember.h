@@ -1,7 +1,10 @@
 #ifndef DIALOGMEMBER_H
 #define DIALOGMEMBER_H
 
+#include "contactfields.h"
 #include "hyxdialog.h"
+
+#include <memory>
 
 class BusinessMember;
 class EntityMember;
@@ -23,7 +26,6 @@ public:
 
     bool validate() override;
     HYXEntity *getEntity() override;
-    // Takes ownership of the member.
     void setEntity(HYXEntity *entity) override;
     bool save() override;
 
@@ -31,9 +33,8 @@ protected:
     void retranslate() override;
 
 private:
-    void checkKode();
-
     Ui::DialogMember *ui;
+    std::unique_ptr<ContactFields> m_contact;
     EntityMember *m_member = nullptr;
     bool m_editing = false;
     BusinessMember *m_business;

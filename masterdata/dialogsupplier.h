@@ -1,12 +1,13 @@
 #ifndef DIALOGSUPPLIER_H
 #define DIALOGSUPPLIER_H
 
+#include "contactfields.h"
 #include "hyxdialog.h"
 
+#include <memory>
+
 class BusinessSupplier;
-class BusinessBank;
 class EntitySupplier;
-class EntityBank;
 class QWidget;
 
 namespace Ui {
@@ -25,7 +26,6 @@ public:
 
     bool validate() override;
     HYXEntity *getEntity() override;
-    // Takes ownership of the supplier.
     void setEntity(HYXEntity *entity) override;
     bool save() override;
 
@@ -33,15 +33,11 @@ protected:
     void retranslate() override;
 
 private:
-    void loadAccounts();
-    void checkKode();
-    EntityBank *selectedAccount();
-
     Ui::DialogSupplier *ui;
+    std::unique_ptr<ContactFields> m_contact;
     EntitySupplier *m_supplier = nullptr;
     bool m_editing = false;
     BusinessSupplier *m_business;
-    BusinessBank *m_bankBusiness;
 };
 
 #endif

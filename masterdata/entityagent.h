@@ -4,10 +4,12 @@
 #include "entitybank.h"
 #include "hyxentity.h"
 
+#include <QPointer>
 #include <QString>
 
 // A sales agent who brings guests and earns CommisionPerc percent of their
-// bills. The linked account is not owned: it stays with its own parent.
+// bills. The linked account is its child (as the mapper and the form link
+// it), so it goes with the agent.
 class EntityAgent : public HYXEntity
 {
     Q_OBJECT
@@ -59,7 +61,7 @@ private:
     QString m_noRek;
     QString m_noRekAtasNama;
     QString m_notes;
-    EntityBank *m_bank = nullptr;
+    QPointer<EntityBank> m_bank;
     double m_commisionPerc = 0.0;
 };
 

@@ -1,10 +1,8 @@
 #ifndef TABAGENT_H
 #define TABAGENT_H
 
-#include "hyxtab.h"
+#include "entitylisttab.h"
 
-class BusinessAgent;
-class TableModelAgent;
 class QWidget;
 
 namespace Ui {
@@ -12,7 +10,7 @@ class TabAgent;
 }
 
 // The agents list with add, edit and delete through the agent form.
-class TabAgent : public HYXTab
+class TabAgent : public EntityListTab
 {
     Q_OBJECT
 
@@ -20,27 +18,15 @@ public:
     explicit TabAgent(QWidget *parent = nullptr);
     ~TabAgent() override;
 
-    void refresh();
-
 protected:
+    HYXEntityModel *loadModel(const QString &filter) override;
+    HYXDialog *createForm() override;
+    QString deleteQuestion(HYXEntity *record) const override;
+    void listShown() override;
     void retranslate() override;
 
-private Q_SLOTS:
-    void on_btnSearch_clicked();
-    void on_btnAdd_clicked();
-    void on_btnEdit_clicked();
-    void on_btnDelete_clicked();
-    void on_btnRefresh_clicked();
-    void on_btnClose_clicked();
-
 private:
-    void editAgent(int id);
-    void deleteAgent(int id);
-    void dropModel();
-
     Ui::TabAgent *ui;
-    TableModelAgent *m_model = nullptr;
-    BusinessAgent *m_business;
 };
 
 #endif

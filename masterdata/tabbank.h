@@ -1,10 +1,8 @@
 #ifndef TABBANK_H
 #define TABBANK_H
 
-#include "hyxtab.h"
+#include "entitylisttab.h"
 
-class BusinessBank;
-class TableModelBank;
 class QWidget;
 
 namespace Ui {
@@ -13,7 +11,7 @@ class TabBank;
 
 // The chart of accounts list with add, edit and delete through the account
 // form.
-class TabBank : public HYXTab
+class TabBank : public EntityListTab
 {
     Q_OBJECT
 
@@ -21,27 +19,15 @@ public:
     explicit TabBank(QWidget *parent = nullptr);
     ~TabBank() override;
 
-    void refresh();
-
 protected:
+    HYXEntityModel *loadModel(const QString &filter) override;
+    HYXDialog *createForm() override;
+    QString deleteQuestion(HYXEntity *record) const override;
+    void listShown() override;
     void retranslate() override;
 
-private Q_SLOTS:
-    void on_btnSearch_clicked();
-    void on_btnClose_clicked();
-    void on_btnAdd_clicked();
-    void on_btnEdit_clicked();
-    void on_btnDelete_clicked();
-    void on_btnRefresh_clicked();
-
 private:
-    void editAccount(int id);
-    void deleteAccount(int id);
-    void dropModel();
-
     Ui::TabBank *ui;
-    TableModelBank *m_model = nullptr;
-    BusinessBank *m_business;
 };
 
 #endif

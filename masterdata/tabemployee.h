@@ -1,10 +1,8 @@
 #ifndef TABEMPLOYEE_H
 #define TABEMPLOYEE_H
 
-#include "hyxtab.h"
+#include "entitylisttab.h"
 
-class BusinessEmployee;
-class TableModelEmployee;
 class QWidget;
 
 namespace Ui {
@@ -12,7 +10,7 @@ class TabEmployee;
 }
 
 // The employees list with add, edit and delete through the employee form.
-class TabEmployee : public HYXTab
+class TabEmployee : public EntityListTab
 {
     Q_OBJECT
 
@@ -20,27 +18,15 @@ public:
     explicit TabEmployee(QWidget *parent = nullptr);
     ~TabEmployee() override;
 
-    void refresh();
-
 protected:
+    HYXEntityModel *loadModel(const QString &filter) override;
+    HYXDialog *createForm() override;
+    QString deleteQuestion(HYXEntity *record) const override;
+    void listShown() override;
     void retranslate() override;
 
-private Q_SLOTS:
-    void on_btnSearch_clicked();
-    void on_btnRefresh_clicked();
-    void on_btnClose_clicked();
-    void on_btnAdd_clicked();
-    void on_btnEdit_clicked();
-    void on_btnDelete_clicked();
-
 private:
-    void editEmployee(int id);
-    void deleteEmployee(int id);
-    void dropModel();
-
     Ui::TabEmployee *ui;
-    TableModelEmployee *m_model = nullptr;
-    BusinessEmployee *m_business;
 };
 
 #endif

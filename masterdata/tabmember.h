@@ -1,10 +1,8 @@
 #ifndef TABMEMBER_H
 #define TABMEMBER_H
 
-#include "hyxtab.h"
+#include "entitylisttab.h"
 
-class BusinessMember;
-class TableModelMember;
 class QWidget;
 
 namespace Ui {
@@ -12,7 +10,7 @@ class TabMember;
 }
 
 // The members list with add, edit and delete through the member form.
-class TabMember : public HYXTab
+class TabMember : public EntityListTab
 {
     Q_OBJECT
 
@@ -20,27 +18,15 @@ public:
     explicit TabMember(QWidget *parent = nullptr);
     ~TabMember() override;
 
-    void refresh();
-
 protected:
+    HYXEntityModel *loadModel(const QString &filter) override;
+    HYXDialog *createForm() override;
+    QString deleteQuestion(HYXEntity *record) const override;
+    void listShown() override;
     void retranslate() override;
 
-private Q_SLOTS:
-    void on_btnSearch_clicked();
-    void on_btnAdd_clicked();
-    void on_btnEdit_clicked();
-    void on_btnDelete_clicked();
-    void on_btnRefresh_clicked();
-    void on_btnClose_clicked();
-
 private:
-    void editMember(int id);
-    void deleteMember(int id);
-    void dropModel();
-
     Ui::TabMember *ui;
-    TableModelMember *m_model = nullptr;
-    BusinessMember *m_business;
 };
 
 #endif

@@ -1,10 +1,8 @@
 #ifndef TABSUPPLIER_H
 #define TABSUPPLIER_H
 
-#include "hyxtab.h"
+#include "entitylisttab.h"
 
-class BusinessSupplier;
-class TableModelSupplier;
 class QWidget;
 
 namespace Ui {
@@ -12,7 +10,7 @@ class TabSupplier;
 }
 
 // The suppliers list with add, edit and delete through the supplier form.
-class TabSupplier : public HYXTab
+class TabSupplier : public EntityListTab
 {
     Q_OBJECT
 
@@ -20,27 +18,15 @@ public:
     explicit TabSupplier(QWidget *parent = nullptr);
     ~TabSupplier() override;
 
-    void refresh();
-
 protected:
+    HYXEntityModel *loadModel(const QString &filter) override;
+    HYXDialog *createForm() override;
+    QString deleteQuestion(HYXEntity *record) const override;
+    void listShown() override;
     void retranslate() override;
 
-private Q_SLOTS:
-    void on_btnSearch_clicked();
-    void on_btnAdd_clicked();
-    void on_btnEdit_clicked();
-    void on_btnDelete_clicked();
-    void on_btnRefresh_clicked();
-    void on_btnClose_clicked();
-
 private:
-    void editSupplier(int id);
-    void deleteSupplier(int id);
-    void dropModel();
-
     Ui::TabSupplier *ui;
-    TableModelSupplier *m_model = nullptr;
-    BusinessSupplier *m_business;
 };
 
 #endif

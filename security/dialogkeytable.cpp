@@ -26,8 +26,7 @@ DialogKeyTable::~DialogKeyTable()
 
 void DialogKeyTable::setEntity(HYXEntity *entity)
 {
-    m_entity = static_cast<EntityKey *>(entity);
-    if (!m_entity)
+    if (!takeEntity(m_entity, entity))
         return;
     ui->lblName->setText(m_entity->getKeyName());
     ui->txtNextId->setText(QString::number(m_entity->getNextId()));

@@ -24,7 +24,6 @@ public:
     ~DialogKeyTable() override;
 
     bool validate() override;
-    // The row stays owned by its caller.
     void setEntity(HYXEntity *entity) override;
     HYXEntity *getEntity() override;
     bool save() override;

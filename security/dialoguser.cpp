@@ -24,7 +24,6 @@ DialogUser::DialogUser(QWidget *parent)
 
 DialogUser::~DialogUser()
 {
-    delete m_user;
     delete ui;
 }
 
@@ -38,10 +37,7 @@ void DialogUser::loadGroups()
 
 void DialogUser::setEntity(HYXEntity *entity)
 {
-    auto user = qobject_cast<EntityUser *>(entity);
-    if (m_user != user)
-        delete m_user;
-    m_user = user;
+    EntityUser *user = takeEntity(m_user, entity);
     m_editing = user != nullptr;
     if (!user)
         return;

@@ -26,7 +26,6 @@ public:
     ~DialogUser() override;
 
     void loadGroups();
-    // Takes ownership of the user.
     void setEntity(HYXEntity *entity) override;
     HYXEntity *getEntity() override;
     bool validate() override;

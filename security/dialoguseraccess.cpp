@@ -18,7 +18,6 @@ DialogUserAccess::DialogUserAccess(QWidget *parent)
 
 DialogUserAccess::~DialogUserAccess()
 {
-    delete m_entity;
     delete ui;
 }
 
@@ -29,10 +28,7 @@ bool DialogUserAccess::validate()
 
 void DialogUserAccess::setEntity(HYXEntity *entity)
 {
-    if (m_entity != entity)
-        delete m_entity;
-    m_entity = static_cast<EntityAccess *>(entity);
-    if (!m_entity)
+    if (!takeEntity(m_entity, entity))
         return;
     EntityUserGroup *group = m_entity->getGroup();
     EntityPermission *permission = m_entity->getPermission();

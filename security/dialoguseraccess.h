@@ -19,7 +19,6 @@ public:
     ~DialogUserAccess() override;
 
     bool validate() override;
-    // Takes ownership of the grant row; it dies with the form.
     void setEntity(HYXEntity *entity) override;
     HYXEntity *getEntity() override;
     bool save() override;

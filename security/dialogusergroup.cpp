@@ -19,16 +19,12 @@ DialogUserGroup::DialogUserGroup(QWidget *parent)
 
 DialogUserGroup::~DialogUserGroup()
 {
-    delete m_group;
     delete ui;
 }
 
 void DialogUserGroup::setEntity(HYXEntity *entity)
 {
-    auto group = qobject_cast<EntityUserGroup *>(entity);
-    if (m_group != group)
-        delete m_group;
-    m_group = group;
+    EntityUserGroup *group = takeEntity(m_group, entity);
     m_editing = group != nullptr;
     if (!group)
         return;

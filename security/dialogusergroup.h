@@ -21,7 +21,6 @@ public:
     explicit DialogUserGroup(QWidget *parent = nullptr);
     ~DialogUserGroup() override;
 
-    // Takes ownership of the group.
     void setEntity(HYXEntity *entity) override;
     HYXEntity *getEntity() override;
     bool validate() override;

@@ -22,4 +22,7 @@ void registerSecurityScreens()
     AccessCheck::check = [](const QString &businessName, int permissionKey) {
         return BusinessUserAccess::checkAccess(businessName, permissionKey, nullptr);
     };
+    AccessCheck::checkRecord = [](const QString &businessName, int permissionKey, HYXEntity *record) {
+        return BusinessUserAccess::checkAccess(businessName, permissionKey, record);
+    };
 }

@@ -7,7 +7,10 @@
 #include "businessuseraccess.h"
 #include "dialogkeytable.h"
 #include "entitykey.h"
+#include "recordaccess.h"
 #include "tablemodelkeytable.h"
+
+#include <memory>
 
 TabKeyTable::TabKeyTable(QWidget *parent)
     : HYXTab(parent)
@@ -20,18 +23,16 @@ TabKeyTable::TabKeyTable(QWidget *parent)
 
 TabKeyTable::~TabKeyTable()
 {
-    deleteModel();
     delete ui;
 }
 
 void TabKeyTable::refresh()
 {
-    deleteModel();
     const QList<EntityKey *> keys = m_business->findAll(QString());
     if (m_business->hasErrors())
         AppMessageBox::critical(this, tr("Error"), m_business->errorString());
     m_model = new TableModelKeyTable(keys, this);
-    setupTableView(ui->tbl, m_model);
+    showModel(ui->tbl, m_model);
     ui->tbl->setColumnWidth(2, 130);
     ui->tbl->setColumnWidth(3, 130);
 }
@@ -58,29 +59,15 @@ void TabKeyTable::on_btnClose_clicked()
 
 void TabKeyTable::editKey(int id)
 {
-    auto key = static_cast<EntityKey *>(m_business->find(id));
-    if (!key) {
-        m_business->clearErrors();
-        AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(id));
-        return;
-    }
     // The row itself is what is edited, so an OWNER grant counts for rows
     // its holder created.
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessKey::UPDATE_KEY, key))
+    std::unique_ptr<HYXEntity> key = RecordAccess::load(this, m_business, BusinessKey::UPDATE_KEY, id);
+    if (!key)
         return;
     DialogKeyTable dialog;
-    dialog.setEntity(key);
+    dialog.setEntity(key.release());
     dialog.exec();
     refresh();
-}
-
-void TabKeyTable::deleteModel()
-{
-    if (!m_model)
-        return;
-    m_model->clear();
-    delete m_model;
-    m_model = nullptr;
 }
 
 void TabKeyTable::retranslate()

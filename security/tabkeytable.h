@@ -3,6 +3,8 @@
 
 #include "hyxtab.h"
 
+#include <QPointer>
+
 class BusinessKey;
 class TableModelKeyTable;
 namespace Ui {
@@ -30,12 +32,11 @@ private slots:
     void on_btnClose_clicked();
 
 private:
-    void deleteModel();
     void editKey(int id);
 
     Ui::TabKeyTable *ui;
     BusinessKey *m_business = nullptr;
-    TableModelKeyTable *m_model = nullptr;
+    QPointer<TableModelKeyTable> m_model;
 };
 
 #endif

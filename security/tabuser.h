@@ -1,10 +1,8 @@
 #ifndef TABUSER_H
 #define TABUSER_H
 
-#include "hyxtab.h"
+#include "entitylisttab.h"
 
-class BusinessUser;
-class TableModelUser;
 class QWidget;
 
 namespace Ui {
@@ -12,7 +10,7 @@ class TabUser;
 }
 
 // The users list with add, edit and delete through the user form.
-class TabUser : public HYXTab
+class TabUser : public EntityListTab
 {
     Q_OBJECT
 
@@ -20,27 +18,17 @@ public:
     explicit TabUser(QWidget *parent = nullptr);
     ~TabUser() override;
 
-    void refresh();
-
 protected:
+    HYXEntityModel *loadModel(const QString &filter) override;
+    // The typed text as it is: the user finder matches it without regard to
+    // case itself.
+    QString filterText() const override;
+    HYXDialog *createForm() override;
+    QString deleteQuestion(HYXEntity *record) const override;
     void retranslate() override;
 
-private Q_SLOTS:
-    void on_btnSearch_clicked();
-    void on_btnClose_clicked();
-    void on_btnAdd_2_clicked();
-    void on_btnEdit_clicked();
-    void on_btnDelete_clicked();
-    void on_btnRefresh_clicked();
-
 private:
-    void editUser(int id);
-    void deleteUser(int id);
-    void dropModel();
-
     Ui::TabUser *ui;
-    TableModelUser *m_model = nullptr;
-    BusinessUser *m_business;
 };
 
 #endif

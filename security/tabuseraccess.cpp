@@ -33,7 +33,6 @@ TabUserAccess::TabUserAccess(QWidget *parent)
 
 TabUserAccess::~TabUserAccess()
 {
-    deleteModel();
     delete ui;
 }
 
@@ -151,26 +150,16 @@ void TabUserAccess::loadPermissions()
 {
     if (QListWidgetItem *item = ui->lvBusiness->currentItem()) {
         const int businessId = item->data(Qt::UserRole).toInt();
-        deleteModel();
         const QList<EntityPermission *> permissions = m_permission->getPermissionByBusiness(businessId);
         if (m_permission->hasErrors())
             AppMessageBox::critical(this, tr("Error"), m_permission->errorString());
         m_model = new TableModelUserAccess(permissions, this);
         m_model->setGroupId(currentGroupId());
-        setupTableView(ui->tblPermission, m_model);
+        showModel(ui->tblPermission, m_model);
         ui->lblCount->setText(QString::number(permissions.size()) + tr(" Items"));
     }
     ui->tblPermission->setColumnWidth(1, 200);
     ui->tblPermission->setFocus(Qt::OtherFocusReason);
-}
-
-void TabUserAccess::deleteModel()
-{
-    if (!m_model)
-        return;
-    m_model->clear();
-    delete m_model;
-    m_model = nullptr;
 }
 
 int TabUserAccess::currentGroupId() const

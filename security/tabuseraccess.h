@@ -3,6 +3,8 @@
 
 #include "hyxtab.h"
 
+#include <QPointer>
+
 class BusinessPermission;
 class BusinessUserAccess;
 class BusinessUserGroup;
@@ -35,13 +37,12 @@ private:
     void loadGroups();
     void loadBusinesses();
     void loadPermissions();
-    void deleteModel();
     int currentGroupId() const;
     // Opens the form for one permission; true when a grant was stored.
     bool editGrant(int permissionId, int groupId);
 
     Ui::TabUserAccess *ui;
-    TableModelUserAccess *m_model = nullptr;
+    QPointer<TableModelUserAccess> m_model;
     BusinessPermission *m_permission = nullptr;
     BusinessUserGroup *m_userGroup = nullptr;
     BusinessUserAccess *m_userAccess = nullptr;

@@ -1,10 +1,8 @@
 #ifndef TABUSERGROUP_H
 #define TABUSERGROUP_H
 
-#include "hyxtab.h"
+#include "entitylisttab.h"
 
-class BusinessUserGroup;
-class UserGroupTableModel;
 class QWidget;
 
 namespace Ui {
@@ -12,7 +10,7 @@ class TabUserGroup;
 }
 
 // The user groups list with add, rename and delete through the group form.
-class TabUserGroup : public HYXTab
+class TabUserGroup : public EntityListTab
 {
     Q_OBJECT
 
@@ -20,27 +18,14 @@ public:
     explicit TabUserGroup(QWidget *parent = nullptr);
     ~TabUserGroup() override;
 
-    void refresh();
-
 protected:
+    HYXEntityModel *loadModel(const QString &filter) override;
+    HYXDialog *createForm() override;
+    QString deleteQuestion(HYXEntity *record) const override;
     void retranslate() override;
 
-private Q_SLOTS:
-    void on_btnSearch_clicked();
-    void on_btnClose_clicked();
-    void on_btnAdd_clicked();
-    void on_btnEdit_clicked();
-    void on_btnDelete_clicked();
-    void on_btnRefresh_clicked();
-
 private:
-    void editGroup(int id);
-    void deleteGroup(int id);
-    void dropModel();
-
     Ui::TabUserGroup *ui;
-    UserGroupTableModel *m_model = nullptr;
-    BusinessUserGroup *m_business;
 };
 
 #endif

@@ -560,6 +560,17 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>ContactFields</name>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>DashboardSales</name>
     <message>
         <source>Invalid sort order: %1 %2</source>
@@ -768,10 +779,6 @@ Required permission: %1</translation>
         <translation>%</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>none</translation>
-    </message>
-    <message>
         <source>Enter the agent name</source>
         <translation>Enter the agent name</translation>
     </message>
@@ -798,10 +805,6 @@ Required permission: %1</translation>
     <message>
         <source>This agent code already used, please choose another code</source>
         <translation>This agent code already used, please choose another code</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -983,10 +986,6 @@ Required permission: %1</translation>
     <message>
         <source>This employee code is already in use, please enter another code</source>
         <translation>This employee code is already in use, please enter another code</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1410,10 +1409,6 @@ Required permission: %1</translation>
         <translation>This member code is already used please use another code</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Enter the discount between 0-100</source>
         <translation>Enter the discount between 0-100</translation>
     </message>
@@ -1578,10 +1573,6 @@ Required permission: %1</translation>
         <translation>Description :</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>none</translation>
-    </message>
-    <message>
         <source>Enter the supplier name</source>
         <translation>Enter the supplier name</translation>
     </message>
@@ -1604,10 +1595,6 @@ Required permission: %1</translation>
     <message>
         <source>This supplier code is already in use please use another code</source>
         <translation>This supplier code is already in use please use another code</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +1763,21 @@ Required permission: %1</translation>
     <message>
         <source>Cost of Sales</source>
         <translation>Cost of Sales</translation>
+    </message>
+</context>
+<context>
+    <name>EntityListTab</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -2682,14 +2684,6 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>F5</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Items</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this agent: %1 ?</source>
         <translation>Are you sure you want to delete this agent: %1 ?</translation>
     </message>
@@ -2751,14 +2745,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>F5</source>
         <translation>F5</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Items</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this account: %1 ?</source>
@@ -2833,14 +2819,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>F5</source>
         <translation>F5</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Items</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this employee: %1 ?</source>
@@ -2996,14 +2974,6 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>All</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Items</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this item: %1 ?</source>
         <translation>Are you sure you want to delete this item: %1 ?</translation>
     </message>
@@ -3065,14 +3035,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Esc</source>
         <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Items</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item: %1 ?</source>
@@ -3168,10 +3130,6 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
-    <message>
-        <source>Can not find entity with id: %1</source>
-        <translation>Can not find entity with id: %1</translation>
-    </message>
 </context>
 <context>
     <name>TabMeja</name>
@@ -3230,14 +3188,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Return</source>
         <translation>Return</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Items</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this table: %1 ?</source>
@@ -3303,14 +3253,6 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>F5</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Items</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this member: %1 ?</source>
         <translation>Are you sure you want to delete this member: %1 ?</translation>
     </message>
@@ -3372,14 +3314,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Esc</source>
         <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Items</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this unit: %1 ?</source>
@@ -3551,14 +3485,6 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>F5</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Items</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this supplier: %1 ?</source>
         <translation>Are you sure you want to delete this supplier: %1 ?</translation>
     </message>
@@ -3620,14 +3546,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>F5</source>
         <translation>F5</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Items</translation>
     </message>
     <message>
         <source>Are you sure, you want to delete user: %1</source>
@@ -3742,14 +3660,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>F5</source>
         <translation>F5</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source> Items</source>
-        <translation> Items</translation>
     </message>
     <message>
         <source>Are you sure, you want to delete user group: %1</source>

@@ -1,6 +1,8 @@
 #ifndef HYXDIALOG_H
 #define HYXDIALOG_H
 
+#include "hyxentity.h"
+
 #include <QDialog>
 #include <QList>
 #include <QMap>
@@ -17,6 +19,12 @@ class QWidget;
 // Base of every edit form: a modal dialog that edits one entity. On OK the
 // form validates itself, collects its messages per widget and shows them all
 // in one box; a valid form may save itself before it closes.
+//
+// Ownership: a form owns the entity it edits, the one given to setEntity (or
+// exec) as well as the one getEntity makes when it was given none. Callers
+// hand it over (release()) and never use it after the form is gone. The
+// entity becomes the form's child (takeEntity), so a clearing of loaded
+// entities while the form is open leaves it alone.
 class HYXDialog : public QDialog
 {
     Q_OBJECT
@@ -31,6 +39,7 @@ public:
 
     virtual bool validate() = 0;
     virtual HYXEntity *getEntity() = 0;
+    // Takes the entity over; null leaves the form empty.
     virtual void setEntity(HYXEntity *entity) = 0;
     virtual bool save();
     using QDialog::exec;
@@ -48,6 +57,23 @@ public Q_SLOTS:
     void done(int r) override;
 
 protected:
+    // Makes entity the one the form holds in held, as its child; the entity
+    // held before is deleted. Null (or an entity of another class, which is
+    // deleted) leaves held null.
+    template<class T>
+    T *takeEntity(T *&held, HYXEntity *entity)
+    {
+        T *typed = qobject_cast<T *>(entity);
+        if (entity && !typed)
+            delete entity;
+        if (held != typed)
+            delete held;
+        held = typed;
+        if (typed)
+            static_cast<QObject *>(typed)->setParent(this);
+        return typed;
+    }
+
     // Watches the widgets that exist when it runs; the constructor runs it
     // before a form builds its widgets.
     void installEventFilters();

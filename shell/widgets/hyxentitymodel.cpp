@@ -14,7 +14,10 @@ HYXEntityModel::HYXEntityModel(QObject *parent)
     moneyType();
 }
 
-HYXEntityModel::~HYXEntityModel() = default;
+HYXEntityModel::~HYXEntityModel()
+{
+    deleteEntitiesNotIn({});
+}
 
 int HYXEntityModel::moneyType()
 {

@@ -15,12 +15,12 @@ class HYXEntity;
 // is a source text marked with QT_TR_NOOP, translated in the concrete model's
 // context whenever it is shown, so a list follows a language change.
 //
-// Ownership: the listed entities are children of the context's entity parent,
-// and what a row's joins loaded with it (a user's group) is the row's child.
-// The model takes the rows over for deletion: clear() deletes them, and so
-// does setEntities() for the rows it replaces. The destructor deletes none (the
-// screens clear the model first). Rows whose entity was freed elsewhere (a
-// clearing of the entity parent) read as null, never as a dangling pointer.
+// Ownership (the rule in hyxdatamapper.h): a model owns the rows given to it.
+// clear() deletes them, setEntities() deletes the rows it replaces, and the
+// destructor deletes those left; what a row's joins loaded with it (a user's
+// group) is the row's child and goes with it. Rows whose entity was freed
+// elsewhere (a clearing of the entity parent) read as null, never as a
+// dangling pointer.
 class HYXEntityModel : public QAbstractTableModel
 {
     Q_OBJECT

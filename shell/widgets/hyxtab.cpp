@@ -51,6 +51,21 @@ void HYXTab::setupTableView(QTableView *view, HYXEntityModel *model)
     view->setStyleSheet(QStringLiteral("alternate-background-color: #D4D4D4;background-color: white;"));
 }
 
+void HYXTab::showModel(QTableView *view, HYXEntityModel *model)
+{
+    const QPointer<HYXEntityModel> previous = m_shownModels.value(view);
+    model->setParent(this);
+    m_shownModels.insert(view, model);
+    setupTableView(view, model);
+    if (previous != model)
+        delete previous.data();
+}
+
+void HYXTab::dropModel(QTableView *view)
+{
+    delete m_shownModels.take(view).data();
+}
+
 QList<int> HYXTab::selectedIds(QTableView *view, QAbstractItemModel *model)
 {
     QList<int> ids;

@@ -1,7 +1,9 @@
 #ifndef HYXTAB_H
 #define HYXTAB_H
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QAbstractItemModel;
@@ -32,6 +34,12 @@ public:
     // showed before, when this tab made it, is deleted: a list that reloads
     // keeps one proxy, not one per reload. The model keeps its own owner.
     void setupTableView(QTableView *view, HYXEntityModel *model);
+    // Shows the model as setupTableView does and takes it over as the tab's
+    // child: the model this call gave the view before is deleted, rows and
+    // all, so a reload frees what the last one loaded.
+    void showModel(QTableView *view, HYXEntityModel *model);
+    // Deletes the model showModel gave the view; the view shows no rows.
+    void dropModel(QTableView *view);
 
     // The selected rows as the user sees them, mapped through the view's
     // proxy to rows of the model: the display value of column 0, the
@@ -58,6 +66,8 @@ protected:
     virtual void retranslate();
 
 private:
+    QHash<QTableView *, QPointer<HYXEntityModel>> m_shownModels;
+
     static QList<int> selectedSourceRows(QTableView *view, const QAbstractItemModel *model);
 };
 

@@ -1,3 +1,4 @@
+#include "appcontext.h"
 #include "businessitem.h"
 #include "entityitem.h"
 #include "inventorymodule.h"
@@ -112,6 +113,33 @@ private Q_SLOTS:
         lookup.doneCompletion();
         QVERIFY(!lookup.getSelectedEntity());
         QVERIFY(lookup.selectedText().isEmpty());
+    }
+
+    void searchesFreeTheirRowsAndSurviveAClearing()
+    {
+        QLineEdit edit;
+        auto lookup = std::make_unique<ItemTextBox>(&edit, PosBusinessRegistry::instance()->getItem());
+        QObject *loaded = AppContext::instance()->getEntityParent();
+        const int before = loaded->children().size();
+        lookup->search(QString());
+        const int rows = lookup->rowCount();
+        QVERIFY(rows > 1);
+        QCOMPARE(loaded->children().size(), before + rows);
+        lookup->search(QString());
+        QCOMPARE(loaded->children().size(), before + rows);
+        lookup->popup()->setCurrentItem(lookup->popup()->topLevelItem(0));
+        lookup->doneCompletion();
+        QVERIFY(lookup->getSelectedEntity());
+
+        // What a clearing of loaded entities freed reads as nothing.
+        AppContext::instance()->clearMemory();
+        QVERIFY(!lookup->getSelectedEntity());
+        QCOMPARE(lookup->itemData(0, 0).toString(), QString());
+        QVERIFY(lookup->selectedText().isEmpty());
+        lookup->search(QString());
+        QCOMPARE(lookup->rowCount(), rows);
+        lookup.reset();
+        QVERIFY(AppContext::instance()->getEntityParent()->children().isEmpty());
     }
 };
 

@@ -542,7 +542,7 @@ void TestItemTypeAndUnitScreens::itemTypeModelKeepsListOrder()
         types << type;
     }
     auto model = new TableModelJenisItem(types, this);
-    QCOMPARE(model->parent(), static_cast<QObject *>(nullptr));
+    QCOMPARE(model->parent(), static_cast<QObject *>(this));
     QCOMPARE(model->columnCount(), 3);
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Code"));
     for (int row = 0; row < types.size(); ++row) {

@@ -5,6 +5,9 @@
 #include "businessagent.h"
 #include "datamapperagent.h"
 #include "datamapperbank.h"
+#include "dialogagent.h"
+#include "entityagent.h"
+#include "entitybank.h"
 #include "entityaccess.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
@@ -16,6 +19,7 @@
 #include "testdatabase.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QtTest>
@@ -56,6 +60,7 @@ private slots:
     void editAgent_data();
     void editAgent();
     void staleEditKeepsFormOpen();
+    void chosenAccountOutlivesAClearing();
     void deleteAsksForEachAndReloadsOnce();
     void accessRefused_data();
     void accessRefused();
@@ -354,6 +359,28 @@ void TestAgentScreens::staleEditKeepsFormOpen()
     QCOMPARE(answers.last().icon, QMessageBox::Critical);
     QVERIFY2(answers.last().text.contains(QStringLiteral("has been deleted")), qPrintable(answers.last().text));
     QCOMPARE(agentCount(), 2);
+}
+
+void TestAgentScreens::chosenAccountOutlivesAClearing()
+{
+    login();
+    DialogAgent form;
+    form.setEntity(PosBusinessRegistry::instance()->getAgent()->findByCode(QStringLiteral("ag2")));
+    Form::choose(&form, "ddlBank", QStringLiteral("Commisions and Fees Expense"));
+    auto agent = static_cast<EntityAgent *>(form.getEntity());
+    QPointer<EntityBank> account = agent->getBank();
+    QVERIFY(account);
+
+    // The form's agent and the account it links survive a clearing of
+    // loaded entities, and go with the form.
+    AppContext::instance()->clearMemory();
+    QVERIFY(account);
+    QCOMPARE(agent->getBank()->getKode(), QStringLiteral("6650"));
+    QVERIFY(form.save());
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select b.kode from agent a join bank b on b.id = a.bank_id "
+                                                 "where a.kode = 'ag2'"))
+                 .toString(),
+             QStringLiteral("6650"));
 }
 
 void TestAgentScreens::deleteAsksForEachAndReloadsOnce()

@@ -6,10 +6,13 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -61,7 +64,7 @@ public:
     void setEntity(HYXEntity *e) override
     {
         ++setEntityCalls;
-        entity = qobject_cast<EntitySample *>(e);
+        takeEntity(entity, e);
         name->setText(entity ? entity->getName() : QString());
         quantity->setValue(entity ? entity->getQuantity() : 0);
     }
@@ -98,6 +101,7 @@ private Q_SLOTS:
     void secondConfirmShowsOnlyCurrentMessages();
     void cancelAfterErrorsCloses();
     void execByKeyWithoutFinderGetsNoEntity();
+    void formOwnsTheEntityItEdits();
     void returnInNumberFieldConfirmsWithParsedValue();
 
 private:
@@ -186,16 +190,16 @@ void TestDialogBase::cancelAfterErrorsCloses()
 {
     MessageBoxAnswers answers;
     SampleForm form;
-    EntitySample sample;
-    sample.setName(QStringLiteral("Tea"));
-    sample.setQuantity(2);
+    auto sample = new EntitySample;
+    sample->setName(QStringLiteral("Tea"));
+    sample->setQuantity(2);
     QTimer::singleShot(0, &form, [&form]() {
         form.name->clear();
         QTest::mouseClick(form.okButton(), Qt::LeftButton);
         QTest::mouseClick(form.cancelButton(), Qt::LeftButton);
     });
 
-    QVERIFY(!form.exec(&sample));
+    QVERIFY(!form.exec(sample));
     QCOMPARE(answers.count(), 1);
     QCOMPARE(form.result(), int(QDialog::Rejected));
     // Cancel does not validate again: the earlier messages are still there.
@@ -206,9 +210,9 @@ void TestDialogBase::cancelAfterErrorsCloses()
 void TestDialogBase::execByKeyWithoutFinderGetsNoEntity()
 {
     SampleForm form;
-    EntitySample sample;
-    sample.setName(QStringLiteral("Tea"));
-    form.setEntity(&sample);
+    QPointer<EntitySample> sample = new EntitySample;
+    sample->setName(QStringLiteral("Tea"));
+    form.setEntity(sample);
     QTimer::singleShot(0, &form, [&form]() {
         QTest::keyClicks(form.name, QStringLiteral("Coffee"));
         QTest::keyClicks(form.quantity, QStringLiteral("4"));
@@ -219,9 +223,31 @@ void TestDialogBase::execByKeyWithoutFinderGetsNoEntity()
     QCOMPARE(form.setEntityCalls, 2);
     // The form was given no entity, so it made its own.
     auto *made = qobject_cast<EntitySample *>(form.getEntity());
-    QVERIFY(made && made != &sample);
+    QVERIFY(made && made != sample);
     QCOMPARE(made->getName(), QStringLiteral("Coffee"));
-    QCOMPARE(sample.getName(), QStringLiteral("Tea"));
+    // The form owned the entity it held before.
+    QVERIFY(sample.isNull());
+}
+
+void TestDialogBase::formOwnsTheEntityItEdits()
+{
+    QObject *loaded = AppContext::instance()->getEntityParent();
+    QPointer<EntitySample> first = new EntitySample(loaded);
+    QPointer<EntitySample> second = new EntitySample(loaded);
+    auto form = std::make_unique<SampleForm>();
+
+    form->setEntity(first);
+    form->setEntity(first);
+    QVERIFY(!first.isNull());
+    form->setEntity(second);
+    QVERIFY(first.isNull());
+    // A clearing of loaded entities leaves the form's entity alone.
+    AppContext::instance()->clearMemory();
+    QVERIFY(!second.isNull());
+    QCOMPARE(form->getEntity(), static_cast<HYXEntity *>(second.data()));
+
+    form.reset();
+    QVERIFY(second.isNull());
 }
 
 void TestDialogBase::returnInNumberFieldConfirmsWithParsedValue()

@@ -66,6 +66,7 @@ private slots:
     void clearDeletesSharedEntityOnce();
     void setEntitiesRefillsAndFreesOldRows();
     void setEntitiesWithSameListChangesNothing();
+    void destructorDeletesRowsOnce();
     void rowsFreedElsewhereReadAsEmpty();
     void reloadFromDatabaseKeepsMemoryFlat();
 
@@ -233,6 +234,22 @@ void TestEntityModel::setEntitiesWithSameListChangesNothing()
     QCOMPARE(reset.count(), 0);
     QCOMPARE(owner.children().size(), 2);
     QCOMPARE(model.entities(), users);
+}
+
+void TestEntityModel::destructorDeletesRowsOnce()
+{
+    QObject owner;
+    const QList<HYXEntity *> users = makeUsers(&owner, {1, 2});
+    const QList<QPointer<HYXEntity>> rows = guard(users);
+    // The first user is listed twice; the second is freed elsewhere first.
+    auto model = new UserModel({users.at(0), users.at(1), users.at(0)});
+    delete users.at(1);
+
+    delete model;
+
+    for (const QPointer<HYXEntity> &row : rows)
+        QVERIFY(row.isNull());
+    QVERIFY(owner.children().isEmpty());
 }
 
 void TestEntityModel::rowsFreedElsewhereReadAsEmpty()

@@ -1,7 +1,7 @@
 #include "recordaccess.h"
 
+#include "accesscheck.h"
 #include "appmessagebox.h"
-#include "businessuseraccess.h"
 #include "hyxbusinesslogic.h"
 #include "hyxentity.h"
 
@@ -13,7 +13,7 @@ std::unique_ptr<HYXEntity> RecordAccess::load(QWidget *parent, HYXBusinessLogic 
         AppMessageBox::information(parent, tr("Error"), tr("Can not find entity with id: %1").arg(id));
         return nullptr;
     }
-    if (!BusinessUserAccess::checkAccess(business->getName(), permissionKey, entity.get()))
+    if (!AccessCheck::checkRecord || !AccessCheck::checkRecord(business->getName(), permissionKey, entity.get()))
         return nullptr;
     return entity;
 }

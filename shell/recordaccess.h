@@ -10,7 +10,8 @@ class HYXEntity;
 class QWidget;
 
 // Loads a record chosen on a list screen by its id and asks the access check
-// with it, so that an OWNER grant covers only the user's own records. Tells
+// (AccessCheck::checkRecord) with it, so that an OWNER grant covers only the
+// user's own records. The caller owns the record. Tells
 // the user when the record is gone meanwhile. Null when the action must not
 // go on (the refusal has been shown).
 class RecordAccess
