@@ -563,7 +563,7 @@ Hak akses yang diperlukan: %1</translation>
     <name>ContactFields</name>
     <message>
         <source>none</source>
-        <translation type="unfinished">tidak ada</translation>
+        <translation>tidak ada</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1773,11 +1773,11 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source> Items</source>
-        <translation type="unfinished"> Data</translation>
+        <translation> Data</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Hapus</translation>
+        <translation>Hapus</translation>
     </message>
 </context>
 <context>
