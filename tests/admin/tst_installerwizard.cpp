@@ -4,23 +4,24 @@
 #include "appinstallerwizard.h"
 #include "businessuser.h"
 #include "databasemanager.h"
+#include "formdriver.h"
 #include "hyxsimpleencrypt.h"
 #include "messageboxanswers.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
-#include "wizarddriver.h"
 
 #include <QFile>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWizard>
 #include <QtTest>
 
 #include <memory>
 
-using WizardDriver::press;
-using WizardDriver::type;
+using Form::press;
+using Form::type;
 
 namespace {
 
@@ -140,8 +141,8 @@ void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
 
     // Written before the installation runs.
     QVERIFY(QFile::exists(settingsPath()));
-    QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
-    const QString status = WizardDriver::status(m_wizard.get(), "ConclusionPage");
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
+    const QString status = Form::status(m_wizard.get(), "ConclusionPage");
     QVERIFY2(status.startsWith(QStringLiteral("[0%] Initializing...")), qPrintable(status));
     QVERIFY2(!status.contains(QStringLiteral(" error: ")), qPrintable(status));
     QCOMPARE(answers.count(), 0);
@@ -196,7 +197,7 @@ void TestInstallerWizard::existingTablesNeedConfirmation()
         return;
     }
     QCOMPARE(m_wizard->currentId(), 4);
-    QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'tavo'")).toInt(), 1);
 }
 
