@@ -164,17 +164,23 @@ void shortcut(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers)
 bool waitForClicks(int timeout)
 {
     const auto pressed = []() {
+        QList<QAbstractButton *> buttons;
         const QList<QWidget *> widgets = QApplication::allWidgets();
         for (QWidget *widget : widgets) {
             auto button = qobject_cast<QAbstractButton *>(widget);
             if (button && button->isDown())
-                return true;
+                buttons.append(button);
         }
-        return false;
+        return buttons;
     };
     // A posted key press arrives first, and presses its button.
     QTest::qWait(0);
-    const bool released = QTest::qWaitFor([&]() { return !pressed(); }, timeout);
+    // The press animation only shows the click: a second animated click
+    // restarts its release timer, so the button is released at once, with
+    // one click as before.
+    for (QAbstractButton *button : pressed())
+        button->animateClick(0);
+    const bool released = QTest::qWaitFor([&]() { return pressed().isEmpty(); }, timeout);
     // What the click left queued (focus changes, deletions) happens too.
     QTest::qWait(0);
     return released;

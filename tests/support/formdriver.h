@@ -79,9 +79,10 @@ bool activate(QWidget *widget);
 // click that a button's shortcut starts has happened, with everything it
 // opened.
 void shortcut(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// A button's shortcut clicks it after a short press animation (as does a key
-// event posted for a double click); this waits until no button is pressed
-// any more. False if one stayed pressed for the whole timeout.
+// A button's shortcut (also one a double click posts) presses the button and
+// clicks it after a short animation; this cuts the animation short and waits
+// until no button is pressed any more, so the click and everything it opened
+// have happened. False if one stayed pressed for the whole timeout.
 bool waitForClicks(int timeout = 10000);
 
 // Clicks the rows whose column 1 shows one of the texts (Ctrl held after the
