@@ -1,11 +1,11 @@
 #include "appcontext.h"
 #include "appinstallerwizard.h"
 #include "databasemanager.h"
+#include "formdriver.h"
 #include "hyxsimpleencrypt.h"
 #include "messageboxanswers.h"
 #include "pgclientprogram.h"
 #include "testdatabase.h"
-#include "wizarddriver.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,12 +17,13 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWizard>
 #include <QtTest>
 
 #include <memory>
 
-using WizardDriver::press;
-using WizardDriver::type;
+using Form::press;
+using Form::type;
 
 namespace {
 
@@ -143,7 +144,7 @@ void TestClientPrograms::runRestore(const QString &password, const QString &file
     QVERIFY(type(m_wizard.get(), RestorePage, "txtBackupFile", file));
     QVERIFY(!m_wizard->button(QWizard::NextButton)->isEnabled());
     QVERIFY(type(m_wizard.get(), RestorePage, "txtRestoreDBName", database));
-    auto *createBox = WizardDriver::widget<QCheckBox>(m_wizard.get(), RestorePage, "cbCreateDB");
+    auto *createBox = Form::widget<QCheckBox>(m_wizard.get(), RestorePage, "cbCreateDB");
     QVERIFY(createBox);
     if (createDb)
         QTest::mouseClick(createBox, Qt::LeftButton, {}, QPoint(4, createBox->height() / 2));
@@ -225,12 +226,12 @@ void TestClientPrograms::restoreFromBackup()
     if (QTest::currentTestFailed())
         return;
     // No second restore beside the first, and no leaving while it runs.
-    QVERIFY(WizardDriver::jobLocked(m_wizard.get()));
+    QVERIFY(Form::jobLocked(m_wizard.get()));
     QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, 60000);
     QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
     QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
 
-    const QString status = WizardDriver::status(m_wizard.get(), StatusPage);
+    const QString status = Form::status(m_wizard.get(), StatusPage);
     QCOMPARE(answers.last().title, QStringLiteral("Info"));
     QCOMPARE(answers.last().text, QStringLiteral("Your database has been successfully restored"));
     QStringList expected;
@@ -301,14 +302,14 @@ void TestClientPrograms::failedRunIsReported()
         qputenv("PATH", previousPath);
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), StatusPage).contains(expectedLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), StatusPage).contains(expectedLine), 60000);
     if (!boxText.isEmpty())
         QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, 10000);
     QTest::qWait(200);
     PgClientProgram::setToolsFolder(previousTools);
     qputenv("PATH", previousPath);
 
-    const QString status = WizardDriver::status(m_wizard.get(), StatusPage);
+    const QString status = Form::status(m_wizard.get(), StatusPage);
     QVERIFY2(!status.contains(QStringLiteral("exited with code: 0")) || failure == QLatin1String("exists"),
              qPrintable(status));
     QCOMPARE(status.contains(QStringLiteral("restoring your db...")), !createDb);

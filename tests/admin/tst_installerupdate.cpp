@@ -1,3 +1,4 @@
+#include "installmode.h"
 #include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "businessconfiguration.h"

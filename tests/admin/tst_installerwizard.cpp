@@ -4,23 +4,24 @@
 #include "appinstallerwizard.h"
 #include "businessuser.h"
 #include "databasemanager.h"
+#include "formdriver.h"
 #include "hyxsimpleencrypt.h"
 #include "messageboxanswers.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
-#include "wizarddriver.h"
 
 #include <QFile>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWizard>
 #include <QtTest>
 
 #include <memory>
 
-using WizardDriver::press;
-using WizardDriver::type;
+using Form::press;
+using Form::type;
 
 namespace {
 
@@ -146,12 +147,12 @@ void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
     QVERIFY(QFile::permissions(settingsPath()) & QFileDevice::ReadOwner);
     // While it runs, the wizard can neither be finished, left nor sent back
     // to start a second installation.
-    QVERIFY(WizardDriver::jobLocked(m_wizard.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
+    QVERIFY(Form::jobLocked(m_wizard.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
     QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
     QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
     QVERIFY(m_wizard->button(QWizard::CancelButton)->isEnabled());
-    const QString status = WizardDriver::status(m_wizard.get(), "ConclusionPage");
+    const QString status = Form::status(m_wizard.get(), "ConclusionPage");
     QVERIFY2(status.startsWith(QStringLiteral("[0%] Initializing...")), qPrintable(status));
     QCOMPARE(status.count(QStringLiteral("Initializing...")), 1);
     QVERIFY2(!status.contains(QStringLiteral(" error: ")), qPrintable(status));
@@ -211,7 +212,7 @@ void TestInstallerWizard::existingTablesNeedConfirmation()
         return;
     }
     QCOMPARE(m_wizard->currentId(), 4);
-    QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'tavo'")).toInt(), 1);
 }
 

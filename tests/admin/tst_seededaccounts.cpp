@@ -1,3 +1,4 @@
+#include "installmode.h"
 #include "appcontext.h"
 #include "businessbank.h"
 #include "businessdataperusahaan.h"

@@ -1,3 +1,4 @@
+#include "installmode.h"
 #include "appcontext.h"
 #include "installerfixture.h"
 #include "masterdatamodule.h"

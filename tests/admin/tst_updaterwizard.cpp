@@ -1,12 +1,15 @@
+#include "installmode.h"
 #include "appcontext.h"
 #include "appdbupdaterwizard.h"
+#include "formdriver.h"
 #include "installerfixture.h"
 #include "messageboxanswers.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
-#include "wizarddriver.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QWizard>
 #include <QtTest>
 
 #include <memory>
@@ -63,7 +66,7 @@ void TestUpdaterWizard::cancelChangesNothing()
 {
     QCOMPARE(m_wizard->windowTitle(), QStringLiteral("KovarPOS DB Updater Wizard"));
     QCOMPARE(m_wizard->currentPage()->title(), QStringLiteral("Update DB"));
-    QVERIFY(WizardDriver::press(m_wizard.get(), QWizard::CancelButton));
+    QVERIFY(Form::press(m_wizard.get(), QWizard::CancelButton));
     QVERIFY(!m_wizard->isVisible());
     QCOMPARE(TestDatabase::scalar(VersionQuery).toString(), QStringLiteral("1.0"));
 }
@@ -94,16 +97,16 @@ void TestUpdaterWizard::updateReportsLines()
     MessageBoxAnswers answers;
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(WizardDriver::press(m_wizard.get(), QWizard::NextButton));
+    QVERIFY(Form::press(m_wizard.get(), QWizard::NextButton));
     // The page waits two seconds before it starts the update.
     QVERIFY(clock.elapsed() >= 2000);
     QCOMPARE(m_wizard->currentId(), 1);
     // While it runs, the wizard can neither be finished, left nor sent back
     // to start a second update.
-    QVERIFY(WizardDriver::jobLocked(m_wizard.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(WizardDriver::status(m_wizard.get(), "AppDBUpdateConclusion").endsWith(DoneLine), 60000);
+    QVERIFY(Form::jobLocked(m_wizard.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "AppDBUpdateConclusion").endsWith(DoneLine), 60000);
 
-    const QString status = WizardDriver::status(m_wizard.get(), "AppDBUpdateConclusion");
+    const QString status = Form::status(m_wizard.get(), "AppDBUpdateConclusion");
     QVERIFY2(status.startsWith(QStringLiteral("[0%] Initializing...")), qPrintable(status));
     QCOMPARE(status.contains(QStringLiteral("permissions error: ")), breakMigration);
     QCOMPARE(TestDatabase::scalar(VersionQuery).toString(), version);
@@ -111,7 +114,7 @@ void TestUpdaterWizard::updateReportsLines()
     QCOMPARE(status.count(QStringLiteral("Initializing...")), 1);
     QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
     QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
-    QVERIFY(WizardDriver::press(m_wizard.get(), QWizard::FinishButton));
+    QVERIFY(Form::press(m_wizard.get(), QWizard::FinishButton));
     QVERIFY(!m_wizard->isVisible());
     QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
 }

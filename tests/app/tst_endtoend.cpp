@@ -1,9 +1,8 @@
 #include "adminmodule.h"
 #include "appcontext.h"
-#include "appinstallerwizard.h"
 #include "databasemanager.h"
-#include "dialoglogin.h"
 #include "entityuser.h"
+#include "formdriver.h"
 #include "kovarapplication.h"
 #include "masterdatamodule.h"
 #include "mainwindow.h"
@@ -13,9 +12,10 @@
 #include "testdatabase.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWizard>
+#include <QWizardPage>
 #include <QtTest>
 
 namespace {
@@ -33,16 +34,6 @@ const QString AdminPassword = QStringLiteral("Kopi Tubruk 7");
 KovarApplication *application()
 {
     return static_cast<KovarApplication *>(QCoreApplication::instance());
-}
-
-void retype(QWidget *parent, const char *name, const QString &text)
-{
-    auto edit = parent->findChild<QLineEdit *>(QLatin1String(name));
-    QVERIFY2(edit, name);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 }
 
@@ -54,8 +45,8 @@ class TestEndToEnd : public QObject
     Q_OBJECT
 
 private:
-    // Plays the person: looks at what the program shows every 100 ms and
-    // does the next step. Returns a list of what it saw, in order.
+    // Plays the person through the start: the forms it shows, then the main
+    // window. Returns a list of what it saw, in order.
     QStringList drive(bool expectWizard);
 
 private Q_SLOTS:
@@ -78,72 +69,74 @@ void TestEndToEnd::initTestCase()
 QStringList TestEndToEnd::drive(bool expectWizard)
 {
     QStringList seen;
-    QTimer person;
-    person.setInterval(100);
-    bool waitingForInstall = false;
-    connect(&person, &QTimer::timeout, this, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto wizard = qobject_cast<AppInstallerWizard *>(modal)) {
-            if (!expectWizard) {
-                seen << QStringLiteral("unexpected wizard");
-                wizard->reject();
+    const auto expect = [&seen](QDialog *form, const char *className) {
+        if (form->inherits(className))
+            return true;
+        seen << QStringLiteral("unexpected ") + QString::fromLatin1(form->metaObject()->className());
+        return false;
+    };
+    FormDriver driver;
+    if (expectWizard) {
+        driver.onNextForm([&](QDialog *form) {
+            if (!expect(form, "AppInstallerWizard"))
                 return;
-            }
-            if (wizard->currentId() == 0) {
-                seen << QStringLiteral("wizard");
-                wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("rbFreshInstall"))->setChecked(true);
-                wizard->next();
-            } else if (wizard->currentId() == 2) {
-                QWizardPage *page = wizard->currentPage();
-                retype(page, "txtHostname", TestDatabase::host());
-                retype(page, "txtUsername", TestDatabase::user());
-                retype(page, "txtPassword", TestDatabase::password());
-                retype(page, "txtDBName", TestDatabase::currentName());
-                retype(page, "txtDBPort", QString::number(TestDatabase::port()));
-                retype(page, "txtAdminUsername", AdminName);
-                retype(page, "txtAdminPassword", AdminPassword);
-                seen << QStringLiteral("connection page");
-                wizard->next();
-            } else if (wizard->currentId() == 4) {
-                auto status = wizard->currentPage()->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus"));
-                if (!waitingForInstall) {
-                    waitingForInstall = true;
-                    seen << QStringLiteral("installing");
-                }
-                if (status && status->toPlainText().endsWith(QStringLiteral("Done. Please restart the app"))) {
-                    seen << (status->toPlainText().contains(QStringLiteral(" error: ")) ? QStringLiteral("install errors")
-                                                                                         : QStringLiteral("installed"));
-                    wizard->button(QWizard::FinishButton)->click();
-                }
-            }
+            auto wizard = static_cast<QWizard *>(form);
+            seen << QStringLiteral("wizard");
+            QCOMPARE(wizard->currentId(), 0);
+            wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("rbFreshInstall"))->setChecked(true);
+            wizard->next();
+            QCOMPARE(wizard->currentId(), 2);
+            QWizardPage *page = wizard->currentPage();
+            QVERIFY(Form::type(page, "txtHostname", TestDatabase::host()));
+            QVERIFY(Form::type(page, "txtUsername", TestDatabase::user()));
+            QVERIFY(Form::type(page, "txtPassword", TestDatabase::password()));
+            QVERIFY(Form::type(page, "txtDBName", TestDatabase::currentName()));
+            QVERIFY(Form::type(page, "txtDBPort", QString::number(TestDatabase::port())));
+            QVERIFY(Form::type(page, "txtAdminUsername", AdminName));
+            QVERIFY(Form::type(page, "txtAdminPassword", AdminPassword));
+            seen << QStringLiteral("connection page");
+            wizard->next();
+            QCOMPARE(wizard->currentId(), 4);
+            seen << QStringLiteral("installing");
+            auto status = wizard->currentPage()->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus"));
+            QVERIFY(status);
+            QVERIFY(QTest::qWaitFor(
+                [status] { return status->toPlainText().endsWith(QStringLiteral("Done. Please restart the app")); },
+                100000));
+            seen << (status->toPlainText().contains(QStringLiteral(" error: ")) ? QStringLiteral("install errors")
+                                                                               : QStringLiteral("installed"));
+            wizard->button(QWizard::FinishButton)->click();
+        });
+    }
+    driver.onNextForm([&](QDialog *form) {
+        if (!expect(form, "DialogLogin"))
             return;
-        }
-        if (auto login = qobject_cast<DialogLogin *>(modal)) {
-            seen << QStringLiteral("login");
-            retype(login, "txtUsername", AdminName);
-            retype(login, "txtPassword", AdminPassword);
-            login->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
-            return;
-        }
-        if (modal) {
-            seen << QStringLiteral("unexpected ") + QString::fromLatin1(modal->metaObject()->className());
-            modal->close();
-            return;
-        }
+        seen << QStringLiteral("login");
+        QVERIFY(Form::type(form, "txtUsername", AdminName));
+        QVERIFY(Form::type(form, "txtPassword", AdminPassword));
+        form->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    });
+
+    // The main window is no form: the person waits for it, opens the users
+    // and closes the program.
+    QTimer person;
+    person.setInterval(20);
+    connect(&person, &QTimer::timeout, this, [&] {
         auto window = AppContext::instance()->getMainWindow();
         // The start routine shows the window before it enters the event loop;
         // a quit before that loop runs would be lost.
-        if (window && window->isVisible() && QThread::currentThread()->loopLevel() > 0) {
-            seen << QStringLiteral("main window");
-            auto tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-            seen << QStringLiteral("tabs:") + QString::number(tabs ? tabs->count() : -1);
-            window->findChild<QAction *>(QStringLiteral("actionUser"))->trigger();
-            if (tabs && tabs->currentWidget())
-                seen << QStringLiteral("opened:") + QString::fromLatin1(tabs->currentWidget()->metaObject()->className());
-            person.stop();
-            window->close();
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
+        if (QApplication::activeModalWidget() || !window || !window->isVisible()
+            || QThread::currentThread()->loopLevel() == 0)
+            return;
+        seen << QStringLiteral("main window");
+        auto tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        seen << QStringLiteral("tabs:") + QString::number(tabs ? tabs->count() : -1);
+        window->findChild<QAction *>(QStringLiteral("actionUser"))->trigger();
+        if (tabs && tabs->currentWidget())
+            seen << QStringLiteral("opened:") + QString::fromLatin1(tabs->currentWidget()->metaObject()->className());
+        person.stop();
+        window->close();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     person.start();
     // A step that never comes must fail the test, not hang it.
@@ -161,6 +154,8 @@ QStringList TestEndToEnd::drive(bool expectWizard)
     deadline.start(120000);
     const int result = application()->start();
     seen << QStringLiteral("exit:") + QString::number(result);
+    if (driver.formsLeftOpen() > 0)
+        seen << QStringLiteral("forms left open among: ") + driver.formsSeen().join(QLatin1Char(','));
     return seen;
 }
 

@@ -7,6 +7,7 @@
 #include "configdialog.h"
 #include "databasemanager.h"
 #include "datamapperappconfig.h"
+#include "formdriver.h"
 #include "hyxlogger.h"
 #include "hyxsimpleencrypt.h"
 #include "kovarapplication.h"
@@ -14,11 +15,11 @@
 #include "securitymodule.h"
 #include "testdatabase.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -27,46 +28,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
-
-// Plays the user's part in the modal dialogs of the start routine: each step
-// waits for a modal dialog of its class and acts on it.
-class ModalScript : public QObject
-{
-public:
-    using Action = std::function<void(QWidget *)>;
-
-    void add(const char *className, Action action) { m_steps.append({QByteArray(className), std::move(action)}); }
-    QStringList seen() const { return m_seen; }
-    bool done() const { return m_steps.isEmpty(); }
-
-    void begin()
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start();
-    }
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || m_steps.isEmpty() || m_steps.first().first != modal->metaObject()->className())
-            return;
-        // Stopped while acting: an action may run a nested event loop.
-        m_timer.stop();
-        m_seen.append(QString::fromLatin1(modal->metaObject()->className()));
-        m_steps.takeFirst().second(modal);
-        if (!m_steps.isEmpty())
-            m_timer.start();
-    }
-
-    QList<QPair<QByteArray, Action>> m_steps;
-    QStringList m_seen;
-    QTimer m_timer;
-};
 
 KovarApplication *application()
 {
@@ -160,19 +122,11 @@ void TestStartup::writeSettings(const QString &password, bool withPort)
 
 void TestStartup::fillConnectionFields(QWidget *dialog, const QString &password)
 {
-    const QList<QPair<const char *, QString>> values = {
-        {"txtDBHost", TestDatabase::host()},
-        {"txtDBName", TestDatabase::currentName()},
-        {"txtDBUser", TestDatabase::user()},
-        {"txtDBPassword", password},
-        {"txtDBPort", QString::number(TestDatabase::port())},
-    };
-    for (const auto &value : values) {
-        auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(value.first));
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, value.second);
-    }
+    QVERIFY(Form::type(dialog, "txtDBHost", TestDatabase::host()));
+    QVERIFY(Form::type(dialog, "txtDBName", TestDatabase::currentName()));
+    QVERIFY(Form::type(dialog, "txtDBUser", TestDatabase::user()));
+    QVERIFY(Form::type(dialog, "txtDBPassword", password));
+    QVERIFY(Form::type(dialog, "txtDBPort", QString::number(TestDatabase::port())));
 }
 
 void TestStartup::constructorPreparesDataFolderAndLog()
@@ -208,9 +162,7 @@ void TestStartup::unusableSettingsKeyRefused()
     };
     qputenv("KOVAR_SETTINGS_KEY", "kovar-key");
     // Should the start go on regardless, it ends at the login.
-    ModalScript script;
-    script.add("DialogLogin", [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
-    script.begin();
+    FormDriver script({[](QDialog *dialog) { dialog->reject(); }});
 
     MessageBoxAnswers answers;
     QVERIFY(application()->start() != 0);
@@ -412,20 +364,24 @@ void TestStartup::connectionDialogUntilDatabaseUsable()
         writeSettings(QStringLiteral("typo"));
         return 1;
     };
-    ModalScript script;
-    script.add("ConfigDialog", [](QWidget *dialog) {
+    // The form stays open after a good save; the person then closes it.
+    bool stayedOpen = false;
+    FormDriver script;
+    script.onNextForm([&stayedOpen](QDialog *dialog) {
         fillConnectionFields(dialog, TestDatabase::password());
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnSaveDBConf")), Qt::LeftButton);
+        stayedOpen = dialog->isVisible();
+        dialog->reject();
     });
-    script.add("ConfigDialog", [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
-    script.add("DialogLogin", [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
-    script.begin();
+    script.onNextForm([](QDialog *dialog) { dialog->reject(); });
 
     MessageBoxAnswers answers;
     QCOMPARE(application()->start(), 0);
 
     QVERIFY(script.done());
-    QCOMPARE(script.seen(), QStringList({"ConfigDialog", "ConfigDialog", "DialogLogin"}));
+    QCOMPARE(script.formsSeen(), QStringList({"ConfigDialog", "DialogLogin"}));
+    QCOMPARE(script.formsLeftOpen(), 0);
+    QVERIFY(stayedOpen);
     QVERIFY(application()->isDatabaseOpen());
     QCOMPARE(answers.count(), 2);
     QVERIFY(answers.shown().at(0).text.startsWith(QStringLiteral("Failed to open the database")));
@@ -438,17 +394,16 @@ void TestStartup::connectionDialogCancelledEndsStart()
     // Without "dbport" the start tries port 0 and fails.
     writeSettings(TestDatabase::password(), false);
     QString shownPort;
-    ModalScript script;
-    script.add("ConfigDialog", [&shownPort](QWidget *dialog) {
-        shownPort = dialog->findChild<QLineEdit *>(QStringLiteral("txtDBPort"))->text();
-        static_cast<QDialog *>(dialog)->reject();
-    });
-    script.begin();
+    FormDriver script({[&shownPort](QDialog *dialog) {
+        shownPort = Form::text(dialog, "txtDBPort");
+        dialog->reject();
+    }});
 
     MessageBoxAnswers answers;
     QCOMPARE(application()->start(), 0);
 
     QVERIFY(script.done());
+    QCOMPARE(script.formsSeen(), QStringList({"ConfigDialog"}));
     QCOMPARE(shownPort, QStringLiteral("6666"));
     QVERIFY(!application()->isDatabaseOpen());
     QCOMPARE(answers.count(), 1);
@@ -485,19 +440,18 @@ void TestStartup::keptLanguageBeforeFirstWindow()
 
     QString shownTitle;
     QString shownCancel;
-    ModalScript script;
-    script.add("DialogLogin", [&](QWidget *dialog) {
+    FormDriver script({[&](QDialog *dialog) {
         shownTitle = dialog->windowTitle();
         shownCancel = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
-        static_cast<QDialog *>(dialog)->reject();
-    });
-    script.begin();
+        dialog->reject();
+    }});
     MessageBoxAnswers answers;
     QCOMPARE(application()->start(), 0);
     AppLanguage::clear();
     QDir(languages).removeRecursively();
 
     QVERIFY(script.done());
+    QCOMPARE(script.formsSeen(), QStringList({"DialogLogin"}));
     QCOMPARE(answers.count(), 0);
     QCOMPARE(shownTitle, title);
     QCOMPARE(shownCancel, cancel);

@@ -1,58 +1,27 @@
-#include "../security/formdriver.h"
-#include "../security/securityfixture.h"
-#include "itemsfixture.h"
-
-#include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "businessgroupeditem.h"
 #include "businessitem.h"
-#include "businessuser.h"
 #include "entityaccess.h"
+#include "entityitem.h"
+#include "formdriver.h"
 #include "hyxtab.h"
 #include "hyxtextboxextender.h"
 #include "inventorymodule.h"
+#include "itemsfixture.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
-#include "tabfactories.h"
+#include "tabfixture.h"
+#include "testdatabase.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
-
-// Runs a step on the form with the given title once it opens; the component
-// form opens over the item form while the item form's step is running. A
-// form the step leaves open is cancelled.
-class FormByTitle
-{
-public:
-    FormByTitle(const QString &title, std::function<void(QDialog *)> step)
-        : m_title(title)
-        , m_step(std::move(step))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this]() { poll(); });
-        m_timer.start();
-    }
-
-private:
-    void poll()
-    {
-        auto form = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!form || !form->isVisible() || form->windowTitle() != m_title)
-            return;
-        m_timer.stop();
-        m_step(form);
-        if (form->isVisible())
-            form->reject();
-    }
-
-    QString m_title;
-    std::function<void(QDialog *)> m_step;
-    QTimer m_timer;
-};
 
 // The components page of the item form and the component form, reached the
 // way a person does: the item list, Edit, the Components page.
@@ -73,15 +42,17 @@ private slots:
 private:
     void login();
     // Opens the grouped item "PKT" in the item form, shows its Components
-    // page and runs the step on it; the item form is then cancelled.
-    void onComponentsPage(const std::function<void(QDialog *, QWidget *)> &step);
+    // page and runs the step on it, and the component form steps on the
+    // component forms the page opens, in turn; the item form is then
+    // cancelled.
+    void onComponentsPage(const std::function<void(QDialog *, QWidget *)> &step,
+                          const QList<FormDriver::Step> &componentForms = {});
     static int storeItem(const QString &kode, const QString &nama, int itemType);
     static int storeComponent(int parentId, int originalId, int qty);
     static int components(const QString &where = QStringLiteral("true"));
 
     HYXTab *m_tab = nullptr;
     int m_admin = -1;
-    int m_business = -1;
     int m_parent = -1;
     int m_rice = -1;
     int m_egg = -1;
@@ -150,35 +121,39 @@ void TestComponentScreens::login()
     QVERIFY(SecurityFixture::grant(m_admin, SecurityFixture::permission(item, 1, QStringLiteral("Update item")),
                                    EntityAccess::ALL)
             > 0);
-    m_business = SecurityFixture::business(QStringLiteral("Grouped Item"));
-    for (int key : {0, 1, 2})
-        QVERIFY(SecurityFixture::grant(m_admin,
-                                       SecurityFixture::permission(m_business, key, QStringLiteral("Component %1").arg(key)),
-                                       EntityAccess::ALL)
-                > 0);
-    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
-    m_tab = qobject_cast<HYXTab *>(TabFactories::get(QStringLiteral("TabItem"))());
+    QVERIFY(SecurityFixture::grantAll(m_admin, QStringLiteral("Grouped Item"),
+                                      {QStringLiteral("Component 0"), QStringLiteral("Component 1"),
+                                       QStringLiteral("Component 2")},
+                                      EntityAccess::ALL));
+    QVERIFY(SecurityFixture::logIn());
+    m_tab = TabFixture::open(QStringLiteral("TabItem"));
     QVERIFY(m_tab);
-    m_tab->show();
-    QApplication::setActiveWindow(m_tab);
-    QVERIFY(QTest::qWaitForWindowActive(m_tab));
 }
 
-void TestComponentScreens::onComponentsPage(const std::function<void(QDialog *, QWidget *)> &step)
+void TestComponentScreens::onComponentsPage(const std::function<void(QDialog *, QWidget *)> &step,
+                                            const QList<FormDriver::Step> &componentForms)
 {
     auto table = m_tab->findChild<QTableView *>(QStringLiteral("tbl"));
     Form::selectRows(table, {QStringLiteral("PKT")});
-    FormByTitle itemForm(QStringLiteral("Item Form"), [step](QDialog *form) {
+    FormDriver driver;
+    driver.onNextForm([step](QDialog *form) {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Item Form"));
         auto tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
         QVERIFY(tabs->isTabEnabled(1));
         tabs->setCurrentIndex(1);
         // The page's shortcuts work in the active window.
-        QApplication::setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(Form::activate(form));
         step(form, tabs->widget(1));
         Form::press(form, QDialogButtonBox::Cancel);
     });
+    for (const FormDriver::Step &componentForm : componentForms) {
+        driver.onNextForm([componentForm](QDialog *form) {
+            QCOMPARE(form->windowTitle(), QStringLiteral("Subitem Form"));
+            componentForm(form);
+        });
+    }
     Form::shortcut(table, Qt::Key_F2);
+    QCOMPARE(driver.formsHandled(), 1 + componentForms.size());
 }
 
 void TestComponentScreens::add_data()
@@ -214,20 +189,20 @@ void TestComponentScreens::add()
     QStringList listed;
     bool stayedOpen = false;
     QStringList kept;
-    onComponentsPage([&](QDialog *, QWidget *page) {
-        auto table = page->findChild<QTableView *>(QStringLiteral("tbl"));
-        listed = Form::column(table, 1);
-        FormByTitle sub(QStringLiteral("Subitem Form"), [&](QDialog *form) {
-            QCOMPARE(form->windowTitle(), QStringLiteral("Subitem Form"));
+    onComponentsPage(
+        [&](QDialog *, QWidget *page) {
+            auto table = page->findChild<QTableView *>(QStringLiteral("tbl"));
+            listed = Form::column(table, 1);
+            Form::shortcut(table, Qt::Key_F12);
+            listed << Form::column(table, 1);
+        },
+        {[&](QDialog *form) {
             Form::type(form, "txtKode", kode);
             Form::type(form, "txtJumlah", qty);
             Form::press(form, QDialogButtonBox::Save);
             stayedOpen = form->isVisible();
             kept << Form::text(form, "txtKode") << Form::text(form, "txtJumlah");
-        });
-        Form::shortcut(table, Qt::Key_F12);
-        listed << Form::column(table, 1);
-    });
+        }});
 
     if (!message.isEmpty()) {
         QVERIFY(stayedOpen);
@@ -254,8 +229,11 @@ void TestComponentScreens::lookupOffersStockItemsOnly()
     MessageBoxAnswers answers;
     QStringList offered;
     QStringList filled;
-    onComponentsPage([&](QDialog *, QWidget *page) {
-        FormByTitle sub(QStringLiteral("Subitem Form"), [&](QDialog *form) {
+    onComponentsPage(
+        [](QDialog *, QWidget *page) {
+            Form::shortcut(page->findChild<QTableView *>(QStringLiteral("tbl")), Qt::Key_F12);
+        },
+        {[&](QDialog *form) {
             // "e" is in Beras, Telur and Teh Manis; the menu item is not offered.
             Form::type(form, "txtKode", QStringLiteral("e"));
             QTreeWidget *popup = form->findChild<HYXTextBoxExtender *>()->popup();
@@ -266,9 +244,7 @@ void TestComponentScreens::lookupOffersStockItemsOnly()
             QTest::keyClick(popup, Qt::Key_Return);
             filled << Form::text(form, "txtKode") << Form::text(form, "txtNama") << Form::text(form, "txtHargaBeli");
             Form::press(form, QDialogButtonBox::Cancel);
-        });
-        Form::shortcut(page->findChild<QTableView *>(QStringLiteral("tbl")), Qt::Key_F12);
-    });
+        }});
     offered.sort();
     QCOMPARE(offered, (QStringList{QStringLiteral("BRS"), QStringLiteral("TLR")}));
     QCOMPARE(filled.value(0), QStringLiteral("TLR"));
@@ -285,20 +261,19 @@ void TestComponentScreens::changeAndDelete()
     MessageBoxAnswers answers;
     answers.queue(QMessageBox::Yes);
     QStringList shown;
-    onComponentsPage([&](QDialog *itemForm, QWidget *page) {
-        auto table = page->findChild<QTableView *>(QStringLiteral("tbl"));
-        Form::selectRows(table, {QStringLiteral("BRS")});
-        FormByTitle sub(QStringLiteral("Subitem Form"), [&](QDialog *form) {
+    onComponentsPage(
+        [](QDialog *, QWidget *page) {
+            auto table = page->findChild<QTableView *>(QStringLiteral("tbl"));
+            Form::selectRows(table, {QStringLiteral("BRS")});
+            Form::shortcut(table, Qt::Key_F2);
+            Form::selectRows(table, {QStringLiteral("TLR")});
+            Form::shortcut(table, Qt::Key_Delete);
+        },
+        {[&](QDialog *form) {
             shown << Form::text(form, "txtKode") << Form::text(form, "txtNama") << Form::text(form, "txtJumlah");
             Form::type(form, "txtJumlah", QStringLiteral("4"));
             Form::press(form, QDialogButtonBox::Save);
-        });
-        Form::shortcut(table, Qt::Key_F2);
-        QApplication::setActiveWindow(itemForm);
-        QVERIFY(QTest::qWaitForWindowActive(itemForm));
-        Form::selectRows(table, {QStringLiteral("TLR")});
-        Form::shortcut(table, Qt::Key_Delete);
-    });
+        }});
     QCOMPARE(shown, (QStringList{QStringLiteral("BRS"), QStringLiteral("Beras"), QStringLiteral("1")}));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select jumlah from grouped_item where id = %1").arg(rice)).toInt(), 4);
     QCOMPARE(answers.count(), 1);

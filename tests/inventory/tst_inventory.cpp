@@ -1,13 +1,19 @@
 #include "appcontext.h"
 #include "businessinventory.h"
+#include "datamapperitem.h"
+#include "datamapperitemhistory.h"
 #include "entityitemhistory.h"
 #include "entitypermission.h"
 #include "entitystocktake.h"
 #include "inventorymodule.h"
+#include "itemsfixture.h"
 #include "masterdatamodule.h"
+#include "posbusinessregistry.h"
+#include "posmapperregistry.h"
 #include "securitymodule.h"
 #include "stockfixture.h"
 #include "stockquantities.h"
+#include "testdatabase.h"
 
 #include <QtTest>
 

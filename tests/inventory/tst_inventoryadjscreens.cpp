@@ -1,22 +1,25 @@
-#include "../security/formdriver.h"
-#include "../security/securityfixture.h"
-#include "stockfixture.h"
-
-#include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "businessinventory.h"
-#include "businessuser.h"
 #include "entityaccess.h"
+#include "formdriver.h"
 #include "hyxtab.h"
 #include "hyxtextboxextender.h"
 #include "inventorymodule.h"
+#include "itemsfixture.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
-#include "tabfactories.h"
+#include "stockfixture.h"
+#include "tabfixture.h"
+#include "testdatabase.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -54,10 +57,10 @@ private:
     void openTab();
     static void pickItem(QDialog *form, const QString &typed);
     static int stockTakes(const QString &where = QString());
-    // The tab is active again once a form has closed, as on a desktop.
+    // Shortcuts make the tab active again once a form has closed, as on a
+    // desktop.
     void press(Qt::Key key)
     {
-        QApplication::setActiveWindow(m_tab);
         table()->setFocus();
         Form::shortcut(table(), key);
     }
@@ -111,18 +114,13 @@ void TestInventoryAdjScreens::login(int insertGrant, int deleteGrant)
         QVERIFY(SecurityFixture::grant(m_admin, SecurityFixture::permission(business, 11, QStringLiteral("Delete")),
                                        deleteGrant)
                 > 0);
-    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(SecurityFixture::logIn());
 }
 
 void TestInventoryAdjScreens::openTab()
 {
-    TabFactories::Factory factory = TabFactories::get(QStringLiteral("TabInventoryAdj"));
-    QVERIFY(factory);
-    m_tab = qobject_cast<HYXTab *>(factory());
+    m_tab = TabFixture::open(QStringLiteral("TabInventoryAdj"));
     QVERIFY(m_tab);
-    m_tab->show();
-    QApplication::setActiveWindow(m_tab);
-    QVERIFY(QTest::qWaitForWindowActive(m_tab));
 }
 
 // Types into the item code and takes the first offer of the lookup.

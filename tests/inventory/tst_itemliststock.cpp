@@ -1,4 +1,4 @@
-#include "../security/securityfixture.h"
+#include "securityfixture.h"
 #include "stockfixture.h"
 
 #include "appcontext.h"

@@ -1,14 +1,19 @@
 #include "appcontext.h"
 #include "businessgroupeditem.h"
 #include "businessitem.h"
+#include "datamappergroupeditem.h"
+#include "datamapperitem.h"
 #include "entitygroupeditem.h"
+#include "entityitem.h"
 #include "entitypermission.h"
 #include "hyxjoinmapper.h"
 #include "inventorymodule.h"
 #include "itemsfixture.h"
 #include "masterdatamodule.h"
 #include "posbusinessregistry.h"
+#include "posmapperregistry.h"
 #include "securitymodule.h"
+#include "testdatabase.h"
 
 #include <QtTest>
 

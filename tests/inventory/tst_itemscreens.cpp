@@ -1,22 +1,28 @@
-#include "../security/formdriver.h"
-#include "../security/securityfixture.h"
-#include "itemsfixture.h"
-
-#include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "businessitem.h"
-#include "businessuser.h"
 #include "datamapperstocktake.h"
 #include "entityaccess.h"
+#include "entityitem.h"
+#include "formdriver.h"
 #include "hyxtab.h"
 #include "inventorymodule.h"
+#include "itemsfixture.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
+#include "posmapperregistry.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
-#include "tabfactories.h"
+#include "tabfixture.h"
+#include "testdatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -104,18 +110,13 @@ void TestItemScreens::loginAll()
     login(0, QStringLiteral("Insert item"), EntityAccess::ALL);
     login(1, QStringLiteral("Update item"), EntityAccess::ALL);
     login(2, QStringLiteral("Delete item"), EntityAccess::ALL);
-    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(SecurityFixture::logIn());
 }
 
 void TestItemScreens::openTab()
 {
-    TabFactories::Factory factory = TabFactories::get(QStringLiteral("TabItem"));
-    QVERIFY(factory);
-    m_tab = qobject_cast<HYXTab *>(factory());
+    m_tab = TabFixture::open(QStringLiteral("TabItem"));
     QVERIFY(m_tab);
-    m_tab->show();
-    QApplication::setActiveWindow(m_tab);
-    QVERIFY(QTest::qWaitForWindowActive(m_tab));
 }
 
 int TestItemScreens::storeItem(const QString &kode, const QString &nama, int itemType, const QString &jenis)
@@ -416,7 +417,7 @@ void TestItemScreens::ownerGrantCoversOwnItemsOnly()
     QVERIFY(storeItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng")) > 0);
     login(1, QStringLiteral("Update item"), EntityAccess::OWNER);
     login(2, QStringLiteral("Delete item"), EntityAccess::OWNER);
-    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(SecurityFixture::logIn());
     openTab();
     select({QStringLiteral("NSG")});
     MessageBoxAnswers answers;

@@ -1,27 +1,30 @@
-#include "../security/formdriver.h"
-#include "../security/securityfixture.h"
-
-#include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "businessjenisitem.h"
 #include "businesssatuan.h"
-#include "businessuser.h"
 #include "datamapperjenisitem.h"
 #include "datamappersatuan.h"
 #include "entityaccess.h"
 #include "entityjenisitem.h"
+#include "formdriver.h"
 #include "hyxtab.h"
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
-#include "tabfactories.h"
+#include "tabfixture.h"
 #include "tablemodeljenisitem.h"
 #include "testdatabase.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
 
@@ -142,19 +145,14 @@ void TestItemTypeAndUnitScreens::login(const Screen &screen, int grant)
 {
     const int business = SecurityFixture::business(screen.business);
     QVERIFY(SecurityFixture::grant(m_admin, SecurityFixture::permission(business, 0, screen.permission), grant) > 0);
-    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(SecurityFixture::logIn());
 }
 
 // The way the main window opens it: through the tab registry.
 void TestItemTypeAndUnitScreens::openTab(const Screen &screen)
 {
-    TabFactories::Factory factory = TabFactories::get(screen.tabClass);
-    QVERIFY(factory);
-    m_tab = qobject_cast<HYXTab *>(factory());
+    m_tab = TabFixture::open(screen.tabClass);
     QVERIFY(m_tab);
-    m_tab->show();
-    QApplication::setActiveWindow(m_tab);
-    QVERIFY(QTest::qWaitForWindowActive(m_tab));
 }
 
 QString TestItemTypeAndUnitScreens::storedName(const Screen &screen, const QString &kode)
@@ -273,7 +271,8 @@ void TestItemTypeAndUnitScreens::add()
     driver.onNextForm([&](QDialog *form) {
         title = form->windowTitle();
         shownId = Form::text(form, screen.idLabel);
-        QTest::qWait(20);
+        // The form takes its first focus once it is the active window.
+        QVERIFY(QTest::qWaitForWindowActive(form));
         firstFocus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         Form::type(form, "txtKode", kode);
         Form::type(form, screen.nameEdit, nama);

@@ -1,4 +1,6 @@
-#include "../security/listscreendriver.h"
+#include "listscreendriver.h"
+#include "businessitem.h"
+#include "itemsfixture.h"
 #include "stockfixture.h"
 
 #include "appcontext.h"
@@ -226,3 +228,5 @@ void TestListScreenButtons::pressed()
 
 QTEST_MAIN(TestListScreenButtons)
 #include "tst_listscreenbuttons.moc"
+#include "itemsfixture.h"
+#include "businessitem.h"

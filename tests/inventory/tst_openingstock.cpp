@@ -1,13 +1,16 @@
 #include "appcontext.h"
 #include "businessitem.h"
 #include "businessstokawal.h"
+#include "datamapperstokawal.h"
 #include "entitypermission.h"
 #include "entitystokawal.h"
 #include "inventorymodule.h"
 #include "itemsfixture.h"
 #include "masterdatamodule.h"
 #include "posbusinessregistry.h"
+#include "posmapperregistry.h"
 #include "securitymodule.h"
+#include "testdatabase.h"
 
 #include <QtTest>
 

@@ -1,21 +1,23 @@
-#include "../security/formdriver.h"
-#include "../security/securityfixture.h"
-#include "itemsfixture.h"
-
-#include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "businessitem.h"
 #include "businessstokawal.h"
-#include "businessuser.h"
 #include "entityaccess.h"
+#include "formdriver.h"
 #include "hyxtab.h"
 #include "inventorymodule.h"
+#include "itemsfixture.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
-#include "tabfactories.h"
+#include "tabfixture.h"
+#include "testdatabase.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
 
@@ -88,18 +90,13 @@ void TestOpeningStockScreens::login(int grant)
     QVERIFY(SecurityFixture::grant(
                 m_admin, SecurityFixture::permission(business, 0, QStringLiteral("Update Beginning Balance")), grant)
             > 0);
-    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(SecurityFixture::logIn());
 }
 
 void TestOpeningStockScreens::openTab()
 {
-    TabFactories::Factory factory = TabFactories::get(QStringLiteral("TabStokAwal"));
-    QVERIFY(factory);
-    m_tab = qobject_cast<HYXTab *>(factory());
+    m_tab = TabFixture::open(QStringLiteral("TabStokAwal"));
     QVERIFY(m_tab);
-    m_tab->show();
-    QApplication::setActiveWindow(m_tab);
-    QVERIFY(QTest::qWaitForWindowActive(m_tab));
 }
 
 int TestOpeningStockScreens::storeItem(const QString &kode, const QString &nama)

@@ -1,6 +1,11 @@
 #include "itemsfixture.h"
 
 #include "businessgroupeditem.h"
+#include "datamapperitem.h"
+#include "datamapperjenisitem.h"
+#include "datamappersatuan.h"
+#include "posmapperregistry.h"
+#include "testdatabase.h"
 #include "businessitem.h"
 #include "entitygroupeditem.h"
 #include "inventorymodule.h"
@@ -172,3 +177,8 @@ void TestSearchWildcards::matchedAsTyped()
 
 QTEST_MAIN(TestSearchWildcards)
 #include "tst_searchwildcards.moc"
+#include "testdatabase.h"
+#include "posmapperregistry.h"
+#include "datamapperitem.h"
+#include "datamapperjenisitem.h"
+#include "datamappersatuan.h"

@@ -1,19 +1,21 @@
-#include "../security/formdriver.h"
-#include "../security/securityfixture.h"
-#include "stockfixture.h"
-
 #include "appcontext.h"
 #include "businessinventory.h"
+#include "formdriver.h"
 #include "hyxtab.h"
 #include "hyxtextboxextender.h"
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
-#include "tabfactories.h"
+#include "stockfixture.h"
+#include "tabfixture.h"
+#include "testdatabase.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -80,13 +82,8 @@ void TestStockCardScreen::cleanup()
 
 void TestStockCardScreen::openTab()
 {
-    TabFactories::Factory factory = TabFactories::get(QStringLiteral("TabKartuStok"));
-    QVERIFY(factory);
-    m_tab = qobject_cast<HYXTab *>(factory());
+    m_tab = TabFixture::open(QStringLiteral("TabKartuStok"));
     QVERIFY(m_tab);
-    m_tab->show();
-    QApplication::setActiveWindow(m_tab);
-    QVERIFY(QTest::qWaitForWindowActive(m_tab));
 }
 
 void TestStockCardScreen::setRange(const QDate &from, const QDate &to)
@@ -142,7 +139,6 @@ void TestStockCardScreen::movementsOfRangeWithRunningBalance()
     // A new range shows only after Refresh.
     setRange(QDate(2026, 3, 5), QDate(2026, 3, 31));
     QCOMPARE(table()->model()->rowCount(), 3);
-    QApplication::setActiveWindow(m_tab);
     Form::shortcut(table(), Qt::Key_F5);
     QCOMPARE(Form::column(table(), 0), (QStringList{QString(), QStringLiteral("CN-1")}));
     QCOMPARE(text("lblCount"), QStringLiteral("2 Items"));
@@ -175,7 +171,6 @@ void TestStockCardScreen::lookupClosedWithoutChoiceKeepsItem()
     QTRY_VERIFY(lookup->popup()->isVisible());
     QTest::keyClick(lookup->popup(), Qt::Key_Escape);
     QCOMPARE(table()->model()->rowCount(), 3);
-    QApplication::setActiveWindow(m_tab);
     Form::shortcut(table(), Qt::Key_F5);
     QCOMPARE(text("lblNama"), QStringLiteral("Item ABC"));
     QCOMPARE(Form::column(table(), 0), (QStringList{QString(), QStringLiteral("PO-1"), QStringLiteral("CN-1")}));

@@ -1,11 +1,17 @@
 #include "appcontext.h"
+#include "datamapperitemhistory.h"
+#include "datamapperstocktake.h"
 #include "datamapperstocktakemigration11.h"
 #include "entityitemhistory.h"
 #include "entitystocktake.h"
 #include "inventorymodule.h"
+#include "itemsfixture.h"
+#include "kartustokfilter.h"
 #include "masterdatamodule.h"
+#include "posmapperregistry.h"
 #include "securitymodule.h"
 #include "stockfixture.h"
+#include "testdatabase.h"
 
 #include <QtTest>
 

@@ -1,21 +1,23 @@
-#include "../security/formdriver.h"
-#include "../security/securityfixture.h"
-
-#include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "businessbank.h"
-#include "businessuser.h"
 #include "datamapperbank.h"
 #include "entityaccess.h"
+#include "formdriver.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
 #include "tabbank.h"
-#include "tabfactories.h"
+#include "tabfixture.h"
 #include "testdatabase.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
 
@@ -107,24 +109,17 @@ void TestAccountScreens::cleanup()
 
 void TestAccountScreens::loginWithGrant(int grant)
 {
-    const int business = SecurityFixture::business(QStringLiteral("Bank"));
     const QStringList names = {QStringLiteral("Insert bank"), QStringLiteral("Update bank"),
                                QStringLiteral("Delete bank")};
-    for (int key = 0; key < names.size(); ++key)
-        QVERIFY(SecurityFixture::grant(m_admin, SecurityFixture::permission(business, key, names.at(key)), grant) > 0);
-    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(SecurityFixture::grantAll(m_admin, QStringLiteral("Bank"), names, grant));
+    QVERIFY(SecurityFixture::logIn());
 }
 
 void TestAccountScreens::openTab()
 {
     // The main window makes its screens through the registered factory.
-    TabFactories::Factory factory = TabFactories::get(QStringLiteral("TabBank"));
-    QVERIFY(factory);
-    m_tab = qobject_cast<TabBank *>(factory());
+    m_tab = qobject_cast<TabBank *>(TabFixture::open(QStringLiteral("TabBank")));
     QVERIFY(m_tab);
-    m_tab->show();
-    QApplication::setActiveWindow(m_tab);
-    QVERIFY(QTest::qWaitForWindowActive(m_tab));
 }
 
 void TestAccountScreens::fill(QDialog *form, const AccountForm &values)
@@ -319,7 +314,7 @@ void TestAccountScreens::editAccount()
     // A double click on a row edits it, as F2 does.
     const QModelIndex row = table()->model()->index(table()->currentIndex().row(), 1);
     QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, table()->visualRect(row).center());
-    QTest::qWait(250);
+    QVERIFY(Form::waitForClicks());
 
     QCOMPARE(driver.formsHandled(), 1);
     QCOMPARE(shownOnOpen, (QStringList{id, QStringLiteral("1020"), QStringLiteral("Checking Account"),

@@ -1,6 +1,3 @@
-#include "contactsfixture.h"
-
-#include "../security/formdriver.h"
 #include "appcontext.h"
 #include "businessagent.h"
 #include "datamapperagent.h"
@@ -9,17 +6,23 @@
 #include "entityagent.h"
 #include "entitybank.h"
 #include "entityaccess.h"
+#include "formdriver.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
 #include "tabagent.h"
 #include "tabfactories.h"
+#include "tabfixture.h"
 #include "testdatabase.h"
 
 #include <QComboBox>
-#include <QPointer>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QtTest>
@@ -89,7 +92,7 @@ void TestAgentScreens::initTestCase()
 void TestAgentScreens::init()
 {
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(ContactsFixture::createTables(
+    QVERIFY(SecurityFixture::createTables(
         {PosMapperRegistry::instance()->getBank(), PosMapperRegistry::instance()->getAgent()}));
     QVERIFY(TestDatabase::exec(QStringLiteral(
         "insert into bank (kode, nama, account_type, active, version) values "
@@ -115,13 +118,14 @@ void TestAgentScreens::cleanup()
 
 void TestAgentScreens::login(int grant)
 {
-    m_admin = ContactsFixture::loginWithGrant(QStringLiteral("Agent"), PermissionNames, grant);
+    m_admin = SecurityFixture::loginWithGrant(QStringLiteral("Agent"), PermissionNames, grant);
     QVERIFY(m_admin > 0);
 }
 
 void TestAgentScreens::openTab()
 {
-    m_tab = ContactsFixture::openTab<TabAgent>();
+    m_tab = new TabAgent;
+    QVERIFY(TabFixture::showActive(m_tab));
 }
 
 void TestAgentScreens::fill(QDialog *form, const AgentForm &values)

@@ -1,5 +1,3 @@
-#include "../security/formdriver.h"
-
 #include "appcontext.h"
 #include "businessdataperusahaan.h"
 #include "datamapperdataperusahaan.h"
@@ -8,6 +6,7 @@
 #include "dialoglaunchers.h"
 #include "entitydataperusahaan.h"
 #include "entityimage.h"
+#include "formdriver.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
@@ -16,9 +15,14 @@
 #include "securitymodule.h"
 #include "testdatabase.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,7 +52,7 @@ private:
     static QString writePng(const QTemporaryDir &dir, const QString &name, const QColor &color, int width,
                             int height);
     static void type(QDialog *form, const QString &nama, const QString &alamat, const QString &phone);
-    static void pickFileSoon(const QString &path);
+    static FormDriver::Step pickFile(const QString &path);
     static void storeProfile(const QByteArray &logo);
     static QString storedField(const QString &column);
     static QPictureLabel *picture(QDialog *form);
@@ -110,19 +114,12 @@ void TestCompanyProfileForm::type(QDialog *form, const QString &nama, const QStr
     Form::type(form, "txtPhone", phone);
 }
 
-// Answers the file picker that the next click opens: chooses the file, or
-// cancels for an empty path. The form driver's own timer is busy in the step
-// that clicks, so the picker gets a timer of its own.
-void TestCompanyProfileForm::pickFileSoon(const QString &path)
+// Answers the file picker that the form opens: chooses the file, or cancels
+// for an empty path.
+FormDriver::Step TestCompanyProfileForm::pickFile(const QString &path)
 {
-    auto timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, path]() {
-        auto picker = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!picker || !picker->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
+    return [path](QDialog *picker) {
+        QVERIFY(qobject_cast<QFileDialog *>(picker));
         if (path.isEmpty()) {
             picker->reject();
             return;
@@ -131,9 +128,8 @@ void TestCompanyProfileForm::pickFileSoon(const QString &path)
         auto name = picker->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         name->setText(path);
-        static_cast<QDialog *>(picker)->accept();
-    });
-    timer->start();
+        picker->accept();
+    };
 }
 
 void TestCompanyProfileForm::storeProfile(const QByteArray &logo)
@@ -224,12 +220,12 @@ void TestCompanyProfileForm::logoRoundTrip()
     FormDriver driver;
     QSize shownWhenPicked;
     driver.onNextForm([&](QDialog *form) {
-        pickFileSoon(path);
         QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnLoadImage")), Qt::LeftButton);
         form->grab();
         shownWhenPicked = picture(form)->displayedPixmap().size();
         Form::press(form, QDialogButtonBox::Save);
     });
+    driver.onNextForm(pickFile(path));
     launch();
 
     QCOMPARE(driver.formsLeftOpen(), 0);
@@ -284,14 +280,15 @@ void TestCompanyProfileForm::cancelledPickChangesNothing()
     FormDriver driver;
     QColor shown;
     driver.onNextForm([&](QDialog *form) {
-        pickFileSoon(QString());
         QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnLoadImage")), Qt::LeftButton);
         shown = picture(form)->grab().toImage().pixelColor(60, 60);
         Form::press(form, QDialogButtonBox::Save);
     });
+    driver.onNextForm(pickFile(QString()));
     launch();
 
-    QCOMPARE(driver.formsHandled(), 1);
+    // The form and the picker.
+    QCOMPARE(driver.formsHandled(), 2);
     QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(shown, QColor(Qt::green));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select image_data from images")).toByteArray(), bytes);
@@ -323,7 +320,6 @@ void TestCompanyProfileForm::failedSaveKeepsFormOpen()
     bool stayedOpen = false;
     QStringList kept;
     driver.onNextForm([&](QDialog *form) {
-        pickFileSoon(path);
         QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnLoadImage")), Qt::LeftButton);
         type(form, QStringLiteral("Warung Baru"), QStringLiteral("Jakarta"), phone);
         Form::press(form, QDialogButtonBox::Save);
@@ -331,6 +327,7 @@ void TestCompanyProfileForm::failedSaveKeepsFormOpen()
         kept << Form::text(form, "txtNama") << Form::text(form, "txtPhone")
              << form->findChild<QPlainTextEdit *>(QStringLiteral("txtAlamat"))->toPlainText();
     });
+    driver.onNextForm(pickFile(path));
     launch();
 
     QVERIFY(stayedOpen);

@@ -1,23 +1,25 @@
-#include "../security/formdriver.h"
-#include "../security/securityfixture.h"
-
-#include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "businessemployee.h"
-#include "businessuser.h"
 #include "datamapperemployee.h"
 #include "entityaccess.h"
+#include "formdriver.h"
 #include "hyxtab.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
-#include "tabfactories.h"
+#include "tabfixture.h"
 #include "testdatabase.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
 
@@ -107,24 +109,17 @@ void TestEmployeeScreens::cleanup()
 
 void TestEmployeeScreens::loginWithGrant(int grant)
 {
-    const int business = SecurityFixture::business(QStringLiteral("Employee"));
     const QStringList names = {QStringLiteral("Insert Employee"), QStringLiteral("Update Employee"),
                                QStringLiteral("Delete Employee")};
-    for (int key = 0; key < names.size(); ++key)
-        QVERIFY(SecurityFixture::grant(m_admin, SecurityFixture::permission(business, key, names.at(key)), grant) > 0);
-    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(SecurityFixture::grantAll(m_admin, QStringLiteral("Employee"), names, grant));
+    QVERIFY(SecurityFixture::logIn());
 }
 
 // The way the main window opens it: through the tab registry.
 void TestEmployeeScreens::openTab()
 {
-    TabFactories::Factory factory = TabFactories::get(QStringLiteral("TabEmployee"));
-    QVERIFY(factory);
-    m_tab = qobject_cast<HYXTab *>(factory());
+    m_tab = TabFixture::open(QStringLiteral("TabEmployee"));
     QVERIFY(m_tab);
-    m_tab->show();
-    QApplication::setActiveWindow(m_tab);
-    QVERIFY(QTest::qWaitForWindowActive(m_tab));
 }
 
 void TestEmployeeScreens::fill(QDialog *form, const EmployeeForm &values)
@@ -342,7 +337,7 @@ void TestEmployeeScreens::editEmployee()
     // A double click on the row opens it as F2 does.
     const QModelIndex row = table()->model()->index(1, 1);
     QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, table()->visualRect(row).center());
-    QTest::qWait(250);
+    QVERIFY(Form::waitForClicks());
 
     QCOMPARE(driver.formsHandled(), 1);
     const QString id = TestDatabase::scalar(QStringLiteral("select id from employee where nama = 'Made Ayu'")).toString();

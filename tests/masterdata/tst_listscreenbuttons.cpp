@@ -1,5 +1,5 @@
-#include "../security/listscreendriver.h"
-#include "contactsfixture.h"
+#include "listscreendriver.h"
+#include "securityfixture.h"
 
 #include "appcontext.h"
 #include "datamapperagent.h"
@@ -10,6 +10,7 @@
 #include "datamappersupplier.h"
 #include "kovarmapperregistry.h"
 #include "masterdatamodule.h"
+#include "posmapperregistry.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 
@@ -108,7 +109,7 @@ void TestListScreenButtons::init()
     QVERIFY(TestDatabase::createFresh());
     const QList<HYXDataMapper *> mappers = {r->getBank(),     r->getMember(),   r->getAgent(),
                                             r->getEmployee(), r->getSupplier(), KovarMapperRegistry::instance()->getMeja()};
-    QVERIFY(ContactsFixture::createTables(mappers));
+    QVERIFY(SecurityFixture::createTables(mappers));
     QVERIFY(TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
                                               "('1010', 'Cash on Hand', 1, true, 1), "
                                               "('1020', 'Checking Account', 1, true, 1)")));
@@ -152,3 +153,4 @@ void TestListScreenButtons::pressed()
 
 QTEST_MAIN(TestListScreenButtons)
 #include "tst_listscreenbuttons.moc"
+#include "posmapperregistry.h"

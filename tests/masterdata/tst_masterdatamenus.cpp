@@ -1,6 +1,7 @@
 #include "appcontext.h"
 #include "businessdataperusahaan.h"
 #include "entityuser.h"
+#include "formdriver.h"
 #include "hyxdatamapper.h"
 #include "kovarmapperregistry.h"
 #include "mainwindow.h"
@@ -12,8 +13,8 @@
 #include "testdatabase.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest>
 
 // The master-data screens and the company profile open from the main
@@ -102,34 +103,24 @@ private Q_SLOTS:
     void companyProfileOpensItsForm()
     {
         QFETCH(bool, byCommand);
-        QString shown;
-        QTimer::singleShot(200, this, [&] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                shown = QString::fromLatin1(modal->metaObject()->className());
-                modal->close();
-            }
-        });
+        FormDriver driver;
+        driver.onNextForm([](QDialog *form) { form->reject(); });
         if (byCommand)
             m_window->on_callMainWindowCmd(QStringLiteral("companyprofile"));
         else
             m_window->findChild<QAction *>(QStringLiteral("actionPerusahaan"))->trigger();
-        QCOMPARE(shown, QStringLiteral("DialogDataPerusahaan"));
+        QCOMPARE(driver.formsSeen(), QStringList{QStringLiteral("DialogDataPerusahaan")});
+        QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(m_boxes->count(), 0);
     }
 
     void companyProfileRefusedWithoutGrant()
     {
         AppContext::instance()->setUser(&m_user); // a new, empty grant map
-        bool formShown = false;
-        QTimer::singleShot(200, this, [&] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                formShown = true;
-                modal->close();
-            }
-        });
+        // A form would open, and be handled, inside the trigger.
+        FormDriver driver;
         m_window->findChild<QAction *>(QStringLiteral("actionPerusahaan"))->trigger();
-        QTest::qWait(300);
-        QVERIFY(!formShown);
+        QCOMPARE(driver.formsOpened(), 0);
         QCOMPARE(m_boxes->count(), 1);
         QVERIFY(m_boxes->last().text.startsWith(QStringLiteral("You don't have access.")));
     }

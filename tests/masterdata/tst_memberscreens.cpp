@@ -1,20 +1,24 @@
-#include "contactsfixture.h"
-
-#include "../security/formdriver.h"
 #include "appcontext.h"
 #include "businessmember.h"
 #include "datamappermember.h"
 #include "entityaccess.h"
+#include "formdriver.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
 #include "tabfactories.h"
+#include "tabfixture.h"
 #include "tabmember.h"
 #include "testdatabase.h"
 
 #include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QtTest>
@@ -83,7 +87,7 @@ void TestMemberScreens::initTestCase()
 void TestMemberScreens::init()
 {
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(ContactsFixture::createTables({PosMapperRegistry::instance()->getMember()}));
+    QVERIFY(SecurityFixture::createTables({PosMapperRegistry::instance()->getMember()}));
     QVERIFY(TestDatabase::exec(QStringLiteral(
         "insert into member (kode, nama, alamat, telp, email, expired_date, discount_percentage, version) values "
         "('M01', 'Ani Wijaya', 'Jl. Mawar 1', '0211', 'ani@example.com', '2030-01-31', 10, 1), "
@@ -103,7 +107,8 @@ void TestMemberScreens::cleanup()
 
 void TestMemberScreens::openTab()
 {
-    m_tab = ContactsFixture::openTab<TabMember>();
+    m_tab = new TabMember;
+    QVERIFY(TabFixture::showActive(m_tab));
 }
 
 void TestMemberScreens::fill(QDialog *form, const MemberForm &values)
@@ -160,7 +165,7 @@ void TestMemberScreens::listAndSearch()
 {
     QFETCH(QString, filter);
     QFETCH(QStringList, codes);
-    QVERIFY(ContactsFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
+    QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
     openTab();
     QCOMPARE(countText(), QStringLiteral("3 Items"));
     QCOMPARE(table()->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Email"));
@@ -232,7 +237,7 @@ void TestMemberScreens::addMember()
 {
     QFETCH(MemberForm, typed);
     QFETCH(QString, messages);
-    const int admin = ContactsFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL);
+    const int admin = SecurityFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL);
     QVERIFY(admin > 0);
     openTab();
 
@@ -292,7 +297,7 @@ void TestMemberScreens::editMember()
 {
     QFETCH(QString, newKode);
     QFETCH(QString, messages);
-    QVERIFY(ContactsFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
+    QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
     const int id = memberId(QStringLiteral("M01"));
     openTab();
     Form::selectRows(table(), {QStringLiteral("M01")});
@@ -345,7 +350,7 @@ void TestMemberScreens::editKeepsExpiry()
 {
     QFETCH(QString, kode);
     QFETCH(QDate, expiry);
-    QVERIFY(ContactsFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
+    QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
     openTab();
     Form::selectRows(table(), {kode});
 
@@ -372,7 +377,7 @@ void TestMemberScreens::editKeepsExpiry()
 
 void TestMemberScreens::staleEditKeepsFormOpen()
 {
-    QVERIFY(ContactsFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
+    QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
     openTab();
     Form::selectRows(table(), {QStringLiteral("m02")});
 
@@ -402,7 +407,7 @@ void TestMemberScreens::staleEditKeepsFormOpen()
 
 void TestMemberScreens::deleteAsksForEachAndReloadsOnce()
 {
-    QVERIFY(ContactsFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
+    QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, EntityAccess::ALL) > 0);
     openTab();
     Form::selectRows(table(), {QStringLiteral("M01"), QStringLiteral("m02"), QStringLiteral("X03")});
 
@@ -446,7 +451,7 @@ void TestMemberScreens::accessRefused()
     QFETCH(int, key);
     QFETCH(bool, ownRecord);
     QFETCH(bool, allowed);
-    const int admin = ContactsFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, grant);
+    const int admin = SecurityFixture::loginWithGrant(QStringLiteral("Member"), PermissionNames, grant);
     QVERIFY(admin > 0);
     if (ownRecord)
         QVERIFY(TestDatabase::exec(QStringLiteral("update member set createdBy = %1 where kode = 'm02'").arg(admin)));

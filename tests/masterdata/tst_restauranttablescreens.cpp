@@ -1,22 +1,24 @@
-#include "../security/formdriver.h"
-#include "../security/securityfixture.h"
-
-#include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "businessmeja.h"
-#include "businessuser.h"
 #include "datamappermeja.h"
 #include "entityaccess.h"
+#include "formdriver.h"
 #include "hyxtab.h"
 #include "kovarbusinessregistry.h"
 #include "kovarmapperregistry.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
-#include "tabfactories.h"
+#include "tabfixture.h"
 #include "testdatabase.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
 
@@ -87,24 +89,17 @@ void TestRestaurantTableScreens::cleanup()
 
 void TestRestaurantTableScreens::loginWithGrant(int grant)
 {
-    const int business = SecurityFixture::business(QStringLiteral("Table"));
     const QStringList names = {QStringLiteral("Add table"), QStringLiteral("Update table"),
                                QStringLiteral("Delete table")};
-    for (int key = 0; key < names.size(); ++key)
-        QVERIFY(SecurityFixture::grant(m_admin, SecurityFixture::permission(business, key, names.at(key)), grant) > 0);
-    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(SecurityFixture::grantAll(m_admin, QStringLiteral("Table"), names, grant));
+    QVERIFY(SecurityFixture::logIn());
 }
 
 // The way the main window opens it: through the tab registry.
 void TestRestaurantTableScreens::openTab()
 {
-    TabFactories::Factory factory = TabFactories::get(QStringLiteral("TabMeja"));
-    QVERIFY(factory);
-    m_tab = qobject_cast<HYXTab *>(factory());
+    m_tab = TabFixture::open(QStringLiteral("TabMeja"));
     QVERIFY(m_tab);
-    m_tab->show();
-    QApplication::setActiveWindow(m_tab);
-    QVERIFY(QTest::qWaitForWindowActive(m_tab));
 }
 
 QString TestRestaurantTableScreens::storedName(const QString &kode)

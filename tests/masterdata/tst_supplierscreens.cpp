@@ -1,21 +1,25 @@
-#include "contactsfixture.h"
-
-#include "../security/formdriver.h"
 #include "appcontext.h"
 #include "businesssupplier.h"
-#include "datamappersupplier.h"
 #include "datamapperbank.h"
+#include "datamappersupplier.h"
 #include "entityaccess.h"
+#include "formdriver.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "securityfixture.h"
 #include "securitymodule.h"
-#include "tabsupplier.h"
 #include "tabfactories.h"
+#include "tabfixture.h"
+#include "tabsupplier.h"
 #include "testdatabase.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QtTest>
@@ -83,7 +87,7 @@ void TestSupplierScreens::initTestCase()
 void TestSupplierScreens::init()
 {
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(ContactsFixture::createTables(
+    QVERIFY(SecurityFixture::createTables(
         {PosMapperRegistry::instance()->getBank(), PosMapperRegistry::instance()->getSupplier()}));
     QVERIFY(TestDatabase::exec(QStringLiteral(
         "insert into bank (kode, nama, account_type, active, version) values "
@@ -108,13 +112,14 @@ void TestSupplierScreens::cleanup()
 
 void TestSupplierScreens::login(int grant)
 {
-    m_admin = ContactsFixture::loginWithGrant(QStringLiteral("Supplier"), PermissionNames, grant);
+    m_admin = SecurityFixture::loginWithGrant(QStringLiteral("Supplier"), PermissionNames, grant);
     QVERIFY(m_admin > 0);
 }
 
 void TestSupplierScreens::openTab()
 {
-    m_tab = ContactsFixture::openTab<TabSupplier>();
+    m_tab = new TabSupplier;
+    QVERIFY(TabFixture::showActive(m_tab));
 }
 
 void TestSupplierScreens::fill(QDialog *form, const SupplierForm &values)

@@ -4,50 +4,27 @@
 #include "entityaccess.h"
 #include "entityuser.h"
 #include "entityusergroup.h"
-#include "formscript.h"
+#include "formdriver.h"
 #include "messageboxanswers.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
+#include "tabfixture.h"
 #include "tabuseraccess.h"
 #include "testdatabase.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMap>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
-
-// A button's shortcut clicks it the way a mouse would, after a short press
-// animation; the wait lets that click (and any form it opens) happen.
-void shortcut(QWidget *target, Qt::Key key)
-{
-    // Shortcuts go to the active window; a closed form may have left none.
-    target->activateWindow();
-    if (!QTest::qWaitForWindowActive(target))
-        qWarning("the screen never became active");
-    QTest::keyClick(target, key);
-    QTest::qWait(250);
-}
-
-void press(QDialog *dialog, QDialogButtonBox::StandardButton which)
-{
-    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(which),
-                      Qt::LeftButton);
-}
 
 // What a person saw on one grant form.
 struct SeenForm
@@ -67,7 +44,7 @@ QString checkedGrant(QDialog *dialog)
     return QString();
 }
 
-FormScript::Step choose(const QString &radio, QList<SeenForm> *seen = nullptr)
+FormDriver::Step choose(const QString &radio, QList<SeenForm> *seen = nullptr)
 {
     return [radio, seen](QDialog *dialog) {
         if (seen) {
@@ -76,13 +53,13 @@ FormScript::Step choose(const QString &radio, QList<SeenForm> *seen = nullptr)
                           dialog->findChild<QLabel *>(QStringLiteral("lblPermission"))->text(), checkedGrant(dialog)});
         }
         QTest::mouseClick(dialog->findChild<QRadioButton *>(radio), Qt::LeftButton);
-        press(dialog, QDialogButtonBox::Ok);
+        Form::press(dialog, QDialogButtonBox::Ok);
     };
 }
 
-FormScript::Step cancel()
+FormDriver::Step cancel()
 {
-    return [](QDialog *dialog) { press(dialog, QDialogButtonBox::Cancel); };
+    return [](QDialog *dialog) { Form::press(dialog, QDialogButtonBox::Cancel); };
 }
 
 }
@@ -169,9 +146,7 @@ void TestAccessScreens::logIn(int userAccessGrant)
 void TestAccessScreens::openTab()
 {
     m_tab = std::make_unique<TabUserAccess>();
-    m_tab->show();
-    m_tab->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+    QVERIFY(TabFixture::showActive(m_tab.get()));
 }
 
 void TestAccessScreens::chooseGroup(const QString &name)
@@ -254,7 +229,7 @@ void TestAccessScreens::listsGrantsPerGroupAndModule()
 
     // A grant stored elsewhere shows after Refresh (F5), still on the same group and module.
     QVERIFY(SecurityFixture::grant(m_admin, m_cancel, EntityAccess::OWNER) > 0);
-    shortcut(m_tab.get(), Qt::Key_F5);
+    Form::shortcut(m_tab.get(), Qt::Key_F5);
     QCOMPARE(groups->currentText(), QStringLiteral("admin"));
     QCOMPARE(shownCell(QStringLiteral("Cancel an Order"), 2), QStringLiteral("OWNER"));
 
@@ -274,9 +249,9 @@ void TestAccessScreens::editInsertsThenUpdatesOneRow()
 
     selectPermissionRows({QStringLiteral("Cancel an Order")});
     {
-        FormScript script({choose(QStringLiteral("rbNone"), &seen)});
-        shortcut(m_tab.get(), Qt::Key_F2);
-        QCOMPARE(script.opened(), 1);
+        FormDriver script({choose(QStringLiteral("rbNone"), &seen)});
+        Form::shortcut(m_tab.get(), Qt::Key_F2);
+        QCOMPARE(script.formsOpened(), 1);
     }
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].group, QStringLiteral("kasir"));
@@ -294,9 +269,9 @@ void TestAccessScreens::editInsertsThenUpdatesOneRow()
 
     selectPermissionRows({QStringLiteral("Cancel an Order")});
     {
-        FormScript script({choose(QStringLiteral("rbAll"), &seen)});
-        shortcut(m_tab.get(), Qt::Key_F2);
-        QCOMPARE(script.opened(), 1);
+        FormDriver script({choose(QStringLiteral("rbAll"), &seen)});
+        Form::shortcut(m_tab.get(), Qt::Key_F2);
+        QCOMPARE(script.formsOpened(), 1);
     }
     QCOMPARE(seen[1].checked, QStringLiteral("rbNone"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from access where permission_id = %1").arg(m_cancel))
@@ -335,16 +310,16 @@ void TestAccessScreens::editOpensOneFormPerSelectedRow()
     chooseModule(QStringLiteral("Sales"));
     selectPermissionRows({QStringLiteral("Add New Order"), QStringLiteral("Cancel an Order"),
                           QStringLiteral("Edit an Order")});
-    QList<FormScript::Step> steps;
+    QList<FormDriver::Step> steps;
     QList<SeenForm> seen;
     for (const QString &answer : answers)
         steps << (answer.isEmpty() ? cancel() : choose(answer, &seen));
     MessageBoxAnswers boxes;
-    FormScript script(steps);
-    shortcut(m_tab.get(), Qt::Key_F2);
+    FormDriver script(steps);
+    Form::shortcut(m_tab.get(), Qt::Key_F2);
 
-    QCOMPARE(script.opened(), 3);
-    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(script.formsOpened(), 3);
+    QCOMPARE(script.formsLeftOpen(), 0);
     QCOMPARE(boxes.count(), notices);
     QCOMPARE(grantOf(m_add), grants[0]);
     QCOMPARE(grantOf(m_cancel), grants[1]);
@@ -360,10 +335,10 @@ void TestAccessScreens::editRefusedWithoutPermission()
     chooseModule(QStringLiteral("Sales"));
     selectPermissionRows({QStringLiteral("Cancel an Order")});
     MessageBoxAnswers boxes;
-    FormScript script({});
+    FormDriver script;
     QTest::mouseClick(m_tab->findChild<QPushButton *>(QStringLiteral("btnEdit")), Qt::LeftButton);
 
-    QCOMPARE(script.opened(), 0);
+    QCOMPARE(script.formsOpened(), 0);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, QMessageBox::Critical);
     QCOMPARE(boxes.last().text,
@@ -387,9 +362,9 @@ void TestAccessScreens::ownerGrantMayEditOnlyOwnRows()
     {
         // Add New Order: someone else's row; Cancel an Order: no row yet,
         // which is nobody's own. Both refused before any form opens.
-        FormScript script({});
-        shortcut(m_tab.get(), Qt::Key_F2);
-        QCOMPARE(script.opened(), 0);
+        FormDriver script;
+        Form::shortcut(m_tab.get(), Qt::Key_F2);
+        QCOMPARE(script.formsOpened(), 0);
     }
     QCOMPARE(boxes.count(), 2);
     for (const AppMessageBox::Shown &box : boxes.shown()) {
@@ -403,9 +378,9 @@ void TestAccessScreens::ownerGrantMayEditOnlyOwnRows()
     chooseGroup(QStringLiteral("admin"));
     selectPermissionRows({QStringLiteral("Cancel an Order")});
     {
-        FormScript script({choose(QStringLiteral("rbOwner"))});
-        shortcut(m_tab.get(), Qt::Key_F2);
-        QCOMPARE(script.opened(), 1);
+        FormDriver script({choose(QStringLiteral("rbOwner"))});
+        Form::shortcut(m_tab.get(), Qt::Key_F2);
+        QCOMPARE(script.formsOpened(), 1);
     }
     QCOMPARE(TestDatabase::scalar(
                  QStringLiteral("select coalesce(max(grant_type), 0) from access where group_id = %1 and permission_id = %2")
@@ -465,17 +440,17 @@ void TestAccessScreens::ownGroupNeverRaised()
     selectPermissionRows({permission});
     MessageBoxAnswers boxes;
     bool stayedOpen = false;
-    FormScript script({[&](QDialog *dialog) {
+    FormDriver script({[&](QDialog *dialog) {
         QTest::mouseClick(dialog->findChild<QRadioButton *>(choice), Qt::LeftButton);
-        press(dialog, QDialogButtonBox::Ok);
+        Form::press(dialog, QDialogButtonBox::Ok);
         stayedOpen = dialog->isVisible();
         if (stayedOpen)
-            press(dialog, QDialogButtonBox::Cancel);
+            Form::press(dialog, QDialogButtonBox::Cancel);
     }});
-    shortcut(m_tab.get(), Qt::Key_F2);
+    Form::shortcut(m_tab.get(), Qt::Key_F2);
 
-    QCOMPARE(script.opened(), formOpens ? 1 : 0);
-    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(script.formsOpened(), formOpens ? 1 : 0);
+    QCOMPARE(script.formsLeftOpen(), 0);
     QCOMPARE(grantOf(ids.value(permission)), expected);
     QCOMPARE(boxes.count(), 1);
     if (stored) {
@@ -500,19 +475,19 @@ void TestAccessScreens::failedSaveKeepsFormOpen()
     MessageBoxAnswers boxes;
     bool stayedOpen = false;
     QString keptChoice;
-    FormScript script({[&](QDialog *dialog) {
+    FormDriver script({[&](QDialog *dialog) {
         QTest::mouseClick(dialog->findChild<QRadioButton *>(QStringLiteral("rbOwner")), Qt::LeftButton);
         // The group goes away while the form is open, so the grant cannot be stored.
         TestDatabase::exec(QStringLiteral("delete from access where group_id = %1").arg(m_kasir));
         TestDatabase::exec(QStringLiteral("delete from user_group where id = %1").arg(m_kasir));
-        press(dialog, QDialogButtonBox::Ok);
+        Form::press(dialog, QDialogButtonBox::Ok);
         stayedOpen = dialog->isVisible();
         keptChoice = checkedGrant(dialog);
-        press(dialog, QDialogButtonBox::Cancel);
+        Form::press(dialog, QDialogButtonBox::Cancel);
     }});
-    shortcut(m_tab.get(), Qt::Key_F2);
+    Form::shortcut(m_tab.get(), Qt::Key_F2);
 
-    QCOMPARE(script.opened(), 1);
+    QCOMPARE(script.formsOpened(), 1);
     QVERIFY(stayedOpen);
     QCOMPARE(keptChoice, QStringLiteral("rbOwner"));
     QCOMPARE(boxes.count(), 1);
@@ -529,9 +504,9 @@ void TestAccessScreens::editWithoutSelectionDoesNothing()
     chooseGroup(QStringLiteral("kasir"));
     chooseModule(QStringLiteral("Sales"));
     MessageBoxAnswers boxes;
-    FormScript script({});
-    shortcut(m_tab.get(), Qt::Key_F2);
-    QCOMPARE(script.opened(), 0);
+    FormDriver script;
+    Form::shortcut(m_tab.get(), Qt::Key_F2);
+    QCOMPARE(script.formsOpened(), 0);
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -565,9 +540,9 @@ void TestAccessScreens::grantsReadOncePerFill()
     selectPermissionRows({QStringLiteral("Cancel an Order")});
     MessageBoxAnswers boxes;
     {
-        FormScript script({choose(QStringLiteral("rbOwner"))});
-        shortcut(m_tab.get(), Qt::Key_F2);
-        QCOMPARE(script.opened(), 1);
+        FormDriver script({choose(QStringLiteral("rbOwner"))});
+        Form::shortcut(m_tab.get(), Qt::Key_F2);
+        QCOMPARE(script.formsOpened(), 1);
     }
     QCOMPARE(grantOf(m_cancel), int(EntityAccess::OWNER));
     QCOMPARE(shownCell(QStringLiteral("Cancel an Order"), 2), QStringLiteral("OWNER"));

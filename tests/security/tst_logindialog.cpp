@@ -11,6 +11,10 @@
 #include "securitymodule.h"
 #include "testdatabase.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QtTest>
 

@@ -1,5 +1,7 @@
 #include "appbusinessregistry.h"
+#include "appmapperregistry.h"
 #include "businesspermission.h"
+#include "datamapperpermission.h"
 #include "entitybusiness.h"
 #include "entitypermission.h"
 #include "hyxmigration.h"

@@ -1,68 +1,34 @@
+#include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "appmapperregistry.h"
 #include "businesskey.h"
-#include "appbusinessregistry.h"
 #include "datamapperkey.h"
 #include "entitykey.h"
 #include "entityuser.h"
-#include "formscript.h"
+#include "formdriver.h"
 #include "messageboxanswers.h"
 #include "securitymodule.h"
+#include "tabfixture.h"
 #include "tabkeytable.h"
 #include "testdatabase.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
-
-// A button's shortcut clicks it the way a mouse would, after a short press
-// animation; the wait lets that click (and any form it opens) happen.
-void shortcut(QWidget *target, Qt::Key key)
-{
-    // Shortcuts go to the active window; a closed form may have left none.
-    target->activateWindow();
-    if (!QTest::qWaitForWindowActive(target))
-        qWarning("the screen never became active");
-    QTest::keyClick(target, key);
-    QTest::qWait(250);
-}
-
-void press(QDialog *dialog, QDialogButtonBox::StandardButton which)
-{
-    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(which),
-                      Qt::LeftButton);
-}
 
 QLineEdit *field(QDialog *dialog, const QString &name)
 {
     return dialog->findChild<QLineEdit *>(name);
-}
-
-// Replaces a field's text the way a person does: select all, type over it.
-void retype(QDialog *dialog, const QString &name, const QString &text)
-{
-    QLineEdit *edit = field(dialog, name);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
 }
 
 // The form's texts in tab order, the name label first.
@@ -157,9 +123,7 @@ void TestRunningNumberScreen::logIn(int grant)
 void TestRunningNumberScreen::openTab()
 {
     m_tab = std::make_unique<TabKeyTable>();
-    m_tab->show();
-    m_tab->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+    QVERIFY(TabFixture::showActive(m_tab.get()));
 }
 
 void TestRunningNumberScreen::selectRows(const QStringList &keys)
@@ -210,7 +174,7 @@ void TestRunningNumberScreen::listsEveryRunningNumber()
 
     // A number drawn elsewhere shows after Refresh (F5).
     QVERIFY(AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("TRD")));
-    shortcut(m_tab.get(), Qt::Key_F5);
+    Form::shortcut(m_tab.get(), Qt::Key_F5);
     QCOMPARE(shownRow(QStringLiteral("TRD")).value(1), QStringLiteral("8"));
 }
 
@@ -223,24 +187,24 @@ void TestRunningNumberScreen::editSavesTheForm()
     QStringList seen;
     QString focusedFirst;
     QString focusedAfterTab;
-    FormScript script({[&](QDialog *dialog) {
+    FormDriver script({[&](QDialog *dialog) {
         if (!QTest::qWaitForWindowActive(dialog))
             qWarning("the form never became active");
         focusedFirst = dialog->focusWidget()->objectName();
         seen = formTexts(dialog);
-        retype(dialog, QStringLiteral("txtNextId"), QStringLiteral("0012"));
+        Form::type(dialog, "txtNextId", QStringLiteral("0012"));
         // Tab walks to the step and selects it, so typing replaces it.
         QTest::keyClick(field(dialog, QStringLiteral("txtNextId")), Qt::Key_Tab);
         focusedAfterTab = dialog->focusWidget()->objectName();
         QTest::keyClicks(dialog->focusWidget(), QStringLiteral("2"));
-        retype(dialog, QStringLiteral("txtNoZero"), QStringLiteral("6"));
-        retype(dialog, QStringLiteral("txtFormat"), QStringLiteral("'PO'yyyy-"));
-        retype(dialog, QStringLiteral("txtDescription"), QStringLiteral("Orders to suppliers"));
-        press(dialog, QDialogButtonBox::Ok);
+        Form::type(dialog, "txtNoZero", QStringLiteral("6"));
+        Form::type(dialog, "txtFormat", QStringLiteral("'PO'yyyy-"));
+        Form::type(dialog, "txtDescription", QStringLiteral("Orders to suppliers"));
+        Form::press(dialog, QDialogButtonBox::Ok);
     }});
-    shortcut(m_tab.get(), Qt::Key_F2);
+    Form::shortcut(m_tab.get(), Qt::Key_F2);
 
-    QCOMPARE(script.opened(), 1);
+    QCOMPARE(script.formsOpened(), 1);
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(seen, (QStringList{"PO", "1", "1", "4", "'PO'MMyy", "Purchase order"}));
     QCOMPARE(focusedFirst, QStringLiteral("txtNextId"));
@@ -292,17 +256,17 @@ void TestRunningNumberScreen::validationKeepsFormOpen()
     MessageBoxAnswers boxes;
     bool stayedOpen = false;
     QString kept;
-    FormScript script({[&](QDialog *dialog) {
-        retype(dialog, fieldName, text);
-        press(dialog, QDialogButtonBox::Ok);
+    FormDriver script({[&](QDialog *dialog) {
+        Form::type(dialog, qPrintable(fieldName), text);
+        Form::press(dialog, QDialogButtonBox::Ok);
         stayedOpen = dialog->isVisible();
         kept = field(dialog, fieldName)->text();
         if (stayedOpen)
-            press(dialog, QDialogButtonBox::Cancel);
+            Form::press(dialog, QDialogButtonBox::Cancel);
     }});
-    shortcut(m_tab.get(), Qt::Key_F2);
+    Form::shortcut(m_tab.get(), Qt::Key_F2);
 
-    QCOMPARE(script.opened(), 1);
+    QCOMPARE(script.formsOpened(), 1);
     QCOMPARE(stayedOpen, !message.isEmpty());
     QCOMPARE(kept, text);
     if (message.isEmpty()) {
@@ -353,26 +317,26 @@ void TestRunningNumberScreen::staleEditShowsStoredRow()
     MessageBoxAnswers boxes;
     bool stayedOpen = false;
     QStringList shown;
-    FormScript script({[&](QDialog *dialog) {
+    FormDriver script({[&](QDialog *dialog) {
         if (!typedNextId.isEmpty())
-            retype(dialog, QStringLiteral("txtNextId"), typedNextId);
+            Form::type(dialog, "txtNextId", typedNextId);
         if (!typedDescription.isEmpty())
-            retype(dialog, QStringLiteral("txtDescription"), typedDescription);
+            Form::type(dialog, "txtDescription", typedDescription);
         AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("PO"));
         if (!describedElsewhere.isEmpty()) {
             TestDatabase::exec(QStringLiteral("update keytable set description = '%1', version = version + 1 "
                                               "where key_name = 'PO'")
                                    .arg(describedElsewhere));
         }
-        press(dialog, QDialogButtonBox::Ok);
+        Form::press(dialog, QDialogButtonBox::Ok);
         stayedOpen = dialog->isVisible();
         shown = formTexts(dialog);
-        press(dialog, QDialogButtonBox::Ok);
+        Form::press(dialog, QDialogButtonBox::Ok);
     }});
-    shortcut(m_tab.get(), Qt::Key_F2);
+    Form::shortcut(m_tab.get(), Qt::Key_F2);
 
-    QCOMPARE(script.opened(), 1);
-    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(script.formsOpened(), 1);
+    QCOMPARE(script.formsLeftOpen(), 0);
     QVERIFY(stayedOpen);
     QCOMPARE(shown, shownAfterError);
     QCOMPARE(boxes.count(), 1);
@@ -398,20 +362,20 @@ void TestRunningNumberScreen::cancelStoresNothingForEachSelectedRow()
     selectRows({QStringLiteral("NB"), QStringLiteral("TRD")});
     MessageBoxAnswers boxes;
     QStringList names;
-    FormScript script({[&](QDialog *dialog) {
+    FormDriver script({[&](QDialog *dialog) {
                            names << formTexts(dialog).first();
                            // Drawn while the first form is open: the second form loads the row afresh.
                            AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("TRD"));
-                           retype(dialog, QStringLiteral("txtNextId"), QStringLiteral("99"));
-                           press(dialog, QDialogButtonBox::Cancel);
+                           Form::type(dialog, "txtNextId", QStringLiteral("99"));
+                           Form::press(dialog, QDialogButtonBox::Cancel);
                        },
                        [&](QDialog *dialog) {
                            names << formTexts(dialog).first() << formTexts(dialog).value(1);
                            QTest::keyClick(dialog, Qt::Key_Escape);
                        }});
-    shortcut(m_tab.get(), Qt::Key_F2);
+    Form::shortcut(m_tab.get(), Qt::Key_F2);
 
-    QCOMPARE(script.opened(), 2);
+    QCOMPARE(script.formsOpened(), 2);
     QCOMPARE(names, (QStringList{"NB", "TRD", "8"}));
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(stored("next_id", "NB").toInt(), 3);
@@ -425,10 +389,10 @@ void TestRunningNumberScreen::editRefusedWithoutPermission()
     openTab();
     selectRows({QStringLiteral("PO")});
     MessageBoxAnswers boxes;
-    FormScript script({});
+    FormDriver script;
     QTest::mouseClick(m_tab->findChild<QPushButton *>(QStringLiteral("btnEdit")), Qt::LeftButton);
 
-    QCOMPARE(script.opened(), 0);
+    QCOMPARE(script.formsOpened(), 0);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, QMessageBox::Critical);
     QCOMPARE(boxes.last().text, QStringLiteral("You don't have access.\r\nRequired permission: KeyTable.Update Key"));
@@ -441,21 +405,21 @@ void TestRunningNumberScreen::ownerGrantEditsOnlyOwnRows()
     MessageBoxAnswers boxes;
     {
         // No row selected: the check passes and nothing opens.
-        FormScript script({});
-        shortcut(m_tab.get(), Qt::Key_F2);
-        QCOMPARE(script.opened(), 0);
+        FormDriver script;
+        Form::shortcut(m_tab.get(), Qt::Key_F2);
+        QCOMPARE(script.formsOpened(), 0);
         QCOMPARE(boxes.count(), 0);
     }
     selectRows({QStringLiteral("NB"), QStringLiteral("PO")});
-    FormScript script({[](QDialog *dialog) {
-        retype(dialog, QStringLiteral("txtNextId"), QStringLiteral("40"));
-        press(dialog, QDialogButtonBox::Ok);
+    FormDriver script({[](QDialog *dialog) {
+        Form::type(dialog, "txtNextId", QStringLiteral("40"));
+        Form::press(dialog, QDialogButtonBox::Ok);
     }});
-    shortcut(m_tab.get(), Qt::Key_F2);
+    Form::shortcut(m_tab.get(), Qt::Key_F2);
 
     // NB was created by the user; PO by the installation.
-    QCOMPARE(script.opened(), 1);
-    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(script.formsOpened(), 1);
+    QCOMPARE(script.formsLeftOpen(), 0);
     QCOMPARE(stored("next_id", "NB").toInt(), 40);
     QCOMPARE(stored("next_id", "PO").toInt(), 1);
     QCOMPARE(boxes.count(), 1);

@@ -1,6 +1,9 @@
 #include "securityfixture.h"
 
 #include "appcontext.h"
+#include "appmapperregistry.h"
+#include "datamapperuser.h"
+#include "datamapperusergroup.h"
 #include "entityuser.h"
 #include "entityusergroup.h"
 #include "securitymodule.h"
@@ -136,3 +139,6 @@ void TestSearchWildcards::matchedAsTyped()
 
 QTEST_MAIN(TestSearchWildcards)
 #include "tst_searchwildcards.moc"
+#include "appmapperregistry.h"
+#include "datamapperuser.h"
+#include "datamapperusergroup.h"

@@ -1,6 +1,5 @@
 #include "appbusinessregistry.h"
 #include "appcontext.h"
-#include "businessuser.h"
 #include "businessusergroup.h"
 #include "dialogusergroup.h"
 #include "entityaccess.h"
@@ -8,10 +7,17 @@
 #include "messageboxanswers.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
+#include "tabfixture.h"
 #include "tabusergroup.h"
 #include "testdatabase.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
 
@@ -78,20 +84,16 @@ void TestUserGroupScreens::cleanup()
 
 void TestUserGroupScreens::loginWithGrant(int grant)
 {
-    const int business = SecurityFixture::business(QStringLiteral("User Group"));
     const QStringList names = {QStringLiteral("Create a new user group"), QStringLiteral("Update user group"),
                                QStringLiteral("Delete user group")};
-    for (int key = 0; key < names.size(); ++key)
-        QVERIFY(SecurityFixture::grant(m_admin, SecurityFixture::permission(business, key, names.at(key)), grant) > 0);
-    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(SecurityFixture::grantAll(m_admin, QStringLiteral("User Group"), names, grant));
+    QVERIFY(SecurityFixture::logIn());
 }
 
 void TestUserGroupScreens::openTab()
 {
     m_tab = new TabUserGroup;
-    m_tab->show();
-    QApplication::setActiveWindow(m_tab);
-    QVERIFY(QTest::qWaitForWindowActive(m_tab));
+    QVERIFY(TabFixture::showActive(m_tab));
 }
 
 int TestUserGroupScreens::groupCount(const QString &name)

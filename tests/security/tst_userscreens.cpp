@@ -8,10 +8,16 @@
 #include "messageboxanswers.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
+#include "tabfixture.h"
 #include "tabuser.h"
 #include "testdatabase.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -109,20 +115,16 @@ void TestUserScreens::cleanup()
 
 void TestUserScreens::loginWithGrant(int grant)
 {
-    const int business = SecurityFixture::business(QStringLiteral("User"));
     const QStringList names = {QStringLiteral("Create a new user"), QStringLiteral("Update user"),
                                QStringLiteral("Delete user")};
-    for (int key = 0; key < names.size(); ++key)
-        QVERIFY(SecurityFixture::grant(m_admin, SecurityFixture::permission(business, key, names.at(key)), grant) > 0);
-    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia")));
+    QVERIFY(SecurityFixture::grantAll(m_admin, QStringLiteral("User"), names, grant));
+    QVERIFY(SecurityFixture::logIn());
 }
 
 void TestUserScreens::openTab()
 {
     m_tab = new TabUser;
-    m_tab->show();
-    QApplication::setActiveWindow(m_tab);
-    QVERIFY(QTest::qWaitForWindowActive(m_tab));
+    QVERIFY(TabFixture::showActive(m_tab));
 }
 
 void TestUserScreens::fill(QDialog *form, const UserForm &values)

@@ -1,14 +1,15 @@
 #include "appcontext.h"
 #include "appnumberedit.h"
+#include "formdriver.h"
 #include "hyxdialog.h"
 #include "messageboxanswers.h"
 #include "sampleentities.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -193,13 +194,16 @@ void TestDialogBase::cancelAfterErrorsCloses()
     auto sample = new EntitySample;
     sample->setName(QStringLiteral("Tea"));
     sample->setQuantity(2);
-    QTimer::singleShot(0, &form, [&form]() {
+    FormDriver driver;
+    driver.onNextForm([&form](QDialog *) {
         form.name->clear();
         QTest::mouseClick(form.okButton(), Qt::LeftButton);
         QTest::mouseClick(form.cancelButton(), Qt::LeftButton);
     });
 
     QVERIFY(!form.exec(sample));
+    QCOMPARE(driver.formsHandled(), 1);
+    QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(answers.count(), 1);
     QCOMPARE(form.result(), int(QDialog::Rejected));
     // Cancel does not validate again: the earlier messages are still there.
@@ -213,13 +217,15 @@ void TestDialogBase::execByKeyWithoutFinderGetsNoEntity()
     QPointer<EntitySample> sample = new EntitySample;
     sample->setName(QStringLiteral("Tea"));
     form.setEntity(sample);
-    QTimer::singleShot(0, &form, [&form]() {
+    FormDriver driver;
+    driver.onNextForm([&form](QDialog *) {
         QTest::keyClicks(form.name, QStringLiteral("Coffee"));
         QTest::keyClicks(form.quantity, QStringLiteral("4"));
         QTest::mouseClick(form.okButton(), Qt::LeftButton);
     });
 
     QVERIFY(form.exec(QStringLiteral("K-1")));
+    QCOMPARE(driver.formsHandled(), 1);
     QCOMPARE(form.setEntityCalls, 2);
     // The form was given no entity, so it made its own.
     auto *made = qobject_cast<EntitySample *>(form.getEntity());

@@ -1,7 +1,8 @@
-#ifndef SECURITYFIXTURE_H
-#define SECURITYFIXTURE_H
+#include "securityfixture.h"
 
+#include "appbusinessregistry.h"
 #include "appmapperregistry.h"
+#include "businessuser.h"
 #include "datamapperaccess.h"
 #include "datamapperbusiness.h"
 #include "datamapperpermission.h"
@@ -12,18 +13,16 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringList>
-#include <QVariantList>
 
-// Tables and rows the security tests share.
 namespace SecurityFixture {
 
-// Creates the security tables in foreign-key order.
-inline bool createTables()
+bool createTables(const QList<HYXDataMapper *> &more)
 {
     AppMapperRegistry *mappers = AppMapperRegistry::instance();
-    const QList<HYXDataMapper *> inOrder = {mappers->getUserGroup(), mappers->getBusiness(),
-                                            mappers->getPermission(), mappers->getAccess(), mappers->getUser()};
+    const QList<HYXDataMapper *> inOrder = QList<HYXDataMapper *>{mappers->getUserGroup(), mappers->getBusiness(),
+                                                                  mappers->getPermission(), mappers->getAccess(),
+                                                                  mappers->getUser()}
+                                           + more;
     for (HYXDataMapper *mapper : inOrder) {
         if (!mapper || !mapper->createTable(1)) {
             qWarning() << "cannot create table:" << (mapper ? mapper->errorText() : QStringLiteral("no mapper"));
@@ -33,8 +32,7 @@ inline bool createTables()
     return true;
 }
 
-// Inserts one row as a version-1 record and returns its id, or -1.
-inline int insertRow(const QString &table, const QStringList &columns, const QVariantList &values)
+int insertRow(const QString &table, const QStringList &columns, const QVariantList &values)
 {
     QStringList marks;
     for (int i = 0; i < values.size(); ++i)
@@ -51,32 +49,32 @@ inline int insertRow(const QString &table, const QStringList &columns, const QVa
     return query.value(0).toInt();
 }
 
-inline int group(const QString &name)
+int group(const QString &name)
 {
     return insertRow(QStringLiteral("user_group"), {QStringLiteral("name")}, {name});
 }
 
-inline int business(const QString &name)
+int business(const QString &name)
 {
     return insertRow(QStringLiteral("business"), {QStringLiteral("name")}, {name});
 }
 
-inline int permission(int businessId, int key, const QString &name)
+int permission(int businessId, int key, const QString &name)
 {
     return insertRow(QStringLiteral("permissions"),
                      {QStringLiteral("permission_name"), QStringLiteral("permission_key"), QStringLiteral("business_id")},
                      {name, key, businessId});
 }
 
-inline int grant(int groupId, int permissionId, int grantType)
+int grant(int groupId, int permissionId, int grantType)
 {
     return insertRow(QStringLiteral("access"),
                      {QStringLiteral("group_id"), QStringLiteral("permission_id"), QStringLiteral("grant_type")},
                      {groupId, permissionId, grantType});
 }
 
-inline int user(const QString &userName, const QString &password, int groupId, const QString &firstName = QString(),
-                const QString &lastName = QString())
+int user(const QString &userName, const QString &password, int groupId, const QString &firstName,
+         const QString &lastName)
 {
     return insertRow(QStringLiteral("users"),
                      {QStringLiteral("first_name"), QStringLiteral("last_name"), QStringLiteral("username"),
@@ -85,6 +83,30 @@ inline int user(const QString &userName, const QString &password, int groupId, c
                       DataMapperUser::passwordDigest(password), groupId, QStringLiteral("Rp")});
 }
 
+bool grantAll(int groupId, const QString &businessName, const QStringList &names, int grantType)
+{
+    const int businessId = business(businessName);
+    if (businessId < 0)
+        return false;
+    for (int key = 0; key < names.size(); ++key) {
+        if (grant(groupId, permission(businessId, key, names.at(key)), grantType) < 0)
+            return false;
+    }
+    return true;
 }
 
-#endif
+bool logIn(const QString &userName, const QString &password)
+{
+    return AppBusinessRegistry::instance()->getUser()->login(userName, password);
+}
+
+int loginWithGrant(const QString &businessName, const QStringList &names, int grantType)
+{
+    const int groupId = group(QStringLiteral("Admin"));
+    const int userId = user(QStringLiteral("admin"), QStringLiteral("rahasia"), groupId);
+    if (userId < 0 || !grantAll(groupId, businessName, names, grantType) || !logIn())
+        return -1;
+    return userId;
+}
+
+}

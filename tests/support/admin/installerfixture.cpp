@@ -1,25 +1,16 @@
-#ifndef INSTALLERFIXTURE_H
-#define INSTALLERFIXTURE_H
+#include "installerfixture.h"
 
 #include "hyxinstaller.h"
 #include "installmode.h"
 #include "kovarinstaller.h"
 #include "testdatabase.h"
 
-#include <QList>
-#include <QPair>
 #include <QSignalSpy>
-#include <QString>
-#include <QStringList>
 #include <QVariant>
 
-// Runs installations the way their starters do and reads back what they did.
 namespace InstallerFixture {
 
-using Lines = QList<QPair<int, QString>>;
-
-// Runs the installer on the calling thread and returns its progress reports.
-inline Lines runHere(HYXInstaller *installer)
+Lines runHere(HYXInstaller *installer)
 {
     QSignalSpy spy(installer, &HYXInstaller::onProgress);
     installer->process();
@@ -29,8 +20,7 @@ inline Lines runHere(HYXInstaller *installer)
     return lines;
 }
 
-inline Lines install(int mode, HYXLogger *logger = nullptr, const QString &adminName = QString(),
-                     const QString &adminPassword = QString())
+Lines install(int mode, HYXLogger *logger, const QString &adminName, const QString &adminPassword)
 {
     KovarInstaller installer;
     installer.setMode(mode);
@@ -41,7 +31,7 @@ inline Lines install(int mode, HYXLogger *logger = nullptr, const QString &admin
     return runHere(&installer);
 }
 
-inline QStringList statusesAt(const Lines &lines, int percent)
+QStringList statusesAt(const Lines &lines, int percent)
 {
     QStringList texts;
     for (const auto &line : lines) {
@@ -51,11 +41,9 @@ inline QStringList statusesAt(const Lines &lines, int percent)
     return texts;
 }
 
-inline int count(const QString &sql)
+int count(const QString &sql)
 {
     return TestDatabase::scalar(sql).toInt();
 }
 
 }
-
-#endif

@@ -1,27 +1,25 @@
-#ifndef STOCKFIXTURE_H
-#define STOCKFIXTURE_H
+#include "stockfixture.h"
 
 #include "businessitem.h"
 #include "datamapperitemhistory.h"
 #include "datamapperstocktake.h"
+#include "entityitem.h"
 #include "itemsfixture.h"
 #include "posbusinessregistry.h"
+#include "posmapperregistry.h"
+#include "testdatabase.h"
 
-#include <QDate>
-#include <QString>
+#include <memory>
 
-// Stock tables on top of the item tables, and the document tables that stock
-// on hand reads (purchases, sales, credit notes) with just the columns it
-// reads, filled with one line per document.
 namespace StockFixture {
 
-inline bool createTables()
+bool createTables()
 {
     PosMapperRegistry *r = PosMapperRegistry::instance();
     return ItemsFixture::createTables() && r->getStockTake()->createTable(1) && r->getItemHistory()->createTable(1);
 }
 
-inline bool createDocumentTables()
+bool createDocumentTables()
 {
     return TestDatabase::exec(QStringLiteral(
                "create table acquisition (id bigserial primary key, purchase_date date not null, no varchar(50))"))
@@ -41,15 +39,13 @@ inline bool createDocumentTables()
                "qty_returned integer not null)"));
 }
 
-inline QString sqlDate(const QDate &date)
+QString sqlDate(const QDate &date)
 {
     return QLatin1Char('\'') + date.toString(Qt::ISODate) + QLatin1Char('\'');
 }
 
-// One document of one line; returns whether both rows were stored.
-inline bool document(const QString &header, const QString &dateColumn, const QString &extraColumn,
-                     const QString &extraValue, const QString &lineKey, const QString &qtyColumn, int itemId,
-                     const QDate &date, int qty)
+bool document(const QString &header, const QString &dateColumn, const QString &extraColumn, const QString &extraValue,
+              const QString &lineKey, const QString &qtyColumn, int itemId, const QDate &date, int qty)
 {
     const QString head = QStringLiteral("insert into %1 (%2%3) values (%4%5)")
                              .arg(header, dateColumn, extraColumn.isEmpty() ? QString() : QLatin1String(", ") + extraColumn,
@@ -62,27 +58,26 @@ inline bool document(const QString &header, const QString &dateColumn, const QSt
     return TestDatabase::exec(head) && TestDatabase::exec(line);
 }
 
-inline bool purchase(int itemId, const QDate &date, int qty)
+bool purchase(int itemId, const QDate &date, int qty)
 {
     return document(QStringLiteral("acquisition"), QStringLiteral("purchase_date"), QString(), QString(),
                     QStringLiteral("acquisition_id"), QStringLiteral("qty"), itemId, date, qty);
 }
 
-inline bool sale(int itemId, const QDate &date, int qty)
+bool sale(int itemId, const QDate &date, int qty)
 {
     return document(QStringLiteral("invoice"), QStringLiteral("invoice_date"), QStringLiteral("status"),
                     QStringLiteral("1"), QStringLiteral("invoice_id"), QStringLiteral("qty"), itemId, date, qty);
 }
 
-inline bool creditNote(int itemId, const QDate &date, int qty, int status = 1)
+bool creditNote(int itemId, const QDate &date, int qty, int status)
 {
     return document(QStringLiteral("credit_note"), QStringLiteral("credit_note_date"), QStringLiteral("status"),
                     QString::number(status), QStringLiteral("credit_note_id"), QStringLiteral("qty_returned"),
                     itemId, date, qty);
 }
 
-// A stored stock item (with its opening-stock row) of the given opening stock.
-inline int storeItem(const QString &kode, int openingStock = 0)
+int storeItem(const QString &kode, int openingStock)
 {
     std::unique_ptr<EntityItem> item = ItemsFixture::newItem(kode, QStringLiteral("Item ") + kode);
     if (!PosBusinessRegistry::instance()->getItem()->insert(item.get()))
@@ -93,7 +88,7 @@ inline int storeItem(const QString &kode, int openingStock = 0)
     return item->getId();
 }
 
-inline bool stockTake(int itemId, const QDate &date, int qty)
+bool stockTake(int itemId, const QDate &date, int qty)
 {
     return TestDatabase::exec(QStringLiteral("insert into stock_take (item_id, tanggal, qty, qty_before, qty_adj, "
                                              "source_acct_code, version) values (%1, %2, %3, 0, 0, '1200', 1)")
@@ -102,32 +97,7 @@ inline bool stockTake(int itemId, const QDate &date, int qty)
                                   .arg(qty));
 }
 
-// Statements this database has seen so far, as committed and as failed
-// transactions (every statement outside a transaction is one). The
-// session's counts reach the statistics when it goes idle; the flush is
-// forced, so the numbers are exact once the next statement runs.
-struct StatementCount
-{
-    qint64 committed = 0;
-    qint64 failed = 0;
-
-    static StatementCount now()
-    {
-        TestDatabase::exec(QStringLiteral("select pg_stat_force_next_flush()"));
-        StatementCount count;
-        count.committed = TestDatabase::scalar(QStringLiteral("select xact_commit from pg_stat_database "
-                                                              "where datname = current_database()"))
-                              .toLongLong();
-        count.failed = TestDatabase::scalar(QStringLiteral("select xact_rollback from pg_stat_database "
-                                                           "where datname = current_database()"))
-                           .toLongLong();
-        return count;
-    }
-};
-
-// A movement row written the way the documents' writers do.
-inline bool movement(int itemId, const QDate &date, int type, int transId, int qtyIn, int qtyOut,
-                     const QString &no = QString())
+bool movement(int itemId, const QDate &date, int type, int transId, int qtyIn, int qtyOut, const QString &no)
 {
     return TestDatabase::exec(
         QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
@@ -143,5 +113,3 @@ inline bool movement(int itemId, const QDate &date, int type, int transId, int q
 }
 
 }
-
-#endif

@@ -1,29 +1,22 @@
-#ifndef ITEMSFIXTURE_H
-#define ITEMSFIXTURE_H
+#include "itemsfixture.h"
 
+#include "datamapperbank.h"
 #include "datamappergroupeditem.h"
 #include "datamapperitem.h"
 #include "datamapperjenisitem.h"
 #include "datamappersatuan.h"
 #include "datamapperstokawal.h"
-#include "datamapperbank.h"
-#include "entityitem.h"
 #include "entityjenisitem.h"
 #include "entitysatuan.h"
 #include "money.h"
 #include "posmapperregistry.h"
 #include "testdatabase.h"
 
-#include <QString>
 #include <QVariant>
 
-#include <memory>
-
-// The tables items need, two item types, two units and the three accounts an
-// item books to.
 namespace ItemsFixture {
 
-inline bool createTables()
+bool createTables()
 {
     PosMapperRegistry *r = PosMapperRegistry::instance();
     return r->getSatuan()->createTable(1) && r->getBank()->createTable(1) && r->getJenisItem()->createTable(1)
@@ -37,14 +30,12 @@ inline bool createTables()
                                                 "('Kilogram', 'kg', 1), ('Portion', 'pt', 1)"));
 }
 
-inline int idOf(const QString &table, const QString &kode)
+int idOf(const QString &table, const QString &kode)
 {
     return TestDatabase::scalar(QStringLiteral("select id from %1 where kode = '%2'").arg(table, kode)).toInt();
 }
 
-// An unsaved item whose type, unit and prices are its own children.
-inline std::unique_ptr<EntityItem> newItem(const QString &kode, const QString &nama, int itemType = EntityItem::INVENTORY,
-                                           const QString &jenis = QStringLiteral("FD"))
+std::unique_ptr<EntityItem> newItem(const QString &kode, const QString &nama, int itemType, const QString &jenis)
 {
     auto item = std::make_unique<EntityItem>();
     item->setKode(kode);
@@ -64,11 +55,9 @@ inline std::unique_ptr<EntityItem> newItem(const QString &kode, const QString &n
     return item;
 }
 
-inline int count(const QString &table)
+int count(const QString &table)
 {
     return TestDatabase::scalar(QStringLiteral("select count(*) from ") + table).toInt();
 }
 
 }
-
-#endif
