@@ -27,6 +27,23 @@ struct ThreadState
         prepared.clear();
     }
 
+    void dropIdle()
+    {
+        if (!driver) {
+            prepared.clear();
+            return;
+        }
+        for (auto it = prepared.begin(); it != prepared.end();) {
+            // Still holding rows: a caller further up this thread reads them.
+            if (it.value()->isActive()) {
+                ++it;
+                continue;
+            }
+            delete it.value();
+            it = prepared.erase(it);
+        }
+    }
+
     ~ThreadState()
     {
         dropPrepared();
@@ -99,7 +116,7 @@ QSqlQuery *ThreadConnection::preparedQuery(const QString &sql)
 void ThreadConnection::forgetPreparedQueries()
 {
     if (states().hasLocalData())
-        states().localData()->dropPrepared();
+        states().localData()->dropIdle();
 }
 
 void ThreadConnection::discardPreparedQuery(const QString &sql)

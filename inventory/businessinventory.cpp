@@ -10,8 +10,6 @@
 #include "sqltransaction.h"
 #include "stockquantities.h"
 
-#include <QDebug>
-
 #include <memory>
 
 BusinessInventory::BusinessInventory(QObject *parent, DataMapperStockTake *stockTakeMapper,
@@ -43,6 +41,7 @@ bool BusinessInventory::clearTransactions()
 
 int BusinessInventory::openingStock(int itemId)
 {
+    // The opening-stock mapper finds a row by its item's id, not its own.
     std::unique_ptr<HYXEntity> opening(m_stokAwalMapper->find(itemId));
     m_stokAwalMapper->clearError();
     return opening ? static_cast<EntityStokAwal *>(opening.get())->getJumlah() : 0;
@@ -75,7 +74,6 @@ int BusinessInventory::getQtyOnHand(EntityItem *item, const QDate &date)
         sold = tables.sales ? StockQuantities::sold(date, itemId) : 0;
         returned = tables.returns ? StockQuantities::returned(date, itemId) : 0;
     }
-    qDebug() << " laswt:" << base << " qtyAcq:" << purchased << " qtyUsed:" << sold << " qtyReturned:" << returned;
     return base + purchased - sold - returned;
 }
 

@@ -7,7 +7,6 @@
 #include "entityitem.h"
 #include "entitystocktake.h"
 #include "hyxmetadatamap.h"
-#include "hyxpaging.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -100,19 +99,11 @@ QList<EntityStockTake *> DataMapperStockTake::findAllByItemCode(const QString &c
 EntityStockTake *DataMapperStockTake::getStokTakeByDate(const QDate &date, EntityItem *item)
 {
     const QString dateText = dateToString(date);
-    HYXPaging paging;
-    paging.addWhere(QStringLiteral("item_id = "), QString::number(item->getId()));
-    paging.addWhere(QStringLiteral(" and tanggal <= "), dateText);
-    paging.addOrder(QStringLiteral("tanggal"), QStringLiteral("desc"));
-    paging.addOrder(QStringLiteral(" , ") + getTableName() + QLatin1String(".id"), QStringLiteral("desc"));
-    QSqlQuery query = newQuery();
-    EntityStockTake *result = nullptr;
-    if (!execFindAll(query, &paging)) {
-        setError(query.lastError().text());
-        qDebug() << "getstoktakebydate" << errorText();
-    } else if (query.next()) {
-        result = static_cast<EntityStockTake *>(load(query));
-    }
+    // Only the latest one is read, however many the item has.
+    auto *result = static_cast<EntityStockTake *>(
+        findFirstWhere(QStringLiteral("stock_take.item_id = :item and stock_take.tanggal <= :date "
+                                      "order by stock_take.tanggal desc, stock_take.id desc limit 1"),
+                       {{QStringLiteral(":item"), item->getId()}, {QStringLiteral(":date"), dateText}}));
     qDebug() << "getstoktakebydate" << item->getId() << dateText << "result :" << result;
     return result;
 }

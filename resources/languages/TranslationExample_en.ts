@@ -1858,6 +1858,10 @@ Required permission: %1</translation>
         <source>Invalid sort column: </source>
         <translation>Invalid sort column: </translation>
     </message>
+    <message>
+        <source>No criterion of the query has a value</source>
+        <translation>No criterion of the query has a value</translation>
+    </message>
 </context>
 <context>
     <name>HYXDialog</name>

@@ -1858,6 +1858,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Invalid sort column: </source>
         <translation>Kolom urutan tidak valid: </translation>
     </message>
+    <message>
+        <source>No criterion of the query has a value</source>
+        <translation>Tidak ada kriteria kueri yang berisi nilai</translation>
+    </message>
 </context>
 <context>
     <name>HYXDialog</name>
