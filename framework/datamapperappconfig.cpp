@@ -64,13 +64,13 @@ QString DataMapperAppConfig::getValue(const QString &key)
 
 EntityAppConfig *DataMapperAppConfig::getByKey(const QString &key)
 {
-    const QList<EntityAppConfig *> rows = lookup(QStringLiteral("appkey = "), key);
+    const QList<EntityAppConfig *> rows = lookup(QStringLiteral("appkey ="), key);
     return rows.isEmpty() ? nullptr : rows.first();
 }
 
 QList<EntityAppConfig *> DataMapperAppConfig::getLike(const QString &text)
 {
-    return lookup(QStringLiteral("appkey like "), containsPattern(text));
+    return lookup(QStringLiteral("appkey like"), containsPattern(text));
 }
 
 bool DataMapperAppConfig::setValue(const QString &key, const QString &value)

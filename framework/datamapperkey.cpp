@@ -75,8 +75,7 @@ QList<EntityKey *> DataMapperKey::search(const QString &text)
 {
     HYXPaging paging;
     const QString pattern = containsPattern(text);
-    paging.addWhere(QStringLiteral("lower(key_name) like "), pattern);
-    paging.addWhere(QStringLiteral(" OR lower(key_name) like "), pattern);
+    paging.addWhere(QStringLiteral("lower(key_name) like"), pattern);
     paging.addOrder(QStringLiteral("key_name"), QStringLiteral("asc"));
     QList<EntityKey *> keys;
     const QList<HYXEntity *> found = findAll(&paging);

@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QVector>
 
 #include <atomic>
@@ -57,6 +58,17 @@ bool validDirection(const QString &direction)
 {
     const QString d = direction.trimmed().toLower();
     return d == QLatin1String("asc") || d == QLatin1String("desc");
+}
+
+// Conditions joined by "and" or "or"; each one in parentheses when there are
+// several, so that a condition's own "or" stays within it.
+QString joinConditions(QStringList conditions, bool any)
+{
+    if (conditions.size() > 1) {
+        for (QString &condition : conditions)
+            condition = QLatin1Char('(') + condition + QLatin1Char(')');
+    }
+    return conditions.join(any ? QLatin1String(" or ") : QLatin1String(" and "));
 }
 
 }
@@ -258,18 +270,19 @@ QString HYXDataMapper::selectStatement()
     return sql;
 }
 
-bool HYXDataMapper::execWhere(QSqlQuery &query, const QString &condition, const Binds &binds, bool recordError)
+QSqlQuery *HYXDataMapper::execWhere(const QString &condition, const Binds &binds, bool recordError,
+                                    std::optional<QSqlQuery> &fresh)
 {
-    // A failed prepare carries the server's own text; executing after it
-    // would only report an empty statement.
-    const bool prepared = query.prepare(selectStatement() + QLatin1String(" where ") + condition);
-    for (const auto &bind : binds)
-        query.bindValue(bind.first, bind.second);
-    if (prepared && query.exec())
-        return true;
+    bool ok = false;
+    QSqlQuery *query = runReused(selectStatement() + QLatin1String(" where ") + condition, [&binds](QSqlQuery &q) {
+        for (const auto &bind : binds)
+            q.bindValue(bind.first, bind.second);
+    }, fresh, &ok);
+    if (ok)
+        return query;
     if (recordError)
-        setError(ThreadConnection::errorText(query));
-    return false;
+        setError(ThreadConnection::errorText(*query));
+    return nullptr;
 }
 
 QList<HYXEntity *> HYXDataMapper::findWhere(const QString &condition, const Binds &binds, bool recordError)
@@ -277,22 +290,32 @@ QList<HYXEntity *> HYXDataMapper::findWhere(const QString &condition, const Bind
     QList<HYXEntity *> result;
     // Not forward-only: loading a row may run another statement on the same
     // connection.
-    QSqlQuery query = newQuery();
-    if (!execWhere(query, condition, binds, recordError))
+    std::optional<QSqlQuery> fresh;
+    QSqlQuery *query = execWhere(condition, binds, recordError, fresh);
+    if (!query)
         return result;
-    while (query.next()) {
-        if (HYXEntity *entity = load(query))
+    while (query->next()) {
+        if (HYXEntity *entity = load(*query))
             result.append(entity);
     }
+    query->finish();
     return result;
+}
+
+QList<HYXEntity *> HYXDataMapper::findWhere(const QStringList &conditions, const Binds &binds, bool recordError)
+{
+    return findWhere(joinConditions(conditions, false), binds, recordError);
 }
 
 HYXEntity *HYXDataMapper::findFirstWhere(const QString &condition, const Binds &binds, bool recordError)
 {
-    QSqlQuery query = newQuery();
-    if (!execWhere(query, condition, binds, recordError) || !query.next())
+    std::optional<QSqlQuery> fresh;
+    QSqlQuery *query = execWhere(condition, binds, recordError, fresh);
+    if (!query)
         return nullptr;
-    return load(query);
+    HYXEntity *entity = query->next() ? load(*query) : nullptr;
+    query->finish();
+    return entity;
 }
 
 HYXEntity *HYXDataMapper::find(int id)
@@ -344,36 +367,39 @@ bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
         where = paging->getWhere();
         order = paging->getOrder();
     }
-    if (!where.isEmpty()) {
-        sql += QLatin1String(" where ");
-        for (int i = 0; i < where.size(); ++i) {
-            if (!where.at(i).second.isEmpty())
-                sql += where.at(i).first + QLatin1String(" :prm") + QString::number(i);
-        }
+    // A placeholder is numbered by its criterion's place in the list, left
+    // out or not.
+    QStringList conditions;
+    for (int i = 0; i < where.size(); ++i) {
+        if (!where.at(i).second.isEmpty())
+            conditions.append(where.at(i).first.trimmed() + QLatin1String(" :prm") + QString::number(i));
     }
-    if (!order.isEmpty()) {
-        sql += QLatin1String(" order by ");
-        for (int i = 0; i < order.size(); ++i) {
-            const HYXPaging::Pair &item = order.at(i);
-            // A column or direction that may come from a screen's sort
-            // header is only ever a column of the tables read or one of two
-            // words.
-            const QString column = sortColumn(item.first);
-            if (column.isEmpty()) {
-                setError(tr("Invalid sort column: ") + item.first);
-                return false;
-            }
-            if (!validDirection(item.second)) {
-                setError(tr("Invalid sort direction: ") + item.second);
-                return false;
-            }
-            if (i > 0)
-                sql += QLatin1String(", ");
-            sql += column + QLatin1Char(' ') + item.second;
-        }
+    if (!where.isEmpty() && conditions.isEmpty()) {
+        // Criteria were asked for; reading every row instead would be a guess.
+        setError(tr("No criterion of the query has a value"));
+        return false;
     }
+    if (!conditions.isEmpty())
+        sql += QLatin1String(" where ") + joinConditions(conditions, paging->getMatch() == HYXPaging::MatchAny);
+    QStringList items;
+    for (const HYXPaging::Pair &item : qAsConst(order)) {
+        // A column or direction that may come from a screen's sort header is
+        // only ever a column of the tables read or one of two words.
+        const QString column = sortColumn(item.first);
+        if (column.isEmpty()) {
+            setError(tr("Invalid sort column: ") + item.first);
+            return false;
+        }
+        if (!validDirection(item.second)) {
+            setError(tr("Invalid sort direction: ") + item.second);
+            return false;
+        }
+        items.append(column + QLatin1Char(' ') + item.second.trimmed());
+    }
+    if (!items.isEmpty())
+        sql += QLatin1String(" order by ") + items.join(QLatin1String(", "));
     setLastStatement(sql);
-    if (where.isEmpty())
+    if (conditions.isEmpty())
         return query.exec(sql);
     if (!query.prepare(sql))
         return false;
@@ -401,10 +427,7 @@ bool describesColumn(const HYXMetaDataMap *map, const QString &column)
 
 QString HYXDataMapper::sortColumn(const QString &field) const
 {
-    // Callers write the comma between order items into the later ones.
-    QString text = field.trimmed();
-    if (text.startsWith(QLatin1Char(',')))
-        text = text.mid(1).trimmed();
+    const QString text = field.trimmed();
     static const QRegularExpression shape(
         QRegularExpression::anchoredPattern(QStringLiteral("(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)")));
     const QRegularExpressionMatch match = shape.match(text);
@@ -524,17 +547,20 @@ void HYXDataMapper::bindUpdateValues(QSqlQuery &query, HYXEntity *entity)
         query.bindValue(i, columns.at(i)->getValue(entity));
 }
 
-QSqlQuery *HYXDataMapper::runWrite(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
-                                   std::optional<QSqlQuery> &fresh, bool *ok)
+QSqlQuery *HYXDataMapper::runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
+                                    std::optional<QSqlQuery> &fresh, bool *ok)
 {
     QSqlQuery *query = ThreadConnection::preparedQuery(sql);
+    // Still holding rows: loading a row of it ran the same statement again.
+    if (query && query->isActive())
+        query = nullptr;
     if (query) {
         bind(*query);
         *ok = query->exec();
         if (*ok)
             return query;
         // After a reconnection the server no longer knows our prepared
-        // statements; the write never ran, so prepare it again once.
+        // statements; the statement never ran, so prepare it again once.
         const QString code = query->lastError().nativeErrorCode();
         const bool stale = code == QLatin1String("26000");
         if (!stale) {
@@ -576,7 +602,7 @@ bool HYXDataMapper::insert(HYXEntity *entity)
 
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = runWrite(sql, [&](QSqlQuery &q) {
+    QSqlQuery *query = runReused(sql, [&](QSqlQuery &q) {
         bindInsertValues(q, entity);
         q.bindValue(n, entity->getCreatedBy());
         q.bindValue(n + 1, 1);
@@ -603,7 +629,7 @@ bool HYXDataMapper::update(HYXEntity *entity)
 
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = runWrite(sql, [&](QSqlQuery &q) {
+    QSqlQuery *query = runReused(sql, [&](QSqlQuery &q) {
         bindUpdateValues(q, entity);
         q.bindValue(n, entity->getUpdatedBy());
         q.bindValue(n + 1, entity->getId());
@@ -613,7 +639,9 @@ bool HYXDataMapper::update(HYXEntity *entity)
         setError(writeErrorText(*query));
         return false;
     }
-    if (query->numRowsAffected() != 0) {
+    const int affected = query->numRowsAffected();
+    query->finish();
+    if (affected != 0) {
         // The row's version went up; keep the object in step so that saving
         // it again is not taken for a stale write.
         entity->setVersion(entity->getVersion() + 1);
@@ -629,7 +657,7 @@ bool HYXDataMapper::remove(HYXEntity *entity)
     const QString sql = QStringLiteral("delete from ") + getTableName() + QLatin1String(" where id = ? and version = ?");
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = runWrite(sql, [&](QSqlQuery &q) {
+    QSqlQuery *query = runReused(sql, [&](QSqlQuery &q) {
         q.bindValue(0, entity->getId());
         q.bindValue(1, entity->getVersion());
     }, fresh, &ok);
@@ -637,7 +665,9 @@ bool HYXDataMapper::remove(HYXEntity *entity)
         setError(ThreadConnection::errorText(*query));
         return false;
     }
-    if (query->numRowsAffected() != 0)
+    const int affected = query->numRowsAffected();
+    query->finish();
+    if (affected != 0)
         return true;
     setError(tr("delete failed"));
     checkStale(entity);

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QSqlQuery>
 #include <QVector>
 
@@ -117,8 +118,12 @@ protected:
     using Binds = QList<QPair<QString, QVariant>>;
     // Entities of selectStatement() + " where " + condition, with the named
     // placeholders of the condition bound. A failing statement leaves its
-    // text as the error text when recordError is true.
+    // text as the error text when recordError is true. Each condition text is
+    // prepared once per thread connection and reused, so it takes its values
+    // only through binds.
     QList<HYXEntity *> findWhere(const QString &condition, const Binds &binds, bool recordError = true);
+    // findWhere with conditions that must all hold; the mapper joins them.
+    QList<HYXEntity *> findWhere(const QStringList &conditions, const Binds &binds, bool recordError = true);
     HYXEntity *findFirstWhere(const QString &condition, const Binds &binds, bool recordError = true);
 
     // A query on the calling thread's connection.
@@ -143,14 +148,19 @@ private:
     // account) children of the row, so that freeing the row frees them.
     void adoptJoined(HYXEntity *entity) const;
     HYXEntity *findOneValue(const QString &column, const QVariant &value);
-    bool execWhere(QSqlQuery &query, const QString &condition, const Binds &binds, bool recordError);
+    // Runs selectStatement() + " where " + condition through the thread's
+    // reused statement; the query that holds the rows (the caller releases
+    // them with finish()), or null after reporting the failure.
+    QSqlQuery *execWhere(const QString &condition, const Binds &binds, bool recordError,
+                         std::optional<QSqlQuery> &fresh);
     // Positions of this mapper's base and own columns under an alias in the
     // current result set.
     QVector<int> columnPositions(const QSqlQuery &query, const QString &alias) const;
-    // Runs a write through the thread's reused statement for sql; the query
-    // returned holds the outcome (its error when *ok is false).
-    static QSqlQuery *runWrite(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
-                               std::optional<QSqlQuery> &fresh, bool *ok);
+    // Runs sql through the thread's reused statement for it (or, where that
+    // cannot be used, through fresh); the query returned holds the outcome
+    // (its error when *ok is false).
+    static QSqlQuery *runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
+                                std::optional<QSqlQuery> &fresh, bool *ok);
 
     HYXMetaDataMap *m_metaDataMap = nullptr;
     // Keys this mapper's state on every thread; never reused.

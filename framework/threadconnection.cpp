@@ -28,6 +28,23 @@ struct ThreadState
         prepared.clear();
     }
 
+    void dropIdle()
+    {
+        if (!driver) {
+            prepared.clear();
+            return;
+        }
+        for (auto it = prepared.begin(); it != prepared.end();) {
+            // Still holding rows: a caller further up this thread reads them.
+            if (it.value()->isActive()) {
+                ++it;
+                continue;
+            }
+            delete it.value();
+            it = prepared.erase(it);
+        }
+    }
+
     ~ThreadState()
     {
         dropPrepared();
@@ -112,7 +129,7 @@ QSqlQuery *ThreadConnection::preparedQuery(const QString &sql)
 void ThreadConnection::forgetPreparedQueries()
 {
     if (states().hasLocalData())
-        states().localData()->dropPrepared();
+        states().localData()->dropIdle();
 }
 
 QString ThreadConnection::errorText(const QSqlQuery &query)

@@ -15,8 +15,10 @@ public:
     static QSqlDatabase database();
 
     // A statement prepared once per thread connection and reused, so that
-    // repeated writes cost one round trip instead of three. Returns null when
-    // the statement cannot be prepared; the caller then uses a fresh query.
+    // repeated statements cost one round trip instead of three. Returns null
+    // when the statement cannot be prepared; the caller then uses a fresh
+    // query. A caller releases the rows it read (finish()): a statement that
+    // still holds rows is taken to be read further up the thread.
     static QSqlQuery *preparedQuery(const QString &sql);
 
     // Drops one reused statement after it failed: its server-side
@@ -24,7 +26,8 @@ public:
     static void discardPreparedQuery(const QString &sql);
 
     // Drops the reused statements of the calling thread; call it before that
-    // thread's connection is closed, replaced or its tables recreated.
+    // thread's connection is closed, replaced or its tables recreated. Those
+    // still holding rows stay for their reader.
     static void forgetPreparedQueries();
 
     // What failed with a statement of this query: the server's text, or, for

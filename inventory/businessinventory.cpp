@@ -10,7 +10,6 @@
 #include "sqltransaction.h"
 #include "stockquantities.h"
 
-
 #include <memory>
 
 BusinessInventory::BusinessInventory(QObject *parent, DataMapperStockTake *stockTakeMapper,
@@ -42,6 +41,7 @@ bool BusinessInventory::clearTransactions()
 
 int BusinessInventory::openingStock(int itemId)
 {
+    // The opening-stock mapper finds a row by its item's id, not its own.
     std::unique_ptr<HYXEntity> opening(m_stokAwalMapper->find(itemId));
     m_stokAwalMapper->clearError();
     return opening ? static_cast<EntityStokAwal *>(opening.get())->getJumlah() : 0;

@@ -10,6 +10,7 @@
 #include "money.h"
 #include "sqltext.h"
 
+#include <QStringList>
 
 namespace {
 
@@ -122,14 +123,14 @@ QList<EntityItem *> DataMapperItem::search(HYXPaging *criteria)
     const QString kode = criteria ? criteria->valueOf(QStringLiteral("kode")) : QString();
     const QString nama = criteria ? criteria->valueOf(QStringLiteral("nama")) : QString();
     const QString jenis = criteria ? criteria->valueOf(QStringLiteral("jenis")) : QString();
-    QString condition = QStringLiteral("(lower(item.kode) like :kode OR lower(item.nama) like :nama)");
+    QStringList conditions{QStringLiteral("lower(item.kode) like :kode OR lower(item.nama) like :nama")};
     Binds binds{{QStringLiteral(":kode"), containsPattern(kode.toLower())},
                 {QStringLiteral(":nama"), containsPattern(nama.toLower())}};
     if (!jenis.isEmpty()) {
-        condition += QLatin1String(" and jenis_item.kode = :itemtype");
+        conditions.append(QStringLiteral("jenis_item.kode = :itemtype"));
         binds.append({QStringLiteral(":itemtype"), jenis});
     }
-    return toItems(findWhere(condition, binds));
+    return toItems(findWhere(conditions, binds));
 }
 
 QList<EntityItem *> DataMapperItem::searchInventory(HYXPaging *criteria)
@@ -147,14 +148,14 @@ QList<EntityItem *> DataMapperItem::searchByKind(int kind, HYXPaging *criteria)
     const QString kode = criteria ? criteria->valueOf(QStringLiteral("kode")) : QString();
     const QString nama = criteria ? criteria->valueOf(QStringLiteral("nama")) : QString();
     const QString type = criteria ? criteria->valueOf(QStringLiteral("type")) : QString();
-    QString condition =
-        QStringLiteral("item_type = :type and (lower(item.kode) like :kode OR lower(item.nama) like :nama)");
+    QStringList conditions{QStringLiteral("item_type = :type"),
+                           QStringLiteral("lower(item.kode) like :kode OR lower(item.nama) like :nama")};
     Binds binds{{QStringLiteral(":type"), kind},
                 {QStringLiteral(":kode"), containsPattern(kode.toLower())},
                 {QStringLiteral(":nama"), containsPattern(nama.toLower())}};
     if (type != QLatin1String("-1")) {
-        condition += QLatin1String(" and jenis = :jenis");
+        conditions.append(QStringLiteral("jenis = :jenis"));
         binds.append({QStringLiteral(":jenis"), type.toInt()});
     }
-    return toItems(findWhere(condition, binds));
+    return toItems(findWhere(conditions, binds));
 }

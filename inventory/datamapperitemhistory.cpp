@@ -63,13 +63,13 @@ EntityItemHistory *DataMapperItemHistory::findByTransaction(int transType, int t
 QList<EntityItemHistory *> DataMapperItemHistory::findAllKartuStok(const KartuStokFilter &filter)
 {
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("trans_date >= "), dateToString(filter.dateFrom));
-    paging.addWhere(QStringLiteral(" and trans_date <= "), dateToString(filter.dateTo));
+    paging.addWhere(QStringLiteral("trans_date >="), dateToString(filter.dateFrom));
+    paging.addWhere(QStringLiteral("trans_date <="), dateToString(filter.dateTo));
     const QString itemId = QString::number(filter.itemId);
     if (itemId != QLatin1String("-9999"))
-        paging.addWhere(QStringLiteral(" and item_id = "), itemId);
+        paging.addWhere(QStringLiteral("item_id ="), itemId);
     paging.addOrder(QStringLiteral("trans_date"), QStringLiteral("asc"));
-    paging.addOrder(QStringLiteral(", ") + getTableName() + QLatin1String(".id"), QStringLiteral("asc"));
+    paging.addOrder(getTableName() + QLatin1String(".id"), QStringLiteral("asc"));
     const QList<HYXEntity *> found = findAll(&paging);
     return typed<EntityItemHistory>(found);
 }

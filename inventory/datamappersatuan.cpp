@@ -44,8 +44,9 @@ QList<EntitySatuan *> DataMapperSatuan::search(const QString &filter)
 {
     const QString pattern = containsPattern(filter);
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("lower(kode) like "), pattern);
-    paging.addWhere(QStringLiteral(" OR lower(nama) like "), pattern);
+    paging.setMatch(HYXPaging::MatchAny);
+    paging.addWhere(QStringLiteral("lower(kode) like"), pattern);
+    paging.addWhere(QStringLiteral("lower(nama) like"), pattern);
     paging.addOrder(QStringLiteral("nama"), QStringLiteral("asc"));
     QList<EntitySatuan *> units;
     const QList<HYXEntity *> rows = findAll(&paging);

@@ -4,8 +4,6 @@
 #include "entityitem.h"
 #include "entitystocktake.h"
 #include "hyxmetadatamap.h"
-#include "hyxpaging.h"
-#include "threadconnection.h"
 
 
 DataMapperStockTake::DataMapperStockTake(QObject *parent, DataMapperItem *itemMapper)
@@ -59,17 +57,10 @@ QList<EntityStockTake *> DataMapperStockTake::findAllByItemCode(const QString &c
 EntityStockTake *DataMapperStockTake::getStokTakeByDate(const QDate &date, EntityItem *item)
 {
     const QString dateText = dateToString(date);
-    HYXPaging paging;
-    paging.addWhere(QStringLiteral("item_id = "), QString::number(item->getId()));
-    paging.addWhere(QStringLiteral(" and tanggal <= "), dateText);
-    paging.addOrder(QStringLiteral("tanggal"), QStringLiteral("desc"));
-    paging.addOrder(QStringLiteral(" , ") + getTableName() + QLatin1String(".id"), QStringLiteral("desc"));
-    QSqlQuery query = newQuery();
-    EntityStockTake *result = nullptr;
-    if (!execFindAll(query, &paging)) {
-        setError(ThreadConnection::errorText(query));
-    } else if (query.next()) {
-        result = static_cast<EntityStockTake *>(load(query));
-    }
+    // Only the latest one is read, however many the item has.
+    auto *result = static_cast<EntityStockTake *>(
+        findFirstWhere(QStringLiteral("stock_take.item_id = :item and stock_take.tanggal <= :date "
+                                      "order by stock_take.tanggal desc, stock_take.id desc limit 1"),
+                       {{QStringLiteral(":item"), item->getId()}, {QStringLiteral(":date"), dateText}}));
     return result;
 }

@@ -21,8 +21,8 @@ public:
 
     BusinessSupplier(QObject *parent, DataMapperSupplier *mapper);
 
-    // Suppliers whose code or name contains the filter, by id; the columns
-    // are compared lower-cased, the filter as given.
+    // Suppliers whose code or name contains the filter in any letter case,
+    // by name.
     QList<EntitySupplier *> findAll(const QString &filter);
     EntitySupplier *findByCode(const QString &code);
     // Suppliers whose code or name contains the text in any letter case, by

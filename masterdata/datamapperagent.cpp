@@ -70,8 +70,9 @@ QList<EntityAgent *> DataMapperAgent::search(const QString &filter)
 {
     const QString pattern = containsPattern(filter);
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("lower(agent.kode) like "), pattern);
-    paging.addWhere(QStringLiteral(" OR lower(agent.nama) like "), pattern);
+    paging.setMatch(HYXPaging::MatchAny);
+    paging.addWhere(QStringLiteral("lower(agent.kode) like"), pattern);
+    paging.addWhere(QStringLiteral("lower(agent.nama) like"), pattern);
     QList<EntityAgent *> agents;
     const QList<HYXEntity *> rows = findAll(&paging);
     for (HYXEntity *row : rows)

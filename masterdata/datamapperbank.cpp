@@ -47,8 +47,9 @@ QList<EntityBank *> DataMapperBank::search(const QString &filter)
     // lookup boxes pass the text as typed.
     const QString pattern = containsPattern(filter.toLower());
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("lower(bank.kode) like "), pattern);
-    paging.addWhere(QStringLiteral(" OR lower(bank.nama) like "), pattern);
+    paging.setMatch(HYXPaging::MatchAny);
+    paging.addWhere(QStringLiteral("lower(bank.kode) like"), pattern);
+    paging.addWhere(QStringLiteral("lower(bank.nama) like"), pattern);
     paging.addOrder(QStringLiteral("bank.id"), QStringLiteral("asc"));
     QList<EntityBank *> accounts;
     const QList<HYXEntity *> rows = findAll(&paging);
@@ -59,11 +60,11 @@ QList<EntityBank *> DataMapperBank::search(const QString &filter)
 
 EntityBank *DataMapperBank::findByCode(const QString &code)
 {
-    // An empty criterion would leave a bare "where"; no account has an empty code.
+    // A query whose only criterion is empty is refused; no account has an empty code.
     if (code.isEmpty())
         return nullptr;
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("lower(bank.kode) = "), code.toLower());
+    paging.addWhere(QStringLiteral("lower(bank.kode) ="), code.toLower());
     const QList<HYXEntity *> rows = findAll(&paging);
     if (rows.isEmpty())
         return nullptr;

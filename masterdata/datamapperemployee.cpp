@@ -46,8 +46,9 @@ QList<EntityEmployee *> DataMapperEmployee::search(const QString &filter)
 {
     const QString pattern = containsPattern(filter);
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("lower(employee.kode) like "), pattern);
-    paging.addWhere(QStringLiteral(" OR lower(employee.nama) like "), pattern);
+    paging.setMatch(HYXPaging::MatchAny);
+    paging.addWhere(QStringLiteral("lower(employee.kode) like"), pattern);
+    paging.addWhere(QStringLiteral("lower(employee.nama) like"), pattern);
     paging.addOrder(QStringLiteral("id"), QStringLiteral("asc"));
     QList<EntityEmployee *> employees;
     const QList<HYXEntity *> rows = findAll(&paging);

@@ -47,7 +47,7 @@ HYXEntity *DataMapperImages::loadProperties(QSqlQuery &query, HYXEntity *entity)
 EntityImage *DataMapperImages::findByName(const QString &imageName)
 {
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("image_name = "), imageName);
+    paging.addWhere(QStringLiteral("image_name ="), imageName);
     const QList<HYXEntity *> rows = findAll(&paging);
     if (rows.isEmpty())
         return nullptr;

@@ -54,8 +54,9 @@ QList<EntityMember *> DataMapperMember::search(const QString &filter)
 {
     const QString pattern = containsPattern(filter);
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("lower(member.kode) like "), pattern);
-    paging.addWhere(QStringLiteral(" OR lower(member.nama) like "), pattern);
+    paging.setMatch(HYXPaging::MatchAny);
+    paging.addWhere(QStringLiteral("lower(member.kode) like"), pattern);
+    paging.addWhere(QStringLiteral("lower(member.nama) like"), pattern);
     paging.addOrder(QStringLiteral("id"), QStringLiteral("asc"));
     QList<EntityMember *> members;
     const QList<HYXEntity *> rows = findAll(&paging);

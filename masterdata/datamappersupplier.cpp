@@ -67,27 +67,26 @@ EntitySupplier *DataMapperSupplier::findByCode(const QString &code)
 
 QList<EntitySupplier *> DataMapperSupplier::search(const QString &filter)
 {
-    const QString pattern = containsPattern(filter);
-    HYXPaging paging;
-    paging.addWhere(QStringLiteral("lower(supplier.kode) like "), pattern);
-    paging.addWhere(QStringLiteral(" OR lower(supplier.nama) like "), pattern);
-    paging.addOrder(QStringLiteral("supplier.id"), QStringLiteral("asc"));
-    QList<EntitySupplier *> suppliers;
-    const QList<HYXEntity *> rows = findAll(&paging);
-    for (HYXEntity *row : rows)
-        suppliers.append(static_cast<EntitySupplier *>(row));
-    return suppliers;
+    return searchCodeOrName(filter, filter);
 }
 
 QList<EntitySupplier *> DataMapperSupplier::search(HYXPaging *criteria)
 {
     const QString kode = criteria ? criteria->valueOf(QStringLiteral("kode")) : QString();
     const QString nama = criteria ? criteria->valueOf(QStringLiteral("nama")) : QString();
+    return searchCodeOrName(kode, nama);
+}
+
+QList<EntitySupplier *> DataMapperSupplier::searchCodeOrName(const QString &kode, const QString &nama)
+{
+    HYXPaging paging;
+    paging.setMatch(HYXPaging::MatchAny);
+    paging.addWhere(QStringLiteral("lower(supplier.kode) like"), containsPattern(kode.toLower()));
+    paging.addWhere(QStringLiteral("lower(supplier.nama) like"), containsPattern(nama.toLower()));
+    paging.addOrder(QStringLiteral("supplier.nama"), QStringLiteral("asc"));
+    paging.addOrder(QStringLiteral("supplier.id"), QStringLiteral("asc"));
     QList<EntitySupplier *> suppliers;
-    const QList<HYXEntity *> rows = findWhere(
-        QStringLiteral("lower(supplier.kode) like :kode OR lower(supplier.nama) like :nama order by supplier.nama"),
-        {{QStringLiteral(":kode"), containsPattern(kode.toLower())},
-         {QStringLiteral(":nama"), containsPattern(nama.toLower())}});
+    const QList<HYXEntity *> rows = findAll(&paging);
     for (HYXEntity *row : rows)
         suppliers.append(static_cast<EntitySupplier *>(row));
     return suppliers;

@@ -26,15 +26,16 @@ public:
 
     // The supplier whose code matches without regard to case, or null.
     EntitySupplier *findByCode(const QString &code);
-    // Suppliers whose lower-cased code or name is like %filter%, by id. The
-    // filter is used as given.
+    // Suppliers whose code or name contains the filter, without regard to
+    // case and with % and _ matched as typed; by name, then by id.
     QList<EntitySupplier *> search(const QString &filter);
-    // Suppliers whose code contains the named value "kode" or whose name
-    // contains "nama", both without regard to case, by name.
+    // The same search with the code text taken from the named value "kode"
+    // and the name text from "nama".
     QList<EntitySupplier *> search(HYXPaging *criteria);
 
 private:
     void initMapping();
+    QList<EntitySupplier *> searchCodeOrName(const QString &kode, const QString &nama);
 
     DataMapperBank *m_bankMapper;
 };

@@ -49,7 +49,7 @@ QList<EntityBusiness *> BusinessPermission::getAllBusiness()
 QList<EntityPermission *> BusinessPermission::getPermissionByBusiness(int businessId)
 {
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("business_id = "), QString::number(businessId));
+    paging.addWhere(QStringLiteral("business_id ="), QString::number(businessId));
     paging.addOrder(QStringLiteral("permission_name"), QStringLiteral("asc"));
     QList<EntityPermission *> list;
     const QList<HYXEntity *> rows = callMapper(m_permissionMapper, QStringLiteral("getPermissionByBusiness"),

@@ -173,9 +173,10 @@ QList<EntityUser *> DataMapperUser::search(const QString &filter)
 {
     const QString pattern = containsPattern(filter.toLower());
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("lower(first_name) like "), pattern);
-    paging.addWhere(QStringLiteral(" OR lower(last_name) like "), pattern);
-    paging.addWhere(QStringLiteral(" OR lower(username) like "), pattern);
+    paging.setMatch(HYXPaging::MatchAny);
+    paging.addWhere(QStringLiteral("lower(first_name) like"), pattern);
+    paging.addWhere(QStringLiteral("lower(last_name) like"), pattern);
+    paging.addWhere(QStringLiteral("lower(username) like"), pattern);
     QList<EntityUser *> users;
     const QList<HYXEntity *> rows = findAll(&paging);
     for (HYXEntity *row : rows)
@@ -187,9 +188,10 @@ QList<QSharedPointer<EntityUser>> DataMapperUser::searchShared(const QString &fi
 {
     const QString pattern = containsPattern(filter);
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("first_name like "), pattern);
-    paging.addWhere(QStringLiteral(" OR last_name like "), pattern);
-    paging.addWhere(QStringLiteral(" OR username like "), pattern);
+    paging.setMatch(HYXPaging::MatchAny);
+    paging.addWhere(QStringLiteral("first_name like"), pattern);
+    paging.addWhere(QStringLiteral("last_name like"), pattern);
+    paging.addWhere(QStringLiteral("username like"), pattern);
     QList<QSharedPointer<EntityUser>> users;
     const QList<HYXEntity *> rows = findAll(&paging);
     for (HYXEntity *row : rows) {

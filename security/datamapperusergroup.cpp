@@ -43,7 +43,7 @@ EntityUserGroup *DataMapperUserGroup::findByName(const QString &name)
 QList<EntityUserGroup *> DataMapperUserGroup::search(const QString &filter)
 {
     HYXPaging paging;
-    paging.addWhere(QStringLiteral("lower(name) like "), containsPattern(filter));
+    paging.addWhere(QStringLiteral("lower(name) like"), containsPattern(filter));
     paging.addOrder(QStringLiteral("name"), QStringLiteral("asc"));
     QList<EntityUserGroup *> groups;
     const QList<HYXEntity *> rows = findAll(&paging);

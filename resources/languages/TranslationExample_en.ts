@@ -1865,6 +1865,10 @@ Required permission: %1</translation>
         <source>A statement on table %1 failed without a reason from the database.</source>
         <translation>A statement on table %1 failed without a reason from the database.</translation>
     </message>
+    <message>
+        <source>No criterion of the query has a value</source>
+        <translation>No criterion of the query has a value</translation>
+    </message>
 </context>
 <context>
     <name>HYXDialog</name>

@@ -1865,6 +1865,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>A statement on table %1 failed without a reason from the database.</source>
         <translation>Perintah pada tabel %1 gagal tanpa alasan dari database.</translation>
     </message>
+    <message>
+        <source>No criterion of the query has a value</source>
+        <translation>Tidak ada kriteria kueri yang memiliki nilai</translation>
+    </message>
 </context>
 <context>
     <name>HYXDialog</name>

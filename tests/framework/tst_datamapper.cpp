@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <memory>
+
 class UserHolder : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,25 @@ class UserHolder : public QObject
 
 public:
     EntityUser *owner = nullptr;
+};
+
+// Loads with each sample the sample whose id is its quantity, through find,
+// before reading the row itself.
+class ChainedSampleMapper : public DataMapperSample
+{
+public:
+    using DataMapperSample::DataMapperSample;
+    using HYXDataMapper::loadProperties;
+
+    HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override
+    {
+        const int nextId = value(query, columnAlias(QStringLiteral("quantity"))).toInt();
+        std::unique_ptr<HYXEntity> next(nextId > 0 ? find(nextId) : nullptr);
+        DataMapperSample::loadProperties(query, entity);
+        if (next)
+            static_cast<EntitySample *>(entity)->setNote(static_cast<EntitySample *>(next.get())->getCode());
+        return entity;
+    }
 };
 
 // Reading, writing, locking, table creation and migrations of the data
@@ -257,15 +278,73 @@ private Q_SLOTS:
             QVERIFY(samples->insert(newSample(QString::fromLatin1(code))));
 
         HYXPaging paging;
-        paging.addWhere(QStringLiteral("lower(code) like "), QStringLiteral("%a%"));
-        paging.addWhere(QStringLiteral(" and quantity = "), QString());
+        paging.addWhere(QStringLiteral("lower(code) like"), QStringLiteral("%a%"));
+        paging.addWhere(QStringLiteral("quantity ="), QString());
         paging.addOrder(QStringLiteral("code"), QStringLiteral("desc"));
         const QList<HYXEntity *> found = samples->findAll(&paging);
         QCOMPARE(found.size(), 2);
         QCOMPARE(qobject_cast<EntitySample *>(found.at(0))->getCode(), QStringLiteral("banana"));
-        QVERIFY(samples->getLastStatement().endsWith(QStringLiteral(" where lower(code) like  :prm0 order by code desc")));
+        QVERIFY(samples->getLastStatement().endsWith(QStringLiteral(" where lower(code) like :prm0 order by code desc")));
 
         QCOMPARE(samples->findAll(nullptr).size(), 3);
+    }
+
+    // Callers add plain conditions and sort items; the mapper joins them.
+    void criteriaJoined_data()
+    {
+        QTest::addColumn<QStringList>("conditions"); // expression|value
+        QTest::addColumn<bool>("any");
+        QTest::addColumn<QStringList>("order"); // column|direction
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<bool>("refused");
+
+        const QStringList bAndTwo{"code like|%b%", "quantity =|2"};
+        QTest::newRow("all of two") << bAndTwo << false << QStringList{"code|asc"} << QStringList{"ab2"} << false;
+        QTest::newRow("any of two, two sort items")
+            << bAndTwo << true << QStringList{"quantity|desc", "code|desc"} << QStringList{"cd3", "ab2", "ab1"}
+            << false;
+        QTest::newRow("three, all") << QStringList{"quantity >=|2", "code like|%d%", "code like|c%"} << false
+                                    << QStringList{"code|asc"} << QStringList{"cd3"} << false;
+        QTest::newRow("three sort items") << QStringList() << false
+                                          << QStringList{"quantity|asc", "name|desc", "code|asc"}
+                                          << QStringList{"cd4", "ab1", "cd3", "ab2", "ef5"} << false;
+        QTest::newRow("empty value left out") << QStringList{"code like|%b%", "quantity =|"} << false
+                                              << QStringList{"code|asc"} << QStringList{"ab1", "ab2"} << false;
+        QTest::newRow("every value empty") << QStringList{"code like|", "quantity =|"} << true
+                                           << QStringList{"code|asc"} << QStringList() << true;
+    }
+
+    void criteriaJoined()
+    {
+        QFETCH(QStringList, conditions);
+        QFETCH(bool, any);
+        QFETCH(QStringList, order);
+        QFETCH(QStringList, codes);
+        QFETCH(bool, refused);
+        const QList<QPair<QString, int>> rows{{"ab1", 1}, {"ab2", 2}, {"cd3", 2}, {"cd4", 1}, {"ef5", 3}};
+        for (const auto &row : rows) {
+            EntitySample *s = newSample(row.first);
+            s->setQuantity(row.second);
+            // Names order the rows of one quantity against their codes.
+            s->setName(row.first == QLatin1String("cd4") || row.first == QLatin1String("cd3") ? "z" : "a");
+            QVERIFY(samples->insert(s));
+        }
+
+        HYXPaging paging;
+        paging.setMatch(any ? HYXPaging::MatchAny : HYXPaging::MatchAll);
+        for (const QString &condition : conditions)
+            paging.addWhere(condition.section(QLatin1Char('|'), 0, 0), condition.section(QLatin1Char('|'), 1));
+        for (const QString &item : order)
+            paging.addOrder(item.section(QLatin1Char('|'), 0, 0), item.section(QLatin1Char('|'), 1));
+        const QList<HYXEntity *> found = samples->findAll(&paging);
+        QStringList foundCodes;
+        for (HYXEntity *row : found)
+            foundCodes.append(qobject_cast<EntitySample *>(row)->getCode());
+        qDeleteAll(found);
+        QCOMPARE(foundCodes, codes);
+        QCOMPARE(samples->hasError(), refused);
+        if (refused)
+            QCOMPARE(samples->takeError(), QStringLiteral("No criterion of the query has a value"));
     }
 
     void findAllReportsBadInput()
@@ -297,10 +376,11 @@ private Q_SLOTS:
         const QStringList byCode = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
         QTest::newRow("own column") << QStringList{"code"} << byCode;
         QTest::newRow("own column, qualified") << QStringList{"sample.code"} << byCode;
-        QTest::newRow("base column, other letter case") << QStringList{"sample.CREATEDBY", ", sample.ID"} << byCode;
-        QTest::newRow("joined table's column") << QStringList{"sample_ref.label", ", code"}
+        QTest::newRow("base column, other letter case") << QStringList{"sample.CREATEDBY", "sample.ID"} << byCode;
+        QTest::newRow("joined table's column") << QStringList{"sample_ref.label", "code"}
                                                << QStringList{"B", "A", "C"};
-        QTest::newRow("second item after a comma") << QStringList{"quantity", " , code"} << byCode;
+        QTest::newRow("second item") << QStringList{"quantity", " code "} << byCode;
+        QTest::newRow("separator pasted by the caller") << QStringList{"quantity", ", code"} << QStringList();
         QTest::newRow("statement pasted") << QStringList{"code; drop table sample; --"} << QStringList();
         QTest::newRow("subquery") << QStringList{"(select 1)"} << QStringList();
         QTest::newRow("expression") << QStringList{"lower(code)"} << QStringList();
@@ -504,6 +584,69 @@ private Q_SLOTS:
             db.setPort(TestDatabase::port());
         }
         QVERIFY2(samples->find(stored->getId()), qPrintable(samples->errorText()));
+    }
+
+    // Prepared statements of this session that read a sample by id, and how
+    // often they ran.
+    static QPair<int, int> findStatements()
+    {
+        QSqlQuery q(QSqlDatabase::database());
+        const bool ran = q.exec(QStringLiteral("select count(*), coalesce(sum(generic_plans + custom_plans), 0) "
+                                               "from pg_prepared_statements where statement like '%where sample.id = $1'"));
+        if (!ran || !q.next())
+            return qMakePair(-1, -1);
+        return qMakePair(q.value(0).toInt(), q.value(1).toInt());
+    }
+
+    void findReusesItsStatement()
+    {
+        EntitySample *s = newSample(QStringLiteral("R1"));
+        QVERIFY(samples->insert(s));
+        const auto findAndCheck = [this, s]() {
+            std::unique_ptr<HYXEntity> found(samples->find(s->getId()));
+            return found && found->getId() == s->getId() && !samples->hasError();
+        };
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(findAndCheck());
+        QCOMPARE(findStatements(), qMakePair(1, 5));
+
+        // A lost session: the find that meets it fails, the next one
+        // prepares its statement on the new session.
+        TestDatabase::terminateSessions();
+        QVERIFY(!samples->find(s->getId()));
+        QVERIFY(samples->takeError().contains(QStringLiteral("terminating connection")));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(findAndCheck(), qPrintable(samples->errorText()));
+        QCOMPARE(findStatements(), qMakePair(1, 3));
+
+        // A session replaced under the statement: the server no longer knows
+        // it, so it is prepared again, once.
+        TestDatabase::terminateSessions();
+        TestDatabase::scalar(QStringLiteral("select 1")); // meets the lost session; the next statement reconnects
+        QCOMPARE(findStatements(), qMakePair(0, 0));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(findAndCheck(), qPrintable(samples->errorText()));
+        QCOMPARE(findStatements().first, 1);
+    }
+
+    // A row whose loading runs the very find that is reading it.
+    void findInsideARowsLoading()
+    {
+        ChainedSampleMapper chained(nullptr, refs);
+        int next = 0;
+        for (const char *code : {"C3", "C2", "C1"}) {
+            EntitySample *s = newSample(QString::fromLatin1(code));
+            s->setQuantity(next);
+            QVERIFY(samples->insert(s));
+            next = s->getId();
+        }
+        for (int i = 0; i < 2; ++i) {
+            std::unique_ptr<EntitySample> first(qobject_cast<EntitySample *>(chained.find(next)));
+            QVERIFY(first);
+            QCOMPARE(first->getCode(), QStringLiteral("C1"));
+            QCOMPARE(first->getNote(), QStringLiteral("C2"));
+        }
+        QVERIFY(!chained.hasError());
     }
 
     void insertStampsLoggedInUser()

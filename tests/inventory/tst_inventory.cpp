@@ -36,6 +36,7 @@ private slots:
     void qtyOnHand_data();
     void qtyOnHand();
     void qtyOnHandWithoutOpeningRow();
+    void openingStockOfItsItem();
     void qtyOnHandOfManyEqualsOneByOne();
     void qtyOnHandOfManyWithoutDocumentTables();
     void missingDocumentTablesAreNotRead();
@@ -167,6 +168,33 @@ void TestInventory::qtyOnHandWithoutOpeningRow()
     std::unique_ptr<EntityItem> item = loadItem(itemId);
     QCOMPARE(m_business->getQtyOnHand(item.get(), QDate(2016, 3, 2)), 5);
     QCOMPARE(m_business->getQtyOnHandOfAll(QDate(2016, 3, 2)).value(itemId, -1), 5);
+}
+
+void TestInventory::openingStockOfItsItem()
+{
+    const QList<int> openings{10, 20};
+    const QList<int> itemIds{storeItem(QStringLiteral("BRG1"), openings.at(0)),
+                             storeItem(QStringLiteral("BRG2"), openings.at(1))};
+    // Each item's opening-stock row under the other item's id.
+    QVERIFY(TestDatabase::exec(QStringLiteral("update stok_awal set id = id + 100")));
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(TestDatabase::exec(QStringLiteral("update stok_awal set id = %1 where item_id = %2")
+                                       .arg(itemIds.at(1 - i))
+                                       .arg(itemIds.at(i))));
+    }
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<EntityItem> item = loadItem(itemIds.at(i));
+        QCOMPARE(m_business->getQtyOnHand(item.get(), QDate(2016, 3, 1)), openings.at(i));
+        KartuStokFilter filter;
+        filter.dateFrom = QDate(2016, 3, 1);
+        filter.dateTo = QDate(2016, 3, 31);
+        filter.itemId = itemIds.at(i);
+        const QList<EntityItemHistory *> rows = m_business->findAllKartuStok(filter);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first()->getQtyRemain(), openings.at(i));
+        qDeleteAll(rows);
+    }
+    QVERIFY(!m_business->hasErrors());
 }
 
 void TestInventory::qtyOnHandOfManyEqualsOneByOne()

@@ -130,14 +130,18 @@ void TestSupplier::search_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("codes");
 
+    // By name: Ketut, MADE Sudra, Wayan.
     QTest::newRow("empty: all") << QString()
-                                << QStringList{QStringLiteral("SUP1"), QStringLiteral("sup2"), QStringLiteral("X3")};
-    QTest::newRow("lower filter, code") << QStringLiteral("sup") << QStringList{QStringLiteral("SUP1"), QStringLiteral("sup2")};
+                                << QStringList{QStringLiteral("sup2"), QStringLiteral("X3"), QStringLiteral("SUP1")};
+    QTest::newRow("lower filter, code") << QStringLiteral("sup") << QStringList{QStringLiteral("sup2"), QStringLiteral("SUP1")};
     QTest::newRow("lower filter, name") << QStringLiteral("made") << QStringList{QStringLiteral("X3")};
-    QTest::newRow("upper-case filter finds nothing") << QStringLiteral("SUP") << QStringList{};
+    QTest::newRow("upper-case filter finds any case")
+        << QStringLiteral("SUP") << QStringList{QStringLiteral("sup2"), QStringLiteral("SUP1")};
+    QTest::newRow("mixed-case filter, name") << QStringLiteral("kEtUt") << QStringList{QStringLiteral("sup2")};
     QTest::newRow("percent matched as typed") << QStringLiteral("s%1") << QStringList{};
 }
 
+// The list's search and the lookup box's search mean the same.
 void TestSupplier::search()
 {
     QFETCH(QString, filter);
@@ -146,13 +150,16 @@ void TestSupplier::search()
     QVERIFY(insertSupplier(QStringLiteral("sup2"), QStringLiteral("Ketut")) > 0);
     QVERIFY(insertSupplier(QStringLiteral("X3"), QStringLiteral("MADE Sudra")) > 0);
 
-    const QList<EntitySupplier *> suppliers = m_business->findAll(filter);
+    const auto codesOf = [](const QList<EntitySupplier *> &suppliers) {
+        QStringList found;
+        for (EntitySupplier *supplier : suppliers)
+            found << supplier->getKode();
+        qDeleteAll(suppliers);
+        return found;
+    };
+    QCOMPARE(codesOf(m_business->findAll(filter)), codes);
     QVERIFY(!m_business->hasErrors());
-    QStringList found;
-    for (EntitySupplier *supplier : suppliers)
-        found << supplier->getKode();
-    qDeleteAll(suppliers);
-    QCOMPARE(found, codes);
+    QCOMPARE(codesOf(m_business->search(filter)), codes);
 }
 
 void TestSupplier::accountRoundTrip_data()
