@@ -379,8 +379,10 @@ bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
         setError(tr("No criterion of the query has a value"));
         return false;
     }
-    if (!conditions.isEmpty())
-        sql += QLatin1String(" where ") + joinConditions(conditions, paging->getMatch() == HYXPaging::MatchAny);
+    if (!conditions.isEmpty()) {
+        const bool any = paging && paging->getMatch() == HYXPaging::MatchAny;
+        sql += QLatin1String(" where ") + joinConditions(conditions, any);
+    }
     QStringList items;
     for (const HYXPaging::Pair &item : qAsConst(order)) {
         // A column or direction that may come from a screen's sort header is

@@ -25,11 +25,9 @@ public:
     static std::unique_ptr<T> load(QWidget *parent, HYXBusinessLogic *business, int permissionKey, int id)
     {
         std::unique_ptr<HYXEntity> entity = load(parent, business, permissionKey, id);
-        T *typed = qobject_cast<T *>(entity.get());
-        if (!typed)
+        if (!qobject_cast<T *>(entity.get()))
             return nullptr;
-        entity.release();
-        return std::unique_ptr<T>(typed);
+        return std::unique_ptr<T>(static_cast<T *>(entity.release()));
     }
 };
 
