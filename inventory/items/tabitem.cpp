@@ -62,11 +62,6 @@ QString TabItem::deleteQuestion(HYXEntity *record) const
     return tr("Are you sure you want to delete this item: %1 ?").arg(static_cast<EntityItem *>(record)->getNama());
 }
 
-bool TabItem::removeRecord(HYXEntity *record)
-{
-    return static_cast<BusinessItem *>(business())->remove(record);
-}
-
 void TabItem::listShown()
 {
     ui->tbl->setColumnWidth(2, 200);

@@ -27,7 +27,6 @@ protected:
     HYXEntityModel *loadModel(const QString &filter) override;
     HYXDialog *createForm() override;
     QString deleteQuestion(HYXEntity *record) const override;
-    bool removeRecord(HYXEntity *record) override;
     void listShown() override;
     void added(HYXDialog *form) override;
     void retranslate() override;

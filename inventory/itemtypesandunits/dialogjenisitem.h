@@ -1,8 +1,8 @@
 #ifndef DIALOGJENISITEM_H
 #define DIALOGJENISITEM_H
 
+#include "codenameform.h"
 #include "entityjenisitem.h"
-#include "hyxdialog.h"
 
 class BusinessJenisItem;
 class QWidget;
@@ -11,9 +11,8 @@ namespace Ui {
 class DialogJenisItem;
 }
 
-// Adds or edits one item type. The form stores the item type itself when it
-// is accepted, so a save that fails leaves it open with what was typed.
-class DialogJenisItem : public HYXDialog
+// Adds or edits one item type.
+class DialogJenisItem : public CodeNameForm
 {
     Q_OBJECT
 
@@ -23,18 +22,14 @@ public:
 
     void setEntity(HYXEntity *entity) override;
     EntityJenisItem *getEntity() override;
-    bool validate() override;
-    bool save() override;
 
 protected:
+    Messages messages() const override;
     void retranslate() override;
 
 private:
-    void checkCode();
-
     Ui::DialogJenisItem *ui;
     EntityJenisItem *m_type = nullptr;
-    BusinessJenisItem *m_business;
 };
 
 #endif

@@ -1,20 +1,25 @@
 #include "dialogsatuan.h"
 #include "ui_dialogsatuan.h"
 
-#include "appmessagebox.h"
 #include "businesssatuan.h"
 #include "posbusinessregistry.h"
 
 #include <QTimer>
 
-#include <memory>
+namespace {
+BusinessSatuan *records()
+{
+    return PosBusinessRegistry::instance()->getUnit();
+}
+} // namespace
 
 DialogSatuan::DialogSatuan(QWidget *parent)
-    : HYXDialog(parent)
+    : CodeNameForm(
+        records(), [](const QString &code) { return records()->findByCode(code); }, parent)
     , ui(new Ui::DialogSatuan)
-    , m_business(PosBusinessRegistry::instance()->getUnit())
 {
     ui->setupUi(this);
+    setFields({ui->lblSatuanID, ui->txtKode, ui->txtNamaSatuan});
     QTimer::singleShot(0, ui->txtNamaSatuan, [this]() { ui->txtNamaSatuan->setFocus(); });
 }
 
@@ -25,58 +30,28 @@ DialogSatuan::~DialogSatuan()
 
 void DialogSatuan::setEntity(HYXEntity *entity)
 {
-    EntitySatuan *unit = takeEntity(m_unit, entity);
-    if (!unit)
-        return;
-    ui->lblSatuanID->setText(QString::number(unit->getId()));
-    ui->txtNamaSatuan->setText(unit->getNama());
-    ui->txtKode->setText(unit->getKode());
+    showRecord(takeEntity(m_unit, entity));
 }
 
 EntitySatuan *DialogSatuan::getEntity()
 {
     if (!m_unit)
         m_unit = new EntitySatuan(this);
-    m_unit->setNama(ui->txtNamaSatuan->text());
-    m_unit->setKode(ui->txtKode->text());
+    readInto(m_unit);
     return m_unit;
 }
 
 bool DialogSatuan::validate()
 {
-    if (ui->txtNamaSatuan->text().isEmpty())
-        addError(ui->txtNamaSatuan, tr("Enter the unit name"));
+    checkName();
     checkCode();
     return !hasErrors();
 }
 
-// Only the form keeps unit codes apart; the table allows a code twice.
-void DialogSatuan::checkCode()
+CodeNameForm::Messages DialogSatuan::messages() const
 {
-    const QString code = ui->txtKode->text();
-    if (code.isEmpty()) {
-        addError(ui->txtKode, tr("Enter the unit code"));
-        return;
-    }
-    const std::unique_ptr<EntitySatuan> found(m_business->findByCode(code));
-    if (m_business->hasErrors())
-        addError(ui->txtKode, m_business->errorString());
-    if (found && (!m_unit || m_unit->getId() != found->getId()))
-        addError(ui->txtKode, tr("This unit code is already in use please use another code"));
-}
-
-bool DialogSatuan::save()
-{
-    EntitySatuan *unit = getEntity();
-    const bool adding = unit->getId() == HYXEntity::NoValue;
-    if (adding ? m_business->insert(unit) : m_business->update(unit))
-        return true;
-    const QString text = m_business->errorString();
-    if (adding)
-        AppMessageBox::information(this, tr("Error"), text);
-    else
-        AppMessageBox::critical(this, tr("Error"), text);
-    return false;
+    return {tr("Enter the unit code"), tr("Enter the unit name"),
+            tr("This unit code is already in use please use another code")};
 }
 
 void DialogSatuan::retranslate()

@@ -1,8 +1,8 @@
 #ifndef DIALOGSATUAN_H
 #define DIALOGSATUAN_H
 
+#include "codenameform.h"
 #include "entitysatuan.h"
-#include "hyxdialog.h"
 
 class BusinessSatuan;
 class QWidget;
@@ -11,9 +11,9 @@ namespace Ui {
 class DialogSatuan;
 }
 
-// Adds or edits one unit. The form stores the unit itself when it
-// is accepted, so a save that fails leaves it open with what was typed.
-class DialogSatuan : public HYXDialog
+// Adds or edits one unit. Only the form keeps unit codes apart; the table
+// allows a code twice.
+class DialogSatuan : public CodeNameForm
 {
     Q_OBJECT
 
@@ -23,18 +23,16 @@ public:
 
     void setEntity(HYXEntity *entity) override;
     EntitySatuan *getEntity() override;
+    // The name first, then the code.
     bool validate() override;
-    bool save() override;
 
 protected:
+    Messages messages() const override;
     void retranslate() override;
 
 private:
-    void checkCode();
-
     Ui::DialogSatuan *ui;
     EntitySatuan *m_unit = nullptr;
-    BusinessSatuan *m_business;
 };
 
 #endif

@@ -1,21 +1,19 @@
 #ifndef TABLEMODELSATUAN_H
 #define TABLEMODELSATUAN_H
 
-#include "hyxentitymodel.h"
+#include "propertylistmodel.h"
 
 #include <QList>
 
 class EntitySatuan;
 
 // Units list: id, name and code.
-class TableModelSatuan : public HYXEntityModel
+class TableModelSatuan : public PropertyListModel
 {
     Q_OBJECT
 
 public:
     TableModelSatuan(const QList<EntitySatuan *> &entities, QObject *parent);
-
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 };
 
 #endif

@@ -1,8 +1,6 @@
 #include "tabstokawal.h"
 #include "ui_tabstokawal.h"
 
-#include "appmessagebox.h"
-#include "businessitem.h"
 #include "businessstokawal.h"
 #include "dialogstokawal.h"
 #include "entitystokawal.h"
@@ -11,64 +9,30 @@
 #include "recordaccess.h"
 #include "tablemodelstokawal.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-#include <QTimer>
-
 #include <memory>
 
 TabStokAwal::TabStokAwal(QWidget *parent)
-    : HYXTab(parent)
+    : ItemFilteredTab(PosBusinessRegistry::instance()->getBeginningBalance(), parent)
     , ui(new Ui::TabStokAwal)
     , m_business(PosBusinessRegistry::instance()->getBeginningBalance())
-    , m_itemBusiness(PosBusinessRegistry::instance()->getItem())
 {
     ui->setupUi(this);
-    m_lookup = new ItemTextBox(ui->txtFilter, m_itemBusiness);
-    connect(m_lookup, &ItemTextBox::onItemSelected, this, &TabStokAwal::onItemSelected);
-    QTimer::singleShot(0, ui->txtFilter, [this]() { ui->txtFilter->setFocus(); });
-    auto find = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_F), ui->txtFilter);
-    find->setContext(Qt::WindowShortcut);
-    connect(find, &QShortcut::activated, ui->txtFilter, [this]() { ui->txtFilter->setFocus(); });
-    refresh();
+    setUpList({ui->txtFilter, ui->tbl, ui->btnSearch, ui->btnRefresh, ui->btnClose});
 }
 
 TabStokAwal::~TabStokAwal()
 {
-    delete m_lookup;
     delete ui;
 }
 
-void TabStokAwal::refresh()
+HYXEntityModel *TabStokAwal::loadModel(const QString &filter)
 {
-    const QString filter = ui->txtFilter->text().toLower();
-    const QList<EntityStokAwal *> rows = m_business->findAll(filter);
-    if (m_business->hasErrors())
-        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-    m_model = new TableModelStokAwal(rows, nullptr);
-    showModel(ui->tbl, m_model);
-    ui->tbl->setColumnWidth(1, 200);
-    ui->tbl->setFocus();
+    return new TableModelStokAwal(m_business->findAll(filter), nullptr);
 }
 
-void TabStokAwal::on_btnRefresh_clicked()
+void TabStokAwal::itemSelected()
 {
-    refresh();
-}
-
-void TabStokAwal::on_btnSearch_clicked()
-{
-    refresh();
-}
-
-void TabStokAwal::on_btnClose_clicked()
-{
-    closeTab();
-}
-
-void TabStokAwal::onItemSelected()
-{
-    const EntityItem *item = m_lookup->getSelectedEntity();
+    const EntityItem *item = lookup()->getSelectedEntity();
     ui->txtFilter->setText(item ? item->getKode() : QString());
 }
 
@@ -76,7 +40,7 @@ void TabStokAwal::on_btnEdit_clicked()
 {
     // Item ids first: every edit reloads the list and frees its rows.
     QList<int> itemIds;
-    const QList<HYXEntity *> rows = selectedEntities(ui->tbl, m_model);
+    const QList<HYXEntity *> rows = selectedEntities(view(), model());
     for (HYXEntity *entity : rows) {
         const auto row = qobject_cast<EntityStokAwal *>(entity);
         if (row && row->getItem())

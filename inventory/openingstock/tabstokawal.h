@@ -1,14 +1,9 @@
 #ifndef TABSTOKAWAL_H
 #define TABSTOKAWAL_H
 
-#include "hyxtab.h"
+#include "itemfilteredtab.h"
 
-#include <QPointer>
-
-class BusinessItem;
 class BusinessStokAwal;
-class ItemTextBox;
-class TableModelStokAwal;
 class QWidget;
 
 namespace Ui {
@@ -18,7 +13,7 @@ class TabStokAwal;
 // The opening stock of the items, narrowed to one item code, with the
 // quantity and unit cost of a row edited in a small form. Rows come and go
 // with their items, never here.
-class TabStokAwal : public HYXTab
+class TabStokAwal : public ItemFilteredTab
 {
     Q_OBJECT
 
@@ -26,27 +21,20 @@ public:
     explicit TabStokAwal(QWidget *parent = nullptr);
     ~TabStokAwal() override;
 
-public Q_SLOTS:
-    void refresh();
-
 protected:
+    HYXEntityModel *loadModel(const QString &filter) override;
+    // Narrows the list to the chosen item's code.
+    void itemSelected() override;
     void retranslate() override;
 
 private Q_SLOTS:
     void on_btnEdit_clicked();
-    void on_btnRefresh_clicked();
-    void on_btnSearch_clicked();
-    void on_btnClose_clicked();
-    void onItemSelected();
 
 private:
     void editRow(int itemId);
 
     Ui::TabStokAwal *ui;
     BusinessStokAwal *m_business;
-    BusinessItem *m_itemBusiness;
-    ItemTextBox *m_lookup;
-    QPointer<TableModelStokAwal> m_model;
 };
 
 #endif

@@ -2,73 +2,46 @@
 #include "ui_tabinventoryadj.h"
 
 #include "appmessagebox.h"
+#include "appsortfilterproxymodel.h"
 #include "businessinventory.h"
 #include "businessitem.h"
 #include "businessuseraccess.h"
 #include "dialoginventoryadj.h"
 #include "entitystocktake.h"
-#include "itemtextbox.h"
 #include "posbusinessregistry.h"
 #include "tablemodelinventoryadj.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-#include <QTimer>
+#include <QMessageBox>
 
 #include <memory>
 
 TabInventoryAdj::TabInventoryAdj(QWidget *parent)
-    : AppTab(parent)
+    : ItemFilteredTab(PosBusinessRegistry::instance()->getInventory(), parent)
     , ui(new Ui::TabInventoryAdj)
     , m_business(PosBusinessRegistry::instance()->getInventory())
-    , m_itemBusiness(PosBusinessRegistry::instance()->getItem())
 {
     ui->setupUi(this);
-    m_lookup = new ItemTextBox(ui->txtFilter, m_itemBusiness);
-    connect(m_lookup, &ItemTextBox::onItemSelected, this, &TabInventoryAdj::onItemSelected);
-    QTimer::singleShot(0, ui->txtFilter, [this]() { ui->txtFilter->setFocus(); });
-    auto find = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_F), ui->txtFilter);
-    find->setContext(Qt::WindowShortcut);
-    connect(find, &QShortcut::activated, ui->txtFilter, [this]() { ui->txtFilter->setFocus(); });
-    refresh();
+    setUpList({ui->txtFilter, ui->tbl, ui->btnSearch, ui->btnRefresh, ui->btnClose});
 }
 
 TabInventoryAdj::~TabInventoryAdj()
 {
-    delete m_lookup;
     delete ui;
 }
 
-void TabInventoryAdj::refresh()
+HYXSortFilterProxyModel *TabInventoryAdj::createProxyModel()
 {
-    const QString filter = ui->txtFilter->text().toLower();
-    const QList<EntityStockTake *> rows = m_business->findAllStockTake(filter);
-    if (m_business->hasErrors())
-        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-    m_model = new TableModelInventoryAdj(rows, nullptr);
-    showModel(ui->tbl, m_model);
-    ui->tbl->setColumnWidth(1, 200);
-    ui->tbl->setFocus();
+    return new AppSortFilterProxyModel(this);
 }
 
-void TabInventoryAdj::on_btnRefresh_clicked()
+HYXEntityModel *TabInventoryAdj::loadModel(const QString &filter)
+{
+    return new TableModelInventoryAdj(m_business->findAllStockTake(filter), nullptr);
+}
+
+void TabInventoryAdj::itemSelected()
 {
     refresh();
-}
-
-void TabInventoryAdj::on_btnSearch_clicked()
-{
-    refresh();
-}
-
-void TabInventoryAdj::onItemSelected()
-{
-    refresh();
-}
-
-void TabInventoryAdj::on_btnClose_clicked()
-{
-    closeTab();
 }
 
 void TabInventoryAdj::on_btnAdd_clicked()
@@ -84,7 +57,7 @@ void TabInventoryAdj::on_btnAdd_clicked()
 void TabInventoryAdj::on_btnDelete_clicked()
 {
     // Ids first: the refresh at the end frees the rows.
-    const QList<int> ids = selectedEntityIds(ui->tbl, m_model);
+    const QList<int> ids = selectedEntityIds(view(), model());
     for (int id : ids)
         deleteRow(id);
     refresh();
@@ -100,17 +73,17 @@ void TabInventoryAdj::deleteRow(int id)
     if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessInventory::DELETE_STOCKTAKE, stockTake.get()))
         return;
     if (stockTake->getItem()) {
-        auto item = qobject_cast<EntityItem *>(m_itemBusiness->find(stockTake->getItem()->getId()));
-        m_itemBusiness->clearErrors();
+        auto item = qobject_cast<EntityItem *>(itemBusiness()->find(stockTake->getItem()->getId()));
+        itemBusiness()->clearErrors();
         if (item) {
             item->setParent(stockTake.get());
             stockTake->setItem(item);
         }
     }
     const QString name = stockTake->getItem() ? stockTake->getItem()->getNama() : QString();
-    const auto answer = AppMessageBox::question(this, tr("Delete"),
-                                                tr("Are you sure you want to delete this item: %1 ?").arg(name),
-                                                QMessageBox::Yes | QMessageBox::No);
+    const auto answer =
+        AppMessageBox::question(this, tr("Delete"), tr("Are you sure you want to delete this item: %1 ?").arg(name),
+                                QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     m_business->clearErrors();

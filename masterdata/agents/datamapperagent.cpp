@@ -1,45 +1,16 @@
 #include "datamapperagent.h"
 
 #include "datamapperagentmigration11.h"
-#include "datamapperbank.h"
 #include "entityagent.h"
-#include "entitybank.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
 #include "sqltext.h"
 
 DataMapperAgent::DataMapperAgent(QObject *parent, DataMapperBank *bankMapper)
-    : AppDataMapper(parent)
-    , m_bankMapper(bankMapper)
+    : PayeeDataMapper(QStringLiteral("agent"), bankMapper, parent)
 {
-    setName(QStringLiteral("agent"));
-    setMetaDataMap(new HYXMetaDataMap(this));
-    initMapping();
-}
-
-void DataMapperAgent::initMapping()
-{
-    HYXMetaDataMap *map = getMetaDataMap();
-    map->setTableName(QStringLiteral("agent"));
-    map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"), QStringLiteral("Kode"));
-    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null"), QStringLiteral("Nama"));
-    map->addColumn(QStringLiteral("alamat"), QStringLiteral("varchar(500) not null"), QStringLiteral("Alamat"));
-    map->addColumn(QStringLiteral("telp"), QStringLiteral("varchar(20) not null"), QStringLiteral("Telp"));
-    map->addColumn(QStringLiteral("email"), QStringLiteral("varchar(255) not null"), QStringLiteral("Email"));
-    map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
-    map->addColumn(QStringLiteral("norek"), QStringLiteral("varchar(20)  null"), QStringLiteral("NoRek"));
-    map->addColumn(QStringLiteral("norek_atasnama"), QStringLiteral("varchar(200)  null"),
-                   QStringLiteral("NoRekAtasNama"));
-    map->addColumn(QStringLiteral("notes"), QStringLiteral("varchar(500)  null"), QStringLiteral("Notes"));
-    map->addColumn(QStringLiteral("commision_perc"), QStringLiteral("numeric not NULL"),
-                   QStringLiteral("CommisionPerc"));
-    addJoin(QStringLiteral("Bank"), m_bankMapper, QStringLiteral("left"), QStringLiteral("bank_id"),
-            QStringLiteral("id"));
-}
-
-bool DataMapperAgent::createTable(int mode)
-{
-    return createMappedTable(mode);
+    getMetaDataMap()->addColumn(QStringLiteral("commision_perc"), QStringLiteral("numeric not NULL"),
+                                QStringLiteral("CommisionPerc"));
 }
 
 HYXEntity *DataMapperAgent::createEntity()
@@ -52,18 +23,9 @@ QList<HYXMigration *> DataMapperAgent::getMigrations()
     return {new DataMapperAgentMigration11(nullptr)};
 }
 
-HYXEntity *DataMapperAgent::loadProperties(QSqlQuery &query, HYXEntity *entity)
-{
-    HYXDataMapper::loadProperties(query, entity);
-    // A row without an account reads as no account.
-    static_cast<EntityAgent *>(entity)->setBank(static_cast<EntityBank *>(m_bankMapper->load(query)));
-    return entity;
-}
-
 EntityAgent *DataMapperAgent::findByCode(const QString &code)
 {
-    return static_cast<EntityAgent *>(
-        findFirstWhere(QStringLiteral("lower(agent.kode) = :code"), {{QStringLiteral(":code"), code.toLower()}}));
+    return static_cast<EntityAgent *>(findContactByCode(code));
 }
 
 QList<EntityAgent *> DataMapperAgent::search(const QString &filter)

@@ -1,21 +1,19 @@
 #ifndef TABLEMODELMEMBER_H
 #define TABLEMODELMEMBER_H
 
-#include "hyxentitymodel.h"
+#include "propertylistmodel.h"
 
 #include <QList>
 
 class EntityMember;
 
 // The members list: id, code, name, phone and e-mail.
-class TableModelMember : public HYXEntityModel
+class TableModelMember : public PropertyListModel
 {
     Q_OBJECT
 
 public:
     TableModelMember(const QList<EntityMember *> &members, QObject *parent);
-
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 };
 
 #endif

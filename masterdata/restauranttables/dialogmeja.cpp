@@ -7,14 +7,20 @@
 
 #include <QTimer>
 
-#include <memory>
+namespace {
+BusinessMeja *records()
+{
+    return KovarBusinessRegistry::instance()->getTable();
+}
+} // namespace
 
 DialogMeja::DialogMeja(QWidget *parent)
-    : HYXDialog(parent)
+    : CodeNameForm(
+        records(), [](const QString &code) { return records()->findByCode(code); }, parent)
     , ui(new Ui::DialogMeja)
-    , m_business(KovarBusinessRegistry::instance()->getTable())
 {
     ui->setupUi(this);
+    setFields({ui->lblMejaID, ui->txtKode, ui->txtNama});
     QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
 }
 
@@ -25,57 +31,26 @@ DialogMeja::~DialogMeja()
 
 void DialogMeja::setEntity(HYXEntity *entity)
 {
-    EntityMeja *table = takeEntity(m_table, entity);
-    if (!table)
-        return;
-    ui->lblMejaID->setText(QString::number(table->getId()));
-    ui->txtKode->setText(table->getKode());
-    ui->txtNama->setText(table->getNama());
+    showRecord(takeEntity(m_table, entity));
 }
 
 EntityMeja *DialogMeja::getEntity()
 {
     if (!m_table)
         m_table = new EntityMeja(this);
-    m_table->setNama(ui->txtNama->text());
-    m_table->setKode(ui->txtKode->text());
+    readInto(m_table);
     return m_table;
 }
 
-bool DialogMeja::validate()
+CodeNameForm::Messages DialogMeja::messages() const
 {
-    checkCode();
-    if (ui->txtNama->text().isEmpty())
-        addError(ui->txtNama, tr("Enter the table name"));
-    return !hasErrors();
+    return {tr("Enter the table code"), tr("Enter the table name"),
+            tr("This table code is already in use please use another code")};
 }
 
-void DialogMeja::checkCode()
+void DialogMeja::reportLookupError(const QString &text)
 {
-    const QString code = ui->txtKode->text();
-    if (code.isEmpty()) {
-        addError(ui->txtKode, tr("Enter the table code"));
-        return;
-    }
-    const std::unique_ptr<EntityMeja> found(m_business->findByCode(code));
-    if (m_business->hasErrors())
-        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-    if (found && (!m_table || m_table->getId() != found->getId()))
-        addError(ui->txtKode, tr("This table code is already in use please use another code"));
-}
-
-bool DialogMeja::save()
-{
-    EntityMeja *table = getEntity();
-    const bool adding = table->getId() == HYXEntity::NoValue;
-    if (adding ? m_business->insert(table) : m_business->update(table))
-        return true;
-    const QString text = m_business->errorString();
-    if (adding)
-        AppMessageBox::information(this, tr("Error"), text);
-    else
-        AppMessageBox::critical(this, tr("Error"), text);
-    return false;
+    AppMessageBox::critical(this, tr("Error"), text);
 }
 
 void DialogMeja::retranslate()

@@ -1,8 +1,8 @@
 #ifndef DIALOGMEJA_H
 #define DIALOGMEJA_H
 
+#include "codenameform.h"
 #include "entitymeja.h"
-#include "hyxdialog.h"
 
 class BusinessMeja;
 class QWidget;
@@ -11,9 +11,8 @@ namespace Ui {
 class DialogMeja;
 }
 
-// Adds or edits one restaurant table. The form stores the table itself when
-// it is accepted, so a save that fails leaves it open with what was typed.
-class DialogMeja : public HYXDialog
+// Adds or edits one restaurant table.
+class DialogMeja : public CodeNameForm
 {
     Q_OBJECT
 
@@ -23,18 +22,16 @@ public:
 
     void setEntity(HYXEntity *entity) override;
     EntityMeja *getEntity() override;
-    bool validate() override;
-    bool save() override;
 
 protected:
+    Messages messages() const override;
+    // A code that could not be looked up is shown in an error box.
+    void reportLookupError(const QString &text) override;
     void retranslate() override;
 
 private:
-    void checkCode();
-
     Ui::DialogMeja *ui;
     EntityMeja *m_table = nullptr;
-    BusinessMeja *m_business;
 };
 
 #endif

@@ -1,21 +1,19 @@
 #ifndef TABLEMODELMEJA_H
 #define TABLEMODELMEJA_H
 
-#include "hyxentitymodel.h"
+#include "propertylistmodel.h"
 
 #include <QList>
 
 class EntityMeja;
 
 // The restaurant tables list: id, code and name.
-class TableModelMeja : public HYXEntityModel
+class TableModelMeja : public PropertyListModel
 {
     Q_OBJECT
 
 public:
     TableModelMeja(const QList<EntityMeja *> &tables, QObject *parent);
-
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 };
 
 #endif

@@ -1,7 +1,7 @@
 #ifndef DATAMAPPERSUPPLIER_H
 #define DATAMAPPERSUPPLIER_H
 
-#include "appdatamapper.h"
+#include "payeedatamapper.h"
 
 #include <QList>
 #include <QString>
@@ -11,18 +11,15 @@ class EntitySupplier;
 class HYXPaging;
 
 // Table supplier, read together with each supplier's linked account.
-class DataMapperSupplier : public AppDataMapper
+class DataMapperSupplier : public PayeeDataMapper
 {
     Q_OBJECT
 
 public:
     DataMapperSupplier(QObject *parent, DataMapperBank *bankMapper);
 
-    bool createTable(int mode) override;
     HYXEntity *createEntity() override;
     QList<HYXMigration *> getMigrations() override;
-    using HYXDataMapper::loadProperties;
-    HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
 
     // The supplier whose code matches without regard to case, or null.
     EntitySupplier *findByCode(const QString &code);
@@ -34,10 +31,7 @@ public:
     QList<EntitySupplier *> search(HYXPaging *criteria);
 
 private:
-    void initMapping();
     QList<EntitySupplier *> searchCodeOrName(const QString &kode, const QString &nama);
-
-    DataMapperBank *m_bankMapper;
 };
 
 #endif

@@ -366,6 +366,13 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>CodeNameForm</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
     <name>ConclusionPage</name>
     <message>
         <source>Installing...</source>
@@ -1212,10 +1219,6 @@ Hak akses yang diperlukan: %1</translation>
         <source>This code is already in use please use another code</source>
         <translation>Kode ini sudah dipakai, gunakan kode lain</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
 </context>
 <context>
     <name>DialogKeyTable</name>
@@ -1442,10 +1445,6 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>This unit code is already in use please use another code</source>
         <translation>Kode satuan ini sudah dipakai, gunakan kode lain</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
     </message>
 </context>
 <context>
@@ -2033,6 +2032,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Name</source>
         <translation>Nama</translation>
+    </message>
+</context>
+<context>
+    <name>ItemFilteredTab</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
     </message>
 </context>
 <context>
@@ -3365,10 +3371,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Esc</source>
         <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
     </message>
 </context>
 <context>

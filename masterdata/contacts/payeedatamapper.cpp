@@ -1,0 +1,50 @@
+#include "payeedatamapper.h"
+
+#include "datamapperbank.h"
+#include "entitybank.h"
+#include "hyxentity.h"
+#include "hyxmetadatamap.h"
+
+#include <QVariant>
+
+PayeeDataMapper::PayeeDataMapper(const QString &table, DataMapperBank *bankMapper, QObject *parent)
+    : AppDataMapper(parent)
+    , m_bankMapper(bankMapper)
+{
+    setName(table);
+    setMetaDataMap(new HYXMetaDataMap(this));
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(table);
+    map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"), QStringLiteral("Kode"));
+    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null"), QStringLiteral("Nama"));
+    map->addColumn(QStringLiteral("alamat"), QStringLiteral("varchar(500) not null"), QStringLiteral("Alamat"));
+    map->addColumn(QStringLiteral("telp"), QStringLiteral("varchar(20) not null"), QStringLiteral("Telp"));
+    map->addColumn(QStringLiteral("email"), QStringLiteral("varchar(255) not null"), QStringLiteral("Email"));
+    map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
+    map->addColumn(QStringLiteral("norek"), QStringLiteral("varchar(20) null"), QStringLiteral("NoRek"));
+    map->addColumn(QStringLiteral("norek_atasnama"), QStringLiteral("varchar(200) null"),
+                   QStringLiteral("NoRekAtasNama"));
+    map->addColumn(QStringLiteral("notes"), QStringLiteral("varchar(500) null"), QStringLiteral("Notes"));
+    addJoin(QStringLiteral("Bank"), m_bankMapper, QStringLiteral("left"), QStringLiteral("bank_id"),
+            QStringLiteral("id"));
+}
+
+bool PayeeDataMapper::createTable(int mode)
+{
+    return createMappedTable(mode);
+}
+
+HYXEntity *PayeeDataMapper::loadProperties(QSqlQuery &query, HYXEntity *entity)
+{
+    HYXDataMapper::loadProperties(query, entity);
+    // A row without an account reads as no account.
+    auto *account = static_cast<EntityBank *>(m_bankMapper->load(query));
+    entity->setProperty("Bank", QVariant::fromValue(account));
+    return entity;
+}
+
+HYXEntity *PayeeDataMapper::findContactByCode(const QString &code)
+{
+    return findFirstWhere(QStringLiteral("lower(") + getTableName() + QStringLiteral(".kode) = :code"),
+                          {{QStringLiteral(":code"), code.toLower()}});
+}
