@@ -49,7 +49,7 @@ void MoneyEdit::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
         parse();
         // Straight to the line edit: the base would parse a second time.
-        QLineEdit::keyPressEvent(event);
+        QLineEdit::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
         return;
     default:
         break;
