@@ -201,10 +201,7 @@ void TestListScreenButtons::init()
 
 void TestListScreenButtons::cleanup()
 {
-    if (m_screen)
-        delete m_screen->window();
-    AppContext::instance()->setUser(nullptr);
-    AppContext::instance()->clearMemory();
+    ListScreen::closeAndLogOut(m_screen);
     AppContext::instance()->setLocale(QString());
     PosBusinessRegistry::instance()->getInventory()->clearErrors();
     TestDatabase::dropCurrent();
@@ -217,13 +214,7 @@ void TestListScreenButtons::pressed_data()
 
 void TestListScreenButtons::pressed()
 {
-    QFETCH(int, screen);
-    QFETCH(int, action);
-    QFETCH(int, way);
-    const ListScreen::Screen chosen = screens().at(screen);
-    m_screen = chosen.open();
-    QVERIFY(m_screen);
-    ListScreen::Driver(chosen, m_screen).check(ListScreen::Action(action), ListScreen::Way(way));
+    ListScreen::pressRow(screens(), m_screen);
 }
 
 QTEST_MAIN(TestListScreenButtons)

@@ -6,6 +6,7 @@
 #include "datamappersatuan.h"
 #include "posmapperregistry.h"
 #include "testdatabase.h"
+#include "wildcardsearch.h"
 #include "businessitem.h"
 #include "entitygroupeditem.h"
 #include "inventorymodule.h"
@@ -15,31 +16,11 @@
 
 #include <QtTest>
 
-#include <algorithm>
-#include <functional>
-
 namespace {
 
-// Names that a wildcard would confuse, one with a percent sign and one with
-// the escape character.
-const QStringList Names = {QStringLiteral("a_b"), QStringLiteral("axb"), QStringLiteral("5%"),
-                           QStringLiteral("a\\b")};
+const QStringList Names = WildcardSearch::names();
 
-QStringList sorted(QStringList list)
-{
-    std::sort(list.begin(), list.end());
-    return list;
-}
-
-template<class T>
-QStringList names(const QList<T *> &rows)
-{
-    QStringList result;
-    for (T *row : rows)
-        result.append(row->property("Nama").toString());
-    qDeleteAll(rows);
-    return sorted(result);
-}
+using WildcardSearch::sorted;
 
 QStringList componentNames(const QList<EntityGroupedItem *> &rows)
 {
@@ -50,7 +31,7 @@ QStringList componentNames(const QList<EntityGroupedItem *> &rows)
     return sorted(result);
 }
 
-using Search = std::function<QStringList(const QString &)>;
+using WildcardSearch::Search;
 
 }
 
@@ -117,15 +98,15 @@ Search TestSearchWildcards::searchOf(const QString &what) const
     PosMapperRegistry *r = PosMapperRegistry::instance();
     BusinessItem *items = PosBusinessRegistry::instance()->getItem();
     if (what == QLatin1String("item types"))
-        return [r](const QString &text) { return names(r->getJenisItem()->search(text)); };
+        return [r](const QString &text) { return WildcardSearch::namesOf(r->getJenisItem()->search(text)); };
     if (what == QLatin1String("units"))
-        return [r](const QString &text) { return names(r->getSatuan()->search(text)); };
+        return [r](const QString &text) { return WildcardSearch::namesOf(r->getSatuan()->search(text)); };
     if (what == QLatin1String("every item"))
-        return [items](const QString &text) { return names(items->search(text, QString())); };
+        return [items](const QString &text) { return WildcardSearch::namesOf(items->search(text, QString())); };
     if (what == QLatin1String("stock items"))
-        return [items](const QString &text) { return names(items->searchInventory(text, -1)); };
+        return [items](const QString &text) { return WildcardSearch::namesOf(items->searchInventory(text, -1)); };
     if (what == QLatin1String("menu items"))
-        return [items](const QString &text) { return names(items->searchService(text, -1)); };
+        return [items](const QString &text) { return WildcardSearch::namesOf(items->searchService(text, -1)); };
     if (what == QLatin1String("components")) {
         const int parent = m_parent;
         return [parent](const QString &text) {
@@ -137,48 +118,17 @@ Search TestSearchWildcards::searchOf(const QString &what) const
 
 void TestSearchWildcards::matchedAsTyped_data()
 {
-    QTest::addColumn<QString>("what");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("found");
-
-    const QStringList searches = {QStringLiteral("item types"), QStringLiteral("units"),
-                                  QStringLiteral("every item"), QStringLiteral("stock items"),
-                                  QStringLiteral("menu items"), QStringLiteral("components")};
-    for (const QString &what : searches) {
-        // Every item name is there twice: once a stock item, once a menu item.
-        const int copies = what == QLatin1String("every item") ? 2 : 1;
-        const auto row = [&what](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(what + QLatin1String(": ") + QLatin1String(name))) << what;
-        };
-        const auto expect = [copies](const QString &name) {
-            QStringList list;
-            for (int i = 0; i < copies; ++i)
-                list.append(name);
-            return list;
-        };
-        row("percent sign") << QStringLiteral("%") << expect(QStringLiteral("5%"));
-        row("underscore") << QStringLiteral("_") << expect(QStringLiteral("a_b"));
-        row("underscore between letters") << QStringLiteral("a_b") << expect(QStringLiteral("a_b"));
-        row("backslash") << QStringLiteral("\\") << expect(QStringLiteral("a\\b"));
-        row("plain letter") << QStringLiteral("x") << expect(QStringLiteral("axb"));
-    }
+    // Every item name is there twice: once a stock item, once a menu item.
+    WildcardSearch::addRows({QStringLiteral("item types"), QStringLiteral("units"), QStringLiteral("every item"),
+                             QStringLiteral("stock items"), QStringLiteral("menu items"),
+                             QStringLiteral("components")},
+                            [](const QString &what) { return what == QLatin1String("every item") ? 2 : 1; }, false);
 }
 
 void TestSearchWildcards::matchedAsTyped()
 {
-    QFETCH(QString, what);
-    QFETCH(QString, typed);
-    QFETCH(QStringList, found);
-
-    const Search search = searchOf(what);
-    QVERIFY(search);
-    QCOMPARE(search(typed), found);
+    WildcardSearch::check([this](const QString &what) { return searchOf(what); });
 }
 
 QTEST_MAIN(TestSearchWildcards)
 #include "tst_searchwildcards.moc"
-#include "testdatabase.h"
-#include "posmapperregistry.h"
-#include "datamapperitem.h"
-#include "datamapperjenisitem.h"
-#include "datamappersatuan.h"

@@ -129,9 +129,7 @@ void TestListScreenButtons::init()
 
 void TestListScreenButtons::cleanup()
 {
-    delete m_screen;
-    AppContext::instance()->setUser(nullptr);
-    AppContext::instance()->clearMemory();
+    ListScreen::closeAndLogOut(m_screen);
     TestDatabase::dropCurrent();
 }
 
@@ -142,13 +140,7 @@ void TestListScreenButtons::pressed_data()
 
 void TestListScreenButtons::pressed()
 {
-    QFETCH(int, screen);
-    QFETCH(int, action);
-    QFETCH(int, way);
-    const ListScreen::Screen chosen = screens().at(screen);
-    m_screen = chosen.open();
-    QVERIFY(m_screen);
-    ListScreen::Driver(chosen, m_screen).check(ListScreen::Action(action), ListScreen::Way(way));
+    ListScreen::pressRow(screens(), m_screen);
 }
 
 QTEST_MAIN(TestListScreenButtons)

@@ -1,8 +1,8 @@
 #include "appcontext.h"
+#include "contactchecks.h"
 #include "businessmember.h"
 #include "datamappermember.h"
 #include "entitymember.h"
-#include "entitypermission.h"
 #include "hyxmigration.h"
 #include "masterdatamodule.h"
 #include "posbusinessregistry.h"
@@ -232,15 +232,8 @@ void TestMember::migrationOnCurrentTable()
 
 void TestMember::permissions()
 {
-    std::unique_ptr<QList<EntityPermission *>> list(m_business->permissions());
-    QStringList names;
-    for (EntityPermission *permission : *list) {
-        QCOMPARE(permission->getPermissionKey(), names.size());
-        names << permission->getPermissionName();
-    }
-    qDeleteAll(*list);
-    QCOMPARE(names, (QStringList{QStringLiteral("Insert member"), QStringLiteral("Update member"),
-                                 QStringLiteral("Delete member")}));
+    ContactChecks::permissionsInKeyOrder(m_business, {QStringLiteral("Insert member"), QStringLiteral("Update member"),
+                                                      QStringLiteral("Delete member")});
 }
 
 QTEST_MAIN(TestMember)

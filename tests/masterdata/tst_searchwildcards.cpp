@@ -17,55 +17,41 @@
 #include "posmapperregistry.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
+#include "wildcardsearch.h"
 
 #include <QtTest>
 
-#include <algorithm>
-#include <functional>
-
 namespace {
 
-// The names every table holds: two that a wildcard would confuse, one with
-// a percent sign and one with the escape character.
-const QStringList Names = {QStringLiteral("a_b"), QStringLiteral("axb"), QStringLiteral("5%"),
-                           QStringLiteral("a\\b")};
+// The names every table holds.
+const QStringList Names = WildcardSearch::names();
 
-template<class T>
-QStringList names(const QList<T *> &rows)
-{
-    QStringList result;
-    for (T *row : rows)
-        result.append(row->property("Nama").toString());
-    qDeleteAll(rows);
-    std::sort(result.begin(), result.end());
-    return result;
-}
-
-using Search = std::function<QStringList(const QString &)>;
+using WildcardSearch::namesOf;
+using WildcardSearch::Search;
 
 Search searchOf(const QString &mapper)
 {
     PosMapperRegistry *r = PosMapperRegistry::instance();
     if (mapper == QLatin1String("bank"))
-        return [r](const QString &text) { return names(r->getBank()->search(text)); };
+        return [r](const QString &text) { return namesOf(r->getBank()->search(text)); };
     if (mapper == QLatin1String("member"))
-        return [r](const QString &text) { return names(r->getMember()->search(text)); };
+        return [r](const QString &text) { return namesOf(r->getMember()->search(text)); };
     if (mapper == QLatin1String("agent"))
-        return [r](const QString &text) { return names(r->getAgent()->search(text)); };
+        return [r](const QString &text) { return namesOf(r->getAgent()->search(text)); };
     if (mapper == QLatin1String("employee"))
-        return [r](const QString &text) { return names(r->getEmployee()->search(text)); };
+        return [r](const QString &text) { return namesOf(r->getEmployee()->search(text)); };
     if (mapper == QLatin1String("supplier"))
-        return [r](const QString &text) { return names(r->getSupplier()->search(text)); };
+        return [r](const QString &text) { return namesOf(r->getSupplier()->search(text)); };
     if (mapper == QLatin1String("supplier by code or name")) {
         return [r](const QString &text) {
             HYXPaging criteria;
             criteria.addWhere(QStringLiteral("kode"), text);
             criteria.addWhere(QStringLiteral("nama"), text);
-            return names(r->getSupplier()->search(&criteria));
+            return namesOf(r->getSupplier()->search(&criteria));
         };
     }
     if (mapper == QLatin1String("restaurant table"))
-        return [](const QString &text) { return names(KovarMapperRegistry::instance()->getMeja()->search(text)); };
+        return [](const QString &text) { return namesOf(KovarMapperRegistry::instance()->getMeja()->search(text)); };
     return Search();
 }
 
@@ -135,38 +121,14 @@ void TestSearchWildcards::cleanup()
 
 void TestSearchWildcards::matchedAsTyped_data()
 {
-    QTest::addColumn<QString>("mapper");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("found");
-
-    const QStringList mappers = {QStringLiteral("bank"),     QStringLiteral("member"),
-                                 QStringLiteral("agent"),    QStringLiteral("employee"),
-                                 QStringLiteral("supplier"), QStringLiteral("supplier by code or name"),
-                                 QStringLiteral("restaurant table")};
-    for (const QString &mapper : mappers) {
-        const auto row = [&mapper](const char *what) -> QTestData & {
-            return QTest::newRow(qPrintable(mapper + QLatin1String(": ") + QLatin1String(what))) << mapper;
-        };
-        row("percent sign") << QStringLiteral("%") << QStringList{QStringLiteral("5%")};
-        row("underscore") << QStringLiteral("_") << QStringList{QStringLiteral("a_b")};
-        row("underscore between letters") << QStringLiteral("a_b") << QStringList{QStringLiteral("a_b")};
-        row("backslash") << QStringLiteral("\\") << QStringList{QStringLiteral("a\\b")};
-        row("plain letter") << QStringLiteral("x") << QStringList{QStringLiteral("axb")};
-        QStringList all = Names;
-        std::sort(all.begin(), all.end());
-        row("empty") << QString() << all;
-    }
+    WildcardSearch::addRows({QStringLiteral("bank"), QStringLiteral("member"), QStringLiteral("agent"),
+                             QStringLiteral("employee"), QStringLiteral("supplier"),
+                             QStringLiteral("supplier by code or name"), QStringLiteral("restaurant table")});
 }
 
 void TestSearchWildcards::matchedAsTyped()
 {
-    QFETCH(QString, mapper);
-    QFETCH(QString, typed);
-    QFETCH(QStringList, found);
-
-    const Search search = searchOf(mapper);
-    QVERIFY(search);
-    QCOMPARE(search(typed), found);
+    WildcardSearch::check(searchOf);
 }
 
 QTEST_MAIN(TestSearchWildcards)

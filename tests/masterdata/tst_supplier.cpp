@@ -1,13 +1,12 @@
 #include "appcontext.h"
+#include "contactchecks.h"
 #include "businesssupplier.h"
 #include "datamappersupplier.h"
 #include "businessbank.h"
 #include "datamapperbank.h"
 #include "entitysupplier.h"
 #include "entitybank.h"
-#include "entitypermission.h"
 #include "hyxjoinmapper.h"
-#include "hyxmigration.h"
 #include "masterdatamodule.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -257,34 +256,13 @@ void TestSupplier::ownsItsAccount()
 
 void TestSupplier::migration()
 {
-    const QList<HYXMigration *> migrations = PosMapperRegistry::instance()->getSupplier()->getMigrations();
-    QCOMPARE(migrations.size(), 1);
-    HYXMigration *migration = migrations.first();
-    QCOMPARE(migration->version(), 1.1);
-    QVERIFY2(migration->up(), qPrintable(migration->getError()));
-
-    // An older table: longer codes, no unique constraint, one code too long.
-    QVERIFY(TestDatabase::exec(QStringLiteral("drop table supplier")));
-    QVERIFY(TestDatabase::exec(QStringLiteral("create table supplier (id bigserial primary key, kode varchar(30))")));
-    QVERIFY(TestDatabase::exec(QStringLiteral("insert into supplier (kode) values ('%1')").arg(QString(25, QLatin1Char('k')))));
-    QVERIFY(!migration->up());
-    QVERIFY(migration->getError().contains(QStringLiteral("ALTER TABLE supplier ALTER COLUMN kode TYPE varchar(20)")));
-    // The second statement ran all the same.
-    QVERIFY(!TestDatabase::exec(QStringLiteral("insert into supplier (kode) values ('%1')").arg(QString(25, QLatin1Char('k')))));
-    qDeleteAll(migrations);
+    ContactChecks::codeMigration(PosMapperRegistry::instance()->getSupplier(), QStringLiteral("supplier"));
 }
 
 void TestSupplier::permissions()
 {
-    std::unique_ptr<QList<EntityPermission *>> list(m_business->permissions());
-    QStringList names;
-    for (EntityPermission *permission : *list) {
-        QCOMPARE(permission->getPermissionKey(), names.size());
-        names << permission->getPermissionName();
-    }
-    qDeleteAll(*list);
-    QCOMPARE(names, (QStringList{QStringLiteral("Insert supplier"), QStringLiteral("Update supplier"),
-                                 QStringLiteral("Delete supplier")}));
+    ContactChecks::permissionsInKeyOrder(m_business, {QStringLiteral("Insert supplier"), QStringLiteral("Update supplier"),
+                                                      QStringLiteral("Delete supplier")});
 }
 
 QTEST_MAIN(TestSupplier)

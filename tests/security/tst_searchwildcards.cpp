@@ -8,27 +8,17 @@
 #include "entityusergroup.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
+#include "wildcardsearch.h"
 
 #include <QSharedPointer>
 #include <QtTest>
 
-#include <algorithm>
-#include <functional>
-
 namespace {
 
-// Names that a wildcard would confuse, one with a percent sign and one with
-// the escape character.
-const QStringList Names = {QStringLiteral("a_b"), QStringLiteral("axb"), QStringLiteral("5%"),
-                           QStringLiteral("a\\b")};
+const QStringList Names = WildcardSearch::names();
 
-QStringList sorted(QStringList list)
-{
-    std::sort(list.begin(), list.end());
-    return list;
-}
-
-using Search = std::function<QStringList(const QString &)>;
+using WildcardSearch::Search;
+using WildcardSearch::sorted;
 
 Search searchOf(const QString &what)
 {
@@ -109,36 +99,13 @@ void TestSearchWildcards::cleanup()
 
 void TestSearchWildcards::matchedAsTyped_data()
 {
-    QTest::addColumn<QString>("what");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("found");
-
-    for (const QString &what : {QStringLiteral("users"), QStringLiteral("users, shared"), QStringLiteral("groups")}) {
-        const auto row = [&what](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(what + QLatin1String(": ") + QLatin1String(name))) << what;
-        };
-        row("percent sign") << QStringLiteral("%") << QStringList{QStringLiteral("5%")};
-        row("underscore") << QStringLiteral("_") << QStringList{QStringLiteral("a_b")};
-        row("underscore between letters") << QStringLiteral("a_b") << QStringList{QStringLiteral("a_b")};
-        row("backslash") << QStringLiteral("\\") << QStringList{QStringLiteral("a\\b")};
-        row("plain letter") << QStringLiteral("x") << QStringList{QStringLiteral("axb")};
-        row("empty") << QString() << sorted(Names);
-    }
+    WildcardSearch::addRows({QStringLiteral("users"), QStringLiteral("users, shared"), QStringLiteral("groups")});
 }
 
 void TestSearchWildcards::matchedAsTyped()
 {
-    QFETCH(QString, what);
-    QFETCH(QString, typed);
-    QFETCH(QStringList, found);
-
-    const Search search = searchOf(what);
-    QVERIFY(search);
-    QCOMPARE(search(typed), found);
+    WildcardSearch::check(searchOf);
 }
 
 QTEST_MAIN(TestSearchWildcards)
 #include "tst_searchwildcards.moc"
-#include "appmapperregistry.h"
-#include "datamapperuser.h"
-#include "datamapperusergroup.h"

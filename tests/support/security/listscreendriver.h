@@ -5,6 +5,7 @@
 #include "securityfixture.h"
 
 #include "appbusinessregistry.h"
+#include "appcontext.h"
 #include "businessuser.h"
 #include "entityaccess.h"
 #include "entitypermission.h"
@@ -259,6 +260,28 @@ inline void addRows(const QList<Screen> &screens)
                 << i << int(action) << int(Key);
         }
     }
+}
+
+// Runs the current row of addRows: opens its screen into `opened`, which
+// the test's cleanup closes, and presses.
+inline void pressRow(const QList<Screen> &screens, QPointer<QWidget> &opened)
+{
+    QFETCH(int, screen);
+    QFETCH(int, action);
+    QFETCH(int, way);
+    const Screen chosen = screens.at(screen);
+    opened = chosen.open();
+    QVERIFY(opened);
+    Driver(chosen, opened).check(Action(action), Way(way));
+}
+
+// Closes the window of the screen a row opened and logs out.
+inline void closeAndLogOut(QPointer<QWidget> &opened)
+{
+    if (opened)
+        delete opened->window();
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->clearMemory();
 }
 
 }
