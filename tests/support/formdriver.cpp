@@ -35,7 +35,7 @@ FormDriver::FormDriver(const QList<Step> &steps)
 
 void FormDriver::onNextForm(Step step)
 {
-    m_steps.append(std::move(step));
+    m_steps.append(step);
 }
 
 void FormDriver::poll()
