@@ -49,11 +49,14 @@ struct RawRow
 void fillTable()
 {
     QSqlQuery q(QSqlDatabase::database());
-    q.exec(QStringLiteral("insert into sample_ref (label, version) select 'Ref ' || g, 1 from generate_series(1, 100) g"));
+    q.exec(
+        QStringLiteral("insert into sample_ref (label, version) select 'Ref ' || g, 1 from generate_series(1, 100) g"));
     q.exec(QStringLiteral(
-        "insert into sample (code, name, quantity, price_currency, price_amount, ref_id, note, day, stamp, active, ratio, "
-        "createdBy, createdTime, version) select 'C' || g, 'Item number ' || g, g % 50, 'Rp', g * 1000, 1 + g % 100, "
-        "'note', date '2016-03-05' + (g % 300), now(), true, 0.5, -9999, now(), 1 from generate_series(1, %1) g")
+               "insert into sample (code, name, quantity, price_currency, price_amount, ref_id, note, day, stamp, "
+               "active, ratio, "
+               "createdBy, createdTime, version) select 'C' || g, 'Item number ' || g, g % 50, 'Rp', g * 1000, 1 + g % "
+               "100, "
+               "'note', date '2016-03-05' + (g % 300), now(), true, 0.5, -9999, now(), 1 from generate_series(1, %1) g")
                .arg(LoadRows));
     q.exec(QStringLiteral("analyze"));
 }

@@ -284,8 +284,8 @@ ChildRun runChild(const QStringList &arguments, bool withLogin)
     process.start(QCoreApplication::applicationFilePath(), arguments);
     if (!process.waitForFinished(ChildTimeoutMs + 10000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
-        fail(QStringLiteral("child %1 failed: %2").arg(arguments.join(QLatin1Char(' ')),
-                                                       QString::fromLocal8Bit(process.readAllStandardError())));
+        fail(QStringLiteral("child %1 failed: %2")
+                 .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError())));
         return run;
     }
     const QByteArray output = process.readAllStandardOutput();
@@ -303,8 +303,8 @@ ChildRun runChild(const QStringList &arguments, bool withLogin)
     run.ok = shown && loggedIn;
     run.dialogMs = (shownNs - double(startNs)) / 1e6;
     if (!run.ok)
-        fail(QStringLiteral("child %1 reported nothing: %2").arg(arguments.join(QLatin1Char(' ')),
-                                                                 QString::fromLocal8Bit(output)));
+        fail(QStringLiteral("child %1 reported nothing: %2")
+                 .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(output)));
     return run;
 }
 
@@ -376,8 +376,9 @@ bool runClient(const QString &tool, const QStringList &arguments, double *elapse
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGPASSWORD"), TestDatabase::password());
     process.setProcessEnvironment(env);
-    const QStringList connection = {QStringLiteral("-h"), TestDatabase::host(), QStringLiteral("-p"),
-                                    QString::number(TestDatabase::port()), QStringLiteral("-U"), TestDatabase::user()};
+    const QStringList connection = {QStringLiteral("-h"), TestDatabase::host(),
+                                    QStringLiteral("-p"), QString::number(TestDatabase::port()),
+                                    QStringLiteral("-U"), TestDatabase::user()};
     const qint64 startNs = monotonicNs();
     process.start(clientProgram(tool), connection + arguments);
     const bool finished = process.waitForFinished(120000);
@@ -393,9 +394,9 @@ bool runClient(const QString &tool, const QStringList &arguments, double *elapse
 // The installed schema and seed rows as one plain script.
 bool dumpInstalled(const QString &scriptPath)
 {
-    return runClient(QStringLiteral("pg_dump"), {QStringLiteral("--inserts"), QStringLiteral("--no-owner"),
-                                                 QStringLiteral("--no-privileges"), QStringLiteral("-f"), scriptPath,
-                                                 TestDatabase::currentName()});
+    return runClient(QStringLiteral("pg_dump"),
+                     {QStringLiteral("--inserts"), QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
+                      QStringLiteral("-f"), scriptPath, TestDatabase::currentName()});
 }
 
 // What the script floor spends on starting psql and connecting.
@@ -433,8 +434,9 @@ bool timeScript(const QString &scriptPath, Figures *scripts)
             return false;
         double ms = 0.0;
         if (!runClient(QStringLiteral("psql"),
-                       {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                        QStringLiteral("-d"), TestDatabase::currentName(), QStringLiteral("-f"), scriptPath},
+                       {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                        QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"), TestDatabase::currentName(),
+                        QStringLiteral("-f"), scriptPath},
                        &ms))
             return false;
         scripts->samples.push_back(ms);
@@ -523,8 +525,8 @@ int runParent(int argc, char **argv)
         return 1;
 
     bool allMet = true;
-    std::printf("\n%-34s %4s %10s %10s %12s %8s  %s\n", "step (ms)", "runs", "median", "min", "floor median",
-                "ratio", "goal <= 3x");
+    std::printf("\n%-34s %4s %10s %10s %12s %8s  %s\n", "step (ms)", "runs", "median", "min", "floor median", "ratio",
+                "goal <= 3x");
     printRow("cold start to login dialog", programDialog, floorDialog, &allMet);
     printRow("login (OK) to main window", programLogin, floorLogin, &allMet);
     printRow("fresh install vs psql script", installs, scripts, &allMet);

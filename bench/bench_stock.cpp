@@ -73,7 +73,7 @@ bool install()
 // item; each adjustment with its stock-card row, as the form stores them.
 bool fillTables()
 {
-    const QStringList sql{
+    const QStringList sql {
         QStringLiteral("insert into item (kode, item_type, is_group, nama, jenis, satuan, harga_beli_currency, "
                        "harga_beli_amount, harga_jual_lokal_currency, harga_jual_lokal_amount, sales_acct_code, "
                        "inventory_acct_code, cost_of_sales_acct_code, version) select 'BRG' || g, 1, false, "

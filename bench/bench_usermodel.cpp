@@ -43,12 +43,14 @@ BusinessUser *users()
 void fillTables()
 {
     QSqlQuery q(QSqlDatabase::database());
-    q.exec(QStringLiteral("insert into user_group (name, version) select 'Group ' || g, 1 from generate_series(1, 20) g"));
+    q.exec(
+        QStringLiteral("insert into user_group (name, version) select 'Group ' || g, 1 from generate_series(1, 20) g"));
     q.exec(QStringLiteral(
-        "insert into users (first_name, last_name, username, password, user_group_id, currency, createdBy, "
-        "createdTime, version) select 'First ' || (g * 7919 % 10007), 'Last ' || (g * 104729 % 10007), 'user' || g, "
-        "md5('x'), 1 + g % 20, 'Rp', -9999, timestamp '2016-01-01' + (g * 7919 % 10007) * interval '1 hour', 1 "
-        "from generate_series(1, %1) g")
+               "insert into users (first_name, last_name, username, password, user_group_id, currency, createdBy, "
+               "createdTime, version) select 'First ' || (g * 7919 % 10007), 'Last ' || (g * 104729 % 10007), 'user' "
+               "|| g, "
+               "md5('x'), 1 + g % 20, 'Rp', -9999, timestamp '2016-01-01' + (g * 7919 % 10007) * interval '1 hour', 1 "
+               "from generate_series(1, %1) g")
                .arg(UserRows));
     q.exec(QStringLiteral("analyze"));
 }

@@ -14,8 +14,7 @@ public:
     explicit DatabaseManager(QObject *parent = nullptr);
     ~DatabaseManager() override;
 
-    bool open(const QString &host, const QString &databaseName, const QString &user, const QString &password,
-              int port);
+    bool open(const QString &host, const QString &databaseName, const QString &user, const QString &password, int port);
     QSqlDatabase database() const { return m_db; }
     QString lastErrorText() const;
     void close();

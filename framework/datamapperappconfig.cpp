@@ -5,7 +5,6 @@
 #include "hyxpaging.h"
 #include "sqltext.h"
 
-
 DataMapperAppConfig::DataMapperAppConfig(QObject *parent)
     : AppDataMapper(parent)
 {

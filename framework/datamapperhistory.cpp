@@ -125,9 +125,10 @@ HYXEntity *DataMapperHistory::createEntity()
 bool DataMapperHistory::saveHistory(HYXEntity *entity, int userId, int operationId)
 {
     QSqlQuery query = newQuery();
-    const bool prepared = query.prepare(QStringLiteral("insert into ") + tableName
-                  + QLatin1String(" ( version_id,class_name,item_id,saved_date,data_json,sha1_hash,user_id,operation_id"
-                                  ") values (?,?,?,now(),?,?,?,?)"));
+    const bool prepared = query.prepare(
+        QStringLiteral("insert into ") + tableName
+        + QLatin1String(" ( version_id,class_name,item_id,saved_date,data_json,sha1_hash,user_id,operation_id"
+                        ") values (?,?,?,now(),?,?,?,?)"));
     const QByteArray data = QJsonDocument(toJson(entity)).toJson();
     const QString digest = QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
     query.bindValue(0, entity->getVersion());

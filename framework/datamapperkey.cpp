@@ -24,11 +24,13 @@ void DataMapperKey::initMapping()
 {
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("keytable"));
-    map->addColumn(QStringLiteral("key_name"), QStringLiteral("varchar(200) not null unique"), QStringLiteral("KeyName"));
+    map->addColumn(QStringLiteral("key_name"), QStringLiteral("varchar(200) not null unique"),
+                   QStringLiteral("KeyName"));
     map->addColumn(QStringLiteral("next_id"), QStringLiteral("bigserial not null"), QStringLiteral("NextId"));
     map->addColumn(QStringLiteral("increment_by"), QStringLiteral("integer not null"), QStringLiteral("IncrementBy"));
     map->addColumn(QStringLiteral("format"), QStringLiteral("varchar(200) not null"), QStringLiteral("Format"));
-    map->addColumn(QStringLiteral("description"), QStringLiteral("varchar(200) not null"), QStringLiteral("Description"));
+    map->addColumn(QStringLiteral("description"), QStringLiteral("varchar(200) not null"),
+                   QStringLiteral("Description"));
     map->addColumn(QStringLiteral("no_zero"), QStringLiteral("bigserial not null"), QStringLiteral("NoZero"));
 }
 

@@ -60,7 +60,7 @@ protected:
     // mapper's error text, or a failed write. The text is cleared first, so
     // one left by an earlier call is never taken for this one's. *ok, when
     // given, tells whether nothing was filed.
-    template <typename Call>
+    template<typename Call>
     auto callMapper(HYXDataMapper *mapper, const QString &operation, Call call, bool *ok = nullptr)
     {
         clearMapperError(mapper);
@@ -73,11 +73,7 @@ protected:
 
 private:
     static bool failed(bool ok) { return !ok; }
-    template <typename Result>
-    static bool failed(const Result &)
-    {
-        return false;
-    }
+    template<typename Result> static bool failed(const Result &) { return false; }
     static void clearMapperError(HYXDataMapper *mapper);
     bool fileMapperError(HYXDataMapper *mapper, const QString &operation, bool failed);
 

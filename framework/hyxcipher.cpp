@@ -173,9 +173,9 @@ QByteArray HYXCipher::decryptToByteArray(const QString &cipherText) const
 {
     // Junk that is not Base64 must not be deciphered as whatever bytes a
     // lenient decoder happens to make of it.
-    const auto decoded = QByteArray::fromBase64Encoding(cipherText.toLatin1(),
-                                                        QByteArray::Base64Encoding
-                                                            | QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(cipherText.toLatin1(),
+                                       QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
         return QByteArray();
     return decryptBytes(decoded.decoded);

@@ -15,23 +15,11 @@
 class HYXCipher
 {
 public:
-    enum CompressionMode {
-        CompressionAuto = 0,
-        CompressionAlways = 1,
-        CompressionNever = 2
-    };
+    enum CompressionMode { CompressionAuto = 0, CompressionAlways = 1, CompressionNever = 2 };
 
-    enum IntegrityProtectionMode {
-        ProtectionNone = 0,
-        ProtectionChecksum = 1,
-        ProtectionHash = 2
-    };
+    enum IntegrityProtectionMode { ProtectionNone = 0, ProtectionChecksum = 1, ProtectionHash = 2 };
 
-    enum Flag {
-        FlagCompressed = 0x01,
-        FlagChecksum = 0x02,
-        FlagHash = 0x04
-    };
+    enum Flag { FlagCompressed = 0x01, FlagChecksum = 0x02, FlagHash = 0x04 };
 
     static constexpr char Version = 3;
 

@@ -70,7 +70,8 @@ QVariant HYXColumnMap::getValue(QObject *entity) const
     const QVariant value = current->property(path.last().toUtf8().constData());
     if (value.userType() == QMetaType::QDateTime) {
         const QDateTime time = value.toDateTime();
-        return time.isNull() ? QVariant(QVariant::String) : QVariant(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        return time.isNull() ? QVariant(QVariant::String)
+                             : QVariant(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
     // Only integers use the -9999 marker; a text "-9999" or an amount is data.
     if (isInteger(value) && value.toLongLong() == HYXEntity::NoValue)

@@ -51,7 +51,7 @@ thread_local ResultColumns resultColumns;
 bool isIntegerType(int type)
 {
     return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt
-           || type == QMetaType::ULongLong || type == QMetaType::Long || type == QMetaType::Short;
+        || type == QMetaType::ULongLong || type == QMetaType::Long || type == QMetaType::Short;
 }
 
 bool validDirection(const QString &direction)
@@ -80,7 +80,7 @@ struct HYXDataMapper::ThreadState
 };
 
 namespace {
-std::atomic<quint64> nextMapperSerial{1};
+std::atomic<quint64> nextMapperSerial {1};
 }
 
 // Serials are never reused, so a mapper made where a deleted one stood never
@@ -247,14 +247,14 @@ QString HYXDataMapper::selectStatement()
 {
     const QString t = getTableName();
     QString sql = QStringLiteral("select ") + selectColumns(t, m_metaDataMap->getBaseColumns()) + QLatin1String(" , ")
-                  + selectColumns(t, m_metaDataMap->getColumns());
+        + selectColumns(t, m_metaDataMap->getColumns());
     QString joinText;
     for (const HYXJoinMapper *join : qAsConst(m_joins)) {
         const HYXDataMapper *related = join->getRelatedMapper();
         const QString jt = related->getTableName();
         const QString u = join->getAlias().isEmpty() ? jt : join->getAlias();
         sql += QLatin1String(" , ") + selectColumns(u, related->getMetaDataMap()->getBaseColumns())
-               + QLatin1String(" , ") + selectColumns(u, related->getMetaDataMap()->getColumns());
+            + QLatin1String(" , ") + selectColumns(u, related->getMetaDataMap()->getColumns());
         joinText += QLatin1Char(' ') + join->getJoinType() + QLatin1String(" join ") + jt;
         if (!join->getAlias().isEmpty())
             joinText += QLatin1Char(' ') + join->getAlias();
@@ -274,10 +274,13 @@ QSqlQuery *HYXDataMapper::execWhere(const QString &condition, const Binds &binds
                                     std::optional<QSqlQuery> &fresh)
 {
     bool ok = false;
-    QSqlQuery *query = runReused(selectStatement() + QLatin1String(" where ") + condition, [&binds](QSqlQuery &q) {
-        for (const auto &bind : binds)
-            q.bindValue(bind.first, bind.second);
-    }, fresh, &ok);
+    QSqlQuery *query = runReused(
+        selectStatement() + QLatin1String(" where ") + condition,
+        [&binds](QSqlQuery &q) {
+            for (const auto &bind : binds)
+                q.bindValue(bind.first, bind.second);
+        },
+        fresh, &ok);
     if (ok)
         return query;
     if (recordError)
@@ -430,8 +433,8 @@ bool describesColumn(const HYXMetaDataMap *map, const QString &column)
 QString HYXDataMapper::sortColumn(const QString &field) const
 {
     const QString text = field.trimmed();
-    static const QRegularExpression shape(
-        QRegularExpression::anchoredPattern(QStringLiteral("(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)")));
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(
+        QStringLiteral("(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)")));
     const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch())
         return QString();
@@ -568,8 +571,8 @@ QSqlQuery *HYXDataMapper::runReused(const QString &sql, const std::function<void
         if (!stale) {
             // A refused row (a duplicate key, a failed check) leaves the
             // statement usable; a lost connection may not.
-            const bool connectionLost = code.isEmpty() || code.startsWith(QLatin1String("08"))
-                                        || code.startsWith(QLatin1String("57"));
+            const bool connectionLost =
+                code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57"));
             if (!connectionLost)
                 return query;
             fresh.emplace(*query);
@@ -604,11 +607,14 @@ bool HYXDataMapper::insert(HYXEntity *entity)
 
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = runReused(sql, [&](QSqlQuery &q) {
-        bindInsertValues(q, entity);
-        q.bindValue(n, entity->getCreatedBy());
-        q.bindValue(n + 1, 1);
-    }, fresh, &ok);
+    QSqlQuery *query = runReused(
+        sql,
+        [&](QSqlQuery &q) {
+            bindInsertValues(q, entity);
+            q.bindValue(n, entity->getCreatedBy());
+            q.bindValue(n + 1, 1);
+        },
+        fresh, &ok);
     if (!ok) {
         setError(writeErrorText(*query) + QLatin1String("\r\n") + boundQueryText(*query));
         return false;
@@ -631,12 +637,15 @@ bool HYXDataMapper::update(HYXEntity *entity)
 
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = runReused(sql, [&](QSqlQuery &q) {
-        bindUpdateValues(q, entity);
-        q.bindValue(n, entity->getUpdatedBy());
-        q.bindValue(n + 1, entity->getId());
-        q.bindValue(n + 2, entity->getVersion());
-    }, fresh, &ok);
+    QSqlQuery *query = runReused(
+        sql,
+        [&](QSqlQuery &q) {
+            bindUpdateValues(q, entity);
+            q.bindValue(n, entity->getUpdatedBy());
+            q.bindValue(n + 1, entity->getId());
+            q.bindValue(n + 2, entity->getVersion());
+        },
+        fresh, &ok);
     if (!ok) {
         setError(writeErrorText(*query));
         return false;
@@ -656,13 +665,17 @@ bool HYXDataMapper::update(HYXEntity *entity)
 
 bool HYXDataMapper::remove(HYXEntity *entity)
 {
-    const QString sql = QStringLiteral("delete from ") + getTableName() + QLatin1String(" where id = ? and version = ?");
+    const QString sql =
+        QStringLiteral("delete from ") + getTableName() + QLatin1String(" where id = ? and version = ?");
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = runReused(sql, [&](QSqlQuery &q) {
-        q.bindValue(0, entity->getId());
-        q.bindValue(1, entity->getVersion());
-    }, fresh, &ok);
+    QSqlQuery *query = runReused(
+        sql,
+        [&](QSqlQuery &q) {
+            q.bindValue(0, entity->getId());
+            q.bindValue(1, entity->getVersion());
+        },
+        fresh, &ok);
     if (!ok) {
         setError(ThreadConnection::errorText(*query));
         return false;
@@ -691,9 +704,9 @@ void HYXDataMapper::checkStale(HYXEntity *entity)
         const QDateTime updatedTime = value(query, QStringLiteral("updatedTime")).toDateTime();
         if (entity->getVersion() < version) {
             setError(tr("Table: %1 has been updated by user id: %2  at: %3")
-                          .arg(t)
-                          .arg(updatedBy)
-                          .arg(updatedTime.toString(Qt::TextDate)));
+                         .arg(t)
+                         .arg(updatedBy)
+                         .arg(updatedTime.toString(Qt::TextDate)));
         }
         return;
     }
@@ -746,7 +759,8 @@ bool HYXDataMapper::createMappedTable(int mode)
     const QString t = getTableName();
     QString sql;
     if (mode == DropAndCreate)
-        sql = QStringLiteral("DROP TABLE IF EXISTS ") + t + QLatin1String(" CASCADE;") + QLatin1String("create table  ") + t;
+        sql = QStringLiteral("DROP TABLE IF EXISTS ") + t + QLatin1String(" CASCADE;") + QLatin1String("create table  ")
+            + t;
     else if (mode == CreateIfMissing)
         sql = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + t;
     else {
@@ -754,8 +768,9 @@ bool HYXDataMapper::createMappedTable(int mode)
         return false;
     }
     ThreadConnection::forgetPreparedQueries();
-    sql += QLatin1String("(id bigserial  primary key, createdBy integer default NULL, createdTime timestamp default NULL, "
-                         "updatedBy integer default NULL, updatedTime  timestamp default NULL, version integer default NULL,");
+    sql += QLatin1String(
+        "(id bigserial  primary key, createdBy integer default NULL, createdTime timestamp default NULL, "
+        "updatedBy integer default NULL, updatedTime  timestamp default NULL, version integer default NULL,");
     const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
     QStringList own;
     QSet<QString> ownNames;
@@ -768,8 +783,8 @@ bool HYXDataMapper::createMappedTable(int mode)
         if (!ownNames.contains(join->getColumnName()))
             continue;
         sql += QLatin1String(", FOREIGN KEY (") + join->getColumnName() + QLatin1String(") REFERENCES ")
-               + join->getRelatedMapper()->getTableName() + QLatin1Char('(') + join->getReferencedColumn()
-               + QLatin1String(") ");
+            + join->getRelatedMapper()->getTableName() + QLatin1Char('(') + join->getReferencedColumn()
+            + QLatin1String(") ");
     }
     sql += QLatin1Char(')');
     QSqlQuery query = newQuery();
@@ -785,8 +800,8 @@ bool HYXDataMapper::addForeignKey(const QString &table, const QString &name, con
 {
     QSqlQuery query = newQuery();
     const QString sql = QStringLiteral("ALTER TABLE ") + table + QLatin1String(" ADD CONSTRAINT ") + name
-                        + QLatin1String(" FOREIGN KEY (") + column + QLatin1String(") REFERENCES ") + refTable
-                        + QLatin1String(" (") + refColumn + QLatin1String(");");
+        + QLatin1String(" FOREIGN KEY (") + column + QLatin1String(") REFERENCES ") + refTable + QLatin1String(" (")
+        + refColumn + QLatin1String(");");
     if (!query.exec(sql)) {
         setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
         return false;

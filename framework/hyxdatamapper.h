@@ -105,8 +105,8 @@ public:
                        const QString &refColumn);
     // addForeignKey, unless the table has a constraint of that name already
     // (a table that was only created if missing keeps its constraints).
-    bool addMissingForeignKey(const QString &table, const QString &name, const QString &column,
-                              const QString &refTable, const QString &refColumn);
+    bool addMissingForeignKey(const QString &table, const QString &name, const QString &column, const QString &refTable,
+                              const QString &refColumn);
     void addColumn(const QString &definition);
 
 protected:

@@ -12,9 +12,8 @@ class HYXJoinMapper : public QObject
     Q_OBJECT
 
 public:
-    HYXJoinMapper(QObject *parent, const QString &propertyName, HYXDataMapper *relatedMapper,
-                  const QString &joinType, const QString &columnName, const QString &referencedColumn,
-                  const QString &alias = QString());
+    HYXJoinMapper(QObject *parent, const QString &propertyName, HYXDataMapper *relatedMapper, const QString &joinType,
+                  const QString &columnName, const QString &referencedColumn, const QString &alias = QString());
 
     HYXDataMapper *getRelatedMapper() const { return m_relatedMapper; }
     void setRelatedMapper(HYXDataMapper *mapper) { m_relatedMapper = mapper; }

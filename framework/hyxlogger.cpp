@@ -51,7 +51,7 @@ void HYXLogger::write(QString value)
         // The widget may only be touched on its own thread; from elsewhere the
         // entry is queued to it.
         QPlainTextEdit *output = m_output;
-        QMetaObject::invokeMethod(output, [output, value] { output->appendPlainText(value); },
-                                  Qt::AutoConnection);
+        QMetaObject::invokeMethod(
+            output, [output, value] { output->appendPlainText(value); }, Qt::AutoConnection);
     }
 }

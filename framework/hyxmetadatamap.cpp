@@ -8,9 +8,11 @@ HYXMetaDataMap::HYXMetaDataMap(QObject *parent)
     // In BaseColumn order.
     addBaseColumn(QStringLiteral("id"), QStringLiteral("bigserial primary key"), QStringLiteral("Id"));
     addBaseColumn(QStringLiteral("createdBy"), QStringLiteral("integer  default NULL"), QStringLiteral("CreatedBy"));
-    addBaseColumn(QStringLiteral("createdTime"), QStringLiteral("timestamp default NULL"), QStringLiteral("CreatedTime"));
+    addBaseColumn(QStringLiteral("createdTime"), QStringLiteral("timestamp default NULL"),
+                  QStringLiteral("CreatedTime"));
     addBaseColumn(QStringLiteral("updatedBy"), QStringLiteral("integer default NULL"), QStringLiteral("UpdatedBy"));
-    addBaseColumn(QStringLiteral("updatedTime"), QStringLiteral("timestamp default NULL"), QStringLiteral("UpdatedTime"));
+    addBaseColumn(QStringLiteral("updatedTime"), QStringLiteral("timestamp default NULL"),
+                  QStringLiteral("UpdatedTime"));
     addBaseColumn(QStringLiteral("version"), QStringLiteral("integer default NULL"), QStringLiteral("Version"));
 }
 

@@ -37,7 +37,7 @@ Money::Money(QObject *parent, double amount, const QString &currency)
 }
 
 Money::Money(QObject *parent, int amount, const QString &currency)
-    : Money(parent, WholeUnits{amount}, currency)
+    : Money(parent, WholeUnits {amount}, currency)
 {
 }
 
@@ -63,7 +63,7 @@ void Money::initCurrency(const QString &currency)
 
 Money *Money::fromRaw(qint64 rawAmount, const QString &currency, QObject *parent)
 {
-    return new Money(parent, RawUnits{rawAmount}, currency);
+    return new Money(parent, RawUnits {rawAmount}, currency);
 }
 
 Money *Money::fromString(const QString &text)

@@ -24,10 +24,9 @@ public:
     Money(QObject *parent, int amount, const QString &currency);
     // Any other integer type is whole major units as well; without this a
     // qint64 or unsigned argument would be ambiguous between int and double.
-    template <typename T,
-              typename std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, int>, int> = 0>
+    template<typename T, typename std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, int>, int> = 0>
     Money(QObject *parent, T amount, const QString &currency)
-        : Money(parent, WholeUnits{static_cast<qint64>(amount)}, currency)
+        : Money(parent, WholeUnits {static_cast<qint64>(amount)}, currency)
     {
     }
 

@@ -13,8 +13,7 @@
 // first: that is the order in which the installer creates the tables, and an
 // object may take the ones placed before it. The places leave gaps so that a
 // module added later can slot its objects in between.
-template<typename Factory>
-class PlacedFactories
+template<typename Factory> class PlacedFactories
 {
 public:
     struct Entry

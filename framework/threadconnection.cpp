@@ -15,7 +15,7 @@ namespace {
 
 struct ThreadState
 {
-    QString connectionName;     // empty on the GUI thread (the default connection)
+    QString connectionName;      // empty on the GUI thread (the default connection)
     QPointer<QSqlDriver> driver; // the driver the cached statements belong to
     QHash<QString, QSqlQuery *> prepared;
 

@@ -59,7 +59,7 @@ QString AppLanguage::folder()
 QStringList AppLanguage::available()
 {
     QStringList codes;
-    const QStringList files = QDir(folder()).entryList(QStringList{programFile(QStringLiteral("*"))});
+    const QStringList files = QDir(folder()).entryList(QStringList {programFile(QStringLiteral("*"))});
     for (const QString &file : files) {
         // Between the first "_" and the last ".": a code may hold a "_" itself.
         QString code = file.left(file.lastIndexOf(QLatin1Char('.')));

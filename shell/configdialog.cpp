@@ -141,8 +141,8 @@ bool ConfigDialog::saveLocalization(const QString &dateTimeFormat, const QString
     }
     localization->setDateTimeFormat(dateTimeFormat);
     localization->setLocale(locale);
-    const bool stored = localization->getId() > 0 ? configuration->update(localization)
-                                                  : configuration->insert(localization);
+    const bool stored =
+        localization->getId() > 0 ? configuration->update(localization) : configuration->insert(localization);
     if (!stored) {
         AppMessageBox::critical(this, tr("Error"),
                                 tr("The localization settings could not be saved.") + QStringLiteral("\r\n")
@@ -209,7 +209,7 @@ void ConfigDialog::startInstaller(int mode, const QString &locale)
         AppMessageBox::critical(this, tr("Error"), tr("The installer is not available in this program."));
         return;
     }
-    connect(installer, SIGNAL(onProgress(int,QString)), this, SLOT(onProgress(int,QString)));
+    connect(installer, SIGNAL(onProgress(int, QString)), this, SLOT(onProgress(int, QString)));
 
     // The thread deletes itself when it ends; the installer is left alone,
     // as the other holders of the installation objects expect.

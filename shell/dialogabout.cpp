@@ -17,8 +17,7 @@ DialogAbout::DialogAbout(QWidget *parent)
 
 void DialogAbout::showBuild()
 {
-    ui->lblBuild->setText(tr("Build date: ") + QStringLiteral(__DATE__) + QLatin1Char(' ')
-                          + QStringLiteral(__TIME__));
+    ui->lblBuild->setText(tr("Build date: ") + QStringLiteral(__DATE__) + QLatin1Char(' ') + QStringLiteral(__TIME__));
     // The version is the installer's: the schema this program installs.
     if (AdminServices::installerVersion)
         ui->lblVersion->setText(ui->lblVersion->text() + tr(" version: ")

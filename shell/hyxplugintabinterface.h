@@ -11,7 +11,7 @@ class QWidget;
 class HYXPluginTabInterface
 {
 public:
-    virtual ~HYXPluginTabInterface() {}
+    virtual ~HYXPluginTabInterface() { }
     // A new parentless widget for a report category, owned by the caller, or
     // null for an unknown key. Its window title names the category; its Close
     // button emits onclose(QWidget *tab) with the widget itself.

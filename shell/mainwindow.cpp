@@ -117,15 +117,14 @@ void MainWindow::init()
     setupLanguageMenu();
 }
 
-
-
 bool MainWindow::loadSettings()
 {
     const QString notInstalled = tr(".\r\nPlease fill the db connection fields and install the initial data");
     QFileInfo file(m_settingsPath);
     file.setCaching(false);
     if (!file.exists() || !file.isFile()) {
-        AppMessageBox::information(this, tr("Error"), tr("Can't open settings file: %1").arg(m_settingsPath) + notInstalled);
+        AppMessageBox::information(this, tr("Error"),
+                                   tr("Can't open settings file: %1").arg(m_settingsPath) + notInstalled);
         return false;
     }
 
@@ -249,7 +248,7 @@ bool MainWindow::openTab(const QString &className)
     }
     QWidget *tab = factory();
     tab->setParent(this);
-    connect(tab, SIGNAL(onclose(QWidget*)), this, SLOT(closeTab(QWidget*)));
+    connect(tab, SIGNAL(onclose(QWidget *)), this, SLOT(closeTab(QWidget *)));
     tab->installEventFilter(this);
     const int index = ui->tabWidget->addTab(tab, tab->windowTitle());
     ui->tabWidget->setCurrentIndex(index);
@@ -409,11 +408,26 @@ void MainWindow::openReport(const QString &key)
     addReportTab(m_plugin->createTab(key));
 }
 
-void MainWindow::on_actionMaster_Data_triggered() { openReport(QStringLiteral("Master Data")); }
-void MainWindow::on_actionPersediaan_triggered() { openReport(QStringLiteral("Persediaan")); }
-void MainWindow::on_actionPembelian_triggered() { openReport(QStringLiteral("Pembelian")); }
-void MainWindow::on_actionPenjualan_triggered() { openReport(QStringLiteral("Penjualan")); }
-void MainWindow::on_actionKas_triggered() { openReport(QStringLiteral("Kas")); }
+void MainWindow::on_actionMaster_Data_triggered()
+{
+    openReport(QStringLiteral("Master Data"));
+}
+void MainWindow::on_actionPersediaan_triggered()
+{
+    openReport(QStringLiteral("Persediaan"));
+}
+void MainWindow::on_actionPembelian_triggered()
+{
+    openReport(QStringLiteral("Pembelian"));
+}
+void MainWindow::on_actionPenjualan_triggered()
+{
+    openReport(QStringLiteral("Penjualan"));
+}
+void MainWindow::on_actionKas_triggered()
+{
+    openReport(QStringLiteral("Kas"));
+}
 
 bool MainWindow::addReportTab(QWidget *widget)
 {
@@ -428,7 +442,7 @@ bool MainWindow::addReportTab(QWidget *widget)
         delete widget;
         return false;
     }
-    connect(widget, SIGNAL(onclose(QWidget*)), this, SLOT(closeReportTab(QWidget*)));
+    connect(widget, SIGNAL(onclose(QWidget *)), this, SLOT(closeReportTab(QWidget *)));
     widget->installEventFilter(this);
     const int index = ui->tabWidget->addTab(widget, widget->windowTitle());
     ui->tabWidget->setCurrentIndex(index);

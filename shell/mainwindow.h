@@ -29,8 +29,8 @@ public:
 
     void setSettingsPath(const QString &path);
     bool loadSettings();
-    bool openDatabase(const QString &host, const QString &databaseName, const QString &user,
-                      const QString &password, int port);
+    bool openDatabase(const QString &host, const QString &databaseName, const QString &user, const QString &password,
+                      int port);
 
     // True when a new tab was created; an open tab of the class is brought
     // forward instead.

@@ -79,8 +79,7 @@ void TabDashboard::bindMainWnd()
     MainWindow *window = AppContext::instance()->getMainWindow();
     if (!window)
         return;
-    connect(this, &TabDashboard::callMainWindowCmd, window, &MainWindow::on_callMainWindowCmd,
-            Qt::UniqueConnection);
+    connect(this, &TabDashboard::callMainWindowCmd, window, &MainWindow::on_callMainWindowCmd, Qt::UniqueConnection);
 }
 
 QString TabDashboard::getUsername()
@@ -130,9 +129,9 @@ QString TabDashboard::salesChartData(const QDate &start, const QDate &end)
 
 QString TabDashboard::soldItemsData(const QDate &start, const QDate &end)
 {
-    const QList<EntitySoldItem *> rows =
-        sales ? sales->getSoldItems(start, end, QString(), QStringLiteral("total_qty"), QStringLiteral("desc"))
-              : QList<EntitySoldItem *>();
+    const QList<EntitySoldItem *> rows = sales
+        ? sales->getSoldItems(start, end, QString(), QStringLiteral("total_qty"), QStringLiteral("desc"))
+        : QList<EntitySoldItem *>();
     if (sales && sales->hasErrors()) {
         AppMessageBox::critical(this, tr("Error"), sales->errorString());
         return QString();
@@ -152,17 +151,50 @@ QString TabDashboard::soldItemsData(const QDate &start, const QDate &end)
     return jsonText(object, start, end);
 }
 
-void TabDashboard::companyprofile() { emit callMainWindowCmd(QStringLiteral("companyprofile")); }
-void TabDashboard::cashierprinter() { emit callMainWindowCmd(QStringLiteral("cashier")); }
-void TabDashboard::kitchenprinter() { emit callMainWindowCmd(QStringLiteral("kitchenprinter")); }
-void TabDashboard::itemtype() { emit callMainWindowCmd(QStringLiteral("itemtype")); }
-void TabDashboard::unit() { emit callMainWindowCmd(QStringLiteral("unit")); }
-void TabDashboard::table() { emit callMainWindowCmd(QStringLiteral("table")); }
-void TabDashboard::item() { emit callMainWindowCmd(QStringLiteral("item")); }
-void TabDashboard::beginingbalance() { emit callMainWindowCmd(QStringLiteral("beginingbalance")); }
-void TabDashboard::cash() { emit callMainWindowCmd(QStringLiteral("cash")); }
-void TabDashboard::salesorder() { emit callMainWindowCmd(QStringLiteral("salesorder")); }
-void TabDashboard::fastfood() { emit callMainWindowCmd(QStringLiteral("fastfood")); }
+void TabDashboard::companyprofile()
+{
+    emit callMainWindowCmd(QStringLiteral("companyprofile"));
+}
+void TabDashboard::cashierprinter()
+{
+    emit callMainWindowCmd(QStringLiteral("cashier"));
+}
+void TabDashboard::kitchenprinter()
+{
+    emit callMainWindowCmd(QStringLiteral("kitchenprinter"));
+}
+void TabDashboard::itemtype()
+{
+    emit callMainWindowCmd(QStringLiteral("itemtype"));
+}
+void TabDashboard::unit()
+{
+    emit callMainWindowCmd(QStringLiteral("unit"));
+}
+void TabDashboard::table()
+{
+    emit callMainWindowCmd(QStringLiteral("table"));
+}
+void TabDashboard::item()
+{
+    emit callMainWindowCmd(QStringLiteral("item"));
+}
+void TabDashboard::beginingbalance()
+{
+    emit callMainWindowCmd(QStringLiteral("beginingbalance"));
+}
+void TabDashboard::cash()
+{
+    emit callMainWindowCmd(QStringLiteral("cash"));
+}
+void TabDashboard::salesorder()
+{
+    emit callMainWindowCmd(QStringLiteral("salesorder"));
+}
+void TabDashboard::fastfood()
+{
+    emit callMainWindowCmd(QStringLiteral("fastfood"));
+}
 
 void TabDashboard::retranslate()
 {

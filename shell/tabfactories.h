@@ -7,8 +7,7 @@
 class QWidget;
 
 // A fresh screen of class T without a parent; the caller owns it.
-template<class T>
-QWidget *newTabInstance()
+template<class T> QWidget *newTabInstance()
 {
     return new T();
 }

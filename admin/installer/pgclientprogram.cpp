@@ -62,16 +62,19 @@ void PgClientProgram::start(QProcess *process, const QString &tool, const QStrin
 QStringList PgClientProgram::createdbArguments(const QString &host, int port, const QString &user,
                                                const QString &databaseName)
 {
-    return {QStringLiteral("-h"), host, QStringLiteral("-p"), QString::number(port), QStringLiteral("-U"), user,
-            databaseName};
+    return {QStringLiteral("-h"), host, QStringLiteral("-p"), QString::number(port),
+            QStringLiteral("-U"), user, databaseName};
 }
 
 QStringList PgClientProgram::restoreArguments(const QString &host, int port, const QString &user,
                                               const QString &databaseName, const QString &backupFile)
 {
-    return {QStringLiteral("-h"), host,         QStringLiteral("-p"), QString::number(port),
-            QStringLiteral("-U"), user,         QStringLiteral("-F"), QStringLiteral("c"),
-            QStringLiteral("-v"), QStringLiteral("-d"), databaseName, backupFile};
+    return {QStringLiteral("-h"), host,
+            QStringLiteral("-p"), QString::number(port),
+            QStringLiteral("-U"), user,
+            QStringLiteral("-F"), QStringLiteral("c"),
+            QStringLiteral("-v"), QStringLiteral("-d"),
+            databaseName,         backupFile};
 }
 
 QString PgClientProgram::readOutput(QProcess *process)

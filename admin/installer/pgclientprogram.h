@@ -40,8 +40,8 @@ public:
 
     static QStringList createdbArguments(const QString &host, int port, const QString &user,
                                          const QString &databaseName);
-    static QStringList restoreArguments(const QString &host, int port, const QString &user,
-                                        const QString &databaseName, const QString &backupFile);
+    static QStringList restoreArguments(const QString &host, int port, const QString &user, const QString &databaseName,
+                                        const QString &backupFile);
 
     // All output available now, decoded as UTF-8 up to the first NUL byte.
     static QString readOutput(QProcess *process);

@@ -57,8 +57,8 @@ bool AppInstallerWizard::openConnection(const QString &host, const QString &data
     return manager->open(host, databaseName, user, password, port);
 }
 
-void AppInstallerWizard::saveConnectionSettings(const QString &host, const QString &databaseName,
-                                                const QString &user, const QString &password, const QString &port)
+void AppInstallerWizard::saveConnectionSettings(const QString &host, const QString &databaseName, const QString &user,
+                                                const QString &password, const QString &port)
 {
     QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
     HYXSimpleEncrypt::protectSettingsFile(m_settingsPath);

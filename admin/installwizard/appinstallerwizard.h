@@ -20,8 +20,8 @@ public:
     void setSettingsPath(const QString &path) { m_settingsPath = path; }
 
     // Replaces the default connection by one with these values.
-    bool openConnection(const QString &host, const QString &databaseName, const QString &user,
-                        const QString &password, int port);
+    bool openConnection(const QString &host, const QString &databaseName, const QString &user, const QString &password,
+                        int port);
 
     // Writes the seven keys of the connection record, the four connection
     // texts enciphered, then lets the event loop run for a second.

@@ -130,8 +130,8 @@ bool ConclusionPage::testConnection()
                                            field(QStringLiteral("dbserverrestore.password")).toString(),
                                            field(QStringLiteral("dbserverrestore.dbport")).toInt());
     if (!opened) {
-        AppMessageBox::critical(
-            this, tr("Error"), tr("Can not connect to the database, please update your database connection details"));
+        AppMessageBox::critical(this, tr("Error"),
+                                tr("Can not connect to the database, please update your database connection details"));
         return false;
     }
     saveSettings();
@@ -177,7 +177,8 @@ void ConclusionPage::processCreateDBExited(int exitCode, QProcess::ExitStatus st
                     field(QStringLiteral("dbserverrestore.dbport")).toInt(),
                     field(QStringLiteral("dbserverrestore.username")).toString(),
                     field(QStringLiteral("dbserverrestore.password")).toString(),
-                    field(QStringLiteral("restore.dbname")).toString(), field(QStringLiteral("restore.file")).toString());
+                    field(QStringLiteral("restore.dbname")).toString(),
+                    field(QStringLiteral("restore.file")).toString());
 }
 
 void ConclusionPage::processCreateDBReadyRead()

@@ -38,9 +38,8 @@ bool FreshInstallPage::validatePage()
     const int port = field(QStringLiteral("dbserverfresh.dbport")).toInt();
 
     if (!installerWizard->openConnection(host, databaseName, user, password, port)) {
-        AppMessageBox::critical(
-            this, tr("Error"),
-            tr("Can not connect to the database, please update your database connection details"));
+        AppMessageBox::critical(this, tr("Error"),
+                                tr("Can not connect to the database, please update your database connection details"));
         return false;
     }
     if (!confirmCleanInstall())

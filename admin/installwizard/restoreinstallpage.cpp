@@ -32,7 +32,7 @@ int RestoreInstallPage::nextId() const
 
 void RestoreInstallPage::handleBrowse()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Open File"), QStringLiteral("/home/"),
-                                                      tr("Backup File (*.bak)"));
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("Open File"), QStringLiteral("/home/"), tr("Backup File (*.bak)"));
     ui->txtBackupFile->setText(file);
 }

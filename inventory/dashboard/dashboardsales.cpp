@@ -52,12 +52,12 @@ QList<EntitySalesSummaryInfo *> DashboardSales::getDailySales(const QDate &start
     if (!tablesExist({QStringLiteral("invoice")}, kDailySales))
         return rows;
 
-    QString sql = QStringLiteral(
-        "select cast(invoice.invoice_date as date) as sales_date, count(*) as notrans,"
-        " sum(invoice.grandtotal_amount) as totaltrans,"
-        " sum(invoice.amount_paid_amount - greatest(invoice.amount_paid_amount - invoice.grandtotal_amount, 0)) as totalcash,"
-        " sum(invoice.other_payment_amount) as totalcredit"
-        " from invoice");
+    QString sql = QStringLiteral("select cast(invoice.invoice_date as date) as sales_date, count(*) as notrans,"
+                                 " sum(invoice.grandtotal_amount) as totaltrans,"
+                                 " sum(invoice.amount_paid_amount - greatest(invoice.amount_paid_amount - "
+                                 "invoice.grandtotal_amount, 0)) as totalcash,"
+                                 " sum(invoice.other_payment_amount) as totalcredit"
+                                 " from invoice");
     sql += QLatin1String(kDateRange);
     if (userId != -1)
         sql += QLatin1String(" and invoice.createdby = :userid");
@@ -106,18 +106,18 @@ QList<EntitySoldItem *> DashboardSales::getSoldItems(const QDate &start, const Q
                      kSoldItems))
         return rows;
 
-    QString sql = QStringLiteral(
-        "select item.kode, item.nama, jenis_item.kode as item_type,"
-        " sum(invoice_detail.qty) as total_qty, sum(invoice_detail.total_amount) as total_price"
-        " from invoice"
-        " inner join invoice_detail on invoice.id = invoice_detail.invoice_id"
-        " inner join item on item.id = invoice_detail.item_id"
-        " inner join jenis_item on jenis_item.id = item.jenis");
+    QString sql =
+        QStringLiteral("select item.kode, item.nama, jenis_item.kode as item_type,"
+                       " sum(invoice_detail.qty) as total_qty, sum(invoice_detail.total_amount) as total_price"
+                       " from invoice"
+                       " inner join invoice_detail on invoice.id = invoice_detail.invoice_id"
+                       " inner join item on item.id = invoice_detail.item_id"
+                       " inner join jenis_item on jenis_item.id = item.jenis");
     sql += QLatin1String(kDateRange);
     if (!itemType.isEmpty())
         sql += QLatin1String(" and jenis_item.kode = :itemType");
     sql += QLatin1String(" group by item.id, item.kode, item.nama, jenis_item.kode order by ") + orderBy
-           + QLatin1Char(' ') + dir + QLatin1String(", item.kode");
+        + QLatin1Char(' ') + dir + QLatin1String(", item.kode");
 
     QSqlQuery query(ThreadConnection::database());
     if (!query.prepare(sql)) {

@@ -164,8 +164,8 @@ bool BusinessItem::removeWithOpeningStock(EntityItem *item)
     // A failed read or row delete aborts the transaction; the item's delete
     // could only fail after it, so it is not tried.
     bool read = false;
-    std::unique_ptr<HYXEntity> opening(
-        callMapper(m_stokAwalMapper, tag, [&] { return m_stokAwalMapper->find(item->getId()); }, &read));
+    std::unique_ptr<HYXEntity> opening(callMapper(
+        m_stokAwalMapper, tag, [&] { return m_stokAwalMapper->find(item->getId()); }, &read));
     if (!read)
         return false;
     if (opening && !callMapper(m_stokAwalMapper, tag, [&] { return m_stokAwalMapper->remove(opening.get()); }))

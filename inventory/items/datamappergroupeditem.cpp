@@ -8,7 +8,6 @@
 #include "sqltext.h"
 #include "threadconnection.h"
 
-
 DataMapperGroupedItem::DataMapperGroupedItem(QObject *parent, DataMapperItem *itemMapper)
     : AppDataMapper(parent)
     , m_itemMapper(itemMapper)
@@ -99,9 +98,10 @@ QList<EntityGroupedItem *> DataMapperGroupedItem::search(HYXPaging *criteria)
     const QString pattern = containsPattern(filter);
     QList<EntityGroupedItem *> components;
     QSqlQuery query = newQuery();
-    const bool prepared = query.prepare(selectStatement()
-                                        + QLatin1String(" where parent_id = :parent and (lower(item.kode) like :kode OR "
-                                                        "lower(item.nama) like :nama)"));
+    const bool prepared =
+        query.prepare(selectStatement()
+                      + QLatin1String(" where parent_id = :parent and (lower(item.kode) like :kode OR "
+                                      "lower(item.nama) like :nama)"));
     // An id; an empty or malformed value matches no grouped item.
     query.bindValue(QStringLiteral(":parent"), parent.toInt());
     query.bindValue(QStringLiteral(":kode"), pattern);

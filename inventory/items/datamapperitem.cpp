@@ -81,9 +81,9 @@ bool DataMapperItem::createTable(int mode)
     const QString bank = QStringLiteral("bank");
     const QString kode = QStringLiteral("kode");
     return addMissingForeignKey(table, QStringLiteral("sales_acc"), QStringLiteral("sales_acct_code"), bank, kode)
-           && addMissingForeignKey(table, QStringLiteral("inv_acc"), QStringLiteral("inventory_acct_code"), bank, kode)
-           && addMissingForeignKey(table, QStringLiteral("cost_sales_acc"), QStringLiteral("cost_of_sales_acct_code"),
-                                   bank, kode);
+        && addMissingForeignKey(table, QStringLiteral("inv_acc"), QStringLiteral("inventory_acct_code"), bank, kode)
+        && addMissingForeignKey(table, QStringLiteral("cost_sales_acc"), QStringLiteral("cost_of_sales_acct_code"),
+                                bank, kode);
 }
 
 HYXEntity *DataMapperItem::createEntity()
@@ -123,9 +123,9 @@ QList<EntityItem *> DataMapperItem::search(HYXPaging *criteria)
     const QString kode = criteria ? criteria->valueOf(QStringLiteral("kode")) : QString();
     const QString nama = criteria ? criteria->valueOf(QStringLiteral("nama")) : QString();
     const QString jenis = criteria ? criteria->valueOf(QStringLiteral("jenis")) : QString();
-    QStringList conditions{QStringLiteral("lower(item.kode) like :kode OR lower(item.nama) like :nama")};
-    Binds binds{{QStringLiteral(":kode"), containsPattern(kode.toLower())},
-                {QStringLiteral(":nama"), containsPattern(nama.toLower())}};
+    QStringList conditions {QStringLiteral("lower(item.kode) like :kode OR lower(item.nama) like :nama")};
+    Binds binds {{QStringLiteral(":kode"), containsPattern(kode.toLower())},
+                 {QStringLiteral(":nama"), containsPattern(nama.toLower())}};
     if (!jenis.isEmpty()) {
         conditions.append(QStringLiteral("jenis_item.kode = :itemtype"));
         binds.append({QStringLiteral(":itemtype"), jenis});
@@ -148,11 +148,11 @@ QList<EntityItem *> DataMapperItem::searchByKind(int kind, HYXPaging *criteria)
     const QString kode = criteria ? criteria->valueOf(QStringLiteral("kode")) : QString();
     const QString nama = criteria ? criteria->valueOf(QStringLiteral("nama")) : QString();
     const QString type = criteria ? criteria->valueOf(QStringLiteral("type")) : QString();
-    QStringList conditions{QStringLiteral("item_type = :type"),
-                           QStringLiteral("lower(item.kode) like :kode OR lower(item.nama) like :nama")};
-    Binds binds{{QStringLiteral(":type"), kind},
-                {QStringLiteral(":kode"), containsPattern(kode.toLower())},
-                {QStringLiteral(":nama"), containsPattern(nama.toLower())}};
+    QStringList conditions {QStringLiteral("item_type = :type"),
+                            QStringLiteral("lower(item.kode) like :kode OR lower(item.nama) like :nama")};
+    Binds binds {{QStringLiteral(":type"), kind},
+                 {QStringLiteral(":kode"), containsPattern(kode.toLower())},
+                 {QStringLiteral(":nama"), containsPattern(nama.toLower())}};
     if (type != QLatin1String("-1")) {
         conditions.append(QStringLiteral("jenis = :jenis"));
         binds.append({QStringLiteral(":jenis"), type.toInt()});

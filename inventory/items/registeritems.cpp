@@ -107,11 +107,12 @@ void insertItems(const InstallSeeds::Report &report)
         int itemType;
         bool isGroup;
     };
-    static const Row rows[] = {
-        {"aym", QT_TRANSLATE_NOOP("AppInstaller", "Fried Chicken"), 1, 2, EntityItem::INVENTORY, false},
-        {"ns", QT_TRANSLATE_NOOP("AppInstaller", "Rice"), 1, 2, EntityItem::INVENTORY, false},
-        {"fr", QT_TRANSLATE_NOOP("AppInstaller", "Fried Rice"), 3, 5, EntityItem::SERVICE, true},
-        {"llp", QT_TRANSLATE_NOOP("AppInstaller", "Rice with fresh vegetables"), 4, 6, EntityItem::SERVICE, true}};
+    static const Row rows[] = {{"aym", QT_TRANSLATE_NOOP("AppInstaller", "Fried Chicken"), 1, 2, EntityItem::INVENTORY,
+                                false},
+                               {"ns", QT_TRANSLATE_NOOP("AppInstaller", "Rice"), 1, 2, EntityItem::INVENTORY, false},
+                               {"fr", QT_TRANSLATE_NOOP("AppInstaller", "Fried Rice"), 3, 5, EntityItem::SERVICE, true},
+                               {"llp", QT_TRANSLATE_NOOP("AppInstaller", "Rice with fresh vegetables"), 4, 6,
+                                EntityItem::SERVICE, true}};
     // The items outlive the loop: the components refer to them.
     QObject owner;
     QHash<QString, EntityItem *> items;

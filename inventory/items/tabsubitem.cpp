@@ -86,8 +86,8 @@ void TabSubItem::on_btnEdit_clicked()
 
 void TabSubItem::editComponent(int id)
 {
-    std::unique_ptr<EntityGroupedItem> component = RecordAccess::load<EntityGroupedItem>(
-        this, m_business, BusinessGroupedItem::UPDATE_GROUPED_ITEM, id);
+    std::unique_ptr<EntityGroupedItem> component =
+        RecordAccess::load<EntityGroupedItem>(this, m_business, BusinessGroupedItem::UPDATE_GROUPED_ITEM, id);
     if (!component)
         return;
     DialogSubItem dialog(this, m_itemBusiness);
@@ -109,8 +109,8 @@ void TabSubItem::on_btnDelete_clicked()
 
 void TabSubItem::deleteComponent(int id)
 {
-    std::unique_ptr<EntityGroupedItem> component = RecordAccess::load<EntityGroupedItem>(
-        this, m_business, BusinessGroupedItem::DELETE_GROUPED_ITEM, id);
+    std::unique_ptr<EntityGroupedItem> component =
+        RecordAccess::load<EntityGroupedItem>(this, m_business, BusinessGroupedItem::DELETE_GROUPED_ITEM, id);
     if (!component)
         return;
     const QString name = component->getOriginal() ? component->getOriginal()->getNama() : QString();

@@ -14,8 +14,7 @@ DataMapperSatuan::DataMapperSatuan(QObject *parent)
     getMetaDataMap()->setTableName(QStringLiteral("satuan"));
     getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null UNIQUE"),
                                 QStringLiteral("Nama"));
-    getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null"),
-                                QStringLiteral("Kode"));
+    getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null"), QStringLiteral("Kode"));
 }
 
 bool DataMapperSatuan::createTable(int mode)

@@ -4,7 +4,6 @@
 #include "hyxmetadatamap.h"
 #include "threadconnection.h"
 
-
 DataMapperStokAwal::DataMapperStokAwal(QObject *parent, DataMapperItem *itemMapper)
     : StockRowMapper(parent, itemMapper)
 {

@@ -95,7 +95,8 @@ QHash<int, int> BusinessInventory::getQtyOnHandOfAll(const QDate &date)
     QHash<int, int> result;
     StockQuantities::DocumentTables tables;
     QString error;
-    if (StockQuantities::documentTables(&tables, &error) && StockQuantities::onHand(date, nullptr, tables, &result, &error))
+    if (StockQuantities::documentTables(&tables, &error)
+        && StockQuantities::onHand(date, nullptr, tables, &result, &error))
         return result;
     return oneByOne(StockQuantities::allItemIds(), date);
 }

@@ -5,7 +5,6 @@
 #include "hyxpaging.h"
 #include "threadconnection.h"
 
-
 DataMapperItemHistory::DataMapperItemHistory(QObject *parent, DataMapperItem *itemMapper)
     : StockRowMapper(parent, itemMapper)
 {

@@ -5,7 +5,6 @@
 #include "entitystocktake.h"
 #include "hyxmetadatamap.h"
 
-
 DataMapperStockTake::DataMapperStockTake(QObject *parent, DataMapperItem *itemMapper)
     : StockRowMapper(parent, itemMapper)
 {

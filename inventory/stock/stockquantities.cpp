@@ -18,27 +18,27 @@ QString purchaseSum(const QString &dateCondition)
 {
     const QString table = QStringLiteral("acquisition");
     return QStringLiteral("Select SUM(acquisition_detail.qty) as QuantityAcq from ") + table
-           + QLatin1String(" inner join acquisition_detail on ") + table
-           + QLatin1String(".id = acquisition_detail.acquisition_id where item_id = :item_id and purchase_date ")
-           + dateCondition;
+        + QLatin1String(" inner join acquisition_detail on ") + table
+        + QLatin1String(".id = acquisition_detail.acquisition_id where item_id = :item_id and purchase_date ")
+        + dateCondition;
 }
 
 QString salesSum(const QString &dateCondition)
 {
     const QString table = QStringLiteral("invoice");
     return QStringLiteral("Select SUM(invoice_detail.qty) as QuantityUsed from ") + table
-           + QLatin1String(" inner join invoice_detail on ") + table
-           + QLatin1String(".id = invoice_detail.invoice_id where item_id = :item_id and invoice_date ") + dateCondition;
+        + QLatin1String(" inner join invoice_detail on ") + table
+        + QLatin1String(".id = invoice_detail.invoice_id where item_id = :item_id and invoice_date ") + dateCondition;
 }
 
 QString returnSum(const QString &dateCondition)
 {
     const QString table = QStringLiteral("credit_note");
     return QStringLiteral("Select SUM(credit_note_detail.qty_returned) as QuantityCredit from ") + table
-           + QLatin1String(" inner join credit_note_detail on ") + table
-           + QLatin1String(".id = credit_note_detail.credit_note_id where status <> :status_canceled and "
-                           "item_id = :item_id and credit_note_date ")
-           + dateCondition;
+        + QLatin1String(" inner join credit_note_detail on ") + table
+        + QLatin1String(".id = credit_note_detail.credit_note_id where status <> :status_canceled and "
+                        "item_id = :item_id and credit_note_date ")
+        + dateCondition;
 }
 
 using Binds = QList<QPair<QString, QVariant>>;
@@ -103,7 +103,8 @@ QString linesStatement(const StockQuantities::DocumentTables &tables)
                                 " where h.status <> :status_canceled and h.credit_note_date <= prm.day");
     }
     if (parts.isEmpty())
-        return QStringLiteral("select cast(null as integer) as item_id, cast(null as date) as day, 0 as qty where false");
+        return QStringLiteral(
+            "select cast(null as integer) as item_id, cast(null as date) as day, 0 as qty where false");
     return parts.join(QLatin1String(" union all "));
 }
 

@@ -38,7 +38,6 @@ private Q_SLOTS:
     void onItemSelected();
 
 private:
-
     Ui::TabKartuStok *ui;
     BusinessItem *m_itemBusiness;
     BusinessInventory *m_business;

@@ -70,8 +70,7 @@ QVariant TableModelKartuStok::displayValue(const EntityItemHistory *row, int col
     case 1:
         return typeText(row->getTransType());
     case 2:
-        return row->getDate().isNull() ? QString()
-                                        : row->getDate().toString(AppContext::instance()->getDateFormat());
+        return row->getDate().isNull() ? QString() : row->getDate().toString(AppContext::instance()->getDateFormat());
     case 3:
         return row->getQtyIn();
     case 4:

@@ -10,7 +10,8 @@ bool DataMapperAgentMigration11::up()
     setError(QString());
     const QString table = QStringLiteral("agent");
     // Both run: the unique constraint does not depend on the new length.
-    const bool resized = run(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ALTER COLUMN kode TYPE varchar(20)"));
+    const bool resized =
+        run(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ALTER COLUMN kode TYPE varchar(20)"));
     const bool unique = run(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD UNIQUE (kode);"));
     return resized && unique;
 }

@@ -47,5 +47,5 @@ bool BusinessDataPerusahaan::updateData(EntityDataPerusahaan *profile)
         return false;
     EntityImage *logo = profile->getLogo();
     return !logo
-           || callMapper(m_imagesMapper, QStringLiteral("updateData"), [&] { return m_imagesMapper->saveImage(logo); });
+        || callMapper(m_imagesMapper, QStringLiteral("updateData"), [&] { return m_imagesMapper->saveImage(logo); });
 }

@@ -120,4 +120,3 @@ bool ContactFields::store(HYXDialog *form, HYXBusinessLogic *business, HYXEntity
         AppMessageBox::information(form, tr("Error"), text);
     return false;
 }
-

@@ -38,8 +38,8 @@ QList<HYXMigration *> DataMapperEmployee::getMigrations()
 
 EntityEmployee *DataMapperEmployee::findByCode(const QString &code)
 {
-    return static_cast<EntityEmployee *>(findFirstWhere(QStringLiteral("lower(employee.kode) = :code"),
-                                                        {{QStringLiteral(":code"), code.toLower()}}));
+    return static_cast<EntityEmployee *>(
+        findFirstWhere(QStringLiteral("lower(employee.kode) = :code"), {{QStringLiteral(":code"), code.toLower()}}));
 }
 
 QList<EntityEmployee *> DataMapperEmployee::search(const QString &filter)

@@ -14,8 +14,9 @@ DialogEmployee::DialogEmployee(QWidget *parent)
 {
     ui->setupUi(this);
     QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
-    m_contact = std::make_unique<ContactFields>(
-        ContactFields::Widgets{ui->lblID, ui->txtKode, ui->txtNama, ui->txtAlamat, ui->txtTelp, ui->txtEmail}, nullptr);
+    m_contact = std::make_unique<ContactFields>(ContactFields::Widgets {ui->lblID, ui->txtKode, ui->txtNama,
+                                                                        ui->txtAlamat, ui->txtTelp, ui->txtEmail},
+                                                nullptr);
 }
 
 DialogEmployee::~DialogEmployee()

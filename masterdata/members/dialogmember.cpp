@@ -23,8 +23,9 @@ DialogMember::DialogMember(QWidget *parent)
     ui->dateExpired->setDate(QDate::currentDate().addYears(1));
     ui->txtDiscPerc->setRange(0, 100);
     QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
-    m_contact = std::make_unique<ContactFields>(
-        ContactFields::Widgets{ui->lblID, ui->txtKode, ui->txtNama, ui->txtAlamat, ui->txtTelp, ui->txtEmail}, nullptr);
+    m_contact = std::make_unique<ContactFields>(ContactFields::Widgets {ui->lblID, ui->txtKode, ui->txtNama,
+                                                                        ui->txtAlamat, ui->txtTelp, ui->txtEmail},
+                                                nullptr);
 }
 
 DialogMember::~DialogMember()

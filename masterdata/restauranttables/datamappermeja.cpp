@@ -14,8 +14,7 @@ DataMapperMeja::DataMapperMeja(QObject *parent)
     getMetaDataMap()->setTableName(QStringLiteral("meja"));
     getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"),
                                 QStringLiteral("Kode"));
-    getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(50) not null"),
-                                QStringLiteral("Nama"));
+    getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(50) not null"), QStringLiteral("Nama"));
 }
 
 bool DataMapperMeja::createTable(int mode)

@@ -26,11 +26,12 @@ namespace {
 void insertSuppliers(const InstallSeeds::Report &report)
 {
     BusinessSupplier *business = PosBusinessRegistry::instance()->getSupplier();
-    const QStringList rows[] = {
-        {QStringLiteral("SUP1"), QStringLiteral("PT Supplier 1"), QStringLiteral("Jl. Gatot Subroto 10, Denpasar"),
-         QStringLiteral("0361 555 0101"), QStringLiteral("sales@supplier1.example.com")},
-        {QStringLiteral("SUP2"), QStringLiteral("PT Supplier 2"), QStringLiteral("Jl. Sunset Road 25, Kuta"),
-         QStringLiteral("0361 555 0102"), QStringLiteral("sales@supplier2.example.com")}};
+    const QStringList rows[] = {{QStringLiteral("SUP1"), QStringLiteral("PT Supplier 1"),
+                                 QStringLiteral("Jl. Gatot Subroto 10, Denpasar"), QStringLiteral("0361 555 0101"),
+                                 QStringLiteral("sales@supplier1.example.com")},
+                                {QStringLiteral("SUP2"), QStringLiteral("PT Supplier 2"),
+                                 QStringLiteral("Jl. Sunset Road 25, Kuta"), QStringLiteral("0361 555 0102"),
+                                 QStringLiteral("sales@supplier2.example.com")}};
     for (const QStringList &row : rows) {
         EntitySupplier supplier;
         supplier.setKode(row.at(0));

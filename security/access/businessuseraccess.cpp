@@ -135,7 +135,7 @@ bool BusinessUserAccess::checkAccess(const QString &businessName, int permission
     if (hasAccess(businessName, permissionKey, entity))
         return true;
     const QString label = businessName + QLatin1Char('.')
-                          + AppContext::instance()->getPermissionName(businessName + QString::number(permissionKey));
+        + AppContext::instance()->getPermissionName(businessName + QString::number(permissionKey));
     AppMessageBox::critical(nullptr, tr("Error"), tr("You don't have access.\r\nRequired permission: %1").arg(label));
     return false;
 }

@@ -43,8 +43,8 @@ void DataMapperAccess::initMapping()
     map->addColumn(QStringLiteral("grant_type"), QStringLiteral("integer not null"), QStringLiteral("Grant"));
     addJoin(QStringLiteral("Group"), m_groupMapper, QStringLiteral("inner"), QStringLiteral("group_id"),
             QStringLiteral("id"));
-    addJoin(QStringLiteral("Permission"), m_permissionMapper, QStringLiteral("inner"),
-            QStringLiteral("permission_id"), QStringLiteral("id"));
+    addJoin(QStringLiteral("Permission"), m_permissionMapper, QStringLiteral("inner"), QStringLiteral("permission_id"),
+            QStringLiteral("id"));
 }
 
 bool DataMapperAccess::createTable(int mode)
@@ -90,16 +90,16 @@ HYXEntity *DataMapperAccess::loadProperties(QSqlQuery &query, HYXEntity *entity)
 
 EntityAccess *DataMapperAccess::findByGroupAndPermission(int groupId, int permissionId)
 {
-    return static_cast<EntityAccess *>(findFirstWhere(QStringLiteral("group_id=:groupid and permission_id=:permid"),
-                                                      {{QStringLiteral(":groupid"), groupId},
-                                                       {QStringLiteral(":permid"), permissionId}},
-                                                      false));
+    return static_cast<EntityAccess *>(
+        findFirstWhere(QStringLiteral("group_id=:groupid and permission_id=:permid"),
+                       {{QStringLiteral(":groupid"), groupId}, {QStringLiteral(":permid"), permissionId}}, false));
 }
 
 QList<EntityAccess *> DataMapperAccess::findByGroup(int groupId)
 {
     QList<EntityAccess *> grants;
-    const QList<HYXEntity *> rows = findWhere(QStringLiteral("group_id=:groupid"), {{QStringLiteral(":groupid"), groupId}});
+    const QList<HYXEntity *> rows =
+        findWhere(QStringLiteral("group_id=:groupid"), {{QStringLiteral(":groupid"), groupId}});
     for (HYXEntity *row : rows)
         grants.append(static_cast<EntityAccess *>(row));
     return grants;

@@ -42,5 +42,6 @@ QList<HYXMigration *> DataMapperBusiness::getMigrations()
 
 EntityBusiness *DataMapperBusiness::findByName(const QString &name)
 {
-    return static_cast<EntityBusiness *>(findFirstWhere(QStringLiteral("name = :name"), {{QStringLiteral(":name"), name}}));
+    return static_cast<EntityBusiness *>(
+        findFirstWhere(QStringLiteral("name = :name"), {{QStringLiteral(":name"), name}}));
 }

@@ -21,7 +21,7 @@ public:
     ~DialogLogin() override;
 
     HYXEntity *getEntity() override { return nullptr; }
-    void setEntity(HYXEntity *) override {}
+    void setEntity(HYXEntity *) override { }
 
 protected:
     void retranslate() override;

@@ -17,7 +17,7 @@ QMessageBox::StandardButton AppMessageBox::show(QMessageBox::Icon icon, QWidget 
                                                 const QString &text, QMessageBox::StandardButtons buttons)
 {
     if (answerer())
-        return answerer()(Shown{icon, title, text, buttons});
+        return answerer()(Shown {icon, title, text, buttons});
     QMessageBox box(icon, title, text, buttons, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -29,7 +29,8 @@ public:
     static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
     static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
-                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No);
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes
+                                                    | QMessageBox::No);
 
     // With an answerer set, no box is shown: the answerer sees what would have
     // been shown and returns the button "pressed". An empty function restores

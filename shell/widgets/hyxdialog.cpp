@@ -30,8 +30,7 @@ void HYXDialog::installEventFilters()
 
 bool HYXDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return) {
+    if (watched && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return) {
         focusNextPrevChild(true);
         return true;
     }
@@ -76,7 +75,7 @@ void HYXDialog::addError(QWidget *widget, const QString &message)
 {
     auto it = m_errors->find(widget);
     if (it == m_errors->end()) {
-        m_errors->insert(widget, QStringList{message});
+        m_errors->insert(widget, QStringList {message});
         m_errorOrder.append(widget);
         return;
     }

@@ -60,8 +60,7 @@ protected:
     // Makes entity the one the form holds in held, as its child; the entity
     // held before is deleted. Null (or an entity of another class, which is
     // deleted) leaves held null.
-    template<class T>
-    T *takeEntity(T *&held, HYXEntity *entity)
+    template<class T> T *takeEntity(T *&held, HYXEntity *entity)
     {
         T *typed = qobject_cast<T *>(entity);
         if (entity && !typed)

@@ -146,10 +146,10 @@ SortKey elapsedKey(const QVariant &cell)
         const char *text;
         qint64 seconds;
     };
-    static const Word single[] = {{"1 second", 1},          {"1 minute", 60},        {"1 hour", 3600},
-                                  {"yesterday", 86400},     {"1 month", 30 * 86400}, {"1 year", 365 * 86400}};
-    static const Word counted[] = {{" second", 1},          {" minutes", 60},        {" hours", 3600},
-                                   {" day", 86400},         {" months", 30 * 86400}, {" years", 365 * 86400}};
+    static const Word single[] = {{"1 second", 1},      {"1 minute", 60},        {"1 hour", 3600},
+                                  {"yesterday", 86400}, {"1 month", 30 * 86400}, {"1 year", 365 * 86400}};
+    static const Word counted[] = {{" second", 1},  {" minutes", 60},        {" hours", 3600},
+                                   {" day", 86400}, {" months", 30 * 86400}, {" years", 365 * 86400}};
     SortKey key;
     for (const Word &word : single) {
         if (text == translated(word.text)) {
@@ -241,9 +241,8 @@ QDateTime HYXSortFilterProxyModel::rowDateTime(const QModelIndex &index, const Q
     // The value itself where the model gives it; else read back from the text.
     const QVariant value = sourceModel()->data(index, HYXEntityModel::SortValueRole);
     const QDateTime time = value.userType() == QMetaType::QDateTime
-                               ? value.toDateTime()
-                               : parsedDateTime(sourceModel()->data(index, Qt::DisplayRole).toString(), format,
-                                                configuredNames);
+        ? value.toDateTime()
+        : parsedDateTime(sourceModel()->data(index, Qt::DisplayRole).toString(), format, configuredNames);
     m_rowDates.insert(index.row(), time);
     return time;
 }

@@ -9,8 +9,8 @@ HYXTableView::HYXTableView(QWidget *parent)
 
 void HYXTableView::keyPressEvent(QKeyEvent *event)
 {
-    const bool plainTab =
-        event->key() == Qt::Key_Tab && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    const bool plainTab = event->key() == Qt::Key_Tab
+        && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if (!plainTab) {
         QTableView::keyPressEvent(event);
         return;

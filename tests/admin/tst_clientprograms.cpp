@@ -203,7 +203,8 @@ void TestClientPrograms::programFileFallsBackToPath()
 void TestClientPrograms::outputStopsAtNul()
 {
     QProcess process;
-    process.start(QStandardPaths::findExecutable(QStringLiteral("printf")), {QStringLiteral("caf\\303\\251\\000hidden")});
+    process.start(QStandardPaths::findExecutable(QStringLiteral("printf")),
+                  {QStringLiteral("caf\\303\\251\\000hidden")});
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(PgClientProgram::readOutput(&process), QStringLiteral("caf\u00e9"));
 }
@@ -266,13 +267,14 @@ void TestClientPrograms::failedRunIsReported_data()
     QTest::addColumn<QString>("expectedLine");
     QTest::addColumn<QString>("boxText");
 
-    const QString restoreFailed = QStringLiteral("Restoring the database failed; the connection settings were not saved.");
+    const QString restoreFailed =
+        QStringLiteral("Restoring the database failed; the connection settings were not saved.");
     const QString restoreBox = QStringLiteral("The database could not be restored. The status box shows the reason.");
     QTest::newRow("wrong password") << QStringLiteral("password") << false << restoreFailed << restoreBox;
     QTest::newRow("missing backup file") << QStringLiteral("file") << false << restoreFailed << restoreBox;
-    QTest::newRow("database already exists") << QStringLiteral("exists") << true
-                                             << QStringLiteral("Creating the database failed; nothing was restored.")
-                                             << QString();
+    QTest::newRow("database already exists")
+        << QStringLiteral("exists") << true << QStringLiteral("Creating the database failed; nothing was restored.")
+        << QString();
     QTest::newRow("program missing") << QStringLiteral("program") << true << QStringLiteral("Error 0")
                                      << QStringLiteral("Error: 0");
 }
@@ -285,7 +287,8 @@ void TestClientPrograms::failedRunIsReported()
     QFETCH(QString, boxText);
 
     QVERIFY(createDatabase(targetName()));
-    const QString password = failure == QLatin1String("password") ? QStringLiteral("wrong pass") : TestDatabase::password();
+    const QString password =
+        failure == QLatin1String("password") ? QStringLiteral("wrong pass") : TestDatabase::password();
     const QString file = failure == QLatin1String("file") ? m_dir.filePath(QStringLiteral("none.bak")) : backupPath();
     QTemporaryDir emptyFolder;
     const QString previousTools = PgClientProgram::toolsFolder();

@@ -32,10 +32,10 @@ using InstallerFixture::Lines;
 namespace {
 
 const QString DefaultPassword = QStringLiteral("K!ndle42");
-const QString AppTables[] = {QStringLiteral("appconfig"),  QStringLiteral("entities_history"),
-                             QStringLiteral("keytable"),   QStringLiteral("user_group"),
-                             QStringLiteral("business"),   QStringLiteral("permissions"),
-                             QStringLiteral("access"),     QStringLiteral("users")};
+const QString AppTables[] = {QStringLiteral("appconfig"), QStringLiteral("entities_history"),
+                             QStringLiteral("keytable"),  QStringLiteral("user_group"),
+                             QStringLiteral("business"),  QStringLiteral("permissions"),
+                             QStringLiteral("access"),    QStringLiteral("users")};
 
 QStringList asText(const Lines &lines)
 {
@@ -129,8 +129,9 @@ void TestInstaller::freshInstallOnWorkerThread()
 
     Lines lines;
     QObject receiver;
-    connect(installer, &HYXInstaller::onProgress, &receiver,
-            [&lines](int perc, QString status) { lines.append({perc, status}); });
+    connect(installer, &HYXInstaller::onProgress, &receiver, [&lines](int perc, QString status) {
+        lines.append({perc, status});
+    });
     auto thread = new QThread;
     installer->moveToThread(thread);
     connect(thread, &QThread::started, installer, &HYXInstaller::process);
@@ -179,7 +180,8 @@ void TestInstaller::seededAccounts()
     AppContext::instance()->setLocale(QString());
     InstallerFixture::install(InstallMode::Fresh, nullptr, givenName, givenPassword);
 
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(name, ',' order by id) from user_group")).toString(),
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(name, ',' order by id) from user_group"))
+                 .toString(),
              QStringLiteral("admin,operator,kasir"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(u.username || ':' || u.first_name || ' ' || "
                                                  "u.last_name || ':' || g.name, ',' order by u.id) from users u "
@@ -261,7 +263,8 @@ void TestInstaller::seededRunningNumbers()
 
     EntityKey *drawn = keys->generateKey(key);
     QVERIFY(drawn);
-    QCOMPARE(drawn->getGeneratedKey(), key + QDate::currentDate().toString(QStringLiteral("MMyy")) + QStringLiteral("0001"));
+    QCOMPARE(drawn->getGeneratedKey(),
+             key + QDate::currentDate().toString(QStringLiteral("MMyy")) + QStringLiteral("0001"));
 }
 
 void TestInstaller::seededConfiguration()

@@ -101,7 +101,7 @@ void TestInstallerUpdate::upToDateDatabaseGainsNothing()
     QVERIFY(errorLines(lines).isEmpty());
     QCOMPARE(InstallerFixture::statusesAt(lines, 25).size(), 1 + 8);
     // An update seeds nothing: the step names of the fresh seed stay away.
-    QCOMPARE(InstallerFixture::statusesAt(lines, 50), QStringList{QStringLiteral("Inserting initial datas...")});
+    QCOMPARE(InstallerFixture::statusesAt(lines, 50), QStringList {QStringLiteral("Inserting initial datas...")});
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from permissions")), permissions);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from access")), grants);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from business")), modules);
@@ -126,7 +126,8 @@ void TestInstallerUpdate::missingPermissionAddedAndGranted()
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from access where permission_id = %1").arg(missing)));
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from permissions where id = %1").arg(missing)));
     // A grant an administrator changed by hand stays as it is.
-    QVERIFY(TestDatabase::exec(QStringLiteral("update access set grant_type = 3 where permission_id = %1").arg(lowered)));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("update access set grant_type = 3 where permission_id = %1").arg(lowered)));
 
     const Lines lines = InstallerFixture::install(InstallMode::Update);
 
@@ -174,8 +175,8 @@ void TestInstallerUpdate::storedVersion()
     if (stored.isNull())
         QVERIFY(TestDatabase::exec(QStringLiteral("delete from appconfig where appkey = 'app_version'")));
     else
-        QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '%1' where appkey = 'app_version'")
-                                       .arg(stored)));
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("update appconfig set appvalue = '%1' where appkey = 'app_version'").arg(stored)));
     if (breakMigration) {
         // The permission rename of this version collides with a name that
         // is already taken, so that migration fails.
@@ -228,8 +229,8 @@ void TestInstallerUpdate::needsUpdate()
     if (stored.isNull())
         QVERIFY(TestDatabase::exec(QStringLiteral("delete from appconfig where appkey = 'app_version'")));
     else
-        QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '%1' where appkey = 'app_version'")
-                                       .arg(stored)));
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("update appconfig set appvalue = '%1' where appkey = 'app_version'").arg(stored)));
     KovarInstaller installer;
     QCOMPARE(installer.getVersion(), 1.1);
     QCOMPARE(installer.needsUpdate(), expected);

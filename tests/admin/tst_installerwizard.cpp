@@ -142,7 +142,7 @@ void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
     // Written before the installation runs, for its owner's eyes only.
     QVERIFY(QFile::exists(settingsPath()));
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QCOMPARE(QFile::permissions(settingsPath()) & others, QFileDevice::Permissions());
     QVERIFY(QFile::permissions(settingsPath()) & QFileDevice::ReadOwner);
     // While it runs, the wizard can neither be finished, left nor sent back

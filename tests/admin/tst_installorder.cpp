@@ -83,8 +83,8 @@ void TestInstallOrder::registriesInBuildOrder()
     QCOMPARE(mapperNames(AppMapperRegistry::instance()->getAll()),
              QStringList({"appconfig", "history", "key", "user group", "business", "permission", "access", "user"}));
     QCOMPARE(mapperNames(PosMapperRegistry::instance()->getAll()),
-             QStringList({"satuan", "images", "bank", "employee", "jenis item", "member", "data perusahaan",
-                          "supplier", "agent", "item", "grouped item", "stock take", "item history", "stok awal"}));
+             QStringList({"satuan", "images", "bank", "employee", "jenis item", "member", "data perusahaan", "supplier",
+                          "agent", "item", "grouped item", "stock take", "item history", "stok awal"}));
     QCOMPARE(mapperNames(KovarMapperRegistry::instance()->getAll()), QStringList({"meja"}));
     QCOMPARE(AppBusinessRegistry::registrationOrder(),
              QStringList({"Configuration", "Permission", "User Access", "User", "KeyTable", "User Group"}));
@@ -100,10 +100,30 @@ void TestInstallOrder::tablesInCreationOrder()
     // Object ids grow with each table a fresh cluster creates.
     const QStringList tables = column(QStringLiteral(
         "select relname from pg_class where relkind = 'r' and relnamespace = 'public'::regnamespace order by oid"));
-    QCOMPARE(tables, QStringList({"appconfig", "entities_history", "keytable", "user_group", "business", "permissions",
-                                  "access", "users", "satuan", "images", "bank", "employee", "jenis_item", "member",
-                                  "data_perusahaan", "supplier", "agent", "item", "grouped_item", "stock_take",
-                                  "item_history", "stok_awal", "meja"}));
+    QCOMPARE(tables,
+             QStringList({"appconfig",
+                          "entities_history",
+                          "keytable",
+                          "user_group",
+                          "business",
+                          "permissions",
+                          "access",
+                          "users",
+                          "satuan",
+                          "images",
+                          "bank",
+                          "employee",
+                          "jenis_item",
+                          "member",
+                          "data_perusahaan",
+                          "supplier",
+                          "agent",
+                          "item",
+                          "grouped_item",
+                          "stock_take",
+                          "item_history",
+                          "stok_awal",
+                          "meja"}));
 }
 
 void TestInstallOrder::seedRowsInInsertOrder()
@@ -113,9 +133,9 @@ void TestInstallOrder::seedRowsInInsertOrder()
     // row tells the order; rows of one transaction (an item with its opening
     // stock) are taken by table name. The permission step that follows walks
     // the modules in no fixed order and is left out.
-    QStringList tables = column(QStringLiteral(
-        "select relname from pg_class where relkind = 'r' and relnamespace = 'public'::regnamespace"
-        " and relname not in ('business', 'permissions', 'access')"));
+    QStringList tables = column(
+        QStringLiteral("select relname from pg_class where relkind = 'r' and relnamespace = 'public'::regnamespace"
+                       " and relname not in ('business', 'permissions', 'access')"));
     QStringList parts;
     // Configuration rows and running numbers are told apart by their keys.
     for (const QString &table : qAsConst(tables)) {
@@ -126,8 +146,8 @@ void TestInstallOrder::seedRowsInInsertOrder()
             label += QStringLiteral(" || ' ' || key_name");
         parts << QStringLiteral("select xmin::text::bigint as tx, %1 as tbl from %2").arg(label, table);
     }
-    const QStringList rows = column(QStringLiteral("select tbl from (%1) r order by tx, tbl").arg(parts.join(
-        QStringLiteral(" union all "))));
+    const QStringList rows = column(
+        QStringLiteral("select tbl from (%1) r order by tx, tbl").arg(parts.join(QStringLiteral(" union all "))));
     QStringList runs;
     for (const QString &table : rows) {
         if (runs.isEmpty() || runs.last() != table)
@@ -138,13 +158,42 @@ void TestInstallOrder::seedRowsInInsertOrder()
     // items with their opening stock, components, running numbers, member,
     // employee, cashier printer) and the restaurant layer (version, running
     // numbers, tables, agent, kitchen printer).
-    QCOMPARE(runs, QStringList({"user_group", "users", "appconfig localization", "data_perusahaan", "bank",
-                                "jenis_item", "satuan", "supplier", "item", "stok_awal", "item", "stok_awal", "item",
-                                "stok_awal", "item", "stok_awal", "grouped_item", "keytable PO", "keytable NB",
-                                "keytable NR", "keytable TPH", "keytable KK", "keytable TR", "member", "employee",
-                                "appconfig cashier_printer", "appconfig app_version", "keytable TRD", "keytable TRF",
-                                "keytable TRP", "keytable PIU", "keytable KAG", "meja", "agent",
-                                "appconfig kitchen_printer_1"}));
+    QCOMPARE(runs,
+             QStringList({"user_group",
+                          "users",
+                          "appconfig localization",
+                          "data_perusahaan",
+                          "bank",
+                          "jenis_item",
+                          "satuan",
+                          "supplier",
+                          "item",
+                          "stok_awal",
+                          "item",
+                          "stok_awal",
+                          "item",
+                          "stok_awal",
+                          "item",
+                          "stok_awal",
+                          "grouped_item",
+                          "keytable PO",
+                          "keytable NB",
+                          "keytable NR",
+                          "keytable TPH",
+                          "keytable KK",
+                          "keytable TR",
+                          "member",
+                          "employee",
+                          "appconfig cashier_printer",
+                          "appconfig app_version",
+                          "keytable TRD",
+                          "keytable TRF",
+                          "keytable TRP",
+                          "keytable PIU",
+                          "keytable KAG",
+                          "meja",
+                          "agent",
+                          "appconfig kitchen_printer_1"}));
 }
 
 QTEST_MAIN(TestInstallOrder)

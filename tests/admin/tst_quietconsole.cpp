@@ -114,7 +114,7 @@ void TestQuietConsole::printsNothing_data()
         std::unique_ptr<EntityItem> item(PosBusinessRegistry::instance()->getItem()->findByCode(QStringLiteral("ns")));
         QVERIFY(item);
         inventory->getQtyOnHand(item.get(), QDate::currentDate());
-        inventory->getQtyOnHand(QList<int>{item->getId()}, QDate::currentDate());
+        inventory->getQtyOnHand(QList<int> {item->getId()}, QDate::currentDate());
         inventory->clearErrors();
     });
     QTest::newRow("items and components searched") << Action([] {

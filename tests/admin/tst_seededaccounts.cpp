@@ -65,9 +65,9 @@ void TestSeededAccounts::freshInstallation()
              1);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from images")), 0);
     // Their modules are installed with every permission granted to the administrators.
-    QCOMPARE(InstallerFixture::count(QStringLiteral(
-                 "select count(*) from access a join permissions p on p.id = a.permission_id "
-                 "join business b on b.id = p.business_id where b.name in ('Bank', 'Company Profile')")),
+    QCOMPARE(InstallerFixture::count(
+                 QStringLiteral("select count(*) from access a join permissions p on p.id = a.permission_id "
+                                "join business b on b.id = p.business_id where b.name in ('Bank', 'Company Profile')")),
              4);
     for (const QString &status : InstallerFixture::statusesAt(lines, 50))
         QVERIFY2(!status.contains(QStringLiteral("bank")) && !status.contains(QStringLiteral("perusahaan")),
@@ -78,15 +78,14 @@ void TestSeededAccounts::defaultAccountsAreFound()
 {
     InstallerFixture::install(InstallMode::Fresh);
     BusinessBank *business = PosBusinessRegistry::instance()->getBank();
-    const QList<std::function<EntityBank *()>> getters = {
-        [business]() { return business->getSalesAccount(); },
-        [business]() { return business->getInventoryAccount(); },
-        [business]() { return business->getCostOfSales(); },
-        [business]() { return business->getAccountsPayable(); },
-        [business]() { return business->getCheckingAccount(); },
-        [business]() { return business->getCashOnHand(); },
-        [business]() { return business->getAccountReceivable(); },
-        [business]() { return business->getCommissionExpense(); }};
+    const QList<std::function<EntityBank *()>> getters = {[business]() { return business->getSalesAccount(); },
+                                                          [business]() { return business->getInventoryAccount(); },
+                                                          [business]() { return business->getCostOfSales(); },
+                                                          [business]() { return business->getAccountsPayable(); },
+                                                          [business]() { return business->getCheckingAccount(); },
+                                                          [business]() { return business->getCashOnHand(); },
+                                                          [business]() { return business->getAccountReceivable(); },
+                                                          [business]() { return business->getCommissionExpense(); }};
     for (const auto &getter : getters) {
         std::unique_ptr<EntityBank> account(getter());
         QVERIFY(account);

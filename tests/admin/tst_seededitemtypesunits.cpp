@@ -53,9 +53,9 @@ void TestSeededItemTypesUnits::freshInstallation()
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(kode || '=' || nama, ',' order by id) from satuan"))
                  .toString(),
              QStringLiteral("kg=Kilogram"));
-    QCOMPARE(InstallerFixture::count(QStringLiteral(
-                 "select count(*) from access a join permissions p on p.id = a.permission_id "
-                 "join business b on b.id = p.business_id where b.name in ('Item Type', 'Unit')")),
+    QCOMPARE(InstallerFixture::count(
+                 QStringLiteral("select count(*) from access a join permissions p on p.id = a.permission_id "
+                                "join business b on b.id = p.business_id where b.name in ('Item Type', 'Unit')")),
              2);
     for (const QString &status : InstallerFixture::statusesAt(lines, 50))
         QVERIFY2(!status.contains(QStringLiteral("jenis_item")) && !status.contains(QStringLiteral("satuan")),

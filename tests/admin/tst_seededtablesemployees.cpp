@@ -56,9 +56,9 @@ void TestSeededTablesEmployees::freshInstallation()
                                                     "telp <> '' and alamat <> '' and email <> ''")),
              1);
     // Their modules are installed with every permission granted to the administrators.
-    QCOMPARE(InstallerFixture::count(QStringLiteral(
-                 "select count(*) from access a join permissions p on p.id = a.permission_id "
-                 "join business b on b.id = p.business_id where b.name in ('Table', 'Employee')")),
+    QCOMPARE(InstallerFixture::count(
+                 QStringLiteral("select count(*) from access a join permissions p on p.id = a.permission_id "
+                                "join business b on b.id = p.business_id where b.name in ('Table', 'Employee')")),
              6);
     for (const QString &status : statuses)
         QVERIFY2(!status.contains(QStringLiteral("meja")) && !status.contains(QStringLiteral("employee")),

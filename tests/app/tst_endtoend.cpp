@@ -104,7 +104,7 @@ QStringList TestEndToEnd::drive(bool expectWizard)
                 [status] { return status->toPlainText().endsWith(QStringLiteral("Done. Please restart the app")); },
                 100000));
             seen << (status->toPlainText().contains(QStringLiteral(" error: ")) ? QStringLiteral("install errors")
-                                                                               : QStringLiteral("installed"));
+                                                                                : QStringLiteral("installed"));
             wizard->button(QWizard::FinishButton)->click();
         });
     }
@@ -163,8 +163,9 @@ void TestEndToEnd::firstRunInstallsAndLogsIn()
 {
     MessageBoxAnswers boxes;
     const QStringList seen = drive(true);
-    QCOMPARE(seen, (QStringList{"wizard", "connection page", "installing", "installed", "login", "main window",
-                                "tabs:1", "opened:TabUser", "exit:0"}));
+    QCOMPARE(seen,
+             (QStringList {"wizard", "connection page", "installing", "installed", "login", "main window", "tabs:1",
+                           "opened:TabUser", "exit:0"}));
     QVERIFY(application()->settingsFileExists());
     QCOMPARE(AppContext::instance()->getUser()->getUserName(), AdminName);
     QVERIFY(TestDatabase::scalar(QStringLiteral("select count(*) from users")).toInt() >= 2);
@@ -174,7 +175,7 @@ void TestEndToEnd::restartGoesStraightToLogin()
 {
     MessageBoxAnswers boxes;
     const QStringList seen = drive(false);
-    QCOMPARE(seen, (QStringList{"login", "main window", "tabs:1", "opened:TabUser", "exit:0"}));
+    QCOMPARE(seen, (QStringList {"login", "main window", "tabs:1", "opened:TabUser", "exit:0"}));
 }
 
 void TestEndToEnd::cleanupTestCase()

@@ -214,7 +214,8 @@ void TestStartup::openDatabase_data()
     QTest::newRow("wrong password") << QStringLiteral("not-the-password") << current << false
                                     << int(QMessageBox::Information) << QStringLiteral("failure");
     QTest::newRow("no app_version row") << TestDatabase::password() << QString() << false << int(QMessageBox::Critical)
-                                        << QStringLiteral("Table: Config corrupted.\r\nPlease install the initial data");
+                                        << QStringLiteral(
+                                               "Table: Config corrupted.\r\nPlease install the initial data");
     QTest::newRow("newer database") << TestDatabase::password() << QStringLiteral("1.2") << false
                                     << int(QMessageBox::Critical)
                                     << QStringLiteral("This database was made by a newer version of KovarPOS (database "

@@ -78,7 +78,8 @@ void TestConfiguration::addRow(const QString &key, bool json, const QString &val
 
 QString TestConfiguration::storedValue(const QString &key)
 {
-    return TestDatabase::scalar(QStringLiteral("select appvalue from appconfig where appkey = '%1'").arg(key)).toString();
+    return TestDatabase::scalar(QStringLiteral("select appvalue from appconfig where appkey = '%1'").arg(key))
+        .toString();
 }
 
 void TestConfiguration::toJson_data()
@@ -87,12 +88,12 @@ void TestConfiguration::toJson_data()
     QTest::addColumn<QString>("json");
 
     QTest::newRow("no values") << NamedValues() << "{\n}\n";
-    QTest::newRow("members by name") << NamedValues{{"locale", "en_US"}, {"date_time_format", "d MMM yyyy"}}
+    QTest::newRow("members by name") << NamedValues {{"locale", "en_US"}, {"date_time_format", "d MMM yyyy"}}
                                      << seededLocalization;
-    QTest::newRow("upper case sorts first") << NamedValues{{"b", "1"}, {"B", "2"}, {"a", "3"}}
+    QTest::newRow("upper case sorts first") << NamedValues {{"b", "1"}, {"B", "2"}, {"a", "3"}}
                                             << "{\n    \"B\": \"2\",\n    \"a\": \"3\",\n    \"b\": \"1\"\n}\n";
-    QTest::newRow("null value is empty text") << NamedValues{{"name", QString()}} << "{\n    \"name\": \"\"\n}\n";
-    QTest::newRow("escapes and UTF-8") << NamedValues{{"name", QStringLiteral("Kasir \"1\"\\ caf\u00e9")}}
+    QTest::newRow("null value is empty text") << NamedValues {{"name", QString()}} << "{\n    \"name\": \"\"\n}\n";
+    QTest::newRow("escapes and UTF-8") << NamedValues {{"name", QStringLiteral("Kasir \"1\"\\ caf\u00e9")}}
                                        << QStringLiteral("{\n    \"name\": \"Kasir \\\"1\\\"\\\\ caf\u00e9\"\n}\n");
 }
 
@@ -112,11 +113,11 @@ void TestConfiguration::valueOfJsonRow_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<NamedValues>("after");
 
-    const NamedValues start{{"a", "1"}, {"b", "2"}};
-    QTest::newRow("merge replaces and adds") << start << R"({"b": "3", "c": "4"})"
-                                             << NamedValues{{"a", "1"}, {"b", "3"}, {"c", "4"}};
-    QTest::newRow("non-string member becomes empty") << start << R"({"a": 5, "b": true, "c": null})"
-                                                     << NamedValues{{"a", ""}, {"b", ""}, {"c", ""}};
+    const NamedValues start {{"a", "1"}, {"b", "2"}};
+    QTest::newRow("merge replaces and adds")
+        << start << R"({"b": "3", "c": "4"})" << NamedValues {{"a", "1"}, {"b", "3"}, {"c", "4"}};
+    QTest::newRow("non-string member becomes empty")
+        << start << R"({"a": 5, "b": true, "c": null})" << NamedValues {{"a", ""}, {"b", ""}, {"c", ""}};
     QTest::newRow("array changes nothing") << start << R"(["a", "b"])" << start;
     QTest::newRow("malformed changes nothing") << start << R"({"a": )" << start;
     QTest::newRow("empty text changes nothing") << start << "" << start;
@@ -149,10 +150,13 @@ void TestConfiguration::getValue_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("isNull");
 
-    QTest::newRow("plain row") << "app_version" << "1.1" << false;
+    QTest::newRow("plain row") << "app_version"
+                               << "1.1" << false;
     QTest::newRow("JSON row as rebuilt text") << "localization" << seededLocalization << false;
-    QTest::newRow("missing key") << "cashier_printer" << "" << true;
-    QTest::newRow("quote in key is data") << "app_version' or '1'='1" << "" << true;
+    QTest::newRow("missing key") << "cashier_printer"
+                                 << "" << true;
+    QTest::newRow("quote in key is data") << "app_version' or '1'='1"
+                                          << "" << true;
 }
 
 void TestConfiguration::getValue()
@@ -161,7 +165,8 @@ void TestConfiguration::getValue()
     QFETCH(QString, value);
     QFETCH(bool, isNull);
     addRow(QStringLiteral("app_version"), false, QStringLiteral("1.1"));
-    addRow(QStringLiteral("localization"), true, QStringLiteral(R"({"locale":"en_US","date_time_format":"d MMM yyyy"})"));
+    addRow(QStringLiteral("localization"), true,
+           QStringLiteral(R"({"locale":"en_US","date_time_format":"d MMM yyyy"})"));
 
     const QString found = business()->getValue(key);
     QCOMPARE(found.isNull(), isNull);
@@ -219,7 +224,7 @@ void TestConfiguration::getConfigsLikeIsCaseSensitive()
     for (const EntityAppConfig *row : rows)
         keys.append(row->getKey());
     keys.sort();
-    QCOMPARE(keys, (QStringList{"kitchen_printer_1", "kitchen_printer_2016_03_05_09_05_00"}));
+    QCOMPARE(keys, (QStringList {"kitchen_printer_1", "kitchen_printer_2016_03_05_09_05_00"}));
 }
 
 void TestConfiguration::failedLookupsAreFiled_data()
@@ -264,10 +269,14 @@ void TestConfiguration::getLocalization_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("saved");
 
-    QTest::newRow("no row gives defaults") << "" << "en_US" << "d MMM yyyy" << false;
-    QTest::newRow("stored row") << R"({"locale": "id_ID", "date_time_format": "dd/MM/yyyy"})" << "id_ID"
+    QTest::newRow("no row gives defaults") << ""
+                                           << "en_US"
+                                           << "d MMM yyyy" << false;
+    QTest::newRow("stored row") << R"({"locale": "id_ID", "date_time_format": "dd/MM/yyyy"})"
+                                << "id_ID"
                                 << "dd/MM/yyyy" << true;
-    QTest::newRow("row without format") << R"({"locale": "id_ID"})" << "id_ID" << QString() << true;
+    QTest::newRow("row without format") << R"({"locale": "id_ID"})"
+                                        << "id_ID" << QString() << true;
 }
 
 void TestConfiguration::getLocalization()

@@ -123,14 +123,30 @@ private Q_SLOTS:
         EntitySample s;
         EntitySampleRef ref;
         switch (setup) {
-        case 1: s.setRef(&ref); break;
-        case 2: ref.setId(7); s.setRef(&ref); break;
-        case 3: s.setQuantity(0); break;
-        case 4: s.setQuantity(-9999); break;
-        case 5: s.setNote(QStringLiteral("-9999")); break;
-        case 6: s.setStamp(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9))); break;
-        case 7: s.setPrice(new Money(&s, 12.5, QStringLiteral("$"))); break;
-        default: break;
+        case 1:
+            s.setRef(&ref);
+            break;
+        case 2:
+            ref.setId(7);
+            s.setRef(&ref);
+            break;
+        case 3:
+            s.setQuantity(0);
+            break;
+        case 4:
+            s.setQuantity(-9999);
+            break;
+        case 5:
+            s.setNote(QStringLiteral("-9999"));
+            break;
+        case 6:
+            s.setStamp(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
+            break;
+        case 7:
+            s.setPrice(new Money(&s, 12.5, QStringLiteral("$")));
+            break;
+        default:
+            break;
         }
         HYXColumnMap column;
         column.setPropertyName(path);
@@ -175,8 +191,8 @@ private Q_SLOTS:
         QVERIFY(sql.endsWith(QStringLiteral(" from sample  left join sample_ref on sample.ref_id = sample_ref.id")));
 
         DataMapperSample twice(nullptr, &r);
-        twice.addJoin(QStringLiteral("From"), &r, QStringLiteral("left"), QStringLiteral("ref_id"), QStringLiteral("id"),
-                      QStringLiteral("from_account"));
+        twice.addJoin(QStringLiteral("From"), &r, QStringLiteral("left"), QStringLiteral("ref_id"),
+                      QStringLiteral("id"), QStringLiteral("from_account"));
         const QString two = twice.selectStatement();
         QVERIFY(two.contains(QStringLiteral("from_account.id as from_account_id")));
         QVERIFY(two.contains(QStringLiteral(" left join sample_ref from_account on sample.ref_id = from_account.id")));
@@ -246,7 +262,10 @@ private Q_SLOTS:
         EntitySample *s = newSample(QStringLiteral("N1"));
         s->setQuantity(-9999);
         QVERIFY(samples->insert(s));
-        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample where quantity is null and ref_id is null")).toInt(), 1);
+        QCOMPARE(TestDatabase::scalar(
+                     QStringLiteral("select count(*) from sample where quantity is null and ref_id is null"))
+                     .toInt(),
+                 1);
         auto loaded = qobject_cast<EntitySample *>(samples->find(s->getId()));
         QVERIFY(loaded);
         QCOMPARE(loaded->getQuantity(), -9999);
@@ -284,7 +303,8 @@ private Q_SLOTS:
         const QList<HYXEntity *> found = samples->findAll(&paging);
         QCOMPARE(found.size(), 2);
         QCOMPARE(qobject_cast<EntitySample *>(found.at(0))->getCode(), QStringLiteral("banana"));
-        QVERIFY(samples->getLastStatement().endsWith(QStringLiteral(" where lower(code) like :prm0 order by code desc")));
+        QVERIFY(
+            samples->getLastStatement().endsWith(QStringLiteral(" where lower(code) like :prm0 order by code desc")));
 
         QCOMPARE(samples->findAll(nullptr).size(), 3);
     }
@@ -298,20 +318,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("codes");
         QTest::addColumn<bool>("refused");
 
-        const QStringList bAndTwo{"code like|%b%", "quantity =|2"};
-        QTest::newRow("all of two") << bAndTwo << false << QStringList{"code|asc"} << QStringList{"ab2"} << false;
-        QTest::newRow("any of two, two sort items")
-            << bAndTwo << true << QStringList{"quantity|desc", "code|desc"} << QStringList{"cd3", "ab2", "ab1"}
-            << false;
-        QTest::newRow("three, all") << QStringList{"quantity >=|2", "code like|%d%", "code like|c%"} << false
-                                    << QStringList{"code|asc"} << QStringList{"cd3"} << false;
-        QTest::newRow("three sort items") << QStringList() << false
-                                          << QStringList{"quantity|asc", "name|desc", "code|asc"}
-                                          << QStringList{"cd4", "ab1", "cd3", "ab2", "ef5"} << false;
-        QTest::newRow("empty value left out") << QStringList{"code like|%b%", "quantity =|"} << false
-                                              << QStringList{"code|asc"} << QStringList{"ab1", "ab2"} << false;
-        QTest::newRow("every value empty") << QStringList{"code like|", "quantity =|"} << true
-                                           << QStringList{"code|asc"} << QStringList() << true;
+        const QStringList bAndTwo {"code like|%b%", "quantity =|2"};
+        QTest::newRow("all of two") << bAndTwo << false << QStringList {"code|asc"} << QStringList {"ab2"} << false;
+        QTest::newRow("any of two, two sort items") << bAndTwo << true << QStringList {"quantity|desc", "code|desc"}
+                                                    << QStringList {"cd3", "ab2", "ab1"} << false;
+        QTest::newRow("three, all") << QStringList {"quantity >=|2", "code like|%d%", "code like|c%"} << false
+                                    << QStringList {"code|asc"} << QStringList {"cd3"} << false;
+        QTest::newRow("three sort items")
+            << QStringList() << false << QStringList {"quantity|asc", "name|desc", "code|asc"}
+            << QStringList {"cd4", "ab1", "cd3", "ab2", "ef5"} << false;
+        QTest::newRow("empty value left out") << QStringList {"code like|%b%", "quantity =|"} << false
+                                              << QStringList {"code|asc"} << QStringList {"ab1", "ab2"} << false;
+        QTest::newRow("every value empty")
+            << QStringList {"code like|", "quantity =|"} << true << QStringList {"code|asc"} << QStringList() << true;
     }
 
     void criteriaJoined()
@@ -321,7 +340,7 @@ private Q_SLOTS:
         QFETCH(QStringList, order);
         QFETCH(QStringList, codes);
         QFETCH(bool, refused);
-        const QList<QPair<QString, int>> rows{{"ab1", 1}, {"ab2", 2}, {"cd3", 2}, {"cd4", 1}, {"ef5", 3}};
+        const QList<QPair<QString, int>> rows {{"ab1", 1}, {"ab2", 2}, {"cd3", 2}, {"cd4", 1}, {"ef5", 3}};
         for (const auto &row : rows) {
             EntitySample *s = newSample(row.first);
             s->setQuantity(row.second);
@@ -374,21 +393,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("codes"); // empty: refused
 
         const QStringList byCode = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
-        QTest::newRow("own column") << QStringList{"code"} << byCode;
-        QTest::newRow("own column, qualified") << QStringList{"sample.code"} << byCode;
-        QTest::newRow("base column, other letter case") << QStringList{"sample.CREATEDBY", "sample.ID"} << byCode;
-        QTest::newRow("joined table's column") << QStringList{"sample_ref.label", "code"}
-                                               << QStringList{"B", "A", "C"};
-        QTest::newRow("second item") << QStringList{"quantity", " code "} << byCode;
-        QTest::newRow("separator pasted by the caller") << QStringList{"quantity", ", code"} << QStringList();
-        QTest::newRow("statement pasted") << QStringList{"code; drop table sample; --"} << QStringList();
-        QTest::newRow("subquery") << QStringList{"(select 1)"} << QStringList();
-        QTest::newRow("expression") << QStringList{"lower(code)"} << QStringList();
-        QTest::newRow("unknown column") << QStringList{"no_such_column"} << QStringList();
-        QTest::newRow("column of an unjoined table") << QStringList{"users.password"} << QStringList();
-        QTest::newRow("joined table, unknown column") << QStringList{"sample_ref.code"} << QStringList();
-        QTest::newRow("two columns in one item") << QStringList{"code, name"} << QStringList();
-        QTest::newRow("empty column") << QStringList{""} << QStringList();
+        QTest::newRow("own column") << QStringList {"code"} << byCode;
+        QTest::newRow("own column, qualified") << QStringList {"sample.code"} << byCode;
+        QTest::newRow("base column, other letter case") << QStringList {"sample.CREATEDBY", "sample.ID"} << byCode;
+        QTest::newRow("joined table's column")
+            << QStringList {"sample_ref.label", "code"} << QStringList {"B", "A", "C"};
+        QTest::newRow("second item") << QStringList {"quantity", " code "} << byCode;
+        QTest::newRow("separator pasted by the caller") << QStringList {"quantity", ", code"} << QStringList();
+        QTest::newRow("statement pasted") << QStringList {"code; drop table sample; --"} << QStringList();
+        QTest::newRow("subquery") << QStringList {"(select 1)"} << QStringList();
+        QTest::newRow("expression") << QStringList {"lower(code)"} << QStringList();
+        QTest::newRow("unknown column") << QStringList {"no_such_column"} << QStringList();
+        QTest::newRow("column of an unjoined table") << QStringList {"users.password"} << QStringList();
+        QTest::newRow("joined table, unknown column") << QStringList {"sample_ref.code"} << QStringList();
+        QTest::newRow("two columns in one item") << QStringList {"code, name"} << QStringList();
+        QTest::newRow("empty column") << QStringList {""} << QStringList();
     }
 
     void sortColumnChecked()
@@ -449,7 +468,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("deleteRow");
         QTest::addColumn<bool>("useRemove");
         QTest::addColumn<QString>("expectedStart");
-        QTest::newRow("update of changed row") << false << false << "Table: sample has been updated by user id: 5  at: ";
+        QTest::newRow("update of changed row")
+            << false << false << "Table: sample has been updated by user id: 5  at: ";
         QTest::newRow("remove of changed row") << false << true << "Table: sample has been updated by user id: 5  at: ";
         QTest::newRow("update of deleted row") << true << false << "Table: sample has been deleted";
         QTest::newRow("remove of deleted row") << true << true << "Table: sample has been deleted";
@@ -465,7 +485,8 @@ private Q_SLOTS:
         if (deleteRow)
             QVERIFY(TestDatabase::exec(QStringLiteral("delete from sample")));
         else
-            QVERIFY(TestDatabase::exec(QStringLiteral("update sample set version = version + 1, updatedBy = 5, updatedTime = now()")));
+            QVERIFY(TestDatabase::exec(
+                QStringLiteral("update sample set version = version + 1, updatedBy = 5, updatedTime = now()")));
         QVERIFY(!(useRemove ? samples->remove(s) : samples->update(s)));
         const QString error = samples->takeError();
         QVERIFY2(error.startsWith(expectedStart), qPrintable(error));
@@ -591,8 +612,9 @@ private Q_SLOTS:
     static QPair<int, int> findStatements()
     {
         QSqlQuery q(QSqlDatabase::database());
-        const bool ran = q.exec(QStringLiteral("select count(*), coalesce(sum(generic_plans + custom_plans), 0) "
-                                               "from pg_prepared_statements where statement like '%where sample.id = $1'"));
+        const bool ran =
+            q.exec(QStringLiteral("select count(*), coalesce(sum(generic_plans + custom_plans), 0) "
+                                  "from pg_prepared_statements where statement like '%where sample.id = $1'"));
         if (!ran || !q.next())
             return qMakePair(-1, -1);
         return qMakePair(q.value(0).toInt(), q.value(1).toInt());
@@ -693,21 +715,26 @@ private Q_SLOTS:
         samples->clearError();
 
         // Recreating the referenced table drops the constraint that pointed at it.
-        QCOMPARE(TestDatabase::scalar(QStringLiteral(
-                     "select count(*) from information_schema.table_constraints where table_name='sample' and constraint_type='FOREIGN KEY'")).toInt(), 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from information_schema.table_constraints where "
+                                                     "table_name='sample' and constraint_type='FOREIGN KEY'"))
+                     .toInt(),
+                 1);
         QVERIFY(refs->createTable(HYXDataMapper::DropAndCreate));
-        QCOMPARE(TestDatabase::scalar(QStringLiteral(
-                     "select count(*) from information_schema.table_constraints where table_name='sample' and constraint_type='FOREIGN KEY'")).toInt(), 0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from information_schema.table_constraints where "
+                                                     "table_name='sample' and constraint_type='FOREIGN KEY'"))
+                     .toInt(),
+                 0);
         QVERIFY(samples->createTable(HYXDataMapper::DropAndCreate));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 0);
     }
 
     void foreignKeysAndColumns()
     {
-        QVERIFY(samples->addForeignKey(QStringLiteral("sample"), QStringLiteral("sample_ref2"), QStringLiteral("quantity"),
-                                       QStringLiteral("sample_ref"), QStringLiteral("id")));
-        QVERIFY(!samples->addForeignKey(QStringLiteral("sample"), QStringLiteral("sample_ref2"), QStringLiteral("quantity"),
-                                        QStringLiteral("sample_ref"), QStringLiteral("id")));
+        QVERIFY(samples->addForeignKey(QStringLiteral("sample"), QStringLiteral("sample_ref2"),
+                                       QStringLiteral("quantity"), QStringLiteral("sample_ref"), QStringLiteral("id")));
+        QVERIFY(!samples->addForeignKey(QStringLiteral("sample"), QStringLiteral("sample_ref2"),
+                                        QStringLiteral("quantity"), QStringLiteral("sample_ref"),
+                                        QStringLiteral("id")));
         QVERIFY(samples->takeError().contains(QStringLiteral("\r\nALTER TABLE sample ADD CONSTRAINT sample_ref2")));
         samples->addColumn(QStringLiteral("extra integer null"));
         QVERIFY(!samples->hasError());
@@ -737,8 +764,15 @@ private Q_SLOTS:
                                {1.1, QStringLiteral("create table mig_b (x int)")},
                                {2.0, QStringLiteral("create table mig_c (x int)")}};
         QVERIFY(!samples->runMigrations(1.0, 1.1)); // one failed, the others still ran
-        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from information_schema.tables where table_name in ('mig_a','mig_b')")).toInt(), 2);
-        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from information_schema.tables where table_name = 'mig_c'")).toInt(), 0);
+        QCOMPARE(TestDatabase::scalar(
+                     QStringLiteral(
+                         "select count(*) from information_schema.tables where table_name in ('mig_a','mig_b')"))
+                     .toInt(),
+                 2);
+        QCOMPARE(TestDatabase::scalar(
+                     QStringLiteral("select count(*) from information_schema.tables where table_name = 'mig_c'"))
+                     .toInt(),
+                 0);
         QVERIFY(samples->runMigrations(1.2, 1.9));
         QVERIFY(!samples->hasError());
         samples->migrations.clear();
@@ -759,10 +793,7 @@ private Q_SLOTS:
         QCOMPARE(samples->boundQueryText(named), QStringLiteral("select a, b"));
     }
 
-    void dateToString()
-    {
-        QCOMPARE(HYXDataMapper::dateToString(QDate(2016, 3, 5)), QStringLiteral("2016/3/5"));
-    }
+    void dateToString() { QCOMPARE(HYXDataMapper::dateToString(QDate(2016, 3, 5)), QStringLiteral("2016/3/5")); }
 };
 
 QTEST_MAIN(TestDataMapper)

@@ -102,8 +102,9 @@ void TestEntityHistory::createdTableHasNineColumns()
                                       "where table_name = 'entities_history' order by ordinal_position")));
     while (query.next())
         columns.append(query.value(0).toString());
-    QCOMPARE(columns, (QStringList{"id", "version_id", "class_name", "item_id", "saved_date", "data_json",
-                                   "sha1_hash", "user_id", "operation_id"}));
+    QCOMPARE(columns,
+             (QStringList {"id", "version_id", "class_name", "item_id", "saved_date", "data_json", "sha1_hash",
+                           "user_id", "operation_id"}));
     QCOMPARE(mapper()->getName(), QStringLiteral("history"));
     QVERIFY(!mapper()->createEntity());
 }
@@ -123,16 +124,17 @@ void TestEntityHistory::snapshotLayout()
     group.setCreatedBy(1);
     group.setCreatedTime(QDateTime(QDate(2016, 3, 5), QTime(9, 5)));
 
-    QCOMPARE(snapshotText(&group), QStringLiteral("{\n"
-                                                  "    \"CreatedBy\": \"1\",\n"
-                                                  "    \"CreatedTime\": \"2016-03-05T09:05:00.000\",\n"
-                                                  "    \"GroupName\": \"Kasir\",\n"
-                                                  "    \"Id\": \"3\",\n"
-                                                  "    \"UpdatedBy\": \"-9999\",\n"
-                                                  "    \"UpdatedTime\": \"\",\n"
-                                                  "    \"Version\": \"1\",\n"
-                                                  "    \"objectName\": \"\"\n"
-                                                  "}\n"));
+    QCOMPARE(snapshotText(&group),
+             QStringLiteral("{\n"
+                            "    \"CreatedBy\": \"1\",\n"
+                            "    \"CreatedTime\": \"2016-03-05T09:05:00.000\",\n"
+                            "    \"GroupName\": \"Kasir\",\n"
+                            "    \"Id\": \"3\",\n"
+                            "    \"UpdatedBy\": \"-9999\",\n"
+                            "    \"UpdatedTime\": \"\",\n"
+                            "    \"Version\": \"1\",\n"
+                            "    \"objectName\": \"\"\n"
+                            "}\n"));
 }
 
 void TestEntityHistory::snapshotOfReferences()
@@ -161,10 +163,13 @@ void TestEntityHistory::snapshotOfReferences()
 
     // Amounts stay plain digits however large.
     const QJsonObject money = json.value(QLatin1String("Total")).toObject();
-    QCOMPARE(money, (QJsonObject{{"Amount", "15000000"}, {"Currency", "Rp"}, {"objectName", ""}}));
+    QCOMPARE(money, (QJsonObject {{"Amount", "15000000"}, {"Currency", "Rp"}, {"objectName", ""}}));
 
     cashier.setGroup(nullptr);
-    QVERIFY(DataMapperHistory::toJson(&sale).value(QLatin1String("Cashier")).toObject().value(QLatin1String("Group"))
+    QVERIFY(DataMapperHistory::toJson(&sale)
+                .value(QLatin1String("Cashier"))
+                .toObject()
+                .value(QLatin1String("Group"))
                 .isNull());
 }
 

@@ -59,8 +59,9 @@ void TestHYXLogger::appendsToExistingFile()
     // On disk as soon as write returns, without closing the logger.
     logger.write(QStringLiteral("Error one\r\nError two"));
 
-    QCOMPARE(logLines(), QStringList({QStringLiteral("earlier entry"), QStringLiteral("Application Started"),
-                                      QStringLiteral("Error one\r"), QStringLiteral("Error two")}));
+    QCOMPARE(logLines(),
+             QStringList({QStringLiteral("earlier entry"), QStringLiteral("Application Started"),
+                          QStringLiteral("Error one\r"), QStringLiteral("Error two")}));
 }
 
 void TestHYXLogger::timestampFormat()
@@ -72,7 +73,8 @@ void TestHYXLogger::timestampFormat()
 
     const QStringList lines = logLines();
     QCOMPARE(lines.size(), 1);
-    const QRegularExpression pattern(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d Application Started$"));
+    const QRegularExpression pattern(
+        QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d Application Started$"));
     QVERIFY2(pattern.match(lines.first()).hasMatch(), qPrintable(lines.first()));
 
     const QDateTime stamp = QDateTime::fromString(lines.first().left(19), QStringLiteral("dd.MM.yyyy hh:mm:ss"));
@@ -85,7 +87,7 @@ void TestHYXLogger::timestampsOff()
     HYXLogger logger(nullptr, logPath(), nullptr);
     logger.setTimestampEnabled(false);
     logger.write(QStringLiteral("just the message"));
-    QCOMPARE(logLines(), QStringList{QStringLiteral("just the message")});
+    QCOMPARE(logLines(), QStringList {QStringLiteral("just the message")});
 }
 
 void TestHYXLogger::storesUtf8()

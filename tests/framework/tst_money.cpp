@@ -108,9 +108,12 @@ void TestMoney::emptyCurrencyTakesLocaleSymbol_data()
     QTest::addColumn<qint64>("raw");
     QTest::addColumn<double>("major");
 
-    QTest::newRow("en_US") << "en_US" << "$" << qint64(1250) << 12.5;
-    QTest::newRow("id_ID") << "id_ID" << "Rp" << qint64(13) << 13.0;
-    QTest::newRow("no locale") << "" << "" << qint64(1250) << 12.5;
+    QTest::newRow("en_US") << "en_US"
+                           << "$" << qint64(1250) << 12.5;
+    QTest::newRow("id_ID") << "id_ID"
+                           << "Rp" << qint64(13) << 13.0;
+    QTest::newRow("no locale") << ""
+                               << "" << qint64(1250) << 12.5;
 }
 
 void TestMoney::emptyCurrencyTakesLocaleSymbol()
@@ -245,13 +248,26 @@ void TestMoney::toString_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("absText");
 
-    QTest::newRow("fraction and groups") << qint64(123456750) << "$" << "1,234,567.5" << "1,234,567.5";
-    QTest::newRow("no trailing zeros") << qint64(150000) << "$" << "1,500" << "1,500";
-    QTest::newRow("negative") << qint64(-250) << "$" << "-2.5" << "2.5";
-    QTest::newRow("below one") << qint64(-5) << "$" << "-0.05" << "0.05";
-    QTest::newRow("zero") << qint64(0) << "$" << "0" << "0";
-    QTest::newRow("rupiah") << qint64(-1500000) << "Rp" << "-1,500,000" << "1,500,000";
-    QTest::newRow("beyond ten digits") << qint64(123456789012345) << "$" << "1,234,567,890,123.45"
+    QTest::newRow("fraction and groups") << qint64(123456750) << "$"
+                                         << "1,234,567.5"
+                                         << "1,234,567.5";
+    QTest::newRow("no trailing zeros") << qint64(150000) << "$"
+                                       << "1,500"
+                                       << "1,500";
+    QTest::newRow("negative") << qint64(-250) << "$"
+                              << "-2.5"
+                              << "2.5";
+    QTest::newRow("below one") << qint64(-5) << "$"
+                               << "-0.05"
+                               << "0.05";
+    QTest::newRow("zero") << qint64(0) << "$"
+                          << "0"
+                          << "0";
+    QTest::newRow("rupiah") << qint64(-1500000) << "Rp"
+                            << "-1,500,000"
+                            << "1,500,000";
+    QTest::newRow("beyond ten digits") << qint64(123456789012345) << "$"
+                                       << "1,234,567,890,123.45"
                                        << "1,234,567,890,123.45";
 }
 

@@ -22,12 +22,12 @@ void TestPlacedFactories::builtByPlace_data()
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QList<int>>("places");
     QTest::addColumn<QStringList>("built");
-    QTest::newRow("added in order") << QStringList{"satuan", "images", "bank"} << QList<int>{10, 20, 30}
-                                    << QStringList{"satuan", "images", "bank"};
-    QTest::newRow("later module fills a gap") << QStringList{"satuan", "bank", "images"} << QList<int>{10, 30, 20}
-                                              << QStringList{"satuan", "images", "bank"};
-    QTest::newRow("upper module first") << QStringList{"item", "satuan"} << QList<int>{110, 10}
-                                        << QStringList{"satuan", "item"};
+    QTest::newRow("added in order") << QStringList {"satuan", "images", "bank"} << QList<int> {10, 20, 30}
+                                    << QStringList {"satuan", "images", "bank"};
+    QTest::newRow("later module fills a gap") << QStringList {"satuan", "bank", "images"} << QList<int> {10, 30, 20}
+                                              << QStringList {"satuan", "images", "bank"};
+    QTest::newRow("upper module first") << QStringList {"item", "satuan"} << QList<int> {110, 10}
+                                        << QStringList {"satuan", "item"};
     QTest::newRow("nothing added") << QStringList() << QList<int>() << QStringList();
 }
 
@@ -62,7 +62,7 @@ void TestPlacedFactories::takenPlaceOrNameRefused()
     names.add(QStringLiteral("satuan"), 10, QStringLiteral("first"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is taken by")));
     names.add(name, place, QStringLiteral("second"));
-    QCOMPARE(names.names(), QStringList{"satuan"});
+    QCOMPARE(names.names(), QStringList {"satuan"});
     QCOMPARE(names.inOrder().first().make, QStringLiteral("first"));
 }
 

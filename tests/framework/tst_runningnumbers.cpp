@@ -74,7 +74,8 @@ void TestRunningNumbers::addKey(const QString &name, const QString &format, int 
 
 int TestRunningNumbers::storedInt(const QString &column, const QString &key)
 {
-    return TestDatabase::scalar(QStringLiteral("select %1 from keytable where key_name = '%2'").arg(column, key)).toInt();
+    return TestDatabase::scalar(QStringLiteral("select %1 from keytable where key_name = '%2'").arg(column, key))
+        .toInt();
 }
 
 void TestRunningNumbers::generateKey_data()
@@ -89,13 +90,27 @@ void TestRunningNumbers::generateKey_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<int>("storedNextId");
 
-    QTest::newRow("seeded PO") << "POMMyy" << 1 << 1 << 4 << "PO" << "MMyy" << "0001" << 2;
-    QTest::newRow("quoted key with pattern letters") << "'KAG'MMyy" << 1 << 1 << 4 << "KAG" << "MMyy" << "0001" << 2;
-    QTest::newRow("counter wider than width") << "POMMyy" << 12345 << 1 << 4 << "PO" << "MMyy" << "12345" << 12346;
-    QTest::newRow("no padding") << "'INV'yyyy-" << 3 << 1 << 0 << "INV" << "yyyy" << "-3" << 4;
-    QTest::newRow("width one") << "'TRD'MMyy" << 42 << 1 << 1 << "TRD" << "MMyy" << "42" << 43;
-    QTest::newRow("step ten") << "'TRD'MMyy" << 7 << 10 << 4 << "TRD" << "MMyy" << "0007" << 17;
-    QTest::newRow("step zero") << "'TRD'MMyy" << 7 << 0 << 4 << "TRD" << "MMyy" << "0007" << 7;
+    QTest::newRow("seeded PO") << "POMMyy" << 1 << 1 << 4 << "PO"
+                               << "MMyy"
+                               << "0001" << 2;
+    QTest::newRow("quoted key with pattern letters") << "'KAG'MMyy" << 1 << 1 << 4 << "KAG"
+                                                     << "MMyy"
+                                                     << "0001" << 2;
+    QTest::newRow("counter wider than width") << "POMMyy" << 12345 << 1 << 4 << "PO"
+                                              << "MMyy"
+                                              << "12345" << 12346;
+    QTest::newRow("no padding") << "'INV'yyyy-" << 3 << 1 << 0 << "INV"
+                                << "yyyy"
+                                << "-3" << 4;
+    QTest::newRow("width one") << "'TRD'MMyy" << 42 << 1 << 1 << "TRD"
+                               << "MMyy"
+                               << "42" << 43;
+    QTest::newRow("step ten") << "'TRD'MMyy" << 7 << 10 << 4 << "TRD"
+                              << "MMyy"
+                              << "0007" << 17;
+    QTest::newRow("step zero") << "'TRD'MMyy" << 7 << 0 << 4 << "TRD"
+                               << "MMyy"
+                               << "0007" << 7;
 }
 
 void TestRunningNumbers::generateKey()
@@ -216,10 +231,10 @@ void TestRunningNumbers::counterStopsAtLargestNumber_data()
     QTest::addColumn<int>("storedNextId");
 
     const int largest = std::numeric_limits<int>::max();
-    QTest::newRow("last numbers") << largest - 2 << 1 << QList<int>{largest - 2, largest - 1} << largest;
-    QTest::newRow("step would pass it") << largest - 5 << 10 << QList<int>{} << largest - 5;
-    QTest::newRow("step reaches it") << largest - 10 << 10 << QList<int>{largest - 10} << largest;
-    QTest::newRow("step zero at it") << largest << 0 << QList<int>{largest, largest, largest} << largest;
+    QTest::newRow("last numbers") << largest - 2 << 1 << QList<int> {largest - 2, largest - 1} << largest;
+    QTest::newRow("step would pass it") << largest - 5 << 10 << QList<int> {} << largest - 5;
+    QTest::newRow("step reaches it") << largest - 10 << 10 << QList<int> {largest - 10} << largest;
+    QTest::newRow("step zero at it") << largest << 0 << QList<int> {largest, largest, largest} << largest;
 }
 
 void TestRunningNumbers::counterStopsAtLargestNumber()
@@ -335,8 +350,8 @@ void TestRunningNumbers::search_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("keys");
 
-    QTest::newRow("empty text lists all by name") << "" << QStringList{"KK", "PO", "TR", "TRD"};
-    QTest::newRow("part of a name") << "tr" << QStringList{"TR", "TRD"};
+    QTest::newRow("empty text lists all by name") << "" << QStringList {"KK", "PO", "TR", "TRD"};
+    QTest::newRow("part of a name") << "tr" << QStringList {"TR", "TRD"};
     QTest::newRow("no match") << "zz" << QStringList();
     QTest::newRow("quote is data") << "'" << QStringList();
 }

@@ -13,8 +13,7 @@ namespace {
 
 // Names that a wildcard would confuse, one with a percent sign and one with
 // the escape character.
-const QStringList Names = {QStringLiteral("a_b"), QStringLiteral("axb"), QStringLiteral("5%"),
-                           QStringLiteral("a\\b")};
+const QStringList Names = {QStringLiteral("a_b"), QStringLiteral("axb"), QStringLiteral("5%"), QStringLiteral("a\\b")};
 
 }
 
@@ -63,15 +62,15 @@ void TestSearchWildcards::matchedAsTyped_data()
 
     for (const bool settings : {false, true}) {
         const auto row = [settings](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(QLatin1String(settings ? "settings: " : "running numbers: ")
-                                            + QLatin1String(name)))
-                   << settings;
+            return QTest::newRow(
+                       qPrintable(QLatin1String(settings ? "settings: " : "running numbers: ") + QLatin1String(name)))
+                << settings;
         };
-        row("percent sign") << QStringLiteral("%") << QStringList{QStringLiteral("5%")};
-        row("underscore") << QStringLiteral("_") << QStringList{QStringLiteral("a_b")};
-        row("underscore between letters") << QStringLiteral("a_b") << QStringList{QStringLiteral("a_b")};
-        row("backslash") << QStringLiteral("\\") << QStringList{QStringLiteral("a\\b")};
-        row("plain letter") << QStringLiteral("x") << QStringList{QStringLiteral("axb")};
+        row("percent sign") << QStringLiteral("%") << QStringList {QStringLiteral("5%")};
+        row("underscore") << QStringLiteral("_") << QStringList {QStringLiteral("a_b")};
+        row("underscore between letters") << QStringLiteral("a_b") << QStringList {QStringLiteral("a_b")};
+        row("backslash") << QStringLiteral("\\") << QStringList {QStringLiteral("a\\b")};
+        row("plain letter") << QStringLiteral("x") << QStringList {QStringLiteral("axb")};
     }
 }
 

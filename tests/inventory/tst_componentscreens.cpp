@@ -102,11 +102,12 @@ int TestComponentScreens::storeItem(const QString &kode, const QString &nama, in
 
 int TestComponentScreens::storeComponent(int parentId, int originalId, int qty)
 {
-    return TestDatabase::scalar(QStringLiteral("insert into grouped_item (parent_id, original_item_id, jumlah, version) "
-                                               "values (%1, %2, %3, 1) returning id")
-                                    .arg(parentId)
-                                    .arg(originalId)
-                                    .arg(qty))
+    return TestDatabase::scalar(
+               QStringLiteral("insert into grouped_item (parent_id, original_item_id, jumlah, version) "
+                              "values (%1, %2, %3, 1) returning id")
+                   .arg(parentId)
+                   .arg(originalId)
+                   .arg(qty))
         .toInt();
 }
 
@@ -168,10 +169,9 @@ void TestComponentScreens::add_data()
     QTest::newRow("largest int") << QStringLiteral("TLR") << QStringLiteral("2147483647") << 2147483647 << QString();
     QTest::newRow("beyond an int") << QStringLiteral("TLR") << QStringLiteral("3000000000") << 0
                                    << QStringLiteral("Enter the qty\r\n");
-    QTest::newRow("empty") << QString() << QString() << 0
-                           << QStringLiteral("Enter the item code\r\nEnter the qty\r\n");
-    QTest::newRow("a menu item is no component") << QStringLiteral("TEH") << QStringLiteral("1") << 0
-                                                 << QStringLiteral("Enter the item code\r\n");
+    QTest::newRow("empty") << QString() << QString() << 0 << QStringLiteral("Enter the item code\r\nEnter the qty\r\n");
+    QTest::newRow("a menu item is no component")
+        << QStringLiteral("TEH") << QStringLiteral("1") << 0 << QStringLiteral("Enter the item code\r\n");
     QTest::newRow("already listed") << QStringLiteral("BRS") << QStringLiteral("5") << 0
                                     << QStringLiteral("This item is already in the list, please update it");
 }
@@ -206,7 +206,7 @@ void TestComponentScreens::add()
 
     if (!message.isEmpty()) {
         QVERIFY(stayedOpen);
-        QCOMPARE(kept, (QStringList{kode, qty}));
+        QCOMPARE(kept, (QStringList {kode, qty}));
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().title, QStringLiteral("Error"));
         QCOMPARE(answers.last().text, message);
@@ -215,7 +215,7 @@ void TestComponentScreens::add()
     }
     QVERIFY2(!stayedOpen, qPrintable(answers.last().text));
     QCOMPARE(answers.count(), 0);
-    QCOMPARE(listed, (QStringList{QStringLiteral("BRS"), QStringLiteral("BRS"), kode}));
+    QCOMPARE(listed, (QStringList {QStringLiteral("BRS"), QStringLiteral("BRS"), kode}));
     QCOMPARE(components(QStringLiteral("parent_id = %1 and original_item_id = %2 and jumlah = %3")
                             .arg(m_parent)
                             .arg(m_egg)
@@ -246,7 +246,7 @@ void TestComponentScreens::lookupOffersStockItemsOnly()
             Form::press(form, QDialogButtonBox::Cancel);
         }});
     offered.sort();
-    QCOMPARE(offered, (QStringList{QStringLiteral("BRS"), QStringLiteral("TLR")}));
+    QCOMPARE(offered, (QStringList {QStringLiteral("BRS"), QStringLiteral("TLR")}));
     QCOMPARE(filled.value(0), QStringLiteral("TLR"));
     QCOMPARE(filled.value(1), QStringLiteral("Telur"));
     QVERIFY(filled.value(2).contains(QStringLiteral("12")));
@@ -274,8 +274,9 @@ void TestComponentScreens::changeAndDelete()
             Form::type(form, "txtJumlah", QStringLiteral("4"));
             Form::press(form, QDialogButtonBox::Save);
         }});
-    QCOMPARE(shown, (QStringList{QStringLiteral("BRS"), QStringLiteral("Beras"), QStringLiteral("1")}));
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select jumlah from grouped_item where id = %1").arg(rice)).toInt(), 4);
+    QCOMPARE(shown, (QStringList {QStringLiteral("BRS"), QStringLiteral("Beras"), QStringLiteral("1")}));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select jumlah from grouped_item where id = %1").arg(rice)).toInt(),
+             4);
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().text, QStringLiteral("Are you sure you want to delete this sub item: Telur ?"));
     QCOMPARE(components(), 1);

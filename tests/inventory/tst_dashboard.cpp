@@ -47,11 +47,11 @@ QJsonObject parse(const QString &json)
 // stores them; dateType lets the invoice date be a date or a moment.
 bool createInvoiceTable(const QString &dateType)
 {
-    return TestDatabase::exec(QStringLiteral(
-               "create table invoice (id bigserial primary key, createdby integer, invoice_date %1 not null,"
-               " grandtotal_amount numeric not null, amount_paid_amount numeric not null,"
-               " other_payment_amount numeric not null)")
-                                  .arg(dateType));
+    return TestDatabase::exec(
+        QStringLiteral("create table invoice (id bigserial primary key, createdby integer, invoice_date %1 not null,"
+                       " grandtotal_amount numeric not null, amount_paid_amount numeric not null,"
+                       " other_payment_amount numeric not null)")
+            .arg(dateType));
 }
 
 bool addInvoice(int id, const QString &when, const QString &grandTotal, const QString &paid, const QString &other,
@@ -68,14 +68,14 @@ bool addInvoice(int id, const QString &when, const QString &grandTotal, const QS
 bool createItemTables()
 {
     return TestDatabase::exec(QStringLiteral("create table jenis_item (id bigserial primary key, kode varchar(20))"))
-           && TestDatabase::exec(QStringLiteral(
-               "create table item (id bigserial primary key, kode varchar(20), nama varchar(50), jenis integer)"))
-           && TestDatabase::exec(QStringLiteral(
-               "create table invoice_detail (id bigserial primary key, invoice_id integer, item_id integer,"
-               " qty integer, total_amount numeric)"))
-           && TestDatabase::exec(QStringLiteral("insert into jenis_item values (1, 'FOOD'), (2, 'DRINK')"))
-           && TestDatabase::exec(QStringLiteral("insert into item values (1, 'NG', 'Nasi Goreng', 1),"
-                                                " (2, 'ET', 'Es Teh', 2), (3, 'SA', 'Sate Ayam', 1)"));
+        && TestDatabase::exec(QStringLiteral(
+            "create table item (id bigserial primary key, kode varchar(20), nama varchar(50), jenis integer)"))
+        && TestDatabase::exec(QStringLiteral(
+            "create table invoice_detail (id bigserial primary key, invoice_id integer, item_id integer,"
+            " qty integer, total_amount numeric)"))
+        && TestDatabase::exec(QStringLiteral("insert into jenis_item values (1, 'FOOD'), (2, 'DRINK')"))
+        && TestDatabase::exec(QStringLiteral("insert into item values (1, 'NG', 'Nasi Goreng', 1),"
+                                             " (2, 'ET', 'Es Teh', 2), (3, 'SA', 'Sate Ayam', 1)"));
 }
 
 bool addLine(int invoiceId, int itemId, int qty, const QString &amount)
@@ -206,8 +206,8 @@ void TestDashboard::window_data()
     QTest::addColumn<QDate>("start");
     QTest::addColumn<QDate>("end");
     QTest::newRow("mid-month") << QDateTime(QDate(2024, 5, 15), QTime(23, 59)) << kStart << kEnd;
-    QTest::newRow("over a leap February") << QDateTime(QDate(2024, 3, 10), QTime(0, 1)) << QDate(2024, 2, 25)
-                                          << QDate(2024, 3, 10);
+    QTest::newRow("over a leap February")
+        << QDateTime(QDate(2024, 3, 10), QTime(0, 1)) << QDate(2024, 2, 25) << QDate(2024, 3, 10);
     QTest::newRow("over the year end") << QDateTime(QDate(2025, 1, 3), QTime(12, 0)) << QDate(2024, 12, 20)
                                        << QDate(2025, 1, 3);
 }
@@ -229,10 +229,13 @@ void TestDashboard::username_data()
     QTest::addColumn<QString>("lastName");
     QTest::addColumn<QString>("expected");
     QTest::newRow("nobody") << false << QString() << QString() << QString();
-    QTest::newRow("full name") << true << "Budi" << "Santoso" << "Budi Santoso";
+    QTest::newRow("full name") << true << "Budi"
+                               << "Santoso"
+                               << "Budi Santoso";
     QTest::newRow("no names") << true << QString() << QString() << "kasir1";
     QTest::newRow("first name only") << true << "Budi" << QString() << "Budi ";
-    QTest::newRow("last name only") << true << QString() << "Santoso" << " Santoso";
+    QTest::newRow("last name only") << true << QString() << "Santoso"
+                                    << " Santoso";
 }
 
 void TestDashboard::username()
@@ -298,8 +301,8 @@ void TestDashboard::dailySums()
     QVERIFY(addInvoice(2, QStringLiteral("2024-05-16 00:00:00"), QStringLiteral("888"), QStringLiteral("888"),
                        QStringLiteral("0")));
     // First day, at midnight; the fraction is dropped.
-    QVERIFY(addInvoice(3, QStringLiteral("2024-05-01 00:00:00"), QStringLiteral("12345.67"),
-                       QStringLiteral("12345.67"), QStringLiteral("0")));
+    QVERIFY(addInvoice(3, QStringLiteral("2024-05-01 00:00:00"), QStringLiteral("12345.67"), QStringLiteral("12345.67"),
+                       QStringLiteral("0")));
     // Last day: one paid with change (150000 for 100000), one partly on credit,
     // one a minute before the day ends.
     QVERIFY(addInvoice(4, QStringLiteral("2024-05-15 08:00:00"), QStringLiteral("100000"), QStringLiteral("150000"),
@@ -400,8 +403,10 @@ void TestDashboard::soldItemsRefusesUnknownOrder_data()
 {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("direction");
-    QTest::newRow("unknown column") << "qty; drop table invoice" << "desc";
-    QTest::newRow("unknown direction") << "total_qty" << "desc; drop table invoice";
+    QTest::newRow("unknown column") << "qty; drop table invoice"
+                                    << "desc";
+    QTest::newRow("unknown direction") << "total_qty"
+                                       << "desc; drop table invoice";
 }
 
 void TestDashboard::soldItemsRefusesUnknownOrder()
@@ -448,17 +453,28 @@ void TestDashboard::commands_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("command");
-    QTest::newRow("companyprofile") << "companyprofile" << "companyprofile";
-    QTest::newRow("cashierprinter") << "cashierprinter" << "cashier";
-    QTest::newRow("kitchenprinter") << "kitchenprinter" << "kitchenprinter";
-    QTest::newRow("itemtype") << "itemtype" << "itemtype";
-    QTest::newRow("unit") << "unit" << "unit";
-    QTest::newRow("table") << "table" << "table";
-    QTest::newRow("item") << "item" << "item";
-    QTest::newRow("beginingbalance") << "beginingbalance" << "beginingbalance";
-    QTest::newRow("cash") << "cash" << "cash";
-    QTest::newRow("salesorder") << "salesorder" << "salesorder";
-    QTest::newRow("fastfood") << "fastfood" << "fastfood";
+    QTest::newRow("companyprofile") << "companyprofile"
+                                    << "companyprofile";
+    QTest::newRow("cashierprinter") << "cashierprinter"
+                                    << "cashier";
+    QTest::newRow("kitchenprinter") << "kitchenprinter"
+                                    << "kitchenprinter";
+    QTest::newRow("itemtype") << "itemtype"
+                              << "itemtype";
+    QTest::newRow("unit") << "unit"
+                          << "unit";
+    QTest::newRow("table") << "table"
+                           << "table";
+    QTest::newRow("item") << "item"
+                          << "item";
+    QTest::newRow("beginingbalance") << "beginingbalance"
+                                     << "beginingbalance";
+    QTest::newRow("cash") << "cash"
+                          << "cash";
+    QTest::newRow("salesorder") << "salesorder"
+                                << "salesorder";
+    QTest::newRow("fastfood") << "fastfood"
+                              << "fastfood";
 }
 
 void TestDashboard::commands()
@@ -534,8 +550,9 @@ void TestDashboard::pageDrawsFifteenDays()
     QVERIFY(loadPage(tab));
     QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar').length")).toInt(), 15);
     const QStringList values =
-        evaluate(tab, QStringLiteral("Array.prototype.map.call(document.querySelectorAll('#salesChart .bar'),"
-                                     " function (b) { return b.getAttribute('data-value'); }).join(',')"))
+        evaluate(tab,
+                 QStringLiteral("Array.prototype.map.call(document.querySelectorAll('#salesChart .bar'),"
+                                " function (b) { return b.getAttribute('data-value'); }).join(',')"))
             .toString()
             .split(QLatin1Char(','));
     QStringList expected;
@@ -555,7 +572,8 @@ void TestDashboard::pageDrawsFifteenDays()
     QSignalSpy finished(webViewOf(tab), &QWebView::loadFinished);
     webViewOf(tab)->reload();
     QVERIFY(finished.wait(20000));
-    QCOMPARE(evaluate(tab, QStringLiteral("typeof dashboard.getSalesChartData")).toString(), QStringLiteral("function"));
+    QCOMPARE(evaluate(tab, QStringLiteral("typeof dashboard.getSalesChartData")).toString(),
+             QStringLiteral("function"));
     QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar').length")).toInt(), 15);
 }
 

@@ -156,7 +156,7 @@ void TestInventory::qtyOnHand()
         QVERIFY(stockTake(itemId, QDate(2016, 3, 4), 20));
     std::unique_ptr<EntityItem> item = loadItem(itemId);
     QCOMPARE(m_business->getQtyOnHand(item.get(), date), expected);
-    QCOMPARE(m_business->getQtyOnHand(QList<int>{itemId}, date).value(itemId, -1), expected);
+    QCOMPARE(m_business->getQtyOnHand(QList<int> {itemId}, date).value(itemId, -1), expected);
     QCOMPARE(m_business->getQtyOnHandOfAll(date).value(itemId, -1), expected);
 }
 
@@ -172,9 +172,9 @@ void TestInventory::qtyOnHandWithoutOpeningRow()
 
 void TestInventory::openingStockOfItsItem()
 {
-    const QList<int> openings{10, 20};
-    const QList<int> itemIds{storeItem(QStringLiteral("BRG1"), openings.at(0)),
-                             storeItem(QStringLiteral("BRG2"), openings.at(1))};
+    const QList<int> openings {10, 20};
+    const QList<int> itemIds {storeItem(QStringLiteral("BRG1"), openings.at(0)),
+                              storeItem(QStringLiteral("BRG2"), openings.at(1))};
     // Each item's opening-stock row under the other item's id.
     QVERIFY(TestDatabase::exec(QStringLiteral("update stok_awal set id = id + 100")));
     for (int i = 0; i < 2; ++i) {
@@ -212,7 +212,7 @@ void TestInventory::qtyOnHandOfManyEqualsOneByOne()
     }
     QVERIFY(stockTake(itemIds.at(1), QDate(2016, 3, 10), 7));
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from stok_awal where item_id = %1").arg(itemIds.at(5))));
-    const QList<int> some{itemIds.at(0), itemIds.at(1), itemIds.at(5)};
+    const QList<int> some {itemIds.at(0), itemIds.at(1), itemIds.at(5)};
     for (int day = 1; day <= 25; day += 3) {
         const QDate date(2016, 3, day);
         const QHash<int, int> all = m_business->getQtyOnHandOfAll(date);
@@ -234,7 +234,7 @@ void TestInventory::qtyOnHandOfManyWithoutDocumentTables()
     const int itemId = workedExample();
     QVERIFY(TestDatabase::exec(QStringLiteral("drop table credit_note_detail")));
     // The returns then count as 0, as they do one item at a time.
-    QCOMPARE(m_business->getQtyOnHand(QList<int>{itemId}, QDate(2016, 3, 6)).value(itemId, -1), 12);
+    QCOMPARE(m_business->getQtyOnHand(QList<int> {itemId}, QDate(2016, 3, 6)).value(itemId, -1), 12);
     QCOMPARE(m_business->getQtyOnHandOfAll(QDate(2016, 3, 6)).value(itemId, -1), 12);
 }
 
@@ -245,7 +245,7 @@ void TestInventory::missingDocumentTablesAreNotRead()
     std::unique_ptr<EntityItem> item = loadItem(itemId);
     const StatementCount before = StatementCount::now();
     QCOMPARE(m_business->getQtyOnHand(item.get(), QDate(2016, 3, 6)), 10);
-    QCOMPARE(m_business->getQtyOnHand(QList<int>{itemId}, QDate(2016, 3, 6)).value(itemId, -1), 10);
+    QCOMPARE(m_business->getQtyOnHand(QList<int> {itemId}, QDate(2016, 3, 6)).value(itemId, -1), 10);
     QCOMPARE(StatementCount::now().failed - before.failed, qint64(0));
 }
 
@@ -278,8 +278,9 @@ void TestInventory::addAdjustmentWritesMovement()
     std::unique_ptr<EntityStockTake> stockTake = newStockTake(item.get(), adjustment);
     QVERIFY2(m_business->addInventoryAdjustment(stockTake.get()), qPrintable(m_business->errorString()));
     QVERIFY(stockTake->getId() > 0);
-    std::unique_ptr<EntityItemHistory> row(PosMapperRegistry::instance()->getItemHistory()->findByTransaction(
-        EntityItemHistory::ADJUSMENT, stockTake->getId()));
+    std::unique_ptr<EntityItemHistory> row(
+        PosMapperRegistry::instance()->getItemHistory()->findByTransaction(EntityItemHistory::ADJUSMENT,
+                                                                           stockTake->getId()));
     QVERIFY(row);
     QCOMPARE(row->getQtyIn(), qtyIn);
     QCOMPARE(row->getQtyOut(), qtyOut);
@@ -363,10 +364,10 @@ void TestInventory::kartuStok_data()
     QTest::addColumn<QDate>("from");
     QTest::addColumn<QDate>("to");
     QTest::addColumn<QList<int>>("remains");
-    QTest::newRow("whole month") << QDate(2016, 3, 1) << QDate(2016, 3, 31) << QList<int>{10, 15, 13, 12};
+    QTest::newRow("whole month") << QDate(2016, 3, 1) << QDate(2016, 3, 31) << QList<int> {10, 15, 13, 12};
     // What moved before the range is carried into the opening row.
-    QTest::newRow("after the purchase") << QDate(2016, 3, 3) << QDate(2016, 3, 31) << QList<int>{15, 13, 12};
-    QTest::newRow("last day included") << QDate(2016, 3, 1) << QDate(2016, 3, 5) << QList<int>{10, 15, 13};
+    QTest::newRow("after the purchase") << QDate(2016, 3, 3) << QDate(2016, 3, 31) << QList<int> {15, 13, 12};
+    QTest::newRow("last day included") << QDate(2016, 3, 1) << QDate(2016, 3, 5) << QList<int> {10, 15, 13};
 }
 
 void TestInventory::kartuStok()

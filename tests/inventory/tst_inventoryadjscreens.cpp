@@ -151,12 +151,12 @@ void TestInventoryAdjScreens::add_data()
                                   << QStringLiteral("Loss");
     QTest::newRow("fraction truncated") << QStringLiteral("2.9") << QStringLiteral("Broken") << QString() << 2
                                         << QStringLiteral("Broken");
-    QTest::newRow("negative fraction toward zero") << QStringLiteral("-2.9") << QStringLiteral("Broken") << QString()
-                                                   << -2 << QStringLiteral("Broken");
+    QTest::newRow("negative fraction toward zero")
+        << QStringLiteral("-2.9") << QStringLiteral("Broken") << QString() << -2 << QStringLiteral("Broken");
     QTest::newRow("other reason typed") << QStringLiteral("4") << QStringLiteral("Other")
                                         << QStringLiteral("Found in store") << 4 << QStringLiteral("Found in store");
-    QTest::newRow("other reason left empty") << QStringLiteral("1") << QStringLiteral("Other") << QString() << 1
-                                             << QString();
+    QTest::newRow("other reason left empty")
+        << QStringLiteral("1") << QStringLiteral("Other") << QString() << 1 << QString();
 }
 
 void TestInventoryAdjScreens::add()
@@ -191,10 +191,10 @@ void TestInventoryAdjScreens::add()
     press(Qt::Key_F12);
     QVERIFY2(!stayedOpen, qPrintable(answers.last().text));
     QCOMPARE(answers.count(), 0);
-    QCOMPARE(shown, (QStringList{QStringLiteral("Inventory Adjustments Form"), QStringLiteral("0"),
-                                 QStringLiteral("ABC"), QStringLiteral("Item ABC"), QStringLiteral("12"),
-                                 QStringLiteral("5000"), QStringLiteral("Cost of Sales"),
-                                 QString::number(12 + adjustment)}));
+    QCOMPARE(shown,
+             (QStringList {QStringLiteral("Inventory Adjustments Form"), QStringLiteral("0"), QStringLiteral("ABC"),
+                           QStringLiteral("Item ABC"), QStringLiteral("12"), QStringLiteral("5000"),
+                           QStringLiteral("Cost of Sales"), QString::number(12 + adjustment)}));
     QCOMPARE(otherEnabled, reason == QStringLiteral("Other"));
 
     QCOMPARE(stockTakes(), 1);
@@ -212,10 +212,10 @@ void TestInventoryAdjScreens::add()
                  .toInt(),
              adjustment);
     // The list shows it after the add.
-    QCOMPARE(Form::column(table(), 0), QStringList{QStringLiteral("ABC")});
-    QCOMPARE(Form::column(table(), 3), QStringList{QStringLiteral("12")});
-    QCOMPARE(Form::column(table(), 4), QStringList{QString::number(adjustment)});
-    QCOMPARE(Form::column(table(), 6), QStringList{storedReason});
+    QCOMPARE(Form::column(table(), 0), QStringList {QStringLiteral("ABC")});
+    QCOMPARE(Form::column(table(), 3), QStringList {QStringLiteral("12")});
+    QCOMPARE(Form::column(table(), 4), QStringList {QString::number(adjustment)});
+    QCOMPARE(Form::column(table(), 6), QStringList {storedReason});
 }
 
 void TestInventoryAdjScreens::dateChangeRereadsQtyOnHand()
@@ -236,8 +236,8 @@ void TestInventoryAdjScreens::dateChangeRereadsQtyOnHand()
         Form::press(form, QDialogButtonBox::Cancel);
     });
     press(Qt::Key_F12);
-    QCOMPARE(shown, (QStringList{QStringLiteral("40"), QStringLiteral("35"), QStringLiteral("12"),
-                                 QStringLiteral("7")}));
+    QCOMPARE(shown,
+             (QStringList {QStringLiteral("40"), QStringLiteral("35"), QStringLiteral("12"), QStringLiteral("7")}));
     QCOMPARE(stockTakes(), 1);
 }
 
@@ -291,7 +291,7 @@ void TestInventoryAdjScreens::refusedForm()
     });
     press(Qt::Key_F12);
     QVERIFY(stayedOpen);
-    QCOMPARE(kept, (QStringList{qty, pick ? QStringLiteral("ABC") : QString()}));
+    QCOMPARE(kept, (QStringList {qty, pick ? QStringLiteral("ABC") : QString()}));
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().text, messages);
     QCOMPARE(stockTakes(), 0);
@@ -305,8 +305,8 @@ void TestInventoryAdjScreens::itemKeptWhileCodeBoxSearchesAgain_data()
 
     QTest::newRow("same code typed again") << QStringLiteral("ABC") << QString();
     QTest::newRow("same code in lower case") << QStringLiteral("abc") << QString();
-    QTest::newRow("another code, nothing chosen") << QStringLiteral("XYZ")
-                                                   << QStringLiteral("Choose the item from the list\r\n");
+    QTest::newRow("another code, nothing chosen")
+        << QStringLiteral("XYZ") << QStringLiteral("Choose the item from the list\r\n");
 }
 
 void TestInventoryAdjScreens::itemKeptWhileCodeBoxSearchesAgain()
@@ -351,13 +351,13 @@ void TestInventoryAdjScreens::accountLookupIgnoresCaseAndNamesTheType_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("offered"); // code, name and type of each row
 
-    QTest::newRow("name in its own case") << QStringLiteral("Cost")
-                                          << QStringList{QStringLiteral("5000 | Cost of Sales | Expense")};
+    QTest::newRow("name in its own case")
+        << QStringLiteral("Cost") << QStringList {QStringLiteral("5000 | Cost of Sales | Expense")};
     QTest::newRow("name in capitals") << QStringLiteral("SALES")
-                                      << QStringList{QStringLiteral("4000 | Sales | Income"),
-                                                     QStringLiteral("5000 | Cost of Sales | Expense")};
+                                      << QStringList {QStringLiteral("4000 | Sales | Income"),
+                                                      QStringLiteral("5000 | Cost of Sales | Expense")};
     QTest::newRow("name in lower case") << QStringLiteral("inventory")
-                                        << QStringList{QStringLiteral("1200 | Inventory | Cash")};
+                                        << QStringList {QStringLiteral("1200 | Inventory | Cash")};
 }
 
 void TestInventoryAdjScreens::accountLookupIgnoresCaseAndNamesTheType()
@@ -386,7 +386,7 @@ void TestInventoryAdjScreens::accountLookupIgnoresCaseAndNamesTheType()
     press(Qt::Key_F12);
     QCOMPARE(rows, offered);
     const QStringList first = offered.first().split(QStringLiteral(" | "));
-    QCOMPARE(chosen, (QStringList{first.at(0), first.at(1)}));
+    QCOMPARE(chosen, (QStringList {first.at(0), first.at(1)}));
     QCOMPARE(answers.count(), 0);
 }
 
@@ -418,7 +418,7 @@ void TestInventoryAdjScreens::failedStoreKeepsFormOpenAndStoresNothing()
     QCOMPARE(answers.shown().first().icon, QMessageBox::Information);
     QCOMPARE(stockTakes(), 1);
     QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 1);
-    QCOMPARE(Form::column(table(), 0), QStringList{QStringLiteral("ABC")});
+    QCOMPARE(Form::column(table(), 0), QStringList {QStringLiteral("ABC")});
 }
 
 void TestInventoryAdjScreens::addWithoutGrantOpensNoForm()
@@ -437,9 +437,9 @@ void TestInventoryAdjScreens::listFilter_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("codes");
-    QTest::newRow("empty lists all") << QString() << QStringList{QStringLiteral("ABC"), QStringLiteral("XYZ")};
-    QTest::newRow("code in other case") << QStringLiteral("abc") << QStringList{QStringLiteral("ABC")};
-    QTest::newRow("part of a code") << QStringLiteral("AB") << QStringList{};
+    QTest::newRow("empty lists all") << QString() << QStringList {QStringLiteral("ABC"), QStringLiteral("XYZ")};
+    QTest::newRow("code in other case") << QStringLiteral("abc") << QStringList {QStringLiteral("ABC")};
+    QTest::newRow("part of a code") << QStringLiteral("AB") << QStringList {};
 }
 
 void TestInventoryAdjScreens::listFilter()

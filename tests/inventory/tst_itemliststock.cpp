@@ -64,18 +64,21 @@ void TestItemListStock::init()
     QVERIFY(StockFixture::createTables());
     // Many items, each with its opening stock; every fifth was counted three
     // days ago.
-    QVERIFY(TestDatabase::exec(QStringLiteral(
-        "insert into item (kode, item_type, is_group, nama, jenis, satuan, harga_beli_currency, harga_beli_amount, "
-        "harga_jual_lokal_currency, harga_jual_lokal_amount, sales_acct_code, inventory_acct_code, "
-        "cost_of_sales_acct_code, version) "
-        "select 'B' || lpad(g::text, 4, '0'), 1, false, 'Barang ' || g, (select id from jenis_item where kode = 'FD'), "
-        "(select id from satuan where kode = 'kg'), 'Rp', 12500, 'Rp', 20000, '4000', '1200', '5000', 1 "
-        "from generate_series(1, %1) g").arg(ItemCount)));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral(
+            "insert into item (kode, item_type, is_group, nama, jenis, satuan, harga_beli_currency, harga_beli_amount, "
+            "harga_jual_lokal_currency, harga_jual_lokal_amount, sales_acct_code, inventory_acct_code, "
+            "cost_of_sales_acct_code, version) "
+            "select 'B' || lpad(g::text, 4, '0'), 1, false, 'Barang ' || g, (select id from jenis_item where kode = "
+            "'FD'), "
+            "(select id from satuan where kode = 'kg'), 'Rp', 12500, 'Rp', 20000, '4000', '1200', '5000', 1 "
+            "from generate_series(1, %1) g")
+            .arg(ItemCount)));
     QVERIFY(TestDatabase::exec(QStringLiteral("insert into stok_awal (item_id, harga_currency, harga_amount, jumlah, "
                                               "version) select id, 'Rp', 12500, id % 7, 1 from item")));
-    QVERIFY(TestDatabase::exec(QStringLiteral(
-        "insert into stock_take (item_id, tanggal, qty, qty_before, qty_adj, source_acct_code, version) "
-        "select id, current_date - 3, 50 + id % 11, 0, 0, '1200', 1 from item where id % 5 = 0")));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into stock_take (item_id, tanggal, qty, qty_before, qty_adj, source_acct_code, version) "
+                       "select id, current_date - 3, 50 + id % 11, 0, 0, '1200', 1 from item where id % 5 = 0")));
 }
 
 void TestItemListStock::cleanup()

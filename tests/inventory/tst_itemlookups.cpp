@@ -74,12 +74,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("jenis");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("every item") << false << "" << "" << QStringList{"NSG", "PKT", "TEH"};
-        QTest::newRow("every item, part of a name in capitals") << false << "" << "NASI" << QStringList{"NSG", "PKT"};
-        QTest::newRow("stock items of every type") << true << "" << "" << QStringList{"NSG", "TEH"};
-        QTest::newRow("stock items, part of a code") << true << "" << "eh" << QStringList{"TEH"};
-        QTest::newRow("stock items of one type") << true << "DR" << "" << QStringList{"TEH"};
-        QTest::newRow("never a menu item") << true << "FD" << "paket" << QStringList{};
+        QTest::newRow("every item") << false << ""
+                                    << "" << QStringList {"NSG", "PKT", "TEH"};
+        QTest::newRow("every item, part of a name in capitals") << false << ""
+                                                                << "NASI" << QStringList {"NSG", "PKT"};
+        QTest::newRow("stock items of every type") << true << ""
+                                                   << "" << QStringList {"NSG", "TEH"};
+        QTest::newRow("stock items, part of a code") << true << ""
+                                                     << "eh" << QStringList {"TEH"};
+        QTest::newRow("stock items of one type") << true << "DR"
+                                                 << "" << QStringList {"TEH"};
+        QTest::newRow("never a menu item") << true << "FD"
+                                           << "paket" << QStringList {};
     }
 
     void finds()
@@ -91,7 +97,8 @@ private Q_SLOTS:
         QLineEdit edit;
         auto lookup = box(stockOnly, &edit);
         if (!jenis.isEmpty())
-            static_cast<InventoryTextBox *>(lookup.get())->setJenisId(ItemsFixture::idOf(QStringLiteral("jenis_item"), jenis));
+            static_cast<InventoryTextBox *>(lookup.get())
+                ->setJenisId(ItemsFixture::idOf(QStringLiteral("jenis_item"), jenis));
         lookup->search(text);
         QCOMPARE(shownCodes(lookup.get()), expected);
     }

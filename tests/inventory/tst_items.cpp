@@ -195,8 +195,7 @@ void TestItems::refusedInsert()
 void TestItems::insertFailingOpeningStockStoresNothing()
 {
     // The opening-stock row of a new item (quantity 0) cannot be written.
-    QVERIFY(TestDatabase::exec(
-        QStringLiteral("alter table stok_awal add constraint refuse_all check (jumlah < 0)")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("alter table stok_awal add constraint refuse_all check (jumlah < 0)")));
     std::unique_ptr<EntityItem> item = newItem(QStringLiteral("BRG1"), QStringLiteral("Beras"));
     QVERIFY(!m_items->insert(item.get()));
     QCOMPARE(item->getId(), int(HYXEntity::NoValue));
@@ -256,13 +255,13 @@ void TestItems::search_data()
     QTest::addColumn<QStringList>("codes");
 
     QTest::newRow("everything") << QString() << QString()
-                                << QStringList{QStringLiteral("BRG1"), QStringLiteral("MN1"), QStringLiteral("MN2")};
+                                << QStringList {QStringLiteral("BRG1"), QStringLiteral("MN1"), QStringLiteral("MN2")};
     QTest::newRow("small letters find capitals")
-        << QStringLiteral("nasi") << QString() << QStringList{QStringLiteral("MN1")};
+        << QStringLiteral("nasi") << QString() << QStringList {QStringLiteral("MN1")};
     QTest::newRow("by code") << QStringLiteral("mn") << QString()
-                             << QStringList{QStringLiteral("MN1"), QStringLiteral("MN2")};
-    QTest::newRow("one item type") << QString() << QStringLiteral("DR") << QStringList{QStringLiteral("MN2")};
-    QTest::newRow("type code compared exactly") << QString() << QStringLiteral("dr") << QStringList{};
+                             << QStringList {QStringLiteral("MN1"), QStringLiteral("MN2")};
+    QTest::newRow("one item type") << QString() << QStringLiteral("DR") << QStringList {QStringLiteral("MN2")};
+    QTest::newRow("type code compared exactly") << QString() << QStringLiteral("dr") << QStringList {};
 }
 
 void TestItems::search()
@@ -290,11 +289,13 @@ void TestItems::searchByKind_data()
     QTest::addColumn<QString>("jenis");
     QTest::addColumn<QStringList>("codes");
 
-    QTest::newRow("stock, every type") << true << QString() << QString() << QStringList{QStringLiteral("BRG1"), QStringLiteral("BRG2")};
-    QTest::newRow("stock, drinks") << true << QString() << QStringLiteral("DR") << QStringList{QStringLiteral("BRG2")};
-    QTest::newRow("stock, filter") << true << QStringLiteral("GULA") << QString() << QStringList{QStringLiteral("BRG2")};
-    QTest::newRow("menu, every type") << false << QString() << QString() << QStringList{QStringLiteral("MN1")};
-    QTest::newRow("menu, drinks") << false << QString() << QStringLiteral("DR") << QStringList{};
+    QTest::newRow("stock, every type") << true << QString() << QString()
+                                       << QStringList {QStringLiteral("BRG1"), QStringLiteral("BRG2")};
+    QTest::newRow("stock, drinks") << true << QString() << QStringLiteral("DR") << QStringList {QStringLiteral("BRG2")};
+    QTest::newRow("stock, filter") << true << QStringLiteral("GULA") << QString()
+                                   << QStringList {QStringLiteral("BRG2")};
+    QTest::newRow("menu, every type") << false << QString() << QString() << QStringList {QStringLiteral("MN1")};
+    QTest::newRow("menu, drinks") << false << QString() << QStringLiteral("DR") << QStringList {};
 }
 
 void TestItems::searchByKind()
@@ -481,12 +482,12 @@ void TestItems::permissions_data()
     QTest::addColumn<QStringList>("names");
 
     QTest::newRow("Item") << QStringLiteral("Item")
-                          << QStringList{QStringLiteral("Insert item"), QStringLiteral("Update item"),
-                                         QStringLiteral("Delete item")};
+                          << QStringList {QStringLiteral("Insert item"), QStringLiteral("Update item"),
+                                          QStringLiteral("Delete item")};
     QTest::newRow("Grouped Item") << QStringLiteral("Grouped Item")
-                                  << QStringList{QStringLiteral("Insert grouped item"),
-                                                 QStringLiteral("Update grouped item"),
-                                                 QStringLiteral("Delete grouped item")};
+                                  << QStringList {QStringLiteral("Insert grouped item"),
+                                                  QStringLiteral("Update grouped item"),
+                                                  QStringLiteral("Delete grouped item")};
 }
 
 void TestItems::permissions()

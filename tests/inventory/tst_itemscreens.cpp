@@ -81,8 +81,8 @@ void TestItemScreens::init()
     QVERIFY(ItemsFixture::createTables());
     QVERIFY(PosMapperRegistry::instance()->getStockTake()->createTable(1));
     // The default sales account the new-item form proposes.
-    QVERIFY(TestDatabase::exec(
-        QStringLiteral("insert into bank (kode, nama, account_type, active, version) values ('4050', 'Sales', 4, true, 1)")));
+    QVERIFY(TestDatabase::exec(QStringLiteral(
+        "insert into bank (kode, nama, account_type, active, version) values ('4050', 'Sales', 4, true, 1)")));
     m_admin = SecurityFixture::group(QStringLiteral("Admin"));
     SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("rahasia"), m_admin);
 }
@@ -133,8 +133,8 @@ void TestItemScreens::listAndSearch()
     QVERIFY(storeItem(QStringLiteral("ETH"), QStringLiteral("Es Teh"), EntityItem::SERVICE, QStringLiteral("DR")) > 0);
     QVERIFY(storeItem(QStringLiteral("KPI"), QStringLiteral("Kopi"), EntityItem::SERVICE, QStringLiteral("DR")) > 0);
     QVERIFY(TestDatabase::exec(QStringLiteral("update item set item_type = 7 where kode = 'KPI'")));
-    QVERIFY(TestDatabase::exec(QStringLiteral(
-        "update stok_awal set jumlah = 5 where item_id = (select id from item where kode = 'NSG')")));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update stok_awal set jumlah = 5 where item_id = (select id from item where kode = 'NSG')")));
     loginAll();
     openTab();
     MessageBoxAnswers answers;
@@ -165,7 +165,7 @@ void TestItemScreens::listAndSearch()
     Form::choose(m_tab, "ddlItemType", QStringLiteral("Drinks"));
     QCOMPARE(countText(), QStringLiteral("3 Items"));
     Form::shortcut(filter, Qt::Key_Return);
-    QCOMPARE(Form::column(table(), 1), QStringList{QStringLiteral("ETH")});
+    QCOMPARE(Form::column(table(), 1), QStringList {QStringLiteral("ETH")});
     QCOMPARE(countText(), QStringLiteral("1 Items"));
 
     filter->clear();
@@ -231,12 +231,13 @@ void TestItemScreens::add()
     Form::shortcut(table(), Qt::Key_F12);
 
     QCOMPARE(driver.formsHandled(), 1);
-    QCOMPARE(shown, (QStringList{QStringLiteral("Item Form"), QString(), QStringLiteral("1"), QStringLiteral("0"),
-                                 QStringLiteral("0"), QStringLiteral("4050"), QStringLiteral("1200"),
-                                 QStringLiteral("5000"), QString()}));
+    QCOMPARE(shown,
+             (QStringList {QStringLiteral("Item Form"), QString(), QStringLiteral("1"), QStringLiteral("0"),
+                           QStringLiteral("0"), QStringLiteral("4050"), QStringLiteral("1200"), QStringLiteral("5000"),
+                           QString()}));
     if (!messages.isEmpty()) {
         QVERIFY(stayedOpen);
-        QCOMPARE(kept, (QStringList{kode, nama}));
+        QCOMPARE(kept, (QStringList {kode, nama}));
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().icon, QMessageBox::Critical);
         QCOMPARE(answers.last().title, QStringLiteral("Error"));
@@ -251,15 +252,16 @@ void TestItemScreens::add()
     const QString where = QStringLiteral(" from item where kode = '%1'").arg(kode);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select nama") + where).toString(), nama);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select item_type") + where).toInt(), 1);
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select sales_acct_code || inventory_acct_code || cost_of_sales_acct_code")
-                                  + where)
+    QCOMPARE(TestDatabase::scalar(
+                 QStringLiteral("select sales_acct_code || inventory_acct_code || cost_of_sales_acct_code") + where)
                  .toString(),
              QStringLiteral("405012005000"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select satuan") + where).toInt(),
              ItemsFixture::idOf(QStringLiteral("satuan"), QStringLiteral("pt")));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select harga_beli_amount") + where).toDouble(), cost.toDouble());
     // Its opening stock came with it: nothing on hand at the purchase price.
-    const QString stock = QStringLiteral(" from stok_awal s join item i on i.id = s.item_id where i.kode = '%1'").arg(kode);
+    const QString stock =
+        QStringLiteral(" from stok_awal s join item i on i.id = s.item_id where i.kode = '%1'").arg(kode);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*)") + stock).toInt(), 1);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select s.jumlah") + stock).toInt(), 0);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select s.harga_amount") + stock).toDouble(), cost.toDouble());
@@ -318,10 +320,10 @@ void TestItemScreens::groupedItemReopensForComponents()
     Form::shortcut(table(), Qt::Key_F12);
 
     QCOMPARE(driver.formsHandled(), 2);
-    QCOMPARE(firstRun, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
+    QCOMPARE(firstRun, (QStringList {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
     const int id = ItemsFixture::idOf(QStringLiteral("item"), QStringLiteral("PKT"));
     QVERIFY(id > 0);
-    QCOMPARE(secondRun, (QStringList{QString::number(id), QStringLiteral("1")}));
+    QCOMPARE(secondRun, (QStringList {QString::number(id), QStringLiteral("1")}));
     // Cancelling the second run keeps the stored grouped item.
     QVERIFY(TestDatabase::scalar(QStringLiteral("select is_group from item where id = %1").arg(id)).toBool());
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select item_type from item where id = %1").arg(id)).toInt(), 2);
@@ -351,14 +353,15 @@ void TestItemScreens::editKeepsOwnCode()
     Form::shortcut(table(), Qt::Key_F2);
 
     QVERIFY2(!stayedOpen, qPrintable(answers.last().text));
-    QCOMPARE(shown, (QStringList{QString::number(id), QStringLiteral("NSG"), QStringLiteral("4000"),
-                                 QStringLiteral("Foods")}));
+    QCOMPARE(shown,
+             (QStringList {QString::number(id), QStringLiteral("NSG"), QStringLiteral("4000"),
+                           QStringLiteral("Foods")}));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select nama from item where id = %1").arg(id)).toString(),
              QStringLiteral("Nasi Goreng Spesial"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select harga_jual_lokal_amount from item where id = %1").arg(id))
                  .toDouble(),
              25000.0);
-    QCOMPARE(Form::column(table(), 2), QStringList{QStringLiteral("Nasi Goreng Spesial")});
+    QCOMPARE(Form::column(table(), 2), QStringList {QStringLiteral("Nasi Goreng Spesial")});
 }
 
 void TestItemScreens::staleEditKeepsFormOpen()
@@ -382,7 +385,7 @@ void TestItemScreens::staleEditKeepsFormOpen()
     Form::shortcut(table(), Qt::Key_F2);
 
     QVERIFY(stayedOpen);
-    QCOMPARE(kept, (QStringList{QStringLiteral("NSG"), QStringLiteral("Nasi Uduk")}));
+    QCOMPARE(kept, (QStringList {QStringLiteral("NSG"), QStringLiteral("Nasi Uduk")}));
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Critical);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));

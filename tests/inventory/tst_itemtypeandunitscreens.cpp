@@ -47,20 +47,30 @@ Q_DECLARE_METATYPE(Screen)
 
 static Screen itemTypeScreen()
 {
-    return {QStringLiteral("TabJenisItem"),     QStringLiteral("jenis_item"),
-            QStringLiteral("Item Types"),       QStringLiteral("tblJenisItem"),
-            QStringLiteral("Item Type"),        QStringLiteral("Manage item type"),
-            QStringLiteral("Item Type Form"),   "lblJenisItemID",
-            "txtNamaJenis",                     QStringLiteral("Are you sure you want to delete this item: %1 ?")};
+    return {QStringLiteral("TabJenisItem"),
+            QStringLiteral("jenis_item"),
+            QStringLiteral("Item Types"),
+            QStringLiteral("tblJenisItem"),
+            QStringLiteral("Item Type"),
+            QStringLiteral("Manage item type"),
+            QStringLiteral("Item Type Form"),
+            "lblJenisItemID",
+            "txtNamaJenis",
+            QStringLiteral("Are you sure you want to delete this item: %1 ?")};
 }
 
 static Screen unitScreen()
 {
-    return {QStringLiteral("TabSatuan"),   QStringLiteral("satuan"),
-            QStringLiteral("Units"),       QStringLiteral("tblSatuan"),
-            QStringLiteral("Unit"),        QStringLiteral("Manage unit"),
-            QStringLiteral("Unit Form"),   "lblSatuanID",
-            "txtNamaSatuan",               QStringLiteral("Are you sure you want to delete this unit: %1 ?")};
+    return {QStringLiteral("TabSatuan"),
+            QStringLiteral("satuan"),
+            QStringLiteral("Units"),
+            QStringLiteral("tblSatuan"),
+            QStringLiteral("Unit"),
+            QStringLiteral("Manage unit"),
+            QStringLiteral("Unit Form"),
+            "lblSatuanID",
+            "txtNamaSatuan",
+            QStringLiteral("Are you sure you want to delete this unit: %1 ?")};
 }
 
 class TestItemTypeAndUnitScreens : public QObject
@@ -190,12 +200,12 @@ void TestItemTypeAndUnitScreens::listAndSearch_data()
     for (const Screen &s : {itemTypeScreen(), unitScreen()}) {
         const QByteArray tab = s.tabClass.toLatin1();
         QTest::addRow("%s: empty lists all", tab.constData())
-            << s << QString() << QStringList{QStringLiteral("MNM"), QStringLiteral("mkn"), QStringLiteral("snk")};
-        QTest::addRow("%s: name typed in capitals", tab.constData()) << s << QStringLiteral("FOO")
-                                                                     << QStringList{QStringLiteral("mkn")};
-        QTest::addRow("%s: code stored in capitals", tab.constData()) << s << QStringLiteral("Mnm")
-                                                                      << QStringList{QStringLiteral("MNM")};
-        QTest::addRow("%s: nothing", tab.constData()) << s << QStringLiteral("zz") << QStringList{};
+            << s << QString() << QStringList {QStringLiteral("MNM"), QStringLiteral("mkn"), QStringLiteral("snk")};
+        QTest::addRow("%s: name typed in capitals", tab.constData())
+            << s << QStringLiteral("FOO") << QStringList {QStringLiteral("mkn")};
+        QTest::addRow("%s: code stored in capitals", tab.constData())
+            << s << QStringLiteral("Mnm") << QStringList {QStringLiteral("MNM")};
+        QTest::addRow("%s: nothing", tab.constData()) << s << QStringLiteral("zz") << QStringList {};
     }
 }
 
@@ -237,16 +247,16 @@ void TestItemTypeAndUnitScreens::add_data()
     const Screen type = itemTypeScreen();
     const Screen unit = unitScreen();
     QTest::newRow("item type: valid") << type << QStringLiteral("dst") << QStringLiteral("Desserts") << QString();
-    QTest::newRow("item type: blank name counts as filled") << type << QStringLiteral("dst") << QStringLiteral(" ")
-                                                            << QString();
-    QTest::newRow("item type: both empty") << type << QString() << QString()
-                                           << QStringLiteral("Enter the code\r\nEnter the name\r\n");
+    QTest::newRow("item type: blank name counts as filled")
+        << type << QStringLiteral("dst") << QStringLiteral(" ") << QString();
+    QTest::newRow("item type: both empty")
+        << type << QString() << QString() << QStringLiteral("Enter the code\r\nEnter the name\r\n");
     QTest::newRow("item type: code of another in other case")
         << type << QStringLiteral("mnm") << QStringLiteral("Desserts")
         << QStringLiteral("This code is already in use please use another code\r\n");
     QTest::newRow("unit: valid") << unit << QStringLiteral("ltr") << QStringLiteral("Litre") << QString();
-    QTest::newRow("unit: both empty, name first") << unit << QString() << QString()
-                                                  << QStringLiteral("Enter the unit name\r\nEnter the unit code\r\n");
+    QTest::newRow("unit: both empty, name first")
+        << unit << QString() << QString() << QStringLiteral("Enter the unit name\r\nEnter the unit code\r\n");
     QTest::newRow("unit: code of another in other case")
         << unit << QStringLiteral("SNK") << QStringLiteral("Litre")
         << QStringLiteral("This unit code is already in use please use another code\r\n");
@@ -285,8 +295,9 @@ void TestItemTypeAndUnitScreens::add()
     QCOMPARE(driver.formsHandled(), 1);
     QCOMPARE(title, screen.formTitle);
     QCOMPARE(shownId, QString());
-    QCOMPARE(firstFocus, screen.tabClass == QLatin1String("TabSatuan") ? QStringLiteral("txtNamaSatuan")
-                                                                       : QStringLiteral("txtKode"));
+    QCOMPARE(firstFocus,
+             screen.tabClass == QLatin1String("TabSatuan") ? QStringLiteral("txtNamaSatuan")
+                                                           : QStringLiteral("txtKode"));
     if (!messages.isEmpty()) {
         QVERIFY(stayedOpen);
         QCOMPARE(keptCode, kode);
@@ -329,7 +340,7 @@ void TestItemTypeAndUnitScreens::duplicateUnitNameKeepsFormOpen()
     Form::shortcut(view(screen), Qt::Key_F12);
 
     QVERIFY(stayedOpen);
-    QCOMPARE(kept, (QStringList{QStringLiteral("Drinks"), QStringLiteral("ltr")}));
+    QCOMPARE(kept, (QStringList {QStringLiteral("Drinks"), QStringLiteral("ltr")}));
     QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Information);
@@ -379,8 +390,9 @@ void TestItemTypeAndUnitScreens::edit()
 
     QCOMPARE(driver.formsHandled(), 1);
     const QString id =
-        TestDatabase::scalar(QStringLiteral("select id from %1 where lower(kode) = 'mkn'").arg(screen.table)).toString();
-    QCOMPARE(shownOnOpen, (QStringList{id, QStringLiteral("mkn"), QStringLiteral("foods")}));
+        TestDatabase::scalar(QStringLiteral("select id from %1 where lower(kode) = 'mkn'").arg(screen.table))
+            .toString();
+    QCOMPARE(shownOnOpen, (QStringList {id, QStringLiteral("mkn"), QStringLiteral("foods")}));
     if (!messages.isEmpty()) {
         QCOMPARE(driver.formsLeftOpen(), 1);
         QCOMPARE(answers.count(), 1);
@@ -409,7 +421,8 @@ void TestItemTypeAndUnitScreens::cancelledEditStoresNothing()
     openTab(screen);
     selectCodes(screen, {QStringLiteral("snk"), QStringLiteral("MNM")});
     // Someone else renames a row meanwhile: the reload after each form shows it.
-    QVERIFY(TestDatabase::exec(QStringLiteral("update %1 set nama = 'Beverages' where kode = 'MNM'").arg(screen.table)));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("update %1 set nama = 'Beverages' where kode = 'MNM'").arg(screen.table)));
 
     MessageBoxAnswers answers;
     FormDriver driver;
@@ -426,7 +439,7 @@ void TestItemTypeAndUnitScreens::cancelledEditStoresNothing()
     QCOMPARE(driver.formsHandled(), 2);
     QCOMPARE(driver.formsLeftOpen(), 0);
     opened.sort();
-    QCOMPARE(opened, (QStringList{QStringLiteral("MNM"), QStringLiteral("snk")}));
+    QCOMPARE(opened, (QStringList {QStringLiteral("MNM"), QStringLiteral("snk")}));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from %1 where nama = 'changed'").arg(screen.table))
                  .toInt(),
              0);
@@ -482,10 +495,10 @@ void TestItemTypeAndUnitScreens::accessChecked_data()
         QTest::addRow("%s: NONE edit", tab.constData()) << s << int(EntityAccess::NONE) << 1 << false << false;
         QTest::addRow("%s: NONE delete", tab.constData()) << s << int(EntityAccess::NONE) << 2 << false << false;
         QTest::addRow("%s: OWNER add", tab.constData()) << s << int(EntityAccess::OWNER) << 0 << false << true;
-        QTest::addRow("%s: OWNER edit another's", tab.constData()) << s << int(EntityAccess::OWNER) << 1 << false
-                                                                   << false;
-        QTest::addRow("%s: OWNER delete another's", tab.constData()) << s << int(EntityAccess::OWNER) << 2 << false
-                                                                     << false;
+        QTest::addRow("%s: OWNER edit another's", tab.constData())
+            << s << int(EntityAccess::OWNER) << 1 << false << false;
+        QTest::addRow("%s: OWNER delete another's", tab.constData())
+            << s << int(EntityAccess::OWNER) << 2 << false << false;
         QTest::addRow("%s: OWNER delete own", tab.constData()) << s << int(EntityAccess::OWNER) << 2 << true << true;
     }
 }
@@ -525,8 +538,9 @@ void TestItemTypeAndUnitScreens::accessChecked()
     QCOMPARE(driver.formsHandled(), 0);
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Critical);
-    QCOMPARE(answers.last().text, QStringLiteral("You don't have access.\r\nRequired permission: %1.%2")
-                                      .arg(screen.business, screen.permission));
+    QCOMPARE(answers.last().text,
+             QStringLiteral("You don't have access.\r\nRequired permission: %1.%2")
+                 .arg(screen.business, screen.permission));
     QCOMPARE(rowCount(screen), 3);
     QCOMPARE(storedName(screen, QStringLiteral("mkn")), QStringLiteral("foods"));
 }

@@ -208,12 +208,13 @@ void TestItemTypesAndUnits::findAllMatchesLowerCasedColumns_data()
     for (const char *which : {"item type", "unit"}) {
         const QString w = QLatin1String(which);
         QTest::addRow("%s: empty lists all by name", which) << w << QString() << all;
-        QTest::addRow("%s: code stored in capitals", which) << w << QStringLiteral("mnm")
-                                                           << QStringList{QStringLiteral("Drinks")};
-        QTest::addRow("%s: part of a name", which) << w << QStringLiteral("ack") << QStringList{QStringLiteral("Snacks")};
-        QTest::addRow("%s: capitals find nothing", which) << w << QStringLiteral("SNK") << QStringList{};
-        QTest::addRow("%s: percent matched as typed", which) << w << QStringLiteral("%") << QStringList{};
-        QTest::addRow("%s: underscore matched as typed", which) << w << QStringLiteral("dr_nk") << QStringList{};
+        QTest::addRow("%s: code stored in capitals", which)
+            << w << QStringLiteral("mnm") << QStringList {QStringLiteral("Drinks")};
+        QTest::addRow("%s: part of a name", which)
+            << w << QStringLiteral("ack") << QStringList {QStringLiteral("Snacks")};
+        QTest::addRow("%s: capitals find nothing", which) << w << QStringLiteral("SNK") << QStringList {};
+        QTest::addRow("%s: percent matched as typed", which) << w << QStringLiteral("%") << QStringList {};
+        QTest::addRow("%s: underscore matched as typed", which) << w << QStringLiteral("dr_nk") << QStringList {};
     }
 }
 
@@ -260,20 +261,20 @@ void TestItemTypesAndUnits::uniqueness_data()
     QTest::addColumn<QString>("kode");
     QTest::addColumn<QString>("nama");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("item type: same code") << QStringLiteral("item type") << QStringLiteral("mkn")
-                                          << QStringLiteral("Other") << false;
-    QTest::newRow("item type: code in other case") << QStringLiteral("item type") << QStringLiteral("MKN")
-                                                   << QStringLiteral("Other") << true;
-    QTest::newRow("item type: same name") << QStringLiteral("item type") << QStringLiteral("new")
-                                          << QStringLiteral("Foods") << true;
+    QTest::newRow("item type: same code")
+        << QStringLiteral("item type") << QStringLiteral("mkn") << QStringLiteral("Other") << false;
+    QTest::newRow("item type: code in other case")
+        << QStringLiteral("item type") << QStringLiteral("MKN") << QStringLiteral("Other") << true;
+    QTest::newRow("item type: same name")
+        << QStringLiteral("item type") << QStringLiteral("new") << QStringLiteral("Foods") << true;
     QTest::newRow("unit: same name") << QStringLiteral("unit") << QStringLiteral("new") << QStringLiteral("Foods")
                                      << false;
-    QTest::newRow("unit: name in other case") << QStringLiteral("unit") << QStringLiteral("new")
-                                              << QStringLiteral("FOODS") << true;
+    QTest::newRow("unit: name in other case")
+        << QStringLiteral("unit") << QStringLiteral("new") << QStringLiteral("FOODS") << true;
     QTest::newRow("unit: same code") << QStringLiteral("unit") << QStringLiteral("mkn") << QStringLiteral("Other")
                                      << true;
-    QTest::newRow("item type: code too long") << QStringLiteral("item type") << QString(21, QLatin1Char('x'))
-                                              << QStringLiteral("Other") << false;
+    QTest::newRow("item type: code too long")
+        << QStringLiteral("item type") << QString(21, QLatin1Char('x')) << QStringLiteral("Other") << false;
     QTest::newRow("unit: code too long") << QStringLiteral("unit") << QString(21, QLatin1Char('x'))
                                          << QStringLiteral("Other") << false;
 }
@@ -333,7 +334,7 @@ void TestItemTypesAndUnits::permissions()
     for (const EntityPermission *permission : *list)
         texts << QString::number(permission->getPermissionKey()) + QLatin1Char(' ') + permission->getPermissionName();
     qDeleteAll(*list);
-    QCOMPARE(texts, QStringList{shown});
+    QCOMPARE(texts, QStringList {shown});
 }
 
 void TestItemTypesAndUnits::migration_data()
@@ -359,7 +360,8 @@ void TestItemTypesAndUnits::migration()
     QVERIFY(TestDatabase::exec(
         QStringLiteral("update %1 set kode = 'a-code-of-thirty-characters-x' where kode = 'snk'").arg(k.table)));
     QVERIFY(!migration->up());
-    QVERIFY(migration->getError().contains(QStringLiteral("ALTER TABLE %1 ALTER COLUMN kode TYPE varchar(20)").arg(k.table)));
+    QVERIFY(migration->getError().contains(
+        QStringLiteral("ALTER TABLE %1 ALTER COLUMN kode TYPE varchar(20)").arg(k.table)));
     QVERIFY(migration->getError().contains(QStringLiteral("\r\n")));
     qDeleteAll(migrations);
 }

@@ -47,8 +47,8 @@ QWidget *openStockCard()
 // item list opens it for an edit.
 QWidget *openComponents()
 {
-    auto item = qobject_cast<EntityItem *>(
-        PosBusinessRegistry::instance()->getItem()->find(ItemsFixture::idOf(QStringLiteral("item"), QStringLiteral("PKT"))));
+    auto item = qobject_cast<EntityItem *>(PosBusinessRegistry::instance()->getItem()->find(
+        ItemsFixture::idOf(QStringLiteral("item"), QStringLiteral("PKT"))));
     if (!item)
         return nullptr;
     auto form = new DialogItem(nullptr);
@@ -109,8 +109,8 @@ QList<ListScreen::Screen> screens()
     opening.filter = QStringLiteral("ABC");
     opening.filtered = 1;
     opening.storeRow = QStringLiteral("with i as (") + NewItem
-                       + QLatin1String(" returning id) insert into stok_awal (item_id, harga_currency, harga_amount, jumlah, version) "
-                                       "select id, 'Rp', 1, 5, 1 from i");
+        + QLatin1String(" returning id) insert into stok_awal (item_id, harga_currency, harga_amount, jumlah, version) "
+                        "select id, 'Rp', 1, 5, 1 from i");
     opening.actions = {Search, Refresh, Edit, Close, Find};
     list << opening;
 

@@ -138,10 +138,9 @@ void TestOpeningStock::findAll_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("codes");
 
-    QTest::newRow("every row, by item") << QString()
-                                        << QStringList{QStringLiteral("BRG2"), QStringLiteral("brg1")};
-    QTest::newRow("one item") << QStringLiteral("brg1") << QStringList{QStringLiteral("brg1")};
-    QTest::newRow("capitals find nothing") << QStringLiteral("BRG1") << QStringList{};
+    QTest::newRow("every row, by item") << QString() << QStringList {QStringLiteral("BRG2"), QStringLiteral("brg1")};
+    QTest::newRow("one item") << QStringLiteral("brg1") << QStringList {QStringLiteral("brg1")};
+    QTest::newRow("capitals find nothing") << QStringLiteral("BRG1") << QStringList {};
 }
 
 void TestOpeningStock::findAll()

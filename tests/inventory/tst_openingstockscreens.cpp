@@ -87,8 +87,9 @@ void TestOpeningStockScreens::cleanup()
 void TestOpeningStockScreens::login(int grant)
 {
     const int business = SecurityFixture::business(QStringLiteral("Beginning Balance"));
-    QVERIFY(SecurityFixture::grant(
-                m_admin, SecurityFixture::permission(business, 0, QStringLiteral("Update Beginning Balance")), grant)
+    QVERIFY(SecurityFixture::grant(m_admin,
+                                   SecurityFixture::permission(business, 0, QStringLiteral("Update Beginning Balance")),
+                                   grant)
             > 0);
     QVERIFY(SecurityFixture::logIn());
 }
@@ -119,9 +120,9 @@ void TestOpeningStockScreens::listAndSearch_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("codes");
     QTest::newRow("empty lists all in item order")
-        << QString() << QStringList{QStringLiteral("NSG"), QStringLiteral("ETH"), QStringLiteral("ETH2")};
-    QTest::newRow("whole code in other case") << QStringLiteral("eth") << QStringList{QStringLiteral("ETH")};
-    QTest::newRow("part of a code") << QStringLiteral("ET") << QStringList{};
+        << QString() << QStringList {QStringLiteral("NSG"), QStringLiteral("ETH"), QStringLiteral("ETH2")};
+    QTest::newRow("whole code in other case") << QStringLiteral("eth") << QStringList {QStringLiteral("ETH")};
+    QTest::newRow("part of a code") << QStringLiteral("ET") << QStringList {};
 }
 
 void TestOpeningStockScreens::listAndSearch()
@@ -153,7 +154,8 @@ void TestOpeningStockScreens::edit_data()
     QTest::addColumn<QString>("messages"); // empty: stored
 
     QTest::newRow("fraction truncated") << QStringLiteral("5000") << QStringLiteral("12.9") << 12 << QString();
-    QTest::newRow("negative truncated toward zero") << QStringLiteral("-1") << QStringLiteral("-2.5") << -2 << QString();
+    QTest::newRow("negative truncated toward zero")
+        << QStringLiteral("-1") << QStringLiteral("-2.5") << -2 << QString();
     QTest::newRow("largest int") << QStringLiteral("1.00") << QStringLiteral("2147483647") << 2147483647 << QString();
     QTest::newRow("beyond an int") << QStringLiteral("1.00") << QStringLiteral("3000000000") << 0
                                    << QStringLiteral("Enter the qty of the item\r\n");
@@ -189,11 +191,12 @@ void TestOpeningStockScreens::edit()
     });
     Form::shortcut(table(), Qt::Key_F2);
 
-    QCOMPARE(shown, (QStringList{QStringLiteral("Inventory Beginning Balance Form"), QStringLiteral("ETH"),
-                                 QStringLiteral("Es Teh"), QStringLiteral("0"), QStringLiteral("0")}));
+    QCOMPARE(shown,
+             (QStringList {QStringLiteral("Inventory Beginning Balance Form"), QStringLiteral("ETH"),
+                           QStringLiteral("Es Teh"), QStringLiteral("0"), QStringLiteral("0")}));
     if (!messages.isEmpty()) {
         QVERIFY(stayedOpen);
-        QCOMPARE(kept, (QStringList{cost, qty}));
+        QCOMPARE(kept, (QStringList {cost, qty}));
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().text, messages);
         QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("harga_amount")).toDouble(), 12500.0);
@@ -207,7 +210,8 @@ void TestOpeningStockScreens::edit()
     QCOMPARE(stored(QStringLiteral("NSG"), QStringLiteral("jumlah")).toInt(), 0);
     const int row = Form::column(table(), 0).indexOf(QStringLiteral("ETH"));
     const double total = cost.toDouble() * storedQty;
-    QCOMPARE(Form::column(table(), 5).value(row), QLocale(QStringLiteral("en_US")).toCurrencyString(total, QStringLiteral("$")));
+    QCOMPARE(Form::column(table(), 5).value(row),
+             QLocale(QStringLiteral("en_US")).toCurrencyString(total, QStringLiteral("$")));
 }
 
 void TestOpeningStockScreens::editTwoRowsOneAfterTheOther()
@@ -227,7 +231,7 @@ void TestOpeningStockScreens::editTwoRowsOneAfterTheOther()
     }
     Form::shortcut(table(), Qt::Key_F2);
     QCOMPARE(driver.formsHandled(), 2);
-    QCOMPARE(codes, (QStringList{QStringLiteral("NSG"), QStringLiteral("ETH2")}));
+    QCOMPARE(codes, (QStringList {QStringLiteral("NSG"), QStringLiteral("ETH2")}));
     QCOMPARE(stored(QStringLiteral("NSG"), QStringLiteral("jumlah")).toInt(), 3);
     QCOMPARE(stored(QStringLiteral("ETH2"), QStringLiteral("jumlah")).toInt(), 4);
     QCOMPARE(answers.count(), 0);

@@ -119,10 +119,10 @@ Search TestSearchWildcards::searchOf(const QString &what) const
 void TestSearchWildcards::matchedAsTyped_data()
 {
     // Every item name is there twice: once a stock item, once a menu item.
-    WildcardSearch::addRows({QStringLiteral("item types"), QStringLiteral("units"), QStringLiteral("every item"),
-                             QStringLiteral("stock items"), QStringLiteral("menu items"),
-                             QStringLiteral("components")},
-                            [](const QString &what) { return what == QLatin1String("every item") ? 2 : 1; }, false);
+    WildcardSearch::addRows(
+        {QStringLiteral("item types"), QStringLiteral("units"), QStringLiteral("every item"),
+         QStringLiteral("stock items"), QStringLiteral("menu items"), QStringLiteral("components")},
+        [](const QString &what) { return what == QLatin1String("every item") ? 2 : 1; }, false);
 }
 
 void TestSearchWildcards::matchedAsTyped()

@@ -48,8 +48,7 @@ namespace {
 
 const QString NoConnection = QStringLiteral("There is no connection to the database: ");
 
-template<typename T>
-ScreenFactory screen()
+template<typename T> ScreenFactory screen()
 {
     return [] { return new T; };
 }
@@ -161,15 +160,16 @@ void TestServerDownScreens::formsSayWhatFailed_data()
     QTest::addColumn<ScreenFactory>("factory");
     QTest::addColumn<QStringList>("fields"); // name, text, name, text, ...
     QTest::newRow("user group") << ScreenFactory([] { return new DialogUserGroup; })
-                                << QStringList{"txtGroupName", "Kasir"};
+                                << QStringList {"txtGroupName", "Kasir"};
     QTest::newRow("restaurant table") << ScreenFactory([] { return new DialogMeja; })
-                                      << QStringList{"txtKode", "M9", "txtNama", "Teras"};
-    QTest::newRow("agent") << ScreenFactory([] { return new DialogAgent; })
-                           << QStringList{"txtKode", "AG9", "txtNama", "Putu", "txtAlamat", "Sanur", "txtTelp", "0361"};
+                                      << QStringList {"txtKode", "M9", "txtNama", "Teras"};
+    QTest::newRow("agent") << ScreenFactory([] {
+        return new DialogAgent;
+    }) << QStringList {"txtKode", "AG9", "txtNama", "Putu", "txtAlamat", "Sanur", "txtTelp", "0361"};
     QTest::newRow("unit") << ScreenFactory([] { return new DialogSatuan; })
-                          << QStringList{"txtKode", "ltr", "txtNamaSatuan", "Litre"};
+                          << QStringList {"txtKode", "ltr", "txtNamaSatuan", "Litre"};
     QTest::newRow("item type") << ScreenFactory([] { return new DialogJenisItem; })
-                               << QStringList{"txtKode", "SN", "txtNamaJenis", "Snacks"};
+                               << QStringList {"txtKode", "SN", "txtNamaJenis", "Snacks"};
 }
 
 void TestServerDownScreens::formsSayWhatFailed()

@@ -122,15 +122,16 @@ void TestStockCardScreen::movementsOfRangeWithRunningBalance()
     setRange(QDate(2026, 3, 1), QDate(2026, 3, 31));
     pickItem(QStringLiteral("abc"));
     QCOMPARE(text("lblNama"), QStringLiteral("Item ABC"));
-    QCOMPARE(Form::column(table(), 0), (QStringList{QString(), QStringLiteral("PO-1"), QStringLiteral("CN-1")}));
-    QCOMPARE(Form::column(table(), 1), (QStringList{QStringLiteral("Begining Balance"), QStringLiteral("Purchase"),
-                                                    QStringLiteral("Credit Note")}));
+    QCOMPARE(Form::column(table(), 0), (QStringList {QString(), QStringLiteral("PO-1"), QStringLiteral("CN-1")}));
+    QCOMPARE(Form::column(table(), 1),
+             (QStringList {QStringLiteral("Begining Balance"), QStringLiteral("Purchase"),
+                           QStringLiteral("Credit Note")}));
     QCOMPARE(Form::column(table(), 2).value(0), QString());
-    QCOMPARE(Form::column(table(), 2).value(1),
-             QDate(2026, 3, 4).toString(AppContext::instance()->getDateFormat()));
-    QCOMPARE(Form::column(table(), 3), (QStringList{QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("0")}));
-    QCOMPARE(Form::column(table(), 4), (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")}));
-    QCOMPARE(Form::column(table(), 5), (QStringList{QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("13")}));
+    QCOMPARE(Form::column(table(), 2).value(1), QDate(2026, 3, 4).toString(AppContext::instance()->getDateFormat()));
+    QCOMPARE(Form::column(table(), 3), (QStringList {QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("0")}));
+    QCOMPARE(Form::column(table(), 4), (QStringList {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")}));
+    QCOMPARE(Form::column(table(), 5),
+             (QStringList {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("13")}));
     QCOMPARE(text("txtBeginingBalance"), QStringLiteral("10"));
     QCOMPARE(text("txtLastBalance"), QStringLiteral("13"));
     QCOMPARE(text("lblCount"), QStringLiteral("3 Items"));
@@ -140,7 +141,7 @@ void TestStockCardScreen::movementsOfRangeWithRunningBalance()
     setRange(QDate(2026, 3, 5), QDate(2026, 3, 31));
     QCOMPARE(table()->model()->rowCount(), 3);
     Form::shortcut(table(), Qt::Key_F5);
-    QCOMPARE(Form::column(table(), 0), (QStringList{QString(), QStringLiteral("CN-1")}));
+    QCOMPARE(Form::column(table(), 0), (QStringList {QString(), QStringLiteral("CN-1")}));
     QCOMPARE(text("lblCount"), QStringLiteral("2 Items"));
 }
 
@@ -151,8 +152,8 @@ void TestStockCardScreen::itemWithoutOpeningRowStartsAtZero()
     openTab();
     setRange(QDate(2026, 3, 1), QDate(2026, 3, 31));
     pickItem(QStringLiteral("ABC"));
-    QCOMPARE(Form::column(table(), 3), QStringList{QStringLiteral("0")});
-    QCOMPARE(Form::column(table(), 5), QStringList{QStringLiteral("0")});
+    QCOMPARE(Form::column(table(), 3), QStringList {QStringLiteral("0")});
+    QCOMPARE(Form::column(table(), 5), QStringList {QStringLiteral("0")});
     QCOMPARE(text("lblCount"), QStringLiteral("1 Items"));
 }
 
@@ -173,13 +174,13 @@ void TestStockCardScreen::lookupClosedWithoutChoiceKeepsItem()
     QCOMPARE(table()->model()->rowCount(), 3);
     Form::shortcut(table(), Qt::Key_F5);
     QCOMPARE(text("lblNama"), QStringLiteral("Item ABC"));
-    QCOMPARE(Form::column(table(), 0), (QStringList{QString(), QStringLiteral("PO-1"), QStringLiteral("CN-1")}));
+    QCOMPARE(Form::column(table(), 0), (QStringList {QString(), QStringLiteral("PO-1"), QStringLiteral("CN-1")}));
     QCOMPARE(text("lblCount"), QStringLiteral("3 Items"));
 
     // Another item, once chosen, takes its place.
     pickItem(QStringLiteral("XY"));
     QCOMPARE(text("lblNama"), QStringLiteral("Item XYZ"));
-    QCOMPARE(Form::column(table(), 3), QStringList{QStringLiteral("4")});
+    QCOMPARE(Form::column(table(), 3), QStringList {QStringLiteral("4")});
     QCOMPARE(answers.count(), 0);
 }
 

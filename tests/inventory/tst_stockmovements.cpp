@@ -178,10 +178,10 @@ void TestStockMovements::kartuStokRangeAndOrder_data()
     QTest::addColumn<QDate>("to");
     QTest::addColumn<bool>("oneItem");
     QTest::addColumn<QList<int>>("transIds");
-    QTest::newRow("whole month, both ends") << QDate(2016, 3, 1) << QDate(2016, 3, 31) << true
-                                           << QList<int>{1, 3, 4, 2, 6};
-    QTest::newRow("inner days") << QDate(2016, 3, 5) << QDate(2016, 3, 5) << true << QList<int>{3, 4, 2};
-    QTest::newRow("every item") << QDate(2016, 3, 5) << QDate(2016, 3, 5) << false << QList<int>{3, 4, 2, 5};
+    QTest::newRow("whole month, both ends")
+        << QDate(2016, 3, 1) << QDate(2016, 3, 31) << true << QList<int> {1, 3, 4, 2, 6};
+    QTest::newRow("inner days") << QDate(2016, 3, 5) << QDate(2016, 3, 5) << true << QList<int> {3, 4, 2};
+    QTest::newRow("every item") << QDate(2016, 3, 5) << QDate(2016, 3, 5) << false << QList<int> {3, 4, 2, 5};
 }
 
 void TestStockMovements::kartuStokRangeAndOrder()
@@ -280,9 +280,9 @@ void TestStockMovements::stockTakesByItemCode_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QList<int>>("quantities");
-    QTest::newRow("lower-cased code") << QStringLiteral("abc") << QList<int>{1};
-    QTest::newRow("code as stored") << QStringLiteral("ABC") << QList<int>{};
-    QTest::newRow("every item, by item") << QString() << QList<int>{1, 2};
+    QTest::newRow("lower-cased code") << QStringLiteral("abc") << QList<int> {1};
+    QTest::newRow("code as stored") << QStringLiteral("ABC") << QList<int> {};
+    QTest::newRow("every item, by item") << QString() << QList<int> {1, 2};
 }
 
 void TestStockMovements::stockTakesByItemCode()
@@ -317,10 +317,12 @@ void TestStockMovements::stockTakeMigration()
     HYXMigration *migration = migrations.first();
     QCOMPARE(migration->version(), 1.1);
     QCOMPARE(migration->description(), QStringLiteral("update source_acct_code column to varchar(20)"));
-    QVERIFY(TestDatabase::exec(QStringLiteral("alter table stock_take alter column source_acct_code type varchar(10)")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("alter table stock_take alter column source_acct_code type varchar(10)")));
     QVERIFY2(migration->up(), qPrintable(migration->getError()));
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select character_maximum_length from information_schema.columns "
-                                                 "where table_name = 'stock_take' and column_name = 'source_acct_code'"))
+    QCOMPARE(TestDatabase::scalar(
+                 QStringLiteral("select character_maximum_length from information_schema.columns "
+                                "where table_name = 'stock_take' and column_name = 'source_acct_code'"))
                  .toInt(),
              20);
     qDeleteAll(migrations);

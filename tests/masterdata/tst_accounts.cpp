@@ -141,17 +141,17 @@ void TestAccounts::search_data()
     QTest::addColumn<QStringList>("listed");
 
     QTest::newRow("empty lists all in creation order")
-        << QString() << QStringList{QStringLiteral("1020"), QStringLiteral("1010"), QStringLiteral("K_1"),
-                                    QStringLiteral("4050")};
-    QTest::newRow("lower-case name") << QStringLiteral("cash") << QStringList{QStringLiteral("1010")};
-    QTest::newRow("capitals found without regard to case") << QStringLiteral("Cash")
-                                                           << QStringList{QStringLiteral("1010")};
-    QTest::newRow("name in capitals") << QStringLiteral("KAS KECIL") << QStringList{QStringLiteral("K_1")};
+        << QString()
+        << QStringList {QStringLiteral("1020"), QStringLiteral("1010"), QStringLiteral("K_1"), QStringLiteral("4050")};
+    QTest::newRow("lower-case name") << QStringLiteral("cash") << QStringList {QStringLiteral("1010")};
+    QTest::newRow("capitals found without regard to case")
+        << QStringLiteral("Cash") << QStringList {QStringLiteral("1010")};
+    QTest::newRow("name in capitals") << QStringLiteral("KAS KECIL") << QStringList {QStringLiteral("K_1")};
     QTest::newRow("code or name") << QStringLiteral("10")
-                                  << QStringList{QStringLiteral("1020"), QStringLiteral("1010")};
-    QTest::newRow("percent matched as typed") << QStringLiteral("1%0") << QStringList{};
-    QTest::newRow("underscore matched as typed") << QStringLiteral("s_l") << QStringList{};
-    QTest::newRow("underscore in a code") << QStringLiteral("k_1") << QStringList{QStringLiteral("K_1")};
+                                  << QStringList {QStringLiteral("1020"), QStringLiteral("1010")};
+    QTest::newRow("percent matched as typed") << QStringLiteral("1%0") << QStringList {};
+    QTest::newRow("underscore matched as typed") << QStringLiteral("s_l") << QStringList {};
+    QTest::newRow("underscore in a code") << QStringLiteral("k_1") << QStringList {QStringLiteral("K_1")};
 }
 
 void TestAccounts::search()
@@ -176,22 +176,14 @@ void TestAccounts::defaultAccounts_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<AccountGetter>("getter");
 
-    QTest::newRow("sales") << QStringLiteral("4050")
-                           << AccountGetter(&BusinessBank::getSalesAccount);
-    QTest::newRow("inventory") << QStringLiteral("1200")
-                               << AccountGetter(&BusinessBank::getInventoryAccount);
-    QTest::newRow("cost of sales") << QStringLiteral("5000")
-                                   << AccountGetter(&BusinessBank::getCostOfSales);
-    QTest::newRow("payable") << QStringLiteral("2000")
-                             << AccountGetter(&BusinessBank::getAccountsPayable);
-    QTest::newRow("checking") << QStringLiteral("1020")
-                              << AccountGetter(&BusinessBank::getCheckingAccount);
-    QTest::newRow("cash") << QStringLiteral("1010")
-                          << AccountGetter(&BusinessBank::getCashOnHand);
-    QTest::newRow("receivable") << QStringLiteral("1100")
-                                << AccountGetter(&BusinessBank::getAccountReceivable);
-    QTest::newRow("commission") << QStringLiteral("6650")
-                                << AccountGetter(&BusinessBank::getCommissionExpense);
+    QTest::newRow("sales") << QStringLiteral("4050") << AccountGetter(&BusinessBank::getSalesAccount);
+    QTest::newRow("inventory") << QStringLiteral("1200") << AccountGetter(&BusinessBank::getInventoryAccount);
+    QTest::newRow("cost of sales") << QStringLiteral("5000") << AccountGetter(&BusinessBank::getCostOfSales);
+    QTest::newRow("payable") << QStringLiteral("2000") << AccountGetter(&BusinessBank::getAccountsPayable);
+    QTest::newRow("checking") << QStringLiteral("1020") << AccountGetter(&BusinessBank::getCheckingAccount);
+    QTest::newRow("cash") << QStringLiteral("1010") << AccountGetter(&BusinessBank::getCashOnHand);
+    QTest::newRow("receivable") << QStringLiteral("1100") << AccountGetter(&BusinessBank::getAccountReceivable);
+    QTest::newRow("commission") << QStringLiteral("6650") << AccountGetter(&BusinessBank::getCommissionExpense);
 }
 
 void TestAccounts::defaultAccounts()
@@ -303,7 +295,8 @@ void TestAccounts::migration_data()
     QTest::addColumn<bool>("succeeds");
 
     QTest::newRow("current table") << QString() << true;
-    QTest::newRow("short codes widened") << QStringLiteral("alter table bank alter column kode type varchar(10)") << true;
+    QTest::newRow("short codes widened") << QStringLiteral("alter table bank alter column kode type varchar(10)")
+                                         << true;
     QTest::newRow("no table") << QStringLiteral("drop table bank") << false;
 }
 
@@ -328,8 +321,8 @@ void TestAccounts::migration()
                      .toInt(),
                  20);
     } else {
-        QVERIFY(migration->getError().contains(
-            QStringLiteral("\r\nALTER TABLE bank ALTER COLUMN kode TYPE varchar(20)")));
+        QVERIFY(
+            migration->getError().contains(QStringLiteral("\r\nALTER TABLE bank ALTER COLUMN kode TYPE varchar(20)")));
     }
     qDeleteAll(migrations);
 }
@@ -343,8 +336,9 @@ void TestAccounts::permissions()
         QCOMPARE(list->at(i)->getPermissionKey(), i);
         names.append(list->at(i)->getPermissionName());
     }
-    QCOMPARE(names, (QStringList{QStringLiteral("Insert bank"), QStringLiteral("Update bank"),
-                                 QStringLiteral("Delete bank")}));
+    QCOMPARE(names,
+             (QStringList {QStringLiteral("Insert bank"), QStringLiteral("Update bank"),
+                           QStringLiteral("Delete bank")}));
     QCOMPARE(int(BusinessBank::DELETE_BANK), 2);
     qDeleteAll(*list);
 }

@@ -88,13 +88,17 @@ void TestAccountScreens::init()
     const QStringList columns = {QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("account_type"),
                                  QStringLiteral("active")};
     QVERIFY(SecurityFixture::insertRow(QStringLiteral("bank"), columns,
-                                       {QStringLiteral("1010"), QStringLiteral("Cash on Hand"), 1, true}) > 0);
+                                       {QStringLiteral("1010"), QStringLiteral("Cash on Hand"), 1, true})
+            > 0);
     QVERIFY(SecurityFixture::insertRow(QStringLiteral("bank"), columns,
-                                       {QStringLiteral("1020"), QStringLiteral("Checking Account"), 1, true}) > 0);
+                                       {QStringLiteral("1020"), QStringLiteral("Checking Account"), 1, true})
+            > 0);
     QVERIFY(SecurityFixture::insertRow(QStringLiteral("bank"), columns,
-                                       {QStringLiteral("4050"), QStringLiteral("Sales of Materials"), 4, true}) > 0);
+                                       {QStringLiteral("4050"), QStringLiteral("Sales of Materials"), 4, true})
+            > 0);
     QVERIFY(SecurityFixture::insertRow(QStringLiteral("bank"), columns,
-                                       {QStringLiteral("kas"), QStringLiteral("Petty cash"), 1, true}) > 0);
+                                       {QStringLiteral("kas"), QStringLiteral("Petty cash"), 1, true})
+            > 0);
 }
 
 void TestAccountScreens::cleanup()
@@ -147,12 +151,12 @@ void TestAccountScreens::listAndSearch_data()
     QTest::addColumn<QStringList>("listed");
 
     QTest::newRow("empty filter lists all")
-        << QString() << QStringList{QStringLiteral("1010"), QStringLiteral("1020"), QStringLiteral("4050"),
-                                    QStringLiteral("kas")};
-    QTest::newRow("capitals find any case") << QStringLiteral("CASH")
-                                            << QStringList{QStringLiteral("1010"), QStringLiteral("kas")};
-    QTest::newRow("code or name") << QStringLiteral("KAS") << QStringList{QStringLiteral("kas")};
-    QTest::newRow("nothing matches") << QStringLiteral("zz") << QStringList{};
+        << QString()
+        << QStringList {QStringLiteral("1010"), QStringLiteral("1020"), QStringLiteral("4050"), QStringLiteral("kas")};
+    QTest::newRow("capitals find any case")
+        << QStringLiteral("CASH") << QStringList {QStringLiteral("1010"), QStringLiteral("kas")};
+    QTest::newRow("code or name") << QStringLiteral("KAS") << QStringList {QStringLiteral("kas")};
+    QTest::newRow("nothing matches") << QStringLiteral("zz") << QStringList {};
 }
 
 void TestAccountScreens::listAndSearch()
@@ -175,8 +179,9 @@ void TestAccountScreens::listAndSearch()
     QCOMPARE(countText(), QStringLiteral("%1 Items").arg(listed.size()));
     QCOMPARE(answers.count(), 0);
     if (filter.isEmpty()) {
-        QCOMPARE(Form::column(table(), 3), (QStringList{QStringLiteral("Cash"), QStringLiteral("Cash"),
-                                                        QStringLiteral("Income"), QStringLiteral("Cash")}));
+        QCOMPARE(Form::column(table(), 3),
+                 (QStringList {QStringLiteral("Cash"), QStringLiteral("Cash"), QStringLiteral("Income"),
+                               QStringLiteral("Cash")}));
         QCOMPARE(table()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Type"));
     }
 }
@@ -187,21 +192,21 @@ void TestAccountScreens::addAccount_data()
     QTest::addColumn<QString>("messages"); // empty: stored
     QTest::addColumn<int>("storedType");
 
-    QTest::newRow("valid, default type") << AccountForm{QStringLiteral("1030"), QStringLiteral("Bank BCA"), QString()}
+    QTest::newRow("valid, default type") << AccountForm {QStringLiteral("1030"), QStringLiteral("Bank BCA"), QString()}
                                          << QString() << 1;
-    QTest::newRow("valid, chosen type")
-        << AccountForm{QStringLiteral("6650"), QStringLiteral("Commissions"), QStringLiteral("Commisions and Fees Expense")}
-        << QString() << 5;
-    QTest::newRow("quote in the name") << AccountForm{QStringLiteral("1031"), QStringLiteral("Kas 'besar'"),
-                                                      QStringLiteral("Inventory")}
+    QTest::newRow("valid, chosen type") << AccountForm {QStringLiteral("6650"), QStringLiteral("Commissions"),
+                                                        QStringLiteral("Commisions and Fees Expense")}
+                                        << QString() << 5;
+    QTest::newRow("quote in the name") << AccountForm {QStringLiteral("1031"), QStringLiteral("Kas 'besar'"),
+                                                       QStringLiteral("Inventory")}
                                        << QString() << 8;
-    QTest::newRow("everything empty") << AccountForm{}
+    QTest::newRow("everything empty") << AccountForm {}
                                       << QStringLiteral("Enter the account code\r\nEnter the account name\r\n") << 0;
     QTest::newRow("code of another account in another case")
-        << AccountForm{QStringLiteral("KAS"), QStringLiteral("Kas"), QString()}
+        << AccountForm {QStringLiteral("KAS"), QStringLiteral("Kas"), QString()}
         << QStringLiteral("The code you entered is already in use please use another code\r\n") << 0;
     QTest::newRow("taken code and no name")
-        << AccountForm{QStringLiteral("1010"), QString(), QString()}
+        << AccountForm {QStringLiteral("1010"), QString(), QString()}
         << QStringLiteral("The code you entered is already in use please use another code\r\n"
                           "Enter the account name\r\n")
         << 0;
@@ -231,10 +236,10 @@ void TestAccountScreens::addAccount()
     Form::shortcut(table(), Qt::Key_F12);
 
     QCOMPARE(driver.formsHandled(), 1);
-    QCOMPARE(shownOnOpen, (QStringList{QStringLiteral("Account Form"), QString(), QStringLiteral("Cash")}));
+    QCOMPARE(shownOnOpen, (QStringList {QStringLiteral("Account Form"), QString(), QStringLiteral("Cash")}));
     if (!messages.isEmpty()) {
         QVERIFY(stayedOpen);
-        QCOMPARE(kept, (QStringList{typed.kode, typed.nama}));
+        QCOMPARE(kept, (QStringList {typed.kode, typed.nama}));
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().icon, QMessageBox::Critical);
         QCOMPARE(answers.last().title, QStringLiteral("Error"));
@@ -272,7 +277,7 @@ void TestAccountScreens::failedInsertKeepsFormOpen()
     Form::shortcut(table(), Qt::Key_F12);
 
     QVERIFY(stayedOpen);
-    QCOMPARE(kept, (QStringList{tooLong, QStringLiteral("Long code")}));
+    QCOMPARE(kept, (QStringList {tooLong, QStringLiteral("Long code")}));
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Information);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
@@ -288,7 +293,8 @@ void TestAccountScreens::editAccount_data()
     QTest::newRow("own code kept") << QStringLiteral("1020") << QString();
     QTest::newRow("new free code") << QStringLiteral("1021") << QString();
     QTest::newRow("code of another account")
-        << QStringLiteral("1010") << QStringLiteral("The code you entered is already in use please use another code\r\n");
+        << QStringLiteral("1010")
+        << QStringLiteral("The code you entered is already in use please use another code\r\n");
 }
 
 void TestAccountScreens::editAccount()
@@ -317,8 +323,8 @@ void TestAccountScreens::editAccount()
     QVERIFY(Form::waitForClicks());
 
     QCOMPARE(driver.formsHandled(), 1);
-    QCOMPARE(shownOnOpen, (QStringList{id, QStringLiteral("1020"), QStringLiteral("Checking Account"),
-                                       QStringLiteral("Cash")}));
+    QCOMPARE(shownOnOpen,
+             (QStringList {id, QStringLiteral("1020"), QStringLiteral("Checking Account"), QStringLiteral("Cash")}));
     if (!messages.isEmpty()) {
         QCOMPARE(driver.formsLeftOpen(), 1);
         QCOMPARE(answers.count(), 1);
@@ -380,7 +386,7 @@ void TestAccountScreens::staleEditKeepsFormOpen()
     Form::shortcut(table(), Qt::Key_F2);
 
     QVERIFY(stayedOpen);
-    QCOMPARE(kept, (QStringList{QStringLiteral("1020"), QStringLiteral("Bank Mandiri")}));
+    QCOMPARE(kept, (QStringList {QStringLiteral("1020"), QStringLiteral("Bank Mandiri")}));
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Critical);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
@@ -408,8 +414,9 @@ void TestAccountScreens::deleteAsksForEachByName()
         asked << box.text;
     }
     asked.sort();
-    QCOMPARE(asked, (QStringList{QStringLiteral("Are you sure you want to delete this account: Checking Account ?"),
-                                 QStringLiteral("Are you sure you want to delete this account: Petty cash ?")}));
+    QCOMPARE(asked,
+             (QStringList {QStringLiteral("Are you sure you want to delete this account: Checking Account ?"),
+                           QStringLiteral("Are you sure you want to delete this account: Petty cash ?")}));
     QCOMPARE(accountCount(), 3);
     QCOMPARE(countText(), QStringLiteral("3 Items"));
     const bool checkingGone = stored(QStringLiteral("1020"), QStringLiteral("count(*)")).toInt() == 0;
@@ -440,7 +447,7 @@ void TestAccountScreens::accountInUseCannotBeDeleted()
     QCOMPARE(stored(QStringLiteral("1010"), QStringLiteral("count(*)")).toInt(), 1);
     QCOMPARE(stored(QStringLiteral("1020"), QStringLiteral("count(*)")).toInt(), 0);
     QCOMPARE(Form::column(table(), 1),
-             (QStringList{QStringLiteral("1010"), QStringLiteral("4050"), QStringLiteral("kas")}));
+             (QStringList {QStringLiteral("1010"), QStringLiteral("4050"), QStringLiteral("kas")}));
 }
 
 void TestAccountScreens::goneAccountIsReported()
@@ -479,10 +486,10 @@ void TestAccountScreens::access_data()
     QTest::newRow("NONE: edit") << int(EntityAccess::NONE) << 1 << false << false << QStringLiteral("Update bank");
     QTest::newRow("NONE: delete") << int(EntityAccess::NONE) << 2 << false << false << QStringLiteral("Delete bank");
     QTest::newRow("OWNER: add") << int(EntityAccess::OWNER) << 0 << false << true << QString();
-    QTest::newRow("OWNER: edit another's") << int(EntityAccess::OWNER) << 1 << false << false
-                                           << QStringLiteral("Update bank");
-    QTest::newRow("OWNER: delete another's") << int(EntityAccess::OWNER) << 2 << false << false
-                                             << QStringLiteral("Delete bank");
+    QTest::newRow("OWNER: edit another's")
+        << int(EntityAccess::OWNER) << 1 << false << false << QStringLiteral("Update bank");
+    QTest::newRow("OWNER: delete another's")
+        << int(EntityAccess::OWNER) << 2 << false << false << QStringLiteral("Delete bank");
     QTest::newRow("OWNER: edit own") << int(EntityAccess::OWNER) << 1 << true << true << QString();
     QTest::newRow("OWNER: delete own") << int(EntityAccess::OWNER) << 2 << true << true << QString();
 }
@@ -495,7 +502,8 @@ void TestAccountScreens::access()
     QFETCH(bool, allowed);
     QFETCH(QString, permissionName);
     if (ownRecord)
-        QVERIFY(TestDatabase::exec(QStringLiteral("update bank set createdBy = %1 where kode = '1020'").arg(m_adminUser)));
+        QVERIFY(
+            TestDatabase::exec(QStringLiteral("update bank set createdBy = %1 where kode = '1020'").arg(m_adminUser)));
     loginWithGrant(grant);
     openTab();
     Form::selectRows(table(), {QStringLiteral("1020")});
@@ -514,7 +522,8 @@ void TestAccountScreens::access()
 
     if (allowed) {
         QCOMPARE(driver.formsHandled() + answers.count(), 1);
-        const QString changed = TestDatabase::scalar(QStringLiteral("select count(*) from bank where nama = 'Changed'")).toString();
+        const QString changed =
+            TestDatabase::scalar(QStringLiteral("select count(*) from bank where nama = 'Changed'")).toString();
         QCOMPARE(changed.toInt(), key == 2 ? 0 : 1);
         QCOMPARE(accountCount(), key == 0 ? 5 : key == 2 ? 3 : 4);
         return;
@@ -522,7 +531,8 @@ void TestAccountScreens::access()
     QCOMPARE(driver.formsHandled(), 0);
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Critical);
-    QCOMPARE(answers.last().text, QStringLiteral("You don't have access.\r\nRequired permission: Bank.") + permissionName);
+    QCOMPARE(answers.last().text,
+             QStringLiteral("You don't have access.\r\nRequired permission: Bank.") + permissionName);
     QCOMPARE(accountCount(), 4);
     QCOMPARE(stored(QStringLiteral("1020"), QStringLiteral("nama")), QStringLiteral("Checking Account"));
 }

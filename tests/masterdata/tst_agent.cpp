@@ -126,11 +126,12 @@ void TestAgent::search_data()
     QTest::addColumn<QStringList>("codes");
 
     QTest::newRow("empty: all") << QString()
-                                << QStringList{QStringLiteral("AG1"), QStringLiteral("ag2"), QStringLiteral("X3")};
-    QTest::newRow("lower filter, code") << QStringLiteral("ag") << QStringList{QStringLiteral("AG1"), QStringLiteral("ag2")};
-    QTest::newRow("lower filter, name") << QStringLiteral("made") << QStringList{QStringLiteral("X3")};
-    QTest::newRow("upper-case filter finds nothing") << QStringLiteral("AG") << QStringList{};
-    QTest::newRow("percent matched as typed") << QStringLiteral("a%1") << QStringList{};
+                                << QStringList {QStringLiteral("AG1"), QStringLiteral("ag2"), QStringLiteral("X3")};
+    QTest::newRow("lower filter, code") << QStringLiteral("ag")
+                                        << QStringList {QStringLiteral("AG1"), QStringLiteral("ag2")};
+    QTest::newRow("lower filter, name") << QStringLiteral("made") << QStringList {QStringLiteral("X3")};
+    QTest::newRow("upper-case filter finds nothing") << QStringLiteral("AG") << QStringList {};
+    QTest::newRow("percent matched as typed") << QStringLiteral("a%1") << QStringList {};
 }
 
 void TestAgent::search()
@@ -206,8 +207,9 @@ void TestAgent::migration()
 
 void TestAgent::permissions()
 {
-    ContactChecks::permissionsInKeyOrder(m_business, {QStringLiteral("Insert agent"), QStringLiteral("Update agent"),
-                                                      QStringLiteral("Delete agent")});
+    ContactChecks::permissionsInKeyOrder(m_business,
+                                         {QStringLiteral("Insert agent"), QStringLiteral("Update agent"),
+                                          QStringLiteral("Delete agent")});
 }
 
 QTEST_MAIN(TestAgent)

@@ -35,12 +35,12 @@ ContactScreens::Kind agents()
     ContactScreens::Kind kind;
     kind.table = QStringLiteral("agent");
     kind.business = QStringLiteral("Agent");
-    kind.permissions = QStringList{QStringLiteral("Insert agent"), QStringLiteral("Update agent"),
-                                   QStringLiteral("Delete agent")};
+    kind.permissions =
+        QStringList {QStringLiteral("Insert agent"), QStringLiteral("Update agent"), QStringLiteral("Delete agent")};
     kind.mapper = PosMapperRegistry::instance()->getAgent();
     kind.newTab = [] { return new TabAgent; };
     kind.extraColumn = QStringLiteral("commision_perc");
-    kind.extraValues = QStringList{QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("5")};
+    kind.extraValues = QStringList {QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("5")};
     return kind;
 }
 
@@ -119,9 +119,10 @@ void TestAgentScreens::addAgent_data()
     QTest::addColumn<AgentForm>("typed");
     QTest::addColumn<QString>("messages"); // empty: stored
 
-    const AgentForm putu{{QStringLiteral("AG4"), QStringLiteral("Putu"), QStringLiteral("Sanur"), QStringLiteral("0364"),
-                          QStringLiteral("PUTU@Example.Com"), QStringLiteral("Commisions and Fees Expense")},
-                         QStringLiteral("12.5")};
+    const AgentForm putu {{QStringLiteral("AG4"), QStringLiteral("Putu"), QStringLiteral("Sanur"),
+                           QStringLiteral("0364"), QStringLiteral("PUTU@Example.Com"),
+                           QStringLiteral("Commisions and Fees Expense")},
+                          QStringLiteral("12.5")};
     QTest::newRow("valid, with account") << putu << QString();
     AgentForm plain = putu;
     plain.contact.email.clear();
@@ -135,9 +136,10 @@ void TestAgentScreens::addAgent_data()
     longDomain.contact.email = QStringLiteral("putu@sanur.restaurant");
     QTest::newRow("e-mail with a long top-level domain") << longDomain << QString();
 
-    QTest::newRow("everything empty")
-        << AgentForm{} << QStringLiteral("Enter the agent code\r\nEnter the agent name\r\nEnter the address\r\n"
-                                         "Enter the telp no\r\n");
+    QTest::newRow("everything empty") << AgentForm {}
+                                      << QStringLiteral(
+                                             "Enter the agent code\r\nEnter the agent name\r\nEnter the address\r\n"
+                                             "Enter the telp no\r\n");
     AgentForm taken = putu;
     taken.contact.kode = QStringLiteral("AG2");
     QTest::newRow("code of another agent in other case")

@@ -93,7 +93,8 @@ std::unique_ptr<EntityDataPerusahaan> TestCompanyProfile::newProfile()
 
 int TestCompanyProfile::logoRows()
 {
-    return TestDatabase::scalar(QStringLiteral("select count(*) from images where image_name = 'company_logo'")).toInt();
+    return TestDatabase::scalar(QStringLiteral("select count(*) from images where image_name = 'company_logo'"))
+        .toInt();
 }
 
 void TestCompanyProfile::registered()
@@ -225,7 +226,8 @@ void TestCompanyProfile::firstOfSeveralRowsIsTheProfile()
         profile->setNamaPerusahaan(name);
         QVERIFY(m_business->updateData(profile.get()));
     }
-    const QString first = TestDatabase::scalar(QStringLiteral("select nama_perusahaan from data_perusahaan")).toString();
+    const QString first =
+        TestDatabase::scalar(QStringLiteral("select nama_perusahaan from data_perusahaan")).toString();
     std::unique_ptr<EntityDataPerusahaan> loaded(m_business->getData());
     QVERIFY(loaded);
     QCOMPARE(loaded->getNamaPerusahaan(), first);

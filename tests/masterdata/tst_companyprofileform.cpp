@@ -49,8 +49,7 @@ private slots:
 
 private:
     static void launch();
-    static QString writePng(const QTemporaryDir &dir, const QString &name, const QColor &color, int width,
-                            int height);
+    static QString writePng(const QTemporaryDir &dir, const QString &name, const QColor &color, int width, int height);
     static void type(QDialog *form, const QString &nama, const QString &alamat, const QString &phone);
     static FormDriver::Step pickFile(const QString &path);
     static void storeProfile(const QByteArray &logo);
@@ -89,8 +88,8 @@ void TestCompanyProfileForm::launch()
     launcher();
 }
 
-QString TestCompanyProfileForm::writePng(const QTemporaryDir &dir, const QString &name, const QColor &color,
-                                         int width, int height)
+QString TestCompanyProfileForm::writePng(const QTemporaryDir &dir, const QString &name, const QColor &color, int width,
+                                         int height)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(color);
@@ -173,7 +172,7 @@ void TestCompanyProfileForm::firstSaveInsertsTheProfile()
 
     QCOMPARE(driver.formsHandled(), 1);
     QCOMPARE(driver.formsLeftOpen(), 0);
-    QCOMPARE(shownOnOpen, (QStringList{QStringLiteral("Company Profile"), QString(), QString()}));
+    QCOMPARE(shownOnOpen, (QStringList {QStringLiteral("Company Profile"), QString(), QString()}));
     QCOMPARE(answers.count(), 0);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from data_perusahaan")).toInt(), 1);
     QCOMPARE(storedField(QStringLiteral("nama_perusahaan")), QStringLiteral("Warung 'Kita'"));
@@ -203,8 +202,7 @@ void TestCompanyProfileForm::validation()
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Critical);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
-    QCOMPARE(answers.last().text,
-             QStringLiteral("Enter company name\r\nEnter company address\r\nEnter phone no\r\n"));
+    QCOMPARE(answers.last().text, QStringLiteral("Enter company name\r\nEnter company address\r\nEnter phone no\r\n"));
     QCOMPARE(storedField(QStringLiteral("nama_perusahaan")), QStringLiteral("VelkApp"));
 }
 
@@ -331,7 +329,7 @@ void TestCompanyProfileForm::failedSaveKeepsFormOpen()
     launch();
 
     QVERIFY(stayedOpen);
-    QCOMPARE(kept, (QStringList{QStringLiteral("Warung Baru"), phone, QStringLiteral("Jakarta")}));
+    QCOMPARE(kept, (QStringList {QStringLiteral("Warung Baru"), phone, QStringLiteral("Jakarta")}));
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Critical);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));

@@ -139,13 +139,13 @@ void TestEmployees::findAllUsesFilterAsGiven_data()
 
     const QStringList all = {QStringLiteral("w2"), QStringLiteral("w1"), QStringLiteral("K9")};
     QTest::newRow("empty: all by id") << QString() << all;
-    QTest::newRow("code") << QStringLiteral("w1") << QStringList{QStringLiteral("w1")};
-    QTest::newRow("code in capitals finds nothing") << QStringLiteral("W1") << QStringList{};
-    QTest::newRow("name, lower case") << QStringLiteral("putra") << QStringList{QStringLiteral("w1")};
-    QTest::newRow("name, capitals find nothing") << QStringLiteral("Putra") << QStringList{};
-    QTest::newRow("code or name") << QStringLiteral("k") << QStringList{QStringLiteral("K9")};
-    QTest::newRow("underscore matched as typed") << QStringLiteral("w_") << QStringList{};
-    QTest::newRow("percent matched as typed") << QStringLiteral("a%a") << QStringList{};
+    QTest::newRow("code") << QStringLiteral("w1") << QStringList {QStringLiteral("w1")};
+    QTest::newRow("code in capitals finds nothing") << QStringLiteral("W1") << QStringList {};
+    QTest::newRow("name, lower case") << QStringLiteral("putra") << QStringList {QStringLiteral("w1")};
+    QTest::newRow("name, capitals find nothing") << QStringLiteral("Putra") << QStringList {};
+    QTest::newRow("code or name") << QStringLiteral("k") << QStringList {QStringLiteral("K9")};
+    QTest::newRow("underscore matched as typed") << QStringLiteral("w_") << QStringList {};
+    QTest::newRow("percent matched as typed") << QStringLiteral("a%a") << QStringList {};
 }
 
 void TestEmployees::findAllUsesFilterAsGiven()
@@ -187,8 +187,9 @@ void TestEmployees::permissions()
     for (const EntityPermission *permission : *list)
         shown << QString::number(permission->getPermissionKey()) + QLatin1Char(' ') + permission->getPermissionName();
     qDeleteAll(*list);
-    QCOMPARE(shown, (QStringList{QStringLiteral("0 Insert Employee"), QStringLiteral("1 Update Employee"),
-                                 QStringLiteral("2 Delete Employee")}));
+    QCOMPARE(shown,
+             (QStringList {QStringLiteral("0 Insert Employee"), QStringLiteral("1 Update Employee"),
+                           QStringLiteral("2 Delete Employee")}));
 }
 
 void TestEmployees::migration()
@@ -201,7 +202,8 @@ void TestEmployees::migration()
     QVERIFY2(migration->up(), qPrintable(migration->getError()));
 
     QVERIFY(TestDatabase::exec(QStringLiteral("alter table employee alter column kode type varchar(40)")));
-    QVERIFY(TestDatabase::exec(QStringLiteral("update employee set kode = 'a-code-of-thirty-characters-x' where kode = 'w2'")));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update employee set kode = 'a-code-of-thirty-characters-x' where kode = 'w2'")));
     QVERIFY(!migration->up());
     QVERIFY(migration->getError().contains(QStringLiteral("ALTER TABLE employee ALTER COLUMN kode TYPE varchar(20)")));
     qDeleteAll(migrations);

@@ -34,8 +34,8 @@ struct EmployeeForm
     QString email;
 };
 
-const EmployeeForm Sari{QStringLiteral("w3"), QStringLiteral("Sari Dewi"), QStringLiteral("Jl. Mawar 9\nUbud"),
-                        QStringLiteral("0812 3456"), QStringLiteral("sari@resto.co.id")};
+const EmployeeForm Sari {QStringLiteral("w3"), QStringLiteral("Sari Dewi"), QStringLiteral("Jl. Mawar 9\nUbud"),
+                         QStringLiteral("0812 3456"), QStringLiteral("sari@resto.co.id")};
 
 }
 Q_DECLARE_METATYPE(EmployeeForm)
@@ -90,11 +90,10 @@ void TestEmployeeScreens::init()
     QVERIFY(PosMapperRegistry::instance()->getEmployee()->createTable(1));
     m_admin = SecurityFixture::group(QStringLiteral("Admin"));
     m_adminUser = SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("rahasia"), m_admin);
-    QVERIFY(TestDatabase::exec(QStringLiteral(
-        "insert into employee (kode, nama, alamat, telp, email, version) values "
-        "('w1', 'Wayan', 'Jl. A', '0361 1', 'wayan@resto.id', 1), "
-        "('w2', 'Made Ayu', 'Jl. B', '0361 2', '', 1), "
-        "('k1', 'Ketut', 'Jl. C', '0361 3', 'KETUT@RESTO.ID', 1)")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into employee (kode, nama, alamat, telp, email, version) values "
+                                              "('w1', 'Wayan', 'Jl. A', '0361 1', 'wayan@resto.id', 1), "
+                                              "('w2', 'Made Ayu', 'Jl. B', '0361 2', '', 1), "
+                                              "('k1', 'Ketut', 'Jl. C', '0361 3', 'KETUT@RESTO.ID', 1)")));
 }
 
 void TestEmployeeScreens::cleanup()
@@ -160,11 +159,12 @@ void TestEmployeeScreens::listAndSearch_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("codes");
 
-    QTest::newRow("empty lists all by id") << QString()
-                                           << QStringList{QStringLiteral("w1"), QStringLiteral("w2"), QStringLiteral("k1")};
-    QTest::newRow("name in capitals") << QStringLiteral("AYU") << QStringList{QStringLiteral("w2")};
-    QTest::newRow("code in capitals") << QStringLiteral("W") << QStringList{QStringLiteral("w1"), QStringLiteral("w2")};
-    QTest::newRow("nothing") << QStringLiteral("zz") << QStringList{};
+    QTest::newRow("empty lists all by id")
+        << QString() << QStringList {QStringLiteral("w1"), QStringLiteral("w2"), QStringLiteral("k1")};
+    QTest::newRow("name in capitals") << QStringLiteral("AYU") << QStringList {QStringLiteral("w2")};
+    QTest::newRow("code in capitals") << QStringLiteral("W")
+                                      << QStringList {QStringLiteral("w1"), QStringLiteral("w2")};
+    QTest::newRow("nothing") << QStringLiteral("zz") << QStringList {};
 }
 
 void TestEmployeeScreens::listAndSearch()
@@ -175,8 +175,8 @@ void TestEmployeeScreens::listAndSearch()
     openTab();
     QCOMPARE(m_tab->windowTitle(), QStringLiteral("Employees"));
     QCOMPARE(countText(), QStringLiteral("3 Items"));
-    QCOMPARE(Form::column(table(), 3), (QStringList{QStringLiteral("0361 1"), QStringLiteral("0361 2"),
-                                                    QStringLiteral("0361 3")}));
+    QCOMPARE(Form::column(table(), 3),
+             (QStringList {QStringLiteral("0361 1"), QStringLiteral("0361 2"), QStringLiteral("0361 3")}));
     QCOMPARE(Form::column(table(), 4).at(0), QStringLiteral("wayan@resto.id"));
 
     MessageBoxAnswers answers;
@@ -216,9 +216,9 @@ void TestEmployeeScreens::addEmployee_data()
     QTest::newRow("code of another in capitals")
         << taken << QStringLiteral("This employee code is already in use, please enter another code\r\n");
     const QString badEmail = QStringLiteral("Enter the valid email address\r\n");
-    for (const QString &email : {QStringLiteral("sari@resto.c"), QStringLiteral("sari@resto.c0m"),
-                                 QStringLiteral(" sari@resto.id"), QStringLiteral("sari@resto.id "),
-                                 QStringLiteral("sari.resto.id"), QStringLiteral("sari@@resto.id")}) {
+    for (const QString &email :
+         {QStringLiteral("sari@resto.c"), QStringLiteral("sari@resto.c0m"), QStringLiteral(" sari@resto.id"),
+          QStringLiteral("sari@resto.id "), QStringLiteral("sari.resto.id"), QStringLiteral("sari@@resto.id")}) {
         EmployeeForm wrong = Sari;
         wrong.email = email;
         QTest::newRow(qPrintable(QStringLiteral("e-mail '%1'").arg(email))) << wrong << badEmail;
@@ -253,7 +253,7 @@ void TestEmployeeScreens::addEmployee()
     QCOMPARE(shownId, QString());
     if (!messages.isEmpty()) {
         QVERIFY(stayedOpen);
-        QCOMPARE(kept, (QStringList{typed.kode, typed.email}));
+        QCOMPARE(kept, (QStringList {typed.kode, typed.email}));
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().icon, QMessageBox::Critical);
         QCOMPARE(answers.last().title, QStringLiteral("Error"));
@@ -295,7 +295,7 @@ void TestEmployeeScreens::failedInsertKeepsFormOpen()
     Form::shortcut(table(), Qt::Key_F12);
 
     QVERIFY(stayedOpen);
-    QCOMPARE(kept, (QStringList{Sari.kode, tooLong.telp, Sari.alamat}));
+    QCOMPARE(kept, (QStringList {Sari.kode, tooLong.telp, Sari.alamat}));
     QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Information);
@@ -311,8 +311,8 @@ void TestEmployeeScreens::editEmployee_data()
 
     QTest::newRow("keeps its own code") << QStringLiteral("w2") << QString();
     QTest::newRow("free code") << QStringLiteral("w9") << QString();
-    QTest::newRow("another's code") << QStringLiteral("k1")
-                                    << QStringLiteral("This employee code is already in use, please enter another code\r\n");
+    QTest::newRow("another's code") << QStringLiteral(
+        "k1") << QStringLiteral("This employee code is already in use, please enter another code\r\n");
 }
 
 void TestEmployeeScreens::editEmployee()
@@ -340,9 +340,11 @@ void TestEmployeeScreens::editEmployee()
     QVERIFY(Form::waitForClicks());
 
     QCOMPARE(driver.formsHandled(), 1);
-    const QString id = TestDatabase::scalar(QStringLiteral("select id from employee where nama = 'Made Ayu'")).toString();
-    QCOMPARE(shownOnOpen, (QStringList{id, QStringLiteral("w2"), QStringLiteral("Made Ayu"), QStringLiteral("Jl. B"),
-                                       QStringLiteral("0361 2"), QString()}));
+    const QString id =
+        TestDatabase::scalar(QStringLiteral("select id from employee where nama = 'Made Ayu'")).toString();
+    QCOMPARE(shownOnOpen,
+             (QStringList {id, QStringLiteral("w2"), QStringLiteral("Made Ayu"), QStringLiteral("Jl. B"),
+                           QStringLiteral("0361 2"), QString()}));
     if (!messages.isEmpty()) {
         QCOMPARE(driver.formsLeftOpen(), 1);
         QCOMPARE(answers.count(), 1);
@@ -405,8 +407,9 @@ void TestEmployeeScreens::deleteAsksForEachAndReloadsOnce()
         asked << box.text;
     }
     asked.sort();
-    QCOMPARE(asked, (QStringList{QStringLiteral("Are you sure you want to delete this employee: Ketut ?"),
-                                 QStringLiteral("Are you sure you want to delete this employee: Wayan ?")}));
+    QCOMPARE(asked,
+             (QStringList {QStringLiteral("Are you sure you want to delete this employee: Ketut ?"),
+                           QStringLiteral("Are you sure you want to delete this employee: Wayan ?")}));
     QCOMPARE(employeeCount(), 2);
     QCOMPARE(countText(), QStringLiteral("2 Items"));
 }
@@ -421,11 +424,12 @@ void TestEmployeeScreens::accessChecked_data()
 
     QTest::newRow("NONE: add") << int(EntityAccess::NONE) << 0 << false << false << QStringLiteral("Insert Employee");
     QTest::newRow("NONE: edit") << int(EntityAccess::NONE) << 1 << false << false << QStringLiteral("Update Employee");
-    QTest::newRow("NONE: delete") << int(EntityAccess::NONE) << 2 << false << false << QStringLiteral("Delete Employee");
-    QTest::newRow("OWNER: edit another's") << int(EntityAccess::OWNER) << 1 << false << false
-                                           << QStringLiteral("Update Employee");
-    QTest::newRow("OWNER: delete another's") << int(EntityAccess::OWNER) << 2 << false << false
-                                             << QStringLiteral("Delete Employee");
+    QTest::newRow("NONE: delete") << int(EntityAccess::NONE) << 2 << false << false
+                                  << QStringLiteral("Delete Employee");
+    QTest::newRow("OWNER: edit another's")
+        << int(EntityAccess::OWNER) << 1 << false << false << QStringLiteral("Update Employee");
+    QTest::newRow("OWNER: delete another's")
+        << int(EntityAccess::OWNER) << 2 << false << false << QStringLiteral("Delete Employee");
     QTest::newRow("OWNER: edit own") << int(EntityAccess::OWNER) << 1 << true << true << QString();
     QTest::newRow("OWNER: delete own") << int(EntityAccess::OWNER) << 2 << true << true << QString();
 }
@@ -438,7 +442,8 @@ void TestEmployeeScreens::accessChecked()
     QFETCH(bool, allowed);
     QFETCH(QString, permissionName);
     if (ownRecord)
-        QVERIFY(TestDatabase::exec(QStringLiteral("update employee set createdBy = %1 where kode = 'w1'").arg(m_adminUser)));
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("update employee set createdBy = %1 where kode = 'w1'").arg(m_adminUser)));
     loginWithGrant(grant);
     openTab();
     Form::selectRows(table(), {QStringLiteral("w1")});

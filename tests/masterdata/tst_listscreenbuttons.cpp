@@ -54,7 +54,8 @@ QList<ListScreen::Screen> screens()
     members.open = open("TabMember");
     members.filter = QStringLiteral("Budi");
     members.filtered = 1;
-    members.storeRow = person.arg(QStringLiteral("member"), QStringLiteral("discount_percentage, "), QStringLiteral("0,"));
+    members.storeRow =
+        person.arg(QStringLiteral("member"), QStringLiteral("discount_percentage, "), QStringLiteral("0,"));
     members.actions = all;
     list << members;
 
@@ -107,8 +108,9 @@ void TestListScreenButtons::init()
 {
     PosMapperRegistry *r = PosMapperRegistry::instance();
     QVERIFY(TestDatabase::createFresh());
-    const QList<HYXDataMapper *> mappers = {r->getBank(),     r->getMember(),   r->getAgent(),
-                                            r->getEmployee(), r->getSupplier(), KovarMapperRegistry::instance()->getMeja()};
+    const QList<HYXDataMapper *> mappers = {r->getBank(),     r->getMember(),
+                                            r->getAgent(),    r->getEmployee(),
+                                            r->getSupplier(), KovarMapperRegistry::instance()->getMeja()};
     QVERIFY(SecurityFixture::createTables(mappers));
     QVERIFY(TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
                                               "('1010', 'Cash on Hand', 1, true, 1), "
@@ -118,8 +120,8 @@ void TestListScreenButtons::init()
     const QString people = QStringLiteral("insert into %1 (kode, nama, alamat, telp, email, %2version) values "
                                           "('P1', 'Ani Wijaya', 'Jl. 1', '021', '', %3 1), "
                                           "('P2', 'Budi Santoso', 'Jl. 2', '022', '', %3 1)");
-    QVERIFY(TestDatabase::exec(people.arg(QStringLiteral("member"), QStringLiteral("discount_percentage, "),
-                                          QStringLiteral("0,"))));
+    QVERIFY(TestDatabase::exec(
+        people.arg(QStringLiteral("member"), QStringLiteral("discount_percentage, "), QStringLiteral("0,"))));
     QVERIFY(TestDatabase::exec(
         people.arg(QStringLiteral("agent"), QStringLiteral("commision_perc, "), QStringLiteral("0,"))));
     QVERIFY(TestDatabase::exec(people.arg(QStringLiteral("employee"), QString(), QString())));

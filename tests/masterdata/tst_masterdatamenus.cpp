@@ -68,12 +68,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("accounts") << "actionBank" << "TabBank";
-        QTest::newRow("tables") << "actionMeja" << "TabMeja";
-        QTest::newRow("suppliers") << "actionSupplier" << "TabSupplier";
-        QTest::newRow("members") << "actionMember" << "TabMember";
-        QTest::newRow("agents") << "actionAgent" << "TabAgent";
-        QTest::newRow("employees") << "actionKaryawan" << "TabEmployee";
+        QTest::newRow("accounts") << "actionBank"
+                                  << "TabBank";
+        QTest::newRow("tables") << "actionMeja"
+                                << "TabMeja";
+        QTest::newRow("suppliers") << "actionSupplier"
+                                   << "TabSupplier";
+        QTest::newRow("members") << "actionMember"
+                                 << "TabMember";
+        QTest::newRow("agents") << "actionAgent"
+                                << "TabAgent";
+        QTest::newRow("employees") << "actionKaryawan"
+                                   << "TabEmployee";
     }
 
     void menuOpensScreen()
@@ -109,7 +115,7 @@ private Q_SLOTS:
             m_window->on_callMainWindowCmd(QStringLiteral("companyprofile"));
         else
             m_window->findChild<QAction *>(QStringLiteral("actionPerusahaan"))->trigger();
-        QCOMPARE(driver.formsSeen(), QStringList{QStringLiteral("DialogDataPerusahaan")});
+        QCOMPARE(driver.formsSeen(), QStringList {QStringLiteral("DialogDataPerusahaan")});
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(m_boxes->count(), 0);
     }

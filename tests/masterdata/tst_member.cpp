@@ -116,12 +116,13 @@ void TestMember::search_data()
     QTest::addColumn<QStringList>("codes");
 
     QTest::newRow("empty: all by id") << QString()
-                                      << QStringList{QStringLiteral("M01"), QStringLiteral("x2"), QStringLiteral("M03")};
-    QTest::newRow("lower filter, code in capitals") << QStringLiteral("m0")
-                                                    << QStringList{QStringLiteral("M01"), QStringLiteral("M03")};
-    QTest::newRow("lower filter, name") << QStringLiteral("budi") << QStringList{QStringLiteral("x2")};
-    QTest::newRow("upper-case filter finds nothing") << QStringLiteral("M0") << QStringList{};
-    QTest::newRow("underscore matched as typed") << QStringLiteral("m_3") << QStringList{};
+                                      << QStringList {QStringLiteral("M01"), QStringLiteral("x2"),
+                                                      QStringLiteral("M03")};
+    QTest::newRow("lower filter, code in capitals")
+        << QStringLiteral("m0") << QStringList {QStringLiteral("M01"), QStringLiteral("M03")};
+    QTest::newRow("lower filter, name") << QStringLiteral("budi") << QStringList {QStringLiteral("x2")};
+    QTest::newRow("upper-case filter finds nothing") << QStringLiteral("M0") << QStringList {};
+    QTest::newRow("underscore matched as typed") << QStringLiteral("m_3") << QStringList {};
 }
 
 void TestMember::search()
@@ -166,7 +167,8 @@ void TestMember::roundTrip()
     member.setDiscountPercentage(discount);
     QVERIFY2(m_business->insert(&member), qPrintable(m_business->errorString()));
 
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select expired_date is null from member")).toBool(), expired.isNull());
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select expired_date is null from member")).toBool(),
+             expired.isNull());
     std::unique_ptr<EntityMember> loaded(static_cast<EntityMember *>(m_business->find(member.getId())));
     QVERIFY(loaded);
     QCOMPARE(loaded->getKode(), QStringLiteral("M01"));
@@ -226,14 +228,16 @@ void TestMember::migrationOnCurrentTable()
     QVERIFY2(migrations.first()->up(), qPrintable(migrations.first()->getError()));
     QVERIFY(TestDatabase::exec(QStringLiteral("drop table member")));
     QVERIFY(!migrations.first()->up());
-    QVERIFY(migrations.first()->getError().contains(QStringLiteral("ALTER TABLE member ALTER COLUMN kode TYPE varchar(20)")));
+    QVERIFY(migrations.first()->getError().contains(
+        QStringLiteral("ALTER TABLE member ALTER COLUMN kode TYPE varchar(20)")));
     qDeleteAll(migrations);
 }
 
 void TestMember::permissions()
 {
-    ContactChecks::permissionsInKeyOrder(m_business, {QStringLiteral("Insert member"), QStringLiteral("Update member"),
-                                                      QStringLiteral("Delete member")});
+    ContactChecks::permissionsInKeyOrder(m_business,
+                                         {QStringLiteral("Insert member"), QStringLiteral("Update member"),
+                                          QStringLiteral("Delete member")});
 }
 
 QTEST_MAIN(TestMember)

@@ -153,12 +153,12 @@ void TestMemberScreens::listAndSearch_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("codes");
 
-    QTest::newRow("empty lists all by id") << QString()
-                                           << QStringList{QStringLiteral("M01"), QStringLiteral("m02"),
-                                                          QStringLiteral("X03")};
-    QTest::newRow("code in capitals") << QStringLiteral("M0") << QStringList{QStringLiteral("M01"), QStringLiteral("m02")};
-    QTest::newRow("part of a name") << QStringLiteral("aMIn") << QStringList{QStringLiteral("X03")};
-    QTest::newRow("nothing") << QStringLiteral("zz") << QStringList{};
+    QTest::newRow("empty lists all by id")
+        << QString() << QStringList {QStringLiteral("M01"), QStringLiteral("m02"), QStringLiteral("X03")};
+    QTest::newRow("code in capitals") << QStringLiteral("M0")
+                                      << QStringList {QStringLiteral("M01"), QStringLiteral("m02")};
+    QTest::newRow("part of a name") << QStringLiteral("aMIn") << QStringList {QStringLiteral("X03")};
+    QTest::newRow("nothing") << QStringLiteral("zz") << QStringList {};
 }
 
 void TestMemberScreens::listAndSearch()
@@ -188,8 +188,12 @@ void TestMemberScreens::addMember_data()
     QTest::addColumn<MemberForm>("typed");
     QTest::addColumn<QString>("messages"); // empty: stored
 
-    const MemberForm dewi{QStringLiteral("M04"), QStringLiteral("Dewi"), QStringLiteral("Jl. Anggrek 4"),
-                          QStringLiteral("0214"), QStringLiteral("Dewi.L@Example.CO.ID"), QStringLiteral("7.5")};
+    const MemberForm dewi {QStringLiteral("M04"),
+                           QStringLiteral("Dewi"),
+                           QStringLiteral("Jl. Anggrek 4"),
+                           QStringLiteral("0214"),
+                           QStringLiteral("Dewi.L@Example.CO.ID"),
+                           QStringLiteral("7.5")};
     QTest::newRow("valid") << dewi << QString();
     MemberForm noEmail = dewi;
     noEmail.email.clear();
@@ -215,16 +219,17 @@ void TestMemberScreens::addMember_data()
             << bad << QStringLiteral("Enter the discount between 0-100\r\n");
     }
 
-    QTest::newRow("everything empty")
-        << MemberForm{} << QStringLiteral("Enter the member code\r\nEnter the member name\r\nEnter the address\r\n"
-                                          "enter the telp no.\r\n");
+    QTest::newRow("everything empty") << MemberForm {}
+                                      << QStringLiteral(
+                                             "Enter the member code\r\nEnter the member name\r\nEnter the address\r\n"
+                                             "enter the telp no.\r\n");
     MemberForm taken = dewi;
     taken.kode = QStringLiteral("M02");
     QTest::newRow("code of another member in other case")
         << taken << QStringLiteral("This member code is already used please use another code\r\n");
     const QStringList badEmails = {QStringLiteral("dewi@example"), QStringLiteral("dewi@example.c"),
-                                   QStringLiteral("dewi@example.c0m"),
-                                   QStringLiteral(" dewi@example.com"), QStringLiteral("dewi example.com")};
+                                   QStringLiteral("dewi@example.c0m"), QStringLiteral(" dewi@example.com"),
+                                   QStringLiteral("dewi example.com")};
     for (const QString &email : badEmails) {
         MemberForm bad = dewi;
         bad.email = email;
@@ -259,7 +264,7 @@ void TestMemberScreens::addMember()
     QCOMPARE(startDate, QDate::currentDate().addYears(1));
     if (!messages.isEmpty()) {
         QVERIFY(stayedOpen);
-        QCOMPARE(kept, (QStringList{typed.kode, typed.nama}));
+        QCOMPARE(kept, (QStringList {typed.kode, typed.nama}));
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().icon, QMessageBox::Critical);
         QCOMPARE(answers.last().title, QStringLiteral("Error"));
@@ -273,7 +278,8 @@ void TestMemberScreens::addMember()
     QCOMPARE(stored(typed.kode, QStringLiteral("nama")), typed.nama);
     QCOMPARE(stored(typed.kode, QStringLiteral("alamat")), typed.alamat);
     QCOMPARE(stored(typed.kode, QStringLiteral("email")), typed.email);
-    QCOMPARE(stored(typed.kode, QStringLiteral("expired_date")), QDate::currentDate().addYears(1).toString(Qt::ISODate));
+    QCOMPARE(stored(typed.kode, QStringLiteral("expired_date")),
+             QDate::currentDate().addYears(1).toString(Qt::ISODate));
     const double discount = typed.discount.isEmpty() ? 0.0 : typed.discount.toDouble();
     QCOMPARE(stored(typed.kode, QStringLiteral("discount_percentage")).toDouble(), discount);
     QCOMPARE(stored(typed.kode, QStringLiteral("createdBy")).toInt(), admin);
@@ -318,9 +324,9 @@ void TestMemberScreens::editMember()
     Form::shortcut(table(), Qt::Key_F2);
 
     QCOMPARE(driver.formsHandled(), 1);
-    QCOMPARE(shown, (QStringList{QString::number(id), QStringLiteral("M01"),
-                                 QStringLiteral("Ani Wijaya"), QStringLiteral("Jl. Mawar 1"),
-                                 QStringLiteral("ani@example.com"), QStringLiteral("10")}));
+    QCOMPARE(shown,
+             (QStringList {QString::number(id), QStringLiteral("M01"), QStringLiteral("Ani Wijaya"),
+                           QStringLiteral("Jl. Mawar 1"), QStringLiteral("ani@example.com"), QStringLiteral("10")}));
     QCOMPARE(shownDate, QDate(2030, 1, 31));
     if (!messages.isEmpty()) {
         QCOMPARE(driver.formsLeftOpen(), 1);
@@ -371,7 +377,8 @@ void TestMemberScreens::editKeepsExpiry()
     QCOMPARE(answers.count(), 0);
     QCOMPARE(shown, expected);
     QCOMPARE(stored(kode, QStringLiteral("nama")), QStringLiteral("Renamed"));
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select expired_date from member where kode = '%1'").arg(kode)).toDate(),
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select expired_date from member where kode = '%1'").arg(kode))
+                 .toDate(),
              expiry);
 }
 
@@ -462,8 +469,9 @@ void TestMemberScreens::accessRefused()
     answers.queue(QMessageBox::Yes);
     FormDriver driver;
     driver.onNextForm([&](QDialog *form) {
-        fill(form, MemberForm{QStringLiteral("M05"), QStringLiteral("Eka"), QStringLiteral("Jl. 5"),
-                              QStringLiteral("0215"), QString(), QStringLiteral("1")});
+        fill(form,
+             MemberForm {QStringLiteral("M05"), QStringLiteral("Eka"), QStringLiteral("Jl. 5"), QStringLiteral("0215"),
+                         QString(), QStringLiteral("1")});
         Form::press(form, QDialogButtonBox::Ok);
     });
     const Qt::Key keys[] = {Qt::Key_F12, Qt::Key_F2, Qt::Key_Delete};

@@ -119,11 +119,11 @@ void TestRestaurantTables::findAllMatchesLowerCasedColumns_data()
 
     const QStringList all = {QStringLiteral("Bar seat"), QStringLiteral("Table 1"), QStringLiteral("Table 2")};
     QTest::newRow("empty: all by name") << QString() << all;
-    QTest::newRow("name, lower case") << QStringLiteral("table 1") << QStringList{QStringLiteral("Table 1")};
-    QTest::newRow("capitals find nothing") << QStringLiteral("Table") << QStringList{};
-    QTest::newRow("code") << QStringLiteral("b7") << QStringList{QStringLiteral("Bar seat")};
-    QTest::newRow("percent matched as typed") << QStringLiteral("%") << QStringList{};
-    QTest::newRow("underscore matched as typed") << QStringLiteral("table_2") << QStringList{};
+    QTest::newRow("name, lower case") << QStringLiteral("table 1") << QStringList {QStringLiteral("Table 1")};
+    QTest::newRow("capitals find nothing") << QStringLiteral("Table") << QStringList {};
+    QTest::newRow("code") << QStringLiteral("b7") << QStringList {QStringLiteral("Bar seat")};
+    QTest::newRow("percent matched as typed") << QStringLiteral("%") << QStringList {};
+    QTest::newRow("underscore matched as typed") << QStringLiteral("table_2") << QStringList {};
 }
 
 void TestRestaurantTables::findAllMatchesLowerCasedColumns()
@@ -167,7 +167,8 @@ void TestRestaurantTables::tableInUseCannotBeRemoved()
 {
     QVERIFY(TestDatabase::exec(QStringLiteral("create table dine_order (id serial primary key, "
                                               "meja_id integer references meja(id))")));
-    QVERIFY(TestDatabase::exec(QStringLiteral("insert into dine_order (meja_id) select id from meja where kode = 'm1'")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("insert into dine_order (meja_id) select id from meja where kode = 'm1'")));
     std::unique_ptr<EntityMeja> used(business()->findByCode(QStringLiteral("m1")));
     std::unique_ptr<EntityMeja> unused(business()->findByCode(QStringLiteral("m2")));
     QVERIFY(used && unused);
@@ -186,8 +187,9 @@ void TestRestaurantTables::permissions()
     for (const EntityPermission *permission : *list)
         shown << QString::number(permission->getPermissionKey()) + QLatin1Char(' ') + permission->getPermissionName();
     qDeleteAll(*list);
-    QCOMPARE(shown, (QStringList{QStringLiteral("0 Add table"), QStringLiteral("1 Update table"),
-                                 QStringLiteral("2 Delete table")}));
+    QCOMPARE(shown,
+             (QStringList {QStringLiteral("0 Add table"), QStringLiteral("1 Update table"),
+                           QStringLiteral("2 Delete table")}));
 }
 
 void TestRestaurantTables::migration()
@@ -201,7 +203,8 @@ void TestRestaurantTables::migration()
 
     // A database whose codes outgrew the new width keeps them and says why.
     QVERIFY(TestDatabase::exec(QStringLiteral("alter table meja alter column kode type varchar(40)")));
-    QVERIFY(TestDatabase::exec(QStringLiteral("update meja set kode = 'a-code-of-thirty-characters-x' where kode = 'm2'")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("update meja set kode = 'a-code-of-thirty-characters-x' where kode = 'm2'")));
     QVERIFY(!migration->up());
     QVERIFY(migration->getError().contains(QStringLiteral("ALTER TABLE meja ALTER COLUMN kode TYPE varchar(20)")));
     qDeleteAll(migrations);

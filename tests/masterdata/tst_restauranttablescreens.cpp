@@ -123,11 +123,11 @@ void TestRestaurantTableScreens::listAndSearch_data()
     QTest::addColumn<QStringList>("codes");
 
     QTest::newRow("empty lists all") << QString()
-                                     << QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("t3")};
+                                     << QStringList {QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("t3")};
     QTest::newRow("name in capitals") << QStringLiteral("TABLE")
-                                      << QStringList{QStringLiteral("m1"), QStringLiteral("m2")};
-    QTest::newRow("code in capitals") << QStringLiteral("T3") << QStringList{QStringLiteral("t3")};
-    QTest::newRow("nothing") << QStringLiteral("zz") << QStringList{};
+                                      << QStringList {QStringLiteral("m1"), QStringLiteral("m2")};
+    QTest::newRow("code in capitals") << QStringLiteral("T3") << QStringList {QStringLiteral("t3")};
+    QTest::newRow("nothing") << QStringLiteral("zz") << QStringList {};
 }
 
 void TestRestaurantTableScreens::listAndSearch()
@@ -238,7 +238,7 @@ void TestRestaurantTableScreens::failedInsertKeepsFormOpen()
     Form::shortcut(table(), Qt::Key_F12);
 
     QVERIFY(stayedOpen);
-    QCOMPARE(kept, (QStringList{longCode, QStringLiteral("Garden")}));
+    QCOMPARE(kept, (QStringList {longCode, QStringLiteral("Garden")}));
     QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Information);
@@ -281,8 +281,10 @@ void TestRestaurantTableScreens::editTable()
     Form::shortcut(table(), Qt::Key_F2);
 
     QCOMPARE(driver.formsHandled(), 1);
-    const QString id = TestDatabase::scalar(QStringLiteral("select id from meja where nama in ('Table 1', 'Window table')")).toString();
-    QCOMPARE(shownOnOpen, (QStringList{id, QStringLiteral("m1"), QStringLiteral("Table 1")}));
+    const QString id =
+        TestDatabase::scalar(QStringLiteral("select id from meja where nama in ('Table 1', 'Window table')"))
+            .toString();
+    QCOMPARE(shownOnOpen, (QStringList {id, QStringLiteral("m1"), QStringLiteral("Table 1")}));
     if (!messages.isEmpty()) {
         QCOMPARE(driver.formsLeftOpen(), 1);
         QCOMPARE(answers.count(), 1);
@@ -318,7 +320,7 @@ void TestRestaurantTableScreens::editSeveralOneAfterAnother()
     QCOMPARE(driver.formsHandled(), 2);
     QCOMPARE(driver.formsLeftOpen(), 0);
     opened.sort();
-    QCOMPARE(opened, (QStringList{QStringLiteral("m1"), QStringLiteral("t3")}));
+    QCOMPARE(opened, (QStringList {QStringLiteral("m1"), QStringLiteral("t3")}));
     QCOMPARE(storedName(QStringLiteral("m1")), QStringLiteral("m1 renamed"));
     QCOMPARE(storedName(QStringLiteral("t3")), QStringLiteral("t3 renamed"));
     QCOMPARE(answers.count(), 0);
@@ -407,7 +409,8 @@ void TestRestaurantTableScreens::tableInUseIsNotDeleted()
 {
     QVERIFY(TestDatabase::exec(QStringLiteral("create table dine_order (id serial primary key, "
                                               "meja_id integer references meja(id))")));
-    QVERIFY(TestDatabase::exec(QStringLiteral("insert into dine_order (meja_id) select id from meja where kode = 'm2'")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("insert into dine_order (meja_id) select id from meja where kode = 'm2'")));
     loginWithGrant(EntityAccess::ALL);
     openTab();
     Form::selectRows(table(), {QStringLiteral("m2")});
@@ -436,10 +439,10 @@ void TestRestaurantTableScreens::accessChecked_data()
     QTest::newRow("NONE: edit") << int(EntityAccess::NONE) << 1 << false << false << QStringLiteral("Update table");
     QTest::newRow("NONE: delete") << int(EntityAccess::NONE) << 2 << false << false << QStringLiteral("Delete table");
     QTest::newRow("OWNER: add") << int(EntityAccess::OWNER) << 0 << false << true << QString();
-    QTest::newRow("OWNER: edit another's") << int(EntityAccess::OWNER) << 1 << false << false
-                                           << QStringLiteral("Update table");
-    QTest::newRow("OWNER: delete another's") << int(EntityAccess::OWNER) << 2 << false << false
-                                             << QStringLiteral("Delete table");
+    QTest::newRow("OWNER: edit another's")
+        << int(EntityAccess::OWNER) << 1 << false << false << QStringLiteral("Update table");
+    QTest::newRow("OWNER: delete another's")
+        << int(EntityAccess::OWNER) << 2 << false << false << QStringLiteral("Delete table");
     QTest::newRow("OWNER: edit own") << int(EntityAccess::OWNER) << 1 << true << true << QString();
     QTest::newRow("OWNER: delete own") << int(EntityAccess::OWNER) << 2 << true << true << QString();
 }
@@ -452,7 +455,8 @@ void TestRestaurantTableScreens::accessChecked()
     QFETCH(bool, allowed);
     QFETCH(QString, permissionName);
     if (ownRecord)
-        QVERIFY(TestDatabase::exec(QStringLiteral("update meja set createdBy = %1 where kode = 'm1'").arg(m_adminUser)));
+        QVERIFY(
+            TestDatabase::exec(QStringLiteral("update meja set createdBy = %1 where kode = 'm1'").arg(m_adminUser)));
     loginWithGrant(grant);
     openTab();
     Form::selectRows(table(), {QStringLiteral("m1")});

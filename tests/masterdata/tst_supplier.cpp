@@ -131,13 +131,14 @@ void TestSupplier::search_data()
 
     // By name: Ketut, MADE Sudra, Wayan.
     QTest::newRow("empty: all") << QString()
-                                << QStringList{QStringLiteral("sup2"), QStringLiteral("X3"), QStringLiteral("SUP1")};
-    QTest::newRow("lower filter, code") << QStringLiteral("sup") << QStringList{QStringLiteral("sup2"), QStringLiteral("SUP1")};
-    QTest::newRow("lower filter, name") << QStringLiteral("made") << QStringList{QStringLiteral("X3")};
+                                << QStringList {QStringLiteral("sup2"), QStringLiteral("X3"), QStringLiteral("SUP1")};
+    QTest::newRow("lower filter, code") << QStringLiteral("sup")
+                                        << QStringList {QStringLiteral("sup2"), QStringLiteral("SUP1")};
+    QTest::newRow("lower filter, name") << QStringLiteral("made") << QStringList {QStringLiteral("X3")};
     QTest::newRow("upper-case filter finds any case")
-        << QStringLiteral("SUP") << QStringList{QStringLiteral("sup2"), QStringLiteral("SUP1")};
-    QTest::newRow("mixed-case filter, name") << QStringLiteral("kEtUt") << QStringList{QStringLiteral("sup2")};
-    QTest::newRow("percent matched as typed") << QStringLiteral("s%1") << QStringList{};
+        << QStringLiteral("SUP") << QStringList {QStringLiteral("sup2"), QStringLiteral("SUP1")};
+    QTest::newRow("mixed-case filter, name") << QStringLiteral("kEtUt") << QStringList {QStringLiteral("sup2")};
+    QTest::newRow("percent matched as typed") << QStringLiteral("s%1") << QStringList {};
 }
 
 // The list's search and the lookup box's search mean the same.
@@ -188,7 +189,8 @@ void TestSupplier::accountRoundTrip()
     }
     loaded->setNotes(QStringLiteral("Hotel Sari"));
     QVERIFY(m_business->update(loaded.get()));
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select notes from supplier")).toString(), QStringLiteral("Hotel Sari"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select notes from supplier")).toString(),
+             QStringLiteral("Hotel Sari"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select bank_id is null from supplier")).toBool(), !withAccount);
 }
 
@@ -213,11 +215,12 @@ void TestSupplier::lookupSearch_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("capitals find any case, by name") << QStringLiteral("ABC")
-                                                     << QStringList{QStringLiteral("Alpha"), QStringLiteral("Zulu")};
-    QTest::newRow("empty: all by name")
-        << QString() << QStringList{QStringLiteral("Alpha"), QStringLiteral("Mike"), QStringLiteral("Zulu")};
-    QTest::newRow("nothing") << QStringLiteral("qq") << QStringList{};
+    QTest::newRow("capitals find any case, by name")
+        << QStringLiteral("ABC") << QStringList {QStringLiteral("Alpha"), QStringLiteral("Zulu")};
+    QTest::newRow("empty: all by name") << QString()
+                                        << QStringList {QStringLiteral("Alpha"), QStringLiteral("Mike"),
+                                                        QStringLiteral("Zulu")};
+    QTest::newRow("nothing") << QStringLiteral("qq") << QStringList {};
 }
 
 void TestSupplier::lookupSearch()
@@ -261,8 +264,9 @@ void TestSupplier::migration()
 
 void TestSupplier::permissions()
 {
-    ContactChecks::permissionsInKeyOrder(m_business, {QStringLiteral("Insert supplier"), QStringLiteral("Update supplier"),
-                                                      QStringLiteral("Delete supplier")});
+    ContactChecks::permissionsInKeyOrder(m_business,
+                                         {QStringLiteral("Insert supplier"), QStringLiteral("Update supplier"),
+                                          QStringLiteral("Delete supplier")});
 }
 
 QTEST_MAIN(TestSupplier)

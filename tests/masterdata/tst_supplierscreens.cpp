@@ -26,8 +26,8 @@ ContactScreens::Kind suppliers()
     ContactScreens::Kind kind;
     kind.table = QStringLiteral("supplier");
     kind.business = QStringLiteral("Supplier");
-    kind.permissions = QStringList{QStringLiteral("Insert supplier"), QStringLiteral("Update supplier"),
-                                   QStringLiteral("Delete supplier")};
+    kind.permissions = QStringList {QStringLiteral("Insert supplier"), QStringLiteral("Update supplier"),
+                                    QStringLiteral("Delete supplier")};
     kind.mapper = PosMapperRegistry::instance()->getSupplier();
     kind.newTab = [] { return new TabSupplier; };
     return kind;
@@ -107,8 +107,12 @@ void TestSupplierScreens::addSupplier_data()
     QTest::addColumn<SupplierForm>("typed");
     QTest::addColumn<QString>("messages"); // empty: stored
 
-    const SupplierForm putu{QStringLiteral("AG4"), QStringLiteral("Putu"), QStringLiteral("Sanur"), QStringLiteral("0364"),
-                         QStringLiteral("PUTU@Example.Com"), QStringLiteral("Commisions and Fees Expense")};
+    const SupplierForm putu {QStringLiteral("AG4"),
+                             QStringLiteral("Putu"),
+                             QStringLiteral("Sanur"),
+                             QStringLiteral("0364"),
+                             QStringLiteral("PUTU@Example.Com"),
+                             QStringLiteral("Commisions and Fees Expense")};
     QTest::newRow("valid, with account") << putu << QString();
     SupplierForm plain = putu;
     plain.email.clear();
@@ -118,9 +122,9 @@ void TestSupplierScreens::addSupplier_data()
     longDomain.email = QStringLiteral("order@roastery.coffee");
     QTest::newRow("e-mail with a long top-level domain") << longDomain << QString();
 
-    QTest::newRow("everything empty")
-        << SupplierForm{} << QStringLiteral("Enter the supplier code\r\nEnter the supplier name\r\n"
-                                         "Enter the supplier address\r\nEnter the telp no\r\n");
+    QTest::newRow("everything empty") << SupplierForm {}
+                                      << QStringLiteral("Enter the supplier code\r\nEnter the supplier name\r\n"
+                                                        "Enter the supplier address\r\nEnter the telp no\r\n");
     SupplierForm taken = putu;
     taken.kode = QStringLiteral("AG2");
     QTest::newRow("code of another supplier in other case")

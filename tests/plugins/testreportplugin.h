@@ -9,7 +9,9 @@
 
 // A reports plug-in for the binding tests: it records the settings it is given
 // and makes one widget per report category.
-class TestReportPlugin : public QObject, public HYXPluginTabInterface
+class TestReportPlugin
+    : public QObject
+    , public HYXPluginTabInterface
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID HYXPluginTabInterface_iid)

@@ -52,21 +52,28 @@ void TestAccessCheck::hasAccess_data()
     const QString sales = QStringLiteral("Sales");
     const int other = CurrentUserId + 1;
     const int installer = HYXEntity::NoValue;
-    QTest::newRow("ALL, new record")         << QList<int>{EntityAccess::ALL} << sales << 0 << false << 0 << true << true;
-    QTest::newRow("ALL, other's record")     << QList<int>{EntityAccess::ALL} << sales << 0 << true << other << true << true;
-    QTest::newRow("OWNER, new record")       << QList<int>{EntityAccess::OWNER} << sales << 0 << false << 0 << true << true;
-    QTest::newRow("OWNER, own record")       << QList<int>{EntityAccess::OWNER} << sales << 0 << true << CurrentUserId << true << true;
-    QTest::newRow("OWNER, other's record")   << QList<int>{EntityAccess::OWNER} << sales << 0 << true << other << true << false;
-    QTest::newRow("OWNER, installer's record") << QList<int>{EntityAccess::OWNER} << sales << 0 << true << installer << true << false;
-    QTest::newRow("NONE")                    << QList<int>{EntityAccess::NONE} << sales << 0 << false << 0 << true << false;
-    QTest::newRow("no row")                  << QList<int>{} << sales << 0 << false << 0 << true << false;
-    QTest::newRow("key not granted")         << QList<int>{EntityAccess::ALL} << sales << 1 << false << 0 << true << false;
-    QTest::newRow("business in lower case")  << QList<int>{EntityAccess::ALL} << QStringLiteral("sales") << 0 << false << 0 << true << false;
-    QTest::newRow("stored 0")                << QList<int>{0} << sales << 0 << false << 0 << true << false;
-    QTest::newRow("stored 4")                << QList<int>{4} << sales << 0 << false << 0 << true << false;
-    QTest::newRow("NONE and ALL")            << QList<int>{EntityAccess::NONE, EntityAccess::ALL} << sales << 0 << true << other << true << true;
-    QTest::newRow("ALL and NONE")            << QList<int>{EntityAccess::ALL, EntityAccess::NONE} << sales << 0 << true << other << true << true;
-    QTest::newRow("nobody logged in")        << QList<int>{EntityAccess::ALL} << sales << 0 << false << 0 << false << false;
+    QTest::newRow("ALL, new record") << QList<int> {EntityAccess::ALL} << sales << 0 << false << 0 << true << true;
+    QTest::newRow("ALL, other's record") << QList<int> {EntityAccess::ALL} << sales << 0 << true << other << true
+                                         << true;
+    QTest::newRow("OWNER, new record") << QList<int> {EntityAccess::OWNER} << sales << 0 << false << 0 << true << true;
+    QTest::newRow("OWNER, own record") << QList<int> {EntityAccess::OWNER} << sales << 0 << true << CurrentUserId
+                                       << true << true;
+    QTest::newRow("OWNER, other's record")
+        << QList<int> {EntityAccess::OWNER} << sales << 0 << true << other << true << false;
+    QTest::newRow("OWNER, installer's record")
+        << QList<int> {EntityAccess::OWNER} << sales << 0 << true << installer << true << false;
+    QTest::newRow("NONE") << QList<int> {EntityAccess::NONE} << sales << 0 << false << 0 << true << false;
+    QTest::newRow("no row") << QList<int> {} << sales << 0 << false << 0 << true << false;
+    QTest::newRow("key not granted") << QList<int> {EntityAccess::ALL} << sales << 1 << false << 0 << true << false;
+    QTest::newRow("business in lower case")
+        << QList<int> {EntityAccess::ALL} << QStringLiteral("sales") << 0 << false << 0 << true << false;
+    QTest::newRow("stored 0") << QList<int> {0} << sales << 0 << false << 0 << true << false;
+    QTest::newRow("stored 4") << QList<int> {4} << sales << 0 << false << 0 << true << false;
+    QTest::newRow("NONE and ALL") << QList<int> {EntityAccess::NONE, EntityAccess::ALL} << sales << 0 << true << other
+                                  << true << true;
+    QTest::newRow("ALL and NONE") << QList<int> {EntityAccess::ALL, EntityAccess::NONE} << sales << 0 << true << other
+                                  << true << true;
+    QTest::newRow("nobody logged in") << QList<int> {EntityAccess::ALL} << sales << 0 << false << 0 << false << false;
 }
 
 void TestAccessCheck::hasAccess()
@@ -104,12 +111,12 @@ void TestAccessCheck::checkAccessNamesMissingPermission_data()
     QTest::addColumn<QString>("storedName");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("allowed: no message") << QList<int>{EntityAccess::ALL} << 20 << QString() << QString();
+    QTest::newRow("allowed: no message") << QList<int> {EntityAccess::ALL} << 20 << QString() << QString();
     QTest::newRow("NONE row names the permission")
-        << QList<int>{EntityAccess::NONE} << 21 << QStringLiteral("Add New Order")
+        << QList<int> {EntityAccess::NONE} << 21 << QStringLiteral("Add New Order")
         << QStringLiteral("You don't have access.\r\nRequired permission: Sales.Add New Order");
     QTest::newRow("no row: module name only")
-        << QList<int>{} << 22 << QString() << QStringLiteral("You don't have access.\r\nRequired permission: Sales.");
+        << QList<int> {} << 22 << QString() << QStringLiteral("You don't have access.\r\nRequired permission: Sales.");
 }
 
 void TestAccessCheck::checkAccessNamesMissingPermission()

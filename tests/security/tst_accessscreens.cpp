@@ -191,9 +191,11 @@ QString TestAccessScreens::shownCell(const QString &permission, int column) cons
 
 int TestAccessScreens::grantOf(int permissionId) const
 {
-    return TestDatabase::scalar(QStringLiteral("select coalesce(max(grant_type), 0) from access where group_id = %1 and permission_id = %2")
-                                    .arg(m_kasir)
-                                    .arg(permissionId))
+    return TestDatabase::scalar(
+               QStringLiteral(
+                   "select coalesce(max(grant_type), 0) from access where group_id = %1 and permission_id = %2")
+                   .arg(m_kasir)
+                   .arg(permissionId))
         .toInt();
 }
 
@@ -209,7 +211,7 @@ void TestAccessScreens::listsGrantsPerGroupAndModule()
     QStringList names;
     for (int row = 0; row < modules->count(); ++row)
         names << modules->item(row)->text();
-    QCOMPARE(names, (QStringList{"Permission", "Sales", "User Access"}));
+    QCOMPARE(names, (QStringList {"Permission", "Sales", "User Access"}));
 
     chooseGroup(QStringLiteral("kasir"));
     chooseModule(QStringLiteral("Sales"));
@@ -292,10 +294,10 @@ void TestAccessScreens::editOpensOneFormPerSelectedRow_data()
     QTest::addColumn<QList<int>>("grants");
 
     // Rows in name order: Add New Order (ALL), Cancel an Order (no row), Edit an Order (OWNER).
-    QTest::newRow("accept, cancel, accept") << QStringList{"rbOwner", "", "rbAll"} << 1
-                                            << QList<int>{EntityAccess::OWNER, 0, EntityAccess::ALL};
-    QTest::newRow("cancel every form") << QStringList{"", "", ""} << 0
-                                       << QList<int>{EntityAccess::ALL, 0, EntityAccess::OWNER};
+    QTest::newRow("accept, cancel, accept")
+        << QStringList {"rbOwner", "", "rbAll"} << 1 << QList<int> {EntityAccess::OWNER, 0, EntityAccess::ALL};
+    QTest::newRow("cancel every form") << QStringList {"", "", ""} << 0
+                                       << QList<int> {EntityAccess::ALL, 0, EntityAccess::OWNER};
 }
 
 void TestAccessScreens::editOpensOneFormPerSelectedRow()
@@ -308,8 +310,8 @@ void TestAccessScreens::editOpensOneFormPerSelectedRow()
     openTab();
     chooseGroup(QStringLiteral("kasir"));
     chooseModule(QStringLiteral("Sales"));
-    selectPermissionRows({QStringLiteral("Add New Order"), QStringLiteral("Cancel an Order"),
-                          QStringLiteral("Edit an Order")});
+    selectPermissionRows(
+        {QStringLiteral("Add New Order"), QStringLiteral("Cancel an Order"), QStringLiteral("Edit an Order")});
     QList<FormDriver::Step> steps;
     QList<SeenForm> seen;
     for (const QString &answer : answers)
@@ -351,7 +353,8 @@ void TestAccessScreens::ownerGrantMayEditOnlyOwnRows()
     logIn(EntityAccess::OWNER);
     // The fixture rows were written by nobody; this one by the user.
     QVERIFY(TestDatabase::exec(
-        QStringLiteral("insert into access (group_id, permission_id, grant_type, createdBy, version) values (%1, %2, 3, 77, 1)")
+        QStringLiteral(
+            "insert into access (group_id, permission_id, grant_type, createdBy, version) values (%1, %2, 3, 77, 1)")
             .arg(m_admin)
             .arg(m_cancel)));
     openTab();
@@ -369,7 +372,8 @@ void TestAccessScreens::ownerGrantMayEditOnlyOwnRows()
     QCOMPARE(boxes.count(), 2);
     for (const AppMessageBox::Shown &box : boxes.shown()) {
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.text, QStringLiteral("You don't have access.\r\nRequired permission: User Access.Update user access"));
+        QCOMPARE(box.text,
+                 QStringLiteral("You don't have access.\r\nRequired permission: User Access.Update user access"));
     }
     QCOMPARE(grantOf(m_add), int(EntityAccess::ALL));
     QCOMPARE(grantOf(m_cancel), 0);
@@ -383,7 +387,8 @@ void TestAccessScreens::ownerGrantMayEditOnlyOwnRows()
         QCOMPARE(script.formsOpened(), 1);
     }
     QCOMPARE(TestDatabase::scalar(
-                 QStringLiteral("select coalesce(max(grant_type), 0) from access where group_id = %1 and permission_id = %2")
+                 QStringLiteral(
+                     "select coalesce(max(grant_type), 0) from access where group_id = %1 and permission_id = %2")
                      .arg(m_admin)
                      .arg(m_cancel))
                  .toInt(),
@@ -401,18 +406,18 @@ void TestAccessScreens::ownGroupNeverRaised_data()
 
     // The user belongs to kasir: Add New Order ALL, Edit an Order OWNER (a
     // row the user created), Cancel an Order no row.
-    QTest::newRow("owner grant: own group, no row") << int(EntityAccess::OWNER) << "Cancel an Order" << "rbAll"
-                                                    << false << false << 0;
+    QTest::newRow("owner grant: own group, no row") << int(EntityAccess::OWNER) << "Cancel an Order"
+                                                    << "rbAll" << false << false << 0;
     QTest::newRow("owner grant: own row of own group raised") << int(EntityAccess::OWNER) << "Edit an Order"
                                                               << "rbAll" << true << false << int(EntityAccess::OWNER);
-    QTest::newRow("all grant: own group, no row") << int(EntityAccess::ALL) << "Cancel an Order" << "rbOwner" << true
-                                                  << false << 0;
-    QTest::newRow("all grant: owner raised to all") << int(EntityAccess::ALL) << "Edit an Order" << "rbAll" << true
-                                                    << false << int(EntityAccess::OWNER);
-    QTest::newRow("all grant: own group lowered") << int(EntityAccess::ALL) << "Add New Order" << "rbOwner" << true
-                                                  << true << int(EntityAccess::OWNER);
-    QTest::newRow("all grant: own group kept") << int(EntityAccess::ALL) << "Edit an Order" << "rbOwner" << true
-                                               << true << int(EntityAccess::OWNER);
+    QTest::newRow("all grant: own group, no row") << int(EntityAccess::ALL) << "Cancel an Order"
+                                                  << "rbOwner" << true << false << 0;
+    QTest::newRow("all grant: owner raised to all") << int(EntityAccess::ALL) << "Edit an Order"
+                                                    << "rbAll" << true << false << int(EntityAccess::OWNER);
+    QTest::newRow("all grant: own group lowered") << int(EntityAccess::ALL) << "Add New Order"
+                                                  << "rbOwner" << true << true << int(EntityAccess::OWNER);
+    QTest::newRow("all grant: own group kept") << int(EntityAccess::ALL) << "Edit an Order"
+                                               << "rbOwner" << true << true << int(EntityAccess::OWNER);
 }
 
 void TestAccessScreens::ownGroupNeverRaised()

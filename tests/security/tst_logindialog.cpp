@@ -101,7 +101,8 @@ void TestLoginDialog::login_data()
     QTest::newRow("unknown user") << QStringLiteral("nobody") << QStringLiteral("rahasia") << false << InvalidLogin;
     QTest::newRow("name in other case") << QStringLiteral("Budi") << QStringLiteral("rahasia") << false << InvalidLogin;
     QTest::newRow("space before name") << QStringLiteral(" budi") << QStringLiteral("rahasia") << false << InvalidLogin;
-    QTest::newRow("space after password") << QStringLiteral("budi") << QStringLiteral("rahasia ") << false << InvalidLogin;
+    QTest::newRow("space after password")
+        << QStringLiteral("budi") << QStringLiteral("rahasia ") << false << InvalidLogin;
     QTest::newRow("empty password") << QStringLiteral("budi") << QString() << false << EnterBoth;
     QTest::newRow("empty name") << QString() << QStringLiteral("rahasia") << false << EnterBoth;
 }

@@ -110,9 +110,10 @@ void TestPermission::getPermissionFindsStoredKeys()
 
 void TestPermission::getPermissionByBusinessSortsByName()
 {
-    EntityBusiness *sales = storeModule(QStringLiteral("Sales"), {{0, QStringLiteral("Add New Order")},
-                                                                  {1, QStringLiteral("Edit an Order")},
-                                                                  {2, QStringLiteral("Delete an Order")}});
+    EntityBusiness *sales = storeModule(QStringLiteral("Sales"),
+                                        {{0, QStringLiteral("Add New Order")},
+                                         {1, QStringLiteral("Edit an Order")},
+                                         {2, QStringLiteral("Delete an Order")}});
     QVERIFY(sales);
     QVERIFY(storeModule(QStringLiteral("Kitchen"), {{0, QStringLiteral("Bump a ticket")}}));
 
@@ -124,9 +125,10 @@ void TestPermission::getPermissionByBusinessSortsByName()
         keys.append(permission->getPermissionKey());
         QCOMPARE(permission->getBusiness()->getId(), sales->getId());
     }
-    QCOMPARE(names, (QStringList{QStringLiteral("Add New Order"), QStringLiteral("Delete an Order"),
-                                 QStringLiteral("Edit an Order")}));
-    QCOMPARE(keys, (QList<int>{0, 2, 1}));
+    QCOMPARE(names,
+             (QStringList {QStringLiteral("Add New Order"), QStringLiteral("Delete an Order"),
+                           QStringLiteral("Edit an Order")}));
+    QCOMPARE(keys, (QList<int> {0, 2, 1}));
 }
 
 void TestPermission::modulesByNameAndSorted()
@@ -138,7 +140,7 @@ void TestPermission::modulesByNameAndSorted()
     const QList<EntityBusiness *> all = permissions()->getAllBusiness();
     for (const EntityBusiness *module : all)
         names.append(module->getName());
-    QCOMPARE(names, (QStringList{QStringLiteral("Kitchen"), QStringLiteral("Sales"), QStringLiteral("User Access")}));
+    QCOMPARE(names, (QStringList {QStringLiteral("Kitchen"), QStringLiteral("Sales"), QStringLiteral("User Access")}));
 
     QVERIFY(permissions()->getBusinessByName(QStringLiteral("User Access")));
     QVERIFY(!permissions()->getBusinessByName(QStringLiteral("user access")));
@@ -241,10 +243,12 @@ void TestPermission::migrationFailsOnDuplicateRows()
 void TestPermission::permissionMigrationRenamesEvenWhenConstraintFails()
 {
     QVERIFY(SecurityFixture::business(QStringLiteral("Printer")) == 1);
-    QVERIFY(TestDatabase::exec(QStringLiteral("alter table permissions drop constraint permissions_permission_name_key")));
-    QVERIFY(TestDatabase::exec(QStringLiteral("insert into permissions (id, permission_name, permission_key, business_id) "
-                                              "values (50, 'Printer setup', 0, 1), (51, 'Twice', 1, 1), "
-                                              "(52, 'Twice', 2, 1)")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("alter table permissions drop constraint permissions_permission_name_key")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("insert into permissions (id, permission_name, permission_key, business_id) "
+                                          "values (50, 'Printer setup', 0, 1), (51, 'Twice', 1, 1), "
+                                          "(52, 'Twice', 2, 1)")));
 
     QVERIFY(!AppMapperRegistry::instance()->getPermission()->runMigrations(1.0, 1.1));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select permission_name from permissions where id = 50")).toString(),

@@ -53,7 +53,9 @@ private Q_SLOTS:
         QStringList names;
         for (HYXDataMapper *m : AppMapperRegistry::instance()->getAll())
             names << m->getName();
-        QCOMPARE(names, QStringList({"appconfig", "history", "key", "user group", "business", "permission", "access", "user"}));
+        QCOMPARE(names,
+                 QStringList(
+                     {"appconfig", "history", "key", "user group", "business", "permission", "access", "user"}));
         QCOMPARE(names, AppMapperRegistry::registrationOrder());
     }
 
@@ -64,7 +66,8 @@ private Q_SLOTS:
         QSet<QString> names;
         for (HYXBusinessLogic *b : all)
             names.insert(b->getName());
-        QCOMPARE(names, QSet<QString>({"Configuration", "Permission", "User Access", "User", "KeyTable", "User Group"}));
+        QCOMPARE(names,
+                 QSet<QString>({"Configuration", "Permission", "User Access", "User", "KeyTable", "User Group"}));
     }
 
     void lookupsAreExact()
@@ -101,8 +104,10 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString text = QString::fromUtf8(file.readAll());
         QCOMPARE(text.count(QStringLiteral("[username] Sample failure ☕")), 1);
-        QVERIFY(QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d \\[username\\] Sample failure"))
-                    .match(text).hasMatch());
+        QVERIFY(QRegularExpression(
+                    QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d \\[username\\] Sample failure"))
+                    .match(text)
+                    .hasMatch());
     }
 };
 

@@ -38,7 +38,7 @@ bool addKey(const QString &name, int nextId, const QString &format, const QStrin
     QSqlQuery query(QSqlDatabase::database());
     query.prepare(QStringLiteral("insert into keytable (key_name, next_id, increment_by, format, description, no_zero, "
                                  "createdby, version) values (?, ?, 1, ?, ?, 4, ?, 1)"));
-    for (const QVariant &value : QVariantList{name, nextId, format, description, createdBy})
+    for (const QVariant &value : QVariantList {name, nextId, format, description, createdBy})
         query.addBindValue(value);
     if (query.exec())
         return true;
@@ -167,10 +167,10 @@ void TestRunningNumberScreen::listsEveryRunningNumber()
     QStringList headers;
     for (int column = 0; column < model->columnCount(); ++column)
         headers << model->headerData(column, Qt::Horizontal).toString();
-    QCOMPARE(headers, (QStringList{"Name", "Next No", "Increment By", "Number of Zero", "Format", "Description"}));
+    QCOMPARE(headers, (QStringList {"Name", "Next No", "Increment By", "Number of Zero", "Format", "Description"}));
     QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("NB"));
     QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("TRD"));
-    QCOMPARE(shownRow(QStringLiteral("TRD")), (QStringList{"TRD", "7", "1", "4", "'TRD'MMyy", "Dine-in sale"}));
+    QCOMPARE(shownRow(QStringLiteral("TRD")), (QStringList {"TRD", "7", "1", "4", "'TRD'MMyy", "Dine-in sale"}));
 
     // A number drawn elsewhere shows after Refresh (F5).
     QVERIFY(AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("TRD")));
@@ -206,7 +206,7 @@ void TestRunningNumberScreen::editSavesTheForm()
 
     QCOMPARE(script.formsOpened(), 1);
     QCOMPARE(boxes.count(), 0);
-    QCOMPARE(seen, (QStringList{"PO", "1", "1", "4", "'PO'MMyy", "Purchase order"}));
+    QCOMPARE(seen, (QStringList {"PO", "1", "1", "4", "'PO'MMyy", "Purchase order"}));
     QCOMPARE(focusedFirst, QStringLiteral("txtNextId"));
     QCOMPARE(focusedAfterTab, QStringLiteral("txtIncrementBy"));
     QCOMPARE(stored("next_id", "PO").toInt(), 12);
@@ -230,18 +230,42 @@ void TestRunningNumberScreen::validationKeepsFormOpen_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("next id empty") << "txtNextId" << "" << "Enter Next Id\r\n";
-    QTest::newRow("next id not a number") << "txtNextId" << "12a" << "Enter valid number for Next Id\r\n";
-    QTest::newRow("next id blank") << "txtNextId" << " " << "Enter valid number for Next Id\r\n";
-    QTest::newRow("next id past 32 bits") << "txtNextId" << "2147483648" << "Enter valid number for Next Id\r\n";
-    QTest::newRow("step empty") << "txtIncrementBy" << "" << "Enter Increment Value\r\n";
-    QTest::newRow("step not a number") << "txtIncrementBy" << "x" << "Enter valid number for Increment value\r\n";
-    QTest::newRow("zeros empty") << "txtNoZero" << "" << "Enter Number of zero\r\n";
-    QTest::newRow("zeros not a number") << "txtNoZero" << "1.5" << "Enter valid number for Number of zero\r\n";
-    QTest::newRow("format empty") << "txtFormat" << "" << "Enter Format\r\n";
-    QTest::newRow("description empty") << "txtDescription" << "" << "Enter Description\r\n";
-    QTest::newRow("negative next id") << "txtNextId" << "-5" << "";
-    QTest::newRow("blank description") << "txtDescription" << "  " << "";
+    QTest::newRow("next id empty") << "txtNextId"
+                                   << ""
+                                   << "Enter Next Id\r\n";
+    QTest::newRow("next id not a number") << "txtNextId"
+                                          << "12a"
+                                          << "Enter valid number for Next Id\r\n";
+    QTest::newRow("next id blank") << "txtNextId"
+                                   << " "
+                                   << "Enter valid number for Next Id\r\n";
+    QTest::newRow("next id past 32 bits") << "txtNextId"
+                                          << "2147483648"
+                                          << "Enter valid number for Next Id\r\n";
+    QTest::newRow("step empty") << "txtIncrementBy"
+                                << ""
+                                << "Enter Increment Value\r\n";
+    QTest::newRow("step not a number") << "txtIncrementBy"
+                                       << "x"
+                                       << "Enter valid number for Increment value\r\n";
+    QTest::newRow("zeros empty") << "txtNoZero"
+                                 << ""
+                                 << "Enter Number of zero\r\n";
+    QTest::newRow("zeros not a number") << "txtNoZero"
+                                        << "1.5"
+                                        << "Enter valid number for Number of zero\r\n";
+    QTest::newRow("format empty") << "txtFormat"
+                                  << ""
+                                  << "Enter Format\r\n";
+    QTest::newRow("description empty") << "txtDescription"
+                                       << ""
+                                       << "Enter Description\r\n";
+    QTest::newRow("negative next id") << "txtNextId"
+                                      << "-5"
+                                      << "";
+    QTest::newRow("blank description") << "txtDescription"
+                                       << "  "
+                                       << "";
 }
 
 void TestRunningNumberScreen::validationKeepsFormOpen()
@@ -283,8 +307,8 @@ void TestRunningNumberScreen::validationKeepsFormOpen()
 
 void TestRunningNumberScreen::staleEditShowsStoredRow_data()
 {
-    QTest::addColumn<QString>("typedNextId"); // empty: left as loaded
-    QTest::addColumn<QString>("typedDescription"); // empty: left as loaded
+    QTest::addColumn<QString>("typedNextId");        // empty: left as loaded
+    QTest::addColumn<QString>("typedDescription");   // empty: left as loaded
     QTest::addColumn<QString>("describedElsewhere"); // empty: only a sale meanwhile
     QTest::addColumn<QStringList>("shownAfterError");
     QTest::addColumn<int>("storedNextId");
@@ -292,14 +316,14 @@ void TestRunningNumberScreen::staleEditShowsStoredRow_data()
 
     // A sale draws number 1 while the form is open.
     QTest::newRow("counter left alone") << QString() << "Renumbered" << QString()
-                                        << QStringList{"PO", "2", "1", "4", "'PO'MMyy", "Renumbered"} << 2
+                                        << QStringList {"PO", "2", "1", "4", "'PO'MMyy", "Renumbered"} << 2
                                         << "Renumbered";
-    QTest::newRow("counter typed") << "50" << "Renumbered" << QString()
-                                   << QStringList{"PO", "50", "1", "4", "'PO'MMyy", "Renumbered"} << 50
+    QTest::newRow("counter typed") << "50"
+                                   << "Renumbered" << QString()
+                                   << QStringList {"PO", "50", "1", "4", "'PO'MMyy", "Renumbered"} << 50
                                    << "Renumbered";
-    QTest::newRow("described elsewhere, counter typed") << "50" << QString() << "Orders"
-                                                        << QStringList{"PO", "50", "1", "4", "'PO'MMyy", "Orders"}
-                                                        << 50 << "Orders";
+    QTest::newRow("described elsewhere, counter typed")
+        << "50" << QString() << "Orders" << QStringList {"PO", "50", "1", "4", "'PO'MMyy", "Orders"} << 50 << "Orders";
 }
 
 void TestRunningNumberScreen::staleEditShowsStoredRow()
@@ -376,7 +400,7 @@ void TestRunningNumberScreen::cancelStoresNothingForEachSelectedRow()
     Form::shortcut(m_tab.get(), Qt::Key_F2);
 
     QCOMPARE(script.formsOpened(), 2);
-    QCOMPARE(names, (QStringList{"NB", "TRD", "8"}));
+    QCOMPARE(names, (QStringList {"NB", "TRD", "8"}));
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(stored("next_id", "NB").toInt(), 3);
     QCOMPARE(stored("version", "NB").toInt(), 1);

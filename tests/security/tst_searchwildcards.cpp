@@ -85,9 +85,9 @@ void TestSearchWildcards::init()
         const int group = SecurityFixture::group(name);
         QVERIFY(group > 0);
         // First and last names hold no character of the searches.
-        QVERIFY(SecurityFixture::user(name, QStringLiteral("rahasia"), group, QStringLiteral("Fn"),
-                                      QStringLiteral("Ln"))
-                > 0);
+        QVERIFY(
+            SecurityFixture::user(name, QStringLiteral("rahasia"), group, QStringLiteral("Fn"), QStringLiteral("Ln"))
+            > 0);
     }
 }
 

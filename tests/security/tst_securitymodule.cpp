@@ -60,13 +60,13 @@ void TestSecurityModule::permissionListFollowsEnum_data()
     QTest::addColumn<QStringList>("names");
 
     QTest::newRow("User Group") << QStringLiteral("User Group")
-                                << QStringList{QStringLiteral("Create a new user group"),
-                                               QStringLiteral("Update user group"),
-                                               QStringLiteral("Delete user group")};
+                                << QStringList {QStringLiteral("Create a new user group"),
+                                                QStringLiteral("Update user group"),
+                                                QStringLiteral("Delete user group")};
     QTest::newRow("User") << QStringLiteral("User")
-                          << QStringList{QStringLiteral("Create a new user"), QStringLiteral("Update user"),
-                                         QStringLiteral("Delete user")};
-    QTest::newRow("User Access") << QStringLiteral("User Access") << QStringList{QStringLiteral("Update user access")};
+                          << QStringList {QStringLiteral("Create a new user"), QStringLiteral("Update user"),
+                                          QStringLiteral("Delete user")};
+    QTest::newRow("User Access") << QStringLiteral("User Access") << QStringList {QStringLiteral("Update user access")};
 }
 
 void TestSecurityModule::permissionListFollowsEnum()

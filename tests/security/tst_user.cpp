@@ -153,7 +153,7 @@ void TestUser::login()
     QVERIFY(context->getUser()->getPassword().isEmpty());
     QCOMPARE(context->getUser()->getGroup()->getGroupName(), QStringLiteral("kasir"));
     QCOMPARE(context->getAccessMap()->values(QStringLiteral("Sales")),
-             (QList<QPair<int, int>>{{0, EntityAccess::ALL}}));
+             (QList<QPair<int, int>> {{0, EntityAccess::ALL}}));
 }
 
 void TestUser::insertStoresDigestAndCurrency_data()
@@ -164,7 +164,8 @@ void TestUser::insertStoresDigestAndCurrency_data()
 
     QTest::newRow("password given") << QStringLiteral("rahasia") << Rahasia << false;
     // An empty password is refused (emptyPasswordRefused).
-    QTest::newRow("non-Latin password") << QStringLiteral("kopi \u2615") << QStringLiteral("cbe912fc92ad212b40c3e4ddc57eb50f") << false;
+    QTest::newRow("non-Latin password") << QStringLiteral("kopi \u2615")
+                                        << QStringLiteral("cbe912fc92ad212b40c3e4ddc57eb50f") << false;
     // The installer and the generic screens hold the base class.
     QTest::newRow("through the base class") << QStringLiteral("rahasia") << Rahasia << true;
 }
@@ -261,8 +262,7 @@ void TestUser::userWithoutGroupRefused()
     QVERIFY(update ? !users()->update(user) : !users()->insert(user));
     QCOMPARE(filed.count(), 1);
     const QString operation = update ? QStringLiteral("update") : QStringLiteral("insert");
-    QCOMPARE(filed.first().at(0).toString(),
-             QStringLiteral("[%1] A user must belong to a user group.").arg(operation));
+    QCOMPARE(filed.first().at(0).toString(), QStringLiteral("[%1] A user must belong to a user group.").arg(operation));
     // Nothing reached the table.
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where version = 1")).toInt(),
              update ? 1 : 0);
@@ -278,13 +278,16 @@ void TestUser::failedWriteMasksDigest_data()
     QTest::addColumn<QString>("expected");
 
     // Too long for the column: the driver refuses and the statement is quoted.
-    QTest::newRow("insert, statement quoted") << false << "rahasia" << QStringLiteral("b").repeated(201) << QString()
-                                              << "insert into users";
+    QTest::newRow("insert, statement quoted")
+        << false << "rahasia" << QStringLiteral("b").repeated(201) << QString() << "insert into users";
     // A broken check: the server's detail lists the whole row.
     const QString check = QStringLiteral("alter table users add constraint no_wijaya check (last_name <> 'Wijaya')");
-    QTest::newRow("insert, failing row") << false << "rahasia" << "budi" << check << "Failing row contains";
-    QTest::newRow("update, new password, failing row") << true << "rahasia" << "budi" << check << "Failing row contains";
-    QTest::newRow("update, stored password, failing row") << true << "" << "budi" << check << "Failing row contains";
+    QTest::newRow("insert, failing row") << false << "rahasia"
+                                         << "budi" << check << "Failing row contains";
+    QTest::newRow("update, new password, failing row") << true << "rahasia"
+                                                       << "budi" << check << "Failing row contains";
+    QTest::newRow("update, stored password, failing row") << true << ""
+                                                          << "budi" << check << "Failing row contains";
 }
 
 void TestUser::failedWriteMasksDigest()
@@ -382,13 +385,13 @@ void TestUser::search_data()
     const QString budi = QStringLiteral("budi");
     const QString siti = QStringLiteral("siti_r");
     const QString ani = QStringLiteral("ani");
-    QTest::newRow("first name, upper case") << false << QStringLiteral("BUDI") << QStringList{budi};
-    QTest::newRow("last name part") << false << QStringLiteral("Jay") << QStringList{ani};
-    QTest::newRow("user name part") << false << QStringLiteral("_R") << QStringList{siti};
+    QTest::newRow("first name, upper case") << false << QStringLiteral("BUDI") << QStringList {budi};
+    QTest::newRow("last name part") << false << QStringLiteral("Jay") << QStringList {ani};
+    QTest::newRow("user name part") << false << QStringLiteral("_R") << QStringList {siti};
     QTest::newRow("percent matched as typed") << false << QStringLiteral("i%a") << QStringList();
     QTest::newRow("underscore matched as typed") << false << QStringLiteral("s_t") << QStringList();
-    QTest::newRow("empty: everyone") << false << QString() << QStringList{ani, budi, siti};
-    QTest::newRow("shared, same case") << true << QStringLiteral("Bud") << QStringList{budi};
+    QTest::newRow("empty: everyone") << false << QString() << QStringList {ani, budi, siti};
+    QTest::newRow("shared, same case") << true << QStringLiteral("Bud") << QStringList {budi};
     QTest::newRow("shared, other case") << true << QStringLiteral("BUD") << QStringList();
 }
 

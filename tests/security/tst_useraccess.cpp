@@ -122,8 +122,8 @@ void TestUserAccess::loadAccessFillsContext()
     QCOMPARE(grants->size(), 3);
     QList<QPair<int, int>> salesGrants = grants->values(QStringLiteral("Sales"));
     std::sort(salesGrants.begin(), salesGrants.end());
-    QCOMPARE(salesGrants, (QList<QPair<int, int>>{{0, EntityAccess::ALL}, {3, EntityAccess::NONE}}));
-    QCOMPARE(grants->values(QStringLiteral("User Access")), (QList<QPair<int, int>>{{0, EntityAccess::OWNER}}));
+    QCOMPARE(salesGrants, (QList<QPair<int, int>> {{0, EntityAccess::ALL}, {3, EntityAccess::NONE}}));
+    QCOMPARE(grants->values(QStringLiteral("User Access")), (QList<QPair<int, int>> {{0, EntityAccess::OWNER}}));
     QCOMPARE(context->getPermissionName(QStringLiteral("Sales3")), QStringLiteral("Cancel an Order"));
     QCOMPARE(context->getPermissionName(QStringLiteral("User Access0")), QStringLiteral("Update user access"));
 }

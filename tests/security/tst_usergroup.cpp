@@ -82,9 +82,9 @@ void TestUserGroup::findAllSortsAndTreatsWildcards_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("empty: all, by name") << QString()
-                                         << QStringList{QStringLiteral("admin"), QStringLiteral("kasir"),
-                                                        QStringLiteral("waiter")};
-    QTest::newRow("part of a name") << QStringLiteral("it") << QStringList{QStringLiteral("waiter")};
+                                         << QStringList {QStringLiteral("admin"), QStringLiteral("kasir"),
+                                                         QStringLiteral("waiter")};
+    QTest::newRow("part of a name") << QStringLiteral("it") << QStringList {QStringLiteral("waiter")};
     QTest::newRow("percent matched as typed") << QStringLiteral("a%r") << QStringList();
     QTest::newRow("underscore matched as typed") << QStringLiteral("d_i") << QStringList();
     QTest::newRow("no match") << QStringLiteral("zz") << QStringList();

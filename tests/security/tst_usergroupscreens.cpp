@@ -111,12 +111,13 @@ void TestUserGroupScreens::listAndSearch_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("listed"); // in the order shown
 
-    QTest::newRow("empty: all, by name")
-        << QString() << QStringList{QStringLiteral("Admin"), QStringLiteral("Dapur"), QStringLiteral("Kasir")};
-    QTest::newRow("capitals") << QStringLiteral("KAS") << QStringList{QStringLiteral("Kasir")};
-    QTest::newRow("part of names") << QStringLiteral("a")
-                                   << QStringList{QStringLiteral("Admin"), QStringLiteral("Dapur"), QStringLiteral("Kasir")};
-    QTest::newRow("nothing matches") << QStringLiteral("zz") << QStringList{};
+    QTest::newRow("empty: all, by name") << QString()
+                                         << QStringList {QStringLiteral("Admin"), QStringLiteral("Dapur"),
+                                                         QStringLiteral("Kasir")};
+    QTest::newRow("capitals") << QStringLiteral("KAS") << QStringList {QStringLiteral("Kasir")};
+    QTest::newRow("part of names") << QStringLiteral(
+        "a") << QStringList {QStringLiteral("Admin"), QStringLiteral("Dapur"), QStringLiteral("Kasir")};
+    QTest::newRow("nothing matches") << QStringLiteral("zz") << QStringList {};
 }
 
 void TestUserGroupScreens::listAndSearch()
@@ -144,8 +145,10 @@ void TestUserGroupScreens::addGroup_data()
     QTest::newRow("new name") << QStringLiteral("Gudang") << QString();
     QTest::newRow("spaces kept") << QStringLiteral(" Gudang ") << QString();
     QTest::newRow("empty") << QString() << QStringLiteral("Enter Group Name\r\n");
-    QTest::newRow("existing, other case") << QStringLiteral("kASIR") << QStringLiteral("This group name already exists\r\n");
-    QTest::newRow("existing, same case") << QStringLiteral("Kasir") << QStringLiteral("This group name already exists\r\n");
+    QTest::newRow("existing, other case")
+        << QStringLiteral("kASIR") << QStringLiteral("This group name already exists\r\n");
+    QTest::newRow("existing, same case") << QStringLiteral("Kasir")
+                                         << QStringLiteral("This group name already exists\r\n");
 }
 
 void TestUserGroupScreens::addGroup()
@@ -223,7 +226,8 @@ void TestUserGroupScreens::renameGroup_data()
     QTest::newRow("own name") << QStringLiteral("Kasir") << QString();
     QTest::newRow("own name, other case") << QStringLiteral("KASIR") << QString();
     QTest::newRow("free name") << QStringLiteral("Kasir Depan") << QString();
-    QTest::newRow("another group's name") << QStringLiteral("dapur") << QStringLiteral("This group name already exists\r\n");
+    QTest::newRow("another group's name")
+        << QStringLiteral("dapur") << QStringLiteral("This group name already exists\r\n");
 }
 
 void TestUserGroupScreens::renameGroup()
@@ -245,8 +249,9 @@ void TestUserGroupScreens::renameGroup()
     Form::shortcut(table(), Qt::Key_F2);
 
     QCOMPARE(driver.formsHandled(), 1);
-    const QString kasirId = TestDatabase::scalar(QStringLiteral("select id from user_group where lower(name) like 'kasir%'")).toString();
-    QCOMPARE(shownOnOpen, (QStringList{kasirId, QStringLiteral("Kasir")}));
+    const QString kasirId =
+        TestDatabase::scalar(QStringLiteral("select id from user_group where lower(name) like 'kasir%'")).toString();
+    QCOMPARE(shownOnOpen, (QStringList {kasirId, QStringLiteral("Kasir")}));
     if (!messages.isEmpty()) {
         QCOMPARE(driver.formsLeftOpen(), 1);
         QCOMPARE(answers.count(), 1);
@@ -308,12 +313,14 @@ void TestUserGroupScreens::accessRefused_data()
     QTest::addColumn<bool>("allowed");
     QTest::addColumn<QString>("permissionName");
 
-    QTest::newRow("NONE: add") << int(EntityAccess::NONE) << 0 << false << false << QStringLiteral("Create a new user group");
-    QTest::newRow("NONE: rename") << int(EntityAccess::NONE) << 1 << false << false << QStringLiteral("Update user group");
-    QTest::newRow("OWNER: rename another's") << int(EntityAccess::OWNER) << 1 << false << false
-                                             << QStringLiteral("Update user group");
-    QTest::newRow("OWNER: delete another's") << int(EntityAccess::OWNER) << 2 << false << false
-                                             << QStringLiteral("Delete user group");
+    QTest::newRow("NONE: add") << int(EntityAccess::NONE) << 0 << false << false
+                               << QStringLiteral("Create a new user group");
+    QTest::newRow("NONE: rename") << int(EntityAccess::NONE) << 1 << false << false
+                                  << QStringLiteral("Update user group");
+    QTest::newRow("OWNER: rename another's")
+        << int(EntityAccess::OWNER) << 1 << false << false << QStringLiteral("Update user group");
+    QTest::newRow("OWNER: delete another's")
+        << int(EntityAccess::OWNER) << 2 << false << false << QStringLiteral("Delete user group");
     QTest::newRow("OWNER: delete own") << int(EntityAccess::OWNER) << 2 << true << true << QString();
 }
 
@@ -325,7 +332,8 @@ void TestUserGroupScreens::accessRefused()
     QFETCH(bool, allowed);
     QFETCH(QString, permissionName);
     if (ownRecord)
-        QVERIFY(TestDatabase::exec(QStringLiteral("update user_group set createdBy = %1 where name = 'Dapur'").arg(m_adminUser)));
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("update user_group set createdBy = %1 where name = 'Dapur'").arg(m_adminUser)));
     loginWithGrant(grant);
     openTab();
     Form::selectRows(table(), {QStringLiteral("Dapur")});
@@ -359,9 +367,12 @@ void TestUserGroupScreens::sortByCreatedDate()
 {
     // A format the fixed pattern cannot read back: the dates sort by value.
     AppContext::instance()->setDateFormat(QStringLiteral("d MMM yyyy"));
-    QVERIFY(TestDatabase::exec(QStringLiteral("update user_group set createdTime = '2016-02-02' where name = 'Admin'")));
-    QVERIFY(TestDatabase::exec(QStringLiteral("update user_group set createdTime = '2016-01-31' where name = 'Kasir'")));
-    QVERIFY(TestDatabase::exec(QStringLiteral("update user_group set createdTime = '2015-03-01' where name = 'Dapur'")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("update user_group set createdTime = '2016-02-02' where name = 'Admin'")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("update user_group set createdTime = '2016-01-31' where name = 'Kasir'")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("update user_group set createdTime = '2015-03-01' where name = 'Dapur'")));
     loginWithGrant(EntityAccess::ALL);
     openTab();
 

@@ -96,8 +96,8 @@ void TestUserScreens::init()
     QVERIFY(SecurityFixture::user(QStringLiteral("budi"), QStringLiteral("rahasia"), m_kasir, QStringLiteral("Budi"),
                                   QStringLiteral("Santoso"))
             > 0);
-    QVERIFY(SecurityFixture::user(QStringLiteral("citra"), QStringLiteral("rahasia"), m_kasir,
-                                  QStringLiteral("Citra"), QStringLiteral("Amini"))
+    QVERIFY(SecurityFixture::user(QStringLiteral("citra"), QStringLiteral("rahasia"), m_kasir, QStringLiteral("Citra"),
+                                  QStringLiteral("Amini"))
             > 0);
 }
 
@@ -154,15 +154,13 @@ void TestUserScreens::listAndSearch_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("listed");
 
-    QTest::newRow("empty filter lists all") << QString()
-                                            << QStringList{QStringLiteral("admin"), QStringLiteral("budi"),
-                                                           QStringLiteral("citra")};
-    QTest::newRow("part of a last name, capitals") << QStringLiteral("AMI")
-                                                    << QStringList{QStringLiteral("citra")};
-    QTest::newRow("part of a first or user name") << QStringLiteral("i")
-                                                   << QStringList{QStringLiteral("admin"), QStringLiteral("budi"),
-                                                                  QStringLiteral("citra")};
-    QTest::newRow("nothing matches") << QStringLiteral("zz") << QStringList{};
+    QTest::newRow("empty filter lists all")
+        << QString() << QStringList {QStringLiteral("admin"), QStringLiteral("budi"), QStringLiteral("citra")};
+    QTest::newRow("part of a last name, capitals") << QStringLiteral("AMI") << QStringList {QStringLiteral("citra")};
+    QTest::newRow("part of a first or user name")
+        << QStringLiteral("i")
+        << QStringList {QStringLiteral("admin"), QStringLiteral("budi"), QStringLiteral("citra")};
+    QTest::newRow("nothing matches") << QStringLiteral("zz") << QStringList {};
 }
 
 void TestUserScreens::listAndSearch()
@@ -185,7 +183,8 @@ void TestUserScreens::listAndSearch()
     const QStringList names = Form::column(table(), 1);
     const QStringList groups = Form::column(table(), 4);
     for (int row = 0; row < names.size(); ++row)
-        QCOMPARE(groups.at(row), names.at(row) == QLatin1String("admin") ? QStringLiteral("Admin") : QStringLiteral("Kasir"));
+        QCOMPARE(groups.at(row),
+                 names.at(row) == QLatin1String("admin") ? QStringLiteral("Admin") : QStringLiteral("Kasir"));
 }
 
 void TestUserScreens::addUser_data()
@@ -194,8 +193,8 @@ void TestUserScreens::addUser_data()
     QTest::addColumn<QString>("messages"); // empty: stored
     QTest::addColumn<QString>("storedName");
 
-    const UserForm siti{QStringLiteral("siti"), QStringLiteral("Siti"), QStringLiteral("Aminah"),
-                        QStringLiteral("kopi"), QStringLiteral("Kasir")};
+    const UserForm siti {QStringLiteral("siti"), QStringLiteral("Siti"), QStringLiteral("Aminah"),
+                         QStringLiteral("kopi"), QStringLiteral("Kasir")};
     QTest::newRow("valid") << siti << QString() << QStringLiteral("siti");
     UserForm upper = siti;
     upper.userName = QStringLiteral("ADMIN");
@@ -217,7 +216,7 @@ void TestUserScreens::addUser_data()
     UserForm accent = siti;
     accent.userName = QStringLiteral("s\u00eeti");
     QTest::newRow("letter outside A-Z") << accent << QStringLiteral("Enter alpha numeric for Username\r\n")
-                                         << QString();
+                                        << QString();
     UserForm taken = siti;
     taken.userName = QStringLiteral("budi");
     taken.lastName.clear();
@@ -279,8 +278,8 @@ void TestUserScreens::editUser_data()
     QTest::newRow("unchanged name, empty password keeps it") << QStringLiteral("budi") << QString() << QString();
     QTest::newRow("new password") << QStringLiteral("budi") << QStringLiteral("baru") << QString();
     QTest::newRow("rename to a free name") << QStringLiteral("budi2") << QString() << QString();
-    QTest::newRow("rename to a taken name") << QStringLiteral("citra") << QString()
-                                            << QStringLiteral("Username already exists\r\n");
+    QTest::newRow("rename to a taken name")
+        << QStringLiteral("citra") << QString() << QStringLiteral("Username already exists\r\n");
 }
 
 void TestUserScreens::editUser()
@@ -308,9 +307,11 @@ void TestUserScreens::editUser()
     Form::shortcut(table(), Qt::Key_F2);
 
     QCOMPARE(driver.formsHandled(), 1);
-    const QString budiId = TestDatabase::scalar(QStringLiteral("select id from users where first_name like 'Budi%'")).toString();
-    QCOMPARE(shownOnOpen, (QStringList{budiId, QStringLiteral("budi"), QStringLiteral("Budi"), QString(),
-                                       QStringLiteral("Kasir")}));
+    const QString budiId =
+        TestDatabase::scalar(QStringLiteral("select id from users where first_name like 'Budi%'")).toString();
+    QCOMPARE(shownOnOpen,
+             (QStringList {budiId, QStringLiteral("budi"), QStringLiteral("Budi"), QString(),
+                           QStringLiteral("Kasir")}));
     if (!messages.isEmpty()) {
         QCOMPARE(driver.formsLeftOpen(), 1);
         QCOMPARE(answers.count(), 1);
@@ -348,7 +349,7 @@ void TestUserScreens::editSeveralOneAfterAnother()
     QCOMPARE(driver.formsHandled(), 2);
     QCOMPARE(driver.formsLeftOpen(), 0);
     opened.sort();
-    QCOMPARE(opened, (QStringList{QStringLiteral("budi"), QStringLiteral("citra")}));
+    QCOMPARE(opened, (QStringList {QStringLiteral("budi"), QStringLiteral("citra")}));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where last_name = 'Baru'")).toInt(), 2);
     QCOMPARE(answers.count(), 0);
 }
@@ -371,13 +372,12 @@ void TestUserScreens::staleEditKeepsFormOpen()
                                           "where username = 'budi'"));
         Form::press(form, QDialogButtonBox::Save);
         stayedOpen = form->isVisible();
-        kept << Form::text(form, "txtUsername") << Form::text(form, "txtFirstName")
-             << Form::text(form, "txtPassword");
+        kept << Form::text(form, "txtUsername") << Form::text(form, "txtFirstName") << Form::text(form, "txtPassword");
     });
     Form::shortcut(table(), Qt::Key_F2);
 
     QVERIFY(stayedOpen);
-    QCOMPARE(kept, (QStringList{QStringLiteral("budi"), QStringLiteral("Budiman"), QStringLiteral("baru")}));
+    QCOMPARE(kept, (QStringList {QStringLiteral("budi"), QStringLiteral("Budiman"), QStringLiteral("baru")}));
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Critical);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
@@ -409,7 +409,9 @@ void TestUserScreens::deleteAsksForEachAndReloadsOnce()
     QVERIFY(asked.at(0).endsWith(QLatin1Char('?')));
     const QString deleted = asked.at(0).mid(39).chopped(1);
     QCOMPARE(userCount(), 2);
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = '%1'").arg(deleted)).toInt(), 0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = '%1'").arg(deleted))
+                 .toInt(),
+             0);
     QCOMPARE(countText(), QStringLiteral("2 Items"));
     QVERIFY(!Form::column(table(), 1).contains(deleted));
 }
@@ -422,13 +424,15 @@ void TestUserScreens::accessRefused_data()
     QTest::addColumn<bool>("allowed");
     QTest::addColumn<QString>("permissionName");
 
-    QTest::newRow("NONE: add") << int(EntityAccess::NONE) << 0 << QString() << false << QStringLiteral("Create a new user");
+    QTest::newRow("NONE: add") << int(EntityAccess::NONE) << 0 << QString() << false
+                               << QStringLiteral("Create a new user");
     QTest::newRow("NONE: edit") << int(EntityAccess::NONE) << 1 << QString() << false << QStringLiteral("Update user");
-    QTest::newRow("NONE: delete") << int(EntityAccess::NONE) << 2 << QString() << false << QStringLiteral("Delete user");
-    QTest::newRow("OWNER: edit another's") << int(EntityAccess::OWNER) << 1 << QString() << false
-                                           << QStringLiteral("Update user");
-    QTest::newRow("OWNER: delete another's") << int(EntityAccess::OWNER) << 2 << QString() << false
-                                             << QStringLiteral("Delete user");
+    QTest::newRow("NONE: delete") << int(EntityAccess::NONE) << 2 << QString() << false
+                                  << QStringLiteral("Delete user");
+    QTest::newRow("OWNER: edit another's")
+        << int(EntityAccess::OWNER) << 1 << QString() << false << QStringLiteral("Update user");
+    QTest::newRow("OWNER: delete another's")
+        << int(EntityAccess::OWNER) << 2 << QString() << false << QStringLiteral("Delete user");
     QTest::newRow("OWNER: edit own") << int(EntityAccess::OWNER) << 1 << QStringLiteral("admin") << true << QString();
     QTest::newRow("OWNER: delete own") << int(EntityAccess::OWNER) << 2 << QStringLiteral("admin") << true << QString();
 }
@@ -441,7 +445,8 @@ void TestUserScreens::accessRefused()
     QFETCH(bool, allowed);
     QFETCH(QString, permissionName);
     if (!ownerOfBudi.isEmpty())
-        QVERIFY(TestDatabase::exec(QStringLiteral("update users set createdBy = %1 where username = 'budi'").arg(m_adminUser)));
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("update users set createdBy = %1 where username = 'budi'").arg(m_adminUser)));
     loginWithGrant(grant);
     openTab();
     Form::selectRows(table(), {QStringLiteral("budi")});
@@ -475,8 +480,9 @@ void TestUserScreens::accessRefused()
 void TestUserScreens::refreshFreesWhatItLoaded()
 {
     QVERIFY(TestDatabase::exec(
-        QStringLiteral("insert into users (first_name, last_name, username, password, user_group_id, currency, version) "
-                       "select 'User', 'Nomor ' || n, 'user' || n, '%1', %2, 'Rp', 1 from generate_series(1, 500) n")
+        QStringLiteral(
+            "insert into users (first_name, last_name, username, password, user_group_id, currency, version) "
+            "select 'User', 'Nomor ' || n, 'user' || n, '%1', %2, 'Rp', 1 from generate_series(1, 500) n")
             .arg(Rahasia)
             .arg(m_kasir)));
     loginWithGrant(EntityAccess::ALL);
@@ -507,9 +513,12 @@ void TestUserScreens::sortByCreatedDate()
     QFETCH(QString, dateFormat);
     AppContext::instance()->setDateFormat(dateFormat);
     // By name: admin, budi, citra. By date: citra, admin, budi.
-    QVERIFY(TestDatabase::exec(QStringLiteral("update users set createdTime = '2016-02-02 08:00' where username = 'budi'")));
-    QVERIFY(TestDatabase::exec(QStringLiteral("update users set createdTime = '2016-01-31 23:00' where username = 'admin'")));
-    QVERIFY(TestDatabase::exec(QStringLiteral("update users set createdTime = '2015-03-01 09:00' where username = 'citra'")));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update users set createdTime = '2016-02-02 08:00' where username = 'budi'")));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update users set createdTime = '2016-01-31 23:00' where username = 'admin'")));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update users set createdTime = '2015-03-01 09:00' where username = 'citra'")));
     loginWithGrant(EntityAccess::ALL);
     openTab();
 

@@ -67,7 +67,8 @@ void TestAboutDialog::closingEndsTheDialog()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     if (how == QLatin1String("button"))
-        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Close),
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                              ->button(QDialogButtonBox::Close),
                           Qt::LeftButton);
     else if (how == QLatin1String("escape"))
         QTest::keyClick(&dialog, Qt::Key_Escape);

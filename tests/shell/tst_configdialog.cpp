@@ -110,8 +110,7 @@ private:
     static QString settingsPath();
     static bool createConfigTable();
     static void type(QWidget *field, const QString &text);
-    template<typename T>
-    static T *field(ConfigDialog &dialog, const char *name)
+    template<typename T> static T *field(ConfigDialog &dialog, const char *name)
     {
         return dialog.findChild<T *>(QLatin1String(name));
     }
@@ -160,7 +159,8 @@ void TestConfigDialog::cleanup()
 
 QString TestConfigDialog::settingsPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("settings.ini"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("settings.ini"));
 }
 
 bool TestConfigDialog::createConfigTable()
@@ -269,7 +269,7 @@ void TestConfigDialog::savedSettingsReadableByOwnerOnly()
     QTest::mouseClick(field<QPushButton>(dialog, "btnSaveDBConf"), Qt::LeftButton);
 
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const QFileDevice::Permissions permissions = QFile::permissions(settingsPath());
     QVERIFY(permissions & QFileDevice::ReadOwner);
     QVERIFY(permissions & QFileDevice::WriteOwner);
@@ -297,7 +297,8 @@ void TestConfigDialog::okSavesCancelDoesNot()
     QSignalSpy updated(&dialog, &ConfigDialog::onUpdateDBConf);
     dialog.show();
     type(field<QLineEdit>(dialog, "txtDBHost"), QStringLiteral("otherhost"));
-    QTest::mouseClick(field<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::StandardButton(button)), Qt::LeftButton);
+    QTest::mouseClick(field<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::StandardButton(button)),
+                      Qt::LeftButton);
 
     QCOMPARE(dialog.result(), result);
     QVERIFY(!dialog.isVisible());
@@ -378,7 +379,8 @@ void TestConfigDialog::localizationNotStoredKeepsDialogOpen()
     BusinessConfiguration *configuration = AppBusinessRegistry::instance()->getConfiguration();
     QVERIFY(configuration->insertInitialData());
     // The stored rows stay; no row can be written any more.
-    QVERIFY(TestDatabase::exec(QStringLiteral("alter table appconfig add constraint refuse_all check (false) not valid")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("alter table appconfig add constraint refuse_all check (false) not valid")));
 
     ConfigDialog dialog;
     QSignalSpy updated(&dialog, &ConfigDialog::onUpdateDBConf);
@@ -386,7 +388,8 @@ void TestConfigDialog::localizationNotStoredKeepsDialogOpen()
     type(field<QComboBox>(dialog, "txtLocale"), QStringLiteral("id_ID"));
     const auto press = [&] {
         if (pressOk)
-            QTest::mouseClick(field<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(field<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
         else
             QTest::mouseClick(field<QPushButton>(dialog, "btnSaveDBConf"), Qt::LeftButton);
     };
@@ -433,7 +436,8 @@ void TestConfigDialog::localizationRowMissingIsInserted()
     std::unique_ptr<EntityConfigLocalizationFormat> stored(configuration->getLocalization());
     QVERIFY(stored->getId() > 0);
     QCOMPARE(stored->getDateTimeFormat(), QStringLiteral("dd.MM.yyyy"));
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from appconfig where appkey = 'localization'")).toInt(),
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from appconfig where appkey = 'localization'"))
+                 .toInt(),
              1);
 }
 
@@ -468,8 +472,7 @@ void TestConfigDialog::installRunsOnWorkerThread()
     QCOMPARE(m_installerLocale, QStringLiteral("id_ID"));
     QCOMPARE(AppContext::instance()->getLocale(), QStringLiteral("id_ID"));
     auto *status = field<QPlainTextEdit>(dialog, "txtStatus");
-    QTRY_COMPARE(status->toPlainText(),
-                 QStringLiteral("[0%] Initializing...\n[100%] Done. Please restart the app"));
+    QTRY_COMPARE(status->toPlainText(), QStringLiteral("[0%] Initializing...\n[100%] Done. Please restart the app"));
     QVERIFY(!FakeInstaller::ranOnGuiThread);
     // The worker thread deletes itself once the installation has finished.
     QTRY_VERIFY(FakeInstaller::ranOn.isNull());
@@ -533,8 +536,7 @@ void TestConfigDialog::liveEntitiesListedAndKilled()
     auto *status = field<QPlainTextEdit>(dialog, "txtStatusEntities");
 
     QTest::mouseClick(field<QPushButton>(dialog, "btnListEntities"), Qt::LeftButton);
-    QCOMPARE(status->toPlainText(),
-             QStringLiteral("child #0:EntityAppConfig id:7\nchild #1:EntityAppConfig id:12\n"));
+    QCOMPARE(status->toPlainText(), QStringLiteral("child #0:EntityAppConfig id:7\nchild #1:EntityAppConfig id:12\n"));
 
     MessageBoxAnswers answers;
     answers.queue(QMessageBox::No);

@@ -130,11 +130,13 @@ void TestDialogBase::confirm_data()
 
     QTest::newRow("messages grouped per widget in first-error order")
         << QString() << "abc" << true
-        << "Quantity is not a number\r\nQuantity must be above zero\r\nName is required\r\n" << false;
+        << "Quantity is not a number\r\nQuantity must be above zero\r\nName is required\r\n"
+        << false;
     QTest::newRow("one message") << QString() << "3" << true << "Name is required\r\n" << false;
-    QTest::newRow("valid form saves and closes") << "Tea" << "3" << true << QString() << true;
-    QTest::newRow("valid form whose save fails stays open without a box")
-        << "Tea" << "3" << false << QString() << false;
+    QTest::newRow("valid form saves and closes") << "Tea"
+                                                 << "3" << true << QString() << true;
+    QTest::newRow("valid form whose save fails stays open without a box") << "Tea"
+                                                                          << "3" << false << QString() << false;
 }
 
 void TestDialogBase::confirm()
@@ -180,8 +182,7 @@ void TestDialogBase::secondConfirmShowsOnlyCurrentMessages()
     QTest::mouseClick(form.okButton(), Qt::LeftButton);
 
     QCOMPARE(answers.count(), 2);
-    QCOMPARE(answers.shown().at(1).text,
-             QStringLiteral("Quantity is not a number\r\nQuantity must be above zero\r\n"));
+    QCOMPARE(answers.shown().at(1).text, QStringLiteral("Quantity is not a number\r\nQuantity must be above zero\r\n"));
     QCOMPARE(form.errors().size(), 1);
     QCOMPARE(form.errors().value(form.quantity).size(), 2);
     QVERIFY(form.isVisible());

@@ -99,7 +99,7 @@ void TestEntityModel::shapeAndBaseData()
     QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("Row1, Column2"));
     QCOMPARE(model.data(model.index(2, 0)).toString(), QStringLiteral("Row3, Column1"));
     QVERIFY(!model.data(model.index(0, 1), Qt::EditRole).isValid());
-    QCOMPARE(model.columnTypes(), (QList<int>{QVariant::Int, QVariant::String}));
+    QCOMPARE(model.columnTypes(), (QList<int> {QVariant::Int, QVariant::String}));
     QCOMPARE(model.idAt(1), 8);
     QCOMPARE(model.entities().size(), 3);
 }
@@ -261,7 +261,7 @@ void TestEntityModel::rowsFreedElsewhereReadAsEmpty()
     QCOMPARE(model.rowCount(), 2);
     QVERIFY(!model.entityAt(0));
     QCOMPARE(model.idAt(1), 0);
-    QCOMPARE(model.entities(), (QList<HYXEntity *>{nullptr, nullptr}));
+    QCOMPARE(model.entities(), (QList<HYXEntity *> {nullptr, nullptr}));
     model.clear();
     QCOMPARE(model.rowCount(), 0);
 }
@@ -273,9 +273,9 @@ void TestEntityModel::reloadFromDatabaseKeepsMemoryFlat()
     DataMapperSample samples(nullptr, &refs);
     QVERIFY(refs.createTable(1));
     QVERIFY(samples.createTable(1));
-    QVERIFY(TestDatabase::exec(QStringLiteral(
-        "insert into sample (code, name, price_currency, price_amount, active, version) "
-        "select 'C' || g, 'Item ' || g, 'Rp', g * 100, true, 1 from generate_series(1, 25) g")));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into sample (code, name, price_currency, price_amount, active, version) "
+                       "select 'C' || g, 'Item ' || g, 'Rp', g * 100, true, 1 from generate_series(1, 25) g")));
 
     QObject *entityParent = AppContext::instance()->getEntityParent();
     UserModel model({});
@@ -305,9 +305,12 @@ void TestEntityModel::moneyToString_data()
     QTest::addColumn<QString>("currency");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("en_US grouping") << "en_US" << 1500.0 << "Rp" << "Rp1,500.00";
-    QTest::newRow("en_US cents") << "en_US" << 12.5 << "USD" << "USD12.50";
-    QTest::newRow("id_ID grouping") << "id_ID" << 1500.0 << "Rp" << "Rp1.500,00";
+    QTest::newRow("en_US grouping") << "en_US" << 1500.0 << "Rp"
+                                    << "Rp1,500.00";
+    QTest::newRow("en_US cents") << "en_US" << 12.5 << "USD"
+                                 << "USD12.50";
+    QTest::newRow("id_ID grouping") << "id_ID" << 1500.0 << "Rp"
+                                    << "Rp1.500,00";
 }
 
 void TestEntityModel::moneyToString()
@@ -330,9 +333,15 @@ void TestEntityModel::dateToStringUsesConfiguredLocale_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("English") << "en_US" << "d MMM yyyy" << "2 May 2016";
-    QTest::newRow("Indonesian") << "id_ID" << "d MMM yyyy" << "2 Mei 2016";
-    QTest::newRow("numeric") << "id_ID" << "dd/MM/yyyy" << "02/05/2016";
+    QTest::newRow("English") << "en_US"
+                             << "d MMM yyyy"
+                             << "2 May 2016";
+    QTest::newRow("Indonesian") << "id_ID"
+                                << "d MMM yyyy"
+                                << "2 Mei 2016";
+    QTest::newRow("numeric") << "id_ID"
+                             << "dd/MM/yyyy"
+                             << "02/05/2016";
 }
 
 void TestEntityModel::dateToStringUsesConfiguredLocale()

@@ -223,8 +223,8 @@ void TestLanguages::openTabAndFormFollowTheSwitchBothWays()
 {
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(PosMapperRegistry::instance()->getSatuan()->createTable(1));
-    QVERIFY(TestDatabase::exec(
-        QStringLiteral("insert into satuan (kode, nama, version) values ('kg', 'Kilogram', 1)")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("insert into satuan (kode, nama, version) values ('kg', 'Kilogram', 1)")));
     installBoth();
     openWindow();
     auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));

@@ -55,9 +55,9 @@ public:
         return index >= 0 && index < results.size() ? results.at(index).first : QString();
     }
 
-    const QList<Row> rows{{QStringLiteral("TEA01"), QStringLiteral("Iced tea")},
-                          {QStringLiteral("TEA02"), QStringLiteral("Hot tea")},
-                          {QStringLiteral("COF01"), QStringLiteral("Black coffee")}};
+    const QList<Row> rows {{QStringLiteral("TEA01"), QStringLiteral("Iced tea")},
+                           {QStringLiteral("TEA02"), QStringLiteral("Hot tea")},
+                           {QStringLiteral("COF01"), QStringLiteral("Black coffee")}};
     QList<Row> results;
     QStringList searches;
     QList<qint64> searchTimes;

@@ -141,10 +141,12 @@ void TestMainWindow::menuBarOrder()
         names << entry->menu()->objectName();
         titles << entry->text();
     }
-    QCOMPARE(names, (QStringList{"menuMaster_Data", "menuPersediaan", "menuPembelia", "menuPenjualan", "menuKas",
-                                 "menuReports", "menuConfiguration", "menuAbout"}));
-    QCOMPARE(titles, (QStringList{"Master &Data", "Invento&ry", "Purchases", "Sales", "Cash Flow", "Reports",
-                                  "C&onfiguration", "Help"}));
+    QCOMPARE(names,
+             (QStringList {"menuMaster_Data", "menuPersediaan", "menuPembelia", "menuPenjualan", "menuKas",
+                           "menuReports", "menuConfiguration", "menuAbout"}));
+    QCOMPARE(titles,
+             (QStringList {"Master &Data", "Invento&ry", "Purchases", "Sales", "Cash Flow", "Reports", "C&onfiguration",
+                           "Help"}));
 
     const QList<QAction *> sales = m_window->findChild<QMenu *>(QStringLiteral("menuPenjualan"))->actions();
     QCOMPARE(sales.size(), 7);
@@ -162,27 +164,82 @@ void TestMainWindow::actions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("users") << "menuMaster_Data" << "actionUser" << "Users" << "Alt+U";
-    QTest::newRow("company") << "menuMaster_Data" << "actionPerusahaan" << "Company Profile" << "Alt+P";
-    QTest::newRow("employees") << "menuMaster_Data" << "actionKaryawan" << "Employees" << "Alt+W";
-    QTest::newRow("items") << "menuMaster_Data" << "actionItem" << "Items" << "Alt+I";
-    QTest::newRow("item history") << "menuPersediaan" << "actionKartu_Stok" << "Item History" << "Alt+X";
-    QTest::newRow("purchases") << "menuPembelia" << "actionPurchases_Receive_Inventory"
-                               << "Purchases / Receive Inventory" << "Alt+V";
-    QTest::newRow("pay bills") << "menuPembelia" << "actionHutang_Payments" << "Pay Bills" << "Alt+Y";
-    QTest::newRow("dine") << "menuPenjualan" << "actionMakan_Ditempat" << "Dine" << "Ctrl+M";
-    QTest::newRow("incoming") << "menuPenjualan" << "actionPesanan_Masuk" << "Incoming Orders " << "Ctrl+K";
-    QTest::newRow("commission payments") << "menuKomisi_Agen" << "actionDaftar_Pembayaran_Komisi"
-                                         << "Agent Commission Payments" << "Ctrl+D";
-    QTest::newRow("transfer") << "menuKas" << "actionTransfer" << "Transferring Funds" << "Alt+H";
-    QTest::newRow("report inventory") << "menuReports" << "actionPersediaan" << "Inventory" << "";
-    QTest::newRow("report cash") << "menuReports" << "actionKas" << "Cash Flow" << "";
-    QTest::newRow("general") << "menuConfiguration" << "actionConfig" << "General" << "Alt+C";
-    QTest::newRow("running numbers") << "menuConfiguration" << "actionRunning_Numbers" << "Running Numbers" << "Alt+Q";
-    QTest::newRow("cashier printer") << "menuPrinter" << "actionPrinter_Kasir" << "Cashier Printer" << "Alt+Z";
-    QTest::newRow("kitchen printers") << "menuPrinter" << "actionDapur" << "Kitchen Printers" << "";
-    QTest::newRow("database") << "menuConfiguration" << "actionBackup_Database" << "Database Management" << "";
-    QTest::newRow("about") << "menuAbout" << "actionAbout" << "About" << "";
+    QTest::newRow("users") << "menuMaster_Data"
+                           << "actionUser"
+                           << "Users"
+                           << "Alt+U";
+    QTest::newRow("company") << "menuMaster_Data"
+                             << "actionPerusahaan"
+                             << "Company Profile"
+                             << "Alt+P";
+    QTest::newRow("employees") << "menuMaster_Data"
+                               << "actionKaryawan"
+                               << "Employees"
+                               << "Alt+W";
+    QTest::newRow("items") << "menuMaster_Data"
+                           << "actionItem"
+                           << "Items"
+                           << "Alt+I";
+    QTest::newRow("item history") << "menuPersediaan"
+                                  << "actionKartu_Stok"
+                                  << "Item History"
+                                  << "Alt+X";
+    QTest::newRow("purchases") << "menuPembelia"
+                               << "actionPurchases_Receive_Inventory"
+                               << "Purchases / Receive Inventory"
+                               << "Alt+V";
+    QTest::newRow("pay bills") << "menuPembelia"
+                               << "actionHutang_Payments"
+                               << "Pay Bills"
+                               << "Alt+Y";
+    QTest::newRow("dine") << "menuPenjualan"
+                          << "actionMakan_Ditempat"
+                          << "Dine"
+                          << "Ctrl+M";
+    QTest::newRow("incoming") << "menuPenjualan"
+                              << "actionPesanan_Masuk"
+                              << "Incoming Orders "
+                              << "Ctrl+K";
+    QTest::newRow("commission payments") << "menuKomisi_Agen"
+                                         << "actionDaftar_Pembayaran_Komisi"
+                                         << "Agent Commission Payments"
+                                         << "Ctrl+D";
+    QTest::newRow("transfer") << "menuKas"
+                              << "actionTransfer"
+                              << "Transferring Funds"
+                              << "Alt+H";
+    QTest::newRow("report inventory") << "menuReports"
+                                      << "actionPersediaan"
+                                      << "Inventory"
+                                      << "";
+    QTest::newRow("report cash") << "menuReports"
+                                 << "actionKas"
+                                 << "Cash Flow"
+                                 << "";
+    QTest::newRow("general") << "menuConfiguration"
+                             << "actionConfig"
+                             << "General"
+                             << "Alt+C";
+    QTest::newRow("running numbers") << "menuConfiguration"
+                                     << "actionRunning_Numbers"
+                                     << "Running Numbers"
+                                     << "Alt+Q";
+    QTest::newRow("cashier printer") << "menuPrinter"
+                                     << "actionPrinter_Kasir"
+                                     << "Cashier Printer"
+                                     << "Alt+Z";
+    QTest::newRow("kitchen printers") << "menuPrinter"
+                                      << "actionDapur"
+                                      << "Kitchen Printers"
+                                      << "";
+    QTest::newRow("database") << "menuConfiguration"
+                              << "actionBackup_Database"
+                              << "Database Management"
+                              << "";
+    QTest::newRow("about") << "menuAbout"
+                           << "actionAbout"
+                           << "About"
+                           << "";
 }
 
 void TestMainWindow::actions()
@@ -227,16 +284,17 @@ void TestMainWindow::launchersAskAccess_data()
     QTest::addColumn<bool>("granted");
     for (bool granted : {false, true}) {
         const char *suffix = granted ? " granted" : " refused";
-        QTest::newRow(QByteArray("company profile").append(suffix).constData())
-            << "actionPerusahaan" << "Company Profile" << granted;
-        QTest::newRow(QByteArray("cashier printer").append(suffix).constData())
-            << "actionPrinter_Kasir" << "Printer Config" << granted;
-        QTest::newRow(QByteArray("database management").append(suffix).constData())
-            << "actionBackup_Database" << "Printer Config" << granted;
-        QTest::newRow(QByteArray("clear transactions").append(suffix).constData())
-            << "actionClear_Transactions" << "Printer Config" << granted;
+        QTest::newRow(QByteArray("company profile").append(suffix).constData()) << "actionPerusahaan"
+                                                                                << "Company Profile" << granted;
+        QTest::newRow(QByteArray("cashier printer").append(suffix).constData()) << "actionPrinter_Kasir"
+                                                                                << "Printer Config" << granted;
+        QTest::newRow(QByteArray("database management").append(suffix).constData()) << "actionBackup_Database"
+                                                                                    << "Printer Config" << granted;
+        QTest::newRow(QByteArray("clear transactions").append(suffix).constData()) << "actionClear_Transactions"
+                                                                                   << "Printer Config" << granted;
     }
-    QTest::newRow("configuration refused") << "actionConfig" << "Configuration" << false;
+    QTest::newRow("configuration refused") << "actionConfig"
+                                           << "Configuration" << false;
 }
 
 void TestMainWindow::launchersAskAccess()
@@ -245,7 +303,7 @@ void TestMainWindow::launchersAskAccess()
     QFETCH(QString, business);
     QFETCH(bool, granted);
     // The user may do everything but the one permission under test.
-    const QStringList businesses{"Company Profile", "Printer Config", "Configuration"};
+    const QStringList businesses {"Company Profile", "Printer Config", "Configuration"};
     for (const QString &name : businesses) {
         if (granted || name != business)
             AppContext::instance()->addAccess(name, 0, EntityAccess::ALL);
@@ -291,7 +349,8 @@ void TestMainWindow::reloadWithoutSettingsFile()
     QCOMPARE(m_answers->count(), 1);
     QCOMPARE(m_answers->last().title, QStringLiteral("Error"));
     QCOMPARE(m_answers->last().text,
-             QStringLiteral("Can't open settings file: %1.\r\nPlease fill the db connection fields and install the initial data")
+             QStringLiteral(
+                 "Can't open settings file: %1.\r\nPlease fill the db connection fields and install the initial data")
                  .arg(path));
     QCOMPARE(AppContext::instance()->getDbHost(), QStringLiteral("before"));
 }
@@ -305,12 +364,16 @@ void TestMainWindow::reloadAgainstStoppedServer()
     QVERIFY(!m_window->loadSettings());
     QCOMPARE(m_answers->count(), 2);
     const QString failed = m_answers->shown().at(0).text;
-    QVERIFY2(failed.startsWith(QStringLiteral("Failed open db. Host: 127.0.0.1, dbname: kovar, dbuser: kasir, dbpass: ****,  port: %1. ").arg(port)),
+    QVERIFY2(failed.startsWith(
+                 QStringLiteral(
+                     "Failed open db. Host: 127.0.0.1, dbname: kovar, dbuser: kasir, dbpass: ****,  port: %1. ")
+                     .arg(port)),
              qPrintable(failed));
     QVERIFY(!failed.contains(QStringLiteral("Rahasia99")));
     QVERIFY(failed.length() > failed.indexOf(QStringLiteral("port:")) + 12); // the driver's error follows
     QCOMPARE(m_answers->shown().at(1).text,
-             QStringLiteral("Table: Config corrupted.\r\nPlease fill the db connection fields and install the initial data"));
+             QStringLiteral(
+                 "Table: Config corrupted.\r\nPlease fill the db connection fields and install the initial data"));
     AppContext::instance()->setDatabaseManager(nullptr);
 }
 

@@ -23,9 +23,15 @@ struct Screen
     explicit Screen(Kind kind)
     {
         switch (kind) {
-        case Base: edit = new HYXNumberEdit(&window); break;
-        case App: edit = new AppNumberEdit(&window); break;
-        case Amount: edit = new MoneyEdit(&window); break;
+        case Base:
+            edit = new HYXNumberEdit(&window);
+            break;
+        case App:
+            edit = new AppNumberEdit(&window);
+            break;
+        case Amount:
+            edit = new MoneyEdit(&window);
+            break;
         }
         edit->setObjectName(QStringLiteral("editNumber"));
         next = new QLineEdit(&window);
@@ -114,8 +120,8 @@ void TestNumberEdits::leavingParses_data()
     QTest::newRow("negative") << "en_US" << App << "-42.25" << -42.25 << "-42.25";
     QTest::newRow("large number without exponent")
         << "en_US" << App << "12345678901" << 12345678901.0 << "12,345,678,901";
-    QTest::newRow("large rupiah amount")
-        << "id_ID" << Amount << "12345678901234" << 12345678901234.0 << "12.345.678.901.234,00";
+    QTest::newRow("large rupiah amount") << "id_ID" << Amount << "12345678901234" << 12345678901234.0
+                                         << "12.345.678.901.234,00";
     QTest::newRow("ten significant digits in the fraction")
         << "en_US" << App << "0.12345678901234" << 0.1234567890 << "0.123456789";
 }
@@ -184,24 +190,42 @@ void TestNumberEdits::groupSeparatorsOnlyWhereLocalePutsThem_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<double>("value");
 
-    QTest::newRow("en: grouped thousands") << "en_US" << "1,234" << true << 1234.0;
-    QTest::newRow("en: grouped millions with decimals") << "en_US" << "1,234,567.5" << true << 1234567.5;
-    QTest::newRow("en: ungrouped") << "en_US" << "1234567.5" << true << 1234567.5;
-    QTest::newRow("en: comma as decimal point") << "en_US" << "1,5" << false << 0.0;
-    QTest::newRow("en: Indonesian grouping") << "en_US" << "1.234,56" << false << 0.0;
-    QTest::newRow("en: group of two") << "en_US" << "12,34" << false << 0.0;
-    QTest::newRow("en: first group of four") << "en_US" << "1234,567" << false << 0.0;
-    QTest::newRow("en: group of four") << "en_US" << "1,2345" << false << 0.0;
-    QTest::newRow("en: separator first") << "en_US" << ",123" << false << 0.0;
-    QTest::newRow("en: separator last") << "en_US" << "123," << false << 0.0;
-    QTest::newRow("en: separator in the decimals") << "en_US" << "1.234,567" << false << 0.0;
-    QTest::newRow("id: grouped thousands") << "id_ID" << "1.234" << true << 1234.0;
-    QTest::newRow("id: grouped millions with decimals") << "id_ID" << "1.234.567,5" << true << 1234567.5;
-    QTest::newRow("id: comma decimals") << "id_ID" << "1,5" << true << 1.5;
-    QTest::newRow("id: dot as decimal point") << "id_ID" << "1.5" << false << 0.0;
-    QTest::newRow("id: English grouping") << "id_ID" << "1,234.56" << false << 0.0;
-    QTest::newRow("id: group of two") << "id_ID" << "12.34" << false << 0.0;
-    QTest::newRow("id: separator in the decimals") << "id_ID" << "1,234.567" << false << 0.0;
+    QTest::newRow("en: grouped thousands") << "en_US"
+                                           << "1,234" << true << 1234.0;
+    QTest::newRow("en: grouped millions with decimals") << "en_US"
+                                                        << "1,234,567.5" << true << 1234567.5;
+    QTest::newRow("en: ungrouped") << "en_US"
+                                   << "1234567.5" << true << 1234567.5;
+    QTest::newRow("en: comma as decimal point") << "en_US"
+                                                << "1,5" << false << 0.0;
+    QTest::newRow("en: Indonesian grouping") << "en_US"
+                                             << "1.234,56" << false << 0.0;
+    QTest::newRow("en: group of two") << "en_US"
+                                      << "12,34" << false << 0.0;
+    QTest::newRow("en: first group of four") << "en_US"
+                                             << "1234,567" << false << 0.0;
+    QTest::newRow("en: group of four") << "en_US"
+                                       << "1,2345" << false << 0.0;
+    QTest::newRow("en: separator first") << "en_US"
+                                         << ",123" << false << 0.0;
+    QTest::newRow("en: separator last") << "en_US"
+                                        << "123," << false << 0.0;
+    QTest::newRow("en: separator in the decimals") << "en_US"
+                                                   << "1.234,567" << false << 0.0;
+    QTest::newRow("id: grouped thousands") << "id_ID"
+                                           << "1.234" << true << 1234.0;
+    QTest::newRow("id: grouped millions with decimals") << "id_ID"
+                                                        << "1.234.567,5" << true << 1234567.5;
+    QTest::newRow("id: comma decimals") << "id_ID"
+                                        << "1,5" << true << 1.5;
+    QTest::newRow("id: dot as decimal point") << "id_ID"
+                                              << "1.5" << false << 0.0;
+    QTest::newRow("id: English grouping") << "id_ID"
+                                          << "1,234.56" << false << 0.0;
+    QTest::newRow("id: group of two") << "id_ID"
+                                      << "12.34" << false << 0.0;
+    QTest::newRow("id: separator in the decimals") << "id_ID"
+                                                   << "1,234.567" << false << 0.0;
 }
 
 void TestNumberEdits::groupSeparatorsOnlyWhereLocalePutsThem()
@@ -338,8 +362,7 @@ void TestNumberEdits::setValueShowsEveryDigit_data()
     QTest::newRow("whole") << App << 2500.0 << "2,500";
     QTest::newRow("rounded to ten digits") << App << 0.1 + 0.2 << "0.3";
     QTest::newRow("eleven digits") << App << 12345678901.0 << "12,345,678,901";
-    QTest::newRow("largest exact whole number")
-        << App << 9007199254740991.0 << "9,007,199,254,740,991";
+    QTest::newRow("largest exact whole number") << App << 9007199254740991.0 << "9,007,199,254,740,991";
     QTest::newRow("money") << Amount << 98765432109.5 << "98,765,432,109.50";
 }
 
@@ -370,12 +393,18 @@ void TestNumberEdits::moneyFollowsTypedAmount_data()
     QTest::addColumn<qint64>("raw");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("rupiah have no decimals") << "id_ID" << "1500,75" << "Rp" << qint64(1501) << "1.501,00";
-    QTest::newRow("dollars have cents") << "en_US" << "1,234.5" << "$" << qint64(123450) << "1,234.50";
-    QTest::newRow("rupiah past 2^31") << "id_ID" << "12.345.678.901.234" << "Rp" << qint64(12345678901234)
-                                      << "12.345.678.901.234,00";
-    QTest::newRow("dollars past 2^31 cents") << "en_US" << "98765432109.99" << "$" << qint64(9876543210999)
-                                             << "98,765,432,109.99";
+    QTest::newRow("rupiah have no decimals") << "id_ID"
+                                             << "1500,75"
+                                             << "Rp" << qint64(1501) << "1.501,00";
+    QTest::newRow("dollars have cents") << "en_US"
+                                        << "1,234.5"
+                                        << "$" << qint64(123450) << "1,234.50";
+    QTest::newRow("rupiah past 2^31") << "id_ID"
+                                      << "12.345.678.901.234"
+                                      << "Rp" << qint64(12345678901234) << "12.345.678.901.234,00";
+    QTest::newRow("dollars past 2^31 cents") << "en_US"
+                                             << "98765432109.99"
+                                             << "$" << qint64(9876543210999) << "98,765,432,109.99";
 }
 
 void TestNumberEdits::moneyFollowsTypedAmount()

@@ -104,11 +104,16 @@ void TestPluginBinding::pluginFolder_data()
 {
     QTest::addColumn<QString>("programDir");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("plain") << "/opt/kovar" << "/opt/kovar/plugins";
-    QTest::newRow("Release") << "/opt/build/Release" << "/opt/build/plugins";
-    QTest::newRow("debug") << "/opt/build/debug" << "/opt/build/plugins";
-    QTest::newRow("RELEASE") << "/opt/build/RELEASE" << "/opt/build/plugins";
-    QTest::newRow("releases is no build folder") << "/opt/releases" << "/opt/releases/plugins";
+    QTest::newRow("plain") << "/opt/kovar"
+                           << "/opt/kovar/plugins";
+    QTest::newRow("Release") << "/opt/build/Release"
+                             << "/opt/build/plugins";
+    QTest::newRow("debug") << "/opt/build/debug"
+                           << "/opt/build/plugins";
+    QTest::newRow("RELEASE") << "/opt/build/RELEASE"
+                             << "/opt/build/plugins";
+    QTest::newRow("releases is no build folder") << "/opt/releases"
+                                                 << "/opt/releases/plugins";
 }
 
 void TestPluginBinding::pluginFolder()
@@ -125,8 +130,8 @@ void TestPluginBinding::settingsHandedOverByKey()
     QCOMPARE(m_answers->count(), 0);
     QObject *plugin = rootOf(QStringLiteral("settings_reports.so"));
     QVERIFY(plugin);
-    QCOMPARE(receivedKeys(plugin), (QStringList{"date_format", "app_path", "db_host", "db_port", "db_name",
-                                                "db_username", "db_password"}));
+    QCOMPARE(receivedKeys(plugin),
+             (QStringList {"date_format", "app_path", "db_host", "db_port", "db_name", "db_username", "db_password"}));
     QCOMPARE(received(plugin, "date_format"), QStringLiteral("dd/MM/yyyy HH:mm"));
     QCOMPARE(received(plugin, "app_path"), QCoreApplication::applicationDirPath());
     QCOMPARE(received(plugin, "db_host"), QStringLiteral("10.0.0.5"));
@@ -207,7 +212,7 @@ void TestPluginBinding::reportTabsByCategory()
     QStringList titles;
     for (int i = 0; i < tabWidget->count(); ++i)
         titles << tabWidget->tabText(i);
-    QCOMPARE(titles, (QStringList{"Sales", "Inventory", "Cash Flow", "Master Data", "Purchases"}));
+    QCOMPARE(titles, (QStringList {"Sales", "Inventory", "Cash Flow", "Master Data", "Purchases"}));
 
     window.closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

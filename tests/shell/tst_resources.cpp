@@ -93,7 +93,7 @@ void TestResources::applicationIconHoldsEverySize()
     } while (reader.jumpToNextImage());
 
     std::sort(widths.begin(), widths.end());
-    QCOMPARE(widths, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
+    QCOMPARE(widths, (QList<int> {16, 24, 32, 48, 64, 128, 256}));
 }
 
 void TestResources::registeringTwiceIsHarmless()

@@ -111,8 +111,9 @@ void TestSidebar::categoriesInMenuOrder()
         QCOMPARE(tree()->topLevelItem(i)->background(0).color(), QColor(32, 32, 32));
         QVERIFY(!(tree()->topLevelItem(i)->child(0)->flags() & Qt::ItemIsEnabled));
     }
-    QCOMPARE(texts, (QStringList{"Master &Data", "Invento&ry", "Purchases", "Sales", "Cash Flow", "Reports",
-                                 "C&onfiguration"}));
+    QCOMPARE(texts,
+             (QStringList {"Master &Data", "Invento&ry", "Purchases", "Sales", "Cash Flow", "Reports",
+                           "C&onfiguration"}));
     QCOMPARE(button(0)->iconSize(), QSize(32, 32));
 }
 
@@ -135,19 +136,23 @@ void TestSidebar::categoryRows_data()
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<int>("heightRows");
     QTest::newRow("sales") << 3
-                           << QStringList{"  Dine", "  Fast Foods", "  Take Away Foods", "  Incoming Orders ",
-                                          "  Customer Payments", "  Member Payments", "  Agent Commissions",
-                                          "  Agent Commission Payments"}
+                           << QStringList {"  Dine",
+                                           "  Fast Foods",
+                                           "  Take Away Foods",
+                                           "  Incoming Orders ",
+                                           "  Customer Payments",
+                                           "  Member Payments",
+                                           "  Agent Commissions",
+                                           "  Agent Commission Payments"}
                            << 9;
     QTest::newRow("purchases") << 2
-                               << QStringList{"  Purchase Orders", "  Purchases ", "  Credit Notes", "  Pay Bills"}
+                               << QStringList {"  Purchase Orders", "  Purchases ", "  Credit Notes", "  Pay Bills"}
                                << 6;
     // The Language submenu is still empty when the sidebar is built.
-    QTest::newRow("configuration") << 6
-                                   << QStringList{"  General", "  Running Numbers", "  Cashier Printer",
-                                                  "  Kitchen Printers", "  Show Sidebar", "  Show Dashboard",
-                                                  "  Database Management", "  Clear Transactions"}
-                                   << 10;
+    QTest::newRow("configuration")
+        << 6 << QStringList {"  General",      "  Running Numbers", "  Cashier Printer",     "  Kitchen Printers",
+                             "  Show Sidebar", "  Show Dashboard",  "  Database Management", "  Clear Transactions"}
+        << 10;
 }
 
 void TestSidebar::categoryRows()
@@ -165,9 +170,12 @@ void TestSidebar::rowLabels_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "Units" << "  Units";
-    QTest::newRow("slash inside") << "Purchases / Receive Inventory" << "  Purchases ";
-    QTest::newRow("leading slash") << "/Root" << "  /Root";
+    QTest::newRow("plain") << "Units"
+                           << "  Units";
+    QTest::newRow("slash inside") << "Purchases / Receive Inventory"
+                                  << "  Purchases ";
+    QTest::newRow("leading slash") << "/Root"
+                                   << "  /Root";
 }
 
 void TestSidebar::rowLabels()

@@ -126,51 +126,50 @@ void TestSortProxies::ordering_data()
 
     for (Proxy kind : {Framework, Application}) {
         const QByteArray name = kind == Framework ? "framework: " : "application: ";
-        QTest::newRow(name + "int 9 before 10") << kind << integer << "en_US" << dmy
-                                                << QStringList{"10", "9", "100", "-1"}
-                                                << QStringList{"-1", "9", "10", "100"};
-        QTest::newRow(name + "text 10 before 9") << kind << text << "en_US" << dmy << QStringList{"9", "10", "b", "A"}
-                                                 << QStringList{"10", "9", "A", "b"};
-        QTest::newRow(name + "money 1,500 after 250") << kind << money << "en_US" << dmy << QStringList{"1,500", "250"}
-                                                      << QStringList{"250", "1,500"};
-        QTest::newRow(name + "money currency texts") << kind << money << "en_US" << dmy
-                                                     << QStringList{"Rp1,500.00", "Rp250.00", "(Rp5.00)", "Rp12.50",
-                                                                    "-Rp7.00", "Rp1,000,000.00"}
-                                                     << QStringList{"-Rp7.00", "(Rp5.00)", "Rp12.50", "Rp250.00",
-                                                                    "Rp1,500.00", "Rp1,000,000.00"};
-        QTest::newRow(name + "money dot grouping") << kind << money << "id_ID" << dmy
-                                                   << QStringList{"Rp1.500,00", "Rp250,00", "Rp-5,00", "Rp1.000.000"}
-                                                   << QStringList{"Rp-5,00", "Rp250,00", "Rp1.500,00", "Rp1.000.000"};
-        QTest::newRow(name + "money code and amount") << kind << money << "id_ID" << dmy
-                                                      << QStringList{"IDR 1500.5", "IDR 250", "IDR 1500"}
-                                                      << QStringList{"IDR 250", "IDR 1500", "IDR 1500.5"};
-        QTest::newRow(name + "money without an amount first") << kind << money << "en_US" << dmy
-                                                              << QStringList{"Rp3.00", "", "n/a", "Rp1.00"}
-                                                              << QStringList{"", "n/a", "Rp1.00", "Rp3.00"};
-        QTest::newRow(name + "elapsed by age") << kind << elapsed << "en_US" << dmy
-                                               << QStringList{"2 day", "1 minute", "44 minutes", "yesterday", "1 hour",
-                                                              "30 second", "1 year", "2 months", "23 hours",
-                                                              "1 second", "-5 second", "2 years", "1 month"}
-                                               << QStringList{"-5 second", "1 second", "30 second", "1 minute",
-                                                              "44 minutes", "1 hour", "23 hours", "yesterday",
-                                                              "2 day", "1 month", "2 months", "1 year", "2 years"};
+        QTest::newRow(name + "int 9 before 10")
+            << kind << integer << "en_US" << dmy << QStringList {"10", "9", "100", "-1"}
+            << QStringList {"-1", "9", "10", "100"};
+        QTest::newRow(name + "text 10 before 9")
+            << kind << text << "en_US" << dmy << QStringList {"9", "10", "b", "A"} << QStringList {"10", "9", "A", "b"};
+        QTest::newRow(name + "money 1,500 after 250")
+            << kind << money << "en_US" << dmy << QStringList {"1,500", "250"} << QStringList {"250", "1,500"};
+        QTest::newRow(name + "money currency texts")
+            << kind << money << "en_US" << dmy
+            << QStringList {"Rp1,500.00", "Rp250.00", "(Rp5.00)", "Rp12.50", "-Rp7.00", "Rp1,000,000.00"}
+            << QStringList {"-Rp7.00", "(Rp5.00)", "Rp12.50", "Rp250.00", "Rp1,500.00", "Rp1,000,000.00"};
+        QTest::newRow(name + "money dot grouping")
+            << kind << money << "id_ID" << dmy << QStringList {"Rp1.500,00", "Rp250,00", "Rp-5,00", "Rp1.000.000"}
+            << QStringList {"Rp-5,00", "Rp250,00", "Rp1.500,00", "Rp1.000.000"};
+        QTest::newRow(name + "money code and amount")
+            << kind << money << "id_ID" << dmy << QStringList {"IDR 1500.5", "IDR 250", "IDR 1500"}
+            << QStringList {"IDR 250", "IDR 1500", "IDR 1500.5"};
+        QTest::newRow(name + "money without an amount first")
+            << kind << money << "en_US" << dmy << QStringList {"Rp3.00", "", "n/a", "Rp1.00"}
+            << QStringList {"", "n/a", "Rp1.00", "Rp3.00"};
+        QTest::newRow(name + "elapsed by age")
+            << kind << elapsed << "en_US" << dmy
+            << QStringList {"2 day",    "1 minute", "44 minutes", "yesterday", "1 hour",  "30 second", "1 year",
+                            "2 months", "23 hours", "1 second",   "-5 second", "2 years", "1 month"}
+            << QStringList {"-5 second", "1 second", "30 second", "1 minute", "44 minutes", "1 hour", "23 hours",
+                            "yesterday", "2 day",    "1 month",   "2 months", "1 year",     "2 years"};
     }
     QTest::newRow("framework: fixed date pattern")
-        << Framework << dateTime << "en_US" << dmy << QStringList{"1-2-2016 0:0:0", "31-1-2016 0:0:0", "1-2-2016 13:5:0"}
-        << QStringList{"31-1-2016 0:0:0", "1-2-2016 0:0:0", "1-2-2016 13:5:0"};
+        << Framework << dateTime << "en_US" << dmy
+        << QStringList {"1-2-2016 0:0:0", "31-1-2016 0:0:0", "1-2-2016 13:5:0"}
+        << QStringList {"31-1-2016 0:0:0", "1-2-2016 0:0:0", "1-2-2016 13:5:0"};
     QTest::newRow("framework: other date texts first")
-        << Framework << dateTime << "en_US" << dmy << QStringList{"1-2-2016 0:0:0", "2 Feb 2016"}
-        << QStringList{"2 Feb 2016", "1-2-2016 0:0:0"};
+        << Framework << dateTime << "en_US" << dmy << QStringList {"1-2-2016 0:0:0", "2 Feb 2016"}
+        << QStringList {"2 Feb 2016", "1-2-2016 0:0:0"};
     QTest::newRow("application: configured format")
-        << Application << dateTime << "en_US" << dmy << QStringList{"2 Feb 2016", "31 Jan 2016", "1 Mar 2015"}
-        << QStringList{"1 Mar 2015", "31 Jan 2016", "2 Feb 2016"};
+        << Application << dateTime << "en_US" << dmy << QStringList {"2 Feb 2016", "31 Jan 2016", "1 Mar 2015"}
+        << QStringList {"1 Mar 2015", "31 Jan 2016", "2 Feb 2016"};
     QTest::newRow("application: Indonesian month names")
-        << Application << dateTime << "id_ID" << dmy << QStringList{"2 Mei 2016", "31 Jan 2016", "5 Agu 2015"}
-        << QStringList{"5 Agu 2015", "31 Jan 2016", "2 Mei 2016"};
+        << Application << dateTime << "id_ID" << dmy << QStringList {"2 Mei 2016", "31 Jan 2016", "5 Agu 2015"}
+        << QStringList {"5 Agu 2015", "31 Jan 2016", "2 Mei 2016"};
     QTest::newRow("application: numeric format")
-        << Application << dateTime << "en_US" << "dd/MM/yyyy HH:mm"
-        << QStringList{"02/02/2016 08:00", "31/01/2016 23:59", "02/02/2016 07:30"}
-        << QStringList{"31/01/2016 23:59", "02/02/2016 07:30", "02/02/2016 08:00"};
+        << Application << dateTime << "en_US"
+        << "dd/MM/yyyy HH:mm" << QStringList {"02/02/2016 08:00", "31/01/2016 23:59", "02/02/2016 07:30"}
+        << QStringList {"31/01/2016 23:59", "02/02/2016 07:30", "02/02/2016 08:00"};
 }
 
 void TestSortProxies::ordering()
@@ -197,7 +196,7 @@ void TestSortProxies::descendingIsTheReverse()
     CellModel model(HYXEntityModel::moneyType(), {"Rp20.00", "Rp3.00", "Rp100.00"});
     AppSortFilterProxyModel proxy;
     proxy.setSourceModel(&model);
-    QCOMPARE(sortedCells(proxy, Qt::DescendingOrder), (QStringList{"Rp100.00", "Rp20.00", "Rp3.00"}));
+    QCOMPARE(sortedCells(proxy, Qt::DescendingOrder), (QStringList {"Rp100.00", "Rp20.00", "Rp3.00"}));
 }
 
 void TestSortProxies::emptySourceComparesNothing_data()
@@ -264,10 +263,14 @@ void TestSortProxies::datesOfTheModelSortByTime_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("format");
-    QTest::newRow("en_US short months") << "en_US" << "d MMM yyyy";
-    QTest::newRow("id_ID short months") << "id_ID" << "d MMM yyyy";
-    QTest::newRow("id_ID long months") << "id_ID" << "dddd, d MMMM yyyy";
-    QTest::newRow("de_DE numeric") << "de_DE" << "dd.MM.yyyy";
+    QTest::newRow("en_US short months") << "en_US"
+                                        << "d MMM yyyy";
+    QTest::newRow("id_ID short months") << "id_ID"
+                                        << "d MMM yyyy";
+    QTest::newRow("id_ID long months") << "id_ID"
+                                       << "dddd, d MMMM yyyy";
+    QTest::newRow("de_DE numeric") << "de_DE"
+                                   << "dd.MM.yyyy";
 }
 
 // Every month of a year, as AppEntityModel::dateToString writes it.
@@ -334,9 +337,9 @@ void TestSortProxies::datesSortByTheModelsValue()
                       QDateTime(QDate(2015, 3, 1), QTime(9, 0)), QDateTime()});
     const std::unique_ptr<HYXSortFilterProxyModel> sorter = makeProxy(proxy);
     sorter->setSourceModel(&model);
-    QCOMPARE(sortedCells(*sorter), (QStringList{"no date", "1 Mar 2015", "31 Jan 2016", "2 Feb 2016"}));
+    QCOMPARE(sortedCells(*sorter), (QStringList {"no date", "1 Mar 2015", "31 Jan 2016", "2 Feb 2016"}));
     QCOMPARE(sortedCells(*sorter, Qt::DescendingOrder),
-             (QStringList{"2 Feb 2016", "31 Jan 2016", "1 Mar 2015", "no date"}));
+             (QStringList {"2 Feb 2016", "31 Jan 2016", "1 Mar 2015", "no date"}));
 }
 
 QTEST_MAIN(TestSortProxies)

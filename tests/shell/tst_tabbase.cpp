@@ -223,10 +223,10 @@ void TestTabBase::selectionFollowsTheSortedView_data()
     QTest::addColumn<QList<int>>("expected");
 
     // Names run backwards to the ids: user y (1), x (2), w (3), v (4).
-    QTest::newRow("by name") << 1 << int(Qt::AscendingOrder) << QList<int>{0} << QList<int>{4};
-    QTest::newRow("by name, two rows") << 1 << int(Qt::AscendingOrder) << QList<int>{0, 3} << QList<int>{4, 1};
-    QTest::newRow("by id descending") << 0 << int(Qt::DescendingOrder) << QList<int>{1, 2} << QList<int>{3, 2};
-    QTest::newRow("by id") << 0 << int(Qt::AscendingOrder) << QList<int>{3} << QList<int>{4};
+    QTest::newRow("by name") << 1 << int(Qt::AscendingOrder) << QList<int> {0} << QList<int> {4};
+    QTest::newRow("by name, two rows") << 1 << int(Qt::AscendingOrder) << QList<int> {0, 3} << QList<int> {4, 1};
+    QTest::newRow("by id descending") << 0 << int(Qt::DescendingOrder) << QList<int> {1, 2} << QList<int> {3, 2};
+    QTest::newRow("by id") << 0 << int(Qt::AscendingOrder) << QList<int> {3} << QList<int> {4};
 }
 
 void TestTabBase::selectionFollowsTheSortedView()
@@ -265,7 +265,7 @@ void TestTabBase::rowsWithoutEntity()
     screen.model->setEntities({screen.model->entityAt(0), nullptr});
     screen.selectViewRows({0, 1});
 
-    QCOMPARE(HYXTab::selectedEntityIds(screen.view, screen.model), (QList<int>{5, 0}));
+    QCOMPARE(HYXTab::selectedEntityIds(screen.view, screen.model), (QList<int> {5, 0}));
     QCOMPARE(HYXTab::selectedEntities(screen.view, screen.model).size(), 1);
 }
 
@@ -283,7 +283,7 @@ void TestTabBase::reloadLeavesNoFreedRowSelected()
     QVERIFY(first.isNull());
     QVERIFY(HYXTab::selectedEntities(screen.view, screen.model).isEmpty());
     screen.selectViewRows({1});
-    QCOMPARE(HYXTab::selectedEntityIds(screen.view, screen.model), QList<int>{8});
+    QCOMPARE(HYXTab::selectedEntityIds(screen.view, screen.model), QList<int> {8});
 }
 
 void TestTabBase::closeTabSignalsALiveTab()

@@ -213,7 +213,7 @@ void TestTabRegistry::tabButtonClosesOnlyThatTab()
     QWidget *closeButton = tabs()->tabBar()->tabButton(1, QTabBar::RightSide);
     QVERIFY(closeButton);
     QTest::mouseClick(closeButton, Qt::LeftButton);
-    QCOMPARE(tabClasses(), (QStringList{QStringLiteral("TabSatuan"), QStringLiteral("TabCashFlow")}));
+    QCOMPARE(tabClasses(), (QStringList {QStringLiteral("TabSatuan"), QStringLiteral("TabCashFlow")}));
     QVERIFY(!tables.isNull()); // deleted only once control returns to the event loop
     flushDeletes();
     QVERIFY(tables.isNull());
@@ -225,7 +225,7 @@ void TestTabRegistry::screenCloseButtonRemovesItsTab()
     m_window->openTab(QStringLiteral("TabMeja"));
     QPointer<HYXTab> units = qobject_cast<HYXTab *>(tabs()->widget(0));
     units->closeTab();
-    QCOMPARE(tabClasses(), QStringList{QStringLiteral("TabMeja")});
+    QCOMPARE(tabClasses(), QStringList {QStringLiteral("TabMeja")});
     flushDeletes();
     QVERIFY(units.isNull());
 }
@@ -254,11 +254,11 @@ void TestTabRegistry::dashboardToggle()
 
     toggle->trigger();
     QVERIFY(AppContext::instance()->getShowDashboard());
-    QCOMPARE(tabClasses(), (QStringList{QStringLiteral("TabSatuan"), QStringLiteral("TabDashboard")}));
+    QCOMPARE(tabClasses(), (QStringList {QStringLiteral("TabSatuan"), QStringLiteral("TabDashboard")}));
 
     toggle->trigger();
     QVERIFY(!AppContext::instance()->getShowDashboard());
-    QCOMPARE(tabClasses(), QStringList{QStringLiteral("TabSatuan")});
+    QCOMPARE(tabClasses(), QStringList {QStringLiteral("TabSatuan")});
 
     m_window->openTab(QStringLiteral("TabMeja"));
     toggle->trigger();
@@ -279,7 +279,7 @@ void TestTabRegistry::dashboardAtStart()
     AppContext::instance()->setShowDashboard(show);
     m_window = new MainWindow;
     QCOMPARE(action("actionShow_Dashboard")->isChecked(), show);
-    QCOMPARE(tabClasses(), show ? QStringList{QStringLiteral("TabDashboard")} : QStringList());
+    QCOMPARE(tabClasses(), show ? QStringList {QStringLiteral("TabDashboard")} : QStringList());
 }
 
 void TestTabRegistry::commands_data()
@@ -287,9 +287,9 @@ void TestTabRegistry::commands_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QString>("error");
-    QTest::newRow("cash") << QStringLiteral("cash") << QStringList{QStringLiteral("TabCashFlow")} << QString();
-    QTest::newRow("table") << QStringLiteral("table") << QStringList{QStringLiteral("TabMeja")} << QString();
-    QTest::newRow("unit") << QStringLiteral("unit") << QStringList{QStringLiteral("TabSatuan")} << QString();
+    QTest::newRow("cash") << QStringLiteral("cash") << QStringList {QStringLiteral("TabCashFlow")} << QString();
+    QTest::newRow("table") << QStringLiteral("table") << QStringList {QStringLiteral("TabMeja")} << QString();
+    QTest::newRow("unit") << QStringLiteral("unit") << QStringList {QStringLiteral("TabSatuan")} << QString();
     QTest::newRow("wrong case") << QStringLiteral("Cash") << QStringList() << QString();
     QTest::newRow("unknown word") << QStringLiteral("reports") << QStringList() << QString();
     QTest::newRow("entry without module") << QStringLiteral("salesorder") << QStringList() << QString();

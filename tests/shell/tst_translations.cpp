@@ -85,7 +85,7 @@ QString describe(const Message &message)
 
 QStringList tsFiles(const QString &pattern)
 {
-    return QDir(QStringLiteral(KOVAR_TS_DIR)).entryList(QStringList{pattern}, QDir::Files, QDir::Name);
+    return QDir(QStringLiteral(KOVAR_TS_DIR)).entryList(QStringList {pattern}, QDir::Files, QDir::Name);
 }
 
 }
@@ -150,7 +150,7 @@ void TestTranslations::everyTextOfTheCodeIsInTheSources()
     QVERIFY(QFile::copy(QDir(QStringLiteral(KOVAR_TS_DIR)).filePath(file), copy));
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-    QStringList arguments{QStringLiteral("-locations"), QStringLiteral("none")};
+    QStringList arguments {QStringLiteral("-locations"), QStringLiteral("none")};
     arguments += QStringLiteral(KOVAR_TRANSLATED_DIRS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     arguments += {QStringLiteral("-ts"), copy};
     QProcess lupdate;
@@ -194,8 +194,8 @@ void TestTranslations::compiledTranslationsHoldTheSources()
     QVERIFY(translator.load(compiled, QStringLiteral(KOVAR_LANGUAGES_DIR)));
     QStringList faults;
     for (const Message &message : messages) {
-        const QString shown = translator.translate(message.context.toUtf8().constData(),
-                                                   message.source.toUtf8().constData());
+        const QString shown =
+            translator.translate(message.context.toUtf8().constData(), message.source.toUtf8().constData());
         if (shown != message.translation)
             faults.append(describe(message) + QStringLiteral(" shows \"") + shown + QLatin1Char('"'));
     }

@@ -46,11 +46,12 @@ inline void codeMigration(HYXDataMapper *mapper, const QString &table)
     // The table name is the test's own.
     const QString longCode = QString(25, QLatin1Char('k'));
     QVERIFY(TestDatabase::exec(QStringLiteral("drop table %1").arg(table)));
-    QVERIFY(TestDatabase::exec(QStringLiteral("create table %1 (id bigserial primary key, kode varchar(30))").arg(table)));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("create table %1 (id bigserial primary key, kode varchar(30))").arg(table)));
     QVERIFY(TestDatabase::exec(QStringLiteral("insert into %1 (kode) values ('%2')").arg(table, longCode)));
     QVERIFY(!migration->up());
-    QVERIFY(migration->getError().contains(
-        QStringLiteral("ALTER TABLE %1 ALTER COLUMN kode TYPE varchar(20)").arg(table)));
+    QVERIFY(
+        migration->getError().contains(QStringLiteral("ALTER TABLE %1 ALTER COLUMN kode TYPE varchar(20)").arg(table)));
     // The second statement ran all the same.
     QVERIFY(!TestDatabase::exec(QStringLiteral("insert into %1 (kode) values ('%2')").arg(table, longCode)));
     qDeleteAll(migrations);

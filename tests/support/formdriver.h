@@ -91,8 +91,7 @@ void selectRows(QAbstractItemView *view, const QStringList &texts);
 QStringList column(QAbstractItemView *view, int col);
 
 QWizardPage *page(QWizard *wizard, const char *pageName);
-template<typename T>
-T *widget(QWizard *wizard, const char *pageName, const char *widgetName)
+template<typename T> T *widget(QWizard *wizard, const char *pageName, const char *widgetName)
 {
     QWizardPage *p = page(wizard, pageName);
     return p ? p->findChild<T *>(QLatin1String(widgetName)) : nullptr;

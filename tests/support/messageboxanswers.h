@@ -18,7 +18,7 @@ public:
     void queue(QMessageBox::StandardButton button);
     const QList<AppMessageBox::Shown> &shown() const { return m_shown; }
     int count() const { return m_shown.size(); }
-    AppMessageBox::Shown last() const { return m_shown.isEmpty() ? AppMessageBox::Shown{} : m_shown.last(); }
+    AppMessageBox::Shown last() const { return m_shown.isEmpty() ? AppMessageBox::Shown {} : m_shown.last(); }
     void clear() { m_shown.clear(); }
 
 private:

@@ -35,7 +35,8 @@ DataMapperSample::DataMapperSample(QObject *parent, DataMapperSampleRef *refs)
     map->addColumn(QStringLiteral("code"), QStringLiteral("varchar(20) not null UNIQUE"), QStringLiteral("Code"));
     map->addColumn(QStringLiteral("name"), QStringLiteral("varchar(200) not null"), QStringLiteral("Name"));
     map->addColumn(QStringLiteral("quantity"), QStringLiteral("integer null"), QStringLiteral("Quantity"));
-    map->addColumn(QStringLiteral("price_currency"), QStringLiteral("varchar(4) not null"), QStringLiteral("Price.Currency"));
+    map->addColumn(QStringLiteral("price_currency"), QStringLiteral("varchar(4) not null"),
+                   QStringLiteral("Price.Currency"));
     map->addColumn(QStringLiteral("price_amount"), QStringLiteral("numeric not null"), QStringLiteral("Price.Amount"));
     map->addColumn(QStringLiteral("ref_id"), QStringLiteral("integer null"), QStringLiteral("Ref.Id"));
     map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"));

@@ -114,7 +114,7 @@ class SampleMigration : public HYXMigration
 public:
     SampleMigration(QObject *parent, double version, const QString &sql);
     bool up() override { return run(m_sql); }
-    void down() override {}
+    void down() override { }
     QString description() override { return m_sql; }
     double version() override { return m_version; }
 

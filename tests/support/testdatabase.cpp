@@ -34,11 +34,26 @@ QSqlDatabase admin()
 }
 }
 
-QString TestDatabase::host() { return env("KOVAR_TEST_PGHOST", QStringLiteral("127.0.0.1")); }
-int TestDatabase::port() { return env("KOVAR_TEST_PGPORT", QStringLiteral("5432")).toInt(); }
-QString TestDatabase::user() { return env("KOVAR_TEST_PGUSER", QStringLiteral("postgres")); }
-QString TestDatabase::password() { return qEnvironmentVariable("KOVAR_TEST_PGPASSWORD"); }
-QString TestDatabase::currentName() { return current; }
+QString TestDatabase::host()
+{
+    return env("KOVAR_TEST_PGHOST", QStringLiteral("127.0.0.1"));
+}
+int TestDatabase::port()
+{
+    return env("KOVAR_TEST_PGPORT", QStringLiteral("5432")).toInt();
+}
+QString TestDatabase::user()
+{
+    return env("KOVAR_TEST_PGUSER", QStringLiteral("postgres"));
+}
+QString TestDatabase::password()
+{
+    return qEnvironmentVariable("KOVAR_TEST_PGPASSWORD");
+}
+QString TestDatabase::currentName()
+{
+    return current;
+}
 
 bool TestDatabase::createFresh(QString *error)
 {
@@ -113,7 +128,8 @@ QVariant TestDatabase::scalar(const QString &sql)
 void TestDatabase::terminateSessions()
 {
     QSqlQuery q(admin());
-    q.prepare(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"));
+    q.prepare(QStringLiteral(
+        "select pg_terminate_backend(pid) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"));
     q.addBindValue(current);
     q.exec();
 }

@@ -27,8 +27,7 @@ inline QStringList sorted(QStringList list)
 }
 
 // The names of the rows found, sorted; the rows are deleted.
-template<class T>
-QStringList namesOf(const QList<T *> &rows)
+template<class T> QStringList namesOf(const QList<T *> &rows)
 {
     QStringList result;
     for (T *row : rows)

@@ -23,20 +23,20 @@ bool createDocumentTables()
 {
     return TestDatabase::exec(QStringLiteral(
                "create table acquisition (id bigserial primary key, purchase_date date not null, no varchar(50))"))
-           && TestDatabase::exec(QStringLiteral(
-               "create table acquisition_detail (id bigserial primary key, acquisition_id integer not null "
-               "references acquisition(id), item_id integer not null references item(id), qty integer not null)"))
-           && TestDatabase::exec(QStringLiteral(
-               "create table invoice (id bigserial primary key, invoice_date date not null, status integer not null)"))
-           && TestDatabase::exec(QStringLiteral(
-               "create table invoice_detail (id bigserial primary key, invoice_id integer not null "
-               "references invoice(id), item_id integer not null references item(id), qty integer not null)"))
-           && TestDatabase::exec(QStringLiteral("create table credit_note (id bigserial primary key, "
-                                                "credit_note_date date not null, status integer not null)"))
-           && TestDatabase::exec(QStringLiteral(
-               "create table credit_note_detail (id bigserial primary key, credit_note_id integer not null "
-               "references credit_note(id), item_id integer not null references item(id), "
-               "qty_returned integer not null)"));
+        && TestDatabase::exec(QStringLiteral(
+            "create table acquisition_detail (id bigserial primary key, acquisition_id integer not null "
+            "references acquisition(id), item_id integer not null references item(id), qty integer not null)"))
+        && TestDatabase::exec(QStringLiteral(
+            "create table invoice (id bigserial primary key, invoice_date date not null, status integer not null)"))
+        && TestDatabase::exec(QStringLiteral(
+            "create table invoice_detail (id bigserial primary key, invoice_id integer not null "
+            "references invoice(id), item_id integer not null references item(id), qty integer not null)"))
+        && TestDatabase::exec(QStringLiteral("create table credit_note (id bigserial primary key, "
+                                             "credit_note_date date not null, status integer not null)"))
+        && TestDatabase::exec(QStringLiteral(
+            "create table credit_note_detail (id bigserial primary key, credit_note_id integer not null "
+            "references credit_note(id), item_id integer not null references item(id), "
+            "qty_returned integer not null)"));
 }
 
 QString sqlDate(const QDate &date)
@@ -47,9 +47,10 @@ QString sqlDate(const QDate &date)
 bool document(const QString &header, const QString &dateColumn, const QString &extraColumn, const QString &extraValue,
               const QString &lineKey, const QString &qtyColumn, int itemId, const QDate &date, int qty)
 {
-    const QString head = QStringLiteral("insert into %1 (%2%3) values (%4%5)")
-                             .arg(header, dateColumn, extraColumn.isEmpty() ? QString() : QLatin1String(", ") + extraColumn,
-                                  sqlDate(date), extraValue.isEmpty() ? QString() : QLatin1String(", ") + extraValue);
+    const QString head =
+        QStringLiteral("insert into %1 (%2%3) values (%4%5)")
+            .arg(header, dateColumn, extraColumn.isEmpty() ? QString() : QLatin1String(", ") + extraColumn,
+                 sqlDate(date), extraValue.isEmpty() ? QString() : QLatin1String(", ") + extraValue);
     const QString line = QStringLiteral("insert into %1_detail (%2, item_id, %3) values "
                                         "((select max(id) from %1), %4, %5)")
                              .arg(header, lineKey, qtyColumn)
@@ -73,8 +74,8 @@ bool sale(int itemId, const QDate &date, int qty)
 bool creditNote(int itemId, const QDate &date, int qty, int status)
 {
     return document(QStringLiteral("credit_note"), QStringLiteral("credit_note_date"), QStringLiteral("status"),
-                    QString::number(status), QStringLiteral("credit_note_id"), QStringLiteral("qty_returned"),
-                    itemId, date, qty);
+                    QString::number(status), QStringLiteral("credit_note_id"), QStringLiteral("qty_returned"), itemId,
+                    date, qty);
 }
 
 int storeItem(const QString &kode, int openingStock)
@@ -82,9 +83,8 @@ int storeItem(const QString &kode, int openingStock)
     std::unique_ptr<EntityItem> item = ItemsFixture::newItem(kode, QStringLiteral("Item ") + kode);
     if (!PosBusinessRegistry::instance()->getItem()->insert(item.get()))
         return -1;
-    TestDatabase::exec(QStringLiteral("update stok_awal set jumlah = %1 where item_id = %2")
-                           .arg(openingStock)
-                           .arg(item->getId()));
+    TestDatabase::exec(
+        QStringLiteral("update stok_awal set jumlah = %1 where item_id = %2").arg(openingStock).arg(item->getId()));
     return item->getId();
 }
 

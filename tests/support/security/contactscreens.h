@@ -142,11 +142,11 @@ public:
         QTest::addColumn<QStringList>("codes");
 
         QTest::newRow("empty lists all") << QString()
-                                         << QStringList{QStringLiteral("AG1"), QStringLiteral("ag2"),
-                                                        QStringLiteral("X3")};
-        QTest::newRow("capitals find any case") << QStringLiteral("AG")
-                                                << QStringList{QStringLiteral("AG1"), QStringLiteral("ag2")};
-        QTest::newRow("part of a name") << QStringLiteral("OKA") << QStringList{QStringLiteral("X3")};
+                                         << QStringList {QStringLiteral("AG1"), QStringLiteral("ag2"),
+                                                         QStringLiteral("X3")};
+        QTest::newRow("capitals find any case")
+            << QStringLiteral("AG") << QStringList {QStringLiteral("AG1"), QStringLiteral("ag2")};
+        QTest::newRow("part of a name") << QStringLiteral("OKA") << QStringList {QStringLiteral("X3")};
     }
 
     void listAndSearch()
@@ -194,8 +194,9 @@ public:
         Form::shortcut(table(), Qt::Key_F12);
 
         QCOMPARE(driver.formsHandled(), 1);
-        QCOMPARE(accounts, (QStringList{QStringLiteral("none"), QStringLiteral("Cash on Hand"),
-                                        QStringLiteral("Commisions and Fees Expense")}));
+        QCOMPARE(accounts,
+                 (QStringList {QStringLiteral("none"), QStringLiteral("Cash on Hand"),
+                               QStringLiteral("Commisions and Fees Expense")}));
         if (!messages.isEmpty()) {
             QVERIFY(stayedOpen);
             QCOMPARE(kept, typed.kode);
@@ -246,9 +247,9 @@ public:
         Form::shortcut(table(), Qt::Key_F2);
 
         QCOMPARE(driver.formsHandled(), 1);
-        QCOMPARE(shown, (QStringList{QStringLiteral("AG1"), QStringLiteral("Wayan Sudra"),
-                                     QStringLiteral("Cash on Hand"), QStringLiteral("123"), QStringLiteral("Wayan"),
-                                     QStringLiteral("Hotel Sari"), last}));
+        QCOMPARE(shown,
+                 (QStringList {QStringLiteral("AG1"), QStringLiteral("Wayan Sudra"), QStringLiteral("Cash on Hand"),
+                               QStringLiteral("123"), QStringLiteral("Wayan"), QStringLiteral("Hotel Sari"), last}));
         if (!messages.isEmpty()) {
             QCOMPARE(driver.formsLeftOpen(), 1);
             QCOMPARE(answers.last().text, messages);
@@ -306,8 +307,9 @@ public:
             asked << box.text;
         asked.sort();
         const QString question = QStringLiteral("Are you sure you want to delete this %1: %2 ?");
-        QCOMPARE(asked, (QStringList{question.arg(m_kind.table, QStringLiteral("Made Oka")),
-                                     question.arg(m_kind.table, QStringLiteral("Wayan Sudra"))}));
+        QCOMPARE(asked,
+                 (QStringList {question.arg(m_kind.table, QStringLiteral("Made Oka")),
+                               question.arg(m_kind.table, QStringLiteral("Wayan Sudra"))}));
         QCOMPARE(count(), 1);
         QCOMPARE(countText(), QStringLiteral("1 Items"));
     }
@@ -354,9 +356,9 @@ public:
         }
         QCOMPARE(driver.formsHandled() + driver.formsLeftOpen(), 0);
         QCOMPARE(answers.count(), 1);
-        QCOMPARE(answers.last().text, QStringLiteral("You don't have access.\r\nRequired permission: %1.")
-                                              .arg(m_kind.business)
-                                          + m_kind.permissions.at(key));
+        QCOMPARE(answers.last().text,
+                 QStringLiteral("You don't have access.\r\nRequired permission: %1.").arg(m_kind.business)
+                     + m_kind.permissions.at(key));
         QCOMPARE(count(), 3);
     }
 

@@ -137,8 +137,8 @@ public:
     // The button of the action by its object name.
     QPushButton *button(Action action) const
     {
-        static const char *const names[] = {"btnSearch", "btnRefresh", nullptr, "btnEdit", "btnDelete", "btnClose",
-                                            nullptr};
+        static const char *const names[] = {"btnSearch", "btnRefresh", nullptr, "btnEdit",
+                                            "btnDelete", "btnClose",   nullptr};
         const QString name = action == Add ? m_screen.addButton : QLatin1String(names[action]);
         return m_widget->findChild<QPushButton *>(name);
     }
@@ -157,7 +157,7 @@ public:
             QTest::mouseClick(target, Qt::LeftButton);
             return;
         }
-        static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_F5, Qt::Key_F12, Qt::Key_F2,
+        static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_F5,     Qt::Key_F12, Qt::Key_F2,
                                        Qt::Key_Delete, Qt::Key_Escape, Qt::Key_F};
         QWidget *focus = action == Search ? static_cast<QWidget *>(filter()) : static_cast<QWidget *>(table());
         QVERIFY(focus);

@@ -19,10 +19,10 @@ namespace SecurityFixture {
 bool createTables(const QList<HYXDataMapper *> &more)
 {
     AppMapperRegistry *mappers = AppMapperRegistry::instance();
-    const QList<HYXDataMapper *> inOrder = QList<HYXDataMapper *>{mappers->getUserGroup(), mappers->getBusiness(),
-                                                                  mappers->getPermission(), mappers->getAccess(),
-                                                                  mappers->getUser()}
-                                           + more;
+    const QList<HYXDataMapper *> inOrder =
+        QList<HYXDataMapper *> {mappers->getUserGroup(), mappers->getBusiness(), mappers->getPermission(),
+                                mappers->getAccess(), mappers->getUser()}
+        + more;
     for (HYXDataMapper *mapper : inOrder) {
         if (!mapper || !mapper->createTable(1)) {
             qWarning() << "cannot create table:" << (mapper ? mapper->errorText() : QStringLiteral("no mapper"));
@@ -62,7 +62,8 @@ int business(const QString &name)
 int permission(int businessId, int key, const QString &name)
 {
     return insertRow(QStringLiteral("permissions"),
-                     {QStringLiteral("permission_name"), QStringLiteral("permission_key"), QStringLiteral("business_id")},
+                     {QStringLiteral("permission_name"), QStringLiteral("permission_key"),
+                      QStringLiteral("business_id")},
                      {name, key, businessId});
 }
 
