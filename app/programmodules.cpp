@@ -3,6 +3,7 @@
 #include "adminmodule.h"
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
+#include "salesmodule.h"
 #include "securitymodule.h"
 #include "shellscreens.h"
 
@@ -12,5 +13,6 @@ void registerProgramModules()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerSalesModule();
     registerAdminModule();
 }

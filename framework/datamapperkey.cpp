@@ -46,10 +46,22 @@ HYXEntity *DataMapperKey::createEntity()
 
 EntityKey *DataMapperKey::generateKey(const QString &keyName)
 {
-    // No row lock: the version match of the update below is what keeps two
-    // stations from handing out the same counter.
-    auto *key = qobject_cast<EntityKey *>(
-        findFirstWhere(QStringLiteral("key_name = :keyname"), {{QStringLiteral(":keyname"), keyName}}));
+    return draw(keyName, false);
+}
+
+EntityKey *DataMapperKey::generateLockedKey(const QString &keyName)
+{
+    return draw(keyName, true);
+}
+
+EntityKey *DataMapperKey::draw(const QString &keyName, bool lockRow)
+{
+    // Without the row lock, the version match of the update below is what
+    // keeps two stations from handing out the same counter. With it, a rival
+    // holding the row makes this read wait and then see the rival's counter.
+    const QString condition =
+        lockRow ? QStringLiteral("key_name = :keyname for update of keytable") : QStringLiteral("key_name = :keyname");
+    auto *key = qobject_cast<EntityKey *>(findFirstWhere(condition, {{QStringLiteral(":keyname"), keyName}}));
     if (!key)
         return nullptr;
 

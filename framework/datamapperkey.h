@@ -27,10 +27,16 @@ public:
     // the version-checked write lost to another writer; then no number was
     // consumed.
     EntityKey *generateKey(const QString &keyName);
+    // generateKey for a document's own transaction: the key's row is read
+    // with a row lock held until that transaction ends, so a station saving
+    // at the same moment waits for it instead of losing the version race.
+    // Outside a transaction the lock ends with the read, as generateKey.
+    EntityKey *generateLockedKey(const QString &keyName);
     QList<EntityKey *> search(const QString &text);
 
 private:
     void initMapping();
+    EntityKey *draw(const QString &keyName, bool lockRow);
 };
 
 #endif

@@ -622,6 +622,8 @@ bool HYXDataMapper::insert(HYXEntity *entity)
     if (query->next())
         entity->setId(query->value(0).toInt());
     query->finish();
+    // The row starts at version 1, whatever an object stored before held.
+    entity->setVersion(1);
     return true;
 }
 
@@ -816,6 +818,19 @@ void HYXDataMapper::addColumn(const QString &definition)
     const QString sql = QStringLiteral("ALTER TABLE ") + getTableName() + QLatin1String(" ADD ") + definition;
     if (!query.exec(sql))
         setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
+}
+
+bool HYXDataMapper::addIndex(const QString &name, const QString &columns, bool unique)
+{
+    QSqlQuery query = newQuery();
+    const QString sql = QStringLiteral("create ") + (unique ? QLatin1String("unique ") : QLatin1String())
+        + QLatin1String("index if not exists ") + name + QLatin1String(" on ") + getTableName() + QLatin1String(" (")
+        + columns + QLatin1Char(')');
+    if (!query.exec(sql)) {
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + sql);
+        return false;
+    }
+    return true;
 }
 
 bool HYXDataMapper::addMissingForeignKey(const QString &table, const QString &name, const QString &column,

@@ -108,6 +108,9 @@ public:
     bool addMissingForeignKey(const QString &table, const QString &name, const QString &column, const QString &refTable,
                               const QString &refColumn);
     void addColumn(const QString &definition);
+    // An index of this table on the columns (a list of the mapper's own
+    // column names, never outside text), unless one of that name exists.
+    bool addIndex(const QString &name, const QString &columns, bool unique = false);
 
 protected:
     void setMetaDataMap(HYXMetaDataMap *map) { m_metaDataMap = map; }
@@ -133,6 +136,9 @@ protected:
     static QVariant value(const QSqlQuery &query, const QString &column);
 
 private:
+    // Reports the failure of a whole document write as its mapper's error.
+    friend class DocumentWrite;
+
     struct ThreadState;
     // The state of every mapper the calling thread used, by mapper serial.
     static QHash<quint64, ThreadState> &threadStates();

@@ -4,6 +4,8 @@
 #include "hyxmapperregistry.h"
 
 class DataMapperMeja;
+class DataMapperMakanDitempat;
+class DataMapperInvoiceMakanDitempat;
 
 // Mappers of the restaurant layer: tables, dine-in and take-away orders, their invoices, receivables, commissions.
 // A module adds the factory of each of its classes at the class's place with
@@ -19,6 +21,8 @@ public:
     static QStringList registrationOrder();
 
     DataMapperMeja *getMeja() const;
+    DataMapperMakanDitempat *getMakanDitempat() const;
+    DataMapperInvoiceMakanDitempat *getInvoiceMakanDitempat() const;
 
 private:
     explicit KovarMapperRegistry(QObject *parent);

@@ -17,6 +17,7 @@ class DataMapperGroupedItem;
 class DataMapperStokAwal;
 class DataMapperStockTake;
 class DataMapperItemHistory;
+class DataMapperInvoice;
 
 // Mappers of the point-of-sale layer: master data, stock, invoices, purchasing, payables, cash book, printers.
 // A module adds the factory of each of its classes at the class's place with
@@ -45,6 +46,7 @@ public:
     DataMapperStokAwal *getStokAwal() const;
     DataMapperStockTake *getStockTake() const;
     DataMapperItemHistory *getItemHistory() const;
+    DataMapperInvoice *getInvoice() const;
 
 private:
     explicit PosMapperRegistry(QObject *parent);

@@ -34,7 +34,11 @@ void DataMapperItemHistory::initMapping()
 
 bool DataMapperItemHistory::createTable(int mode)
 {
-    return createMappedTable(mode);
+    // The stock card reads one item's rows by date; a document's writer
+    // finds the rows of its record.
+    return createMappedTable(mode)
+        && addIndex(QStringLiteral("item_history_item_date"), QStringLiteral("item_id, trans_date"))
+        && addIndex(QStringLiteral("item_history_transaction"), QStringLiteral("tran_type, tran_id"));
 }
 
 HYXEntity *DataMapperItemHistory::createEntity()

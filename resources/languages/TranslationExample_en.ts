@@ -613,6 +613,17 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperInvoiceMakanDitempat</name>
+    <message>
+        <source>error: insert dine invoice failed </source>
+        <translation>error: insert dine invoice failed </translation>
+    </message>
+    <message>
+        <source>error: insert dine invoice detail failed.</source>
+        <translation>error: insert dine invoice detail failed.</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperJenisItemMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -624,6 +635,41 @@ Required permission: %1</translation>
     <message>
         <source>The running number %1 has reached its largest value.</source>
         <translation>The running number %1 has reached its largest value.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperMakanDitempat</name>
+    <message>
+        <source>error: insert dine failed</source>
+        <translation>error: insert dine failed</translation>
+    </message>
+    <message>
+        <source>error: insert dine detail failed.</source>
+        <translation>error: insert dine detail failed.</translation>
+    </message>
+    <message>
+        <source>error: update dine failed</source>
+        <translation>error: update dine failed</translation>
+    </message>
+    <message>
+        <source>error: update dine detail failed</source>
+        <translation>error: update dine detail failed</translation>
+    </message>
+    <message>
+        <source>error: delete dine failed</source>
+        <translation>error: delete dine failed</translation>
+    </message>
+    <message>
+        <source>The order no longer exists.</source>
+        <translation>The order no longer exists.</translation>
+    </message>
+    <message>
+        <source>error: delete dine detail failed</source>
+        <translation>error: delete dine detail failed</translation>
+    </message>
+    <message>
+        <source>error update status failed</source>
+        <translation>error update status failed</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +1769,21 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentWrite</name>
+    <message>
+        <source>error: transaction failed</source>
+        <translation>error: transaction failed</translation>
+    </message>
+    <message>
+        <source>There is no running number %1.</source>
+        <translation>There is no running number %1.</translation>
+    </message>
+    <message>
+        <source>No number could be drawn from the running number %1: %2</source>
+        <translation>No number could be drawn from the running number %1: %2</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,17 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperInvoiceMakanDitempat</name>
+    <message>
+        <source>error: insert dine invoice failed </source>
+        <translation>error: gagal menyimpan faktur makan di tempat </translation>
+    </message>
+    <message>
+        <source>error: insert dine invoice detail failed.</source>
+        <translation>error: gagal menyimpan rincian faktur makan di tempat.</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperJenisItemMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -624,6 +635,41 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The running number %1 has reached its largest value.</source>
         <translation>Nomor urut %1 telah mencapai nilai terbesarnya.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperMakanDitempat</name>
+    <message>
+        <source>error: insert dine failed</source>
+        <translation>error: gagal menyimpan pesanan makan di tempat</translation>
+    </message>
+    <message>
+        <source>error: insert dine detail failed.</source>
+        <translation>error: gagal menyimpan rincian pesanan makan di tempat.</translation>
+    </message>
+    <message>
+        <source>error: update dine failed</source>
+        <translation>error: gagal mengubah pesanan makan di tempat</translation>
+    </message>
+    <message>
+        <source>error: update dine detail failed</source>
+        <translation>error: gagal mengubah rincian pesanan makan di tempat</translation>
+    </message>
+    <message>
+        <source>error: delete dine failed</source>
+        <translation>error: gagal menghapus pesanan makan di tempat</translation>
+    </message>
+    <message>
+        <source>The order no longer exists.</source>
+        <translation>Pesanan ini sudah tidak ada.</translation>
+    </message>
+    <message>
+        <source>error: delete dine detail failed</source>
+        <translation>error: gagal menghapus rincian pesanan makan di tempat</translation>
+    </message>
+    <message>
+        <source>error update status failed</source>
+        <translation>error gagal mengubah status</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +1769,21 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentWrite</name>
+    <message>
+        <source>error: transaction failed</source>
+        <translation>error: transaksi gagal</translation>
+    </message>
+    <message>
+        <source>There is no running number %1.</source>
+        <translation>Nomor urut %1 tidak ada.</translation>
+    </message>
+    <message>
+        <source>No number could be drawn from the running number %1: %2</source>
+        <translation>Tidak dapat mengambil nomor dari nomor urut %1: %2</translation>
     </message>
 </context>
 <context>

@@ -19,24 +19,29 @@ bool createTables()
     return ItemsFixture::createTables() && r->getStockTake()->createTable(1) && r->getItemHistory()->createTable(1);
 }
 
-bool createDocumentTables()
+bool createPurchaseAndReturnTables()
 {
     return TestDatabase::exec(QStringLiteral(
                "create table acquisition (id bigserial primary key, purchase_date date not null, no varchar(50))"))
         && TestDatabase::exec(QStringLiteral(
             "create table acquisition_detail (id bigserial primary key, acquisition_id integer not null "
             "references acquisition(id), item_id integer not null references item(id), qty integer not null)"))
-        && TestDatabase::exec(QStringLiteral(
-            "create table invoice (id bigserial primary key, invoice_date date not null, status integer not null)"))
-        && TestDatabase::exec(QStringLiteral(
-            "create table invoice_detail (id bigserial primary key, invoice_id integer not null "
-            "references invoice(id), item_id integer not null references item(id), qty integer not null)"))
         && TestDatabase::exec(QStringLiteral("create table credit_note (id bigserial primary key, "
                                              "credit_note_date date not null, status integer not null)"))
         && TestDatabase::exec(QStringLiteral(
             "create table credit_note_detail (id bigserial primary key, credit_note_id integer not null "
             "references credit_note(id), item_id integer not null references item(id), "
             "qty_returned integer not null)"));
+}
+
+bool createDocumentTables()
+{
+    return createPurchaseAndReturnTables()
+        && TestDatabase::exec(QStringLiteral(
+            "create table invoice (id bigserial primary key, invoice_date date not null, status integer not null)"))
+        && TestDatabase::exec(QStringLiteral(
+            "create table invoice_detail (id bigserial primary key, invoice_id integer not null "
+            "references invoice(id), item_id integer not null references item(id), qty integer not null)"));
 }
 
 QString sqlDate(const QDate &date)

@@ -12,6 +12,8 @@
 namespace StockFixture {
 
 bool createTables();
+// The purchase and credit-note tables, whose modules are still to come.
+bool createPurchaseAndReturnTables();
 bool createDocumentTables();
 
 // A date as an SQL literal.

@@ -1,0 +1,99 @@
+#include "documentwrite.h"
+
+#include "datamapperkey.h"
+#include "entitykey.h"
+
+#include <memory>
+
+DocumentWrite::DocumentWrite(HYXDataMapper *owner)
+    : m_owner(owner)
+{
+}
+
+DocumentWrite::~DocumentWrite()
+{
+    if (!m_open)
+        return;
+    m_transaction.rollback();
+    restore();
+}
+
+bool DocumentWrite::begin(const QString &failureText)
+{
+    if (!m_transaction.begin()) {
+        const QString text = failureText.isEmpty() ? tr("error: transaction failed") : failureText;
+        m_owner->setError(text + QLatin1String("\r\n") + m_transaction.errorText());
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+QString DocumentWrite::drawNumber(DataMapperKey *keys, const QString &keyName)
+{
+    keys->clearError();
+    std::unique_ptr<EntityKey> key(keys->generateLockedKey(keyName));
+    if (key)
+        return key->getGeneratedKey();
+    const QString reason = keys->takeError();
+    if (reason.isEmpty())
+        fail(tr("There is no running number %1.").arg(keyName));
+    else
+        fail(tr("No number could be drawn from the running number %1: %2").arg(keyName, reason));
+    return QString();
+}
+
+void DocumentWrite::remember(HYXEntity *entity)
+{
+    if (!entity)
+        return;
+    for (const Remembered &written : qAsConst(m_written)) {
+        if (written.entity == entity)
+            return;
+    }
+    m_written.append({entity, entity->getId(), entity->getVersion()});
+}
+
+void DocumentWrite::lineDone(bool ok, HYXDataMapper *lineMapper)
+{
+    if (!ok)
+        m_lineErrors += lineMapper->takeError() + QLatin1String(" \r\n ");
+}
+
+void DocumentWrite::restore()
+{
+    for (const Remembered &written : qAsConst(m_written)) {
+        if (!written.entity)
+            continue;
+        written.entity->setId(written.id);
+        written.entity->setVersion(written.version);
+    }
+    m_written.clear();
+}
+
+bool DocumentWrite::fail(const QString &text)
+{
+    m_owner->setError(text);
+    if (m_open) {
+        m_open = false;
+        m_transaction.rollback();
+    }
+    restore();
+    return false;
+}
+
+bool DocumentWrite::commit(const QString &linesFailedText)
+{
+    if (!m_open)
+        return false;
+    if (linesFailed())
+        return fail(linesFailedText + m_lineErrors);
+    m_open = false;
+    if (!m_transaction.commit()) {
+        m_owner->setError(m_transaction.errorText());
+        restore();
+        return false;
+    }
+    m_written.clear();
+    return true;
+}

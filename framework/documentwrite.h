@@ -1,0 +1,139 @@
+#ifndef DOCUMENTWRITE_H
+#define DOCUMENTWRITE_H
+
+#include "hyxdatamapper.h"
+#include "hyxentity.h"
+#include "sqltransaction.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class DataMapperKey;
+
+// One document (a header, an optional row of its kind, its lines) written
+// in one transaction on the calling thread's connection, for every mapper of
+// a document with lines. A write the document cannot do without (its number,
+// header or kind row) ends it at once through fail(); a failing line does
+// not stop the others, and the texts of all failing lines end it in one
+// summary at commit(). However it fails, nothing of it stays: the rows, and
+// a number drawn for it, are rolled back, and the ids and versions of the
+// entities it wrote are put back, so that saving them again works. When the
+// transaction cannot begin, nothing is written. Failures become the error
+// text of the mapper named at construction.
+class DocumentWrite
+{
+    Q_DECLARE_TR_FUNCTIONS(DocumentWrite)
+
+public:
+    explicit DocumentWrite(HYXDataMapper *owner);
+    // Rolls back what was not committed.
+    ~DocumentWrite();
+    DocumentWrite(const DocumentWrite &) = delete;
+    DocumentWrite &operator=(const DocumentWrite &) = delete;
+
+    // False, with failureText ("error: transaction failed" when empty) and
+    // the reason as the owner's error, when the transaction cannot begin;
+    // the caller then writes nothing.
+    bool begin(const QString &failureText = QString());
+
+    // The next number of the running number, drawn inside this transaction
+    // with the key's row locked first (DataMapperKey::generateLockedKey), so
+    // that it is given back if the document fails. Empty when none can be
+    // drawn; the document has then failed.
+    QString drawNumber(DataMapperKey *keys, const QString &keyName);
+
+    // A write the document cannot do without (its header, its kind row).
+    // Returns the write's outcome; on false the caller ends the document
+    // with fail().
+    template<typename Write> bool row(HYXEntity *entity, Write write)
+    {
+        remember(entity);
+        return write();
+    }
+
+    // One row and a step that belongs with it (its stock-card row, say),
+    // both or neither: a document of its own, or a part of the caller's.
+    // The step returns false with *error set; a failure of either becomes
+    // the owner's error.
+    template<typename Write, typename Step>
+    static bool rowWith(HYXDataMapper *owner, HYXEntity *entity, Write write, Step step)
+    {
+        DocumentWrite document(owner);
+        if (!document.begin())
+            return false;
+        if (!document.row(entity, write))
+            return document.fail(owner->takeError());
+        QString error;
+        if (!step(&error))
+            return document.fail(error);
+        return document.commit(QString());
+    }
+
+    // One line write; a failure adds the line mapper's error text to the
+    // summary and the document will not be committed.
+    template<typename Write> void line(HYXEntity *entity, HYXDataMapper *lineMapper, Write write)
+    {
+        remember(entity);
+        lineDone(write(), lineMapper);
+    }
+
+    // The lines of a new document, each inserted.
+    template<typename Line> void insertLines(HYXDataMapper *lineMapper, const QList<Line *> &lines)
+    {
+        for (Line *entry : lines)
+            line(entry, lineMapper, [&] { return lineMapper->insert(entry); });
+    }
+    // The lines of a stored document: a line never stored is inserted, any
+    // other updated (version-checked).
+    template<typename Line> void saveLines(HYXDataMapper *lineMapper, const QList<Line *> &lines)
+    {
+        for (Line *entry : lines) {
+            line(entry, lineMapper, [&] {
+                return entry->getId() == HYXEntity::NoValue ? lineMapper->insert(entry) : lineMapper->update(entry);
+            });
+        }
+    }
+    // Lines taken out of a document: those stored are deleted
+    // (version-checked), the others skipped.
+    template<typename Line> void removeLines(HYXDataMapper *lineMapper, const QList<Line *> &lines)
+    {
+        for (Line *entry : lines) {
+            if (entry->getId() != HYXEntity::NoValue)
+                line(entry, lineMapper, [&] { return lineMapper->remove(entry); });
+        }
+    }
+
+    bool linesFailed() const { return !m_lineErrors.isEmpty(); }
+    // Each failing line's text followed by " \r\n ".
+    QString lineErrors() const { return m_lineErrors; }
+
+    // Ends the document as failed: the owner's error becomes the text and
+    // everything is rolled back. Always false.
+    bool fail(const QString &text);
+
+    // Commits when every line was written. Otherwise fails with
+    // linesFailedText followed by the texts of the failing lines.
+    bool commit(const QString &linesFailedText);
+
+private:
+    struct Remembered
+    {
+        QPointer<HYXEntity> entity;
+        int id;
+        int version;
+    };
+
+    void remember(HYXEntity *entity);
+    void lineDone(bool ok, HYXDataMapper *lineMapper);
+    void restore();
+
+    HYXDataMapper *m_owner;
+    SqlTransaction m_transaction;
+    QList<Remembered> m_written;
+    QString m_lineErrors;
+    bool m_open = false;
+};
+
+#endif

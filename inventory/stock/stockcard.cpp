@@ -1,0 +1,79 @@
+#include "stockcard.h"
+
+#include "entityitem.h"
+#include "hyxentity.h"
+#include "threadconnection.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+bool run(QSqlQuery &query, QString *error)
+{
+    if (query.exec())
+        return true;
+    *error = ThreadConnection::errorText(query);
+    return false;
+}
+
+}
+
+bool StockCard::writeLine(const Lines &lines, int lineId, int userId, QString *error)
+{
+    const QString qty = QStringLiteral("d.") + lines.qtyColumn;
+    const QString sql = QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
+                                       "unit_price_currency, unit_price_amount, tran_type, tran_id, no, createdBy, "
+                                       "createdTime, version) select h.")
+        + lines.dateColumn + QLatin1String(", d.item_id, ") + (lines.stockIn ? qty : QStringLiteral("0"))
+        + QLatin1String(", ") + (lines.stockIn ? QStringLiteral("0") : qty) + QLatin1String(", 0, d.")
+        + lines.priceColumn + QLatin1String("_currency, d.") + lines.priceColumn
+        + QLatin1String("_amount, :type, d.id, h.") + lines.numberColumn + QLatin1String(", :user, now(), 1 from ")
+        + lines.lineTable + QLatin1String(" d inner join ") + lines.headerTable + QLatin1String(" h on h.id = d.")
+        + lines.headerColumn
+        + QLatin1String(" inner join item on item.id = d.item_id where d.id = :line and "
+                        "item.item_type = :stock");
+    QSqlQuery query(ThreadConnection::database());
+    if (!query.prepare(sql)) {
+        *error = ThreadConnection::errorText(query);
+        return false;
+    }
+    query.bindValue(QStringLiteral(":type"), lines.transType);
+    query.bindValue(QStringLiteral(":user"), userId == HYXEntity::NoValue ? QVariant(QVariant::Int) : QVariant(userId));
+    query.bindValue(QStringLiteral(":line"), lineId);
+    query.bindValue(QStringLiteral(":stock"), int(EntityItem::INVENTORY));
+    return run(query, error);
+}
+
+bool StockCard::removeLine(const Lines &lines, int lineId, QString *error)
+{
+    QSqlQuery query(ThreadConnection::database());
+    if (!query.prepare(QStringLiteral("delete from item_history where tran_type = :type and tran_id = :line"))) {
+        *error = ThreadConnection::errorText(query);
+        return false;
+    }
+    query.bindValue(QStringLiteral(":type"), lines.transType);
+    query.bindValue(QStringLiteral(":line"), lineId);
+    return run(query, error);
+}
+
+bool StockCard::rewriteLine(const Lines &lines, int lineId, int userId, QString *error)
+{
+    return removeLine(lines, lineId, error) && writeLine(lines, lineId, userId, error);
+}
+
+bool StockCard::redate(const Lines &lines, int headerId, QString *error)
+{
+    const QString sql = QStringLiteral("update item_history set trans_date = h.") + lines.dateColumn
+        + QLatin1String(", no = h.") + lines.numberColumn + QLatin1String(" from ") + lines.lineTable
+        + QLatin1String(" d inner join ") + lines.headerTable + QLatin1String(" h on h.id = d.") + lines.headerColumn
+        + QLatin1String(" where item_history.tran_type = :type and item_history.tran_id = d.id and h.id = :header");
+    QSqlQuery query(ThreadConnection::database());
+    if (!query.prepare(sql)) {
+        *error = ThreadConnection::errorText(query);
+        return false;
+    }
+    query.bindValue(QStringLiteral(":type"), lines.transType);
+    query.bindValue(QStringLiteral(":header"), headerId);
+    return run(query, error);
+}

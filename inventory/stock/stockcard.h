@@ -1,0 +1,43 @@
+#ifndef STOCKCARD_H
+#define STOCKCARD_H
+
+#include <QString>
+
+// The stock-card rows (item_history) of document lines, written in the
+// transaction that writes the lines so that the stock card and stock on hand
+// never part. A document line of a stock item has one row: its
+// transaction type and the line's id find it again; it is dated and numbered
+// as the line's document and carries the line's quantity (in or out) and
+// unit price. Lines of other items have none. Each row is built from the
+// stored line and header, so what is in memory cannot make them disagree.
+class StockCard
+{
+public:
+    // Where one kind of document keeps its lines. The names are the
+    // document mapper's own, never outside text.
+    struct Lines
+    {
+        QString lineTable;
+        QString headerColumn; // the line's column holding its header's id
+        QString headerTable;
+        QString dateColumn;
+        QString numberColumn;
+        QString qtyColumn;
+        QString priceColumn; // its _currency and _amount columns hold the price
+        int transType;
+        bool stockIn; // purchases add to stock, sales and returns take from it
+    };
+
+    // The row of the stored line, when its item is a stock item. userId is
+    // the writer's (-9999 for none). False with *error set when a statement
+    // fails.
+    static bool writeLine(const Lines &lines, int lineId, int userId, QString *error);
+    // Removes the line's row, if it has one.
+    static bool removeLine(const Lines &lines, int lineId, QString *error);
+    // The line's row again from what is stored now.
+    static bool rewriteLine(const Lines &lines, int lineId, int userId, QString *error);
+    // Dates and numbers the rows of the header's lines as the stored header.
+    static bool redate(const Lines &lines, int headerId, QString *error);
+};
+
+#endif

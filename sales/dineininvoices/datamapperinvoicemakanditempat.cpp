@@ -1,0 +1,133 @@
+#include "datamapperinvoicemakanditempat.h"
+
+#include "datamapperagent.h"
+#include "datamapperemployee.h"
+#include "datamapperinvoicedetail.h"
+#include "datamapperkey.h"
+#include "datamappermakanditempat.h"
+#include "entityinvoicemakanditempat.h"
+#include "entitykey.h"
+#include "hyxmetadatamap.h"
+
+#include <memory>
+
+DataMapperInvoiceMakanDitempat::DataMapperInvoiceMakanDitempat(
+    QObject *parent, DataMapperItem *itemMapper, DataMapperMakanDitempat *orderMapper,
+    DataMapperEmployee *employeeMapper, DataMapperAgent *agentMapper, DataMapperKey *keyMapper,
+    DataMapperInvoice *invoiceMapper, DataMapperMember *memberMapper, DataMapperBank *bankMapper)
+    : DataMapperInvoice(parent, invoiceMapper, keyMapper)
+    , m_orderMapper(orderMapper)
+{
+    // The header mapper was built from the same item and account mappers.
+    Q_UNUSED(itemMapper)
+    Q_UNUSED(bankMapper)
+    setEmployeeMapper(employeeMapper);
+    setAgentMapper(agentMapper);
+    setMemberMapper(memberMapper);
+    setName(QStringLiteral("invoice makan ditempat"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(QStringLiteral("invoice_makan_ditempat"));
+    map->addColumn(QStringLiteral("invoice_id"), QStringLiteral("integer not null"), QStringLiteral("Invoice.Id"));
+    map->addColumn(QStringLiteral("makan_ditempat_id"), QStringLiteral("integer not null"),
+                   QStringLiteral("MakanDitempat.Id"));
+    map->addColumn(QStringLiteral("employee_id"), QStringLiteral("integer null"), QStringLiteral("Employee.Id"));
+    map->addColumn(QStringLiteral("agent_id"), QStringLiteral("integer null"), QStringLiteral("Agent.Id"));
+    map->addColumn(QStringLiteral("due_date"), QStringLiteral("date null"), QStringLiteral("DueDate"));
+    addJoin(QStringLiteral("MakanDitempat"), orderMapper, QStringLiteral("inner"), QStringLiteral("makan_ditempat_id"),
+            QStringLiteral("id"));
+    addJoin(QStringLiteral("Invoice"), invoiceMapper, QStringLiteral("inner"), QStringLiteral("invoice_id"),
+            QStringLiteral("id"));
+    addJoin(QStringLiteral("Employee"), employeeMapper, QStringLiteral("left"), QStringLiteral("employee_id"),
+            QStringLiteral("id"));
+    addJoin(QStringLiteral("Agent"), agentMapper, QStringLiteral("left"), QStringLiteral("agent_id"),
+            QStringLiteral("id"));
+}
+
+DataMapperInvoice::SaleTexts DataMapperInvoiceMakanDitempat::texts() const
+{
+    return {tr("error: insert dine invoice failed "),
+            tr("error: insert dine invoice detail failed.") + QLatin1String("\r\n")};
+}
+
+HYXEntity *DataMapperInvoiceMakanDitempat::find(int id)
+{
+    return findFirstWhere(QStringLiteral("invoice_makan_ditempat.id = :id"), {{QStringLiteral(":id"), id}}, false);
+}
+
+EntityInvoiceMakanDitempat *DataMapperInvoiceMakanDitempat::findByInvoiceId(int invoiceId)
+{
+    return static_cast<EntityInvoiceMakanDitempat *>(
+        findFirstWhere(QStringLiteral("invoice_makan_ditempat.invoice_id = :id"), {{QStringLiteral(":id"), invoiceId}},
+                       false));
+}
+
+QList<EntityInvoiceMakanDitempat *> DataMapperInvoiceMakanDitempat::findByOrderId(int orderId)
+{
+    const QList<HYXEntity *> rows =
+        findWhere(QStringLiteral("invoice_makan_ditempat.makan_ditempat_id = :id order by invoice_makan_ditempat.id"),
+                  {{QStringLiteral(":id"), orderId}}, false);
+    QList<EntityInvoiceMakanDitempat *> sales;
+    sales.reserve(rows.size());
+    for (HYXEntity *row : rows)
+        sales.append(static_cast<EntityInvoiceMakanDitempat *>(row));
+    return sales;
+}
+
+QString DataMapperInvoiceMakanDitempat::newInvoiceNo()
+{
+    std::unique_ptr<EntityKey> key(keyMapper()->generateLockedKey(EntityInvoiceMakanDitempat::getInvoiceTypeCode()));
+    return key ? key->getGeneratedKey() : QString();
+}
+
+HYXEntity *DataMapperInvoiceMakanDitempat::loadProperties(QSqlQuery &query, HYXEntity *entity)
+{
+    HYXDataMapper::loadProperties(query, entity);
+    auto *sale = static_cast<EntityInvoiceMakanDitempat *>(entity);
+    // The empty header a new sale starts with gives way to the stored one.
+    std::unique_ptr<Invoice> blank(sale->getInvoice());
+    Invoice *header = loadSaleHeader(query, sale);
+    sale->setInvoice(header);
+    if (blank.get() == header)
+        blank.release();
+    // The order in full: its table, member and lines.
+    const QVariant orderId = value(query, columnAlias(QStringLiteral("makan_ditempat_id")));
+    auto *order = static_cast<EntityMakanDitempat *>(m_orderMapper->find(orderId.toInt()));
+    m_orderMapper->clearError();
+    if (order)
+        order->setParent(sale);
+    sale->setMakanDitempat(order);
+    sale->setEmployee(static_cast<EntityEmployee *>(getEmployeeMapper()->load(query)));
+    sale->setAgent(static_cast<EntityAgent *>(getAgentMapper()->load(query)));
+    sale->setDetails(loadSaleLines(header, sale));
+    getDetailMapper()->clearError();
+    return sale;
+}
+
+bool DataMapperInvoiceMakanDitempat::insert(HYXEntity *entity)
+{
+    auto *sale = static_cast<EntityInvoiceMakanDitempat *>(entity);
+    Invoice *header = sale->getInvoice();
+    header->setEmployee(sale->getEmployee());
+    return insertSale(sale, header, sale->getDetails(), EntityInvoiceMakanDitempat::getInvoiceTypeCode(), texts());
+}
+
+bool DataMapperInvoiceMakanDitempat::update(HYXEntity *entity)
+{
+    auto *sale = static_cast<EntityInvoiceMakanDitempat *>(entity);
+    Invoice *header = sale->getInvoice();
+    header->setEmployee(sale->getEmployee());
+    return updateSale(sale, header, sale->getDetails(), texts());
+}
+
+bool DataMapperInvoiceMakanDitempat::createTable(int mode)
+{
+    return createMappedTable(mode)
+        && addIndex(QStringLiteral("invoice_makan_ditempat_invoice"), QStringLiteral("invoice_id"))
+        && addIndex(QStringLiteral("invoice_makan_ditempat_order"), QStringLiteral("makan_ditempat_id"));
+}
+
+HYXEntity *DataMapperInvoiceMakanDitempat::createEntity()
+{
+    return new EntityInvoiceMakanDitempat(getEntityParent());
+}

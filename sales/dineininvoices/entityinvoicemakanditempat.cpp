@@ -1,0 +1,7 @@
+#include "entityinvoicemakanditempat.h"
+
+EntityInvoiceMakanDitempat::EntityInvoiceMakanDitempat(QObject *parent)
+    : HYXEntity(parent)
+    , m_invoice(new Invoice(this))
+{
+}

@@ -1,0 +1,25 @@
+#include "salesparts.h"
+
+#include "appmapperregistry.h"
+#include "datamapperinvoicemakanditempat.h"
+#include "datamappermakanditempat.h"
+#include "kovarmapperregistry.h"
+#include "posmapperregistry.h"
+
+DataMapperInvoiceMakanDitempat *KovarMapperRegistry::getInvoiceMakanDitempat() const
+{
+    return static_cast<DataMapperInvoiceMakanDitempat *>(get(QStringLiteral("invoice makan ditempat")));
+}
+
+void registerDineInInvoices()
+{
+    KovarMapperRegistry::addFactory(QStringLiteral("invoice makan ditempat"), 30, [](HYXMapperRegistry *r) {
+        PosMapperRegistry *pos = PosMapperRegistry::instance();
+        return new DataMapperInvoiceMakanDitempat(r, pos->getItem(),
+                                                  static_cast<DataMapperMakanDitempat *>(
+                                                      r->get(QStringLiteral("makan ditempat"))),
+                                                  pos->getEmployee(), pos->getAgent(),
+                                                  AppMapperRegistry::instance()->getKey(), pos->getInvoice(),
+                                                  pos->getMember(), pos->getBank());
+    });
+}

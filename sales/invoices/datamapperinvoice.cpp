@@ -1,0 +1,248 @@
+#include "datamapperinvoice.h"
+
+#include "datamapperagent.h"
+#include "datamapperemployee.h"
+#include "datamapperinvoicedetail.h"
+#include "datamapperitem.h"
+#include "datamapperkey.h"
+#include "datamappermember.h"
+#include "documentwrite.h"
+#include "entityinvoicedetail.h"
+#include "hyxmetadatamap.h"
+#include "invoice.h"
+#include "stockquantities.h"
+
+#include <QScopeGuard>
+
+#include <memory>
+
+DataMapperInvoice::DataMapperInvoice(QObject *parent, DataMapperItem *itemMapper, DataMapperEmployee *employeeMapper,
+                                     DataMapperAgent *agentMapper, DataMapperMember *memberMapper,
+                                     DataMapperBank *bankMapper)
+    : AppDataMapper(parent)
+    , m_itemMapper(itemMapper)
+    , m_employeeMapper(employeeMapper)
+    , m_agentMapper(agentMapper)
+    , m_memberMapper(memberMapper)
+    , m_headerMapper(this)
+{
+    // Accounts are referred to by code (the key made in createTable), so no
+    // join reads them.
+    Q_UNUSED(bankMapper)
+    setName(QStringLiteral("invoice"));
+    describeTable();
+    m_detailMapper = new DataMapperInvoiceDetail(this, itemMapper, this);
+}
+
+DataMapperInvoice::DataMapperInvoice(QObject *parent, DataMapperInvoice *headerMapper, DataMapperKey *keyMapper)
+    : AppDataMapper(parent)
+    , m_itemMapper(headerMapper->getItemMapper())
+    , m_employeeMapper(headerMapper->getEmployeeMapper())
+    , m_agentMapper(headerMapper->getAgentMapper())
+    , m_memberMapper(headerMapper->getMemberMapper())
+    , m_headerMapper(headerMapper)
+    , m_keyMapper(keyMapper)
+    , m_detailMapper(headerMapper->getDetailMapper())
+{
+}
+
+void DataMapperInvoice::describeTable()
+{
+    setMetaDataMap(new HYXMetaDataMap(this));
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(QStringLiteral("invoice"));
+    map->addColumn(QStringLiteral("invoice_date"), QStringLiteral("date not null"), QStringLiteral("InvoiceDate"));
+    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("InvoiceNo"));
+    map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"));
+    map->addColumn(QStringLiteral("status"), QStringLiteral("integer not NULL"), QStringLiteral("Status"));
+    map->addColumn(QStringLiteral("invoice_type"), QStringLiteral("varchar(50) not null"),
+                   QStringLiteral("InvoiceType"));
+    const auto money = [map](const QString &column, const QString &property) {
+        map->addColumn(column + QLatin1String("_currency"), QStringLiteral("varchar(4) not null"),
+                       property + QLatin1String(".Currency"));
+        map->addColumn(column + QLatin1String("_amount"), QStringLiteral("numeric not null"),
+                       property + QLatin1String(".Amount"));
+    };
+    const auto percentage = [map](const QString &column, const QString &property) {
+        map->addColumn(column, QStringLiteral("numeric not NULL"), property);
+    };
+    money(QStringLiteral("sub_total"), QStringLiteral("Subtotal"));
+    percentage(QStringLiteral("disc_perc"), QStringLiteral("DiscountPerc"));
+    money(QStringLiteral("discount"), QStringLiteral("Discount"));
+    percentage(QStringLiteral("tax_perc"), QStringLiteral("TaxPerc"));
+    money(QStringLiteral("tax"), QStringLiteral("Tax"));
+    money(QStringLiteral("grandtotal"), QStringLiteral("GrandTotal"));
+    money(QStringLiteral("amount_paid"), QStringLiteral("AmountPaid"));
+    money(QStringLiteral("net_due"), QStringLiteral("NetDue"));
+    money(QStringLiteral("other_payment"), QStringLiteral("OtherPayment"));
+    percentage(QStringLiteral("service_perc"), QStringLiteral("ServicePerc"));
+    money(QStringLiteral("service"), QStringLiteral("Service"));
+    map->addColumn(QStringLiteral("member_id"), QStringLiteral("integer NULL"), QStringLiteral("Member.Id"));
+    // Agent is no property of the header, so this column is always written
+    // as NULL: the agent of a sale is kept in its kind row.
+    map->addColumn(QStringLiteral("agent_id"), QStringLiteral("integer NULL"), QStringLiteral("Agent.Id"));
+    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(50) null"), QStringLiteral("Pemesan"));
+    map->addColumn(QStringLiteral("employee_id"), QStringLiteral("integer NULL"), QStringLiteral("Employee.Id"));
+    map->addColumn(QStringLiteral("acct_code"), QStringLiteral("varchar(20) not null"), QStringLiteral("AcctCode"));
+    addJoin(QStringLiteral("Employee"), m_employeeMapper, QStringLiteral("left"), QStringLiteral("employee_id"),
+            QStringLiteral("id"));
+    addJoin(QStringLiteral("Agent"), m_agentMapper, QStringLiteral("left"), QStringLiteral("agent_id"),
+            QStringLiteral("id"));
+    addJoin(QStringLiteral("Member"), m_memberMapper, QStringLiteral("left"), QStringLiteral("member_id"),
+            QStringLiteral("id"));
+}
+
+bool DataMapperInvoice::createTable(int mode)
+{
+    const QString table = getTableName();
+    const bool headers = createMappedTable(mode)
+        && addMissingForeignKey(table, QStringLiteral("acct_code"), QStringLiteral("acct_code"), QStringLiteral("bank"),
+                                QStringLiteral("kode"))
+        // Two sales never share a number, whatever drew it.
+        && addIndex(QStringLiteral("invoice_no_unique"), QStringLiteral("no"), true)
+        && addIndex(QStringLiteral("invoice_date_index"), QStringLiteral("invoice_date"));
+    const bool lines = m_detailMapper->createTable(mode);
+    if (!lines && !hasError())
+        setError(m_detailMapper->takeError());
+    return headers && lines;
+}
+
+HYXEntity *DataMapperInvoice::createEntity()
+{
+    return new Invoice(getEntityParent());
+}
+
+HYXEntity *DataMapperInvoice::loadProperties(QSqlQuery &query, HYXEntity *entity)
+{
+    HYXDataMapper::loadProperties(query, entity);
+    auto *invoice = static_cast<Invoice *>(entity);
+    const auto money = [&](const QString &column) {
+        return readMoney(query, columnAlias(column + QLatin1String("_currency")),
+                         columnAlias(column + QLatin1String("_amount")), invoice);
+    };
+    invoice->setSubtotal(money(QStringLiteral("sub_total")));
+    invoice->setDiscount(money(QStringLiteral("discount")));
+    invoice->setTax(money(QStringLiteral("tax")));
+    invoice->setGrandTotal(money(QStringLiteral("grandtotal")));
+    invoice->setAmountPaid(money(QStringLiteral("amount_paid")));
+    invoice->setNetDue(money(QStringLiteral("net_due")));
+    invoice->setOtherPayment(money(QStringLiteral("other_payment")));
+    invoice->setService(money(QStringLiteral("service")));
+    invoice->setEmployee(static_cast<EntityEmployee *>(m_employeeMapper->load(query)));
+    // Not a property, so not adopted with the joins: made the invoice's here.
+    auto *agent = static_cast<EntityAgent *>(m_agentMapper->load(query));
+    if (agent)
+        agent->setParent(invoice);
+    invoice->setAgent(agent);
+    auto *member = static_cast<EntityMember *>(m_memberMapper->load(query));
+    if (!member) {
+        // A statement that read the header without joining its member (a
+        // sale's kind row does) reads the member by its id.
+        const QVariant memberId = value(query, columnAlias(QStringLiteral("member_id")));
+        if (!memberId.isNull() && memberId.toInt() != HYXEntity::NoValue) {
+            member = static_cast<EntityMember *>(m_memberMapper->find(memberId.toInt()));
+            if (member)
+                member->setParent(invoice);
+        }
+    }
+    if (member)
+        invoice->setMember(member);
+    return invoice;
+}
+
+bool DataMapperInvoice::update(HYXEntity *entity)
+{
+    return DocumentWrite::rowWith(
+        this, entity, [&] { return AppDataMapper::update(entity); },
+        [&](QString *error) {
+            return StockCard::redate(DataMapperInvoiceDetail::stockLines(), entity->getId(), error);
+        });
+}
+
+int DataMapperInvoice::getQuantityUsed(const QDate &date, EntityItem *item)
+{
+    return item ? StockQuantities::sold(date, item->getId()) : 0;
+}
+
+int DataMapperInvoice::getQuantityUsed(const QDate &startDate, const QDate &endDate, EntityItem *item)
+{
+    return item ? StockQuantities::sold(startDate, endDate, item->getId()) : 0;
+}
+
+bool DataMapperInvoice::insertSale(HYXEntity *sale, Invoice *header, const QList<EntityInvoiceDetail *> &lines,
+                                   const QString &keyName, const SaleTexts &texts)
+{
+    bool stored = false;
+    const QString number = header->getInvoiceNo();
+    const QString type = header->getInvoiceType();
+    const auto putBack = qScopeGuard([&] {
+        if (stored)
+            return;
+        header->setInvoiceNo(number);
+        header->setInvoiceType(type);
+    });
+    DocumentWrite write(this);
+    if (!write.begin())
+        return false;
+    const QString drawn = write.drawNumber(m_keyMapper, keyName);
+    if (drawn.isEmpty())
+        return false;
+    header->setInvoiceNo(drawn);
+    header->setInvoiceType(keyName);
+    if (!write.row(header, [&] { return m_headerMapper->insert(header); }))
+        return write.fail(texts.headerFailed + m_headerMapper->takeError());
+    if (!write.row(sale, [&] { return AppDataMapper::insert(sale); }))
+        return write.fail(texts.headerFailed + takeError());
+    insertLines(write, header, lines);
+    stored = write.commit(texts.linesFailed);
+    return stored;
+}
+
+bool DataMapperInvoice::updateSale(HYXEntity *sale, Invoice *header, const QList<EntityInvoiceDetail *> &lines,
+                                   const SaleTexts &texts)
+{
+    DocumentWrite write(this);
+    if (!write.begin())
+        return false;
+    if (!write.row(header, [&] { return m_headerMapper->update(header); }))
+        return write.fail(texts.headerFailed + m_headerMapper->takeError());
+    if (!write.row(sale, [&] { return AppDataMapper::update(sale); }))
+        return write.fail(texts.headerFailed + takeError());
+    // The lines as stored go; a failed read must not pass for no lines.
+    m_detailMapper->clearError();
+    QList<EntityInvoiceDetail *> stored = m_detailMapper->findByInvoiceId(header->getId());
+    const auto freeStored = qScopeGuard([&] { qDeleteAll(stored); });
+    if (m_detailMapper->hasError())
+        return write.fail(texts.linesFailed + m_detailMapper->takeError());
+    write.removeLines(m_detailMapper, stored);
+    insertLines(write, header, lines);
+    return write.commit(texts.linesFailed);
+}
+
+void DataMapperInvoice::insertLines(DocumentWrite &write, Invoice *header, const QList<EntityInvoiceDetail *> &lines)
+{
+    for (EntityInvoiceDetail *line : lines) {
+        line->setInvoiceId(header->getId());
+        line->setDiscount(new Money(line, 0, QString()));
+    }
+    write.insertLines(m_detailMapper, lines);
+}
+
+Invoice *DataMapperInvoice::loadSaleHeader(QSqlQuery &query, HYXEntity *sale)
+{
+    auto *header = static_cast<Invoice *>(m_headerMapper->load(query));
+    if (header)
+        header->setParent(sale);
+    return header;
+}
+
+QList<EntityInvoiceDetail *> DataMapperInvoice::loadSaleLines(Invoice *header, HYXEntity *sale)
+{
+    QList<EntityInvoiceDetail *> lines;
+    if (!header)
+        return lines;
+    lines = m_detailMapper->findByInvoiceId(header->getId());
+    for (EntityInvoiceDetail *line : qAsConst(lines))
+        line->setParent(sale);
+    return lines;
+}

@@ -1,0 +1,111 @@
+#ifndef DATAMAPPERINVOICE_H
+#define DATAMAPPERINVOICE_H
+
+#include "appdatamapper.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class DataMapperAgent;
+class DataMapperBank;
+class DataMapperEmployee;
+class DataMapperInvoiceDetail;
+class DataMapperItem;
+class DataMapperKey;
+class DataMapperMember;
+class DocumentWrite;
+class EntityInvoiceDetail;
+class EntityItem;
+class Invoice;
+
+// Table invoice: the headers of sales of every kind, each read with its
+// employee, agent and member; its line mapper keeps invoice_detail.
+//
+// The same class is the base of the mapper of each kind of sale, which
+// describes its own kind table, stores the header through the "invoice"
+// mapper and the lines through that mapper's line mapper, and writes a sale
+// with insertSale and updateSale: number, header, kind row and lines in one
+// transaction, all or nothing.
+class DataMapperInvoice : public AppDataMapper
+{
+    Q_OBJECT
+
+public:
+    DataMapperInvoice(QObject *parent, DataMapperItem *itemMapper, DataMapperEmployee *employeeMapper,
+                      DataMapperAgent *agentMapper, DataMapperMember *memberMapper, DataMapperBank *bankMapper);
+
+    // A stored header that takes another date or number moves the stock-card
+    // rows of its lines along, in the same transaction.
+    bool update(HYXEntity *entity) override;
+    using HYXDataMapper::loadProperties;
+    HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
+    // Both tables, the headers' first (with the account key, a unique
+    // index on the number and one on the date); both are always tried.
+    bool createTable(int mode) override;
+    HYXEntity *createEntity() override;
+
+    // The quantity of the item sold up to the end of the date, or between
+    // the two dates (both included), over sales of every kind and status;
+    // 0 when none was sold or the figure cannot be read.
+    int getQuantityUsed(const QDate &date, EntityItem *item);
+    int getQuantityUsed(const QDate &startDate, const QDate &endDate, EntityItem *item);
+
+    DataMapperInvoiceDetail *getDetailMapper() const { return m_detailMapper; }
+    DataMapperItem *getItemMapper() const { return m_itemMapper; }
+    DataMapperEmployee *getEmployeeMapper() const { return m_employeeMapper; }
+    void setEmployeeMapper(DataMapperEmployee *mapper) { m_employeeMapper = mapper; }
+    DataMapperMember *getMemberMapper() const { return m_memberMapper; }
+    void setMemberMapper(DataMapperMember *mapper) { m_memberMapper = mapper; }
+    DataMapperAgent *getAgentMapper() const { return m_agentMapper; }
+    void setAgentMapper(DataMapperAgent *mapper) { m_agentMapper = mapper; }
+
+protected:
+    // The mapper of one kind of sale: no table of its own yet (the subclass
+    // describes it), the header written through headerMapper, the lines
+    // through its line mapper, numbers drawn from keyMapper.
+    DataMapperInvoice(QObject *parent, DataMapperInvoice *headerMapper, DataMapperKey *keyMapper);
+
+    // The kind's own texts for a failed header or kind row (followed by the
+    // reason) and for failed lines (followed by each line's text).
+    struct SaleTexts
+    {
+        QString headerFailed;
+        QString linesFailed;
+    };
+
+    // A new sale: the next number of the running number keyName (which is
+    // also the header's invoice type), the header, the kind row (whose
+    // invoice is the header) and the lines, each line with the header's id
+    // and a zero discount. On failure nothing stays, the number is given
+    // back and the header keeps the number and type it had.
+    bool insertSale(HYXEntity *sale, Invoice *header, const QList<EntityInvoiceDetail *> &lines, const QString &keyName,
+                    const SaleTexts &texts);
+    // A stored sale again: the header (version-checked, number and type
+    // kept), the kind row, and the stored lines replaced by the given ones.
+    bool updateSale(HYXEntity *sale, Invoice *header, const QList<EntityInvoiceDetail *> &lines,
+                    const SaleTexts &texts);
+    // The header of the row the query stands on (with its member, also
+    // where the statement did not join one) and its lines, both made the
+    // sale's; null when the row has no header.
+    Invoice *loadSaleHeader(QSqlQuery &query, HYXEntity *sale);
+    QList<EntityInvoiceDetail *> loadSaleLines(Invoice *header, HYXEntity *sale);
+
+    DataMapperInvoice *headerMapper() const { return m_headerMapper; }
+    DataMapperKey *keyMapper() const { return m_keyMapper; }
+
+private:
+    void describeTable();
+    // Each line with the header's id and a zero discount, inserted.
+    void insertLines(DocumentWrite &write, Invoice *header, const QList<EntityInvoiceDetail *> &lines);
+
+    DataMapperItem *m_itemMapper;
+    DataMapperEmployee *m_employeeMapper;
+    DataMapperAgent *m_agentMapper;
+    DataMapperMember *m_memberMapper;
+    DataMapperInvoice *m_headerMapper;
+    DataMapperKey *m_keyMapper = nullptr;
+    DataMapperInvoiceDetail *m_detailMapper;
+};
+
+#endif

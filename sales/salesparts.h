@@ -1,0 +1,10 @@
+#ifndef SALESPARTS_H
+#define SALESPARTS_H
+
+// Each part of the sales module registers its own mappers;
+// registerSalesModule calls them all.
+void registerInvoices();
+void registerDineInOrders();
+void registerDineInInvoices();
+
+#endif

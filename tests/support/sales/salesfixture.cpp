@@ -1,0 +1,141 @@
+#include "salesfixture.h"
+
+#include "appmapperregistry.h"
+#include "datamapperagent.h"
+#include "datamapperemployee.h"
+#include "datamapperinvoice.h"
+#include "datamapperinvoicemakanditempat.h"
+#include "datamapperkey.h"
+#include "datamappermakanditempat.h"
+#include "datamappermeja.h"
+#include "datamappermember.h"
+#include "entityitem.h"
+#include "entitymeja.h"
+#include "itemsfixture.h"
+#include "kovarmapperregistry.h"
+#include "money.h"
+#include "posmapperregistry.h"
+#include "stockfixture.h"
+#include "testdatabase.h"
+
+namespace SalesFixture {
+
+namespace {
+
+EntityItem *itemStub(int itemId, QObject *owner)
+{
+    auto *item = new EntityItem(owner);
+    item->setId(itemId);
+    return item;
+}
+
+Money *price(int pieces, QObject *owner)
+{
+    return new Money(owner, 10000 * pieces, QStringLiteral("Rp"));
+}
+
+}
+
+bool createTables()
+{
+    PosMapperRegistry *pos = PosMapperRegistry::instance();
+    KovarMapperRegistry *kovar = KovarMapperRegistry::instance();
+    return StockFixture::createTables() && AppMapperRegistry::instance()->getKey()->createTable(1)
+        && pos->getEmployee()->createTable(1) && pos->getMember()->createTable(1) && pos->getAgent()->createTable(1)
+        && kovar->getMeja()->createTable(1) && pos->getInvoice()->createTable(1)
+        && kovar->getMakanDitempat()->createTable(1) && kovar->getInvoiceMakanDitempat()->createTable(1)
+        && TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
+                                             "('1010', 'Cash on Hand', 1, true, 1)"))
+        && TestDatabase::exec(
+               QStringLiteral("insert into keytable (key_name, next_id, increment_by, format, description, no_zero, "
+                              "version) values ('TRD', 1, 1, '''TRD''MMyy', 'Dine Invoice Key', 4, 1)"))
+        && TestDatabase::exec(QStringLiteral("insert into meja (kode, nama, version) values "
+                                             "('A1', 'Garden', 1), ('B2', 'Terrace', 1)"))
+        && TestDatabase::exec(QStringLiteral("insert into member (kode, nama, alamat, telp, discount_percentage, "
+                                             "version) values ('M1', 'Member One', '-', '-', 5, 1)"))
+        && TestDatabase::exec(QStringLiteral("insert into employee (kode, nama, alamat, telp, email, version) values "
+                                             "('E1', 'Waiter One', '-', '-', '-', 1)"))
+        && TestDatabase::exec(QStringLiteral("insert into agent (kode, nama, alamat, telp, email, commision_perc, "
+                                             "version) values ('G1', 'Agent One', '-', '-', '-', 10, 1)"));
+}
+
+bool createDocumentTables()
+{
+    return StockFixture::createPurchaseAndReturnTables();
+}
+
+int idOf(const QString &table, const QString &kode)
+{
+    return ItemsFixture::idOf(table, kode);
+}
+
+std::unique_ptr<EntityMakanDitempat> newOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines)
+{
+    auto order = std::make_unique<EntityMakanDitempat>();
+    auto *meja = new EntityMeja(order.get());
+    meja->setId(idOf(QStringLiteral("meja"), mejaKode));
+    meja->setKode(mejaKode);
+    order->setMeja(meja);
+    order->setTgl(date);
+    order->setStatus(EntityMakanDitempat::WAITING_FOR_MENU);
+    order->setPemesan(QStringLiteral("Guest"));
+    QList<EntityMakanDitempatDetail *> details;
+    for (const Line &entry : lines) {
+        auto *line = new EntityMakanDitempatDetail(order.get());
+        line->setItem(itemStub(entry.first, line));
+        line->setQty(entry.second);
+        line->setPriceEach(price(1, line));
+        line->setTotal(price(entry.second, line));
+        details.append(line);
+    }
+    order->setDetails(details);
+    return order;
+}
+
+int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines)
+{
+    std::unique_ptr<EntityMakanDitempat> order = newOrder(mejaKode, date, lines);
+    if (!KovarMapperRegistry::instance()->getMakanDitempat()->insert(order.get()))
+        return -1;
+    return order->getId();
+}
+
+std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &date, const QList<Line> &lines)
+{
+    auto sale = std::make_unique<EntityInvoiceMakanDitempat>();
+    auto *order = new EntityMakanDitempat(sale.get());
+    order->setId(orderId);
+    sale->setMakanDitempat(order);
+    Invoice *header = sale->getInvoice();
+    header->setInvoiceDate(date);
+    header->setAcctCode(QStringLiteral("1010"));
+    header->setStatus(1);
+    int pieces = 0;
+    QList<EntityInvoiceDetail *> details;
+    for (const Line &entry : lines) {
+        auto *line = new EntityInvoiceDetail(sale.get());
+        line->setItem(itemStub(entry.first, line));
+        line->setQty(entry.second);
+        line->setPriceEach(price(1, line));
+        line->setTotal(price(entry.second, line));
+        pieces += entry.second;
+        details.append(line);
+    }
+    sale->setDetails(details);
+    header->setSubtotal(price(pieces, header));
+    header->setGrandTotal(price(pieces, header));
+    header->setAmountPaid(price(pieces, header));
+    header->calculateNetDue();
+    return sale;
+}
+
+bool sale(int itemId, const QDate &date, int qty)
+{
+    const int orderId = storeOrder(QStringLiteral("A1"), date, {});
+    if (orderId < 0)
+        return false;
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(orderId, date, {{itemId, qty}});
+    return KovarMapperRegistry::instance()->getInvoiceMakanDitempat()->insert(sale.get());
+}
+
+}

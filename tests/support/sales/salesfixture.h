@@ -1,0 +1,45 @@
+#ifndef SALESFIXTURE_H
+#define SALESFIXTURE_H
+
+#include "entityinvoicemakanditempat.h"
+#include "entitymakanditempat.h"
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+
+// The sales tables through their mappers, on top of the item and stock
+// tables, and sales stored the way the sales screens store them.
+namespace SalesFixture {
+
+// Items and stock (StockFixture::createTables), the tables sales refer to
+// and the sales tables, with a cash account "1010", the running number
+// "TRD" from 1 (seeded as the installer seeds it), restaurant tables "A1"
+// and "B2", a member "M1", an employee "E1" and an agent "G1".
+bool createTables();
+// What the stock figures read: the purchase and credit-note tables
+// (StockFixture::createDocumentTables) and the sales tables.
+bool createDocumentTables();
+
+int idOf(const QString &table, const QString &kode);
+
+// (item id, quantity) of one line.
+using Line = QPair<int, int>;
+
+// An unsaved order on the restaurant table, dated, with one line per entry
+// at 10,000 a piece; the table and items are the order's children.
+std::unique_ptr<EntityMakanDitempat> newOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines);
+// A stored order's id (the order is stored through its mapper), or -1.
+int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines);
+// An unsaved dine-in sale of the order, dated, with one line per entry at
+// 10,000 a piece, paid in full into account "1010".
+std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &date, const QList<Line> &lines);
+// One dine-in sale of the item, stored with its order through the mappers.
+bool sale(int itemId, const QDate &date, int qty);
+
+}
+
+#endif
