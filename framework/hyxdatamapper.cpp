@@ -756,6 +756,20 @@ bool HYXDataMapper::truncate(bool cascade)
     return true;
 }
 
+bool HYXDataMapper::lockRow(int id, bool *exists)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select id from ") + getTableName() + QLatin1String(" where id = :id for update"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    if (exists)
+        *exists = query.next();
+    return true;
+}
+
 bool HYXDataMapper::createMappedTable(int mode)
 {
     const QString t = getTableName();

@@ -100,6 +100,11 @@ public:
 
     bool runMigrations(double from, double to);
     bool truncate(bool cascade);
+    // Locks the stored row of the id until the caller's open transaction
+    // ends, so that a check and the write it allows cannot be overtaken by
+    // another station. *exists (when given) tells whether the row is there;
+    // false with the error text set when the statement fails.
+    bool lockRow(int id, bool *exists = nullptr);
     bool createMappedTable(int mode);
     bool addForeignKey(const QString &table, const QString &name, const QString &column, const QString &refTable,
                        const QString &refColumn);

@@ -11,4 +11,5 @@ void registerSalesModule()
     registerInvoices();
     registerDineInOrders();
     registerDineInInvoices();
+    registerSalesBusiness();
 }

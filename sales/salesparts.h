@@ -6,5 +6,6 @@
 void registerInvoices();
 void registerDineInOrders();
 void registerDineInInvoices();
+void registerSalesBusiness();
 
 #endif

@@ -1,0 +1,159 @@
+#ifndef BUSINESSPENJUALAN_H
+#define BUSINESSPENJUALAN_H
+
+#include "hyxbusinesslogic.h"
+#include "makanditempatfilter.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class DataMapperAllAgentCommision;
+class DataMapperBawaPulang;
+class DataMapperInvoice;
+class DataMapperInvoiceBawaPulang;
+class DataMapperInvoiceFastFood;
+class DataMapperInvoiceMakanDitempat;
+class DataMapperKomisiAgen;
+class DataMapperMakanDitempat;
+class DataMapperPenjualanInfo;
+class DataMapperPiutang;
+class DocumentWrite;
+class EntityInvoiceBawaPulang;
+class EntityInvoiceFastFood;
+class EntityInvoiceMakanDitempat;
+class EntityMakanDitempat;
+class EntityMakanDitempatDetail;
+class EntityQueue;
+class Invoice;
+
+// The one business object of every sale, business name "Sales": dine-in
+// and take-away orders, invoices of the three kinds, the kitchen status of
+// order lines, member payments, agent commissions, the sales list and
+// figures, and clearing the sales. It only uses the mappers it is given
+// (the registries own them) and keeps no state but its errors.
+//
+// An invoice and the status of its order are written in one transaction:
+// the order's row is locked first, and its status follows the sums over all
+// of its invoices after every save, update and deletion of one of them. A
+// finished order (DONE) stays finished.
+class BusinessPenjualan : public HYXBusinessLogic
+{
+    Q_OBJECT
+
+public:
+    enum PERMISSIONS {
+        TAMBAH_PESANAN = 0,
+        UBAH_PESANAN = 1,
+        HAPUS_PESANAN = 2,
+        SAVE_INVOICE = 3,
+        SET_KITCHEN_STATUS = 4,
+        BAYAR_PIUTANG = 5,
+        UPDATE_PIUTANG = 6,
+        BAYAR_KOMISI_AGEN = 7,
+        UPDATE_BAYAR_KOMISI_AGEN = 8,
+        DELETE_SALES = 9,
+        DELETE_PIUTANG = 10,
+        HAPUS_BAYAR_KOMISI = 11
+    };
+    Q_ENUM(PERMISSIONS)
+
+    BusinessPenjualan(QObject *parent, DataMapperMakanDitempat *makanDitempatMapper,
+                      DataMapperInvoiceMakanDitempat *invoiceMakanDitempatMapper,
+                      DataMapperInvoiceFastFood *invoiceFastFoodMapper, DataMapperBawaPulang *bawaPulangMapper,
+                      DataMapperInvoiceBawaPulang *invoiceBawaPulangMapper,
+                      DataMapperPenjualanInfo *penjualanInfoMapper, DataMapperPiutang *piutangMapper,
+                      DataMapperInvoice *invoiceMapper, DataMapperKomisiAgen *komisiAgenMapper,
+                      DataMapperAllAgentCommision *allAgentCommisionMapper);
+
+    // A new one over the mappers of the registries, as the registry builds
+    // its own; for a thread or a screen that keeps its errors to itself.
+    static BusinessPenjualan *create(QObject *parent);
+
+    // Empties every sales table and the stock-card rows of sales; each
+    // statement is tried whatever happened before.
+    bool clearTransactions() override;
+
+    // Dine-in orders.
+    // The table check and the insert in one transaction, with the table's
+    // row locked: of two stations opening an order on one free table at
+    // once, one gets "Meja sudah terisi".
+    bool insertNewOrder(EntityMakanDitempat *order);
+    // False, with "Meja sudah terisi" under "meja", when another open order
+    // sits on the order's table.
+    bool isMejaAvailable(EntityMakanDitempat *order);
+    bool updateOrder(EntityMakanDitempat *order);
+    // Refuses a paid or partly paid order.
+    bool removeOrder(EntityMakanDitempat *order);
+    EntityMakanDitempat *findOrder(int id);
+    // The header row alone, version-checked.
+    bool updateStatusMakanDitempat(EntityMakanDitempat *order);
+    // The stored order, read again, becomes DONE.
+    bool makanDitempatSelesai(EntityMakanDitempat *order);
+    QList<EntityMakanDitempat *> getMakanDitempatList(const MakanDitempatFilter &filter);
+
+    // Invoices. The kind follows the entity's class; anything else is
+    // refused with "mapper not found".
+    bool insertInvoice(HYXEntity *invoice);
+    bool updateInvoice(HYXEntity *invoice);
+    // One invoice of any kind with its lines, in one transaction; its
+    // order's status follows what is left.
+    bool deleteSales(Invoice *header);
+    // Sets the header's status from what was paid: 2 unpaid, 1 fully paid,
+    // 3 partly paid. Always true.
+    static bool calculateInvoiceStatus(Invoice *header);
+    // The order status the header's amounts give: 7 unpaid, 4 fully paid,
+    // 5 partly paid.
+    static int calculateOrderStatus(Invoice *header);
+    // The finders below file no error.
+    QList<EntityInvoiceMakanDitempat *> getInvoicesByOrder(EntityMakanDitempat *order);
+    EntityInvoiceMakanDitempat *findInvoiceMakanDitempat(int id);
+    EntityInvoiceMakanDitempat *getInvoiceMakanDitempatByInvoiceId(int invoiceId);
+
+    // Kitchen. The stored line, read again, takes the text.
+    bool setKitchenStatus(EntityMakanDitempatDetail *line, const QString &status);
+    // Every open dine-in order of the filter (by table, as passed), then
+    // every open take-away order. The caller owns the rows and, apart from
+    // them, the orders.
+    QList<EntityQueue *> getQueueList(const QString &filter);
+
+protected:
+    QString permissionName(int key) const override;
+
+private:
+    // The mapper and header of an invoice of one of the three kinds; a null
+    // mapper for anything else.
+    struct Sale
+    {
+        DataMapperInvoice *mapper = nullptr;
+        Invoice *header = nullptr;
+        EntityMakanDitempat *makanDitempat = nullptr;
+    };
+    Sale saleOf(HYXEntity *invoice) const;
+    bool saveInvoice(HYXEntity *invoice, bool isNew, const QString &operation);
+    // Makes the write put back the ids and versions of the sale, its header
+    // and its lines if it ends up rolled back.
+    static void rememberSale(DocumentWrite &write, HYXEntity *invoice, const Sale &sale);
+
+    // Inside the caller's transaction: the stored dine-in order takes the
+    // status its invoices' sums give (a finished order stays so), and held,
+    // the caller's copy, takes it too.
+    bool followMakanDitempatStatus(int orderId, EntityMakanDitempat *held);
+    // Files the mapper's error under the operation; always false.
+    bool fileError(HYXDataMapper *mapper, const QString &operation);
+    // Ends the write as failed with the text and files it; always false.
+    bool failWrite(DocumentWrite &write, HYXDataMapper *owner, const QString &text, const QString &operation);
+
+    DataMapperMakanDitempat *m_makanDitempatMapper;
+    DataMapperInvoiceMakanDitempat *m_invoiceMakanDitempatMapper;
+    DataMapperInvoiceFastFood *m_invoiceFastFoodMapper;
+    DataMapperBawaPulang *m_bawaPulangMapper;
+    DataMapperInvoiceBawaPulang *m_invoiceBawaPulangMapper;
+    DataMapperPenjualanInfo *m_penjualanInfoMapper;
+    DataMapperPiutang *m_piutangMapper;
+    DataMapperInvoice *m_invoiceMapper;
+    DataMapperKomisiAgen *m_komisiAgenMapper;
+    DataMapperAllAgentCommision *m_allAgentCommisionMapper;
+};
+
+#endif
