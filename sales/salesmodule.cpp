@@ -11,4 +11,7 @@ void registerSalesModule()
     registerInvoices();
     registerDineInOrders();
     registerDineInInvoices();
+    registerFastFoodInvoices();
+    registerTakeAwayOrders();
+    registerTakeAwayInvoices();
 }

@@ -6,5 +6,8 @@
 void registerInvoices();
 void registerDineInOrders();
 void registerDineInInvoices();
+void registerFastFoodInvoices();
+void registerTakeAwayOrders();
+void registerTakeAwayInvoices();
 
 #endif
