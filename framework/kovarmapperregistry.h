@@ -6,6 +6,9 @@
 class DataMapperMeja;
 class DataMapperMakanDitempat;
 class DataMapperInvoiceMakanDitempat;
+class DataMapperInvoiceFastFood;
+class DataMapperBawaPulang;
+class DataMapperInvoiceBawaPulang;
 
 // Mappers of the restaurant layer: tables, dine-in and take-away orders, their invoices, receivables, commissions.
 // A module adds the factory of each of its classes at the class's place with
@@ -23,6 +26,9 @@ public:
     DataMapperMeja *getMeja() const;
     DataMapperMakanDitempat *getMakanDitempat() const;
     DataMapperInvoiceMakanDitempat *getInvoiceMakanDitempat() const;
+    DataMapperInvoiceFastFood *getInvoiceFastFood() const;
+    DataMapperBawaPulang *getBawaPulang() const;
+    DataMapperInvoiceBawaPulang *getInvoiceBawaPulang() const;
 
 private:
     explicit KovarMapperRegistry(QObject *parent);

@@ -11,5 +11,8 @@ void registerSalesModule()
     registerInvoices();
     registerDineInOrders();
     registerDineInInvoices();
+    registerFastFoodInvoices();
+    registerTakeAwayOrders();
+    registerTakeAwayInvoices();
     registerSalesBusiness();
 }
