@@ -6,6 +6,8 @@
 class DataMapperMeja;
 class DataMapperMakanDitempat;
 class DataMapperInvoiceMakanDitempat;
+class DataMapperKomisiAgen;
+class DataMapperPiutang;
 
 // Mappers of the restaurant layer: tables, dine-in and take-away orders, their invoices, receivables, commissions.
 // A module adds the factory of each of its classes at the class's place with
@@ -23,6 +25,8 @@ public:
     DataMapperMeja *getMeja() const;
     DataMapperMakanDitempat *getMakanDitempat() const;
     DataMapperInvoiceMakanDitempat *getInvoiceMakanDitempat() const;
+    DataMapperPiutang *getPiutang() const;
+    DataMapperKomisiAgen *getKomisiAgen() const;
 
 private:
     explicit KovarMapperRegistry(QObject *parent);

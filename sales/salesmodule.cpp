@@ -11,4 +11,6 @@ void registerSalesModule()
     registerInvoices();
     registerDineInOrders();
     registerDineInInvoices();
+    registerMemberPayments();
+    registerAgentCommissions();
 }

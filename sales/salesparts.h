@@ -6,5 +6,7 @@
 void registerInvoices();
 void registerDineInOrders();
 void registerDineInInvoices();
+void registerMemberPayments();
+void registerAgentCommissions();
 
 #endif
