@@ -14,5 +14,7 @@ void registerSalesModule()
     registerFastFoodInvoices();
     registerTakeAwayOrders();
     registerTakeAwayInvoices();
+    registerMemberPayments();
+    registerAgentCommissions();
     registerSalesBusiness();
 }

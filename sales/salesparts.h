@@ -9,6 +9,8 @@ void registerDineInInvoices();
 void registerFastFoodInvoices();
 void registerTakeAwayOrders();
 void registerTakeAwayInvoices();
+void registerMemberPayments();
+void registerAgentCommissions();
 void registerSalesBusiness();
 
 #endif
