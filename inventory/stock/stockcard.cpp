@@ -57,6 +57,17 @@ bool StockCard::removeLine(const Lines &lines, int lineId, QString *error)
     return run(query, error);
 }
 
+bool StockCard::clear(const Lines &lines, QString *error)
+{
+    QSqlQuery query(ThreadConnection::database());
+    if (!query.prepare(QStringLiteral("delete from item_history where tran_type = :type"))) {
+        *error = ThreadConnection::errorText(query);
+        return false;
+    }
+    query.bindValue(QStringLiteral(":type"), lines.transType);
+    return run(query, error);
+}
+
 bool StockCard::rewriteLine(const Lines &lines, int lineId, int userId, QString *error)
 {
     return removeLine(lines, lineId, error) && writeLine(lines, lineId, userId, error);

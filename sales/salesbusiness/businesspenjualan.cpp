@@ -1,72 +1,112 @@
 #include "businesspenjualan.h"
 
+#include "datamapperbawapulang.h"
+#include "datamapperbawapulangdetail.h"
 #include "datamapperinvoice.h"
+#include "datamapperinvoicebawapulang.h"
 #include "datamapperinvoicedetail.h"
+#include "datamapperinvoicefastfood.h"
 #include "datamapperinvoicemakanditempat.h"
+#include "datamapperkomisiagen.h"
+#include "datamapperkomisiagendetail.h"
 #include "datamappermakanditempat.h"
 #include "datamappermakanditempatdetail.h"
 #include "datamappermeja.h"
+#include "datamapperpiutang.h"
+#include "datamapperpiutangdetail.h"
 #include "documentwrite.h"
+#include "entitybawapulang.h"
+#include "entitybawapulangdetail.h"
+#include "entityinvoicebawapulang.h"
 #include "entityinvoicedetail.h"
+#include "entityinvoicefastfood.h"
 #include "entityinvoicemakanditempat.h"
+#include "entitykomisiagen.h"
+#include "entitykomisiagendetail.h"
 #include "entitymakanditempat.h"
 #include "entitymakanditempatdetail.h"
+#include "entitypiutang.h"
+#include "entitypiutangdetail.h"
 #include "entityqueue.h"
 #include "invoice.h"
 #include "kovarmapperregistry.h"
 #include "money.h"
 #include "posmapperregistry.h"
 #include "sqltransaction.h"
+#include "stockcard.h"
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 const QString kMeja = QStringLiteral("meja");
+const QString kInsert = QStringLiteral("insert");
+const QString kUpdate = QStringLiteral("update");
+const QString kDelete = QStringLiteral("delete");
+const QString kRemove = QStringLiteral("remove");
 const QString kInsertNewOrder = QStringLiteral("insertNewOrder");
 const QString kUpdateOrder = QStringLiteral("updateOrder");
 const QString kRemoveOrder = QStringLiteral("removeOrder");
 const QString kFindOrder = QStringLiteral("findOrder");
+const QString kFindOrderBawaPulang = QStringLiteral("findOrderBawaPulang");
 const QString kUpdateStatusMakanDitempat = QStringLiteral("updateStatusMakanDitempat");
+const QString kUpdateStatusBawaPulang = QStringLiteral("updateStatusBawaPulang");
 const QString kMakanDitempatSelesai = QStringLiteral("makanDitempatSelesai");
+const QString kBawaPulangSelesai = QStringLiteral("bawaPulangSelesai");
 const QString kGetMakanDitempatList = QStringLiteral("getMakanDitempatList");
+const QString kGetBawaPulangList = QStringLiteral("getBawaPulangList");
+const QString kGetFastFoodList = QStringLiteral("getFastFoodList");
 const QString kInsertInvoice = QStringLiteral("insertInvoice");
 const QString kUpdateInvoice = QStringLiteral("updateInvoice");
 const QString kDeleteSales = QStringLiteral("deleteSales");
 const QString kSetKitchenStatus = QStringLiteral("setKitchenStatus");
-
-// The column of the dine-in sales that names their order.
-const QString kMakanDitempatColumn = QStringLiteral("makan_ditempat_id");
+const QString kUpdatePiutang = QStringLiteral("updatePiutang");
+const QString kFindPiutang = QStringLiteral("findPiutang");
+const QString kSearchPiutang = QStringLiteral("searchPiutang");
+const QString kInsertCommision = QStringLiteral("insertCommision");
+const QString kUpdateCommision = QStringLiteral("updateCommision");
+const QString kGetKomisiAgenByInvoiceId = QStringLiteral("getKomisiAgenByInvoiceId");
+const QString kSearchKomisiAgen = QStringLiteral("searchKomisiAgen");
+const QString kClearTransactions = QStringLiteral("clearTransactions");
 
 bool isPaid(int orderStatus)
 {
-    return orderStatus == EntityMakanDitempat::PAID || orderStatus == EntityMakanDitempat::PARTIALY_PAID;
+    return orderStatus == SalesOrder::PAID || orderStatus == SalesOrder::PARTIALY_PAID;
 }
 
-// Paid at the sale and by other means, in the currency of what was paid.
-std::unique_ptr<Money> paidOf(Invoice *header)
+qint64 rawOf(const Money *amount)
 {
-    Money *paid = header->getAmountPaid();
-    Money *other = header->getOtherPayment();
-    const qint64 raw = (paid ? paid->getRawAmount() : 0) + (other ? other->getRawAmount() : 0);
-    const QString currency = paid ? paid->getCurrency() : (other ? other->getCurrency() : QString());
-    return std::unique_ptr<Money>(Money::fromRaw(raw, currency));
+    return amount ? amount->getRawAmount() : 0;
 }
 
-// The order status from what was paid against the grand total.
+// The status from what was paid, at the sale and by other means, against
+// the grand total.
 int paidStatus(Invoice *header, int nothing, int full, int part)
 {
-    const std::unique_ptr<Money> paid = paidOf(header);
-    if (paid->getRawAmount() == 0)
+    const qint64 paid = rawOf(header->getAmountPaid()) + rawOf(header->getOtherPayment());
+    const qint64 total = rawOf(header->getGrandTotal());
+    if (paid == 0)
         return nothing;
-    Money *total = header->getGrandTotal();
-    if (paid->compare(total) >= 0)
+    if (paid >= total)
         return full;
-    if (total && total->compare(paid.get()) > 0)
-        return part;
-    return nothing;
+    return part;
+}
+
+// The take-away order status an invoice status gives; 0 for none.
+int bawaPulangStatusOf(int invoiceStatus)
+{
+    switch (invoiceStatus) {
+    case 1:
+        return SalesOrder::PAID;
+    case 2:
+        return SalesOrder::UNPAID;
+    case 3:
+        return SalesOrder::PARTIALY_PAID;
+    }
+    return 0;
 }
 
 }
@@ -97,9 +137,10 @@ BusinessPenjualan::BusinessPenjualan(QObject *parent, DataMapperMakanDitempat *m
 BusinessPenjualan *BusinessPenjualan::create(QObject *parent)
 {
     KovarMapperRegistry *kovar = KovarMapperRegistry::instance();
-    return new BusinessPenjualan(parent, kovar->getMakanDitempat(), kovar->getInvoiceMakanDitempat(), nullptr, nullptr,
-                                 nullptr, nullptr, nullptr, PosMapperRegistry::instance()->getInvoice(), nullptr,
-                                 nullptr);
+    return new BusinessPenjualan(parent, kovar->getMakanDitempat(), kovar->getInvoiceMakanDitempat(),
+                                 kovar->getInvoiceFastFood(), kovar->getBawaPulang(), kovar->getInvoiceBawaPulang(),
+                                 nullptr, kovar->getPiutang(), PosMapperRegistry::instance()->getInvoice(),
+                                 kovar->getKomisiAgen(), nullptr);
 }
 
 QString BusinessPenjualan::permissionName(int key) const
@@ -144,6 +185,108 @@ bool BusinessPenjualan::failWrite(DocumentWrite &write, HYXDataMapper *owner, co
 {
     write.fail(text);
     return fileError(owner, operation);
+}
+
+bool BusinessPenjualan::insert(HYXEntity *entity)
+{
+    if (auto *payment = qobject_cast<EntityPiutang *>(entity))
+        return insert(payment);
+    if (auto *payment = qobject_cast<EntityKomisiAgen *>(entity))
+        return insertCommision(payment);
+    addError(kInsert, tr("mapper not found"));
+    return false;
+}
+
+bool BusinessPenjualan::update(HYXEntity *entity)
+{
+    if (auto *payment = qobject_cast<EntityPiutang *>(entity))
+        return updatePiutang(payment);
+    if (auto *payment = qobject_cast<EntityKomisiAgen *>(entity))
+        return updateCommision(payment);
+    addError(kUpdate, tr("mapper not found"));
+    return false;
+}
+
+bool BusinessPenjualan::remove(HYXEntity *entity)
+{
+    if (auto *payment = qobject_cast<EntityPiutang *>(entity))
+        return remove(payment);
+    if (auto *payment = qobject_cast<EntityKomisiAgen *>(entity))
+        return remove(payment);
+    addError(kDelete, tr("mapper not found"));
+    return false;
+}
+
+// Orders of both kinds
+
+BusinessPenjualan::OrderKind BusinessPenjualan::makanDitempatKind() const
+{
+    return {m_makanDitempatMapper, m_invoiceMakanDitempatMapper, QStringLiteral("makan_ditempat_id"),
+            kUpdateStatusMakanDitempat};
+}
+
+BusinessPenjualan::OrderKind BusinessPenjualan::bawaPulangKind() const
+{
+    return {m_bawaPulangMapper, m_invoiceBawaPulangMapper, QStringLiteral("bawa_pulang_id"), kUpdateStatusBawaPulang};
+}
+
+bool BusinessPenjualan::removeSalesOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &paidText)
+{
+    if (isPaid(order->getStatus())) {
+        addError(kRemoveOrder, paidText);
+        return false;
+    }
+    return callMapper(mapper, kRemoveOrder, [&] { return mapper->remove(order); });
+}
+
+bool BusinessPenjualan::finishOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &operation)
+{
+    mapper->clearError();
+    std::unique_ptr<HYXEntity> stored(mapper->find(order->getId()));
+    if (!stored) {
+        if (mapper->hasError())
+            return fileError(mapper, operation);
+        addError(operation, tr("The order no longer exists."));
+        return false;
+    }
+    auto *fresh = static_cast<SalesOrder *>(stored.get());
+    fresh->setStatus(SalesOrder::DONE);
+    if (!callMapper(mapper, operation, [&] { return mapper->updateStatus(fresh); }))
+        return false;
+    order->setStatus(SalesOrder::DONE);
+    return true;
+}
+
+bool BusinessPenjualan::followOrderStatus(const OrderKind &kind, int orderId, SalesOrder *held)
+{
+    kind.orders->clearError();
+    std::unique_ptr<HYXEntity> stored(kind.orders->find(orderId));
+    if (!stored) {
+        if (kind.orders->hasError())
+            return fileError(kind.orders, kind.statusOperation);
+        addError(kind.statusOperation, tr("The order no longer exists."));
+        return false;
+    }
+    auto *order = static_cast<SalesOrder *>(stored.get());
+    int status = order->getStatus();
+    if (status != SalesOrder::DONE) {
+        Invoice sums;
+        if (!kind.sales->sumsByOrder(kind.orderColumn, orderId, &sums))
+            return fileError(kind.sales, kind.statusOperation);
+        status = calculateOrderStatus(&sums);
+    }
+    if (status != order->getStatus()) {
+        const int version = order->getVersion();
+        order->setStatus(status);
+        if (!kind.orders->updateStatus(order))
+            return fileError(kind.orders, kind.statusOperation);
+        // The caller's copy was the stored one: it stays current.
+        if (held && held->getVersion() == version)
+            held->setVersion(order->getVersion());
+    }
+    if (held)
+        held->setStatus(status);
+    return true;
 }
 
 // Dine-in orders
@@ -199,11 +342,7 @@ bool BusinessPenjualan::updateOrder(EntityMakanDitempat *order)
 
 bool BusinessPenjualan::removeOrder(EntityMakanDitempat *order)
 {
-    if (isPaid(order->getStatus())) {
-        addError(kRemoveOrder, tr("Order sudah dibayar tidak bisa dihapus"));
-        return false;
-    }
-    return callMapper(m_makanDitempatMapper, kRemoveOrder, [&] { return m_makanDitempatMapper->remove(order); });
+    return removeSalesOrder(order, m_makanDitempatMapper, tr("Order sudah dibayar tidak bisa dihapus"));
 }
 
 EntityMakanDitempat *BusinessPenjualan::findOrder(int id)
@@ -220,27 +359,60 @@ bool BusinessPenjualan::updateStatusMakanDitempat(EntityMakanDitempat *order)
 
 bool BusinessPenjualan::makanDitempatSelesai(EntityMakanDitempat *order)
 {
-    m_makanDitempatMapper->clearError();
-    std::unique_ptr<HYXEntity> stored(m_makanDitempatMapper->find(order->getId()));
-    if (!stored) {
-        if (m_makanDitempatMapper->hasError())
-            return fileError(m_makanDitempatMapper, kMakanDitempatSelesai);
-        addError(kMakanDitempatSelesai, tr("The order no longer exists."));
-        return false;
-    }
-    auto *fresh = static_cast<EntityMakanDitempat *>(stored.get());
-    fresh->setStatus(EntityMakanDitempat::DONE);
-    if (!callMapper(m_makanDitempatMapper, kMakanDitempatSelesai,
-                    [&] { return m_makanDitempatMapper->updateStatus(fresh); }))
-        return false;
-    order->setStatus(EntityMakanDitempat::DONE);
-    return true;
+    return finishOrder(order, m_makanDitempatMapper, kMakanDitempatSelesai);
 }
 
 QList<EntityMakanDitempat *> BusinessPenjualan::getMakanDitempatList(const MakanDitempatFilter &filter)
 {
     return callMapper(m_makanDitempatMapper, kGetMakanDitempatList,
                       [&] { return m_makanDitempatMapper->search(filter); });
+}
+
+// Take-away orders
+
+bool BusinessPenjualan::insertNewOrder(EntityBawaPulang *order)
+{
+    return callMapper(m_bawaPulangMapper, kInsertNewOrder, [&] { return m_bawaPulangMapper->insert(order); });
+}
+
+bool BusinessPenjualan::updateOrder(EntityBawaPulang *order)
+{
+    return callMapper(m_bawaPulangMapper, kUpdateOrder, [&] { return m_bawaPulangMapper->update(order); });
+}
+
+bool BusinessPenjualan::removeOrder(EntityBawaPulang *order)
+{
+    return removeSalesOrder(order, m_bawaPulangMapper, tr("This order is already paid"));
+}
+
+EntityBawaPulang *BusinessPenjualan::findOrderBawaPulang(int id)
+{
+    return callMapper(m_bawaPulangMapper, kFindOrderBawaPulang,
+                      [&] { return static_cast<EntityBawaPulang *>(m_bawaPulangMapper->find(id)); });
+}
+
+bool BusinessPenjualan::updateStatusBawaPulang(EntityInvoiceBawaPulang *invoice)
+{
+    EntityBawaPulang *order = invoice->getBawaPulang();
+    if (!order) {
+        addError(kUpdateStatusBawaPulang, tr("The order no longer exists."));
+        return false;
+    }
+    const int status = bawaPulangStatusOf(invoice->getInvoice()->getStatus());
+    if (status != 0)
+        order->setStatus(status);
+    return callMapper(m_bawaPulangMapper, kUpdateStatusBawaPulang,
+                      [&] { return m_bawaPulangMapper->updateStatus(order); });
+}
+
+bool BusinessPenjualan::bawaPulangSelesai(EntityBawaPulang *order)
+{
+    return finishOrder(order, m_bawaPulangMapper, kBawaPulangSelesai);
+}
+
+QList<EntityBawaPulang *> BusinessPenjualan::getBawaPulangList(const BawaPulangFilter &filter)
+{
+    return callMapper(m_bawaPulangMapper, kGetBawaPulangList, [&] { return m_bawaPulangMapper->search(filter); });
 }
 
 // Invoices
@@ -253,8 +425,7 @@ bool BusinessPenjualan::calculateInvoiceStatus(Invoice *header)
 
 int BusinessPenjualan::calculateOrderStatus(Invoice *header)
 {
-    return paidStatus(header, EntityMakanDitempat::UNPAID, EntityMakanDitempat::PAID,
-                      EntityMakanDitempat::PARTIALY_PAID);
+    return paidStatus(header, SalesOrder::UNPAID, SalesOrder::PAID, SalesOrder::PARTIALY_PAID);
 }
 
 BusinessPenjualan::Sale BusinessPenjualan::saleOf(HYXEntity *invoice) const
@@ -262,23 +433,31 @@ BusinessPenjualan::Sale BusinessPenjualan::saleOf(HYXEntity *invoice) const
     Sale sale;
     if (auto *dine = qobject_cast<EntityInvoiceMakanDitempat *>(invoice)) {
         sale.mapper = m_invoiceMakanDitempatMapper;
-        sale.header = dine->getInvoice();
-        sale.makanDitempat = dine->getMakanDitempat();
+        sale.record = dine;
+        sale.order = dine->getMakanDitempat();
+        sale.kind = makanDitempatKind();
+    } else if (auto *takeAway = qobject_cast<EntityInvoiceBawaPulang *>(invoice)) {
+        sale.mapper = m_invoiceBawaPulangMapper;
+        sale.record = takeAway;
+        sale.order = takeAway->getBawaPulang();
+        sale.kind = bawaPulangKind();
+        sale.oneInvoicePerOrder = true;
+    } else if (auto *fastFood = qobject_cast<EntityInvoiceFastFood *>(invoice)) {
+        sale.mapper = m_invoiceFastFoodMapper;
+        sale.record = fastFood;
     }
-    if (sale.mapper && !sale.header)
+    if (sale.record && !sale.record->getInvoice())
         sale.mapper = nullptr;
     return sale;
 }
 
-void BusinessPenjualan::rememberSale(DocumentWrite &write, HYXEntity *invoice, const Sale &sale)
+void BusinessPenjualan::rememberSale(DocumentWrite &write, SaleRecord *record)
 {
     const auto nothing = [] { return true; };
-    write.row(invoice, nothing);
-    write.row(sale.header, nothing);
-    if (auto *dine = qobject_cast<EntityInvoiceMakanDitempat *>(invoice)) {
-        for (EntityInvoiceDetail *line : dine->getDetails())
-            write.row(line, nothing);
-    }
+    write.row(record, nothing);
+    write.row(record->getInvoice(), nothing);
+    for (EntityInvoiceDetail *line : record->getDetails())
+        write.row(line, nothing);
 }
 
 bool BusinessPenjualan::insertInvoice(HYXEntity *invoice)
@@ -293,62 +472,42 @@ bool BusinessPenjualan::updateInvoice(HYXEntity *invoice)
 
 bool BusinessPenjualan::saveInvoice(HYXEntity *invoice, bool isNew, const QString &operation)
 {
-    const Sale sale = invoice ? saleOf(invoice) : Sale();
+    const Sale sale = saleOf(invoice);
     if (!sale.mapper) {
         addError(operation, tr("mapper not found"));
         return false;
     }
-    calculateInvoiceStatus(sale.header);
+    calculateInvoiceStatus(sale.record->getInvoice());
     DataMapperInvoice *mapper = sale.mapper;
     mapper->clearError();
     DocumentWrite write(mapper);
     if (!write.begin())
         return fileError(mapper, operation);
-    rememberSale(write, invoice, sale);
+    rememberSale(write, sale.record);
     // The order first: payments of one order wait for each other, so each
     // sums what the one before it stored.
-    const int orderId = sale.makanDitempat ? sale.makanDitempat->getId() : HYXEntity::NoValue;
-    if (sale.makanDitempat && !m_makanDitempatMapper->lockRow(orderId))
-        return failWrite(write, mapper, m_makanDitempatMapper->takeError(), operation);
+    const int orderId = sale.order ? sale.order->getId() : HYXEntity::NoValue;
+    if (sale.order) {
+        DataMapperSalesOrder *orders = sale.kind.orders;
+        if (!orders->lockRow(orderId))
+            return failWrite(write, mapper, orders->takeError(), operation);
+        if (isNew && sale.oneInvoicePerOrder) {
+            std::unique_ptr<EntityInvoiceBawaPulang> other(m_invoiceBawaPulangMapper->findByOrderId(orderId));
+            if (other) {
+                addError(operation,
+                         tr("This order already has an invoice: %1")
+                             .arg(other->getInvoice() ? other->getInvoice()->getInvoiceNo() : QString()));
+                return false;
+            }
+        }
+    }
     const bool written = isNew ? mapper->insert(invoice) : mapper->update(invoice);
     if (!written)
         return failWrite(write, mapper, mapper->takeError(), operation);
-    if (sale.makanDitempat && !followMakanDitempatStatus(orderId, sale.makanDitempat))
+    if (sale.order && !followOrderStatus(sale.kind, orderId, sale.order))
         return false;
     if (!write.commit(QString()))
         return fileError(mapper, operation);
-    return true;
-}
-
-bool BusinessPenjualan::followMakanDitempatStatus(int orderId, EntityMakanDitempat *held)
-{
-    m_makanDitempatMapper->clearError();
-    std::unique_ptr<HYXEntity> stored(m_makanDitempatMapper->find(orderId));
-    if (!stored) {
-        if (m_makanDitempatMapper->hasError())
-            return fileError(m_makanDitempatMapper, kUpdateStatusMakanDitempat);
-        addError(kUpdateStatusMakanDitempat, tr("The order no longer exists."));
-        return false;
-    }
-    auto *order = static_cast<EntityMakanDitempat *>(stored.get());
-    int status = order->getStatus();
-    if (status != EntityMakanDitempat::DONE) {
-        Invoice sums;
-        if (!m_invoiceMakanDitempatMapper->sumsByOrder(kMakanDitempatColumn, orderId, &sums))
-            return fileError(m_invoiceMakanDitempatMapper, kUpdateStatusMakanDitempat);
-        status = calculateOrderStatus(&sums);
-    }
-    if (status != order->getStatus()) {
-        const int version = order->getVersion();
-        order->setStatus(status);
-        if (!m_makanDitempatMapper->updateStatus(order))
-            return fileError(m_makanDitempatMapper, kUpdateStatusMakanDitempat);
-        // The caller's copy was the stored one: it stays current.
-        if (held && held->getVersion() == version)
-            held->setVersion(order->getVersion());
-    }
-    if (held)
-        held->setStatus(status);
     return true;
 }
 
@@ -364,6 +523,31 @@ bool BusinessPenjualan::deleteSales(Invoice *header)
         return false;
     }
     const int invoiceId = header->getId();
+    const QString type = header->getInvoiceType();
+    DataMapperInvoice *kindMapper = nullptr;
+    std::unique_ptr<SaleRecord> record;
+    SalesOrder *order = nullptr;
+    OrderKind kind;
+    if (type == EntityInvoiceMakanDitempat::getInvoiceTypeCode()) {
+        kindMapper = m_invoiceMakanDitempatMapper;
+        auto *dine = m_invoiceMakanDitempatMapper->findByInvoiceId(invoiceId);
+        record.reset(dine);
+        order = dine ? dine->getMakanDitempat() : nullptr;
+        kind = makanDitempatKind();
+    } else if (type == EntityInvoiceBawaPulang::getInvoiceTypeCode()) {
+        kindMapper = m_invoiceBawaPulangMapper;
+        auto *takeAway = m_invoiceBawaPulangMapper->findByInvoiceId(invoiceId);
+        record.reset(takeAway);
+        order = takeAway ? takeAway->getBawaPulang() : nullptr;
+        kind = bawaPulangKind();
+    } else if (type == EntityInvoiceFastFood::getInvoiceTypeCode()) {
+        kindMapper = m_invoiceFastFoodMapper;
+        record.reset(m_invoiceFastFoodMapper->findByInvoiceId(invoiceId));
+    } else {
+        addError(kDeleteSales, tr("mapper not found"));
+        return false;
+    }
+
     bool failed = false;
     const auto removeRow = [&](HYXDataMapper *mapper, HYXEntity *row) {
         mapper->clearError();
@@ -372,25 +556,11 @@ bool BusinessPenjualan::deleteSales(Invoice *header)
             failed = true;
         }
     };
-
-    int makanDitempatId = HYXEntity::NoValue;
-    const QString type = header->getInvoiceType();
-    if (type == EntityInvoiceMakanDitempat::getInvoiceTypeCode()) {
-        std::unique_ptr<EntityInvoiceMakanDitempat> sale(m_invoiceMakanDitempatMapper->findByInvoiceId(invoiceId));
-        if (sale) {
-            if (EntityMakanDitempat *order = sale->getMakanDitempat()) {
-                makanDitempatId = order->getId();
-                if (!m_makanDitempatMapper->lockRow(makanDitempatId)) {
-                    fileError(m_makanDitempatMapper, kDeleteSales);
-                    return false;
-                }
-            }
-            removeRow(m_invoiceMakanDitempatMapper, sale.get());
-        }
-    } else {
-        addError(kDeleteSales, tr("mapper not found"));
-        return false;
-    }
+    const int orderId = order ? order->getId() : HYXEntity::NoValue;
+    if (order && !kind.orders->lockRow(orderId))
+        return fileError(kind.orders, kDeleteSales);
+    if (record)
+        removeRow(kindMapper, record.get());
 
     DataMapperInvoiceDetail *lineMapper = m_invoiceMapper->getDetailMapper();
     lineMapper->clearError();
@@ -404,13 +574,11 @@ bool BusinessPenjualan::deleteSales(Invoice *header)
         removeRow(lineMapper, line);
 
     m_invoiceMapper->clearError();
-    if (!m_invoiceMapper->remove(header)) {
-        fileError(m_invoiceMapper, kDeleteSales);
-        return false;
-    }
+    if (!m_invoiceMapper->remove(header))
+        return fileError(m_invoiceMapper, kDeleteSales);
     if (failed)
         return false;
-    if (makanDitempatId != HYXEntity::NoValue && !followMakanDitempatStatus(makanDitempatId, nullptr))
+    if (order && !followOrderStatus(kind, orderId, nullptr))
         return false;
     if (!transaction.commit()) {
         addError(kDeleteSales, transaction.errorText());
@@ -434,45 +602,391 @@ EntityInvoiceMakanDitempat *BusinessPenjualan::getInvoiceMakanDitempatByInvoiceI
     return m_invoiceMakanDitempatMapper->findByInvoiceId(invoiceId);
 }
 
+EntityInvoiceFastFood *BusinessPenjualan::findInvoiceFastFood(int id)
+{
+    auto *sale = static_cast<EntityInvoiceFastFood *>(m_invoiceFastFoodMapper->find(id));
+    m_invoiceFastFoodMapper->clearError();
+    return sale;
+}
+
+EntityInvoiceFastFood *BusinessPenjualan::getInvoiceFastFoodByInvoiceId(int invoiceId)
+{
+    return m_invoiceFastFoodMapper->findByInvoiceId(invoiceId);
+}
+
+EntityInvoiceBawaPulang *BusinessPenjualan::getInvoiceByOrder(EntityBawaPulang *order)
+{
+    return m_invoiceBawaPulangMapper->findByOrderId(order->getId());
+}
+
+EntityInvoiceBawaPulang *BusinessPenjualan::findInvoiceBawaPulang(int id)
+{
+    return static_cast<EntityInvoiceBawaPulang *>(m_invoiceBawaPulangMapper->find(id));
+}
+
+EntityInvoiceBawaPulang *BusinessPenjualan::getInvoiceBawaPulangByInvoiceId(int invoiceId)
+{
+    return m_invoiceBawaPulangMapper->findByInvoiceId(invoiceId);
+}
+
+QList<EntityInvoiceFastFood *> BusinessPenjualan::getFastFoodList(const FastFoodFilter &filter)
+{
+    return callMapper(m_invoiceFastFoodMapper, kGetFastFoodList,
+                      [&] { return m_invoiceFastFoodMapper->search(filter); });
+}
+
 // Kitchen
 
-bool BusinessPenjualan::setKitchenStatus(EntityMakanDitempatDetail *line, const QString &status)
+bool BusinessPenjualan::setLineKitchenStatus(OrderLine *line, DataMapperOrderLine *mapper)
 {
-    DataMapperMakanDitempatDetail *lines = m_makanDitempatMapper->getDetailMapper();
-    lines->clearError();
-    std::unique_ptr<HYXEntity> stored(lines->find(line->getId()));
+    mapper->clearError();
+    std::unique_ptr<HYXEntity> stored(mapper->find(line->getId()));
     if (!stored) {
-        if (lines->hasError())
-            return fileError(lines, kSetKitchenStatus);
+        if (mapper->hasError())
+            return fileError(mapper, kSetKitchenStatus);
         addError(kSetKitchenStatus, tr("The order line no longer exists."));
         return false;
     }
-    auto *fresh = static_cast<EntityMakanDitempatDetail *>(stored.get());
-    fresh->setKitchenStatus(status);
-    if (!callMapper(lines, kSetKitchenStatus, [&] { return lines->update(fresh); }))
-        return false;
+    auto *fresh = static_cast<OrderLine *>(stored.get());
+    fresh->setKitchenStatus(line->getKitchenStatus());
+    return callMapper(mapper, kSetKitchenStatus, [&] { return mapper->update(fresh); });
+}
+
+bool BusinessPenjualan::setKitchenStatus(EntityMakanDitempatDetail *line, const QString &status)
+{
+    const QString before = line->getKitchenStatus();
     line->setKitchenStatus(status);
-    return true;
+    if (setLineKitchenStatus(line, m_makanDitempatMapper->getDetailMapper()))
+        return true;
+    line->setKitchenStatus(before);
+    return false;
+}
+
+bool BusinessPenjualan::setKitchenStatus(EntityBawaPulangDetail *line, const QString &status)
+{
+    const QString before = line->getKitchenStatus();
+    line->setKitchenStatus(status);
+    if (setLineKitchenStatus(line, m_bawaPulangMapper->getDetailMapper()))
+        return true;
+    line->setKitchenStatus(before);
+    return false;
 }
 
 QList<EntityQueue *> BusinessPenjualan::getQueueList(const QString &filter)
 {
     QList<EntityQueue *> rows;
+    const auto append = [&rows](SalesOrder *order, int type) {
+        auto *row = new EntityQueue;
+        row->setType(type);
+        row->setOrder(order);
+        row->setOrderTime(order->getCreatedTime());
+        rows.append(row);
+    };
     // The search compares with lower-cased codes and names, so a filter
     // typed in capitals finds its table too.
     MakanDitempatFilter dineIn;
     dineIn.text = filter.toLower();
-    for (EntityMakanDitempat *order : getMakanDitempatList(dineIn)) {
-        auto *row = new EntityQueue;
-        row->setType(EntityQueue::MakanDitempat);
-        row->setOrder(order);
-        row->setOrderTime(order->getCreatedTime());
-        rows.append(row);
-    }
+    for (EntityMakanDitempat *order : getMakanDitempatList(dineIn))
+        append(order, EntityQueue::MakanDitempat);
+    BawaPulangFilter takeAway;
+    takeAway.text2 = filter;
+    for (EntityBawaPulang *order : getBawaPulangList(takeAway))
+        append(order, EntityQueue::BawaPulang);
     return rows;
 }
 
+// Member payments
+
+bool BusinessPenjualan::insert(EntityPiutang *payment)
+{
+    return changePiutang(payment, PaymentChange::Insert, kInsert);
+}
+
+bool BusinessPenjualan::updatePiutang(EntityPiutang *payment)
+{
+    return changePiutang(payment, PaymentChange::Update, kUpdatePiutang);
+}
+
+bool BusinessPenjualan::remove(EntityPiutang *payment)
+{
+    return changePiutang(payment, PaymentChange::Remove, kRemove);
+}
+
+EntityPiutang *BusinessPenjualan::findPiutang(int id)
+{
+    return callMapper(m_piutangMapper, kFindPiutang,
+                      [&] { return static_cast<EntityPiutang *>(m_piutangMapper->find(id)); });
+}
+
+QList<EntityPiutang *> BusinessPenjualan::searchPiutang(const PiutangFilter &filter)
+{
+    return callMapper(m_piutangMapper, kSearchPiutang, [&] { return m_piutangMapper->search(filter); });
+}
+
+bool BusinessPenjualan::memberPayments(int invoiceId, qint64 *sum, const QString &operation)
+{
+    DataMapperPiutangDetail *lines = m_piutangMapper->getDetailMapper();
+    lines->clearError();
+    const QList<EntityPiutangDetail *> stored = lines->findByInvoiceId(invoiceId);
+    *sum = 0;
+    for (EntityPiutangDetail *line : stored)
+        *sum += rawOf(line->getAmountPaid());
+    qDeleteAll(stored);
+    if (lines->hasError())
+        return fileError(lines, operation);
+    return true;
+}
+
+bool BusinessPenjualan::resumInvoice(int invoiceId, qint64 before, EntityPiutang *payment)
+{
+    qint64 now = 0;
+    if (!memberPayments(invoiceId, &now, kUpdateInvoice))
+        return false;
+    m_invoiceMapper->clearError();
+    std::unique_ptr<HYXEntity> stored(m_invoiceMapper->find(invoiceId));
+    if (!stored) {
+        if (m_invoiceMapper->hasError())
+            return fileError(m_invoiceMapper, kUpdateInvoice);
+        addError(kUpdateInvoice, tr("The invoice no longer exists."));
+        return false;
+    }
+    auto *invoice = static_cast<Invoice *>(stored.get());
+    const int version = invoice->getVersion();
+    // Other payments are the credit given at the sale and the member
+    // payments: only the latter change here.
+    Money *other = invoice->getOtherPayment();
+    Money *total = invoice->getGrandTotal();
+    const QString currency = other ? other->getCurrency() : (total ? total->getCurrency() : QString());
+    const qint64 otherRaw = rawOf(other) - before + now;
+    invoice->setOtherPayment(Money::fromRaw(otherRaw, currency, invoice));
+    invoice->calculateNetDue();
+    calculateInvoiceStatus(invoice);
+    if (!m_invoiceMapper->update(invoice))
+        return fileError(m_invoiceMapper, kUpdateInvoice);
+
+    const QList<EntityPiutangDetail *> lines = payment->getDetails();
+    for (EntityPiutangDetail *line : lines) {
+        Invoice *held = line->getInvoice();
+        if (!held || held->getId() != invoiceId)
+            continue;
+        held->setOtherPayment(Money::fromRaw(otherRaw, currency, held));
+        held->calculateNetDue();
+        held->setStatus(invoice->getStatus());
+        if (held->getVersion() == version)
+            held->setVersion(invoice->getVersion());
+    }
+    return true;
+}
+
+bool BusinessPenjualan::changePiutang(EntityPiutang *payment, PaymentChange change, const QString &operation)
+{
+    DataMapperPiutangDetail *lineMapper = m_piutangMapper->getDetailMapper();
+    m_piutangMapper->clearError();
+    DocumentWrite write(m_piutangMapper);
+    if (!write.begin()) {
+        if (change != PaymentChange::Remove)
+            return fileError(m_piutangMapper, operation);
+        m_piutangMapper->clearError();
+        addError(operation, tr("create transaction failed"));
+        return false;
+    }
+    const auto nothing = [] { return true; };
+    write.row(payment, nothing);
+
+    // Every invoice the payment covers now or covered when stored.
+    QList<int> invoiceIds;
+    const auto cover = [&invoiceIds](EntityPiutangDetail *line) {
+        if (line->getInvoice() && line->getInvoice()->getId() != HYXEntity::NoValue)
+            invoiceIds.append(line->getInvoice()->getId());
+    };
+    QList<EntityPiutangDetail *> stored;
+    const auto freeStored = qScopeGuard([&] { qDeleteAll(stored); });
+    if (payment->getId() != HYXEntity::NoValue) {
+        lineMapper->clearError();
+        stored = lineMapper->findByPiutangId(payment->getId());
+        if (lineMapper->hasError())
+            return failWrite(write, m_piutangMapper, lineMapper->takeError(), operation);
+    }
+    for (EntityPiutangDetail *line : qAsConst(stored))
+        cover(line);
+    for (EntityPiutangDetail *line : payment->getDetails()) {
+        write.row(line, nothing);
+        cover(line);
+    }
+    for (EntityPiutangDetail *line : payment->getDeletedDetails())
+        cover(line);
+    std::sort(invoiceIds.begin(), invoiceIds.end());
+    invoiceIds.erase(std::unique(invoiceIds.begin(), invoiceIds.end()), invoiceIds.end());
+
+    // In one order, so that two stations never wait for each other's locks.
+    QHash<int, qint64> before;
+    for (int invoiceId : qAsConst(invoiceIds)) {
+        if (!m_invoiceMapper->lockRow(invoiceId))
+            return failWrite(write, m_piutangMapper, m_invoiceMapper->takeError(), operation);
+        if (!memberPayments(invoiceId, &before[invoiceId], operation))
+            return false;
+    }
+
+    switch (change) {
+    case PaymentChange::Insert:
+        if (!m_piutangMapper->insert(payment))
+            return failWrite(write, m_piutangMapper, m_piutangMapper->takeError(), operation);
+        break;
+    case PaymentChange::Update:
+        if (!m_piutangMapper->update(payment))
+            return failWrite(write, m_piutangMapper, m_piutangMapper->takeError(), operation);
+        break;
+    case PaymentChange::Remove: {
+        bool failed = false;
+        for (EntityPiutangDetail *line : qAsConst(stored)) {
+            lineMapper->clearError();
+            if (!lineMapper->remove(line)) {
+                fileError(lineMapper, operation);
+                failed = true;
+            }
+        }
+        if (!m_piutangMapper->remove(payment))
+            return fileError(m_piutangMapper, operation);
+        if (failed)
+            return false;
+        break;
+    }
+    }
+
+    for (int invoiceId : qAsConst(invoiceIds)) {
+        if (!resumInvoice(invoiceId, before.value(invoiceId), payment))
+            return false;
+    }
+    if (!write.commit(QString()))
+        return fileError(m_piutangMapper, operation);
+    return true;
+}
+
+bool BusinessPenjualan::updateInvoice(EntityPiutang *payment)
+{
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(kUpdateInvoice, transaction.errorText());
+        return false;
+    }
+    QList<int> invoiceIds;
+    for (EntityPiutangDetail *line : payment->getDetails()) {
+        if (line->getInvoice() && !invoiceIds.contains(line->getInvoice()->getId()))
+            invoiceIds.append(line->getInvoice()->getId());
+    }
+    std::sort(invoiceIds.begin(), invoiceIds.end());
+    for (int invoiceId : qAsConst(invoiceIds)) {
+        qint64 now = 0;
+        if (!m_invoiceMapper->lockRow(invoiceId))
+            return fileError(m_invoiceMapper, kUpdateInvoice);
+        if (!memberPayments(invoiceId, &now, kUpdateInvoice) || !resumInvoice(invoiceId, now, payment))
+            return false;
+    }
+    if (!transaction.commit()) {
+        addError(kUpdateInvoice, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+// Agent commission payments
+
+bool BusinessPenjualan::insertCommision(EntityKomisiAgen *payment)
+{
+    return callMapper(m_komisiAgenMapper, kInsertCommision, [&] { return m_komisiAgenMapper->insert(payment); });
+}
+
+bool BusinessPenjualan::updateCommision(EntityKomisiAgen *payment)
+{
+    return callMapper(m_komisiAgenMapper, kUpdateCommision, [&] { return m_komisiAgenMapper->update(payment); });
+}
+
+bool BusinessPenjualan::remove(EntityKomisiAgen *payment)
+{
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(kRemove, tr("create transaction failed"));
+        return false;
+    }
+    DataMapperKomisiAgenDetail *lineMapper = m_komisiAgenMapper->getDetailMapper();
+    lineMapper->clearError();
+    QList<EntityKomisiAgenDetail *> lines = lineMapper->findByKomisiAgenId(payment->getId());
+    const auto freeLines = qScopeGuard([&] { qDeleteAll(lines); });
+    bool failed = false;
+    if (lineMapper->hasError()) {
+        fileError(lineMapper, kRemove);
+        failed = true;
+    }
+    for (EntityKomisiAgenDetail *line : qAsConst(lines)) {
+        lineMapper->clearError();
+        if (!lineMapper->remove(line)) {
+            fileError(lineMapper, kRemove);
+            failed = true;
+        }
+    }
+    m_komisiAgenMapper->clearError();
+    if (!m_komisiAgenMapper->remove(payment))
+        return fileError(m_komisiAgenMapper, kRemove);
+    if (failed)
+        return false;
+    if (!transaction.commit()) {
+        addError(kRemove, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+EntityKomisiAgen *BusinessPenjualan::findKomisiAgen(int id)
+{
+    auto *payment = static_cast<EntityKomisiAgen *>(m_komisiAgenMapper->find(id));
+    m_komisiAgenMapper->clearError();
+    return payment;
+}
+
+EntityKomisiAgen *BusinessPenjualan::getKomisiAgenByInvoiceId(int invoiceId)
+{
+    return callMapper(m_komisiAgenMapper, kGetKomisiAgenByInvoiceId,
+                      [&] { return m_komisiAgenMapper->getKomisiAgenByInvoiceId(invoiceId); });
+}
+
+QList<EntityKomisiAgen *> BusinessPenjualan::searchKomisiAgen(const KomisiAgenFilter &filter)
+{
+    return callMapper(m_komisiAgenMapper, kSearchKomisiAgen, [&] { return m_komisiAgenMapper->search(filter); });
+}
+
+// Clearing
+
 bool BusinessPenjualan::clearTransactions()
 {
-    return true;
+    // Lines before their headers; the first alone without CASCADE.
+    const QList<HYXDataMapper *> tables = {m_invoiceMapper->getDetailMapper(),
+                                           m_invoiceMakanDitempatMapper,
+                                           m_invoiceFastFoodMapper,
+                                           m_invoiceBawaPulangMapper,
+                                           m_invoiceMapper,
+                                           m_makanDitempatMapper->getDetailMapper(),
+                                           m_makanDitempatMapper,
+                                           m_bawaPulangMapper->getDetailMapper(),
+                                           m_bawaPulangMapper,
+                                           m_komisiAgenMapper->getDetailMapper(),
+                                           m_komisiAgenMapper,
+                                           m_piutangMapper->getDetailMapper(),
+                                           m_piutangMapper};
+    bool cleared = true;
+    bool first = true;
+    for (HYXDataMapper *table : tables) {
+        table->clearError();
+        if (!table->truncate(!first)) {
+            fileError(table, kClearTransactions);
+            cleared = false;
+        }
+        first = false;
+    }
+    // The stock card keeps no rows of sales that are gone.
+    QString error;
+    if (!StockCard::clear(DataMapperInvoiceDetail::stockLines(), &error)) {
+        addError(kClearTransactions, error);
+        cleared = false;
+    }
+    return cleared;
 }

@@ -331,7 +331,7 @@ void TestSalesBusiness::otherEntitiesAreRefused()
 {
     EntityMakanDitempat notAnInvoice;
     QVERIFY(!sales()->insertInvoice(&notAnInvoice));
-    QVERIFY(!sales()->updateInvoice(nullptr));
+    QVERIFY(!sales()->updateInvoice(static_cast<HYXEntity *>(nullptr)));
     Invoice header;
     header.setInvoiceType(QStringLiteral("XYZ"));
     QVERIFY(!sales()->deleteSales(&header));
