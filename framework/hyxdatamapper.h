@@ -134,6 +134,15 @@ protected:
     // A value of the current row by result-column name, matched without
     // regard to case.
     static QVariant value(const QSqlQuery &query, const QString &column);
+    // Rows a finder of this mapper read, as the entities it creates.
+    template<class T> static QList<T *> typed(const QList<HYXEntity *> &rows)
+    {
+        QList<T *> list;
+        list.reserve(rows.size());
+        for (HYXEntity *row : rows)
+            list.append(static_cast<T *>(row));
+        return list;
+    }
 
 private:
     // Reports the failure of a whole document write as its mapper's error.

@@ -6,6 +6,9 @@
 class DataMapperMeja;
 class DataMapperMakanDitempat;
 class DataMapperInvoiceMakanDitempat;
+class DataMapperInvoiceFastFood;
+class DataMapperBawaPulang;
+class DataMapperInvoiceBawaPulang;
 class DataMapperKomisiAgen;
 class DataMapperPiutang;
 
@@ -25,6 +28,9 @@ public:
     DataMapperMeja *getMeja() const;
     DataMapperMakanDitempat *getMakanDitempat() const;
     DataMapperInvoiceMakanDitempat *getInvoiceMakanDitempat() const;
+    DataMapperInvoiceFastFood *getInvoiceFastFood() const;
+    DataMapperBawaPulang *getBawaPulang() const;
+    DataMapperInvoiceBawaPulang *getInvoiceBawaPulang() const;
     DataMapperPiutang *getPiutang() const;
     DataMapperKomisiAgen *getKomisiAgen() const;
 

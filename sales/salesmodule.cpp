@@ -11,6 +11,9 @@ void registerSalesModule()
     registerInvoices();
     registerDineInOrders();
     registerDineInInvoices();
+    registerFastFoodInvoices();
+    registerTakeAwayOrders();
+    registerTakeAwayInvoices();
     registerMemberPayments();
     registerAgentCommissions();
 }

@@ -6,6 +6,9 @@
 void registerInvoices();
 void registerDineInOrders();
 void registerDineInInvoices();
+void registerFastFoodInvoices();
+void registerTakeAwayOrders();
+void registerTakeAwayInvoices();
 void registerMemberPayments();
 void registerAgentCommissions();
 

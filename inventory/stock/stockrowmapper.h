@@ -31,15 +31,6 @@ protected:
     // its text as the error when recordError is true.
     QList<HYXEntity *> findByItemCode(const QString &code, bool recordError);
 
-    template<class T> static QList<T *> typed(const QList<HYXEntity *> &rows)
-    {
-        QList<T *> list;
-        list.reserve(rows.size());
-        for (HYXEntity *row : rows)
-            list.append(static_cast<T *>(row));
-        return list;
-    }
-
     DataMapperItem *itemMapper() const { return m_itemMapper; }
 
 private:

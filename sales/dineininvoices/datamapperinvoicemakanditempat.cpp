@@ -3,13 +3,9 @@
 #include "datamapperagent.h"
 #include "datamapperemployee.h"
 #include "datamapperinvoicedetail.h"
-#include "datamapperkey.h"
 #include "datamappermakanditempat.h"
 #include "entityinvoicemakanditempat.h"
-#include "entitykey.h"
 #include "hyxmetadatamap.h"
-
-#include <memory>
 
 DataMapperInvoiceMakanDitempat::DataMapperInvoiceMakanDitempat(
     QObject *parent, DataMapperItem *itemMapper, DataMapperMakanDitempat *orderMapper,
@@ -52,44 +48,29 @@ DataMapperInvoice::SaleTexts DataMapperInvoiceMakanDitempat::texts() const
 
 HYXEntity *DataMapperInvoiceMakanDitempat::find(int id)
 {
-    return findFirstWhere(QStringLiteral("invoice_makan_ditempat.id = :id"), {{QStringLiteral(":id"), id}}, false);
+    return findSaleBy(QStringLiteral("id"), id);
 }
 
 EntityInvoiceMakanDitempat *DataMapperInvoiceMakanDitempat::findByInvoiceId(int invoiceId)
 {
-    return static_cast<EntityInvoiceMakanDitempat *>(
-        findFirstWhere(QStringLiteral("invoice_makan_ditempat.invoice_id = :id"), {{QStringLiteral(":id"), invoiceId}},
-                       false));
+    return static_cast<EntityInvoiceMakanDitempat *>(findSaleBy(QStringLiteral("invoice_id"), invoiceId));
 }
 
 QList<EntityInvoiceMakanDitempat *> DataMapperInvoiceMakanDitempat::findByOrderId(int orderId)
 {
-    const QList<HYXEntity *> rows =
-        findWhere(QStringLiteral("invoice_makan_ditempat.makan_ditempat_id = :id order by invoice_makan_ditempat.id"),
-                  {{QStringLiteral(":id"), orderId}}, false);
-    QList<EntityInvoiceMakanDitempat *> sales;
-    sales.reserve(rows.size());
-    for (HYXEntity *row : rows)
-        sales.append(static_cast<EntityInvoiceMakanDitempat *>(row));
-    return sales;
+    return typed<EntityInvoiceMakanDitempat>(findSalesBy(QStringLiteral("makan_ditempat_id"), orderId));
 }
 
 QString DataMapperInvoiceMakanDitempat::newInvoiceNo()
 {
-    std::unique_ptr<EntityKey> key(keyMapper()->generateLockedKey(EntityInvoiceMakanDitempat::getInvoiceTypeCode()));
-    return key ? key->getGeneratedKey() : QString();
+    return nextNumber(EntityInvoiceMakanDitempat::getInvoiceTypeCode());
 }
 
 HYXEntity *DataMapperInvoiceMakanDitempat::loadProperties(QSqlQuery &query, HYXEntity *entity)
 {
     HYXDataMapper::loadProperties(query, entity);
     auto *sale = static_cast<EntityInvoiceMakanDitempat *>(entity);
-    // The empty header a new sale starts with gives way to the stored one.
-    std::unique_ptr<Invoice> blank(sale->getInvoice());
-    Invoice *header = loadSaleHeader(query, sale);
-    sale->setInvoice(header);
-    if (blank.get() == header)
-        blank.release();
+    loadSale(query, sale);
     // The order in full: its table, member and lines.
     const QVariant orderId = value(query, columnAlias(QStringLiteral("makan_ditempat_id")));
     auto *order = static_cast<EntityMakanDitempat *>(m_orderMapper->find(orderId.toInt()));
@@ -99,8 +80,6 @@ HYXEntity *DataMapperInvoiceMakanDitempat::loadProperties(QSqlQuery &query, HYXE
     sale->setMakanDitempat(order);
     sale->setEmployee(static_cast<EntityEmployee *>(getEmployeeMapper()->load(query)));
     sale->setAgent(static_cast<EntityAgent *>(getAgentMapper()->load(query)));
-    sale->setDetails(loadSaleLines(header, sale));
-    getDetailMapper()->clearError();
     return sale;
 }
 

@@ -3,14 +3,10 @@
 
 #include "entityagent.h"
 #include "entityemployee.h"
-#include "entityinvoicedetail.h"
 #include "entitymakanditempat.h"
-#include "hyxentity.h"
-#include "iinvoice.h"
-#include "invoice.h"
+#include "salerecord.h"
 
 #include <QDate>
-#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -19,13 +15,9 @@
 // and a due date. An order split into several bills has one of these each.
 // A new one holds a new empty header of its own; what a mapper reads with
 // it (header, order, waiter, agent, lines) is its child.
-class EntityInvoiceMakanDitempat
-    : public HYXEntity
-    , public IInvoice
+class EntityInvoiceMakanDitempat : public SaleRecord
 {
     Q_OBJECT
-    Q_INTERFACES(IInvoice)
-    Q_PROPERTY(Invoice *Invoice READ getInvoice WRITE setInvoice)
     Q_PROPERTY(EntityMakanDitempat *MakanDitempat READ getMakanDitempat WRITE setMakanDitempat)
     Q_PROPERTY(EntityEmployee *Employee READ getEmployee WRITE setEmployee)
     Q_PROPERTY(EntityAgent *Agent READ getAgent WRITE setAgent)
@@ -38,8 +30,6 @@ public:
     // number's key.
     static QString getInvoiceTypeCode() { return QStringLiteral("TRD"); }
 
-    Invoice *getInvoice() const { return m_invoice; }
-    void setInvoice(Invoice *invoice) { m_invoice = invoice; }
     EntityMakanDitempat *getMakanDitempat() const { return m_makanDitempat; }
     void setMakanDitempat(EntityMakanDitempat *order) { m_makanDitempat = order; }
     EntityEmployee *getEmployee() const { return m_employee; }
@@ -49,17 +39,12 @@ public:
     QDate getDueDate() const { return m_dueDate; }
     void setDueDate(const QDate &date) { m_dueDate = date; }
 
-    QList<EntityInvoiceDetail *> getDetails() const { return m_details; }
-    void setDetails(const QList<EntityInvoiceDetail *> &details) { m_details = details; }
-
 private:
     // Guarded: each may die first with its owner.
-    QPointer<Invoice> m_invoice;
     QPointer<EntityMakanDitempat> m_makanDitempat;
     QPointer<EntityEmployee> m_employee;
     QPointer<EntityAgent> m_agent;
     QDate m_dueDate;
-    QList<EntityInvoiceDetail *> m_details;
 };
 
 #endif

@@ -1,7 +1,7 @@
 #ifndef DATAMAPPERMAKANDITEMPATDETAIL_H
 #define DATAMAPPERMAKANDITEMPATDETAIL_H
 
-#include "stockrowmapper.h"
+#include "datamapperorderline.h"
 
 #include <QList>
 
@@ -9,19 +9,14 @@ class DataMapperItem;
 class DataMapperMakanDitempat;
 class EntityMakanDitempatDetail;
 
-// Table makan_ditempat_detail: the lines of dine-in orders, each read with
-// its item and the item's type and unit. Reached only through the order
-// mapper, which writes the lines with their order.
-class DataMapperMakanDitempatDetail : public StockRowMapper
+// Table makan_ditempat_detail: the lines of dine-in orders.
+class DataMapperMakanDitempatDetail : public DataMapperOrderLine
 {
     Q_OBJECT
 
 public:
     DataMapperMakanDitempatDetail(QObject *parent, DataMapperItem *itemMapper, DataMapperMakanDitempat *orderMapper);
 
-    using StockRowMapper::loadProperties;
-    HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
-    bool createTable(int mode) override;
     HYXEntity *createEntity() override;
 
     // The stored lines of the order, in the order they were stored. A

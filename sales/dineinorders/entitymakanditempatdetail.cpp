@@ -1,6 +1,6 @@
 #include "entitymakanditempatdetail.h"
 
 EntityMakanDitempatDetail::EntityMakanDitempatDetail(QObject *parent)
-    : HYXEntity(parent)
+    : OrderLine(parent)
 {
 }

@@ -7,9 +7,11 @@
 #include "datamapperkey.h"
 #include "datamappermember.h"
 #include "documentwrite.h"
+#include "entitykey.h"
 #include "entityinvoicedetail.h"
 #include "hyxmetadatamap.h"
 #include "invoice.h"
+#include "salerecord.h"
 #include "stockquantities.h"
 
 #include <QScopeGuard>
@@ -245,4 +247,35 @@ QList<EntityInvoiceDetail *> DataMapperInvoice::loadSaleLines(Invoice *header, H
     for (EntityInvoiceDetail *line : qAsConst(lines))
         line->setParent(sale);
     return lines;
+}
+
+void DataMapperInvoice::loadSale(QSqlQuery &query, SaleRecord *sale)
+{
+    std::unique_ptr<Invoice> blank(sale->getInvoice());
+    Invoice *header = loadSaleHeader(query, sale);
+    sale->setInvoice(header);
+    if (blank.get() == header)
+        blank.release();
+    sale->setDetails(loadSaleLines(header, sale));
+    m_detailMapper->clearError();
+}
+
+HYXEntity *DataMapperInvoice::findSaleBy(const QString &column, int id)
+{
+    return findFirstWhere(getTableName() + QLatin1Char('.') + column + QLatin1String(" = :id"),
+                          {{QStringLiteral(":id"), id}}, false);
+}
+
+QList<HYXEntity *> DataMapperInvoice::findSalesBy(const QString &column, int id)
+{
+    const QString table = getTableName();
+    return findWhere(table + QLatin1Char('.') + column + QLatin1String(" = :id order by ") + table
+                         + QLatin1String(".id"),
+                     {{QStringLiteral(":id"), id}}, false);
+}
+
+QString DataMapperInvoice::nextNumber(const QString &keyName)
+{
+    std::unique_ptr<EntityKey> key(m_keyMapper->generateLockedKey(keyName));
+    return key ? key->getGeneratedKey() : QString();
 }

@@ -18,6 +18,7 @@ class DocumentWrite;
 class EntityInvoiceDetail;
 class EntityItem;
 class Invoice;
+class SaleRecord;
 
 // Table invoice: the headers of sales of every kind, each read with its
 // employee, agent and member; its line mapper keeps invoice_detail.
@@ -90,6 +91,20 @@ protected:
     // sale's; null when the row has no header.
     Invoice *loadSaleHeader(QSqlQuery &query, HYXEntity *sale);
     QList<EntityInvoiceDetail *> loadSaleLines(Invoice *header, HYXEntity *sale);
+    // The stored header and lines of the row the query stands on in place
+    // of those the record held; the empty header a new record starts with
+    // goes.
+    void loadSale(QSqlQuery &query, SaleRecord *sale);
+
+    // The first row of the kind's table whose column holds the id, or all
+    // of them in the order stored; a failing query reads as none and keeps
+    // no error.
+    HYXEntity *findSaleBy(const QString &column, int id);
+    QList<HYXEntity *> findSalesBy(const QString &column, int id);
+    // The next number of the running number, drawn in the caller's open
+    // transaction (which gives it back if it rolls back); empty when none
+    // can be drawn.
+    QString nextNumber(const QString &keyName);
 
     DataMapperInvoice *headerMapper() const { return m_headerMapper; }
     DataMapperKey *keyMapper() const { return m_keyMapper; }

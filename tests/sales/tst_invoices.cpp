@@ -284,7 +284,7 @@ void TestInvoices::registeredBetweenItemsAndStock()
 
 void TestInvoices::tablesKeysAndIndexes()
 {
-    QVERIFY(TestDatabase::exec(QStringLiteral("drop table invoice_makan_ditempat, invoice_detail, invoice")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("drop table invoice_detail, invoice cascade")));
     QVERIFY2(invoices()->createTable(1), qPrintable(invoices()->errorText()));
     // Object ids grow with each table created: the headers come first.
     QVERIFY(TestDatabase::scalar(QStringLiteral("select 'invoice'::regclass::oid < 'invoice_detail'::regclass::oid"))

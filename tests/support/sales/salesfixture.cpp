@@ -4,6 +4,9 @@
 #include "datamapperagent.h"
 #include "datamapperemployee.h"
 #include "datamapperinvoice.h"
+#include "datamapperbawapulang.h"
+#include "datamapperinvoicebawapulang.h"
+#include "datamapperinvoicefastfood.h"
 #include "datamapperinvoicemakanditempat.h"
 #include "datamapperkey.h"
 #include "datamapperkomisiagen.h"
@@ -46,11 +49,15 @@ bool createTables()
         && pos->getEmployee()->createTable(1) && pos->getMember()->createTable(1) && pos->getAgent()->createTable(1)
         && kovar->getMeja()->createTable(1) && pos->getInvoice()->createTable(1)
         && kovar->getMakanDitempat()->createTable(1) && kovar->getInvoiceMakanDitempat()->createTable(1)
+        && kovar->getInvoiceFastFood()->createTable(1) && kovar->getBawaPulang()->createTable(1)
+        && kovar->getInvoiceBawaPulang()->createTable(1)
         && TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
                                              "('1010', 'Cash on Hand', 1, true, 1)"))
-        && TestDatabase::exec(
-               QStringLiteral("insert into keytable (key_name, next_id, increment_by, format, description, no_zero, "
-                              "version) values ('TRD', 1, 1, '''TRD''MMyy', 'Dine Invoice Key', 4, 1)"))
+        && TestDatabase::exec(QStringLiteral(
+            "insert into keytable (key_name, next_id, increment_by, format, description, no_zero, version) values "
+            "('TRD', 1, 1, '''TRD''MMyy', 'Dine Invoice Key', 4, 1), "
+            "('TRF', 1, 1, '''TRF''MMyy', 'Fast Food Invoice Key', 4, 1), "
+            "('TRP', 1, 1, '''TRP''MMyy', 'Take Away Food Invoice Key', 4, 1)"))
         && TestDatabase::exec(QStringLiteral("insert into meja (kode, nama, version) values "
                                              "('A1', 'Garden', 1), ('B2', 'Terrace', 1)"))
         && TestDatabase::exec(QStringLiteral("insert into member (kode, nama, alamat, telp, discount_percentage, "
@@ -108,6 +115,12 @@ std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &da
     auto *order = new EntityMakanDitempat(sale.get());
     order->setId(orderId);
     sale->setMakanDitempat(order);
+    fillSale(sale.get(), date, lines);
+    return sale;
+}
+
+void fillSale(SaleRecord *sale, const QDate &date, const QList<Line> &lines)
+{
     Invoice *header = sale->getInvoice();
     header->setInvoiceDate(date);
     header->setAcctCode(QStringLiteral("1010"));
@@ -115,7 +128,7 @@ std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &da
     int pieces = 0;
     QList<EntityInvoiceDetail *> details;
     for (const Line &entry : lines) {
-        auto *line = new EntityInvoiceDetail(sale.get());
+        auto *line = new EntityInvoiceDetail(sale);
         line->setItem(itemStub(entry.first, line));
         line->setQty(entry.second);
         line->setPriceEach(price(1, line));
@@ -128,7 +141,6 @@ std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &da
     header->setGrandTotal(price(pieces, header));
     header->setAmountPaid(price(pieces, header));
     header->calculateNetDue();
-    return sale;
 }
 
 bool createAccountTables()

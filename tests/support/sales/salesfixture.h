@@ -3,6 +3,7 @@
 
 #include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
+#include "salerecord.h"
 
 #include <QDate>
 #include <QList>
@@ -16,9 +17,10 @@
 namespace SalesFixture {
 
 // Items and stock (StockFixture::createTables), the tables sales refer to
-// and the sales tables, with a cash account "1010", the running number
-// "TRD" from 1 (seeded as the installer seeds it), restaurant tables "A1"
-// and "B2", a member "M1", an employee "E1" and an agent "G1".
+// and the sales tables, with a cash account "1010", the running numbers
+// "TRD", "TRF" and "TRP" from 1 (seeded as the installer seeds them),
+// restaurant tables "A1" and "B2", a member "M1", an employee "E1" and an
+// agent "G1".
 bool createTables();
 // What the stock figures read: the purchase and credit-note tables
 // (StockFixture::createDocumentTables) and the sales tables.
@@ -37,6 +39,9 @@ int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &li
 // An unsaved dine-in sale of the order, dated, with one line per entry at
 // 10,000 a piece, paid in full into account "1010".
 std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &date, const QList<Line> &lines);
+// The sale dated, with one line per entry at 10,000 a piece (children of
+// the sale), paid in full into account "1010".
+void fillSale(SaleRecord *sale, const QDate &date, const QList<Line> &lines);
 // One dine-in sale of the item, stored with its order through the mappers.
 bool sale(int itemId, const QDate &date, int qty);
 

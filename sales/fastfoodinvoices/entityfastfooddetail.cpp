@@ -1,0 +1,6 @@
+#include "entityfastfooddetail.h"
+
+EntityFastFoodDetail::EntityFastFoodDetail(QObject *parent)
+    : HYXEntity(parent)
+{
+}

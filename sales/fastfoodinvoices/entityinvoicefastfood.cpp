@@ -1,0 +1,6 @@
+#include "entityinvoicefastfood.h"
+
+EntityInvoiceFastFood::EntityInvoiceFastFood(QObject *parent)
+    : SaleRecord(parent)
+{
+}

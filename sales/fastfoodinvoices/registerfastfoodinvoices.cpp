@@ -1,0 +1,21 @@
+#include "salesparts.h"
+
+#include "appmapperregistry.h"
+#include "datamapperinvoicefastfood.h"
+#include "kovarmapperregistry.h"
+#include "posmapperregistry.h"
+
+DataMapperInvoiceFastFood *KovarMapperRegistry::getInvoiceFastFood() const
+{
+    return static_cast<DataMapperInvoiceFastFood *>(get(QStringLiteral("invoice fastfood")));
+}
+
+void registerFastFoodInvoices()
+{
+    KovarMapperRegistry::addFactory(QStringLiteral("invoice fastfood"), 40, [](HYXMapperRegistry *r) {
+        PosMapperRegistry *pos = PosMapperRegistry::instance();
+        return new DataMapperInvoiceFastFood(r, pos->getItem(), pos->getEmployee(), pos->getAgent(),
+                                             AppMapperRegistry::instance()->getKey(), pos->getInvoice(),
+                                             pos->getMember(), pos->getBank());
+    });
+}

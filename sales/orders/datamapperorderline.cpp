@@ -1,0 +1,63 @@
+#include "datamapperorderline.h"
+
+#include "hyxmetadatamap.h"
+#include "orderline.h"
+
+DataMapperOrderLine::DataMapperOrderLine(QObject *parent, DataMapperItem *itemMapper, HYXDataMapper *orderMapper,
+                                         const QString &orderColumn, const QString &orderProperty)
+    : StockRowMapper(parent, itemMapper)
+    , m_orderColumn(orderColumn)
+{
+    setMetaDataMap(new HYXMetaDataMap(this));
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(orderMapper->getTableName() + QLatin1String("_detail"));
+    map->addColumn(orderColumn, QStringLiteral("integer not null"), orderProperty);
+    map->addColumn(QStringLiteral("item_id"), QStringLiteral("integer not null"), QStringLiteral("Item.Id"));
+    map->addColumn(QStringLiteral("qty"), QStringLiteral("integer not null"), QStringLiteral("Qty"));
+    map->addColumn(QStringLiteral("status"), QStringLiteral("integer not null"), QStringLiteral("Status"));
+    map->addColumn(QStringLiteral("total_currency"), QStringLiteral("varchar(4) not null"),
+                   QStringLiteral("Total.Currency"));
+    map->addColumn(QStringLiteral("total_amount"), QStringLiteral("numeric not null"), QStringLiteral("Total.Amount"));
+    map->addColumn(QStringLiteral("price_each_currency"), QStringLiteral("varchar(4) not null"),
+                   QStringLiteral("PriceEach.Currency"));
+    map->addColumn(QStringLiteral("price_each_amount"), QStringLiteral("numeric not null"),
+                   QStringLiteral("PriceEach.Amount"));
+    map->addColumn(QStringLiteral("description"), QStringLiteral("varchar(50) null"), QStringLiteral("Description"));
+    map->addColumn(QStringLiteral("kitchen_status"), QStringLiteral("varchar(255) null"),
+                   QStringLiteral("KitchenStatus"));
+    addJoin(orderProperty, orderMapper, QStringLiteral("inner"), orderColumn, QStringLiteral("id"));
+    joinItem(true);
+}
+
+HYXEntity *DataMapperOrderLine::loadProperties(QSqlQuery &query, HYXEntity *entity)
+{
+    StockRowMapper::loadProperties(query, entity);
+    auto *line = static_cast<OrderLine *>(entity);
+    line->setPriceEach(readMoney(query, columnAlias(QStringLiteral("price_each_currency")),
+                                 columnAlias(QStringLiteral("price_each_amount")), line));
+    line->setTotal(readMoney(query, columnAlias(QStringLiteral("total_currency")),
+                             columnAlias(QStringLiteral("total_amount")), line));
+    return line;
+}
+
+bool DataMapperOrderLine::createTable(int mode)
+{
+    // The kitchen queue and the order read an order's lines; the sales
+    // figures read an item's.
+    const QString table = getTableName();
+    return createMappedTable(mode) && addIndex(table + QLatin1String("_order"), m_orderColumn)
+        && addIndex(table + QLatin1String("_item"), QStringLiteral("item_id"));
+}
+
+QList<HYXEntity *> DataMapperOrderLine::findLinesOfOrder(int orderId, int limit)
+{
+    const QString table = getTableName();
+    QString condition =
+        table + QLatin1Char('.') + m_orderColumn + QLatin1String(" = :id order by ") + table + QLatin1String(".id");
+    Binds binds {{QStringLiteral(":id"), orderId}};
+    if (limit > 0) {
+        condition += QLatin1String(" limit :limit");
+        binds.append({QStringLiteral(":limit"), limit});
+    }
+    return findWhere(condition, binds);
+}

@@ -1,0 +1,39 @@
+#ifndef DATAMAPPERORDERLINE_H
+#define DATAMAPPERORDERLINE_H
+
+#include "stockrowmapper.h"
+
+#include <QList>
+#include <QString>
+
+class DataMapperItem;
+class OrderLine;
+
+// The lines of the orders of one kind (table <order table>_detail), each
+// read with its item and the item's type and unit. Reached only through the
+// order mapper, which writes the lines with their order.
+class DataMapperOrderLine : public StockRowMapper
+{
+    Q_OBJECT
+
+public:
+    using StockRowMapper::loadProperties;
+    HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
+    bool createTable(int mode) override;
+
+    // The stored lines of the order, in the order they were stored; at most
+    // limit of them when limit is not 0. A failing query gives no lines and
+    // leaves its text as the error.
+    QList<HYXEntity *> findLinesOfOrder(int orderId, int limit = 0);
+
+protected:
+    // The table of orderMapper's lines; orderColumn holds the order's id
+    // and orderProperty is the line's property of it.
+    DataMapperOrderLine(QObject *parent, DataMapperItem *itemMapper, HYXDataMapper *orderMapper,
+                        const QString &orderColumn, const QString &orderProperty);
+
+private:
+    QString m_orderColumn;
+};
+
+#endif

@@ -1,0 +1,80 @@
+#ifndef DATAMAPPERSALESORDER_H
+#define DATAMAPPERSALESORDER_H
+
+#include "appdatamapper.h"
+
+#include <QList>
+#include <QString>
+
+class DataMapperMember;
+class DataMapperOrderLine;
+class SalesOrder;
+
+// The orders of one kind (dine-in, take-away), each read with its member
+// and lines. An order is written with its lines in one transaction and
+// draws no number. The subclass describes its table (the columns every
+// order has through describeOrder, then its own), creates its line mapper
+// and names its texts.
+class DataMapperSalesOrder : public AppDataMapper
+{
+    Q_OBJECT
+
+public:
+    // The header and every line, or nothing.
+    bool insert(HYXEntity *entity) override;
+    // The header (version-checked) and its lines: lines never stored are
+    // inserted, the others updated, removed lines that were stored deleted;
+    // all or nothing.
+    bool update(HYXEntity *entity) override;
+    // The order as stored now, whatever version the caller holds, with
+    // every stored line; all or nothing.
+    bool remove(HYXEntity *entity) override;
+    // The order with its member and lines; lines that cannot be read leave
+    // their text as this mapper's error.
+    using HYXDataMapper::loadProperties;
+    HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
+    // Both tables, the orders' first; both are always tried.
+    bool createTable(int mode) override;
+
+    // The header row alone (status and the other header columns),
+    // version-checked, outside any transaction of its own.
+    bool updateStatus(SalesOrder *order);
+
+    DataMapperMember *getMemberMapper() const { return m_memberMapper; }
+
+protected:
+    // What the kind's failures say: each header or removal text is followed
+    // by the reason where there is one, each lines text by every failing
+    // line's text.
+    struct OrderTexts
+    {
+        QString insertFailed;
+        QString insertLinesFailed;
+        QString updateFailed;
+        QString updateLinesFailed;
+        QString removeFailed;
+        QString removeLinesFailed;
+        QString statusFailed;
+    };
+
+    DataMapperSalesOrder(QObject *parent, DataMapperMember *memberMapper);
+
+    // Table name and the status, member, guest and date columns, with the
+    // member's join.
+    void describeOrder(const QString &table);
+    void setLineMapper(DataMapperOrderLine *lineMapper) { m_lineMapper = lineMapper; }
+    DataMapperOrderLine *lineMapper() const { return m_lineMapper; }
+    virtual OrderTexts texts() const = 0;
+    // The open orders (status NULL or not DONE) that also meet condition
+    // (true when empty), each with its lines, in the order stored.
+    QList<HYXEntity *> findOpen(const QString &condition, const Binds &binds);
+
+private:
+    // The order's id on each line.
+    static void markLines(SalesOrder *order);
+
+    DataMapperMember *m_memberMapper;
+    DataMapperOrderLine *m_lineMapper = nullptr;
+};
+
+#endif

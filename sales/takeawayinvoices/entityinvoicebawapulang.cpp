@@ -1,0 +1,6 @@
+#include "entityinvoicebawapulang.h"
+
+EntityInvoiceBawaPulang::EntityInvoiceBawaPulang(QObject *parent)
+    : SaleRecord(parent)
+{
+}

@@ -1,0 +1,25 @@
+#include "salesparts.h"
+
+#include "appmapperregistry.h"
+#include "datamapperbawapulang.h"
+#include "datamapperinvoicebawapulang.h"
+#include "kovarmapperregistry.h"
+#include "posmapperregistry.h"
+
+DataMapperInvoiceBawaPulang *KovarMapperRegistry::getInvoiceBawaPulang() const
+{
+    return static_cast<DataMapperInvoiceBawaPulang *>(get(QStringLiteral("invoice bawapulang")));
+}
+
+void registerTakeAwayInvoices()
+{
+    KovarMapperRegistry::addFactory(QStringLiteral("invoice bawapulang"), 60, [](HYXMapperRegistry *r) {
+        PosMapperRegistry *pos = PosMapperRegistry::instance();
+        return new DataMapperInvoiceBawaPulang(r, pos->getItem(),
+                                               static_cast<DataMapperBawaPulang *>(
+                                                   r->get(QStringLiteral("bawa pulang"))),
+                                               pos->getEmployee(), pos->getAgent(),
+                                               AppMapperRegistry::instance()->getKey(), pos->getInvoice(),
+                                               pos->getMember(), pos->getBank());
+    });
+}

@@ -1,0 +1,6 @@
+#include "entitybawapulang.h"
+
+EntityBawaPulang::EntityBawaPulang(QObject *parent)
+    : SalesOrderOf(parent)
+{
+}

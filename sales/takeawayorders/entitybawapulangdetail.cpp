@@ -1,0 +1,6 @@
+#include "entitybawapulangdetail.h"
+
+EntityBawaPulangDetail::EntityBawaPulangDetail(QObject *parent)
+    : OrderLine(parent)
+{
+}

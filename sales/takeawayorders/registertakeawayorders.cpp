@@ -1,0 +1,18 @@
+#include "salesparts.h"
+
+#include "datamapperbawapulang.h"
+#include "kovarmapperregistry.h"
+#include "posmapperregistry.h"
+
+DataMapperBawaPulang *KovarMapperRegistry::getBawaPulang() const
+{
+    return static_cast<DataMapperBawaPulang *>(get(QStringLiteral("bawa pulang")));
+}
+
+void registerTakeAwayOrders()
+{
+    KovarMapperRegistry::addFactory(QStringLiteral("bawa pulang"), 50, [](HYXMapperRegistry *r) {
+        PosMapperRegistry *pos = PosMapperRegistry::instance();
+        return new DataMapperBawaPulang(r, pos->getItem(), pos->getMember());
+    });
+}
