@@ -1,18 +1,12 @@
 #include "appcontext.h"
-#include "businessitem.h"
 #include "datamapperbawapulang.h"
 #include "datamapperbawapulangdetail.h"
 #include "datamapperinvoicebawapulang.h"
 #include "entityinvoicebawapulang.h"
 #include "entitybawapulang.h"
-#include "inventorymodule.h"
 #include "itemsfixture.h"
 #include "kovarmapperregistry.h"
-#include "masterdatamodule.h"
-#include "posbusinessregistry.h"
 #include "salesfixture.h"
-#include "salesmodule.h"
-#include "securitymodule.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 
@@ -68,11 +62,7 @@ private:
 
 void TestTakeAwayOrders::initTestCase()
 {
-    registerSecurityModule();
-    registerMasterdataModule();
-    registerInventoryModule();
-    registerSalesModule();
-    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    SalesFixture::registerModules();
     QVERIFY(mapper());
 }
 
@@ -81,10 +71,8 @@ void TestTakeAwayOrders::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SalesFixture::createTables());
     m_stockItem = StockFixture::storeItem(QStringLiteral("BRG"), 10);
-    std::unique_ptr<EntityItem> menu =
-        ItemsFixture::newItem(QStringLiteral("NSG"), QStringLiteral("Fried rice"), EntityItem::SERVICE);
-    QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(menu.get()));
-    m_menuItem = menu->getId();
+    m_menuItem = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+    QVERIFY(m_stockItem > 0 && m_menuItem > 0);
     mapper()->clearError();
 }
 
