@@ -1,6 +1,6 @@
 // Stock on hand as the screens compute it on an installed database: every
-// table the installer creates and nothing else (the purchase, sales and
-// credit-note tables come with modules still to come). One item whose stock
+// table the installer creates and nothing else (the purchase and credit-note
+// tables come with modules still to come; no sale is stored). One item whose stock
 // comes from 100,000 inventory adjustments (the stock-take form's figure),
 // and the item list's "Stock" column for 1,000 items, a fifth of them with
 // 100 adjustments each and the rest on their opening stock. Each against

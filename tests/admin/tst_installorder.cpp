@@ -9,6 +9,7 @@
 #include "masterdatamodule.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "salesmodule.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 
@@ -43,6 +44,7 @@ void TestInstallOrder::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerSalesModule();
 }
 
 void TestInstallOrder::init()
@@ -84,8 +86,10 @@ void TestInstallOrder::registriesInBuildOrder()
              QStringList({"appconfig", "history", "key", "user group", "business", "permission", "access", "user"}));
     QCOMPARE(mapperNames(PosMapperRegistry::instance()->getAll()),
              QStringList({"satuan", "images", "bank", "employee", "jenis item", "member", "data perusahaan", "supplier",
-                          "agent", "item", "grouped item", "stock take", "item history", "stok awal"}));
-    QCOMPARE(mapperNames(KovarMapperRegistry::instance()->getAll()), QStringList({"meja"}));
+                          "agent", "item", "grouped item", "invoice", "stock take", "item history", "stok awal"}));
+    QCOMPARE(mapperNames(KovarMapperRegistry::instance()->getAll()),
+             QStringList({"meja", "makan ditempat", "invoice makan ditempat", "invoice fastfood", "bawa pulang",
+                          "invoice bawapulang"}));
     QCOMPARE(AppBusinessRegistry::registrationOrder(),
              QStringList({"Configuration", "Permission", "User Access", "User", "KeyTable", "User Group"}));
     QCOMPARE(PosBusinessRegistry::registrationOrder(),
@@ -120,10 +124,19 @@ void TestInstallOrder::tablesInCreationOrder()
                           "agent",
                           "item",
                           "grouped_item",
+                          "invoice",
+                          "invoice_detail",
                           "stock_take",
                           "item_history",
                           "stok_awal",
-                          "meja"}));
+                          "meja",
+                          "makan_ditempat",
+                          "makan_ditempat_detail",
+                          "invoice_makan_ditempat",
+                          "invoice_fast_food",
+                          "bawa_pulang",
+                          "bawa_pulang_detail",
+                          "invoice_bawa_pulang"}));
 }
 
 void TestInstallOrder::seedRowsInInsertOrder()

@@ -1,13 +1,22 @@
 #include "actionbindings.h"
+#include "datamapperinvoicemakanditempat.h"
+#include "datamapperitem.h"
 #include "appcontext.h"
 #include "dashboarddataprovider.h"
 #include "dashboardsales.h"
 #include "entitysalessummaryinfo.h"
 #include "entitysolditem.h"
 #include "entityuser.h"
-#include "inventoryparts.h"
+#include "inventorymodule.h"
+#include "itemsfixture.h"
+#include "kovarmapperregistry.h"
+#include "masterdatamodule.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "posmapperregistry.h"
+#include "salesfixture.h"
+#include "salesmodule.h"
+#include "securitymodule.h"
 #include "shellscreens.h"
 #include "tabdashboard.h"
 #include "tabfactories.h"
@@ -88,6 +97,74 @@ bool addLine(int invoiceId, int itemId, int qty, const QString &amount)
                                   .arg(amount));
 }
 
+// A line of a stored sale: the item's code, the quantity and the line total.
+struct SoldLine
+{
+    const char *item;
+    int qty;
+    const char *total;
+};
+
+// A dine-in sale of the day stored through the sales mappers by the user of
+// that id, its amounts in dollars, with its lines.
+bool storeSale(const QDate &day, const QString &grandTotal, const QString &paid, const QString &other,
+               int createdBy = 1, const QList<SoldLine> &lines = {})
+{
+    const int order = SalesFixture::storeOrder(QStringLiteral("A1"), day, {});
+    if (order < 0)
+        return false;
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = SalesFixture::newSale(order, day, {});
+    const auto dollars = [](const QString &amount, QObject *owner) {
+        return new Money(owner, amount.toDouble(), QStringLiteral("$"));
+    };
+    Invoice *header = sale->getInvoice();
+    header->setGrandTotal(dollars(grandTotal, header));
+    header->setAmountPaid(dollars(paid, header));
+    header->setOtherPayment(dollars(other, header));
+    QList<EntityInvoiceDetail *> details;
+    for (const SoldLine &sold : lines) {
+        auto *line = new EntityInvoiceDetail(sale.get());
+        auto *item = new EntityItem(line);
+        item->setId(ItemsFixture::idOf(QStringLiteral("item"), QLatin1String(sold.item)));
+        line->setItem(item);
+        line->setQty(sold.qty);
+        line->setPriceEach(dollars(QStringLiteral("0"), line));
+        line->setTotal(dollars(QLatin1String(sold.total), line));
+        details.append(line);
+    }
+    sale->setDetails(details);
+    EntityUser user;
+    user.setId(createdBy);
+    AppContext::instance()->setUser(&user);
+    const bool stored = KovarMapperRegistry::instance()->getInvoiceMakanDitempat()->insert(sale.get());
+    AppContext::instance()->setUser(nullptr);
+    return stored;
+}
+
+// The sales tables and three menu items of two item types, as createItemTables
+// makes them by hand.
+bool storeMenu()
+{
+    if (!SalesFixture::createTables()
+        || !TestDatabase::exec(QStringLiteral("insert into jenis_item (kode, nama, version) values "
+                                              "('FOOD', 'Food', 1), ('DRINK', 'Drink', 1)")))
+        return false;
+    struct Row
+    {
+        const char *kode;
+        const char *nama;
+        const char *jenis;
+    };
+    static const Row rows[] = {{"NG", "Nasi Goreng", "FOOD"}, {"ET", "Es Teh", "DRINK"}, {"SA", "Sate Ayam", "FOOD"}};
+    for (const Row &row : rows) {
+        std::unique_ptr<EntityItem> item = ItemsFixture::newItem(QLatin1String(row.kode), QLatin1String(row.nama),
+                                                                 EntityItem::SERVICE, QLatin1String(row.jenis));
+        if (!PosMapperRegistry::instance()->getItem()->insert(item.get()))
+            return false;
+    }
+    return true;
+}
+
 QWebView *webViewOf(TabDashboard &tab)
 {
     return tab.findChild<QWebView *>(QStringLiteral("webView"));
@@ -124,6 +201,7 @@ class TestDashboard : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -138,6 +216,7 @@ private slots:
     void dailySums_data();
     void dailySums();
     void dailySalesOfOneUser();
+    void soldItems_data();
     void soldItems();
     void soldItemsRefusesUnknownOrder_data();
     void soldItemsRefusesUnknownOrder();
@@ -153,9 +232,20 @@ private slots:
 
 void TestDashboard::initTestCase()
 {
-    registerDashboardSales();
-    // The item types entry is bound, but its screen is not part of this program.
-    ActionBindings::bindTab(QStringLiteral("actionJenis_Item"), QStringLiteral("TabJenisItem"));
+    // Sales are stored through the sales module, which brings the modules
+    // below it; the dashboard's summaries come with the items and stock.
+    registerSecurityModule();
+    registerMasterdataModule();
+    registerInventoryModule();
+    registerSalesModule();
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    // The cash book entry is bound, but its screen is not part of this program.
+    ActionBindings::bindTab(QStringLiteral("actionArus_Kas"), QStringLiteral("TabArusKas"));
+}
+
+void TestDashboard::cleanupTestCase()
+{
+    AppContext::instance()->setLocale(QString());
 }
 
 void TestDashboard::init()
@@ -286,31 +376,39 @@ void TestDashboard::missingTablesGiveEmptyDaysWithoutError()
 
 void TestDashboard::dailySums_data()
 {
-    QTest::addColumn<QString>("dateType");
-    QTest::newRow("date column") << "date";
-    QTest::newRow("time stamp column") << "timestamp";
+    // Sales as the sales module stores them (a date), and invoice dates that
+    // are moments.
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("stored sales") << true;
+    QTest::newRow("time stamp column") << false;
 }
 
 void TestDashboard::dailySums()
 {
-    QFETCH(QString, dateType);
-    QVERIFY(createInvoiceTable(dateType));
+    QFETCH(bool, stored);
+    QVERIFY(stored ? SalesFixture::createTables() : createInvoiceTable(QStringLiteral("timestamp")));
+    const auto add = [stored](int id, const QString &when, const QString &grandTotal, const QString &paid,
+                              const QString &other) {
+        if (stored)
+            return storeSale(QDateTime::fromString(when, Qt::ISODate).date(), grandTotal, paid, other);
+        return addInvoice(id, when, grandTotal, paid, other);
+    };
     // Outside: the day before the first day (15 days before the last) and the day after the last.
-    QVERIFY(addInvoice(1, QStringLiteral("2024-04-30 23:59:59"), QStringLiteral("999"), QStringLiteral("999"),
-                       QStringLiteral("0")));
-    QVERIFY(addInvoice(2, QStringLiteral("2024-05-16 00:00:00"), QStringLiteral("888"), QStringLiteral("888"),
-                       QStringLiteral("0")));
+    QVERIFY(add(1, QStringLiteral("2024-04-30 23:59:59"), QStringLiteral("999"), QStringLiteral("999"),
+                QStringLiteral("0")));
+    QVERIFY(add(2, QStringLiteral("2024-05-16 00:00:00"), QStringLiteral("888"), QStringLiteral("888"),
+                QStringLiteral("0")));
     // First day, at midnight; the fraction is dropped.
-    QVERIFY(addInvoice(3, QStringLiteral("2024-05-01 00:00:00"), QStringLiteral("12345.67"), QStringLiteral("12345.67"),
-                       QStringLiteral("0")));
+    QVERIFY(add(3, QStringLiteral("2024-05-01 00:00:00"), QStringLiteral("12345.67"), QStringLiteral("12345.67"),
+                QStringLiteral("0")));
     // Last day: one paid with change (150000 for 100000), one partly on credit,
     // one a minute before the day ends.
-    QVERIFY(addInvoice(4, QStringLiteral("2024-05-15 08:00:00"), QStringLiteral("100000"), QStringLiteral("150000"),
-                       QStringLiteral("0")));
-    QVERIFY(addInvoice(5, QStringLiteral("2024-05-15 12:30:00"), QStringLiteral("50000"), QStringLiteral("20000"),
-                       QStringLiteral("30000")));
-    QVERIFY(addInvoice(6, QStringLiteral("2024-05-15 23:59:00"), QStringLiteral("7500"), QStringLiteral("7500"),
-                       QStringLiteral("0")));
+    QVERIFY(add(4, QStringLiteral("2024-05-15 08:00:00"), QStringLiteral("100000"), QStringLiteral("150000"),
+                QStringLiteral("0")));
+    QVERIFY(add(5, QStringLiteral("2024-05-15 12:30:00"), QStringLiteral("50000"), QStringLiteral("20000"),
+                QStringLiteral("30000")));
+    QVERIFY(add(6, QStringLiteral("2024-05-15 23:59:00"), QStringLiteral("7500"), QStringLiteral("7500"),
+                QStringLiteral("0")));
 
     DashboardSales sales;
     const QList<EntitySalesSummaryInfo *> rows = sales.getDailySales(kStart, kEnd, -1);
@@ -338,11 +436,9 @@ void TestDashboard::dailySums()
 
 void TestDashboard::dailySalesOfOneUser()
 {
-    QVERIFY(createInvoiceTable(QStringLiteral("date")));
-    QVERIFY(addInvoice(1, QStringLiteral("2024-05-03"), QStringLiteral("1000"), QStringLiteral("1000"),
-                       QStringLiteral("0"), 7));
-    QVERIFY(addInvoice(2, QStringLiteral("2024-05-03"), QStringLiteral("2000"), QStringLiteral("2000"),
-                       QStringLiteral("0"), 8));
+    QVERIFY(SalesFixture::createTables());
+    QVERIFY(storeSale(QDate(2024, 5, 3), QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("0"), 7));
+    QVERIFY(storeSale(QDate(2024, 5, 3), QStringLiteral("2000"), QStringLiteral("2000"), QStringLiteral("0"), 8));
 
     DashboardSales sales;
     QList<EntitySalesSummaryInfo *> rows = sales.getDailySales(kStart, kEnd, 7);
@@ -354,21 +450,34 @@ void TestDashboard::dailySalesOfOneUser()
     QVERIFY(!sales.hasErrors());
 }
 
+void TestDashboard::soldItems_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("stored sales") << true;
+    QTest::newRow("time stamp column") << false;
+}
+
 void TestDashboard::soldItems()
 {
-    QVERIFY(createInvoiceTable(QStringLiteral("timestamp")));
-    QVERIFY(createItemTables());
-    QVERIFY(addInvoice(1, QStringLiteral("2024-05-02 10:00"), QStringLiteral("0"), QStringLiteral("0"),
-                       QStringLiteral("0")));
-    QVERIFY(addInvoice(2, QStringLiteral("2024-05-15 23:59"), QStringLiteral("0"), QStringLiteral("0"),
-                       QStringLiteral("0")));
-    QVERIFY(addInvoice(3, QStringLiteral("2024-04-30 12:00"), QStringLiteral("0"), QStringLiteral("0"),
-                       QStringLiteral("0")));
-    QVERIFY(addLine(1, 1, 2, QStringLiteral("50000")));
-    QVERIFY(addLine(1, 2, 3, QStringLiteral("15000")));
-    QVERIFY(addLine(2, 2, 4, QStringLiteral("20000.50")));
-    QVERIFY(addLine(2, 3, 1, QStringLiteral("30000")));
-    QVERIFY(addLine(3, 3, 99, QStringLiteral("999")));
+    QFETCH(bool, stored);
+    const QString zero = QStringLiteral("0");
+    if (stored) {
+        QVERIFY(storeMenu());
+        QVERIFY(storeSale(QDate(2024, 5, 2), zero, zero, zero, 1, {{"NG", 2, "50000"}, {"ET", 3, "15000"}}));
+        QVERIFY(storeSale(QDate(2024, 5, 15), zero, zero, zero, 1, {{"ET", 4, "20000.50"}, {"SA", 1, "30000"}}));
+        QVERIFY(storeSale(QDate(2024, 4, 30), zero, zero, zero, 1, {{"SA", 99, "999"}}));
+    } else {
+        QVERIFY(createInvoiceTable(QStringLiteral("timestamp")));
+        QVERIFY(createItemTables());
+        QVERIFY(addInvoice(1, QStringLiteral("2024-05-02 10:00"), zero, zero, zero));
+        QVERIFY(addInvoice(2, QStringLiteral("2024-05-15 23:59"), zero, zero, zero));
+        QVERIFY(addInvoice(3, QStringLiteral("2024-04-30 12:00"), zero, zero, zero));
+        QVERIFY(addLine(1, 1, 2, QStringLiteral("50000")));
+        QVERIFY(addLine(1, 2, 3, QStringLiteral("15000")));
+        QVERIFY(addLine(2, 2, 4, QStringLiteral("20000.50")));
+        QVERIFY(addLine(2, 3, 1, QStringLiteral("30000")));
+        QVERIFY(addLine(3, 3, 99, QStringLiteral("999")));
+    }
 
     DashboardSales sales;
     const QList<EntitySoldItem *> rows =
@@ -501,43 +610,37 @@ void TestDashboard::commandReachesMainWindowOnlyAfterBinding()
     AppContext::instance()->setMainWindow(&window);
     boxes.clear();
 
-    // The item types screen is not part of this program, so the main window
+    // The cash book screen is not part of this program, so the main window
     // answers the command with its "can not load tab" box.
     TabDashboard tab;
-    tab.itemtype();
+    tab.cash();
     QCOMPARE(boxes.count(), 0);
 
     QCoreApplication::processEvents();
-    tab.itemtype();
+    tab.cash();
     AppContext::instance()->setMainWindow(nullptr);
     QCOMPARE(boxes.count(), 1);
-    QVERIFY(boxes.last().text.contains(QStringLiteral("TabJenisItem")));
+    QVERIFY(boxes.last().text.contains(QStringLiteral("TabArusKas")));
 
     // Binding twice still delivers a command once.
     tab.bindMainWnd();
     AppContext::instance()->setMainWindow(&window);
     tab.bindMainWnd();
     AppContext::instance()->setMainWindow(nullptr);
-    tab.itemtype();
+    tab.cash();
     QCOMPARE(boxes.count(), 2);
 }
 
 void TestDashboard::pageDrawsFifteenDays()
 {
-    QVERIFY(createInvoiceTable(QStringLiteral("timestamp")));
-    QVERIFY(createItemTables());
+    QVERIFY(storeMenu());
     const QDate today = QDate::currentDate();
-    const QString dayFormat = QStringLiteral("yyyy-MM-dd");
-    QVERIFY(addInvoice(1, today.toString(dayFormat) + QStringLiteral(" 00:05"), QStringLiteral("40000"),
-                       QStringLiteral("50000"), QStringLiteral("0")));
-    QVERIFY(addInvoice(2, today.addDays(-3).toString(dayFormat) + QStringLiteral(" 13:00"), QStringLiteral("25000"),
-                       QStringLiteral("25000"), QStringLiteral("0")));
-    QVERIFY(addInvoice(3, today.addDays(-14).toString(dayFormat) + QStringLiteral(" 09:00"), QStringLiteral("10000"),
-                       QStringLiteral("10000"), QStringLiteral("0")));
-    QVERIFY(addInvoice(4, today.addDays(-15).toString(dayFormat) + QStringLiteral(" 23:00"), QStringLiteral("99000"),
-                       QStringLiteral("99000"), QStringLiteral("0")));
-    QVERIFY(addLine(1, 1, 2, QStringLiteral("40000")));
-    QVERIFY(addLine(2, 2, 5, QStringLiteral("25000")));
+    const QString zero = QStringLiteral("0");
+    QVERIFY(storeSale(today, QStringLiteral("40000"), QStringLiteral("50000"), zero, 1, {{"NG", 2, "40000"}}));
+    QVERIFY(
+        storeSale(today.addDays(-3), QStringLiteral("25000"), QStringLiteral("25000"), zero, 1, {{"ET", 5, "25000"}}));
+    QVERIFY(storeSale(today.addDays(-14), QStringLiteral("10000"), QStringLiteral("10000"), zero));
+    QVERIFY(storeSale(today.addDays(-15), QStringLiteral("99000"), QStringLiteral("99000"), zero));
 
     EntityUser user;
     user.setUserName(QStringLiteral("kasir1"));

@@ -10,6 +10,8 @@
 #include "masterdatamodule.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "salesfixture.h"
+#include "salesmodule.h"
 #include "securitymodule.h"
 #include "stockfixture.h"
 #include "stockquantities.h"
@@ -68,6 +70,9 @@ void TestInventory::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerSalesModule();
+    // Sales are stored in rupiah.
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
     m_business = PosBusinessRegistry::instance()->getInventory();
     QVERIFY(m_business);
 }
@@ -75,7 +80,7 @@ void TestInventory::initTestCase()
 void TestInventory::init()
 {
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(createTables());
+    QVERIFY(SalesFixture::createTables());
     QVERIFY(createDocumentTables());
 }
 
@@ -107,7 +112,7 @@ std::unique_ptr<EntityStockTake> TestInventory::newStockTake(EntityItem *item, i
 int TestInventory::workedExample()
 {
     const int itemId = storeItem(QStringLiteral("BRG1"), 10);
-    if (!purchase(itemId, QDate(2016, 3, 2), 5) || !sale(itemId, QDate(2016, 3, 4), 3)
+    if (!purchase(itemId, QDate(2016, 3, 2), 5) || !SalesFixture::sale(itemId, QDate(2016, 3, 4), 3)
         || !creditNote(itemId, QDate(2016, 3, 6), 1))
         return -1;
     return itemId;
@@ -205,7 +210,7 @@ void TestInventory::qtyOnHandOfManyEqualsOneByOne()
     for (int day = 1; day <= 20; ++day) {
         const int itemId = itemIds.at(day % itemIds.size());
         QVERIFY(purchase(itemId, QDate(2016, 3, day), day));
-        QVERIFY(sale(itemIds.at((day * 7) % itemIds.size()), QDate(2016, 3, day), day % 4));
+        QVERIFY(SalesFixture::sale(itemIds.at((day * 7) % itemIds.size()), QDate(2016, 3, day), day % 4));
         QVERIFY(creditNote(itemId, QDate(2016, 3, day), 1, day % 3 == 0 ? StockQuantities::CreditNoteCancelled : 2));
         if (day % 5 == 0)
             QVERIFY(stockTake(itemIds.at(day % 4), QDate(2016, 3, day), 50 + day));

@@ -1,3 +1,4 @@
+#include "salesfixture.h"
 #include "securityfixture.h"
 #include "stockfixture.h"
 
@@ -9,6 +10,7 @@
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
+#include "salesmodule.h"
 #include "securitymodule.h"
 #include "tabfactories.h"
 
@@ -54,6 +56,7 @@ void TestItemListStock::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerSalesModule();
 }
 
 void TestItemListStock::init()
@@ -107,6 +110,7 @@ void TestItemListStock::fillReadsStockInFewStatements()
     const QList<int> moved = {3, 5, 6, 10, 42, 99, 100, 250, ItemCount};
     if (documents != NoDocuments) {
         QVERIFY(createDocumentTables());
+        QVERIFY(SalesFixture::createSalesTables());
         for (int id : moved) {
             QVERIFY(purchase(id, today.addDays(-5), 4));
             QVERIFY(purchase(id, today.addDays(-1), 7));
@@ -116,7 +120,7 @@ void TestItemListStock::fillReadsStockInFewStatements()
         QVERIFY(TestDatabase::exec(QStringLiteral("drop table invoice_detail, credit_note_detail")));
     if (documents == EveryDocument) {
         for (int id : moved) {
-            QVERIFY(sale(id, today.addDays(-2), 2));
+            QVERIFY(SalesFixture::sale(id, today.addDays(-2), 2));
             QVERIFY(creditNote(id, today, 1));
         }
     }

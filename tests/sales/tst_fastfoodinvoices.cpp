@@ -1,20 +1,14 @@
 #include "appcontext.h"
-#include "businessitem.h"
 #include "datamapperinvoice.h"
 #include "datamapperinvoicedetail.h"
 #include "datamapperinvoicefastfood.h"
 #include "entityfastfooddetail.h"
 #include "entityinvoicefastfood.h"
 #include "iinvoice.h"
-#include "inventorymodule.h"
 #include "itemsfixture.h"
 #include "kovarmapperregistry.h"
-#include "masterdatamodule.h"
-#include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "salesfixture.h"
-#include "salesmodule.h"
-#include "securitymodule.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 
@@ -71,11 +65,7 @@ private:
 
 void TestFastFoodInvoices::initTestCase()
 {
-    registerSecurityModule();
-    registerMasterdataModule();
-    registerInventoryModule();
-    registerSalesModule();
-    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    SalesFixture::registerModules();
     QVERIFY(mapper());
 }
 
@@ -84,10 +74,8 @@ void TestFastFoodInvoices::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SalesFixture::createTables());
     m_stockItem = StockFixture::storeItem(QStringLiteral("BRG"), 10);
-    std::unique_ptr<EntityItem> menu =
-        ItemsFixture::newItem(QStringLiteral("NSG"), QStringLiteral("Fried rice"), EntityItem::SERVICE);
-    QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(menu.get()));
-    m_menuItem = menu->getId();
+    m_menuItem = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+    QVERIFY(m_stockItem > 0 && m_menuItem > 0);
     mapper()->clearError();
 }
 

@@ -11,15 +11,11 @@
 #include "entityinvoicedetail.h"
 #include "entityitemhistory.h"
 #include "iinvoice.h"
-#include "inventorymodule.h"
 #include "invoice.h"
 #include "itemsfixture.h"
-#include "masterdatamodule.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "salesfixture.h"
-#include "salesmodule.h"
-#include "securitymodule.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 
@@ -73,12 +69,7 @@ private:
 
 void TestInvoices::initTestCase()
 {
-    registerSecurityModule();
-    registerMasterdataModule();
-    registerInventoryModule();
-    registerSalesModule();
-    // The restaurant's currency, rupiah, which has no minor units.
-    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    SalesFixture::registerModules();
     QVERIFY(invoices());
 }
 
@@ -532,7 +523,7 @@ void TestInvoices::lineWithoutStockCardIsNotStored()
 // stock card's balance is the stock on hand.
 void TestInvoices::stockCardAgreesWithStockOnHand()
 {
-    QVERIFY(SalesFixture::createDocumentTables());
+    QVERIFY(StockFixture::createDocumentTables());
     QVERIFY(StockFixture::purchase(m_stockItem, QDate(2025, 3, 1), 20));
     QVERIFY(StockFixture::movement(m_stockItem, QDate(2025, 3, 1), EntityItemHistory::PURCHASE, 1, 20, 0));
     const int first = storeInvoice(QStringLiteral("N1"), QDate(2025, 3, 2), {{m_stockItem, 3}, {m_menuItem, 1}});
@@ -552,20 +543,11 @@ void TestInvoices::stockCardAgreesWithStockOnHand()
     std::unique_ptr<HYXEntity> header(invoices()->find(third));
     QVERIFY(invoices()->remove(header.get()));
 
+    const QStringList apart = SalesFixture::stockCardDisagreements(m_stockItem, QDate(2025, 3, 1), QDate(2025, 3, 7));
+    QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1String("; "))));
     BusinessInventory *inventory = PosBusinessRegistry::instance()->getInventory();
     EntityItem item;
     item.setId(m_stockItem);
-    for (int day = 1; day <= 7; ++day) {
-        const QDate date(2025, 3, day);
-        KartuStokFilter filter;
-        filter.itemId = m_stockItem;
-        filter.dateFrom = QDate(2025, 3, 1);
-        filter.dateTo = date;
-        const QList<EntityItemHistory *> card = inventory->findAllKartuStok(filter);
-        const int balance = card.last()->getQtyRemain();
-        qDeleteAll(card);
-        QCOMPARE(balance, inventory->getQtyOnHand(&item, date));
-    }
     QCOMPARE(inventory->getQtyOnHand(&item, QDate(2025, 3, 7)), 10 + 20 - 3 - 2);
 }
 

@@ -19,7 +19,7 @@ bool createTables()
     return ItemsFixture::createTables() && r->getStockTake()->createTable(1) && r->getItemHistory()->createTable(1);
 }
 
-bool createPurchaseAndReturnTables()
+bool createDocumentTables()
 {
     return TestDatabase::exec(QStringLiteral(
                "create table acquisition (id bigserial primary key, purchase_date date not null, no varchar(50))"))
@@ -32,16 +32,6 @@ bool createPurchaseAndReturnTables()
             "create table credit_note_detail (id bigserial primary key, credit_note_id integer not null "
             "references credit_note(id), item_id integer not null references item(id), "
             "qty_returned integer not null)"));
-}
-
-bool createDocumentTables()
-{
-    return createPurchaseAndReturnTables()
-        && TestDatabase::exec(QStringLiteral(
-            "create table invoice (id bigserial primary key, invoice_date date not null, status integer not null)"))
-        && TestDatabase::exec(QStringLiteral(
-            "create table invoice_detail (id bigserial primary key, invoice_id integer not null "
-            "references invoice(id), item_id integer not null references item(id), qty integer not null)"));
 }
 
 QString sqlDate(const QDate &date)
@@ -68,12 +58,6 @@ bool purchase(int itemId, const QDate &date, int qty)
 {
     return document(QStringLiteral("acquisition"), QStringLiteral("purchase_date"), QString(), QString(),
                     QStringLiteral("acquisition_id"), QStringLiteral("qty"), itemId, date, qty);
-}
-
-bool sale(int itemId, const QDate &date, int qty)
-{
-    return document(QStringLiteral("invoice"), QStringLiteral("invoice_date"), QStringLiteral("status"),
-                    QStringLiteral("1"), QStringLiteral("invoice_id"), QStringLiteral("qty"), itemId, date, qty);
 }
 
 bool creditNote(int itemId, const QDate &date, int qty, int status)

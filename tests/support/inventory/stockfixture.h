@@ -6,14 +6,13 @@
 #include <QDate>
 #include <QString>
 
-// Stock tables on top of the item tables, and the document tables that stock
-// on hand reads (purchases, sales, credit notes) with just the columns it
-// reads, filled with one line per document.
+// Stock tables on top of the item tables, and the tables of the documents
+// whose modules are still to come (purchases, credit notes) with just the
+// columns stock on hand reads, filled with one line per document. Sales are
+// stored through their mappers (tests/support/sales).
 namespace StockFixture {
 
 bool createTables();
-// The purchase and credit-note tables, whose modules are still to come.
-bool createPurchaseAndReturnTables();
 bool createDocumentTables();
 
 // A date as an SQL literal.
@@ -23,7 +22,6 @@ QString sqlDate(const QDate &date);
 bool document(const QString &header, const QString &dateColumn, const QString &extraColumn, const QString &extraValue,
               const QString &lineKey, const QString &qtyColumn, int itemId, const QDate &date, int qty);
 bool purchase(int itemId, const QDate &date, int qty);
-bool sale(int itemId, const QDate &date, int qty);
 bool creditNote(int itemId, const QDate &date, int qty, int status = 1);
 
 // A stored stock item (with its opening-stock row) of the given opening stock.

@@ -1,6 +1,9 @@
 #include "salesfixture.h"
 
+#include "appcontext.h"
 #include "appmapperregistry.h"
+#include "businessinventory.h"
+#include "businessitem.h"
 #include "datamapperagent.h"
 #include "datamapperemployee.h"
 #include "datamapperinvoice.h"
@@ -15,11 +18,17 @@
 #include "datamappermember.h"
 #include "datamapperpiutang.h"
 #include "entityitem.h"
+#include "entityitemhistory.h"
+#include "inventorymodule.h"
 #include "entitymeja.h"
 #include "itemsfixture.h"
 #include "kovarmapperregistry.h"
+#include "masterdatamodule.h"
 #include "money.h"
+#include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "salesmodule.h"
+#include "securitymodule.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 
@@ -41,23 +50,38 @@ Money *price(int pieces, QObject *owner)
 
 }
 
+void registerModules()
+{
+    registerSecurityModule();
+    registerMasterdataModule();
+    registerInventoryModule();
+    registerSalesModule();
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+}
+
 bool createTables()
+{
+    return StockFixture::createTables() && createSalesTables();
+}
+
+bool createSalesTables()
 {
     PosMapperRegistry *pos = PosMapperRegistry::instance();
     KovarMapperRegistry *kovar = KovarMapperRegistry::instance();
-    return StockFixture::createTables() && AppMapperRegistry::instance()->getKey()->createTable(1)
-        && pos->getEmployee()->createTable(1) && pos->getMember()->createTable(1) && pos->getAgent()->createTable(1)
-        && kovar->getMeja()->createTable(1) && pos->getInvoice()->createTable(1)
+    const int ifMissing = HYXDataMapper::CreateIfMissing;
+    return AppMapperRegistry::instance()->getKey()->createTable(ifMissing) && pos->getEmployee()->createTable(ifMissing)
+        && pos->getMember()->createTable(ifMissing) && pos->getAgent()->createTable(ifMissing)
+        && kovar->getMeja()->createTable(ifMissing) && pos->getInvoice()->createTable(1)
         && kovar->getMakanDitempat()->createTable(1) && kovar->getInvoiceMakanDitempat()->createTable(1)
         && kovar->getInvoiceFastFood()->createTable(1) && kovar->getBawaPulang()->createTable(1)
         && kovar->getInvoiceBawaPulang()->createTable(1)
         && TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
-                                             "('1010', 'Cash on Hand', 1, true, 1)"))
+                                             "('1010', 'Cash on Hand', 1, true, 1) on conflict do nothing"))
         && TestDatabase::exec(QStringLiteral(
             "insert into keytable (key_name, next_id, increment_by, format, description, no_zero, version) values "
             "('TRD', 1, 1, '''TRD''MMyy', 'Dine Invoice Key', 4, 1), "
             "('TRF', 1, 1, '''TRF''MMyy', 'Fast Food Invoice Key', 4, 1), "
-            "('TRP', 1, 1, '''TRP''MMyy', 'Take Away Food Invoice Key', 4, 1)"))
+            "('TRP', 1, 1, '''TRP''MMyy', 'Take Away Food Invoice Key', 4, 1) on conflict do nothing"))
         && TestDatabase::exec(QStringLiteral("insert into meja (kode, nama, version) values "
                                              "('A1', 'Garden', 1), ('B2', 'Terrace', 1)"))
         && TestDatabase::exec(QStringLiteral("insert into member (kode, nama, alamat, telp, discount_percentage, "
@@ -68,14 +92,15 @@ bool createTables()
                                              "version) values ('G1', 'Agent One', '-', '-', '-', 10, 1)"));
 }
 
-bool createDocumentTables()
-{
-    return StockFixture::createPurchaseAndReturnTables();
-}
-
 int idOf(const QString &table, const QString &kode)
 {
     return ItemsFixture::idOf(table, kode);
+}
+
+int storeMenuItem(const QString &kode)
+{
+    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(kode, QStringLiteral("Menu ") + kode, EntityItem::SERVICE);
+    return PosBusinessRegistry::instance()->getItem()->insert(item.get()) ? item->getId() : -1;
 }
 
 std::unique_ptr<EntityMakanDitempat> newOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines)
@@ -140,6 +165,8 @@ void fillSale(SaleRecord *sale, const QDate &date, const QList<Line> &lines)
     header->setSubtotal(price(pieces, header));
     header->setGrandTotal(price(pieces, header));
     header->setAmountPaid(price(pieces, header));
+    for (auto set : {&Invoice::setDiscount, &Invoice::setTax, &Invoice::setOtherPayment, &Invoice::setService})
+        (header->*set)(price(0, header));
     header->calculateNetDue();
 }
 
@@ -197,6 +224,28 @@ bool sale(int itemId, const QDate &date, int qty)
         return false;
     std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(orderId, date, {{itemId, qty}});
     return KovarMapperRegistry::instance()->getInvoiceMakanDitempat()->insert(sale.get());
+}
+
+QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &last)
+{
+    BusinessInventory *inventory = PosBusinessRegistry::instance()->getInventory();
+    EntityItem item;
+    item.setId(itemId);
+    QStringList days;
+    for (QDate date = first; date <= last; date = date.addDays(1)) {
+        KartuStokFilter filter;
+        filter.itemId = itemId;
+        filter.dateFrom = first;
+        filter.dateTo = date;
+        const QList<EntityItemHistory *> card = inventory->findAllKartuStok(filter);
+        const int balance = card.isEmpty() ? 0 : card.last()->getQtyRemain();
+        qDeleteAll(card);
+        const int onHand = inventory->getQtyOnHand(&item, date);
+        if (balance != onHand)
+            days.append(
+                QStringLiteral("%1: card %2, on hand %3").arg(date.toString(Qt::ISODate)).arg(balance).arg(onHand));
+    }
+    return days;
 }
 
 }

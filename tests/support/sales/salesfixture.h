@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -16,17 +17,23 @@
 // tables, and sales stored the way the sales screens store them.
 namespace SalesFixture {
 
-// Items and stock (StockFixture::createTables), the tables sales refer to
-// and the sales tables, with a cash account "1010", the running numbers
-// "TRD", "TRF" and "TRP" from 1 (seeded as the installer seeds them),
+// Registers the modules that sales stand on and the sales module, and sets
+// the restaurant's locale (rupiah), as the program does at start.
+void registerModules();
+
+// Items and stock (StockFixture::createTables), then createSalesTables.
+bool createTables();
+// On top of the item and stock tables: the tables sales refer to (made
+// where missing) and the sales tables, with a cash account "1010", the
+// running numbers "TRD", "TRF" and "TRP" from 1 (seeded as the installer
+// seeds them),
 // restaurant tables "A1" and "B2", a member "M1", an employee "E1" and an
 // agent "G1".
-bool createTables();
-// What the stock figures read: the purchase and credit-note tables
-// (StockFixture::createDocumentTables) and the sales tables.
-bool createDocumentTables();
+bool createSalesTables();
 
 int idOf(const QString &table, const QString &kode);
+// A stored menu item (no stock) of the code; its id, or -1.
+int storeMenuItem(const QString &kode);
 
 // (item id, quantity) of one line.
 using Line = QPair<int, int>;
@@ -37,7 +44,7 @@ std::unique_ptr<EntityMakanDitempat> newOrder(const QString &mejaKode, const QDa
 // A stored order's id (the order is stored through its mapper), or -1.
 int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines);
 // An unsaved dine-in sale of the order, dated, with one line per entry at
-// 10,000 a piece, paid in full into account "1010".
+// 10,000 a piece, paid in full into account "1010"; every amount in rupiah.
 std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &date, const QList<Line> &lines);
 // The sale dated, with one line per entry at 10,000 a piece (children of
 // the sale), paid in full into account "1010".
@@ -67,6 +74,11 @@ struct DineIn
 };
 // The stored sale's invoice id, or -1.
 int storeDineIn(int itemId, const DineIn &sale);
+
+// The days from the first to the last on which the item's stock card ends
+// on another balance than its stock on hand, each as "date: card x, on hand
+// y"; empty when they agree every day.
+QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &last);
 
 }
 
