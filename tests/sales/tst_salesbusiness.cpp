@@ -1,6 +1,11 @@
 #include "appcontext.h"
 #include "businesspenjualan.h"
+#include "datamapperbawapulang.h"
 #include "datamapperinvoicemakanditempat.h"
+#include "entitybawapulang.h"
+#include "entityinvoicebawapulang.h"
+#include "entityinvoicefastfood.h"
+#include "stockfixture.h"
 #include "entitypermission.h"
 #include "entityqueue.h"
 #include "inventorymodule.h"
@@ -62,6 +67,14 @@ private slots:
     void queueList_data();
     void queueList();
     void deleteSalesWithoutTransactionWritesNothing();
+    void takeAwayFollowsItsInvoice_data();
+    void takeAwayFollowsItsInvoice();
+    void secondTakeAwayInvoiceIsRefused();
+    void takeAwayStatusFromInvoiceStatus_data();
+    void takeAwayStatusFromInvoiceStatus();
+    void takeAwayOrders();
+    void queueListsTakeAwayWhateverTheFilter();
+    void fastFoodSaleAndItsDeletion();
 
 private:
     BusinessPenjualan *sales() const { return KovarBusinessRegistry::instance()->getSales(); }
@@ -71,6 +84,10 @@ private:
     // paid as given.
     std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, int pieces, Paid paid) const;
     static int orderStatus(int orderId);
+    // A stored take-away order of one line of the menu item.
+    int storeTakeAway() const;
+    std::unique_ptr<EntityInvoiceBawaPulang> newTakeAwaySale(int orderId, Paid paid) const;
+    static int takeAwayStatus(int orderId);
     static void setPaid(Invoice *header, Paid paid);
 
     int m_menuItem = 0;
@@ -78,10 +95,7 @@ private:
 
 void TestSalesBusiness::initTestCase()
 {
-    registerSecurityModule();
-    registerMasterdataModule();
-    registerInventoryModule();
-    registerSalesModule();
+    SalesFixture::registerModules();
     AppContext::instance()->setLocale(QStringLiteral("id_ID"));
 }
 
@@ -125,6 +139,40 @@ std::unique_ptr<EntityInvoiceMakanDitempat> TestSalesBusiness::newSale(int order
 int TestSalesBusiness::orderStatus(int orderId)
 {
     return TestDatabase::scalar(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId)).toInt();
+}
+
+int TestSalesBusiness::storeTakeAway() const
+{
+    EntityBawaPulang order;
+    order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
+    order.setTgl(kDay);
+    order.setPemesan(QStringLiteral("Budi"));
+    auto *line = new EntityBawaPulangDetail(&order);
+    auto *item = new EntityItem(line);
+    item->setId(m_menuItem);
+    line->setItem(item);
+    line->setQty(1);
+    line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
+    line->setTotal(new Money(line, 10000, QStringLiteral("Rp")));
+    order.setDetails({line});
+    return sales()->insertNewOrder(&order) ? order.getId() : -1;
+}
+
+std::unique_ptr<EntityInvoiceBawaPulang> TestSalesBusiness::newTakeAwaySale(int orderId, Paid paid) const
+{
+    auto sale = std::make_unique<EntityInvoiceBawaPulang>();
+    SalesFixture::fillSale(sale.get(), kDay, {{m_menuItem, 1}});
+    sale->setPemesan(QStringLiteral("Budi"));
+    auto *order = new EntityBawaPulang(sale.get());
+    order->setId(orderId);
+    sale->setBawaPulang(order);
+    setPaid(sale->getInvoice(), paid);
+    return sale;
+}
+
+int TestSalesBusiness::takeAwayStatus(int orderId)
+{
+    return TestDatabase::scalar(QStringLiteral("select status from bawa_pulang where id = %1").arg(orderId)).toInt();
 }
 
 void TestSalesBusiness::registeredAsSales()
@@ -525,6 +573,154 @@ void TestSalesBusiness::deleteSalesWithoutTransactionWritesNothing()
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_detail")).toInt(), 1);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_makan_ditempat")).toInt(), 1);
     QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PAID));
+}
+
+void TestSalesBusiness::takeAwayFollowsItsInvoice_data()
+{
+    QTest::addColumn<int>("amountPaid");
+    QTest::addColumn<int>("invoiceStatus");
+    QTest::addColumn<int>("orderStatus");
+
+    QTest::newRow("unpaid") << 0 << 2 << int(SalesOrder::UNPAID);
+    QTest::newRow("partly paid") << 4000 << 3 << int(SalesOrder::PARTIALY_PAID);
+    QTest::newRow("paid") << 10000 << 1 << int(SalesOrder::PAID);
+}
+
+void TestSalesBusiness::takeAwayFollowsItsInvoice()
+{
+    QFETCH(int, amountPaid);
+    QFETCH(int, invoiceStatus);
+    QFETCH(int, orderStatus);
+
+    const int orderId = storeTakeAway();
+    QVERIFY(orderId > 0);
+    std::unique_ptr<EntityInvoiceBawaPulang> sale = newTakeAwaySale(orderId, {amountPaid, 0});
+    QVERIFY2(sales()->insertInvoice(sale.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(sale->getInvoice()->getStatus(), invoiceStatus);
+    QCOMPARE(sale->getInvoice()->getInvoiceNo().left(3), QStringLiteral("TRP"));
+    QCOMPARE(takeAwayStatus(orderId), orderStatus);
+    QCOMPARE(sale->getBawaPulang()->getStatus(), orderStatus);
+
+    // Paying the rest later settles it.
+    setPaid(sale->getInvoice(), {10000, 0});
+    QVERIFY2(sales()->updateInvoice(sale.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(takeAwayStatus(orderId), int(SalesOrder::PAID));
+
+    // Without its invoice the order is unpaid again and can be cancelled.
+    QVERIFY2(sales()->deleteSales(sale->getInvoice()), qPrintable(sales()->errorString()));
+    QCOMPARE(takeAwayStatus(orderId), int(SalesOrder::UNPAID));
+    std::unique_ptr<EntityBawaPulang> order(sales()->findOrderBawaPulang(orderId));
+    QVERIFY(order);
+    QVERIFY2(sales()->removeOrder(order.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from bawa_pulang")).toInt(), 0);
+}
+
+void TestSalesBusiness::secondTakeAwayInvoiceIsRefused()
+{
+    const int orderId = storeTakeAway();
+    std::unique_ptr<EntityInvoiceBawaPulang> first = newTakeAwaySale(orderId, {10000, 0});
+    QVERIFY(sales()->insertInvoice(first.get()));
+    std::unique_ptr<EntityInvoiceBawaPulang> second = newTakeAwaySale(orderId, {10000, 0});
+    QVERIFY(!sales()->insertInvoice(second.get()));
+    QVERIFY(sales()->errorString().contains(first->getInvoice()->getInvoiceNo()));
+    QCOMPARE(second->getId(), -9999);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRP'")).toInt(), 2);
+}
+
+void TestSalesBusiness::takeAwayStatusFromInvoiceStatus_data()
+{
+    QTest::addColumn<int>("invoiceStatus");
+    QTest::addColumn<int>("orderStatus");
+
+    QTest::newRow("fully paid") << 1 << int(SalesOrder::PAID);
+    QTest::newRow("unpaid") << 2 << int(SalesOrder::UNPAID);
+    QTest::newRow("partly paid") << 3 << int(SalesOrder::PARTIALY_PAID);
+    QTest::newRow("no such status") << 9 << int(SalesOrder::WAITING_FOR_MENU);
+}
+
+void TestSalesBusiness::takeAwayStatusFromInvoiceStatus()
+{
+    QFETCH(int, invoiceStatus);
+    QFETCH(int, orderStatus);
+
+    const int orderId = storeTakeAway();
+    std::unique_ptr<EntityInvoiceBawaPulang> sale = newTakeAwaySale(orderId, {0, 0});
+    sale->setBawaPulang(sales()->findOrderBawaPulang(orderId));
+    std::unique_ptr<EntityBawaPulang> order(sale->getBawaPulang());
+    sale->getInvoice()->setStatus(invoiceStatus);
+    QVERIFY2(sales()->updateStatusBawaPulang(sale.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(takeAwayStatus(orderId), orderStatus);
+}
+
+void TestSalesBusiness::takeAwayOrders()
+{
+    const int orderId = storeTakeAway();
+    std::unique_ptr<EntityBawaPulang> order(sales()->findOrderBawaPulang(orderId));
+    QVERIFY(order);
+    QCOMPARE(order->getDetails().size(), 1);
+
+    order->setStatus(SalesOrder::PARTIALY_PAID);
+    QVERIFY(!sales()->removeOrder(order.get()));
+    QCOMPARE(sales()->errorString(), QStringLiteral("This order is already paid\r\n"));
+
+    order->setPemesan(QStringLiteral("Sari"));
+    QVERIFY2(sales()->updateOrder(order.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select pemesan from bawa_pulang")).toString(),
+             QStringLiteral("Sari"));
+
+    EntityBawaPulangDetail *line = order->getDetails().first();
+    QVERIFY(sales()->setKitchenStatus(line, QStringLiteral("Out of Stock")));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select kitchen_status from bawa_pulang_detail")).toString(),
+             QStringLiteral("Out of Stock"));
+
+    QVERIFY(sales()->bawaPulangSelesai(order.get()));
+    QCOMPARE(takeAwayStatus(orderId), int(SalesOrder::DONE));
+    QVERIFY(sales()->getBawaPulangList(BawaPulangFilter()).isEmpty());
+    QVERIFY(!sales()->hasErrors());
+}
+
+void TestSalesBusiness::queueListsTakeAwayWhateverTheFilter()
+{
+    QVERIFY(storeOrder(QStringLiteral("A1")) > 0);
+    const int takeAway = storeTakeAway();
+    QList<EntityQueue *> rows = sales()->getQueueList(QStringLiteral("no such table"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first()->getType(), 2);
+    QCOMPARE(rows.first()->getOrder()->getId(), takeAway);
+    delete rows.first()->getOrder();
+    qDeleteAll(rows);
+
+    rows = sales()->getQueueList(QString());
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0)->getType(), 1);
+    QCOMPARE(rows.at(1)->getType(), 2);
+    for (EntityQueue *row : qAsConst(rows))
+        delete row->getOrder();
+    qDeleteAll(rows);
+}
+
+void TestSalesBusiness::fastFoodSaleAndItsDeletion()
+{
+    const int stockItem = StockFixture::storeItem(QStringLiteral("BRG"), 10);
+    EntityInvoiceFastFood sale;
+    SalesFixture::fillSale(&sale, kDay, {{stockItem, 2}, {m_menuItem, 1}});
+    setPaid(sale.getInvoice(), {10000, 0});
+    QVERIFY2(sales()->insertInvoice(&sale), qPrintable(sales()->errorString()));
+    QCOMPARE(sale.getInvoice()->getInvoiceNo().left(3), QStringLiteral("TRF"));
+    QCOMPARE(sale.getInvoice()->getStatus(), 3);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history where tran_type = 2")).toInt(), 1);
+
+    std::unique_ptr<EntityInvoiceFastFood> stored(sales()->getInvoiceFastFoodByInvoiceId(sale.getInvoice()->getId()));
+    QVERIFY(stored);
+    QCOMPARE(stored->getDetails().size(), 2);
+    std::unique_ptr<EntityInvoiceFastFood> byId(sales()->findInvoiceFastFood(stored->getId()));
+    QVERIFY(byId);
+    QVERIFY2(sales()->deleteSales(stored->getInvoice()), qPrintable(sales()->errorString()));
+    for (const QString &table :
+         {QStringLiteral("invoice"), QStringLiteral("invoice_detail"), QStringLiteral("invoice_fast_food")})
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), 0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history where tran_type = 2")).toInt(), 0);
 }
 
 QTEST_MAIN(TestSalesBusiness)

@@ -1,12 +1,12 @@
 #include "appcontext.h"
 #include "businesspenjualan.h"
+#include "entitybawapulang.h"
+#include "entityinvoicebawapulang.h"
 #include "entitymakanditempat.h"
 #include "entitymeja.h"
-#include "inventorymodule.h"
-#include "masterdatamodule.h"
+#include "kovarmapperregistry.h"
+#include "datamapperbawapulang.h"
 #include "salesfixture.h"
-#include "salesmodule.h"
-#include "securitymodule.h"
 #include "testdatabase.h"
 #include "threadconnection.h"
 
@@ -68,15 +68,12 @@ private slots:
     void cleanup();
 
     void twoWaitersOneTable();
+    void twoCashiersOneTakeAwayOrder();
 };
 
 void TestSalesConcurrency::initTestCase()
 {
-    registerSecurityModule();
-    registerMasterdataModule();
-    registerInventoryModule();
-    registerSalesModule();
-    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    SalesFixture::registerModules();
 }
 
 void TestSalesConcurrency::init()
@@ -127,6 +124,49 @@ void TestSalesConcurrency::twoWaitersOneTable()
                      .toInt(),
                  1);
     }
+}
+
+void TestSalesConcurrency::twoCashiersOneTakeAwayOrder()
+{
+    const int menuItem = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+    constexpr int Rounds = 8;
+    for (int round = 0; round < Rounds; ++round) {
+        EntityBawaPulang order;
+        order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
+        order.setTgl(QDate(2024, 5, 10));
+        order.setPemesan(QStringLiteral("Guest %1").arg(round));
+        QVERIFY(KovarMapperRegistry::instance()->getBawaPulang()->insert(&order));
+        const int orderId = order.getId();
+        const QVector<Outcome> outcomes = race(2, [&](BusinessPenjualan *sales, int) {
+            EntityInvoiceBawaPulang sale;
+            SalesFixture::fillSale(&sale, QDate(2024, 5, 10), {{menuItem, 1}});
+            auto *held = new EntityBawaPulang(&sale);
+            held->setId(orderId);
+            sale.setBawaPulang(held);
+            return sales->insertInvoice(&sale);
+        });
+        int paid = 0;
+        for (const Outcome &outcome : outcomes) {
+            if (outcome.ok) {
+                ++paid;
+                QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors));
+            } else {
+                QVERIFY2(outcome.errors.startsWith(QStringLiteral("This order already has an invoice")),
+                         qPrintable(outcome.errors));
+            }
+        }
+        QCOMPARE(paid, 1);
+        QCOMPARE(TestDatabase::scalar(
+                     QStringLiteral("select count(*) from invoice_bawa_pulang where bawa_pulang_id = %1").arg(orderId))
+                     .toInt(),
+                 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from bawa_pulang where id = %1").arg(orderId))
+                     .toInt(),
+                 int(EntityBawaPulang::PAID));
+    }
+    // Every number drawn was used: the refused payments gave theirs back.
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRP'")).toInt(),
+             Rounds + 1);
 }
 
 QTEST_MAIN(TestSalesConcurrency)
