@@ -14,6 +14,7 @@ void registerSalesModule()
     registerFastFoodInvoices();
     registerTakeAwayOrders();
     registerTakeAwayInvoices();
+    registerSalesSummary();
     registerMemberPayments();
     registerAgentCommissions();
     registerSalesBusiness();

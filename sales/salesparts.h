@@ -9,6 +9,7 @@ void registerDineInInvoices();
 void registerFastFoodInvoices();
 void registerTakeAwayOrders();
 void registerTakeAwayInvoices();
+void registerSalesSummary();
 void registerMemberPayments();
 void registerAgentCommissions();
 void registerSalesBusiness();
