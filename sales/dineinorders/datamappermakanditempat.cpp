@@ -58,7 +58,7 @@ bool DataMapperMakanDitempat::insert(HYXEntity *entity)
     if (!write.begin())
         return false;
     if (!write.row(order, [&] { return AppDataMapper::insert(order); }))
-        return write.fail(tr("error: insert dine failed"));
+        return write.fail(tr("error: insert dine failed") + QLatin1String("\r\n") + takeError());
     const QList<EntityMakanDitempatDetail *> lines = order->getDetails();
     for (EntityMakanDitempatDetail *line : lines)
         line->setMakanDitempatId(order->getId());
@@ -73,7 +73,7 @@ bool DataMapperMakanDitempat::update(HYXEntity *entity)
     if (!write.begin())
         return false;
     if (!write.row(order, [&] { return AppDataMapper::update(order); }))
-        return write.fail(tr("error: update dine failed"));
+        return write.fail(tr("error: update dine failed") + QLatin1String("\r\n") + takeError());
     const QList<EntityMakanDitempatDetail *> lines = order->getDetails();
     for (EntityMakanDitempatDetail *line : lines)
         line->setMakanDitempatId(order->getId());
@@ -110,7 +110,8 @@ bool DataMapperMakanDitempat::updateStatus(EntityMakanDitempat *order)
 {
     if (AppDataMapper::update(order))
         return true;
-    setError(tr("error update status failed"));
+    // The reason (a stale or deleted row) goes with the message.
+    setError(tr("error update status failed") + QLatin1String("\r\n") + takeError());
     return false;
 }
 
