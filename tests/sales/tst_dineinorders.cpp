@@ -166,10 +166,10 @@ void TestDineInOrders::compareDetails()
         item->setId(id);
         items.append(item);
     }
-    const auto makeLines = [&](const QStringList &specs) {
+    const auto makeLines = [&](const QStringList &entries) {
         QList<EntityMakanDitempatDetail *> made;
-        for (const QString &spec : specs) {
-            const QStringList parts = spec.split(QLatin1Char(':'));
+        for (const QString &entry : entries) {
+            const QStringList parts = entry.split(QLatin1Char(':'));
             auto *line = new EntityMakanDitempatDetail(&order);
             line->setItem(items.at(parts.at(0).toInt() - 1));
             line->setQty(parts.at(1).toInt());
