@@ -12,6 +12,8 @@
 #include "datamappermakanditempat.h"
 #include "datamappermakanditempatdetail.h"
 #include "datamappermeja.h"
+#include "datamapperpenjualaninfo.h"
+#include "datamapperallagentcommision.h"
 #include "datamapperpiutang.h"
 #include "datamapperpiutangdetail.h"
 #include "documentwrite.h"
@@ -28,6 +30,12 @@
 #include "entitypiutang.h"
 #include "entitypiutangdetail.h"
 #include "entityqueue.h"
+#include "entitypenjualaninfo.h"
+#include "entityallkomisiagen.h"
+#include "entitysalessummaryinfo.h"
+#include "entitysolditem.h"
+#include "penjualanfilter.h"
+#include "allkomisiagenfilter.h"
 #include "invoice.h"
 #include "kovarmapperregistry.h"
 #include "money.h"
@@ -70,6 +78,12 @@ const QString kInsertCommision = QStringLiteral("insertCommision");
 const QString kUpdateCommision = QStringLiteral("updateCommision");
 const QString kGetKomisiAgenByInvoiceId = QStringLiteral("getKomisiAgenByInvoiceId");
 const QString kSearchKomisiAgen = QStringLiteral("searchKomisiAgen");
+const QString kSearchPendingInvoiceForAgentCommision = QStringLiteral("searchPendingInvoiceForAgentCommision");
+const QString kSearchInvoiceForAgentCommision = QStringLiteral("searchInvoiceForAgentCommision");
+const QString kSearchPenjualan = QStringLiteral("searchPenjualan");
+const QString kGetDailySales = QStringLiteral("getDailySales");
+const QString kGetMonthlySales = QStringLiteral("getMonthlySales");
+const QString kGetSoldItems = QStringLiteral("getSoldItems");
 const QString kClearTransactions = QStringLiteral("clearTransactions");
 
 bool isPaid(int orderStatus)
@@ -139,8 +153,9 @@ BusinessPenjualan *BusinessPenjualan::create(QObject *parent)
     KovarMapperRegistry *kovar = KovarMapperRegistry::instance();
     return new BusinessPenjualan(parent, kovar->getMakanDitempat(), kovar->getInvoiceMakanDitempat(),
                                  kovar->getInvoiceFastFood(), kovar->getBawaPulang(), kovar->getInvoiceBawaPulang(),
-                                 nullptr, kovar->getPiutang(), PosMapperRegistry::instance()->getInvoice(),
-                                 kovar->getKomisiAgen(), nullptr);
+                                 kovar->getPenjualanInfo(), kovar->getPiutang(),
+                                 PosMapperRegistry::instance()->getInvoice(), kovar->getKomisiAgen(),
+                                 kovar->getAllAgentCommision());
 }
 
 QString BusinessPenjualan::permissionName(int key) const
@@ -889,6 +904,40 @@ bool BusinessPenjualan::updateInvoice(EntityPiutang *payment)
     return true;
 }
 
+QList<EntityPiutangDetail *> BusinessPenjualan::getUnpaidInvoices(EntityMember *member)
+{
+    QList<EntityPiutangDetail *> lines;
+    if (!member)
+        return lines;
+    PenjualanFilter filter;
+    const QDate today = QDate::currentDate();
+    filter.setFromDate(today.addYears(-100));
+    filter.setToDate(today);
+    filter.setStatus(4);
+    filter.setMemberId(member->getId());
+    bool ok = false;
+    const QList<EntityPenjualanInfo *> rows = callMapper(
+        m_penjualanInfoMapper, kSearchPenjualan, [&] { return m_penjualanInfoMapper->search(filter); }, &ok);
+    // A failed search gives no lines; an error some earlier call left does
+    // not take this one's.
+    if (!ok) {
+        qDeleteAll(rows);
+        return lines;
+    }
+    for (EntityPenjualanInfo *row : rows) {
+        Invoice *invoice = row->getInvoice();
+        auto *line = new EntityPiutangDetail(row);
+        line->setInvoice(invoice);
+        const QString currency = invoice->getGrandTotal() ? invoice->getGrandTotal()->getCurrency() : QString();
+        line->setAmountPaid(new Money(line, 0, currency));
+        const qint64 owed =
+            rawOf(invoice->getGrandTotal()) - rawOf(invoice->getAmountPaid()) - rawOf(invoice->getOtherPayment());
+        line->setAmountDue(Money::fromRaw(owed, currency, line));
+        lines.append(line);
+    }
+    return lines;
+}
+
 // Agent commission payments
 
 bool BusinessPenjualan::insertCommision(EntityKomisiAgen *payment)
@@ -952,6 +1001,44 @@ EntityKomisiAgen *BusinessPenjualan::getKomisiAgenByInvoiceId(int invoiceId)
 QList<EntityKomisiAgen *> BusinessPenjualan::searchKomisiAgen(const KomisiAgenFilter &filter)
 {
     return callMapper(m_komisiAgenMapper, kSearchKomisiAgen, [&] { return m_komisiAgenMapper->search(filter); });
+}
+
+QList<EntityPenjualanInfo *> BusinessPenjualan::searchPendingInvoiceForAgentCommision(int agentId)
+{
+    return callMapper(m_penjualanInfoMapper, kSearchPendingInvoiceForAgentCommision,
+                      [&] { return m_penjualanInfoMapper->searchPendingInvoiceForAgentCommision(agentId); });
+}
+
+QList<EntityAllKomisiAgen *> BusinessPenjualan::searchInvoiceForAgentCommision(const AllKomisiAgenFilter &filter)
+{
+    return callMapper(m_allAgentCommisionMapper, kSearchInvoiceForAgentCommision,
+                      [&] { return m_allAgentCommisionMapper->search(filter); });
+}
+
+// Sales list and figures
+
+QList<EntityPenjualanInfo *> BusinessPenjualan::searchPenjualan(const PenjualanFilter &filter)
+{
+    return callMapper(m_penjualanInfoMapper, kSearchPenjualan, [&] { return m_penjualanInfoMapper->search(filter); });
+}
+
+QList<EntitySalesSummaryInfo *> BusinessPenjualan::getDailySales(const QDate &start, const QDate &end, int userId)
+{
+    return callMapper(m_penjualanInfoMapper, kGetDailySales,
+                      [&] { return m_penjualanInfoMapper->getDailySales(start, end, userId); });
+}
+
+QList<EntitySalesSummaryInfo *> BusinessPenjualan::getMonthlySales(const QDate &start, const QDate &end, int userId)
+{
+    return callMapper(m_penjualanInfoMapper, kGetMonthlySales,
+                      [&] { return m_penjualanInfoMapper->getMonthlySales(start, end, userId); });
+}
+
+QList<EntitySoldItem *> BusinessPenjualan::getSoldItems(const QDate &start, const QDate &end, const QString &itemType,
+                                                        const QString &orderBy, const QString &direction)
+{
+    return callMapper(m_penjualanInfoMapper, kGetSoldItems,
+                      [&] { return m_penjualanInfoMapper->getSoldItems(start, end, itemType, orderBy, direction); });
 }
 
 // Clearing

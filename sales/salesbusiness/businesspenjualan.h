@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+class AllKomisiAgenFilter;
 class DataMapperAllAgentCommision;
 class DataMapperBawaPulang;
 class DataMapperInvoice;
@@ -25,6 +26,7 @@ class DataMapperPiutang;
 class DataMapperSalesOrder;
 class DocumentWrite;
 class EntityBawaPulang;
+class EntityAllKomisiAgen;
 class EntityBawaPulangDetail;
 class EntityInvoiceBawaPulang;
 class EntityInvoiceFastFood;
@@ -34,11 +36,15 @@ class EntityMakanDitempat;
 class EntityMakanDitempatDetail;
 class EntityMember;
 class EntityPiutang;
+class EntityPenjualanInfo;
 class EntityPiutangDetail;
 class EntityQueue;
+class EntitySalesSummaryInfo;
+class EntitySoldItem;
 class Invoice;
 class KomisiAgenFilter;
 class OrderLine;
+class PenjualanFilter;
 class PiutangFilter;
 class SaleRecord;
 class SalesOrder;
@@ -175,6 +181,11 @@ public:
     // member payments.
     bool updateInvoice(EntityPiutang *payment);
 
+    // One new payment line per invoice of the member not yet fully paid,
+    // each a child of the sales-list row it was read with and owed what its
+    // invoice still owes. Only this search's own failure empties it.
+    QList<EntityPiutangDetail *> getUnpaidInvoices(EntityMember *member);
+
     // Agent commission payments.
     bool insertCommision(EntityKomisiAgen *payment);
     bool updateCommision(EntityKomisiAgen *payment);
@@ -184,6 +195,19 @@ public:
     EntityKomisiAgen *findKomisiAgen(int id);
     EntityKomisiAgen *getKomisiAgenByInvoiceId(int invoiceId);
     QList<EntityKomisiAgen *> searchKomisiAgen(const KomisiAgenFilter &filter);
+    // The agent's invoices that no commission payment holds yet.
+    QList<EntityPenjualanInfo *> searchPendingInvoiceForAgentCommision(int agentId);
+    QList<EntityAllKomisiAgen *> searchInvoiceForAgentCommision(const AllKomisiAgenFilter &filter);
+
+    // The sales list and figures. userId -1 counts every user's invoices.
+    QList<EntityPenjualanInfo *> searchPenjualan(const PenjualanFilter &filter);
+    QList<EntitySalesSummaryInfo *> getDailySales(const QDate &start, const QDate &end, int userId);
+    QList<EntitySalesSummaryInfo *> getMonthlySales(const QDate &start, const QDate &end, int userId);
+    // The order column and direction must be among the summary's own
+    // ("kode", "nama", "item_type", "total_qty", "total_price"; "asc",
+    // "desc"); another is refused with an error.
+    QList<EntitySoldItem *> getSoldItems(const QDate &start, const QDate &end, const QString &itemType,
+                                         const QString &orderBy, const QString &direction);
 
 protected:
     QString permissionName(int key) const override;
