@@ -4,11 +4,13 @@
 #include "entityinvoicemakanditempat.h"
 #include "entitykomisiagen.h"
 #include "entitykomisiagendetail.h"
+#include "entitypenjualaninfo.h"
 #include "entitypiutang.h"
 #include "entitypiutangdetail.h"
 #include "kovarbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "salesfixture.h"
+#include "securityfixture.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 
@@ -47,6 +49,7 @@ private slots:
     void removalWithoutTransactionRemovesNothing_data();
     void removalWithoutTransactionRemovesNothing();
     void genericWritesReachThePayments();
+    void unpaidInvoicesOfAMember();
     void commissionPaymentRemoval();
     void clearTransactions();
     void clearTransactionsGoesOnPastAFailure();
@@ -73,6 +76,7 @@ void TestSalesPayments::initTestCase()
 void TestSalesPayments::init()
 {
     QVERIFY(TestDatabase::createFresh());
+    QVERIFY(SecurityFixture::createTables());
     QVERIFY(SalesFixture::createTables());
     QVERIFY(SalesFixture::createAccountTables());
     m_menuItem = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
@@ -282,6 +286,42 @@ void TestSalesPayments::genericWritesReachThePayments()
     QVERIFY(!sales()->update(&notASale));
     QVERIFY(!sales()->remove(&notASale));
     QCOMPARE(sales()->errorString(), QStringLiteral("mapper not found\r\nmapper not found\r\nmapper not found\r\n"));
+}
+
+void TestSalesPayments::unpaidInvoicesOfAMember()
+{
+    const int open = storeInvoice(100, 30);
+    QVERIFY(storeInvoice(100, 100) > 0);
+    SalesFixture::DineIn other;
+    other.date = kDay;
+    other.amountPaid = 0;
+    other.member = QStringLiteral("M1");
+    QVERIFY(SalesFixture::storeDineIn(m_menuItem, other) > 0);
+    std::unique_ptr<EntityPiutang> paid = newPayment({{open, 20}});
+    QVERIFY(sales()->insert(paid.get()));
+
+    // An error an earlier call left, not collected by anyone.
+    sales()->addError(QStringLiteral("earlier"), QStringLiteral("left over"));
+    EntityMember member;
+    member.setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M2")));
+    const QList<EntityPiutangDetail *> lines = sales()->getUnpaidInvoices(&member);
+    QCOMPARE(lines.size(), 1);
+    EntityPiutangDetail *line = lines.first();
+    QCOMPARE(line->getInvoice()->getId(), open);
+    QCOMPARE(line->getAmountPaid()->getRawAmount(), qint64(0));
+    QCOMPARE(line->getAmountDue()->getAmount(), 50.0);
+    QVERIFY(qobject_cast<EntityPenjualanInfo *>(line->parent()));
+    QCOMPARE(sales()->errorString(), QStringLiteral("left over\r\n"));
+
+    EntityMember nobody;
+    nobody.setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")) + 100);
+    QVERIFY(sales()->getUnpaidInvoices(&nobody).isEmpty());
+    QVERIFY(!sales()->hasErrors());
+
+    // Its own failure does empty it.
+    QVERIFY(TestDatabase::exec(QStringLiteral("alter table invoice rename column status to state")));
+    QVERIFY(sales()->getUnpaidInvoices(&member).isEmpty());
+    QVERIFY(sales()->hasErrors());
 }
 
 void TestSalesPayments::commissionPaymentRemoval()
