@@ -166,10 +166,10 @@ void TestDineInOrders::compareDetails()
         item->setId(id);
         items.append(item);
     }
-    const auto makeLines = [&](const QStringList &specs) {
+    const auto makeLines = [&](const QStringList &entries) {
         QList<EntityMakanDitempatDetail *> made;
-        for (const QString &spec : specs) {
-            const QStringList parts = spec.split(QLatin1Char(':'));
+        for (const QString &entry : entries) {
+            const QStringList parts = entry.split(QLatin1Char(':'));
             auto *line = new EntityMakanDitempatDetail(&order);
             line->setItem(items.at(parts.at(0).toInt() - 1));
             line->setQty(parts.at(1).toInt());
@@ -337,7 +337,7 @@ void TestDineInOrders::insertFailure_data()
     QTest::addColumn<QString>("errorStart");
     QTest::addColumn<int>("lineErrors");
 
-    QTest::newRow("header refused") << true << QList<int>() << "error: insert dine failed" << 0;
+    QTest::newRow("header refused") << true << QList<int>() << "error: insert dine failed\r\nERROR:" << 0;
     // The third line is tried too, and refused by the aborted transaction.
     QTest::newRow("second of three refused") << false << QList<int> {1} << "error: insert dine detail failed.\r\n" << 2;
     QTest::newRow("last refused") << false << QList<int> {2} << "error: insert dine detail failed.\r\n" << 1;
@@ -505,7 +505,9 @@ void TestDineInOrders::updateStatus()
     QVERIFY(orders()->updateStatus(order.get()));
     stale->setStatus(EntityMakanDitempat::UNPAID);
     QVERIFY(!orders()->updateStatus(stale.get()));
-    QCOMPARE(orders()->takeError(), QStringLiteral("error update status failed"));
+    const QString error = orders()->takeError();
+    QVERIFY2(error.startsWith(QLatin1String("error update status failed\r\nTable: makan_ditempat has been updated")),
+             qPrintable(error));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from makan_ditempat")).toInt(),
              int(EntityMakanDitempat::DONE));
 }
