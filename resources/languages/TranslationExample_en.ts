@@ -599,6 +599,29 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperBawaPulang</name>
+    <message>
+        <source>error: insert take away food detail failed</source>
+        <translation>error: insert take away food detail failed</translation>
+    </message>
+    <message>
+        <source>error: insert take away food detail failed.</source>
+        <translation>error: insert take away food detail failed.</translation>
+    </message>
+    <message>
+        <source>error: update take away food detail failed</source>
+        <translation>error: update take away food detail failed</translation>
+    </message>
+    <message>
+        <source>error: delete take away food detail failed</source>
+        <translation>error: delete take away food detail failed</translation>
+    </message>
+    <message>
+        <source>error update status</source>
+        <translation>error update status</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperBusinessMigration11</name>
     <message>
         <source>Add unique constraint to column name</source>
@@ -610,6 +633,32 @@ Required permission: %1</translation>
     <message>
         <source>update kode column to varchar(20)</source>
         <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperInvoiceBawaPulang</name>
+    <message>
+        <source>error: insert take away invoice detail failed</source>
+        <translation>error: insert take away invoice detail failed</translation>
+    </message>
+    <message>
+        <source>error: insert take away invoice detail failed.</source>
+        <translation>error: insert take away invoice detail failed.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperInvoiceFastFood</name>
+    <message>
+        <source>error: insert fast food invoice failed</source>
+        <translation>error: insert fast food invoice failed</translation>
+    </message>
+    <message>
+        <source>error: insert fast food invoice  detail failed.</source>
+        <translation>error: insert fast food invoice  detail failed.</translation>
+    </message>
+    <message>
+        <source>error: insert fast food detail invoice  failed.</source>
+        <translation>error: insert fast food detail invoice  failed.</translation>
     </message>
 </context>
 <context>
@@ -660,10 +709,6 @@ Required permission: %1</translation>
         <translation>error: delete dine failed</translation>
     </message>
     <message>
-        <source>The order no longer exists.</source>
-        <translation>The order no longer exists.</translation>
-    </message>
-    <message>
         <source>error: delete dine detail failed</source>
         <translation>error: delete dine detail failed</translation>
     </message>
@@ -691,6 +736,13 @@ Required permission: %1</translation>
     <message>
         <source>add unique constraint to column permission_name</source>
         <translation>add unique constraint to column permission_name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperSalesOrder</name>
+    <message>
+        <source>The order no longer exists.</source>
+        <translation>The order no longer exists.</translation>
     </message>
 </context>
 <context>

@@ -599,6 +599,29 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperBawaPulang</name>
+    <message>
+        <source>error: insert take away food detail failed</source>
+        <translation>error: gagal menyimpan pesanan bawa pulang</translation>
+    </message>
+    <message>
+        <source>error: insert take away food detail failed.</source>
+        <translation>error: gagal menyimpan rincian pesanan bawa pulang.</translation>
+    </message>
+    <message>
+        <source>error: update take away food detail failed</source>
+        <translation>error: gagal mengubah pesanan bawa pulang</translation>
+    </message>
+    <message>
+        <source>error: delete take away food detail failed</source>
+        <translation>error: gagal menghapus pesanan bawa pulang</translation>
+    </message>
+    <message>
+        <source>error update status</source>
+        <translation>error: gagal mengubah status</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperBusinessMigration11</name>
     <message>
         <source>Add unique constraint to column name</source>
@@ -610,6 +633,32 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>update kode column to varchar(20)</source>
         <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperInvoiceBawaPulang</name>
+    <message>
+        <source>error: insert take away invoice detail failed</source>
+        <translation>error: gagal menyimpan faktur bawa pulang</translation>
+    </message>
+    <message>
+        <source>error: insert take away invoice detail failed.</source>
+        <translation>error: gagal menyimpan rincian faktur bawa pulang.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperInvoiceFastFood</name>
+    <message>
+        <source>error: insert fast food invoice failed</source>
+        <translation>error: gagal menyimpan faktur cepat saji</translation>
+    </message>
+    <message>
+        <source>error: insert fast food invoice  detail failed.</source>
+        <translation>error: gagal menyimpan rincian faktur cepat saji.</translation>
+    </message>
+    <message>
+        <source>error: insert fast food detail invoice  failed.</source>
+        <translation>error: gagal mengubah rincian faktur cepat saji.</translation>
     </message>
 </context>
 <context>
@@ -660,10 +709,6 @@ Hak akses yang diperlukan: %1</translation>
         <translation>error: gagal menghapus pesanan makan di tempat</translation>
     </message>
     <message>
-        <source>The order no longer exists.</source>
-        <translation>Pesanan ini sudah tidak ada.</translation>
-    </message>
-    <message>
         <source>error: delete dine detail failed</source>
         <translation>error: gagal menghapus rincian pesanan makan di tempat</translation>
     </message>
@@ -691,6 +736,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>add unique constraint to column permission_name</source>
         <translation>tambah batasan unik pada kolom permission_name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperSalesOrder</name>
+    <message>
+        <source>The order no longer exists.</source>
+        <translation>Pesanan ini sudah tidak ada.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,11 @@ HYXEntity *DataMapperSalesOrder::loadProperties(QSqlQuery &query, HYXEntity *ent
     return order;
 }
 
+QString DataMapperSalesOrder::withReason(const QString &text)
+{
+    return text + QLatin1String("\r\n") + takeError();
+}
+
 void DataMapperSalesOrder::markLines(SalesOrder *order)
 {
     for (OrderLine *line : order->lines())
@@ -55,7 +60,7 @@ bool DataMapperSalesOrder::insert(HYXEntity *entity)
     if (!write.begin())
         return false;
     if (!write.row(order, [&] { return AppDataMapper::insert(order); }))
-        return write.fail(texts().insertFailed);
+        return write.fail(withReason(texts().insertFailed));
     markLines(order);
     write.insertLines(m_lineMapper, order->lines());
     return write.commit(texts().insertLinesFailed);
@@ -68,7 +73,7 @@ bool DataMapperSalesOrder::update(HYXEntity *entity)
     if (!write.begin())
         return false;
     if (!write.row(order, [&] { return AppDataMapper::update(order); }))
-        return write.fail(texts().updateFailed);
+        return write.fail(withReason(texts().updateFailed));
     markLines(order);
     write.saveLines(m_lineMapper, order->lines());
     write.removeLines(m_lineMapper, order->deletedLines());
@@ -101,7 +106,8 @@ bool DataMapperSalesOrder::updateStatus(SalesOrder *order)
 {
     if (AppDataMapper::update(order))
         return true;
-    setError(texts().statusFailed);
+    // The reason (a stale or deleted row) goes with the message.
+    setError(withReason(texts().statusFailed));
     return false;
 }
 

@@ -43,9 +43,8 @@ public:
     DataMapperMember *getMemberMapper() const { return m_memberMapper; }
 
 protected:
-    // What the kind's failures say: each header or removal text is followed
-    // by the reason where there is one, each lines text by every failing
-    // line's text.
+    // What the kind's failures say: each header, status or removal text is
+    // followed by the reason, each lines text by every failing line's text.
     struct OrderTexts
     {
         QString insertFailed;
@@ -72,6 +71,8 @@ protected:
 private:
     // The order's id on each line.
     static void markLines(SalesOrder *order);
+    // The text, a line break and the reason this mapper's error holds.
+    QString withReason(const QString &text);
 
     DataMapperMember *m_memberMapper;
     DataMapperOrderLine *m_lineMapper = nullptr;

@@ -498,7 +498,9 @@ void TestTakeAwayOrders::updateStatusWritesOrderRowAlone()
     order->setVersion(1);
     order->setStatus(EntityBawaPulang::DONE);
     QVERIFY(!mapper()->updateStatus(order));
-    QCOMPARE(mapper()->takeError(), QStringLiteral("error update status"));
+    const QString error = mapper()->takeError();
+    QVERIFY2(error.startsWith(QLatin1String("error update status\r\nTable: bawa_pulang has been updated")),
+             qPrintable(error));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from bawa_pulang")).toInt(), 4);
 }
 
