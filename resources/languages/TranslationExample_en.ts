@@ -578,13 +578,6 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
-    <name>DashboardSales</name>
-    <message>
-        <source>Invalid sort order: %1 %2</source>
-        <translation>Invalid sort order: %1 %2</translation>
-    </message>
-</context>
-<context>
     <name>DataMapperAgentMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -599,6 +592,29 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperBawaPulang</name>
+    <message>
+        <source>error: insert take away food detail failed</source>
+        <translation>error: insert take away food detail failed</translation>
+    </message>
+    <message>
+        <source>error: insert take away food detail failed.</source>
+        <translation>error: insert take away food detail failed.</translation>
+    </message>
+    <message>
+        <source>error: update take away food detail failed</source>
+        <translation>error: update take away food detail failed</translation>
+    </message>
+    <message>
+        <source>error: delete take away food detail failed</source>
+        <translation>error: delete take away food detail failed</translation>
+    </message>
+    <message>
+        <source>error update status</source>
+        <translation>error update status</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperBusinessMigration11</name>
     <message>
         <source>Add unique constraint to column name</source>
@@ -610,6 +626,32 @@ Required permission: %1</translation>
     <message>
         <source>update kode column to varchar(20)</source>
         <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperInvoiceBawaPulang</name>
+    <message>
+        <source>error: insert take away invoice detail failed</source>
+        <translation>error: insert take away invoice detail failed</translation>
+    </message>
+    <message>
+        <source>error: insert take away invoice detail failed.</source>
+        <translation>error: insert take away invoice detail failed.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperInvoiceFastFood</name>
+    <message>
+        <source>error: insert fast food invoice failed</source>
+        <translation>error: insert fast food invoice failed</translation>
+    </message>
+    <message>
+        <source>error: insert fast food invoice  detail failed.</source>
+        <translation>error: insert fast food invoice  detail failed.</translation>
+    </message>
+    <message>
+        <source>error: insert fast food detail invoice  failed.</source>
+        <translation>error: insert fast food detail invoice  failed.</translation>
     </message>
 </context>
 <context>
@@ -638,6 +680,21 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperKomisiAgen</name>
+    <message>
+        <source>error: insert agent commision failed</source>
+        <translation>error: insert agent commision failed</translation>
+    </message>
+    <message>
+        <source>error: insert agent commision  detail failed.</source>
+        <translation>error: insert agent commision  detail failed.</translation>
+    </message>
+    <message>
+        <source>error: update agent commision detail failed</source>
+        <translation>error: update agent commision detail failed</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperMakanDitempat</name>
     <message>
         <source>error: insert dine failed</source>
@@ -658,10 +715,6 @@ Required permission: %1</translation>
     <message>
         <source>error: delete dine failed</source>
         <translation>error: delete dine failed</translation>
-    </message>
-    <message>
-        <source>The order no longer exists.</source>
-        <translation>The order no longer exists.</translation>
     </message>
     <message>
         <source>error: delete dine detail failed</source>
@@ -687,10 +740,47 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperPenjualanInfo</name>
+    <message>
+        <source>Dine</source>
+        <translation>Dine</translation>
+    </message>
+    <message>
+        <source>Fast Food</source>
+        <translation>Fast Food</translation>
+    </message>
+    <message>
+        <source>Take Away Food</source>
+        <translation>Take Away Food</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperPermissionMigration11</name>
     <message>
         <source>add unique constraint to column permission_name</source>
         <translation>add unique constraint to column permission_name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperPiutang</name>
+    <message>
+        <source>error: insert credit invoice failed</source>
+        <translation>error: insert credit invoice failed</translation>
+    </message>
+    <message>
+        <source>error: insert credit detail invoice failed.</source>
+        <translation>error: insert credit detail invoice failed.</translation>
+    </message>
+    <message>
+        <source>error: update credit invoice failed</source>
+        <translation>error: update credit invoice failed</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperSalesOrder</name>
+    <message>
+        <source>The order no longer exists.</source>
+        <translation>The order no longer exists.</translation>
     </message>
 </context>
 <context>
@@ -2683,6 +2773,13 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Backup File (*.bak)</source>
         <translation>Backup File (*.bak)</translation>
+    </message>
+</context>
+<context>
+    <name>SalesSummaries</name>
+    <message>
+        <source>Invalid sort order: %1 %2</source>
+        <translation>Invalid sort order: %1 %2</translation>
     </message>
 </context>
 <context>

@@ -578,13 +578,6 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
-    <name>DashboardSales</name>
-    <message>
-        <source>Invalid sort order: %1 %2</source>
-        <translation>Urutan tidak valid: %1 %2</translation>
-    </message>
-</context>
-<context>
     <name>DataMapperAgentMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -599,6 +592,29 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperBawaPulang</name>
+    <message>
+        <source>error: insert take away food detail failed</source>
+        <translation>error: gagal menyimpan rincian pesanan bawa pulang</translation>
+    </message>
+    <message>
+        <source>error: insert take away food detail failed.</source>
+        <translation>error: gagal menyimpan rincian pesanan bawa pulang.</translation>
+    </message>
+    <message>
+        <source>error: update take away food detail failed</source>
+        <translation>error: gagal mengubah rincian pesanan bawa pulang</translation>
+    </message>
+    <message>
+        <source>error: delete take away food detail failed</source>
+        <translation>error: gagal menghapus rincian pesanan bawa pulang</translation>
+    </message>
+    <message>
+        <source>error update status</source>
+        <translation>error: gagal mengubah status</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperBusinessMigration11</name>
     <message>
         <source>Add unique constraint to column name</source>
@@ -610,6 +626,32 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>update kode column to varchar(20)</source>
         <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperInvoiceBawaPulang</name>
+    <message>
+        <source>error: insert take away invoice detail failed</source>
+        <translation>error: gagal menyimpan rincian faktur bawa pulang</translation>
+    </message>
+    <message>
+        <source>error: insert take away invoice detail failed.</source>
+        <translation>error: gagal menyimpan rincian faktur bawa pulang.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperInvoiceFastFood</name>
+    <message>
+        <source>error: insert fast food invoice failed</source>
+        <translation>error: gagal menyimpan faktur makanan cepat saji</translation>
+    </message>
+    <message>
+        <source>error: insert fast food invoice  detail failed.</source>
+        <translation>error: gagal menyimpan rincian faktur makanan cepat saji.</translation>
+    </message>
+    <message>
+        <source>error: insert fast food detail invoice  failed.</source>
+        <translation>error: gagal menyimpan rincian faktur makanan cepat saji.</translation>
     </message>
 </context>
 <context>
@@ -638,6 +680,21 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperKomisiAgen</name>
+    <message>
+        <source>error: insert agent commision failed</source>
+        <translation>error: gagal menyimpan pembayaran komisi agen</translation>
+    </message>
+    <message>
+        <source>error: insert agent commision  detail failed.</source>
+        <translation>error: gagal menyimpan rincian pembayaran komisi agen.</translation>
+    </message>
+    <message>
+        <source>error: update agent commision detail failed</source>
+        <translation>error: gagal mengubah rincian pembayaran komisi agen</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperMakanDitempat</name>
     <message>
         <source>error: insert dine failed</source>
@@ -658,10 +715,6 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: delete dine failed</source>
         <translation>error: gagal menghapus pesanan makan di tempat</translation>
-    </message>
-    <message>
-        <source>The order no longer exists.</source>
-        <translation>Pesanan ini sudah tidak ada.</translation>
     </message>
     <message>
         <source>error: delete dine detail failed</source>
@@ -687,10 +740,47 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperPenjualanInfo</name>
+    <message>
+        <source>Dine</source>
+        <translation>Makan di Tempat</translation>
+    </message>
+    <message>
+        <source>Fast Food</source>
+        <translation>Makanan Cepat Saji</translation>
+    </message>
+    <message>
+        <source>Take Away Food</source>
+        <translation>Bawa Pulang</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperPermissionMigration11</name>
     <message>
         <source>add unique constraint to column permission_name</source>
         <translation>tambah batasan unik pada kolom permission_name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperPiutang</name>
+    <message>
+        <source>error: insert credit invoice failed</source>
+        <translation>error: gagal menyimpan pembayaran piutang</translation>
+    </message>
+    <message>
+        <source>error: insert credit detail invoice failed.</source>
+        <translation>error: gagal menyimpan rincian pembayaran piutang.</translation>
+    </message>
+    <message>
+        <source>error: update credit invoice failed</source>
+        <translation>error: gagal mengubah pembayaran piutang</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperSalesOrder</name>
+    <message>
+        <source>The order no longer exists.</source>
+        <translation>Pesanan ini sudah tidak ada.</translation>
     </message>
 </context>
 <context>
@@ -2683,6 +2773,13 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Backup File (*.bak)</source>
         <translation>Berkas Cadangan (*.bak)</translation>
+    </message>
+</context>
+<context>
+    <name>SalesSummaries</name>
+    <message>
+        <source>Invalid sort order: %1 %2</source>
+        <translation>Urutan tidak valid: %1 %2</translation>
     </message>
 </context>
 <context>
