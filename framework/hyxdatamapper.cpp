@@ -756,7 +756,7 @@ bool HYXDataMapper::truncate(bool cascade)
     return true;
 }
 
-bool HYXDataMapper::lockRow(int id, bool *exists)
+bool HYXDataMapper::lockRow(int id)
 {
     QSqlQuery query = newQuery();
     query.prepare(QStringLiteral("select id from ") + getTableName() + QLatin1String(" where id = :id for update"));
@@ -765,8 +765,6 @@ bool HYXDataMapper::lockRow(int id, bool *exists)
         setError(ThreadConnection::errorText(query));
         return false;
     }
-    if (exists)
-        *exists = query.next();
     return true;
 }
 

@@ -102,9 +102,9 @@ public:
     bool truncate(bool cascade);
     // Locks the stored row of the id until the caller's open transaction
     // ends, so that a check and the write it allows cannot be overtaken by
-    // another station. *exists (when given) tells whether the row is there;
-    // false with the error text set when the statement fails.
-    bool lockRow(int id, bool *exists = nullptr);
+    // another station. False with the error text set when the statement
+    // fails; a row that is not there locks nothing.
+    bool lockRow(int id);
     bool createMappedTable(int mode);
     bool addForeignKey(const QString &table, const QString &name, const QString &column, const QString &refTable,
                        const QString &refColumn);

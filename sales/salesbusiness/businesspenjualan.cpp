@@ -43,6 +43,7 @@
 #include "sqltransaction.h"
 #include "stockcard.h"
 
+#include <QHash>
 #include <QScopeGuard>
 
 #include <algorithm>

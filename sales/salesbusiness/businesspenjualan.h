@@ -7,7 +7,6 @@
 #include "makanditempatfilter.h"
 
 #include <QDate>
-#include <QHash>
 #include <QList>
 #include <QString>
 
