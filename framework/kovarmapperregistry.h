@@ -9,6 +9,10 @@ class DataMapperInvoiceMakanDitempat;
 class DataMapperInvoiceFastFood;
 class DataMapperBawaPulang;
 class DataMapperInvoiceBawaPulang;
+class DataMapperKomisiAgen;
+class DataMapperAllAgentCommision;
+class DataMapperPenjualanInfo;
+class DataMapperPiutang;
 
 // Mappers of the restaurant layer: tables, dine-in and take-away orders, their invoices, receivables, commissions.
 // A module adds the factory of each of its classes at the class's place with
@@ -29,6 +33,10 @@ public:
     DataMapperInvoiceFastFood *getInvoiceFastFood() const;
     DataMapperBawaPulang *getBawaPulang() const;
     DataMapperInvoiceBawaPulang *getInvoiceBawaPulang() const;
+    DataMapperPenjualanInfo *getPenjualanInfo() const;
+    DataMapperPiutang *getPiutang() const;
+    DataMapperKomisiAgen *getKomisiAgen() const;
+    DataMapperAllAgentCommision *getAllAgentCommision() const;
 
 private:
     explicit KovarMapperRegistry(QObject *parent);

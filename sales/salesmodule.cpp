@@ -14,4 +14,7 @@ void registerSalesModule()
     registerFastFoodInvoices();
     registerTakeAwayOrders();
     registerTakeAwayInvoices();
+    registerSalesSummary();
+    registerMemberPayments();
+    registerAgentCommissions();
 }

@@ -9,5 +9,8 @@ void registerDineInInvoices();
 void registerFastFoodInvoices();
 void registerTakeAwayOrders();
 void registerTakeAwayInvoices();
+void registerSalesSummary();
+void registerMemberPayments();
+void registerAgentCommissions();
 
 #endif

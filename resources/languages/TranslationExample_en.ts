@@ -578,13 +578,6 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
-    <name>DashboardSales</name>
-    <message>
-        <source>Invalid sort order: %1 %2</source>
-        <translation>Invalid sort order: %1 %2</translation>
-    </message>
-</context>
-<context>
     <name>DataMapperAgentMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -687,6 +680,21 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperKomisiAgen</name>
+    <message>
+        <source>error: insert agent commision failed</source>
+        <translation>error: insert agent commision failed</translation>
+    </message>
+    <message>
+        <source>error: insert agent commision  detail failed.</source>
+        <translation>error: insert agent commision  detail failed.</translation>
+    </message>
+    <message>
+        <source>error: update agent commision detail failed</source>
+        <translation>error: update agent commision detail failed</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperMakanDitempat</name>
     <message>
         <source>error: insert dine failed</source>
@@ -732,10 +740,40 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperPenjualanInfo</name>
+    <message>
+        <source>Dine</source>
+        <translation>Dine</translation>
+    </message>
+    <message>
+        <source>Fast Food</source>
+        <translation>Fast Food</translation>
+    </message>
+    <message>
+        <source>Take Away Food</source>
+        <translation>Take Away Food</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperPermissionMigration11</name>
     <message>
         <source>add unique constraint to column permission_name</source>
         <translation>add unique constraint to column permission_name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperPiutang</name>
+    <message>
+        <source>error: insert credit invoice failed</source>
+        <translation>error: insert credit invoice failed</translation>
+    </message>
+    <message>
+        <source>error: insert credit detail invoice failed.</source>
+        <translation>error: insert credit detail invoice failed.</translation>
+    </message>
+    <message>
+        <source>error: update credit invoice failed</source>
+        <translation>error: update credit invoice failed</translation>
     </message>
 </context>
 <context>
@@ -2735,6 +2773,13 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Backup File (*.bak)</source>
         <translation>Backup File (*.bak)</translation>
+    </message>
+</context>
+<context>
+    <name>SalesSummaries</name>
+    <message>
+        <source>Invalid sort order: %1 %2</source>
+        <translation>Invalid sort order: %1 %2</translation>
     </message>
 </context>
 <context>

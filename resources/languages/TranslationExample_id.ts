@@ -578,13 +578,6 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
-    <name>DashboardSales</name>
-    <message>
-        <source>Invalid sort order: %1 %2</source>
-        <translation>Urutan tidak valid: %1 %2</translation>
-    </message>
-</context>
-<context>
     <name>DataMapperAgentMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -603,6 +596,7 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: insert take away food detail failed</source>
         <translation>error: gagal menyimpan pesanan bawa pulang</translation>
+        <translation>error: gagal menyimpan rincian pesanan bawa pulang</translation>
     </message>
     <message>
         <source>error: insert take away food detail failed.</source>
@@ -615,6 +609,11 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: delete take away food detail failed</source>
         <translation>error: gagal menghapus pesanan bawa pulang</translation>
+        <translation>error: gagal mengubah rincian pesanan bawa pulang</translation>
+    </message>
+    <message>
+        <source>error: delete take away food detail failed</source>
+        <translation>error: gagal menghapus rincian pesanan bawa pulang</translation>
     </message>
     <message>
         <source>error update status</source>
@@ -640,6 +639,7 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: insert take away invoice detail failed</source>
         <translation>error: gagal menyimpan faktur bawa pulang</translation>
+        <translation>error: gagal menyimpan rincian faktur bawa pulang</translation>
     </message>
     <message>
         <source>error: insert take away invoice detail failed.</source>
@@ -659,6 +659,15 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: insert fast food detail invoice  failed.</source>
         <translation>error: gagal mengubah rincian faktur cepat saji.</translation>
+        <translation>error: gagal menyimpan faktur makanan cepat saji</translation>
+    </message>
+    <message>
+        <source>error: insert fast food invoice  detail failed.</source>
+        <translation>error: gagal menyimpan rincian faktur makanan cepat saji.</translation>
+    </message>
+    <message>
+        <source>error: insert fast food detail invoice  failed.</source>
+        <translation>error: gagal menyimpan rincian faktur makanan cepat saji.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +693,21 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The running number %1 has reached its largest value.</source>
         <translation>Nomor urut %1 telah mencapai nilai terbesarnya.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperKomisiAgen</name>
+    <message>
+        <source>error: insert agent commision failed</source>
+        <translation>error: gagal menyimpan pembayaran komisi agen</translation>
+    </message>
+    <message>
+        <source>error: insert agent commision  detail failed.</source>
+        <translation>error: gagal menyimpan rincian pembayaran komisi agen.</translation>
+    </message>
+    <message>
+        <source>error: update agent commision detail failed</source>
+        <translation>error: gagal mengubah rincian pembayaran komisi agen</translation>
     </message>
 </context>
 <context>
@@ -732,10 +756,40 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperPenjualanInfo</name>
+    <message>
+        <source>Dine</source>
+        <translation>Makan di Tempat</translation>
+    </message>
+    <message>
+        <source>Fast Food</source>
+        <translation>Makanan Cepat Saji</translation>
+    </message>
+    <message>
+        <source>Take Away Food</source>
+        <translation>Bawa Pulang</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperPermissionMigration11</name>
     <message>
         <source>add unique constraint to column permission_name</source>
         <translation>tambah batasan unik pada kolom permission_name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperPiutang</name>
+    <message>
+        <source>error: insert credit invoice failed</source>
+        <translation>error: gagal menyimpan pembayaran piutang</translation>
+    </message>
+    <message>
+        <source>error: insert credit detail invoice failed.</source>
+        <translation>error: gagal menyimpan rincian pembayaran piutang.</translation>
+    </message>
+    <message>
+        <source>error: update credit invoice failed</source>
+        <translation>error: gagal mengubah pembayaran piutang</translation>
     </message>
 </context>
 <context>
@@ -2735,6 +2789,13 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Backup File (*.bak)</source>
         <translation>Berkas Cadangan (*.bak)</translation>
+    </message>
+</context>
+<context>
+    <name>SalesSummaries</name>
+    <message>
+        <source>Invalid sort order: %1 %2</source>
+        <translation>Urutan tidak valid: %1 %2</translation>
     </message>
 </context>
 <context>

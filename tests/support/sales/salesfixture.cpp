@@ -12,9 +12,11 @@
 #include "datamapperinvoicefastfood.h"
 #include "datamapperinvoicemakanditempat.h"
 #include "datamapperkey.h"
+#include "datamapperkomisiagen.h"
 #include "datamappermakanditempat.h"
 #include "datamappermeja.h"
 #include "datamappermember.h"
+#include "datamapperpiutang.h"
 #include "entityitem.h"
 #include "entityitemhistory.h"
 #include "inventorymodule.h"
@@ -166,6 +168,53 @@ void fillSale(SaleRecord *sale, const QDate &date, const QList<Line> &lines)
     for (auto set : {&Invoice::setDiscount, &Invoice::setTax, &Invoice::setOtherPayment, &Invoice::setService})
         (header->*set)(price(0, header));
     header->calculateNetDue();
+}
+
+bool createAccountTables()
+{
+    KovarMapperRegistry *kovar = KovarMapperRegistry::instance();
+    return kovar->getPiutang()->createTable(1) && kovar->getKomisiAgen()->createTable(1)
+        && TestDatabase::exec(
+               QStringLiteral("insert into keytable (key_name, next_id, increment_by, format, description, no_zero, "
+                              "version) values ('PIU', 1, 1, '''PIU''MMyy', 'Credit Key', 4, 1), "
+                              "('KAG', 1, 1, '''KAG''MMyy', 'Agent Commission Key', 4, 1)"))
+        && TestDatabase::exec(QStringLiteral("insert into member (kode, nama, alamat, telp, discount_percentage, "
+                                             "version) values ('M2', 'Member Two', '-', '-', 0, 1)"))
+        && TestDatabase::exec(QStringLiteral("insert into agent (kode, nama, alamat, telp, email, commision_perc, "
+                                             "version) values ('G2', 'Agent Two', '-', '-', '-', 2.5, 1)"));
+}
+
+int storeDineIn(int itemId, const DineIn &spec)
+{
+    std::unique_ptr<EntityMakanDitempat> order = newOrder(spec.meja, spec.date, {});
+    if (!spec.member.isEmpty()) {
+        auto *member = new EntityMember(order.get());
+        member->setId(idOf(QStringLiteral("member"), spec.member));
+        order->setMember(member);
+    }
+    if (!KovarMapperRegistry::instance()->getMakanDitempat()->insert(order.get()))
+        return -1;
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(order->getId(), spec.date, {{itemId, 1}});
+    Invoice *header = sale->getInvoice();
+    header->setMember(order->getMember());
+    header->setPemesan(spec.guest);
+    header->setGrandTotal(new Money(header, spec.grandTotal, QStringLiteral("Rp")));
+    header->setAmountPaid(new Money(header, spec.amountPaid, QStringLiteral("Rp")));
+    header->setStatus(spec.amountPaid >= spec.grandTotal ? 1 : (spec.amountPaid == 0 ? 2 : 3));
+    header->calculateNetDue();
+    if (!spec.employee.isEmpty()) {
+        auto *employee = new EntityEmployee(sale.get());
+        employee->setId(idOf(QStringLiteral("employee"), spec.employee));
+        sale->setEmployee(employee);
+    }
+    if (!spec.agent.isEmpty()) {
+        auto *agent = new EntityAgent(sale.get());
+        agent->setId(idOf(QStringLiteral("agent"), spec.agent));
+        sale->setAgent(agent);
+    }
+    if (!KovarMapperRegistry::instance()->getInvoiceMakanDitempat()->insert(sale.get()))
+        return -1;
+    return header->getId();
 }
 
 bool sale(int itemId, const QDate &date, int qty)

@@ -56,6 +56,28 @@ bool sale(int itemId, const QDate &date, int qty);
 // on another balance than its stock on hand, each as "date: card x, on hand
 // y"; empty when they agree every day.
 QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &last);
+// The member-payment and agent-commission tables, with the running numbers
+// "PIU" and "KAG" from 1 (seeded as the installer seeds them), a member
+// "M2" and an agent "G2" (commission 2.5%).
+bool createAccountTables();
+
+// A dine-in sale as the sales screens leave it: the order (on the table,
+// for the member) and its invoice, of one line of the item, with the grand
+// total and amount paid in rupiah, the member, waiter and agent by code
+// (empty for none) and the guest's name.
+struct DineIn
+{
+    QDate date;
+    int grandTotal = 10000;
+    int amountPaid = 10000;
+    QString member;
+    QString employee;
+    QString agent;
+    QString guest = QStringLiteral("Guest");
+    QString meja = QStringLiteral("A1");
+};
+// The stored sale's invoice id, or -1.
+int storeDineIn(int itemId, const DineIn &sale);
 
 }
 

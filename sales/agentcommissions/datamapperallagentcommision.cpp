@@ -1,0 +1,144 @@
+#include "datamapperallagentcommision.h"
+
+#include "allkomisiagenfilter.h"
+#include "datamapperagent.h"
+#include "datamapperinvoice.h"
+#include "datamapperinvoicebawapulang.h"
+#include "datamapperinvoicefastfood.h"
+#include "datamapperinvoicemakanditempat.h"
+#include "entityallkomisiagen.h"
+#include "hyxmetadatamap.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kDineInAgent = QStringLiteral("agent_mkn");
+const QString kFastFoodAgent = QStringLiteral("agent_ff");
+
+// The base and own columns of a mapper's table under an alias.
+QString columnsOf(const HYXDataMapper *mapper, const QString &alias)
+{
+    const HYXMetaDataMap *map = mapper->getMetaDataMap();
+    return HYXDataMapper::selectColumns(alias, map->getBaseColumns()) + QLatin1String(" , ")
+        + HYXDataMapper::selectColumns(alias, map->getColumns());
+}
+
+}
+
+DataMapperAllAgentCommision::DataMapperAllAgentCommision(QObject *parent, DataMapperInvoice *invoiceMapper,
+                                                         DataMapperInvoiceMakanDitempat *dineInMapper,
+                                                         DataMapperInvoiceFastFood *fastFoodMapper,
+                                                         DataMapperInvoiceBawaPulang *takeAwayMapper,
+                                                         DataMapperAgent *agentMapper)
+    : AppDataMapper(parent)
+    , m_invoiceMapper(invoiceMapper)
+    , m_dineInMapper(dineInMapper)
+    , m_fastFoodMapper(fastFoodMapper)
+    , m_takeAwayMapper(takeAwayMapper)
+    , m_agentMapper(agentMapper)
+{
+    setName(QStringLiteral("all agent commision"));
+    // The invoice mapper's own description; that mapper keeps it.
+    setMetaDataMap(invoiceMapper->getMetaDataMap());
+}
+
+QString DataMapperAllAgentCommision::selectStatement()
+{
+    const QString invoice = m_invoiceMapper->getTableName();
+    const QString dineIn = m_dineInMapper->getTableName();
+    const QString fastFood = m_fastFoodMapper->getTableName();
+    const QString takeAway = m_takeAwayMapper->getTableName();
+    const QString agent = m_agentMapper->getTableName();
+    const QStringList columns {columnsOf(m_invoiceMapper, invoice),    columnsOf(m_dineInMapper, dineIn),
+                               columnsOf(m_fastFoodMapper, fastFood),  columnsOf(m_takeAwayMapper, takeAway),
+                               columnsOf(m_agentMapper, kDineInAgent), columnsOf(m_agentMapper, kFastFoodAgent)};
+    // An invoice counts once, however many payment lines hold it.
+    return QLatin1String("select ") + columns.join(QLatin1String(" , "))
+        + QLatin1String(" , paid.invoice_id as paid_invoice_id from ") + invoice + QLatin1String(" left join ") + dineIn
+        + QLatin1String(" on ") + invoice + QLatin1String(".id = ") + dineIn + QLatin1String(".invoice_id left join ")
+        + takeAway + QLatin1String(" on ") + invoice + QLatin1String(".id = ") + takeAway
+        + QLatin1String(".invoice_id left join ") + fastFood + QLatin1String(" on ") + invoice + QLatin1String(".id = ")
+        + fastFood + QLatin1String(".invoice_id left join ") + agent + QLatin1Char(' ') + kDineInAgent
+        + QLatin1String(" on ") + dineIn + QLatin1String(".agent_id = ") + kDineInAgent
+        + QLatin1String(".id left join ") + agent + QLatin1Char(' ') + kFastFoodAgent + QLatin1String(" on ") + fastFood
+        + QLatin1String(".agent_id = ") + kFastFoodAgent
+        + QLatin1String(".id left join (select distinct invoice_id from komisi_agen_detail) paid on paid.invoice_id = ")
+        + invoice + QLatin1String(".id");
+}
+
+HYXEntity *DataMapperAllAgentCommision::loadProperties(QSqlQuery &query, HYXEntity *entity)
+{
+    auto *row = static_cast<EntityAllKomisiAgen *>(entity);
+    auto *invoice = static_cast<Invoice *>(m_invoiceMapper->load(query));
+    if (invoice)
+        invoice->setParent(row);
+    row->setInvoice(invoice);
+    // The fast-food agent, where there is one, stands before the dine-in one.
+    EntityAgent *agent = nullptr;
+    for (const QString &alias : {kDineInAgent, kFastFoodAgent}) {
+        if (auto *found = static_cast<EntityAgent *>(m_agentMapper->load(query, alias))) {
+            found->setParent(row);
+            agent = found;
+        }
+    }
+    row->setAgent(agent);
+    if (invoice && agent && invoice->getGrandTotal()) {
+        Money *commision = *invoice->getGrandTotal() * (agent->getCommisionPerc() / 100.0);
+        if (commision)
+            commision->setParent(row);
+        row->setCommision(commision);
+    }
+    if (!value(query, QStringLiteral("paid_invoice_id")).isNull())
+        row->setStatus(EntityAllKomisiAgen::PAID);
+    return row;
+}
+
+HYXEntity *DataMapperAllAgentCommision::createEntity()
+{
+    return new EntityAllKomisiAgen(getEntityParent());
+}
+
+bool DataMapperAllAgentCommision::createTable(int mode)
+{
+    Q_UNUSED(mode)
+    return true;
+}
+
+QList<EntityAllKomisiAgen *> DataMapperAllAgentCommision::search(const AllKomisiAgenFilter &filter)
+{
+    clearError();
+    const QString dineIn = m_dineInMapper->getTableName();
+    const QString fastFood = m_fastFoodMapper->getTableName();
+    QStringList conditions;
+    Binds binds;
+    if (filter.getFromDate().isValid()) {
+        conditions.append(QStringLiteral("invoice.invoice_date >= :from"));
+        binds.append({QStringLiteral(":from"), filter.getFromDate()});
+    }
+    // Dates compare as dates: every moment of the last day is in.
+    if (filter.getToDate().isValid()) {
+        conditions.append(QStringLiteral("invoice.invoice_date < :afterTo"));
+        binds.append({QStringLiteral(":afterTo"), filter.getToDate().addDays(1)});
+    }
+    if (filter.getAgentId() == HYXEntity::NoValue) {
+        conditions.append(QStringLiteral("(%1.agent_id is not null or %2.agent_id is not null)").arg(dineIn, fastFood));
+    } else {
+        conditions.append(QStringLiteral("(%1.agent_id = :agent1 or %2.agent_id = :agent2)").arg(dineIn, fastFood));
+        binds.append({QStringLiteral(":agent1"), filter.getAgentId()});
+        binds.append({QStringLiteral(":agent2"), filter.getAgentId()});
+    }
+    if (filter.getStatus() == AllKomisiAgenFilter::UNPAID)
+        conditions.append(QStringLiteral("paid.invoice_id is null"));
+    else if (filter.getStatus() == AllKomisiAgenFilter::PAID)
+        conditions.append(QStringLiteral("paid.invoice_id is not null"));
+    const QList<HYXEntity *> rows =
+        findWhere(conditions.join(QLatin1String(" and "))
+                      + QLatin1String(" order by invoice.invoice_date desc, invoice.id desc"),
+                  binds);
+    QList<EntityAllKomisiAgen *> result;
+    result.reserve(rows.size());
+    for (HYXEntity *row : rows)
+        result.append(static_cast<EntityAllKomisiAgen *>(row));
+    return result;
+}

@@ -1,0 +1,6 @@
+#include "entityallkomisiagen.h"
+
+EntityAllKomisiAgen::EntityAllKomisiAgen(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,33 @@
+#include "salesparts.h"
+
+#include "appmapperregistry.h"
+#include "datamapperallagentcommision.h"
+#include "datamapperkomisiagen.h"
+#include "kovarmapperregistry.h"
+#include "posmapperregistry.h"
+
+DataMapperKomisiAgen *KovarMapperRegistry::getKomisiAgen() const
+{
+    return static_cast<DataMapperKomisiAgen *>(get(QStringLiteral("komisi agen")));
+}
+
+DataMapperAllAgentCommision *KovarMapperRegistry::getAllAgentCommision() const
+{
+    return static_cast<DataMapperAllAgentCommision *>(get(QStringLiteral("all agent commision")));
+}
+
+void registerAgentCommissions()
+{
+    KovarMapperRegistry::addFactory(QStringLiteral("komisi agen"), 90, [](HYXMapperRegistry *r) {
+        PosMapperRegistry *pos = PosMapperRegistry::instance();
+        return new DataMapperKomisiAgen(r, AppMapperRegistry::instance()->getKey(), pos->getAgent(), pos->getBank(),
+                                        pos->getInvoice());
+    });
+    KovarMapperRegistry::addFactory(QStringLiteral("all agent commision"), 100, [](HYXMapperRegistry *r) {
+        PosMapperRegistry *pos = PosMapperRegistry::instance();
+        auto *kovar = static_cast<KovarMapperRegistry *>(r);
+        return new DataMapperAllAgentCommision(r, pos->getInvoice(), kovar->getInvoiceMakanDitempat(),
+                                               kovar->getInvoiceFastFood(), kovar->getInvoiceBawaPulang(),
+                                               pos->getAgent());
+    });
+}

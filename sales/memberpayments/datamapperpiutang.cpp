@@ -1,0 +1,150 @@
+#include "datamapperpiutang.h"
+
+#include "datamapperbank.h"
+#include "datamappermember.h"
+#include "datamapperpiutangdetail.h"
+#include "entitypiutang.h"
+#include "entitypiutangdetail.h"
+#include "hyxmetadatamap.h"
+#include "paymentwrite.h"
+#include "piutangfilter.h"
+
+#include <QStringList>
+
+DataMapperPiutang::DataMapperPiutang(QObject *parent, DataMapperKey *keyMapper, DataMapperMember *memberMapper,
+                                     DataMapperBank *bankMapper, DataMapperInvoice *invoiceMapper)
+    : AppDataMapper(parent)
+    , m_keyMapper(keyMapper)
+    , m_memberMapper(memberMapper)
+    , m_bankMapper(bankMapper)
+{
+    setName(QStringLiteral("piutang"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(QStringLiteral("piutang"));
+    map->addColumn(QStringLiteral("payment_type"), QStringLiteral("integer not null"), QStringLiteral("PaymentType"));
+    map->addColumn(QStringLiteral("member_id"), QStringLiteral("integer not null"), QStringLiteral("Member.Id"));
+    map->addColumn(QStringLiteral("payment_date"), QStringLiteral("date not null"), QStringLiteral("Date"));
+    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"));
+    map->addColumn(QStringLiteral("check_no"), QStringLiteral("varchar(50) null"), QStringLiteral("CheckNo"));
+    map->addColumn(QStringLiteral("note"), QStringLiteral("text NULL"), QStringLiteral("Note"));
+    map->addColumn(QStringLiteral("grandtotal_currency"), QStringLiteral("varchar(4) not null"),
+                   QStringLiteral("GrandTotal.Currency"));
+    map->addColumn(QStringLiteral("grandtotal_amount"), QStringLiteral("numeric not null"),
+                   QStringLiteral("GrandTotal.Amount"));
+    map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
+    map->addColumn(QStringLiteral("noref"), QStringLiteral("varchar(20)  null"), QStringLiteral("NoRef"));
+    addJoin(QStringLiteral("Member"), memberMapper, QStringLiteral("inner"), QStringLiteral("member_id"),
+            QStringLiteral("id"));
+    addJoin(QStringLiteral("Bank"), bankMapper, QStringLiteral("left"), QStringLiteral("bank_id"),
+            QStringLiteral("id"));
+    m_detailMapper = new DataMapperPiutangDetail(this, this, invoiceMapper);
+}
+
+HYXEntity *DataMapperPiutang::loadProperties(QSqlQuery &query, HYXEntity *entity)
+{
+    HYXDataMapper::loadProperties(query, entity);
+    auto *payment = static_cast<EntityPiutang *>(entity);
+    payment->setGrandTotal(readMoney(query, columnAlias(QStringLiteral("grandtotal_currency")),
+                                     columnAlias(QStringLiteral("grandtotal_amount")), payment));
+    payment->setMember(static_cast<EntityMember *>(m_memberMapper->load(query)));
+    if (auto *account = static_cast<EntityBank *>(m_bankMapper->load(query)))
+        payment->setBank(account);
+    return payment;
+}
+
+HYXEntity *DataMapperPiutang::find(int id)
+{
+    auto *payment = static_cast<EntityPiutang *>(AppDataMapper::find(id));
+    if (!payment)
+        return nullptr;
+    // The lines are the payment's and go with it.
+    m_detailMapper->clearError();
+    const QList<EntityPiutangDetail *> lines = m_detailMapper->findByPiutangId(payment->getId());
+    if (m_detailMapper->hasError())
+        setError(m_detailMapper->takeError());
+    for (EntityPiutangDetail *line : lines)
+        line->setParent(payment);
+    payment->setDetails(lines);
+    return payment;
+}
+
+namespace {
+
+PaymentWrite::Texts insertTexts()
+{
+    return {DataMapperPiutang::tr("error: insert credit invoice failed"),
+            DataMapperPiutang::tr("error: insert credit detail invoice failed.") + QLatin1String("\r\n")};
+}
+
+PaymentWrite::Texts updateTexts()
+{
+    return {DataMapperPiutang::tr("error: update credit invoice failed"),
+            DataMapperPiutang::tr("error: update credit invoice failed") + QLatin1String("\r\n")};
+}
+
+}
+
+bool DataMapperPiutang::insert(HYXEntity *entity)
+{
+    auto *payment = static_cast<EntityPiutang *>(entity);
+    return PaymentWrite::insert(
+        this, m_keyMapper, EntityPiutang::getKeyName(), payment, m_detailMapper,
+        [payment](EntityPiutangDetail *line) { line->setPiutangId(payment->getId()); }, insertTexts());
+}
+
+bool DataMapperPiutang::update(HYXEntity *entity)
+{
+    auto *payment = static_cast<EntityPiutang *>(entity);
+    return PaymentWrite::update(
+        this, payment, payment->getDeletedDetails(), m_detailMapper,
+        [payment](EntityPiutangDetail *line) { line->setPiutangId(payment->getId()); }, updateTexts());
+}
+
+bool DataMapperPiutang::createTable(int mode)
+{
+    // Two payments never share a number, whatever drew it.
+    const bool payments = createMappedTable(mode)
+        && addIndex(QStringLiteral("piutang_no_unique"), QStringLiteral("no"), true)
+        && addIndex(QStringLiteral("piutang_payment_date"), QStringLiteral("payment_date"));
+    const bool lines = m_detailMapper->createTable(mode);
+    if (!lines && !hasError())
+        setError(m_detailMapper->takeError());
+    return payments && lines;
+}
+
+HYXEntity *DataMapperPiutang::createEntity()
+{
+    return new EntityPiutang(getEntityParent());
+}
+
+QList<EntityPiutang *> DataMapperPiutang::search(const PiutangFilter &filter)
+{
+    QStringList conditions {QStringLiteral("true")};
+    Binds binds;
+    if (filter.getFromDate().isValid()) {
+        conditions.append(QStringLiteral("piutang.payment_date >= :from"));
+        binds.append({QStringLiteral(":from"), filter.getFromDate()});
+    }
+    if (filter.getToDate().isValid()) {
+        conditions.append(QStringLiteral("piutang.payment_date <= :to"));
+        binds.append({QStringLiteral(":to"), filter.getToDate()});
+    }
+    if (filter.getPaymentType() != HYXEntity::NoValue) {
+        conditions.append(QStringLiteral("piutang.payment_type = :type"));
+        binds.append({QStringLiteral(":type"), filter.getPaymentType()});
+    }
+    if (filter.getMemberId() != HYXEntity::NoValue) {
+        conditions.append(QStringLiteral("member.id = :member"));
+        binds.append({QStringLiteral(":member"), filter.getMemberId()});
+    }
+    const QList<HYXEntity *> rows =
+        findWhere(conditions.join(QLatin1String(" and "))
+                      + QLatin1String(" order by piutang.payment_date desc, piutang.id desc"),
+                  binds);
+    QList<EntityPiutang *> payments;
+    payments.reserve(rows.size());
+    for (HYXEntity *row : rows)
+        payments.append(static_cast<EntityPiutang *>(row));
+    return payments;
+}

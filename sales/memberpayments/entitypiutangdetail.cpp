@@ -1,0 +1,6 @@
+#include "entitypiutangdetail.h"
+
+EntityPiutangDetail::EntityPiutangDetail(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "entitypenjualaninfo.h"
+
+EntityPenjualanInfo::EntityPenjualanInfo(QObject *parent)
+    : Invoice(parent)
+{
+}
