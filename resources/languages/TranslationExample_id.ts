@@ -596,7 +596,6 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: insert take away food detail failed</source>
         <translation>error: gagal menyimpan pesanan bawa pulang</translation>
-        <translation>error: gagal menyimpan rincian pesanan bawa pulang</translation>
     </message>
     <message>
         <source>error: insert take away food detail failed.</source>
@@ -609,11 +608,6 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: delete take away food detail failed</source>
         <translation>error: gagal menghapus pesanan bawa pulang</translation>
-        <translation>error: gagal mengubah rincian pesanan bawa pulang</translation>
-    </message>
-    <message>
-        <source>error: delete take away food detail failed</source>
-        <translation>error: gagal menghapus rincian pesanan bawa pulang</translation>
     </message>
     <message>
         <source>error update status</source>
@@ -639,7 +633,6 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: insert take away invoice detail failed</source>
         <translation>error: gagal menyimpan faktur bawa pulang</translation>
-        <translation>error: gagal menyimpan rincian faktur bawa pulang</translation>
     </message>
     <message>
         <source>error: insert take away invoice detail failed.</source>
@@ -659,15 +652,6 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: insert fast food detail invoice  failed.</source>
         <translation>error: gagal mengubah rincian faktur cepat saji.</translation>
-        <translation>error: gagal menyimpan faktur makanan cepat saji</translation>
-    </message>
-    <message>
-        <source>error: insert fast food invoice  detail failed.</source>
-        <translation>error: gagal menyimpan rincian faktur makanan cepat saji.</translation>
-    </message>
-    <message>
-        <source>error: insert fast food detail invoice  failed.</source>
-        <translation>error: gagal menyimpan rincian faktur makanan cepat saji.</translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,7 @@ void TestInstallOrder::registriesInBuildOrder()
                           "agent", "item", "grouped item", "invoice", "stock take", "item history", "stok awal"}));
     QCOMPARE(mapperNames(KovarMapperRegistry::instance()->getAll()),
              QStringList({"meja", "makan ditempat", "invoice makan ditempat", "invoice fastfood", "bawa pulang",
-                          "invoice bawapulang"}));
+                          "invoice bawapulang", "penjualan info", "piutang", "komisi agen", "all agent commision"}));
     QCOMPARE(AppBusinessRegistry::registrationOrder(),
              QStringList({"Configuration", "Permission", "User Access", "User", "KeyTable", "User Group"}));
     QCOMPARE(PosBusinessRegistry::registrationOrder(),
@@ -136,7 +136,11 @@ void TestInstallOrder::tablesInCreationOrder()
                           "invoice_fast_food",
                           "bawa_pulang",
                           "bawa_pulang_detail",
-                          "invoice_bawa_pulang"}));
+                          "invoice_bawa_pulang",
+                          "piutang",
+                          "piutang_detail",
+                          "komisi_agen",
+                          "komisi_agen_detail"}));
 }
 
 void TestInstallOrder::seedRowsInInsertOrder()
