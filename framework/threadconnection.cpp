@@ -160,3 +160,42 @@ void ThreadConnection::discardPreparedQuery(const QString &sql)
     if (query && s->driver)
         delete query;
 }
+
+QSqlQuery *ThreadConnection::runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
+                                       std::optional<QSqlQuery> &fresh, bool *ok)
+{
+    QSqlQuery *query = preparedQuery(sql);
+    // Still holding rows: loading a row of it ran the same statement again.
+    if (query && query->isActive())
+        query = nullptr;
+    if (query) {
+        bind(*query);
+        *ok = query->exec();
+        if (*ok)
+            return query;
+        // After a reconnection the server no longer knows our prepared
+        // statements; the statement never ran, so prepare it again once.
+        const QString code = query->lastError().nativeErrorCode();
+        const bool stale = code == QLatin1String("26000");
+        if (!stale) {
+            // A refused row (a duplicate key, a failed check) leaves the
+            // statement usable; a lost connection may not.
+            const bool connectionLost =
+                code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57"));
+            if (!connectionLost)
+                return query;
+            fresh.emplace(*query);
+            discardPreparedQuery(sql);
+            return &*fresh;
+        }
+        forgetPreparedQueries();
+    }
+    fresh.emplace(database());
+    if (!fresh->prepare(sql)) {
+        *ok = false;
+        return &*fresh;
+    }
+    bind(*fresh);
+    *ok = fresh->exec();
+    return &*fresh;
+}
