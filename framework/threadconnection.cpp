@@ -106,9 +106,14 @@ QSqlDatabase ThreadConnection::database()
     return db;
 }
 
-QSqlQuery *ThreadConnection::preparedQuery(const QString &sql)
+namespace {
+
+// The thread's reused statement for sql, prepared on first use; null when
+// there is no connection or the server refused the statement, which failed
+// (when given) then holds with the server's reason.
+QSqlQuery *reusedStatement(const QString &sql, std::optional<QSqlQuery> *failed)
 {
-    QSqlDatabase db = database();
+    QSqlDatabase db = ThreadConnection::database();
     if (!db.isOpen())
         return nullptr;
     ThreadState *s = state();
@@ -119,11 +124,21 @@ QSqlQuery *ThreadConnection::preparedQuery(const QString &sql)
     if (QSqlQuery *q = s->prepared.value(sql))
         return q;
     auto query = std::make_unique<QSqlQuery>(db);
-    if (!query->prepare(sql))
+    if (!query->prepare(sql)) {
+        if (failed)
+            failed->emplace(*query);
         return nullptr;
+    }
     QSqlQuery *raw = query.release();
     s->prepared.insert(sql, raw);
     return raw;
+}
+
+}
+
+QSqlQuery *ThreadConnection::preparedQuery(const QString &sql)
+{
+    return reusedStatement(sql, nullptr);
 }
 
 void ThreadConnection::forgetPreparedQueries()
@@ -164,7 +179,13 @@ void ThreadConnection::discardPreparedQuery(const QString &sql)
 QSqlQuery *ThreadConnection::runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
                                        std::optional<QSqlQuery> &fresh, bool *ok)
 {
-    QSqlQuery *query = preparedQuery(sql);
+    QSqlQuery *query = reusedStatement(sql, &fresh);
+    // Refused by the server: inside a transaction a second try would only
+    // hear that the transaction is aborted, so this reason is the one kept.
+    if (fresh) {
+        *ok = false;
+        return &*fresh;
+    }
     // Still holding rows: loading a row of it ran the same statement again.
     if (query && query->isActive())
         query = nullptr;
