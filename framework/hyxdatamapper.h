@@ -176,11 +176,6 @@ private:
     // Positions of this mapper's base and own columns under an alias in the
     // current result set.
     QVector<int> columnPositions(const QSqlQuery &query, const QString &alias) const;
-    // Runs sql through the thread's reused statement for it (or, where that
-    // cannot be used, through fresh); the query returned holds the outcome
-    // (its error when *ok is false).
-    static QSqlQuery *runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
-                                std::optional<QSqlQuery> &fresh, bool *ok);
 
     HYXMetaDataMap *m_metaDataMap = nullptr;
     // Keys this mapper's state on every thread; never reused.

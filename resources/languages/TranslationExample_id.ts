@@ -634,7 +634,7 @@ Hak akses yang diperlukan: %1</translation>
     <name>DataMapperBawaPulang</name>
     <message>
         <source>error: insert take away food detail failed</source>
-        <translation>error: gagal menyimpan rincian pesanan bawa pulang</translation>
+        <translation>error: gagal menyimpan pesanan bawa pulang</translation>
     </message>
     <message>
         <source>error: insert take away food detail failed.</source>
@@ -642,11 +642,11 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>error: update take away food detail failed</source>
-        <translation>error: gagal mengubah rincian pesanan bawa pulang</translation>
+        <translation>error: gagal mengubah pesanan bawa pulang</translation>
     </message>
     <message>
         <source>error: delete take away food detail failed</source>
-        <translation>error: gagal menghapus rincian pesanan bawa pulang</translation>
+        <translation>error: gagal menghapus pesanan bawa pulang</translation>
     </message>
     <message>
         <source>error update status</source>
@@ -671,7 +671,7 @@ Hak akses yang diperlukan: %1</translation>
     <name>DataMapperInvoiceBawaPulang</name>
     <message>
         <source>error: insert take away invoice detail failed</source>
-        <translation>error: gagal menyimpan rincian faktur bawa pulang</translation>
+        <translation>error: gagal menyimpan faktur bawa pulang</translation>
     </message>
     <message>
         <source>error: insert take away invoice detail failed.</source>
@@ -682,15 +682,15 @@ Hak akses yang diperlukan: %1</translation>
     <name>DataMapperInvoiceFastFood</name>
     <message>
         <source>error: insert fast food invoice failed</source>
-        <translation>error: gagal menyimpan faktur makanan cepat saji</translation>
+        <translation>error: gagal menyimpan faktur cepat saji</translation>
     </message>
     <message>
         <source>error: insert fast food invoice  detail failed.</source>
-        <translation>error: gagal menyimpan rincian faktur makanan cepat saji.</translation>
+        <translation>error: gagal menyimpan rincian faktur cepat saji.</translation>
     </message>
     <message>
         <source>error: insert fast food detail invoice  failed.</source>
-        <translation>error: gagal menyimpan rincian faktur makanan cepat saji.</translation>
+        <translation>error: gagal mengubah rincian faktur cepat saji.</translation>
     </message>
 </context>
 <context>
