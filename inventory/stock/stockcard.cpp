@@ -63,13 +63,9 @@ bool StockCard::removeLine(const Lines &lines, int lineId, QString *error)
 
 bool StockCard::clear(const Lines &lines, QString *error)
 {
-    QSqlQuery query(ThreadConnection::database());
-    if (!query.prepare(QStringLiteral("delete from item_history where tran_type = :type"))) {
-        *error = ThreadConnection::errorText(query);
-        return false;
-    }
-    query.bindValue(QStringLiteral(":type"), lines.transType);
-    return run(query, error);
+    return run(
+        QStringLiteral("delete from item_history where tran_type = :type"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":type"), lines.transType); }, error);
 }
 
 bool StockCard::rewriteLine(const Lines &lines, int lineId, int userId, QString *error)
