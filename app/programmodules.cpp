@@ -3,6 +3,7 @@
 #include "adminmodule.h"
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
+#include "printingmodule.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
 #include "shellscreens.h"
@@ -14,5 +15,6 @@ void registerProgramModules()
     registerMasterdataModule();
     registerInventoryModule();
     registerSalesModule();
+    registerPrintingModule();
     registerAdminModule();
 }

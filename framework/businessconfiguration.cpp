@@ -73,21 +73,7 @@ EntityConfigLocalizationFormat *BusinessConfiguration::getLocalization()
     if (!stored) {
         setDefaults(localization);
     } else {
-        // The mapper loads every row as a plain EntityAppConfig; hand out the
-        // same row under the localization class so that an update of it
-        // matches the stored row's id and version.
-        localization->setId(stored->getId());
-        localization->setVersion(stored->getVersion());
-        localization->setCreatedBy(stored->getCreatedBy());
-        localization->setCreatedTime(stored->getCreatedTime());
-        localization->setUpdatedBy(stored->getUpdatedBy());
-        localization->setUpdatedTime(stored->getUpdatedTime());
-        localization->setKey(stored->getKey());
-        localization->setIsStoredAsJSON(stored->getIsStoredAsJSON());
-        localization->setDescription(stored->getDescription());
-        localization->setNamedValues(stored->getNamedValues());
-        if (!stored->getIsStoredAsJSON())
-            localization->setValue(stored->getValue());
+        localization->copyRow(*stored);
         delete stored;
     }
     localization->loadJson();

@@ -21,6 +21,21 @@ void EntityAppConfig::setValue(const QString &value)
         loadJson();
 }
 
+void EntityAppConfig::copyRow(const EntityAppConfig &row)
+{
+    setId(row.getId());
+    setVersion(row.getVersion());
+    setCreatedBy(row.getCreatedBy());
+    setCreatedTime(row.getCreatedTime());
+    setUpdatedBy(row.getUpdatedBy());
+    setUpdatedTime(row.getUpdatedTime());
+    m_key = row.m_key;
+    m_isStoredAsJSON = row.m_isStoredAsJSON;
+    m_value = row.m_value;
+    m_description = row.m_description;
+    m_namedValues = row.m_namedValues;
+}
+
 QString EntityAppConfig::toJson() const
 {
     QJsonObject object;

@@ -37,6 +37,12 @@ public:
     QHash<QString, QString> getNamedValues() const { return m_namedValues; }
     void setNamedValues(const QHash<QString, QString> &values) { m_namedValues = values; }
 
+    // Takes over everything of a loaded row (id, version, audit columns,
+    // key, text and named values): the mapper loads every row as a plain
+    // EntityAppConfig, and a typed class of a row is filled from it, so that
+    // an update of it matches the stored row.
+    void copyRow(const EntityAppConfig &row);
+
     // Indented JSON object of the named values, members in name order.
     QString toJson() const;
     // Merges the members of the current text into the named values; text

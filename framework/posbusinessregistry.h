@@ -15,6 +15,8 @@ class BusinessJenisItem;
 class BusinessSatuan;
 class BusinessStokAwal;
 class BusinessInventory;
+class BusinessPrinterType;
+class BusinessPrinterConfig;
 
 // Business objects of the point-of-sale layer.
 // A module adds the factory of each of its classes at the class's place with
@@ -41,6 +43,8 @@ public:
     BusinessSatuan *getUnit() const;
     BusinessStokAwal *getBeginningBalance() const;
     BusinessInventory *getInventory() const;
+    BusinessPrinterType *getPrinterType() const;
+    BusinessPrinterConfig *getPrinterConfig() const;
 
 private:
     explicit PosBusinessRegistry(QObject *parent);

@@ -18,6 +18,7 @@ class DataMapperStokAwal;
 class DataMapperStockTake;
 class DataMapperItemHistory;
 class DataMapperInvoice;
+class DataMapperPrinterType;
 
 // Mappers of the point-of-sale layer: master data, stock, invoices, purchasing, payables, cash book, printers.
 // A module adds the factory of each of its classes at the class's place with
@@ -47,6 +48,7 @@ public:
     DataMapperStockTake *getStockTake() const;
     DataMapperItemHistory *getItemHistory() const;
     DataMapperInvoice *getInvoice() const;
+    DataMapperPrinterType *getPrinterType() const;
 
 private:
     explicit PosMapperRegistry(QObject *parent);

@@ -7,7 +7,7 @@ KOVAR_PACKAGES=(
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
     libqt5sql5-psql libqt5webkit5-dev libqt5svg5-dev
     postgresql-15 postgresql-client-15
-    libcups2-dev cups cups-client cups-bsd
+    libcups2-dev cups cups-daemon cups-client cups-bsd
     libbenchmark-dev xvfb xauth
 )
 
@@ -84,4 +84,86 @@ stop_cluster() {
     bindir="$(pg_bindir)"
     [ "$(id -u)" -eq 0 ] && runas=(runuser -u postgres --)
     [ -f "$data/postmaster.pid" ] && "${runas[@]}" "$bindir/pg_ctl" -D "$data" -m "$mode" -w -t 60 stop >/dev/null 2>&1 || true
+}
+
+# Starts a private CUPS scheduler with its configuration, spool and logs in
+# $1, listening only on 127.0.0.1:$2 (and a socket in $1), open to every
+# client and operation without authentication: for tests only. It keeps its
+# own printers and printcap, so the machine's printers are never touched.
+# Prints the scheduler's PID.
+start_cups() {
+    local dir="$1" port="$2" user=lp group=lp
+    if [ "$(id -u)" -ne 0 ]; then
+        user="$(id -un)"
+        group="$(id -gn)"
+    fi
+    mkdir -p "$dir/spool" "$dir/cache" "$dir/state" "$dir/tmp" "$dir/log"
+    chmod 755 "$dir"
+    if [ "$(id -u)" -eq 0 ]; then
+        chown "$user:$group" "$dir/spool" "$dir/cache" "$dir/state" "$dir/tmp"
+    fi
+    cat > "$dir/cups-files.conf" <<EOF
+ServerRoot $dir
+RequestRoot $dir/spool
+CacheDir $dir/cache
+StateDir $dir/state
+TempDir $dir/tmp
+ErrorLog $dir/log/error_log
+AccessLog $dir/log/access_log
+PageLog $dir/log/page_log
+Printcap $dir/printcap
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+User $user
+Group $group
+SystemGroup root
+EOF
+    cat > "$dir/cupsd.conf" <<EOF
+Listen 127.0.0.1:$port
+Listen $dir/cups.sock
+WebInterface No
+Browsing No
+BrowseLocalProtocols none
+LogLevel debug
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
+EOF
+    /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
+    local pid=$!
+    for _ in $(seq 1 50); do
+        if (echo >/dev/tcp/127.0.0.1/"$port") 2>/dev/null; then
+            echo "$pid"
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "cupsd did not start; see $dir/log" >&2
+    kill "$pid" 2>/dev/null || true
+    return 1
+}
+
+# Stops the scheduler that start_cups started, by its PID.
+stop_cups() {
+    local pid="$1"
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || return 0
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds KovarPOS and runs every test against a throwaway PostgreSQL cluster.
+# Builds KovarPOS and runs every test against a throwaway PostgreSQL cluster
+# and a throwaway CUPS print server.
 # KOVAR_SANITIZE=1 builds and runs the tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer instead (in build-asan); KOVAR_WERROR=1 fails the
 # build on a warning in our code.
@@ -24,9 +25,12 @@ else
 fi
 
 CLUSTER="$(mktemp -d /tmp/kovar-test-pg.XXXXXX)"
+CUPS_DIR="$(mktemp -d /tmp/kovar-test-cups.XXXXXX)"
+CUPS_PID=""
 cleanup() {
+    stop_cups "$CUPS_PID"
     stop_cluster "$CLUSTER/data" immediate
-    rm -rf "$CLUSTER"
+    rm -rf "$CLUSTER" "$CUPS_DIR"
 }
 trap cleanup EXIT INT TERM
 
@@ -41,6 +45,12 @@ export KOVAR_TEST_PGPORT="$PORT"
 export KOVAR_TEST_PGUSER=postgres
 export KOVAR_TEST_PGPASSWORD="$PASSWORD"
 export QT_QPA_PLATFORM=offscreen
+
+# A private print server for the printing tests: the queues on it are the
+# tests' own, and the machine's printers are never seen.
+CUPS_PORT="$(free_port)"
+CUPS_PID="$(start_cups "$CUPS_DIR" "$CUPS_PORT")"
+export CUPS_SERVER="127.0.0.1:$CUPS_PORT"
 
 cd "$BUILD_DIR"
 set +e

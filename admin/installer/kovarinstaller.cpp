@@ -45,13 +45,12 @@ void KovarInstaller::insertInitialData()
 void KovarInstaller::insertFreshData()
 {
     setStatus(tr("Kovar Data"));
-    // The version row is the installer's own; the running numbers and the
-    // kitchen printer belong to modules still to come, and until they
-    // contribute them the installer seeds them at their places.
+    // The version row is the installer's own; the running numbers belong to
+    // modules still to come, and until they contribute them the installer
+    // seeds them at their place.
     InstallSeeds::Seeds seeds = InstallSeeds::of(InstallSeeds::Kovar);
     seeds.add(QStringLiteral("version"), 10, [this](const InstallSeeds::Report &) { insertVersionRow(); });
     seeds.add(QStringLiteral("running numbers"), 20, [this](const InstallSeeds::Report &) { insertKeys(); });
-    seeds.add(QStringLiteral("kitchen printer"), 50, [this](const InstallSeeds::Report &) { insertKitchenPrinter(); });
     insertSeeds(seeds);
 }
 
@@ -70,23 +69,6 @@ void KovarInstaller::insertVersionRow()
     row.setKey(VersionKey);
     row.setValue(versionText());
     insertReported(m_configurationBusiness, &row);
-}
-
-void KovarInstaller::insertKitchenPrinter()
-{
-    EntityAppConfig config;
-    config.setKey(QStringLiteral("kitchen_printer_1"));
-    config.setIsStoredAsJSON(true);
-    config.setNamedValue(QStringLiteral("kitchen_name"), tr("Kitchen 1"));
-    config.setNamedValue(QStringLiteral("auto_cutter"), QStringLiteral("No"));
-    config.setNamedValue(QStringLiteral("notes"), tr("Thanks"));
-    config.setNamedValue(QStringLiteral("no_of_copy"), QStringLiteral("1"));
-    config.setNamedValue(QStringLiteral("column_paper"), QStringLiteral("40"));
-    config.setNamedValue(QStringLiteral("no_of_blank_lines"), QStringLiteral("4"));
-    config.setNamedValue(QStringLiteral("printer_name"), QStringLiteral("GenericDotMatrix"));
-    config.setNamedValue(QStringLiteral("printer_type"), getPrinterTypeName());
-    config.setNamedValue(QStringLiteral("auto_print"), QStringLiteral("Yes"));
-    insertReported(m_configurationBusiness, &config);
 }
 
 void KovarInstaller::raiseStoredVersion()

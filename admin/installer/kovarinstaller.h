@@ -22,7 +22,6 @@ private:
     void insertFreshData();
     void insertVersionRow();
     void insertKeys();
-    void insertKitchenPrinter();
     void raiseStoredVersion();
     QString versionText() const;
 };

@@ -16,9 +16,6 @@ class PosInstaller : public AppInstaller
 public:
     explicit PosInstaller(QObject *parent = nullptr);
 
-    // The receipt layout stored with the cashier printer configuration.
-    static QString receiptTemplate();
-
 protected:
     void addMappers() override;
     void insertInitialData() override;
@@ -26,16 +23,11 @@ protected:
 
     // Seeds one running number whose numbers start with the key itself.
     void insertKey(const QString &keyName, const QString &description);
-    // The printer type that the seeded printer configurations use.
-    QString getPrinterTypeName() const { return m_printerTypeName; }
 
     BusinessKey *m_keyTableBusiness = nullptr;
 
 private:
     void insertKeys();
-    void insertCashierPrinter();
-
-    QString m_printerTypeName;
 };
 
 #endif

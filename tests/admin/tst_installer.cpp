@@ -16,7 +16,6 @@
 #include "hyxlogger.h"
 #include "installerfixture.h"
 #include "kovarinstaller.h"
-#include "posinstaller.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 
@@ -83,7 +82,6 @@ private slots:
     void seededRunningNumbers_data();
     void seededRunningNumbers();
     void seededConfiguration();
-    void receiptTemplateLines();
     void permissionsGrantedToAdmin();
     void failingTableStepGoesOn();
 
@@ -280,34 +278,7 @@ void TestInstaller::seededConfiguration()
     QVERIFY(!version->getIsStoredAsJSON());
     KovarInstaller check;
     QVERIFY(!check.needsUpdate());
-
-    const EntityAppConfig *cashier = configuration->getConfig(QStringLiteral("cashier_printer"));
-    QVERIFY(cashier);
-    QVERIFY(cashier->getIsStoredAsJSON());
-    QCOMPARE(cashier->getNamedValue(QStringLiteral("printer_type")), QStringLiteral("GENERIC-ESC-POS"));
-    QCOMPARE(cashier->getNamedValue(QStringLiteral("format")), PosInstaller::receiptTemplate());
-    QCOMPARE(cashier->getNamedValue(QStringLiteral("notes")), QStringLiteral("Thank You"));
-
-    const EntityAppConfig *kitchen = configuration->getConfig(QStringLiteral("kitchen_printer_1"));
-    QVERIFY(kitchen);
-    QVERIFY(kitchen->getIsStoredAsJSON());
-    QCOMPARE(kitchen->getNamedValue(QStringLiteral("printer_type")), QStringLiteral("GENERIC-ESC-POS"));
-    QCOMPARE(kitchen->getNamedValue(QStringLiteral("kitchen_name")), QStringLiteral("Kitchen 1"));
-    QCOMPARE(kitchen->getNamedValue(QStringLiteral("auto_print")), QStringLiteral("Yes"));
-    // Unset, so that the kitchen receives every item type.
-    QVERIFY(!kitchen->getNamedValues().contains(QStringLiteral("kode_jenis_item")));
-}
-
-void TestInstaller::receiptTemplateLines()
-{
-    const QString text = PosInstaller::receiptTemplate();
-    QVERIFY(text.endsWith(QStringLiteral("\r\n")));
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 26);
-    QCOMPARE(lines.at(4), QStringLiteral("Table: {table}    Guest : {guest}"));
-    for (int separator : {6, 8, 17, 22})
-        QCOMPARE(lines.at(separator), QString(40, QLatin1Char('-')));
-    QCOMPARE(lines.at(24), QStringLiteral("{note}"));
+    // The printers are the printing module's rows (admin/tst_seededprinters).
 }
 
 void TestInstaller::permissionsGrantedToAdmin()

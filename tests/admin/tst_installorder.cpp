@@ -9,6 +9,7 @@
 #include "masterdatamodule.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "printingmodule.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
@@ -45,6 +46,7 @@ void TestInstallOrder::initTestCase()
     registerMasterdataModule();
     registerInventoryModule();
     registerSalesModule();
+    registerPrintingModule();
 }
 
 void TestInstallOrder::init()
@@ -85,16 +87,18 @@ void TestInstallOrder::registriesInBuildOrder()
     QCOMPARE(mapperNames(AppMapperRegistry::instance()->getAll()),
              QStringList({"appconfig", "history", "key", "user group", "business", "permission", "access", "user"}));
     QCOMPARE(mapperNames(PosMapperRegistry::instance()->getAll()),
-             QStringList({"satuan", "images", "bank", "employee", "jenis item", "member", "data perusahaan", "supplier",
-                          "agent", "item", "grouped item", "invoice", "stock take", "item history", "stok awal"}));
+             QStringList({"satuan", "images", "bank", "employee", "jenis item", "member", "data perusahaan",
+                          "Printer Type", "supplier", "agent", "item", "grouped item", "invoice", "stock take",
+                          "item history", "stok awal"}));
     QCOMPARE(mapperNames(KovarMapperRegistry::instance()->getAll()),
              QStringList({"meja", "makan ditempat", "invoice makan ditempat", "invoice fastfood", "bawa pulang",
                           "invoice bawapulang", "penjualan info", "piutang", "komisi agen", "all agent commision"}));
     QCOMPARE(AppBusinessRegistry::registrationOrder(),
              QStringList({"Configuration", "Permission", "User Access", "User", "KeyTable", "User Group"}));
     QCOMPARE(PosBusinessRegistry::registrationOrder(),
-             QStringList({"Bank", "Agent", "Supplier", "Company Profile", "Grouped Item", "Inventory", "Item",
-                          "Item Type", "Member", "Unit", "Beginning Balance", "Employee"}));
+             QStringList({"Bank", "Agent", "Supplier", "Printer Type", "Printer Config", "Company Profile",
+                          "Grouped Item", "Inventory", "Item", "Item Type", "Member", "Unit", "Beginning Balance",
+                          "Employee"}));
     QCOMPARE(KovarBusinessRegistry::registrationOrder(), QStringList({"Table", "Sales"}));
 }
 
@@ -120,6 +124,7 @@ void TestInstallOrder::tablesInCreationOrder()
                           "jenis_item",
                           "member",
                           "data_perusahaan",
+                          "printer_type",
                           "supplier",
                           "agent",
                           "item",
@@ -173,7 +178,7 @@ void TestInstallOrder::seedRowsInInsertOrder()
     // The application layer (groups, users, configuration), the point-of-sale
     // layer (company profile, accounts, item types, unit, suppliers, four
     // items with their opening stock, components, running numbers, member,
-    // employee, cashier printer) and the restaurant layer (version, running
+    // employee, printer types, cashier printer) and the restaurant layer (version, running
     // numbers, tables, agent, kitchen printer).
     QCOMPARE(runs,
              QStringList({"user_group",
@@ -201,6 +206,7 @@ void TestInstallOrder::seedRowsInInsertOrder()
                           "keytable TR",
                           "member",
                           "employee",
+                          "printer_type",
                           "appconfig cashier_printer",
                           "appconfig app_version",
                           "keytable TRD",

@@ -1,0 +1,78 @@
+#ifndef APPLINEPRINTER_H
+#define APPLINEPRINTER_H
+
+#include <QByteArray>
+#include <QChar>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class EntityConfigPrinter;
+class EntityPrinterType;
+class RawPrintJob;
+
+// Base of every printed report: a report composes its page as one text of
+// fixed-width lines and sends it, with the printer's own command bytes, as
+// one raw document to a named printer. Printing goes through the current
+// raw print backend (CUPS in the program).
+class AppLinePrinter : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };
+
+    explicit AppLinePrinter(QObject *parent = nullptr);
+    ~AppLinePrinter() override;
+
+    void setPrinterName(const QString &printerName);
+    QString getPrinterName() const { return m_printerName; }
+
+    // Opens the printer and starts one raw document of that name.
+    bool open(const QString &documentName);
+    // Sends the bytes to the open document; a failure shows the print
+    // system's own message.
+    bool write(const QByteArray &bytes);
+    // Ends the document and hands it to the printer.
+    bool close();
+    bool isOpen() const { return m_job != nullptr; }
+
+    // Count copies of the character; empty for a count of 0 or less.
+    static QString fill(QChar c, int count);
+    // The text in a field of width characters, filled up with blanks as the
+    // alignment says (centre: the odd blank goes right). Never cuts: a text
+    // longer than the width comes back whole. Characters are what a reader
+    // sees, so an accented or non-Latin letter counts once, whatever its
+    // encoding.
+    static QString pad(const QString &text, int alignment, int width);
+    // The first count characters of the text, counted as pad counts them;
+    // for a column that must stay fixed.
+    static QString cut(const QString &text, int count);
+    // Characters of the text as pad counts them.
+    static int characterCount(const QString &text);
+
+    // The bytes of a command text: parts separated by "#", each one byte (a
+    // decimal number gives its low eight bits, any other part the code of its
+    // first character, 0 above 255 or for an empty part).
+    static QByteArray commandBytes(const QString &commandText);
+
+    virtual bool print() = 0;
+
+protected:
+    // The common tail of every report's print: the text (with "\n" line
+    // ends) as UTF-8, once per configured copy, each copy followed by the
+    // printer type's cut command when the configuration's auto_cutter is
+    // "Yes". True only when the printer opened and every copy reached the
+    // printer; a printer that cannot be opened is shown to the user.
+    bool printJob(const QString &documentName, const QString &text, const EntityConfigPrinter *config,
+                  const EntityPrinterType *printerType);
+
+private:
+    void showError(const QString &text) const;
+
+    QString m_printerName;
+    std::unique_ptr<RawPrintJob> m_job;
+};
+
+#endif

@@ -1,0 +1,21 @@
+#ifndef CUPSPRINTBACKEND_H
+#define CUPSPRINTBACKEND_H
+
+#include "rawprintbackend.h"
+
+// Raw jobs through CUPS: each document is one job on the named queue, sent
+// as "application/vnd.cups-raw" so that no filter touches the bytes. The
+// server is the one libcups is configured for (CUPS_SERVER, client.conf).
+class CupsPrintBackend : public RawPrintBackend
+{
+public:
+    std::unique_ptr<RawPrintJob> open(const QString &printerName, const QString &documentName, const QString &dataType,
+                                      QString *error) override;
+
+    // Whether the text can be a CUPS queue name: the printer name reaches
+    // the server inside a URI path, so anything that would change the path
+    // (a slash, a question mark, blanks ...) is refused before it is sent.
+    static bool isQueueName(const QString &name);
+};
+
+#endif

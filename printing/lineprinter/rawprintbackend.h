@@ -1,0 +1,44 @@
+#ifndef RAWPRINTBACKEND_H
+#define RAWPRINTBACKEND_H
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// One raw document on a printer: the bytes go to the printer untouched.
+// Destroying a job that was not finished withdraws it, so a report that
+// stops half way leaves nothing half printed in the queue.
+class RawPrintJob
+{
+public:
+    virtual ~RawPrintJob() = default;
+
+    // Every byte, zero bytes included. On failure *error holds the print
+    // system's own text (empty when it gave none).
+    virtual bool write(const QByteArray &bytes, QString *error) = 0;
+    // Hands the document to the printer. A document that received no byte
+    // is withdrawn instead, which is a success: there was nothing to print.
+    virtual bool finish(QString *error) = 0;
+};
+
+// The print system that raw documents go through. The program uses the
+// system's spooler (CUPS); tests put a backend of their own in its place.
+class RawPrintBackend
+{
+public:
+    virtual ~RawPrintBackend() = default;
+
+    // Opens a document on the printer; null, with the reason in *error, when
+    // the printer does not exist or refuses the document.
+    virtual std::unique_ptr<RawPrintJob> open(const QString &printerName, const QString &documentName,
+                                              const QString &dataType, QString *error) = 0;
+
+    // The backend in use: the one set last, else the system's spooler.
+    static RawPrintBackend *current();
+    // Puts a backend in place of the spooler; null restores the spooler.
+    // The caller keeps ownership.
+    static void setCurrent(RawPrintBackend *backend);
+};
+
+#endif

@@ -1,0 +1,6 @@
+#include "entityprintertype.h"
+
+EntityPrinterType::EntityPrinterType(QObject *parent)
+    : HYXEntity(parent)
+{
+}

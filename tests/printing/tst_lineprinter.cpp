@@ -1,0 +1,429 @@
+#include "applineprinter.h"
+#include "captureprintbackend.h"
+#include "entityconfigcashierprinter.h"
+#include "entityconfigkitchenprinter.h"
+#include "entityprintertype.h"
+#include "messageboxanswers.h"
+#include "printervalues.h"
+#include "textreport.h"
+
+#include <QtTest>
+
+// The raw line printer: the layout helpers, the bytes of a command text and
+// the print job every report runs, caught byte for byte by the capture
+// backend in place of the spooler.
+class TestLinePrinter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fill_data();
+    void fill();
+    void pad_data();
+    void pad();
+    void cut_data();
+    void cut();
+    void commandBytes_data();
+    void commandBytes();
+    void settingValues_data();
+    void settingValues();
+
+    void printJobBytes_data();
+    void printJobBytes();
+    void kitchenConfigurationPrintsToo();
+    void textIsUtf8WithBareLineFeeds();
+    void unknownPrinterIsReported();
+    void failedWriteIsReported_data();
+    void failedWriteIsReported();
+    void failedHandOverIsReported();
+    void callsWithoutOpenPrinter();
+    void openWithdrawsAnEarlierDocument();
+    void destroyedReportWithdrawsItsDocument();
+};
+
+namespace {
+
+const QString Printer = QStringLiteral("POS-80");
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int value : values)
+        result.append(static_cast<char>(value));
+    return result;
+}
+
+void configure(EntityConfigPrinter *config, const QString &copies, const QString &autoCutter)
+{
+    config->setPrinterName(Printer);
+    config->setNoOfCopy(copies);
+    config->setAutoCutter(autoCutter);
+}
+
+}
+
+void TestLinePrinter::fill_data()
+{
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("32 hyphens") << QChar('-') << 32 << QString(32, QLatin1Char('-'));
+    QTest::newRow("one") << QChar('=') << 1 << "=";
+    QTest::newRow("zero") << QChar('-') << 0 << "";
+    QTest::newRow("negative") << QChar('-') << -3 << "";
+}
+
+void TestLinePrinter::fill()
+{
+    QFETCH(QChar, character);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QCOMPARE(AppLinePrinter::fill(character, count), expected);
+}
+
+void TestLinePrinter::pad_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("left") << "Total" << 0 << 30 << QStringLiteral("Total") + QString(25, QLatin1Char(' '));
+    QTest::newRow("right") << "12" << 1 << 6 << "    12";
+    QTest::newRow("centre, odd blank right") << "ab" << 2 << 7 << "  ab   ";
+    QTest::newRow("centre, even") << "ab" << 2 << 6 << "  ab  ";
+    QTest::newRow("exact width") << "abc" << 1 << 3 << "abc";
+    QTest::newRow("longer, never cut") << QString(45, QLatin1Char('x')) << 0 << 40 << QString(45, QLatin1Char('x'));
+    QTest::newRow("empty text") << "" << 1 << 3 << "   ";
+    QTest::newRow("zero width") << "abc" << 0 << 0 << "abc";
+    // Columns stay aligned whatever the letters: one place each.
+    QTest::newRow("accented") << QStringLiteral("Kopi Susu Café") << 1 << 16 << QStringLiteral("  Kopi Susu Café");
+    QTest::newRow("combining accent") << QStringLiteral("Cafe\u0301") << 0 << 6 << QStringLiteral("Cafe\u0301  ");
+    QTest::newRow("non-Latin") << QStringLiteral("炒饭") << 0 << 5 << QStringLiteral("炒饭   ");
+    QTest::newRow("Greek") << QStringLiteral("Σουβλάκι") << 1 << 10 << QStringLiteral("  Σουβλάκι");
+    QTest::newRow("beyond the basic plane")
+        << QStringLiteral("\U0001F35C x") << 2 << 5 << QStringLiteral(" \U0001F35C x ");
+}
+
+void TestLinePrinter::pad()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(int, width);
+    QFETCH(QString, expected);
+    QCOMPARE(AppLinePrinter::pad(text, alignment, width), expected);
+}
+
+void TestLinePrinter::cut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("shorter") << "Nasi" << 10 << "Nasi";
+    QTest::newRow("cut") << "Nasi Goreng" << 4 << "Nasi";
+    QTest::newRow("zero") << "Nasi" << 0 << "";
+    QTest::newRow("accent kept whole") << QStringLiteral("Cafe\u0301 Latte") << 4 << QStringLiteral("Cafe\u0301");
+    QTest::newRow("surrogates kept whole")
+        << QStringLiteral("\U0001F35C\U0001F35Cx") << 1 << QStringLiteral("\U0001F35C");
+}
+
+void TestLinePrinter::cut()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QCOMPARE(AppLinePrinter::cut(text, count), expected);
+    QVERIFY(AppLinePrinter::characterCount(AppLinePrinter::cut(text, count)) <= qMax(count, 0));
+}
+
+void TestLinePrinter::commandBytes_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("ESC m") << "27#109" << bytes({0x1b, 0x6d});
+    QTest::newRow("GS V B 0") << "29#V#66#0" << bytes({0x1d, 0x56, 0x42, 0x00});
+    QTest::newRow("drawer") << "27#112#0#60#120" << bytes({0x1b, 0x70, 0x00, 0x3c, 0x78});
+    QTest::newRow("low eight bits") << "300" << bytes({0x2c});
+    QTest::newRow("minus one") << "-1" << bytes({0xff});
+    QTest::newRow("empty") << "" << bytes({0x00});
+    QTest::newRow("leading separator") << "#27" << bytes({0x00, 0x1b});
+    QTest::newRow("first character only") << "Vxyz" << bytes({0x56});
+    QTest::newRow("above 255") << QStringLiteral("炒") << bytes({0x00});
+    QTest::newRow("Latin-1 letter") << QStringLiteral("é") << bytes({0xe9});
+}
+
+void TestLinePrinter::commandBytes()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(AppLinePrinter::commandBytes(command), expected);
+}
+
+void TestLinePrinter::settingValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << "Yes" << 0 << true;
+    QTest::newRow("yes") << "yes" << 0 << false;
+    QTest::newRow("YES") << "YES" << 0 << false;
+    QTest::newRow("No") << "No" << 0 << false;
+    QTest::newRow("number") << "40" << 40 << false;
+    QTest::newRow("empty") << "" << 0 << false;
+    QTest::newRow("not a number") << "two" << 0 << false;
+    QTest::newRow("decimal point") << "1.5" << 0 << false;
+}
+
+void TestLinePrinter::settingValues()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(bool, yes);
+    QCOMPARE(PrinterValues::number(text), number);
+    QCOMPARE(PrinterValues::isYes(text), yes);
+}
+
+void TestLinePrinter::printJobBytes_data()
+{
+    QTest::addColumn<QString>("copies");
+    QTest::addColumn<QString>("autoCutter");
+    QTest::addColumn<QString>("cutCommand");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray text = QByteArrayLiteral("Bill\nTotal 10\n");
+    QTest::newRow("two copies, cut ESC m") << "2"
+                                           << "Yes"
+                                           << "27#109" << text + bytes({0x1b, 0x6d}) + text + bytes({0x1b, 0x6d});
+    QTest::newRow("cut GS V B 0") << "1"
+                                  << "Yes"
+                                  << "29#V#66#0" << text + bytes({0x1d, 0x56, 0x42, 0x00});
+    QTest::newRow("empty cut command") << "2"
+                                       << "Yes"
+                                       << "" << text + bytes({0x00}) + text + bytes({0x00});
+    QTest::newRow("cut 300") << "1"
+                             << "Yes"
+                             << "300" << text + bytes({0x2c});
+    QTest::newRow("cut -1") << "1"
+                            << "Yes"
+                            << "-1" << text + bytes({0xff});
+    QTest::newRow("auto cutter yes in lower case") << "2"
+                                                   << "yes"
+                                                   << "27#109" << text + text;
+    QTest::newRow("auto cutter No") << "1"
+                                    << "No"
+                                    << "27#109" << text;
+    QTest::newRow("three copies") << "3"
+                                  << "No"
+                                  << "27#109" << text + text + text;
+    QTest::newRow("zero copies: empty job") << "0"
+                                            << "Yes"
+                                            << "27#109" << QByteArray();
+    QTest::newRow("copies empty: empty job") << ""
+                                             << "Yes"
+                                             << "27#109" << QByteArray();
+    QTest::newRow("copies not a number: empty job") << "two"
+                                                    << "Yes"
+                                                    << "27#109" << QByteArray();
+}
+
+void TestLinePrinter::printJobBytes()
+{
+    QFETCH(QString, copies);
+    QFETCH(QString, autoCutter);
+    QFETCH(QString, cutCommand);
+    QFETCH(QByteArray, expected);
+    CapturePrintBackend capture;
+    capture.addPrinter(Printer);
+    MessageBoxAnswers answers;
+    EntityConfigCashierPrinter config;
+    configure(&config, copies, autoCutter);
+    EntityPrinterType type;
+    type.setCutPapperCmd(cutCommand);
+
+    TextReport report(QStringLiteral("Bill"), QStringLiteral("Bill\nTotal 10\n"), &config, &type);
+    QVERIFY(report.print());
+
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(capture.jobs().size(), 1);
+    const CapturePrintBackend::Job job = capture.jobs().first();
+    QCOMPARE(job.printer, Printer);
+    QCOMPARE(job.documentName, QStringLiteral("Bill"));
+    QCOMPARE(job.dataType, QStringLiteral("RAW"));
+    QCOMPARE(job.data, expected);
+    QVERIFY(job.finished);
+    QVERIFY(!report.isOpen());
+}
+
+void TestLinePrinter::kitchenConfigurationPrintsToo()
+{
+    // A kitchen slip's job: its own printer and copies, the given type's cut.
+    CapturePrintBackend capture;
+    capture.addPrinter(QStringLiteral("Kitchen-1"));
+    EntityConfigKitchenPrinter kitchen;
+    kitchen.setPrinterName(QStringLiteral("Kitchen-1"));
+    kitchen.setNoOfCopy(QStringLiteral("2"));
+    kitchen.setAutoCutter(QStringLiteral("Yes"));
+    kitchen.setPrinterType(QStringLiteral("EPSON-TM-T88III"));
+    EntityPrinterType type;
+    type.setPrinterType(QStringLiteral("GENERIC-ESC-POS"));
+    type.setCutPapperCmd(QStringLiteral("29#V#66#0"));
+
+    TextReport report(QStringLiteral("Menu"), QStringLiteral("1 x Nasi\n"), &kitchen, &type);
+    QVERIFY(report.print());
+    QCOMPARE(capture.jobs().size(), 1);
+    QCOMPARE(capture.jobs().first().documentName, QStringLiteral("Menu"));
+    const QByteArray copy = QByteArrayLiteral("1 x Nasi\n") + bytes({0x1d, 0x56, 0x42, 0x00});
+    QCOMPARE(capture.jobs().first().data, copy + copy);
+}
+
+void TestLinePrinter::textIsUtf8WithBareLineFeeds()
+{
+    CapturePrintBackend capture;
+    capture.addPrinter(Printer);
+    EntityConfigCashierPrinter config;
+    configure(&config, QStringLiteral("1"), QStringLiteral("No"));
+    const QString text = AppLinePrinter::pad(QStringLiteral("Café"), 0, 6) + QStringLiteral("|\n")
+        + AppLinePrinter::pad(QStringLiteral("炒饭"), 0, 6) + QStringLiteral("|\n");
+
+    TextReport report(QStringLiteral("Bill"), text, &config, nullptr);
+    QVERIFY(report.print());
+    const QByteArray data = capture.jobs().first().data;
+    QCOMPARE(data, QByteArray("Caf\xc3\xa9  |\n\xe7\x82\x92\xe9\xa5\xad    |\n"));
+    QVERIFY(!data.contains('\r'));
+    QVERIFY(!data.startsWith("\xef\xbb\xbf"));
+}
+
+void TestLinePrinter::unknownPrinterIsReported()
+{
+    CapturePrintBackend capture;
+    capture.addPrinter(Printer);
+    MessageBoxAnswers answers;
+    EntityConfigCashierPrinter config;
+    configure(&config, QStringLiteral("1"), QStringLiteral("Yes"));
+    config.setPrinterName(QStringLiteral("Nowhere-58"));
+
+    TextReport report(QStringLiteral("Bill"), QStringLiteral("text\n"), &config, nullptr);
+    QVERIFY(!report.print());
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().icon, QMessageBox::Critical);
+    QCOMPARE(answers.last().title, QStringLiteral("Error"));
+    QCOMPARE(answers.last().text, QStringLiteral("Error Opening Printer:Nowhere-58"));
+    QVERIFY(capture.jobs().isEmpty());
+
+    // Without any configuration there is no printer to open either.
+    TextReport unconfigured(QStringLiteral("Bill"), QStringLiteral("text\n"), nullptr, nullptr);
+    QVERIFY(!unconfigured.print());
+    QCOMPARE(answers.last().text, QStringLiteral("Error Opening Printer:"));
+    QVERIFY(capture.jobs().isEmpty());
+}
+
+void TestLinePrinter::failedWriteIsReported_data()
+{
+    QTest::addColumn<QSet<int>>("failing");
+    QTest::addColumn<QByteArray>("received");
+    const QByteArray cut = bytes({0x1b, 0x6d});
+    // Two copies with a cut each: writes 1 text, 2 cut, 3 text, 4 cut.
+    QTest::newRow("first copy's text") << QSet<int> {1} << cut + "abc\n" + cut;
+    QTest::newRow("first copy's cut") << QSet<int> {2} << "abc\n" + QByteArray("abc\n") + cut;
+    QTest::newRow("last copy's cut") << QSet<int> {4} << "abc\n" + cut + "abc\n";
+    QTest::newRow("every write") << QSet<int> {1, 2, 3, 4} << QByteArray();
+}
+
+void TestLinePrinter::failedWriteIsReported()
+{
+    QFETCH(QSet<int>, failing);
+    QFETCH(QByteArray, received);
+    CapturePrintBackend capture;
+    capture.addPrinter(Printer);
+    capture.failWrites(failing, QStringLiteral("The printer is out of paper."));
+    MessageBoxAnswers answers;
+    EntityConfigCashierPrinter config;
+    configure(&config, QStringLiteral("2"), QStringLiteral("Yes"));
+    EntityPrinterType type;
+    type.setCutPapperCmd(QStringLiteral("27#109"));
+
+    TextReport report(QStringLiteral("Bill"), QStringLiteral("abc\n"), &config, &type);
+    // A later copy that went through does not hide the failed one.
+    QVERIFY(!report.print());
+    QCOMPARE(answers.count(), failing.size());
+    for (const AppMessageBox::Shown &box : answers.shown()) {
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.text, QStringLiteral("The printer is out of paper."));
+    }
+    // Every copy was still tried, and the document was closed.
+    QCOMPARE(capture.jobs().first().writes, 4);
+    QCOMPARE(capture.jobs().first().data, received);
+    QVERIFY(capture.jobs().first().finished);
+}
+
+void TestLinePrinter::failedHandOverIsReported()
+{
+    CapturePrintBackend capture;
+    capture.addPrinter(Printer);
+    capture.failFinish(QStringLiteral("The print server stopped."));
+    MessageBoxAnswers answers;
+    EntityConfigCashierPrinter config;
+    configure(&config, QStringLiteral("1"), QStringLiteral("No"));
+
+    TextReport report(QStringLiteral("Bill"), QStringLiteral("abc\n"), &config, nullptr);
+    // Every write went through, but the printer never got the document.
+    QVERIFY(!report.print());
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, QStringLiteral("The print server stopped."));
+    QVERIFY(capture.jobs().first().withdrawn);
+    QVERIFY(!report.isOpen());
+}
+
+void TestLinePrinter::callsWithoutOpenPrinter()
+{
+    CapturePrintBackend capture;
+    capture.addPrinter(Printer);
+    MessageBoxAnswers answers;
+    TextReport report(QStringLiteral("Bill"), QString(), nullptr, nullptr);
+    QVERIFY(!report.write(QByteArrayLiteral("x")));
+    QVERIFY(!report.close());
+    report.setPrinterName(QStringLiteral("Nowhere"));
+    QVERIFY(!report.open(QStringLiteral("Bill")));
+    QVERIFY(!report.isOpen());
+    QVERIFY(!report.write(QByteArrayLiteral("x")));
+    // open, write and close say nothing themselves.
+    QCOMPARE(answers.count(), 0);
+
+    report.setPrinterName(Printer);
+    QVERIFY(report.open(QStringLiteral("Menu")));
+    QVERIFY(report.write(QByteArray("\0a", 2)));
+    QVERIFY(report.close());
+    QVERIFY(!report.close());
+    QCOMPARE(capture.jobs().first().data, QByteArray("\0a", 2));
+}
+
+void TestLinePrinter::openWithdrawsAnEarlierDocument()
+{
+    CapturePrintBackend capture;
+    capture.addPrinter(Printer);
+    TextReport report(QStringLiteral("Bill"), QString(), nullptr, nullptr);
+    report.setPrinterName(Printer);
+    QVERIFY(report.open(QStringLiteral("first")));
+    QVERIFY(report.write(QByteArrayLiteral("a")));
+    QVERIFY(report.open(QStringLiteral("second")));
+    QVERIFY(report.close());
+    QCOMPARE(capture.jobs().size(), 2);
+    QVERIFY(capture.jobs().at(0).withdrawn);
+    QVERIFY(capture.jobs().at(1).finished);
+}
+
+void TestLinePrinter::destroyedReportWithdrawsItsDocument()
+{
+    CapturePrintBackend capture;
+    capture.addPrinter(Printer);
+    {
+        TextReport report(QStringLiteral("Bill"), QString(), nullptr, nullptr);
+        report.setPrinterName(Printer);
+        QVERIFY(report.open(QStringLiteral("Bill")));
+        QVERIFY(report.write(QByteArrayLiteral("half")));
+    }
+    QCOMPARE(capture.jobs().size(), 1);
+    QVERIFY(capture.jobs().first().withdrawn);
+    QVERIFY(!capture.jobs().first().finished);
+}
+
+QTEST_MAIN(TestLinePrinter)
+#include "tst_lineprinter.moc"

@@ -1,0 +1,98 @@
+#include "rawsocketprinter.h"
+
+#include <QHostAddress>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+RawSocketPrinter::RawSocketPrinter(const QString &queueName, QObject *parent)
+    : QObject(parent)
+    , m_queueName(queueName)
+    , m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            ++m_open;
+            auto *data = new QByteArray;
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, data] { data->append(socket->readAll()); });
+            // End of stream is the end of the job; closing our side lets
+            // the sender finish.
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket, data] {
+                data->append(socket->readAll());
+                m_received.append(*data);
+                delete data;
+                --m_open;
+                socket->deleteLater();
+            });
+        }
+    });
+}
+
+RawSocketPrinter::~RawSocketPrinter()
+{
+    if (m_installed) {
+        QString error;
+        runLpadmin({QStringLiteral("-x"), m_queueName}, &error);
+    }
+}
+
+bool RawSocketPrinter::testServerSet(QString *why)
+{
+    const QString server = QProcessEnvironment::systemEnvironment().value(QStringLiteral("CUPS_SERVER"));
+    if (server.startsWith(QLatin1String("127.0.0.1:")))
+        return true;
+    *why = QStringLiteral("CUPS_SERVER does not name a test print server on 127.0.0.1 (run scripts/test.sh)");
+    return false;
+}
+
+bool RawSocketPrinter::install(QString *error)
+{
+    if (!testServerSet(error))
+        return false;
+    if (!m_server->listen(QHostAddress::LocalHost, 0)) {
+        *error = m_server->errorString();
+        return false;
+    }
+    const QString device = QStringLiteral("socket://127.0.0.1:%1").arg(m_server->serverPort());
+    m_installed =
+        runLpadmin({QStringLiteral("-p"), m_queueName, QStringLiteral("-v"), device, QStringLiteral("-E")}, error);
+    return m_installed;
+}
+
+bool RawSocketPrinter::runLpadmin(const QStringList &arguments, QString *error)
+{
+    QProcess lpadmin;
+    lpadmin.start(QStringLiteral("lpadmin"), arguments);
+    if (!lpadmin.waitForFinished(30000) || lpadmin.exitStatus() != QProcess::NormalExit || lpadmin.exitCode() != 0) {
+        *error = QStringLiteral("lpadmin failed: ") + lpadmin.errorString() + QLatin1Char(' ')
+            + QString::fromLocal8Bit(lpadmin.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+bool RawSocketPrinter::waitForJob(QByteArray *bytes, int timeoutMs)
+{
+    if (!QTest::qWaitFor([this] { return !m_received.isEmpty(); }, timeoutMs))
+        return false;
+    *bytes = m_received.takeFirst();
+    return true;
+}
+
+int RawSocketPrinter::pendingConnections() const
+{
+    return m_received.size() + m_open;
+}
+
+QStringList RawSocketPrinter::queuedJobs(QString *error) const
+{
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), m_queueName});
+    if (!lpstat.waitForFinished(30000) || lpstat.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(lpstat.readAllStandardError());
+        return {};
+    }
+    return QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}

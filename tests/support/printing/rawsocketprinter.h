@@ -1,0 +1,49 @@
+#ifndef RAWSOCKETPRINTER_H
+#define RAWSOCKETPRINTER_H
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QTcpServer;
+
+// A network receipt printer on the test print server: a raw CUPS queue
+// whose device is socket://127.0.0.1:<port>, and a listener on that port
+// that keeps what each connection sent, as a printer on port 9100 receives
+// it. The queue is removed again when the object goes.
+class RawSocketPrinter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RawSocketPrinter(const QString &queueName, QObject *parent = nullptr);
+    ~RawSocketPrinter() override;
+
+    // Whether CUPS_SERVER names the test print server (scripts/test.sh
+    // starts one); the machine's own server is never used.
+    static bool testServerSet(QString *why);
+
+    // Starts listening and adds the queue; false with the reason.
+    bool install(QString *error);
+    QString queueName() const { return m_queueName; }
+
+    // The bytes of the next job that reached the printer (a connection that
+    // ended); false when none did within the time.
+    bool waitForJob(QByteArray *bytes, int timeoutMs = 30000);
+    // Jobs received and not yet taken, connections still open included.
+    int pendingConnections() const;
+    // The queue's jobs that are not completed, as the server lists them.
+    QStringList queuedJobs(QString *error) const;
+
+private:
+    static bool runLpadmin(const QStringList &arguments, QString *error);
+
+    QString m_queueName;
+    QTcpServer *m_server;
+    bool m_installed = false;
+    QList<QByteArray> m_received;
+    int m_open = 0;
+};
+
+#endif
