@@ -372,6 +372,9 @@
     <message>
         <source>The invoice no longer exists.</source>
         <translation>The invoice no longer exists.</translation>
+    </message>
+</context>
+<context>
     <name>BusinessPrinterConfig</name>
     <message>
         <source>Manage Printer Configurations</source>
