@@ -6,6 +6,7 @@
 // variables (see README).
 
 #include "appcontext.h"
+#include "ratioreporter.h"
 #include "sampleentities.h"
 #include "sqltransaction.h"
 #include "testdatabase.h"
@@ -188,19 +189,6 @@ BENCHMARK(BM_FindAll_Raw)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Insert_Mapper)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Insert_Raw)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Memory_PerEntity)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// Keeps each run's time so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }
 

@@ -16,6 +16,7 @@
 #include "kovarinstaller.h"
 #include "posbusinessregistry.h"
 #include "programmodules.h"
+#include "ratioreporter.h"
 #include "testdatabase.h"
 
 #include <QApplication>
@@ -209,19 +210,6 @@ BENCHMARK(BM_OneItem_QtyOnHand)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_OneItem_RawSql)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StockColumn_Program)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StockColumn_RawSql)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// Keeps each run's time so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }
 

@@ -14,6 +14,7 @@
 #include "datamapperuser.h"
 #include "datamapperusergroup.h"
 #include "entityuser.h"
+#include "ratioreporter.h"
 #include "securitymodule.h"
 #include "tablemodeluser.h"
 #include "tabuser.h"
@@ -141,19 +142,6 @@ BENCHMARK(BM_FindAll)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ScreenRefresh)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Sort)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SortApp)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// Keeps each run's time so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }
 

@@ -274,7 +274,7 @@ QSqlQuery *HYXDataMapper::execWhere(const QString &condition, const Binds &binds
                                     std::optional<QSqlQuery> &fresh)
 {
     bool ok = false;
-    QSqlQuery *query = runReused(
+    QSqlQuery *query = ThreadConnection::runReused(
         selectStatement() + QLatin1String(" where ") + condition,
         [&binds](QSqlQuery &q) {
             for (const auto &bind : binds)
@@ -552,45 +552,6 @@ void HYXDataMapper::bindUpdateValues(QSqlQuery &query, HYXEntity *entity)
         query.bindValue(i, columns.at(i)->getValue(entity));
 }
 
-QSqlQuery *HYXDataMapper::runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
-                                    std::optional<QSqlQuery> &fresh, bool *ok)
-{
-    QSqlQuery *query = ThreadConnection::preparedQuery(sql);
-    // Still holding rows: loading a row of it ran the same statement again.
-    if (query && query->isActive())
-        query = nullptr;
-    if (query) {
-        bind(*query);
-        *ok = query->exec();
-        if (*ok)
-            return query;
-        // After a reconnection the server no longer knows our prepared
-        // statements; the statement never ran, so prepare it again once.
-        const QString code = query->lastError().nativeErrorCode();
-        const bool stale = code == QLatin1String("26000");
-        if (!stale) {
-            // A refused row (a duplicate key, a failed check) leaves the
-            // statement usable; a lost connection may not.
-            const bool connectionLost =
-                code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57"));
-            if (!connectionLost)
-                return query;
-            fresh.emplace(*query);
-            ThreadConnection::discardPreparedQuery(sql);
-            return &*fresh;
-        }
-        ThreadConnection::forgetPreparedQueries();
-    }
-    fresh.emplace(ThreadConnection::database());
-    if (!fresh->prepare(sql)) {
-        *ok = false;
-        return &*fresh;
-    }
-    bind(*fresh);
-    *ok = fresh->exec();
-    return &*fresh;
-}
-
 bool HYXDataMapper::insert(HYXEntity *entity)
 {
     const QString t = getTableName();
@@ -607,7 +568,7 @@ bool HYXDataMapper::insert(HYXEntity *entity)
 
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = runReused(
+    QSqlQuery *query = ThreadConnection::runReused(
         sql,
         [&](QSqlQuery &q) {
             bindInsertValues(q, entity);
@@ -639,7 +600,7 @@ bool HYXDataMapper::update(HYXEntity *entity)
 
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = runReused(
+    QSqlQuery *query = ThreadConnection::runReused(
         sql,
         [&](QSqlQuery &q) {
             bindUpdateValues(q, entity);
@@ -671,7 +632,7 @@ bool HYXDataMapper::remove(HYXEntity *entity)
         QStringLiteral("delete from ") + getTableName() + QLatin1String(" where id = ? and version = ?");
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = runReused(
+    QSqlQuery *query = ThreadConnection::runReused(
         sql,
         [&](QSqlQuery &q) {
             q.bindValue(0, entity->getId());
@@ -750,6 +711,18 @@ bool HYXDataMapper::truncate(bool cascade)
     if (cascade)
         sql += QLatin1String(" CASCADE");
     if (!query.exec(sql)) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    return true;
+}
+
+bool HYXDataMapper::lockRow(int id)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select id from ") + getTableName() + QLatin1String(" where id = :id for update"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec()) {
         setError(ThreadConnection::errorText(query));
         return false;
     }

@@ -100,6 +100,11 @@ public:
 
     bool runMigrations(double from, double to);
     bool truncate(bool cascade);
+    // Locks the stored row of the id until the caller's open transaction
+    // ends, so that a check and the write it allows cannot be overtaken by
+    // another station. False with the error text set when the statement
+    // fails; a row that is not there locks nothing.
+    bool lockRow(int id);
     bool createMappedTable(int mode);
     bool addForeignKey(const QString &table, const QString &name, const QString &column, const QString &refTable,
                        const QString &refColumn);
@@ -171,11 +176,6 @@ private:
     // Positions of this mapper's base and own columns under an alias in the
     // current result set.
     QVector<int> columnPositions(const QSqlQuery &query, const QString &alias) const;
-    // Runs sql through the thread's reused statement for it (or, where that
-    // cannot be used, through fresh); the query returned holds the outcome
-    // (its error when *ok is false).
-    static QSqlQuery *runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
-                                std::optional<QSqlQuery> &fresh, bool *ok);
 
     HYXMetaDataMap *m_metaDataMap = nullptr;
     // Keys this mapper's state on every thread; never reused.

@@ -4,6 +4,7 @@
 #include "hyxbusinessregistry.h"
 
 class BusinessMeja;
+class BusinessPenjualan;
 
 // Business objects of the restaurant layer.
 // A module adds the factory of each of its classes at the class's place with
@@ -19,6 +20,7 @@ public:
     static QStringList registrationOrder();
 
     BusinessMeja *getTable() const;
+    BusinessPenjualan *getSales() const;
 
 private:
     explicit KovarBusinessRegistry(QObject *parent);

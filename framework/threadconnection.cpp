@@ -106,9 +106,14 @@ QSqlDatabase ThreadConnection::database()
     return db;
 }
 
-QSqlQuery *ThreadConnection::preparedQuery(const QString &sql)
+namespace {
+
+// The thread's reused statement for sql, prepared on first use; null when
+// there is no connection or the server refused the statement, which failed
+// (when given) then holds with the server's reason.
+QSqlQuery *reusedStatement(const QString &sql, std::optional<QSqlQuery> *failed)
 {
-    QSqlDatabase db = database();
+    QSqlDatabase db = ThreadConnection::database();
     if (!db.isOpen())
         return nullptr;
     ThreadState *s = state();
@@ -119,11 +124,21 @@ QSqlQuery *ThreadConnection::preparedQuery(const QString &sql)
     if (QSqlQuery *q = s->prepared.value(sql))
         return q;
     auto query = std::make_unique<QSqlQuery>(db);
-    if (!query->prepare(sql))
+    if (!query->prepare(sql)) {
+        if (failed)
+            failed->emplace(*query);
         return nullptr;
+    }
     QSqlQuery *raw = query.release();
     s->prepared.insert(sql, raw);
     return raw;
+}
+
+}
+
+QSqlQuery *ThreadConnection::preparedQuery(const QString &sql)
+{
+    return reusedStatement(sql, nullptr);
 }
 
 void ThreadConnection::forgetPreparedQueries()
@@ -159,4 +174,49 @@ void ThreadConnection::discardPreparedQuery(const QString &sql)
     QSqlQuery *query = s->prepared.take(sql);
     if (query && s->driver)
         delete query;
+}
+
+QSqlQuery *ThreadConnection::runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
+                                       std::optional<QSqlQuery> &fresh, bool *ok)
+{
+    QSqlQuery *query = reusedStatement(sql, &fresh);
+    // Refused by the server: inside a transaction a second try would only
+    // hear that the transaction is aborted, so this reason is the one kept.
+    if (fresh) {
+        *ok = false;
+        return &*fresh;
+    }
+    // Still holding rows: loading a row of it ran the same statement again.
+    if (query && query->isActive())
+        query = nullptr;
+    if (query) {
+        bind(*query);
+        *ok = query->exec();
+        if (*ok)
+            return query;
+        // After a reconnection the server no longer knows our prepared
+        // statements; the statement never ran, so prepare it again once.
+        const QString code = query->lastError().nativeErrorCode();
+        const bool stale = code == QLatin1String("26000");
+        if (!stale) {
+            // A refused row (a duplicate key, a failed check) leaves the
+            // statement usable; a lost connection may not.
+            const bool connectionLost =
+                code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57"));
+            if (!connectionLost)
+                return query;
+            fresh.emplace(*query);
+            discardPreparedQuery(sql);
+            return &*fresh;
+        }
+        forgetPreparedQueries();
+    }
+    fresh.emplace(database());
+    if (!fresh->prepare(sql)) {
+        *ok = false;
+        return &*fresh;
+    }
+    bind(*fresh);
+    *ok = fresh->exec();
+    return &*fresh;
 }

@@ -2,9 +2,11 @@
 #define THREADCONNECTION_H
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
-class QSqlQuery;
+#include <functional>
+#include <optional>
 
 // The database connection of the calling thread. The GUI thread uses Qt's
 // default connection; any other thread gets its own clone of it (Qt
@@ -20,6 +22,14 @@ public:
     // query. A caller releases the rows it read (finish()): a statement that
     // still holds rows is taken to be read further up the thread.
     static QSqlQuery *preparedQuery(const QString &sql);
+
+    // Runs sql through the thread's reused statement for it (bind sets its
+    // values), or, where that cannot be used, through fresh: a statement the
+    // server no longer knows after a reconnection is prepared again once. The
+    // query returned holds the outcome (its error when *ok is false) and any
+    // rows, which the caller releases (finish()).
+    static QSqlQuery *runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
+                                std::optional<QSqlQuery> &fresh, bool *ok);
 
     // Drops one reused statement after it failed: its server-side
     // preparation may be gone with a lost connection.

@@ -12,5 +12,4 @@ void registerInventoryModule()
     registerItems();
     registerStock();
     registerItemScreens();
-    registerDashboardSales();
 }

@@ -7,7 +7,5 @@ void registerItemTypesAndUnits();
 void registerItems();
 void registerStock();
 void registerItemScreens();
-// The dashboard's sales summaries, until the sales module provides them.
-void registerDashboardSales();
 
 #endif

@@ -17,4 +17,5 @@ void registerSalesModule()
     registerSalesSummary();
     registerMemberPayments();
     registerAgentCommissions();
+    registerSalesBusiness();
 }

@@ -12,5 +12,6 @@ void registerTakeAwayInvoices();
 void registerSalesSummary();
 void registerMemberPayments();
 void registerAgentCommissions();
+void registerSalesBusiness();
 
 #endif

@@ -9,12 +9,17 @@
 
 namespace {
 
-bool run(QSqlQuery &query, QString *error)
+// A document writes one row per line: each statement is prepared once per
+// connection and reused, one round trip a line instead of three.
+bool run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, QString *error)
 {
-    if (query.exec())
-        return true;
-    *error = ThreadConnection::errorText(query);
-    return false;
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(sql, bind, fresh, &ok);
+    if (!ok)
+        *error = ThreadConnection::errorText(*query);
+    query->finish();
+    return ok;
 }
 
 }
@@ -33,28 +38,34 @@ bool StockCard::writeLine(const Lines &lines, int lineId, int userId, QString *e
         + lines.headerColumn
         + QLatin1String(" inner join item on item.id = d.item_id where d.id = :line and "
                         "item.item_type = :stock");
-    QSqlQuery query(ThreadConnection::database());
-    if (!query.prepare(sql)) {
-        *error = ThreadConnection::errorText(query);
-        return false;
-    }
-    query.bindValue(QStringLiteral(":type"), lines.transType);
-    query.bindValue(QStringLiteral(":user"), userId == HYXEntity::NoValue ? QVariant(QVariant::Int) : QVariant(userId));
-    query.bindValue(QStringLiteral(":line"), lineId);
-    query.bindValue(QStringLiteral(":stock"), int(EntityItem::INVENTORY));
-    return run(query, error);
+    return run(
+        sql,
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":type"), lines.transType);
+            query.bindValue(QStringLiteral(":user"),
+                            userId == HYXEntity::NoValue ? QVariant(QVariant::Int) : QVariant(userId));
+            query.bindValue(QStringLiteral(":line"), lineId);
+            query.bindValue(QStringLiteral(":stock"), int(EntityItem::INVENTORY));
+        },
+        error);
 }
 
 bool StockCard::removeLine(const Lines &lines, int lineId, QString *error)
 {
-    QSqlQuery query(ThreadConnection::database());
-    if (!query.prepare(QStringLiteral("delete from item_history where tran_type = :type and tran_id = :line"))) {
-        *error = ThreadConnection::errorText(query);
-        return false;
-    }
-    query.bindValue(QStringLiteral(":type"), lines.transType);
-    query.bindValue(QStringLiteral(":line"), lineId);
-    return run(query, error);
+    return run(
+        QStringLiteral("delete from item_history where tran_type = :type and tran_id = :line"),
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":type"), lines.transType);
+            query.bindValue(QStringLiteral(":line"), lineId);
+        },
+        error);
+}
+
+bool StockCard::clear(const Lines &lines, QString *error)
+{
+    return run(
+        QStringLiteral("delete from item_history where tran_type = :type"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":type"), lines.transType); }, error);
 }
 
 bool StockCard::rewriteLine(const Lines &lines, int lineId, int userId, QString *error)
@@ -68,12 +79,11 @@ bool StockCard::redate(const Lines &lines, int headerId, QString *error)
         + QLatin1String(", no = h.") + lines.numberColumn + QLatin1String(" from ") + lines.lineTable
         + QLatin1String(" d inner join ") + lines.headerTable + QLatin1String(" h on h.id = d.") + lines.headerColumn
         + QLatin1String(" where item_history.tran_type = :type and item_history.tran_id = d.id and h.id = :header");
-    QSqlQuery query(ThreadConnection::database());
-    if (!query.prepare(sql)) {
-        *error = ThreadConnection::errorText(query);
-        return false;
-    }
-    query.bindValue(QStringLiteral(":type"), lines.transType);
-    query.bindValue(QStringLiteral(":header"), headerId);
-    return run(query, error);
+    return run(
+        sql,
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":type"), lines.transType);
+            query.bindValue(QStringLiteral(":header"), headerId);
+        },
+        error);
 }

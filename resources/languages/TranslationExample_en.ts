@@ -313,6 +313,45 @@
     </message>
 </context>
 <context>
+    <name>BusinessPenjualan</name>
+    <message>
+        <source>mapper not found</source>
+        <translation>mapper not found</translation>
+    </message>
+    <message>
+        <source>The order no longer exists.</source>
+        <translation>The order no longer exists.</translation>
+    </message>
+    <message>
+        <source>Meja sudah terisi</source>
+        <translation>Meja sudah terisi</translation>
+    </message>
+    <message>
+        <source>Order sudah dibayar tidak bisa dihapus</source>
+        <translation>Order sudah dibayar tidak bisa dihapus</translation>
+    </message>
+    <message>
+        <source>This order is already paid</source>
+        <translation>This order is already paid</translation>
+    </message>
+    <message>
+        <source>This order already has an invoice: %1</source>
+        <translation>This order already has an invoice: %1</translation>
+    </message>
+    <message>
+        <source>create transaction failed</source>
+        <translation>create transaction failed</translation>
+    </message>
+    <message>
+        <source>The order line no longer exists.</source>
+        <translation>The order line no longer exists.</translation>
+    </message>
+    <message>
+        <source>The invoice no longer exists.</source>
+        <translation>The invoice no longer exists.</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSatuan</name>
     <message>
         <source>Manage unit</source>

@@ -313,6 +313,45 @@
     </message>
 </context>
 <context>
+    <name>BusinessPenjualan</name>
+    <message>
+        <source>mapper not found</source>
+        <translation>mapper tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>The order no longer exists.</source>
+        <translation>Pesanan ini sudah tidak ada.</translation>
+    </message>
+    <message>
+        <source>Meja sudah terisi</source>
+        <translation>Meja sudah terisi</translation>
+    </message>
+    <message>
+        <source>Order sudah dibayar tidak bisa dihapus</source>
+        <translation>Order sudah dibayar tidak bisa dihapus</translation>
+    </message>
+    <message>
+        <source>This order is already paid</source>
+        <translation>Pesanan ini sudah dibayar</translation>
+    </message>
+    <message>
+        <source>This order already has an invoice: %1</source>
+        <translation>Pesanan ini sudah memiliki faktur: %1</translation>
+    </message>
+    <message>
+        <source>create transaction failed</source>
+        <translation>gagal membuat transaksi</translation>
+    </message>
+    <message>
+        <source>The order line no longer exists.</source>
+        <translation>Baris pesanan ini sudah tidak ada.</translation>
+    </message>
+    <message>
+        <source>The invoice no longer exists.</source>
+        <translation>Faktur ini sudah tidak ada.</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSatuan</name>
     <message>
         <source>Manage unit</source>

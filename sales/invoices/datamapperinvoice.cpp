@@ -13,6 +13,7 @@
 #include "invoice.h"
 #include "salerecord.h"
 #include "stockquantities.h"
+#include "threadconnection.h"
 
 #include <QScopeGuard>
 
@@ -278,4 +279,25 @@ QString DataMapperInvoice::nextNumber(const QString &keyName)
 {
     std::unique_ptr<EntityKey> key(m_keyMapper->generateLockedKey(keyName));
     return key ? key->getGeneratedKey() : QString();
+}
+
+bool DataMapperInvoice::sumsByOrder(const QString &orderColumn, int orderId, Invoice *sums)
+{
+    const QString kind = getTableName();
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select coalesce(sum(invoice.grandtotal_amount), 0),"
+                                 " coalesce(sum(invoice.amount_paid_amount), 0),"
+                                 " coalesce(sum(invoice.other_payment_amount), 0) from ")
+                  + kind + QLatin1String(" inner join invoice on invoice.id = ") + kind
+                  + QLatin1String(".invoice_id where ") + kind + QLatin1Char('.') + orderColumn
+                  + QLatin1String(" = :id"));
+    query.bindValue(QStringLiteral(":id"), orderId);
+    if (!query.exec() || !query.next()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    sums->setGrandTotal(new Money(sums, query.value(0).toDouble(), QString()));
+    sums->setAmountPaid(new Money(sums, query.value(1).toDouble(), QString()));
+    sums->setOtherPayment(new Money(sums, query.value(2).toDouble(), QString()));
+    return true;
 }

@@ -99,7 +99,7 @@ void TestInstallOrder::registriesInBuildOrder()
              QStringList({"Bank", "Agent", "Supplier", "Printer Type", "Printer Config", "Company Profile",
                           "Grouped Item", "Inventory", "Item", "Item Type", "Member", "Unit", "Beginning Balance",
                           "Employee"}));
-    QCOMPARE(KovarBusinessRegistry::registrationOrder(), QStringList({"Table"}));
+    QCOMPARE(KovarBusinessRegistry::registrationOrder(), QStringList({"Table", "Sales"}));
 }
 
 void TestInstallOrder::tablesInCreationOrder()

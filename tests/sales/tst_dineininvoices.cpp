@@ -96,6 +96,8 @@ private slots:
     void readBackInFull();
     void removeTakesTheRowAlone();
     void stockCardAgreesWithStockOnHand();
+    void stockCardStatementReused_data();
+    void stockCardStatementReused();
     void tillsSavingAtOnce();
     void stationsInProcessesAtOnce();
 
@@ -564,6 +566,54 @@ void TestDineInInvoices::stockCardAgreesWithStockOnHand()
 
 // Tills on threads of their own, each with its own connection, save at
 // the same moment: every sale is stored and no number is issued twice.
+void TestDineInInvoices::stockCardStatementReused_data()
+{
+    QTest::addColumn<bool>("serverForgets");
+    QTest::newRow("kept by the server") << false;
+    QTest::newRow("forgotten by the server") << true;
+}
+
+// The stock-card row of every line runs one statement prepared once per
+// connection. When the server has forgotten it, the sale fails whole and
+// the next one prepares it anew and is stored in full.
+void TestDineInInvoices::stockCardStatementReused()
+{
+    QFETCH(bool, serverForgets);
+    const QString prepared =
+        QStringLiteral("from pg_prepared_statements where statement like '%insert into item_history%'");
+    const auto statements = [&] { return TestDatabase::scalar(QStringLiteral("select count(*) ") + prepared).toInt(); };
+    const auto cardRows = [] {
+        return TestDatabase::scalar(QStringLiteral("select count(*) || ' ' || coalesce(sum(qty_out), 0) from "
+                                                   "item_history where tran_type = %1")
+                                        .arg(int(EntityItemHistory::SALE)))
+            .toString();
+    };
+    std::unique_ptr<EntityInvoiceMakanDitempat> first =
+        SalesFixture::newSale(m_order, QDate(2025, 3, 14), {{m_rice, 1}, {m_tea, 1}, {m_menu, 1}});
+    QVERIFY2(sales()->insert(first.get()), qPrintable(sales()->errorText()));
+    QCOMPARE(statements(), 1);
+    QCOMPARE(cardRows(), QStringLiteral("2 2"));
+
+    const int number = nextNumber();
+    std::unique_ptr<EntityInvoiceMakanDitempat> second =
+        SalesFixture::newSale(m_order, QDate(2025, 3, 14), {{m_rice, 2}, {m_tea, 3}});
+    if (serverForgets) {
+        const QString name = TestDatabase::scalar(QStringLiteral("select name ") + prepared).toString();
+        QVERIFY(TestDatabase::exec(QStringLiteral("deallocate ") + name));
+        QVERIFY(!sales()->insert(second.get()));
+        QVERIFY(!sales()->takeError().isEmpty());
+        QCOMPARE(count(QStringLiteral("invoice")), 1);
+        QCOMPARE(count(QStringLiteral("invoice_detail")), 3);
+        QCOMPARE(cardRows(), QStringLiteral("2 2"));
+        QCOMPARE(nextNumber(), number);
+    }
+    QVERIFY2(sales()->insert(second.get()), qPrintable(sales()->errorText()));
+    QCOMPARE(statements(), 1);
+    QCOMPARE(cardRows(), QStringLiteral("4 7"));
+    QCOMPARE(count(QStringLiteral("invoice_detail")), 5);
+    QCOMPARE(nextNumber(), number + 1);
+}
+
 void TestDineInInvoices::tillsSavingAtOnce()
 {
     constexpr int Tills = 6;

@@ -52,10 +52,6 @@ void fillSale(SaleRecord *sale, const QDate &date, const QList<Line> &lines);
 // One dine-in sale of the item, stored with its order through the mappers.
 bool sale(int itemId, const QDate &date, int qty);
 
-// The days from the first to the last on which the item's stock card ends
-// on another balance than its stock on hand, each as "date: card x, on hand
-// y"; empty when they agree every day.
-QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &last);
 // The member-payment and agent-commission tables, with the running numbers
 // "PIU" and "KAG" from 1 (seeded as the installer seeds them), a member
 // "M2" and an agent "G2" (commission 2.5%).
@@ -78,6 +74,11 @@ struct DineIn
 };
 // The stored sale's invoice id, or -1.
 int storeDineIn(int itemId, const DineIn &sale);
+
+// The days from the first to the last on which the item's stock card ends
+// on another balance than its stock on hand, each as "date: card x, on hand
+// y"; empty when they agree every day.
+QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &last);
 
 }
 

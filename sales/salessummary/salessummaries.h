@@ -10,7 +10,8 @@ class EntitySalesSummaryInfo;
 class EntitySoldItem;
 
 // The sales summaries over the sales invoice tables, run on the calling
-// thread's connection: one place for the dashboard and the sales module.
+// thread's connection, for the sales summary mapper (and through it the
+// dashboard).
 // Every value is bound; the sort order of the sold items is one of a fixed
 // list. Both ends of a date range are whole days: an invoice stamped at
 // 23:59 of the end date counts, whether the invoice date column holds dates

@@ -3,7 +3,6 @@
 #include "datamapperitem.h"
 #include "appcontext.h"
 #include "dashboarddataprovider.h"
-#include "dashboardsales.h"
 #include "entitysalessummaryinfo.h"
 #include "entitysolditem.h"
 #include "entityuser.h"
@@ -14,6 +13,7 @@
 #include "mainwindow.h"
 #include "messageboxanswers.h"
 #include "posmapperregistry.h"
+#include "salesdashboard.h"
 #include "salesfixture.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
@@ -212,7 +212,7 @@ private slots:
     void window();
     void username_data();
     void username();
-    void missingTablesGiveEmptyDaysWithoutError();
+    void noSalesGiveEmptyDaysWithoutError();
     void dailySums_data();
     void dailySums();
     void dailySalesOfOneUser();
@@ -233,7 +233,7 @@ private slots:
 void TestDashboard::initTestCase()
 {
     // Sales are stored through the sales module, which brings the modules
-    // below it; the dashboard's summaries come with the items and stock.
+    // below it and provides the dashboard's summaries.
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
@@ -286,7 +286,7 @@ void TestDashboard::readerProvidesTheSummaries()
 {
     QObject owner;
     DashboardDataProvider *provider = DashboardDataProvider::create(&owner);
-    QVERIFY(qobject_cast<DashboardSales *>(provider));
+    QVERIFY(qobject_cast<SalesDashboard *>(provider));
     QCOMPARE(provider->parent(), &owner);
 }
 
@@ -345,8 +345,9 @@ void TestDashboard::username()
     QCOMPARE(tab.getUsername(), expected);
 }
 
-void TestDashboard::missingTablesGiveEmptyDaysWithoutError()
+void TestDashboard::noSalesGiveEmptyDaysWithoutError()
 {
+    QVERIFY(SalesFixture::createTables());
     MessageBoxAnswers boxes;
     TabDashboard tab;
 
@@ -357,8 +358,6 @@ void TestDashboard::missingTablesGiveEmptyDaysWithoutError()
     QCOMPARE(sales.value(QStringLiteral("fromdate")).toString(), kStart.toString(QStringLiteral("dd MMM yyyy")));
     QCOMPARE(sales.value(QStringLiteral("todate")).toString(), kEnd.toString(QStringLiteral("dd MMM yyyy")));
 
-    // The invoice table alone is not enough for the items.
-    QVERIFY(createInvoiceTable(QStringLiteral("date")));
     const QJsonObject items = parse(tab.soldItemsData(kStart, kEnd));
     QVERIFY(items.value(QStringLiteral("items")).toArray().isEmpty());
     QVERIFY(items.value(QStringLiteral("nsales")).toArray().isEmpty());
@@ -410,7 +409,7 @@ void TestDashboard::dailySums()
     QVERIFY(add(6, QStringLiteral("2024-05-15 23:59:00"), QStringLiteral("7500"), QStringLiteral("7500"),
                 QStringLiteral("0")));
 
-    DashboardSales sales;
+    SalesDashboard sales;
     const QList<EntitySalesSummaryInfo *> rows = sales.getDailySales(kStart, kEnd, -1);
     QVERIFY2(!sales.hasErrors(), qPrintable(sales.errorString()));
     QCOMPARE(rows.size(), 2);
@@ -440,7 +439,7 @@ void TestDashboard::dailySalesOfOneUser()
     QVERIFY(storeSale(QDate(2024, 5, 3), QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("0"), 7));
     QVERIFY(storeSale(QDate(2024, 5, 3), QStringLiteral("2000"), QStringLiteral("2000"), QStringLiteral("0"), 8));
 
-    DashboardSales sales;
+    SalesDashboard sales;
     QList<EntitySalesSummaryInfo *> rows = sales.getDailySales(kStart, kEnd, 7);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0)->getTotalTrans(), 1000);
@@ -479,7 +478,7 @@ void TestDashboard::soldItems()
         QVERIFY(addLine(3, 3, 99, QStringLiteral("999")));
     }
 
-    DashboardSales sales;
+    SalesDashboard sales;
     const QList<EntitySoldItem *> rows =
         sales.getSoldItems(kStart, kEnd, QString(), QStringLiteral("total_qty"), QStringLiteral("desc"));
     QVERIFY2(!sales.hasErrors(), qPrintable(sales.errorString()));
@@ -524,7 +523,7 @@ void TestDashboard::soldItemsRefusesUnknownOrder()
     QFETCH(QString, direction);
     QVERIFY(createInvoiceTable(QStringLiteral("date")));
     QVERIFY(createItemTables());
-    DashboardSales sales;
+    SalesDashboard sales;
     QVERIFY(sales.getSoldItems(kStart, kEnd, QString(), column, direction).isEmpty());
     QVERIFY(sales.hasErrors());
     QVERIFY(sales.errorString().contains(column));
@@ -533,9 +532,9 @@ void TestDashboard::soldItemsRefusesUnknownOrder()
 
 void TestDashboard::failedQueryShowsError()
 {
-    // Tables that exist but lack the columns the summaries read.
-    QVERIFY(TestDatabase::exec(QStringLiteral("create table invoice (id bigserial primary key, invoice_date date)")));
-    QVERIFY(createItemTables());
+    // Tables that lack the columns the summaries read.
+    QVERIFY(SalesFixture::createTables());
+    QVERIFY(TestDatabase::exec(QStringLiteral("alter table invoice rename column grandtotal_amount to total")));
     MessageBoxAnswers boxes;
     TabDashboard tab;
 
@@ -546,14 +545,14 @@ void TestDashboard::failedQueryShowsError()
     QVERIFY2(boxes.last().text.contains(QStringLiteral("grandtotal_amount")), qPrintable(boxes.last().text));
     QVERIFY(boxes.last().text.endsWith(QStringLiteral("\r\n")));
 
-    QVERIFY(TestDatabase::exec(QStringLiteral("alter table invoice_detail drop column total_amount")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("alter table invoice_detail rename column total_amount to total")));
     QCOMPARE(tab.soldItemsData(kStart, kEnd), QString());
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
     QVERIFY2(boxes.last().text.contains(QStringLiteral("total_amount")), qPrintable(boxes.last().text));
 
     // The errors were shown once and cleared: a later good answer shows nothing.
-    QVERIFY(TestDatabase::exec(QStringLiteral("drop table invoice cascade")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("alter table invoice rename column total to grandtotal_amount")));
     QVERIFY(!tab.salesChartData(kStart, kEnd).isEmpty());
     QCOMPARE(boxes.count(), 2);
 }
@@ -590,6 +589,8 @@ void TestDashboard::commands()
 {
     QFETCH(QString, slot);
     QFETCH(QString, command);
+    // The page reads the figures as it loads.
+    QVERIFY(SalesFixture::createTables());
     TabDashboard tab;
     QSignalSpy sent(&tab, &TabDashboard::callMainWindowCmd);
     QVERIFY(QMetaObject::invokeMethod(&tab, slot.toLatin1().constData()));
@@ -688,6 +689,7 @@ void TestDashboard::pageLinksSendCommands_data()
 void TestDashboard::pageLinksSendCommands()
 {
     QFETCH(QString, command);
+    QVERIFY(SalesFixture::createTables());
     TabDashboard tab;
     QVERIFY(loadPage(tab));
     QSignalSpy sent(&tab, &TabDashboard::callMainWindowCmd);
@@ -701,7 +703,8 @@ void TestDashboard::pageLinksSendCommands()
 
 void TestDashboard::pageWithoutData()
 {
-    // No invoice tables at all: still fifteen (empty) days and an empty list.
+    // No sales at all: still fifteen (empty) days and an empty list.
+    QVERIFY(SalesFixture::createTables());
     MessageBoxAnswers boxes;
     TabDashboard tab;
     QVERIFY(loadPage(tab));

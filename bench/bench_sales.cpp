@@ -1,0 +1,594 @@
+// Saving dine-in sales. One sale (header, dine-in row, ten lines of stock
+// items with their stock-card rows, a new "TRD" number) through its mapper,
+// against the same statements hand-written as prepared QSqlQuery in one
+// transaction, the number drawn the same way (the key's row locked, then
+// bumped); one sale of each is stored and compared row by row before either
+// is timed, and both sides delete what they stored outside the timing.
+// Then cashiers at once: 1 and 8 processes of this program (started with
+// --cashier, as separate tills would be) each saving 500 such sales through
+// the mapper, in sales per second; the run fails if a number was handed out
+// twice, a save failed or a sale is missing a line. Needs the KOVAR_TEST_PG*
+// variables (see README).
+
+#include "appcontext.h"
+#include "datamapperinvoicemakanditempat.h"
+#include "entityitem.h"
+#include "entityitemhistory.h"
+#include "kovarmapperregistry.h"
+#include "ratioreporter.h"
+#include "salesfixture.h"
+#include "stockfixture.h"
+#include "testdatabase.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int LinesPerSale = 10;
+constexpr int SalesPerCashier = 500;
+constexpr int SaveIterations = 200;
+constexpr int HistorySales = 2000;
+constexpr int CashierTimeoutMs = 10 * 60 * 1000;
+const char *CashierSwitch = "--cashier";
+
+QList<int> itemIds;
+int orderId = 0;
+// What made the run fail; printed at the end, and the exit code is 1.
+QStringList failures;
+
+struct CashierFigures
+{
+    int cashiers = 0;
+    double perSecond = 0;
+    double msPerSale = 0;
+};
+std::vector<CashierFigures> cashierFigures;
+
+void quietLogging()
+{
+    // The per-call debug lines would time the terminal, not the statements.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+}
+
+QList<SalesFixture::Line> saleLines()
+{
+    QList<SalesFixture::Line> lines;
+    for (int id : qAsConst(itemIds))
+        lines.append({id, 1});
+    return lines;
+}
+
+// The mapper's own path, as a cashier's save takes it.
+bool saveThroughMapper(QString *number, QString *error)
+{
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale =
+        SalesFixture::newSale(orderId, QDate::currentDate(), saleLines());
+    DataMapperInvoiceMakanDitempat *mapper = KovarMapperRegistry::instance()->getInvoiceMakanDitempat();
+    if (!mapper->insert(sale.get())) {
+        *error = mapper->takeError();
+        return false;
+    }
+    *number = sale->getInvoice()->getInvoiceNo();
+    return true;
+}
+
+// The same rows written by hand: prepared once, each sale in one
+// transaction that locks the running number's row first.
+class RawSale
+{
+public:
+    bool prepare(QString *error)
+    {
+        const QSqlDatabase db = QSqlDatabase::database();
+        m_key = QSqlQuery(db);
+        m_bump = QSqlQuery(db);
+        m_header = QSqlQuery(db);
+        m_kind = QSqlQuery(db);
+        m_line = QSqlQuery(db);
+        m_card = QSqlQuery(db);
+        const bool ok =
+            m_key.prepare(QStringLiteral("select id, next_id, increment_by, format, no_zero, version from keytable "
+                                         "where key_name = ? for update"))
+            && m_bump.prepare(QStringLiteral("update keytable set next_id = ?, updatedBy = ?, updatedTime = now(), "
+                                             "version = version + 1 where id = ? and version = ?"))
+            && m_header.prepare(QStringLiteral(
+                "insert into invoice (invoice_date, no, note, status, invoice_type, sub_total_currency, "
+                "sub_total_amount, disc_perc, discount_currency, discount_amount, tax_perc, tax_currency, tax_amount, "
+                "grandtotal_currency, grandtotal_amount, amount_paid_currency, amount_paid_amount, net_due_currency, "
+                "net_due_amount, other_payment_currency, other_payment_amount, service_perc, service_currency, "
+                "service_amount, member_id, agent_id, pemesan, employee_id, acct_code, createdBy, createdTime, "
+                "version) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, now(), 1) returning id"))
+            && m_kind.prepare(
+                QStringLiteral("insert into invoice_makan_ditempat (invoice_id, makan_ditempat_id, employee_id, "
+                               "agent_id, due_date, createdBy, createdTime, version) values (?, ?, ?, ?, ?, ?, now(), "
+                               "1) returning id"))
+            && m_line.prepare(QStringLiteral(
+                "insert into invoice_detail (invoice_id, item_id, qty, price_each_currency, price_each_amount, "
+                "discount_currency, discount_amount, total_currency, total_amount, createdBy, createdTime, version) "
+                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, now(), 1) returning id"))
+            && m_card.prepare(QStringLiteral(
+                "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, unit_price_currency, "
+                "unit_price_amount, tran_type, tran_id, no, createdBy, createdTime, version) select h.invoice_date, "
+                "d.item_id, 0, d.qty, 0, d.price_each_currency, d.price_each_amount, ?, d.id, h.no, ?, now(), 1 "
+                "from invoice_detail d inner join invoice h on h.id = d.invoice_id inner join item on item.id = "
+                "d.item_id where d.id = ? and item.item_type = ?"));
+        if (!ok)
+            *error = QStringLiteral("prepare failed");
+        return ok;
+    }
+
+    // False (rolled back) with *error set when a statement fails.
+    bool save(QString *number, QString *error)
+    {
+        QSqlDatabase db = QSqlDatabase::database();
+        if (!db.transaction()) {
+            *error = db.lastError().text();
+            return false;
+        }
+        if (!write(number, error)) {
+            db.rollback();
+            return false;
+        }
+        if (!db.commit()) {
+            *error = db.lastError().text();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    static void bindAll(QSqlQuery &query, const QVariantList &values)
+    {
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values.at(i));
+    }
+
+    bool failed(const QSqlQuery &query, QString *error)
+    {
+        *error = query.lastError().text();
+        return false;
+    }
+
+    bool write(QString *number, QString *error)
+    {
+        const QString rp = QStringLiteral("Rp");
+        const QVariant noInt(QVariant::Int);
+        const int noUser = HYXEntity::NoValue;
+        const QDate today = QDate::currentDate();
+        const double piece = 10000;
+        const double bill = piece * itemIds.size();
+
+        m_key.bindValue(0, QStringLiteral("TRD"));
+        if (!m_key.exec() || !m_key.next())
+            return failed(m_key, error);
+        const int keyId = m_key.value(0).toInt();
+        const int drawn = m_key.value(1).toInt();
+        const int step = m_key.value(2).toInt();
+        const QString format = m_key.value(3).toString();
+        const int width = m_key.value(4).toInt();
+        const int version = m_key.value(5).toInt();
+        m_key.finish();
+        m_bump.bindValue(0, drawn + step);
+        m_bump.bindValue(1, noUser);
+        m_bump.bindValue(2, keyId);
+        m_bump.bindValue(3, version);
+        if (!m_bump.exec())
+            return failed(m_bump, error);
+        if (m_bump.numRowsAffected() != 1) {
+            *error = QStringLiteral("the running number changed under its lock");
+            return false;
+        }
+        *number = QDateTime::currentDateTime().toString(format)
+            + QStringLiteral("%1").arg(drawn, width, 10, QLatin1Char('0'));
+
+        QVariantList header {today, *number, QVariant(QVariant::String), 1, QStringLiteral("TRD")};
+        // Each amount as its currency and value, in the mapper's column order.
+        const auto money = [&](double amount) { header << rp << amount; };
+        money(bill);   // sub total
+        header << 0.0; // discount percentage
+        money(0);      // discount
+        header << 0.0; // tax percentage
+        money(0);      // tax
+        money(bill);   // grand total
+        money(bill);   // amount paid
+        money(0);      // net due
+        money(0);      // other payment
+        header << 0.0; // service percentage
+        money(0);      // service
+        header << noInt << noInt << QVariant(QVariant::String) << noInt << QStringLiteral("1010") << noUser;
+        bindAll(m_header, header);
+        if (!m_header.exec() || !m_header.next())
+            return failed(m_header, error);
+        const int headerId = m_header.value(0).toInt();
+        m_header.finish();
+
+        const QVariantList kind {headerId, orderId, noInt, noInt, QVariant(QVariant::Date), noUser};
+        bindAll(m_kind, kind);
+        if (!m_kind.exec() || !m_kind.next())
+            return failed(m_kind, error);
+        m_kind.finish();
+
+        for (int itemId : qAsConst(itemIds)) {
+            const QVariantList line {headerId, itemId, 1, rp, piece, rp, 0.0, rp, piece, noUser};
+            bindAll(m_line, line);
+            if (!m_line.exec() || !m_line.next())
+                return failed(m_line, error);
+            const int lineId = m_line.value(0).toInt();
+            m_line.finish();
+            m_card.bindValue(0, int(EntityItemHistory::SALE));
+            m_card.bindValue(1, noInt);
+            m_card.bindValue(2, lineId);
+            m_card.bindValue(3, int(EntityItem::INVENTORY));
+            if (!m_card.exec())
+                return failed(m_card, error);
+        }
+        return true;
+    }
+
+    QSqlQuery m_key, m_bump, m_header, m_kind, m_line, m_card;
+};
+
+RawSale *rawSale = nullptr;
+
+// The last row of each sales table before the timed sales; the sales
+// stored before it are the restaurant's history and stay.
+struct SalesHistory
+{
+    int card = 0, line = 0, kind = 0, header = 0;
+} history;
+
+int lastId(const QString &table)
+{
+    return TestDatabase::scalar(QStringLiteral("select coalesce(max(id), 0) from ") + table).toInt();
+}
+
+// Every sale stored since the history goes, with its lines and stock-card
+// rows; the numbers keep running.
+bool deleteSales()
+{
+    return TestDatabase::exec(QStringLiteral("delete from item_history where tran_type = %1 and id > %2")
+                                  .arg(int(EntityItemHistory::SALE))
+                                  .arg(history.card))
+        && TestDatabase::exec(QStringLiteral("delete from invoice_detail where id > %1").arg(history.line))
+        && TestDatabase::exec(QStringLiteral("delete from invoice_makan_ditempat where id > %1").arg(history.kind))
+        && TestDatabase::exec(QStringLiteral("delete from invoice where id > %1").arg(history.header));
+}
+
+// Earlier sales, so that the statements meet the tables of a
+// restaurant in use, with their statistics, rather than empty ones.
+bool storeHistory(QString *error)
+{
+    QString number;
+    for (int i = 0; i < HistorySales; ++i) {
+        if (!rawSale->save(&number, error))
+            return false;
+    }
+    history = {lastId(QStringLiteral("item_history")), lastId(QStringLiteral("invoice_detail")),
+               lastId(QStringLiteral("invoice_makan_ditempat")), lastId(QStringLiteral("invoice"))};
+    return TestDatabase::exec(QStringLiteral("analyze"));
+}
+
+// The stored rows of the sale with this number, without what differs
+// between any two sales (ids, number, times), one text per table.
+QStringList storedRows(const QString &number)
+{
+    const QString header = QStringLiteral("(select id from invoice where no = '%1')").arg(number);
+    const QStringList
+        sql {QStringLiteral("select (to_jsonb(i) - 'id' - 'no' - 'createdtime')::text from invoice i where i.id = ")
+                 + header,
+             QStringLiteral("select (to_jsonb(k) - 'id' - 'invoice_id' - 'createdtime')::text "
+                            "from invoice_makan_ditempat k where k.invoice_id = ")
+                 + header,
+             QStringLiteral("select string_agg((to_jsonb(d) - 'id' - 'invoice_id' - 'createdtime')::text, ' ' "
+                            "order by d.id) from invoice_detail d where d.invoice_id = ")
+                 + header,
+             QStringLiteral("select string_agg((to_jsonb(h) - 'id' - 'tran_id' - 'no' - 'createdtime')::text, ' ' "
+                            "order by h.id) from item_history h join invoice_detail d on d.id = h.tran_id "
+                            "where h.tran_type = %1 and d.invoice_id = ")
+                     .arg(int(EntityItemHistory::SALE))
+                 + header};
+    QStringList rows;
+    for (const QString &statement : sql)
+        rows << TestDatabase::scalar(statement).toString();
+    return rows;
+}
+
+// Both sides must store the same rows before their times mean anything.
+bool sameRows()
+{
+    QString mapperNo, rawNo, error;
+    if (!saveThroughMapper(&mapperNo, &error) || !rawSale->save(&rawNo, &error)) {
+        std::fprintf(stderr, "a sale could not be saved: %s\n", qPrintable(error));
+        return false;
+    }
+    const QStringList mapper = storedRows(mapperNo);
+    const QStringList raw = storedRows(rawNo);
+    bool same = true;
+    for (int i = 0; i < mapper.size(); ++i) {
+        if (mapper.at(i).isEmpty() || mapper.at(i) != raw.at(i)) {
+            std::fprintf(stderr, "rows differ:\n mapper %s\n raw    %s\n", qPrintable(mapper.at(i)),
+                         qPrintable(raw.at(i)));
+            same = false;
+        }
+    }
+    return deleteSales() && same;
+}
+
+void BM_SaveDineIn_Mapper(benchmark::State &state)
+{
+    QString number, error;
+    for (auto _ : state) {
+        if (!saveThroughMapper(&number, &error))
+            state.SkipWithError(qPrintable(error));
+        state.PauseTiming();
+        deleteSales();
+        state.ResumeTiming();
+    }
+}
+
+void BM_SaveDineIn_Raw(benchmark::State &state)
+{
+    QString number, error;
+    for (auto _ : state) {
+        if (!rawSale->save(&number, &error))
+            state.SkipWithError(qPrintable(error));
+        state.PauseTiming();
+        deleteSales();
+        state.ResumeTiming();
+    }
+}
+
+int nextNumber()
+{
+    return TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRD'")).toInt();
+}
+
+// What each cashier process reported once it ended.
+struct CashierRun
+{
+    QStringList numbers;
+    int failedSaves = 0;
+    bool ended = false;
+};
+
+CashierRun readCashier(QProcess &process)
+{
+    CashierRun run;
+    const QStringList out =
+        QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : out) {
+        if (line.startsWith(QLatin1String("done "))) {
+            run.failedSaves = line.mid(5).toInt();
+            run.ended = process.exitStatus() == QProcess::NormalExit;
+        } else if (line != QLatin1String("ready")) {
+            run.numbers << line;
+        }
+    }
+    return run;
+}
+
+void fail(benchmark::State &state, const QString &text)
+{
+    failures << text;
+    state.SkipWithError(qPrintable(text));
+}
+
+// n cashier processes, each ready and connected before any starts saving;
+// timed from the start signal until the last has ended.
+void BM_Cashiers(benchmark::State &state)
+{
+    const int cashiers = int(state.range(0));
+    const int expected = cashiers * SalesPerCashier;
+    for (auto _ : state) {
+        state.PauseTiming();
+        deleteSales();
+        const int firstNumber = nextNumber();
+        QStringList arguments {QLatin1String(CashierSwitch), TestDatabase::currentName(), QString::number(orderId),
+                               QString::number(SalesPerCashier)};
+        for (int id : qAsConst(itemIds))
+            arguments << QString::number(id);
+        std::vector<std::unique_ptr<QProcess>> tills;
+        for (int c = 0; c < cashiers; ++c) {
+            auto till = std::make_unique<QProcess>();
+            till->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            till->start(QCoreApplication::applicationFilePath(), arguments);
+            tills.push_back(std::move(till));
+        }
+        for (const auto &till : tills) {
+            while (till->bytesAvailable() < 6 && till->waitForReadyRead(30000)) { }
+            if (till->peek(6) != "ready\n") {
+                fail(state, QStringLiteral("a cashier process did not start: %1").arg(till->errorString()));
+                return;
+            }
+        }
+        state.ResumeTiming();
+        QElapsedTimer wall;
+        wall.start();
+        for (const auto &till : tills) {
+            // Written now, not when this process next waits on that till.
+            till->write("go\n");
+            till->waitForBytesWritten(30000);
+            till->closeWriteChannel();
+        }
+        for (const auto &till : tills)
+            till->waitForFinished(CashierTimeoutMs);
+        const double seconds = double(wall.nsecsElapsed()) / 1e9;
+        state.PauseTiming();
+
+        QSet<QString> numbers;
+        int printed = 0;
+        int failedSaves = 0;
+        for (const auto &till : tills) {
+            const CashierRun run = readCashier(*till);
+            if (!run.ended) {
+                fail(state, QStringLiteral("a cashier process did not finish"));
+                return;
+            }
+            printed += run.numbers.size();
+            failedSaves += run.failedSaves;
+            for (const QString &number : run.numbers)
+                numbers.insert(number);
+        }
+        const int stored =
+            TestDatabase::scalar(QStringLiteral("select count(*) from invoice where id > %1").arg(history.header))
+                .toInt();
+        const int storedDuplicates =
+            TestDatabase::scalar(QStringLiteral("select count(*) - count(distinct no) from invoice")).toInt();
+        // A sale missing its dine-in row or any of its lines.
+        const int incomplete =
+            TestDatabase::scalar(
+                QStringLiteral("select count(*) from invoice i where i.id > %1 and (not exists (select 1 from "
+                               "invoice_makan_ditempat k where k.invoice_id = i.id) or (select count(*) from "
+                               "invoice_detail d where d.invoice_id = i.id) <> %2)")
+                    .arg(history.header)
+                    .arg(LinesPerSale))
+                .toInt();
+        const int drawn = nextNumber() - firstNumber;
+        const int duplicates = printed - numbers.size() + storedDuplicates;
+        if (duplicates != 0)
+            fail(state, QStringLiteral("%1 cashiers: %2 numbers handed out twice").arg(cashiers).arg(duplicates));
+        if (failedSaves != 0 || printed != expected || stored != expected || drawn != expected)
+            fail(state,
+                 QStringLiteral("%1 cashiers: %2 saves failed; %3 of %4 sales saved, %5 stored, %6 numbers "
+                                "drawn")
+                     .arg(cashiers)
+                     .arg(failedSaves)
+                     .arg(printed)
+                     .arg(expected)
+                     .arg(stored)
+                     .arg(drawn));
+        if (incomplete != 0)
+            fail(state, QStringLiteral("%1 cashiers: %2 sales without all their lines").arg(cashiers).arg(incomplete));
+        state.counters["sales_per_s"] = expected / seconds;
+        cashierFigures.push_back({cashiers, expected / seconds, seconds * 1000 / expected});
+        deleteSales();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_SaveDineIn_Mapper)->Unit(benchmark::kMillisecond)->Iterations(SaveIterations);
+BENCHMARK(BM_SaveDineIn_Raw)->Unit(benchmark::kMillisecond)->Iterations(SaveIterations);
+BENCHMARK(BM_Cashiers)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// One till: connects to the named database, says "ready", waits for a line
+// on its input, then saves its sales one after the other through the
+// mapper and prints each number, and at the end "done" and how many saves
+// failed (each failure's text goes to the error output).
+int runCashier(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    quietLogging();
+    SalesFixture::registerModules();
+    const QStringList arguments = app.arguments();
+    bool ok = arguments.size() == 5 + LinesPerSale;
+    int sales = 0;
+    for (int i = 3; ok && i < arguments.size(); ++i) {
+        const int value = arguments.at(i).toInt(&ok);
+        if (i == 3)
+            orderId = value;
+        else if (i == 4)
+            sales = value;
+        else
+            itemIds << value;
+    }
+    if (!ok) {
+        std::fprintf(stderr, "usage: %s %s database order sales item...\n", argv[0], CashierSwitch);
+        return 2;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"));
+    db.setHostName(TestDatabase::host());
+    db.setPort(TestDatabase::port());
+    db.setUserName(TestDatabase::user());
+    db.setPassword(TestDatabase::password());
+    db.setDatabaseName(arguments.at(2));
+    if (!db.open()) {
+        std::fprintf(stderr, "No database: %s\n", qPrintable(db.lastError().text()));
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string go;
+    std::getline(std::cin, go);
+    int failedSaves = 0;
+    QString number, error;
+    for (int i = 0; i < sales; ++i) {
+        if (saveThroughMapper(&number, &error)) {
+            std::printf("%s\n", qPrintable(number));
+        } else {
+            ++failedSaves;
+            std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
+        }
+    }
+    std::printf("done %d\n", failedSaves);
+    return failedSaves == 0 ? 0 : 1;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::string(argv[1]) == CashierSwitch)
+        return runCashier(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    quietLogging();
+    SalesFixture::registerModules();
+    QString error;
+    if (!TestDatabase::createFresh(&error)) {
+        std::fprintf(stderr, "No database: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (!SalesFixture::createTables()) {
+        std::fprintf(stderr, "Could not create the sales tables\n");
+        return 1;
+    }
+    for (int i = 1; i <= LinesPerSale; ++i)
+        itemIds << StockFixture::storeItem(QStringLiteral("DISH%1").arg(i), 100000);
+    orderId = SalesFixture::storeOrder(QStringLiteral("A1"), QDate::currentDate(), {});
+    RawSale raw;
+    rawSale = &raw;
+    if (itemIds.contains(-1) || orderId < 0 || !raw.prepare(&error)) {
+        std::fprintf(stderr, "Could not store the items and order or prepare the statements: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (!sameRows() || !storeHistory(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string iterations = "/iterations:" + std::to_string(SaveIterations);
+    const double mapper = reporter.times["BM_SaveDineIn_Mapper" + iterations];
+    const double rawTime = reporter.times["BM_SaveDineIn_Raw" + iterations];
+    std::printf("\ndine-in sale of %d lines, mapper/raw: %.2f ms / %.2f ms = %.2fx (goal <= 1.5x)\n", LinesPerSale,
+                mapper, rawTime, rawTime > 0 ? mapper / rawTime : 0.0);
+    for (const CashierFigures &figures : cashierFigures)
+        std::printf("%d cashier(s) saving %d sales each: %.0f sales/s (%.2f ms a sale)\n", figures.cashiers,
+                    SalesPerCashier, figures.perSecond, figures.msPerSale);
+    TestDatabase::dropCurrent();
+    if (!failures.isEmpty()) {
+        std::fprintf(stderr, "\nFAILED:\n%s\n", qPrintable(failures.join(QLatin1Char('\n'))));
+        return 1;
+    }
+    return 0;
+}

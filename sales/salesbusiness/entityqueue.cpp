@@ -1,0 +1,6 @@
+#include "entityqueue.h"
+
+EntityQueue::EntityQueue(QObject *parent)
+    : HYXEntity(parent)
+{
+}

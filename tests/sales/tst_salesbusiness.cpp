@@ -1,0 +1,727 @@
+#include "appcontext.h"
+#include "businesspenjualan.h"
+#include "datamapperbawapulang.h"
+#include "datamapperinvoicemakanditempat.h"
+#include "entitybawapulang.h"
+#include "entityinvoicebawapulang.h"
+#include "entityinvoicefastfood.h"
+#include "stockfixture.h"
+#include "entitypermission.h"
+#include "entityqueue.h"
+#include "inventorymodule.h"
+#include "itemsfixture.h"
+#include "kovarbusinessregistry.h"
+#include "kovarmapperregistry.h"
+#include "masterdatamodule.h"
+#include "posbusinessregistry.h"
+#include "businessitem.h"
+#include "salesfixture.h"
+#include "salesmodule.h"
+#include "securitymodule.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QDate kDay(2024, 5, 10);
+
+// Which of the amounts a sale was paid with.
+struct Paid
+{
+    int amountPaid;
+    int otherPayment;
+};
+
+}
+
+// The sales business object over dine-in orders and their invoices: the
+// status rules, an order's status following all of its invoices, the table
+// check, the kitchen status and the kitchen's queue.
+class TestSalesBusiness : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void registeredAsSales();
+    void permissions();
+    void statusRules_data();
+    void statusRules();
+    void splitOrderFollowsAllInvoices();
+    void deletingTheOnlyInvoiceLetsTheOrderBeCancelled();
+    void finishedOrderStaysFinished();
+    void failedStatusWriteLeavesNoInvoice();
+    void otherEntitiesAreRefused();
+    void tableCheck_data();
+    void tableCheck();
+    void removeOrder_data();
+    void removeOrder();
+    void finishOrder();
+    void kitchenStatus();
+    void queueList_data();
+    void queueList();
+    void deleteSalesWithoutTransactionWritesNothing();
+    void takeAwayFollowsItsInvoice_data();
+    void takeAwayFollowsItsInvoice();
+    void secondTakeAwayInvoiceIsRefused();
+    void takeAwayStatusFromInvoiceStatus_data();
+    void takeAwayStatusFromInvoiceStatus();
+    void takeAwayOrders();
+    void queueListsTakeAwayWhateverTheFilter();
+    void fastFoodSaleAndItsDeletion();
+
+private:
+    BusinessPenjualan *sales() const { return KovarBusinessRegistry::instance()->getSales(); }
+    // A stored order on the table with one line of the menu item.
+    int storeOrder(const QString &mejaKode) const;
+    // A new sale of the order: pieces of the menu item at 10,000 each,
+    // paid as given.
+    std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, int pieces, Paid paid) const;
+    static int orderStatus(int orderId);
+    // A stored take-away order of one line of the menu item.
+    int storeTakeAway() const;
+    std::unique_ptr<EntityInvoiceBawaPulang> newTakeAwaySale(int orderId, Paid paid) const;
+    static int takeAwayStatus(int orderId);
+    static void setPaid(Invoice *header, Paid paid);
+
+    int m_menuItem = 0;
+};
+
+void TestSalesBusiness::initTestCase()
+{
+    SalesFixture::registerModules();
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+}
+
+void TestSalesBusiness::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(SalesFixture::createTables());
+    std::unique_ptr<EntityItem> menu =
+        ItemsFixture::newItem(QStringLiteral("NSG"), QStringLiteral("Fried rice"), EntityItem::SERVICE);
+    QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(menu.get()));
+    m_menuItem = menu->getId();
+    sales()->clearErrors();
+}
+
+void TestSalesBusiness::cleanup()
+{
+    sales()->clearErrors();
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+int TestSalesBusiness::storeOrder(const QString &mejaKode) const
+{
+    return SalesFixture::storeOrder(mejaKode, kDay, {{m_menuItem, 1}});
+}
+
+void TestSalesBusiness::setPaid(Invoice *header, Paid paid)
+{
+    header->setAmountPaid(new Money(header, paid.amountPaid, QStringLiteral("Rp")));
+    header->setOtherPayment(new Money(header, paid.otherPayment, QStringLiteral("Rp")));
+    header->calculateNetDue();
+}
+
+std::unique_ptr<EntityInvoiceMakanDitempat> TestSalesBusiness::newSale(int orderId, int pieces, Paid paid) const
+{
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = SalesFixture::newSale(orderId, kDay, {{m_menuItem, pieces}});
+    setPaid(sale->getInvoice(), paid);
+    return sale;
+}
+
+int TestSalesBusiness::orderStatus(int orderId)
+{
+    return TestDatabase::scalar(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId)).toInt();
+}
+
+int TestSalesBusiness::storeTakeAway() const
+{
+    EntityBawaPulang order;
+    order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
+    order.setTgl(kDay);
+    order.setPemesan(QStringLiteral("Budi"));
+    auto *line = new EntityBawaPulangDetail(&order);
+    auto *item = new EntityItem(line);
+    item->setId(m_menuItem);
+    line->setItem(item);
+    line->setQty(1);
+    line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
+    line->setTotal(new Money(line, 10000, QStringLiteral("Rp")));
+    order.setDetails({line});
+    return sales()->insertNewOrder(&order) ? order.getId() : -1;
+}
+
+std::unique_ptr<EntityInvoiceBawaPulang> TestSalesBusiness::newTakeAwaySale(int orderId, Paid paid) const
+{
+    auto sale = std::make_unique<EntityInvoiceBawaPulang>();
+    SalesFixture::fillSale(sale.get(), kDay, {{m_menuItem, 1}});
+    sale->setPemesan(QStringLiteral("Budi"));
+    auto *order = new EntityBawaPulang(sale.get());
+    order->setId(orderId);
+    sale->setBawaPulang(order);
+    setPaid(sale->getInvoice(), paid);
+    return sale;
+}
+
+int TestSalesBusiness::takeAwayStatus(int orderId)
+{
+    return TestDatabase::scalar(QStringLiteral("select status from bawa_pulang where id = %1").arg(orderId)).toInt();
+}
+
+void TestSalesBusiness::registeredAsSales()
+{
+    const QStringList order = KovarBusinessRegistry::registrationOrder();
+    QVERIFY(order.indexOf(QStringLiteral("Table")) >= 0);
+    QCOMPARE(order.indexOf(QStringLiteral("Sales")), order.indexOf(QStringLiteral("Table")) + 1);
+    QVERIFY(sales());
+    QCOMPARE(sales()->getName(), QStringLiteral("Sales"));
+    QCOMPARE(KovarBusinessRegistry::instance()->get(QStringLiteral("Sales")), sales());
+    // The base's own mapper stays unset: its generic writes are not for sales.
+    QVERIFY(!sales()->getDataMapper());
+}
+
+void TestSalesBusiness::permissions()
+{
+    const QStringList names = {QStringLiteral("Add New Order"),
+                               QStringLiteral("Edit an Order"),
+                               QStringLiteral("Delete an Order"),
+                               QStringLiteral("Save an Invoice"),
+                               QStringLiteral("Set Kitchen Status"),
+                               QStringLiteral("Pay for an Accounts Receivable"),
+                               QStringLiteral("Update an Accounts Receivable"),
+                               QStringLiteral("Pay for Agent Commission"),
+                               QStringLiteral("Update Agent Commission Payment"),
+                               QStringLiteral("Delete a Sales Order"),
+                               QStringLiteral("Delete Accounts Receivable"),
+                               QStringLiteral("Delete Agent Commission Payment")};
+    std::unique_ptr<QList<EntityPermission *>> list(sales()->permissions());
+    QVERIFY(list);
+    const auto freeRows = qScopeGuard([&] { qDeleteAll(*list); });
+    QCOMPARE(list->size(), 12);
+    for (int key = 0; key < list->size(); ++key) {
+        QCOMPARE(list->at(key)->getPermissionKey(), key);
+        QCOMPARE(list->at(key)->getPermissionName(), names.at(key));
+    }
+    QCOMPARE(int(BusinessPenjualan::SAVE_INVOICE), 3);
+    QCOMPARE(int(BusinessPenjualan::HAPUS_BAYAR_KOMISI), 11);
+}
+
+void TestSalesBusiness::statusRules_data()
+{
+    QTest::addColumn<QString>("grandTotal");
+    QTest::addColumn<QString>("amountPaid");
+    QTest::addColumn<QString>("otherPayment");
+    QTest::addColumn<int>("invoiceStatus");
+    QTest::addColumn<int>("orderStatus");
+
+    QTest::newRow("nothing paid of nothing") << "0.00"
+                                             << "0.00"
+                                             << "0.00" << 2 << 7;
+    QTest::newRow("nothing paid") << "100.00"
+                                  << "0.00"
+                                  << "0.00" << 2 << 7;
+    QTest::newRow("paid exactly") << "100.00"
+                                  << "100.00"
+                                  << "0.00" << 1 << 4;
+    QTest::newRow("one cent short") << "100.00"
+                                    << "99.99"
+                                    << "0.00" << 3 << 5;
+    QTest::newRow("paid with change") << "100.00"
+                                      << "150.00"
+                                      << "0.00" << 1 << 4;
+    QTest::newRow("other payment alone") << "100.00"
+                                         << "0.00"
+                                         << "100.00" << 1 << 4;
+    QTest::newRow("cash and other payment") << "100.00"
+                                            << "60.00"
+                                            << "40.00" << 1 << 4;
+    QTest::newRow("cash and other payment a cent short") << "100.00"
+                                                         << "60.00"
+                                                         << "39.99" << 3 << 5;
+    QTest::newRow("other payment part") << "100.00"
+                                        << "0.00"
+                                        << "30.00" << 3 << 5;
+    QTest::newRow("negative paid") << "100.00"
+                                   << "-10.00"
+                                   << "0.00" << 3 << 5;
+}
+
+void TestSalesBusiness::statusRules()
+{
+    QFETCH(QString, grandTotal);
+    QFETCH(QString, amountPaid);
+    QFETCH(QString, otherPayment);
+    QFETCH(int, invoiceStatus);
+    QFETCH(int, orderStatus);
+
+    Invoice header;
+    header.setGrandTotal(new Money(&header, grandTotal.toDouble(), QStringLiteral("USD")));
+    header.setAmountPaid(new Money(&header, amountPaid.toDouble(), QStringLiteral("USD")));
+    header.setOtherPayment(new Money(&header, otherPayment.toDouble(), QStringLiteral("USD")));
+    QCOMPARE(BusinessPenjualan::calculateOrderStatus(&header), orderStatus);
+    QCOMPARE(header.getStatus(), 0);
+    QVERIFY(BusinessPenjualan::calculateInvoiceStatus(&header));
+    QCOMPARE(header.getStatus(), invoiceStatus);
+}
+
+void TestSalesBusiness::splitOrderFollowsAllInvoices()
+{
+    const int orderId = storeOrder(QStringLiteral("A1"));
+    QVERIFY(orderId > 0);
+
+    // Two bills of one order: the first paid in full, the second not.
+    std::unique_ptr<EntityInvoiceMakanDitempat> first = newSale(orderId, 2, {20000, 0});
+    QVERIFY2(sales()->insertInvoice(first.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(first->getInvoice()->getStatus(), 1);
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PAID));
+    QCOMPARE(first->getMakanDitempat()->getStatus(), int(EntityMakanDitempat::PAID));
+
+    std::unique_ptr<EntityInvoiceMakanDitempat> second = newSale(orderId, 1, {0, 0});
+    QVERIFY2(sales()->insertInvoice(second.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(second->getInvoice()->getStatus(), 2);
+    QCOMPARE(second->getInvoice()->getInvoiceNo().left(3), QStringLiteral("TRD"));
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PARTIALY_PAID));
+
+    // Paying the second settles the order; unpaying the first does not
+    // make it unpaid, since the second is paid.
+    setPaid(second->getInvoice(), {10000, 0});
+    QVERIFY2(sales()->updateInvoice(second.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(second->getInvoice()->getStatus(), 1);
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PAID));
+    setPaid(first->getInvoice(), {0, 0});
+    QVERIFY2(sales()->updateInvoice(first.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(first->getInvoice()->getStatus(), 2);
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PARTIALY_PAID));
+
+    // Deleting the paid one leaves the unpaid one, and its other rows stay.
+    QVERIFY2(sales()->deleteSales(second->getInvoice()), qPrintable(sales()->errorString()));
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::UNPAID));
+    QList<EntityInvoiceMakanDitempat *> left = sales()->getInvoicesByOrder(first->getMakanDitempat());
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.first()->getInvoice()->getId(), first->getInvoice()->getId());
+    QCOMPARE(left.first()->getDetails().size(), 1);
+    qDeleteAll(left);
+    QVERIFY(!sales()->hasErrors());
+}
+
+void TestSalesBusiness::deletingTheOnlyInvoiceLetsTheOrderBeCancelled()
+{
+    const int orderId = storeOrder(QStringLiteral("A1"));
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(orderId, 1, {5000, 0});
+    QVERIFY2(sales()->insertInvoice(sale.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PARTIALY_PAID));
+
+    std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+    QVERIFY(!sales()->removeOrder(order.get()));
+    QVERIFY(sales()->errorString().contains(QStringLiteral("Order sudah dibayar tidak bisa dihapus")));
+
+    QVERIFY2(sales()->deleteSales(sale->getInvoice()), qPrintable(sales()->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_detail")).toInt(), 0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_makan_ditempat")).toInt(), 0);
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::UNPAID));
+
+    order.reset(sales()->findOrder(orderId));
+    QVERIFY2(sales()->removeOrder(order.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), 0);
+}
+
+void TestSalesBusiness::finishedOrderStaysFinished()
+{
+    const int orderId = storeOrder(QStringLiteral("A1"));
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(orderId, 1, {10000, 0});
+    QVERIFY(sales()->insertInvoice(sale.get()));
+    QVERIFY(sales()->makanDitempatSelesai(sale->getMakanDitempat()));
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::DONE));
+
+    // Correcting the bill afterwards does not bring the guests back to the table.
+    setPaid(sale->getInvoice(), {0, 0});
+    QVERIFY2(sales()->updateInvoice(sale.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(sale->getInvoice()->getStatus(), 2);
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::DONE));
+    QVERIFY(sales()->deleteSales(sale->getInvoice()));
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::DONE));
+    QVERIFY(sales()->getMakanDitempatList(MakanDitempatFilter()).isEmpty());
+}
+
+void TestSalesBusiness::failedStatusWriteLeavesNoInvoice()
+{
+    const int orderId = storeOrder(QStringLiteral("A1"));
+    QVERIFY(TestDatabase::exec(QStringLiteral("create function refuse_status() returns trigger language plpgsql as "
+                                              "$$ begin raise exception 'status refused'; end $$")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("create trigger refuse before update on makan_ditempat "
+                                              "for each row execute function refuse_status()")));
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(orderId, 1, {10000, 0});
+    QVERIFY(!sales()->insertInvoice(sale.get()));
+    QVERIFY(sales()->errorString().contains(QStringLiteral("update status failed")));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_makan_ditempat")).toInt(), 0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRD'")).toInt(), 1);
+    QCOMPARE(sale->getId(), -9999);
+    QCOMPARE(sale->getInvoice()->getId(), -9999);
+    QCOMPARE(sale->getDetails().first()->getId(), -9999);
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::WAITING_FOR_MENU));
+
+    // Once the status can be written, the same objects save.
+    QVERIFY(TestDatabase::exec(QStringLiteral("drop trigger refuse on makan_ditempat")));
+    QVERIFY2(sales()->insertInvoice(sale.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PAID));
+}
+
+void TestSalesBusiness::otherEntitiesAreRefused()
+{
+    EntityMakanDitempat notAnInvoice;
+    QVERIFY(!sales()->insertInvoice(&notAnInvoice));
+    QVERIFY(!sales()->updateInvoice(static_cast<HYXEntity *>(nullptr)));
+    Invoice header;
+    header.setInvoiceType(QStringLiteral("XYZ"));
+    QVERIFY(!sales()->deleteSales(&header));
+    QCOMPARE(sales()->errorString(), QStringLiteral("mapper not found\r\nmapper not found\r\nmapper not found\r\n"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+}
+
+void TestSalesBusiness::tableCheck_data()
+{
+    QTest::addColumn<QString>("storedOn");
+    QTest::addColumn<QString>("checkedOn");
+    QTest::addColumn<bool>("sameOrder");
+    QTest::addColumn<bool>("available");
+
+    QTest::newRow("new order on a taken table") << "VIP-A"
+                                                << "VIP-A" << false << false;
+    QTest::newRow("new order on another table") << "VIP-A"
+                                                << "B2" << false << true;
+    QTest::newRow("the order on its own table") << "VIP-A"
+                                                << "VIP-A" << true << true;
+    QTest::newRow("lower-case code") << "a1"
+                                     << "a1" << false << false;
+}
+
+void TestSalesBusiness::tableCheck()
+{
+    QFETCH(QString, storedOn);
+    QFETCH(QString, checkedOn);
+    QFETCH(bool, sameOrder);
+    QFETCH(bool, available);
+
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into meja (kode, nama, version) values ('VIP-A', 'Vip', 1), "
+                                              "('a1', 'Small', 1)")));
+    const int storedId = storeOrder(storedOn);
+    QVERIFY(storedId > 0);
+    std::unique_ptr<EntityMakanDitempat> order = SalesFixture::newOrder(checkedOn, kDay, {{m_menuItem, 1}});
+    if (sameOrder)
+        order->setId(storedId);
+    QCOMPARE(sales()->isMejaAvailable(order.get()), available);
+    QCOMPARE(sales()->errorString(), available ? QString() : QStringLiteral("Meja sudah terisi\r\n"));
+
+    if (sameOrder)
+        return;
+    QCOMPARE(sales()->insertNewOrder(order.get()), available);
+    QCOMPARE(order->getId() != -9999, available);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), available ? 2 : 1);
+}
+
+void TestSalesBusiness::removeOrder_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("waiting for the menu") << int(EntityMakanDitempat::WAITING_FOR_MENU) << true << QString();
+    QTest::newRow("unpaid without invoice") << int(EntityMakanDitempat::UNPAID) << true << QString();
+    QTest::newRow("fully paid") << int(EntityMakanDitempat::PAID) << false
+                                << "Order sudah dibayar tidak bisa dihapus\r\n";
+    QTest::newRow("partly paid") << int(EntityMakanDitempat::PARTIALY_PAID) << false
+                                 << "Order sudah dibayar tidak bisa dihapus\r\n";
+}
+
+void TestSalesBusiness::removeOrder()
+{
+    QFETCH(int, status);
+    QFETCH(bool, removed);
+    QFETCH(QString, message);
+
+    const int orderId = storeOrder(QStringLiteral("A1"));
+    std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+    order->setStatus(status);
+    QCOMPARE(sales()->removeOrder(order.get()), removed);
+    if (!message.isEmpty())
+        QCOMPARE(sales()->errorString(), message);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), removed ? 0 : 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat_detail")).toInt(),
+             removed ? 0 : 1);
+}
+
+void TestSalesBusiness::finishOrder()
+{
+    const int orderId = storeOrder(QStringLiteral("A1"));
+    std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+    // Unsaved changes of the caller's copy are not written.
+    order->setPemesan(QStringLiteral("Changed"));
+    QVERIFY(sales()->makanDitempatSelesai(order.get()));
+    QCOMPARE(order->getStatus(), int(EntityMakanDitempat::DONE));
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::DONE));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select pemesan from makan_ditempat")).toString(),
+             QStringLiteral("Guest"));
+
+    // A finished table takes a new order.
+    std::unique_ptr<EntityMakanDitempat> next = SalesFixture::newOrder(QStringLiteral("A1"), kDay, {});
+    QVERIFY(sales()->insertNewOrder(next.get()));
+
+    // An order deleted meanwhile is not written again.
+    std::unique_ptr<EntityMakanDitempat> gone = SalesFixture::newOrder(QStringLiteral("B2"), kDay, {});
+    gone->setId(next->getId() + 100);
+    QVERIFY(!sales()->makanDitempatSelesai(gone.get()));
+    QVERIFY(sales()->hasErrors());
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), 2);
+}
+
+void TestSalesBusiness::kitchenStatus()
+{
+    const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), kDay, {{m_menuItem, 1}, {m_menuItem, 2}});
+    std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+    EntityMakanDitempatDetail *line = order->getDetails().at(1);
+    const QString column = QStringLiteral("select string_agg(kitchen_status, ',' order by id) from "
+                                          "makan_ditempat_detail");
+
+    QVERIFY(sales()->setKitchenStatus(line, QStringLiteral("Processed")));
+    QCOMPARE(line->getKitchenStatus(), QStringLiteral("Processed"));
+    QCOMPARE(TestDatabase::scalar(column).toString(), QStringLiteral(",Processed"));
+    // The copy in hand is older than the stored line now; the line is read again.
+    QVERIFY2(sales()->setKitchenStatus(line, QStringLiteral("Not Enough Stock")), qPrintable(sales()->errorString()));
+    QCOMPARE(TestDatabase::scalar(column).toString(), QStringLiteral(",Not Enough Stock"));
+
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from makan_ditempat_detail where id = %1").arg(line->getId())));
+    QVERIFY(!sales()->setKitchenStatus(line, QStringLiteral("Out of Stock")));
+    QVERIFY(sales()->hasErrors());
+    QCOMPARE(TestDatabase::scalar(column).toString(), QString());
+}
+
+void TestSalesBusiness::queueList_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("tables");
+
+    QTest::newRow("every open order") << QString() << QStringList {"A1", "B2"};
+    QTest::newRow("by code") << "b2" << QStringList {"B2"};
+    QTest::newRow("by code in capitals") << "A1" << QStringList {"A1"};
+    QTest::newRow("by name") << "Garden" << QStringList {"A1"};
+    QTest::newRow("no such table") << "Z9" << QStringList();
+}
+
+void TestSalesBusiness::queueList()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, tables);
+
+    const int a1 = storeOrder(QStringLiteral("A1"));
+    QVERIFY(storeOrder(QStringLiteral("B2")) > 0);
+    const int done = storeOrder(QStringLiteral("B2"));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update makan_ditempat set status = 6 where id = %1").arg(done)));
+
+    QList<EntityQueue *> rows = sales()->getQueueList(filter);
+    QStringList found;
+    for (EntityQueue *row : qAsConst(rows)) {
+        QCOMPARE(row->getType(), 1);
+        QCOMPARE(row->getStatus(), int(EntityQueue::NEW));
+        auto *order = qobject_cast<EntityMakanDitempat *>(row->getOrder());
+        QVERIFY(order);
+        QVERIFY(order->getId() != done);
+        QCOMPARE(row->getOrderTime(), order->getCreatedTime());
+        QVERIFY(row->getOrderTime().isValid());
+        QCOMPARE(order->getDetails().size(), 1);
+        found << order->getMeja()->getKode();
+        if (order->getId() == a1)
+            QCOMPARE(found.last(), QStringLiteral("A1"));
+    }
+    QCOMPARE(found, tables);
+    // The rows do not own their orders.
+    for (EntityQueue *row : qAsConst(rows)) {
+        QPointer<HYXEntity> order = row->getOrder();
+        delete row;
+        QVERIFY(order);
+        delete order;
+    }
+    QVERIFY(!sales()->hasErrors());
+}
+
+void TestSalesBusiness::deleteSalesWithoutTransactionWritesNothing()
+{
+    const int orderId = storeOrder(QStringLiteral("A1"));
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(orderId, 1, {10000, 0});
+    QVERIFY(sales()->insertInvoice(sale.get()));
+    {
+        QSqlDatabase db = QSqlDatabase::database();
+        db.close();
+        db.setPort(1);
+    }
+    QVERIFY(!sales()->deleteSales(sale->getInvoice()));
+    QCOMPARE(sales()->errorString(), QStringLiteral("create transaction failed\r\n"));
+    {
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        db.setPort(TestDatabase::port());
+        QVERIFY(db.open());
+    }
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_detail")).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_makan_ditempat")).toInt(), 1);
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PAID));
+}
+
+void TestSalesBusiness::takeAwayFollowsItsInvoice_data()
+{
+    QTest::addColumn<int>("amountPaid");
+    QTest::addColumn<int>("invoiceStatus");
+    QTest::addColumn<int>("orderStatus");
+
+    QTest::newRow("unpaid") << 0 << 2 << int(SalesOrder::UNPAID);
+    QTest::newRow("partly paid") << 4000 << 3 << int(SalesOrder::PARTIALY_PAID);
+    QTest::newRow("paid") << 10000 << 1 << int(SalesOrder::PAID);
+}
+
+void TestSalesBusiness::takeAwayFollowsItsInvoice()
+{
+    QFETCH(int, amountPaid);
+    QFETCH(int, invoiceStatus);
+    QFETCH(int, orderStatus);
+
+    const int orderId = storeTakeAway();
+    QVERIFY(orderId > 0);
+    std::unique_ptr<EntityInvoiceBawaPulang> sale = newTakeAwaySale(orderId, {amountPaid, 0});
+    QVERIFY2(sales()->insertInvoice(sale.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(sale->getInvoice()->getStatus(), invoiceStatus);
+    QCOMPARE(sale->getInvoice()->getInvoiceNo().left(3), QStringLiteral("TRP"));
+    QCOMPARE(takeAwayStatus(orderId), orderStatus);
+    QCOMPARE(sale->getBawaPulang()->getStatus(), orderStatus);
+
+    // Paying the rest later settles it.
+    setPaid(sale->getInvoice(), {10000, 0});
+    QVERIFY2(sales()->updateInvoice(sale.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(takeAwayStatus(orderId), int(SalesOrder::PAID));
+
+    // Without its invoice the order is unpaid again and can be cancelled.
+    QVERIFY2(sales()->deleteSales(sale->getInvoice()), qPrintable(sales()->errorString()));
+    QCOMPARE(takeAwayStatus(orderId), int(SalesOrder::UNPAID));
+    std::unique_ptr<EntityBawaPulang> order(sales()->findOrderBawaPulang(orderId));
+    QVERIFY(order);
+    QVERIFY2(sales()->removeOrder(order.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from bawa_pulang")).toInt(), 0);
+}
+
+void TestSalesBusiness::secondTakeAwayInvoiceIsRefused()
+{
+    const int orderId = storeTakeAway();
+    std::unique_ptr<EntityInvoiceBawaPulang> first = newTakeAwaySale(orderId, {10000, 0});
+    QVERIFY(sales()->insertInvoice(first.get()));
+    std::unique_ptr<EntityInvoiceBawaPulang> second = newTakeAwaySale(orderId, {10000, 0});
+    QVERIFY(!sales()->insertInvoice(second.get()));
+    QVERIFY(sales()->errorString().contains(first->getInvoice()->getInvoiceNo()));
+    QCOMPARE(second->getId(), -9999);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRP'")).toInt(), 2);
+}
+
+void TestSalesBusiness::takeAwayStatusFromInvoiceStatus_data()
+{
+    QTest::addColumn<int>("invoiceStatus");
+    QTest::addColumn<int>("orderStatus");
+
+    QTest::newRow("fully paid") << 1 << int(SalesOrder::PAID);
+    QTest::newRow("unpaid") << 2 << int(SalesOrder::UNPAID);
+    QTest::newRow("partly paid") << 3 << int(SalesOrder::PARTIALY_PAID);
+    QTest::newRow("no such status") << 9 << int(SalesOrder::WAITING_FOR_MENU);
+}
+
+void TestSalesBusiness::takeAwayStatusFromInvoiceStatus()
+{
+    QFETCH(int, invoiceStatus);
+    QFETCH(int, orderStatus);
+
+    const int orderId = storeTakeAway();
+    std::unique_ptr<EntityInvoiceBawaPulang> sale = newTakeAwaySale(orderId, {0, 0});
+    sale->setBawaPulang(sales()->findOrderBawaPulang(orderId));
+    std::unique_ptr<EntityBawaPulang> order(sale->getBawaPulang());
+    sale->getInvoice()->setStatus(invoiceStatus);
+    QVERIFY2(sales()->updateStatusBawaPulang(sale.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(takeAwayStatus(orderId), orderStatus);
+}
+
+void TestSalesBusiness::takeAwayOrders()
+{
+    const int orderId = storeTakeAway();
+    std::unique_ptr<EntityBawaPulang> order(sales()->findOrderBawaPulang(orderId));
+    QVERIFY(order);
+    QCOMPARE(order->getDetails().size(), 1);
+
+    order->setStatus(SalesOrder::PARTIALY_PAID);
+    QVERIFY(!sales()->removeOrder(order.get()));
+    QCOMPARE(sales()->errorString(), QStringLiteral("This order is already paid\r\n"));
+
+    order->setPemesan(QStringLiteral("Sari"));
+    QVERIFY2(sales()->updateOrder(order.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select pemesan from bawa_pulang")).toString(),
+             QStringLiteral("Sari"));
+
+    EntityBawaPulangDetail *line = order->getDetails().first();
+    QVERIFY(sales()->setKitchenStatus(line, QStringLiteral("Out of Stock")));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select kitchen_status from bawa_pulang_detail")).toString(),
+             QStringLiteral("Out of Stock"));
+
+    QVERIFY(sales()->bawaPulangSelesai(order.get()));
+    QCOMPARE(takeAwayStatus(orderId), int(SalesOrder::DONE));
+    QVERIFY(sales()->getBawaPulangList(BawaPulangFilter()).isEmpty());
+    QVERIFY(!sales()->hasErrors());
+}
+
+void TestSalesBusiness::queueListsTakeAwayWhateverTheFilter()
+{
+    QVERIFY(storeOrder(QStringLiteral("A1")) > 0);
+    const int takeAway = storeTakeAway();
+    QList<EntityQueue *> rows = sales()->getQueueList(QStringLiteral("no such table"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first()->getType(), 2);
+    QCOMPARE(rows.first()->getOrder()->getId(), takeAway);
+    delete rows.first()->getOrder();
+    qDeleteAll(rows);
+
+    rows = sales()->getQueueList(QString());
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0)->getType(), 1);
+    QCOMPARE(rows.at(1)->getType(), 2);
+    for (EntityQueue *row : qAsConst(rows))
+        delete row->getOrder();
+    qDeleteAll(rows);
+}
+
+void TestSalesBusiness::fastFoodSaleAndItsDeletion()
+{
+    const int stockItem = StockFixture::storeItem(QStringLiteral("BRG"), 10);
+    EntityInvoiceFastFood sale;
+    SalesFixture::fillSale(&sale, kDay, {{stockItem, 2}, {m_menuItem, 1}});
+    setPaid(sale.getInvoice(), {10000, 0});
+    QVERIFY2(sales()->insertInvoice(&sale), qPrintable(sales()->errorString()));
+    QCOMPARE(sale.getInvoice()->getInvoiceNo().left(3), QStringLiteral("TRF"));
+    QCOMPARE(sale.getInvoice()->getStatus(), 3);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history where tran_type = 2")).toInt(), 1);
+
+    std::unique_ptr<EntityInvoiceFastFood> stored(sales()->getInvoiceFastFoodByInvoiceId(sale.getInvoice()->getId()));
+    QVERIFY(stored);
+    QCOMPARE(stored->getDetails().size(), 2);
+    std::unique_ptr<EntityInvoiceFastFood> byId(sales()->findInvoiceFastFood(stored->getId()));
+    QVERIFY(byId);
+    QVERIFY2(sales()->deleteSales(stored->getInvoice()), qPrintable(sales()->errorString()));
+    for (const QString &table :
+         {QStringLiteral("invoice"), QStringLiteral("invoice_detail"), QStringLiteral("invoice_fast_food")})
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), 0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history where tran_type = 2")).toInt(), 0);
+}
+
+QTEST_MAIN(TestSalesBusiness)
+#include "tst_salesbusiness.moc"
