@@ -166,12 +166,35 @@
         <source>Rice with fresh vegetables</source>
         <translation>Rice with fresh vegetables</translation>
     </message>
+    <message>
+        <source>Thank You</source>
+        <translation>Thank You</translation>
+    </message>
+    <message>
+        <source>Kitchen 1</source>
+        <translation>Kitchen 1</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Thanks</translation>
+    </message>
 </context>
 <context>
     <name>AppInstallerWizard</name>
     <message>
         <source>KovarPOS Installer Wizard</source>
         <translation>KovarPOS Installer Wizard</translation>
+    </message>
+</context>
+<context>
+    <name>AppLinePrinter</name>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -349,6 +372,28 @@
     <message>
         <source>The invoice no longer exists.</source>
         <translation>The invoice no longer exists.</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPrinterConfig</name>
+    <message>
+        <source>Manage Printer Configurations</source>
+        <translation>Manage Printer Configurations</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPrinterType</name>
+    <message>
+        <source>Add Printer Type</source>
+        <translation>Add Printer Type</translation>
+    </message>
+    <message>
+        <source>Update Printer Type</source>
+        <translation>Update Printer Type</translation>
+    </message>
+    <message>
+        <source>Delete Printer Type</source>
+        <translation>Delete Printer Type</translation>
     </message>
 </context>
 <context>
@@ -614,6 +659,21 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>CupsPrintBackend</name>
+    <message>
+        <source>The print job was already ended.</source>
+        <translation>The print job was already ended.</translation>
+    </message>
+    <message>
+        <source>The print job could not be sent.</source>
+        <translation>The print job could not be sent.</translation>
+    </message>
+    <message>
+        <source>No printer has this name.</source>
+        <translation>No printer has this name.</translation>
     </message>
 </context>
 <context>
@@ -2320,14 +2380,6 @@ Please install the initial data</translation>
         <translation>Table 2</translation>
     </message>
     <message>
-        <source>Kitchen 1</source>
-        <translation>Kitchen 1</translation>
-    </message>
-    <message>
-        <source>Thanks</source>
-        <translation>Thanks</translation>
-    </message>
-    <message>
         <source>%1 stays at its stored value: some tables could not be updated</source>
         <translation>%1 stays at its stored value: some tables could not be updated</translation>
     </message>
@@ -2746,10 +2798,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Accounting Transaction Key</source>
         <translation>Accounting Transaction Key</translation>
-    </message>
-    <message>
-        <source>Thank You</source>
-        <translation>Thank You</translation>
     </message>
 </context>
 <context>

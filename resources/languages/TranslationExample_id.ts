@@ -166,12 +166,35 @@
         <source>Rice with fresh vegetables</source>
         <translation>Nasi dengan lalapan</translation>
     </message>
+    <message>
+        <source>Thank You</source>
+        <translation>Terima Kasih</translation>
+    </message>
+    <message>
+        <source>Kitchen 1</source>
+        <translation>Dapur 1</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Terima kasih</translation>
+    </message>
 </context>
 <context>
     <name>AppInstallerWizard</name>
     <message>
         <source>KovarPOS Installer Wizard</source>
         <translation>Wizard Pemasangan KovarPOS</translation>
+    </message>
+</context>
+<context>
+    <name>AppLinePrinter</name>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
     </message>
 </context>
 <context>
@@ -349,6 +372,28 @@
     <message>
         <source>The invoice no longer exists.</source>
         <translation>Faktur ini sudah tidak ada.</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPrinterConfig</name>
+    <message>
+        <source>Manage Printer Configurations</source>
+        <translation>Kelola Konfigurasi Printer</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPrinterType</name>
+    <message>
+        <source>Add Printer Type</source>
+        <translation>Tambah Jenis Printer</translation>
+    </message>
+    <message>
+        <source>Update Printer Type</source>
+        <translation>Ubah Jenis Printer</translation>
+    </message>
+    <message>
+        <source>Delete Printer Type</source>
+        <translation>Hapus Jenis Printer</translation>
     </message>
 </context>
 <context>
@@ -614,6 +659,21 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>CupsPrintBackend</name>
+    <message>
+        <source>The print job was already ended.</source>
+        <translation>Pekerjaan cetak sudah diakhiri.</translation>
+    </message>
+    <message>
+        <source>The print job could not be sent.</source>
+        <translation>Pekerjaan cetak tidak dapat dikirim.</translation>
+    </message>
+    <message>
+        <source>No printer has this name.</source>
+        <translation>Tidak ada printer dengan nama ini.</translation>
     </message>
 </context>
 <context>
@@ -2320,14 +2380,6 @@ Silakan pasang data awal</translation>
         <translation>Meja 2</translation>
     </message>
     <message>
-        <source>Kitchen 1</source>
-        <translation>Dapur 1</translation>
-    </message>
-    <message>
-        <source>Thanks</source>
-        <translation>Terima kasih</translation>
-    </message>
-    <message>
         <source>%1 stays at its stored value: some tables could not be updated</source>
         <translation>%1 tetap pada nilai tersimpannya: beberapa tabel tidak dapat diperbarui</translation>
     </message>
@@ -2746,10 +2798,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Accounting Transaction Key</source>
         <translation>Nomor Transaksi Akuntansi</translation>
-    </message>
-    <message>
-        <source>Thank You</source>
-        <translation>Terima Kasih</translation>
     </message>
 </context>
 <context>
