@@ -93,6 +93,11 @@ bool KovarReportFactory::cannotPrint(const QString &reason)
     return false;
 }
 
+bool KovarReportFactory::recordNotFound()
+{
+    return cannotPrint(tr("The sale or order to print was not found."));
+}
+
 bool KovarReportFactory::printOnce(AppLinePrinter *report)
 {
     const std::unique_ptr<AppLinePrinter> owned(report);
@@ -111,7 +116,7 @@ bool KovarReportFactory::printCashierReport(Record *record, const HYXEntity *cre
 {
     const std::unique_ptr<Record> owned(record);
     if (!record)
-        return cannotPrint(tr("The sale or order to print was not found."));
+        return recordNotFound();
     const std::unique_ptr<EntityUser> user(creator(createdBy));
     return printOnce(new Report(this, m_cashier, record, m_company, user.get(), m_printerType));
 }
