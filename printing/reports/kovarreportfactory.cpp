@@ -27,6 +27,7 @@
 #include "reportmakanditempat.h"
 #include "reportmenuorder.h"
 #include "reportmenuordercanceled.h"
+#include "salesorder.h"
 
 #include <memory>
 
@@ -165,6 +166,8 @@ QList<EntityConfigKitchenPrinter *> KovarReportFactory::kitchens(bool autoPrintO
 
 template<class Report> bool KovarReportFactory::printSlips(int orderKind, HYXEntity *order, bool autoPrintOnly)
 {
+    if (!qobject_cast<SalesOrder *>(order))
+        return recordNotFound();
     reload();
     const QList<EntityConfigKitchenPrinter *> chosen = kitchens(autoPrintOnly);
     if (chosen.isEmpty())
