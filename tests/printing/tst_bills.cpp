@@ -40,6 +40,7 @@ private slots:
 
     void dineInBill();
     void orderList();
+    void emptyOrderList();
     void counterBills_data();
     void counterBills();
     void changeOrShortfall_data();
@@ -300,6 +301,18 @@ void TestBills::orderList()
         + Separator + QStringLiteral("Total").leftJustified(30) + QStringLiteral(" :1234570  \n");
     QCOMPARE(bytesOf(*m_backend), expected);
     QCOMPARE(boxes.count(), 0);
+}
+
+void TestBills::emptyOrderList()
+{
+    std::unique_ptr<EntityMakanDitempat> order = SalesFixture::newOrder(QStringLiteral("A1"), Day, {});
+    QVERIFY(sales()->insertNewOrder(order.get()));
+    MessageBoxAnswers boxes;
+    QVERIFY(factory()->printMakanDitempat(order->getId()));
+    const QString text = bytesOf(*m_backend);
+    QVERIFY2(text.endsWith(Separator + Separator + QStringLiteral("Total").leftJustified(30)
+                           + QStringLiteral(" :     0  \n")),
+             qPrintable(text));
 }
 
 void TestBills::counterBills_data()
