@@ -166,6 +166,18 @@
         <source>Rice with fresh vegetables</source>
         <translation>Rice with fresh vegetables</translation>
     </message>
+<message>
+        <source>Thank You</source>
+        <translation>Thank You</translation>
+    </message>
+    <message>
+        <source>Kitchen 1</source>
+        <translation>Kitchen 1</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Thanks</translation>
+    </message>
 </context>
 <context>
     <name>AppInstallerWizard</name>
@@ -398,9 +410,9 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>You don&apos;t have access.<byte value="xd"/>
+        <source>You don't have access.<byte value="xd" />
 Required permission: %1</source>
-        <translation>You don&apos;t have access.<byte value="xd"/>
+        <translation>You don't have access.<byte value="xd" />
 Required permission: %1</translation>
     </message>
 </context>
@@ -898,11 +910,11 @@ Required permission: %1</translation>
     <message>
         <source>0. Qt 5.15 (GUI toolkit) - GNU Lesser General Public License v3
    including QtWebKit 5.212 (web view) - GNU Lesser General Public License v2.1 and BSD License
-1. libpq (PostgreSQL client library, used through Qt&apos;s QPSQL driver) - PostgreSQL License
+1. libpq (PostgreSQL client library, used through Qt's QPSQL driver) - PostgreSQL License
 2. CUPS / libcups (printing) - Apache License 2.0</source>
         <translation>0. Qt 5.15 (GUI toolkit) - GNU Lesser General Public License v3
    including QtWebKit 5.212 (web view) - GNU Lesser General Public License v2.1 and BSD License
-1. libpq (PostgreSQL client library, used through Qt&apos;s QPSQL driver) - PostgreSQL License
+1. libpq (PostgreSQL client library, used through Qt's QPSQL driver) - PostgreSQL License
 2. CUPS / libcups (printing) - Apache License 2.0</translation>
     </message>
 </context>
@@ -2253,9 +2265,9 @@ Required permission: %1</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Failed to open the database using this configuration:<byte value="xd"/>
+        <source>Failed to open the database using this configuration:<byte value="xd" />
 Host: %1, DB Name: %2, DB User: %3, DB Password: %4, Port: %5  </source>
-        <translation>Failed to open the database using this configuration:<byte value="xd"/>
+        <translation>Failed to open the database using this configuration:<byte value="xd" />
 Host: %1, DB Name: %2, DB User: %3, DB Password: %4, Port: %5  </translation>
     </message>
     <message>
@@ -2263,9 +2275,9 @@ Host: %1, DB Name: %2, DB User: %3, DB Password: %4, Port: %5  </translation>
         <translation>Table: Config corrupted</translation>
     </message>
     <message>
-        <source>.<byte value="xd"/>
+        <source>.<byte value="xd" />
 Please install the initial data</source>
-        <translation>.<byte value="xd"/>
+        <translation>.<byte value="xd" />
 Please install the initial data</translation>
     </message>
     <message>
@@ -2687,14 +2699,14 @@ Please install the initial data</translation>
         <translation>Could not load the plugin</translation>
     </message>
     <message>
-        <source>.<byte value="xd"/>
+        <source>.<byte value="xd" />
 Please fill the db connection fields and install the initial data</source>
-        <translation>.<byte value="xd"/>
+        <translation>.<byte value="xd" />
 Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
-        <source>Can&apos;t open settings file: %1</source>
-        <translation>Can&apos;t open settings file: %1</translation>
+        <source>Can't open settings file: %1</source>
+        <translation>Can't open settings file: %1</translation>
     </message>
     <message>
         <source>Table: Config corrupted</source>
@@ -4216,6 +4228,54 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The database gave no reason why the statement failed.</source>
         <translation>The database gave no reason why the statement failed.</translation>
+    </message>
+</context>
+<context>
+    <name>AppLinePrinter</name>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPrinterConfig</name>
+    <message>
+        <source>Manage Printer Configurations</source>
+        <translation>Manage Printer Configurations</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPrinterType</name>
+    <message>
+        <source>Add Printer Type</source>
+        <translation>Add Printer Type</translation>
+    </message>
+    <message>
+        <source>Update Printer Type</source>
+        <translation>Update Printer Type</translation>
+    </message>
+    <message>
+        <source>Delete Printer Type</source>
+        <translation>Delete Printer Type</translation>
+    </message>
+</context>
+<context>
+    <name>CupsPrintBackend</name>
+    <message>
+        <source>The print job was already ended.</source>
+        <translation>The print job was already ended.</translation>
+    </message>
+    <message>
+        <source>The print job could not be sent.</source>
+        <translation>The print job could not be sent.</translation>
+    </message>
+    <message>
+        <source>No printer has this name.</source>
+        <translation>No printer has this name.</translation>
     </message>
 </context>
 </TS>

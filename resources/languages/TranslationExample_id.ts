@@ -166,6 +166,18 @@
         <source>Rice with fresh vegetables</source>
         <translation>Nasi dengan lalapan</translation>
     </message>
+<message>
+        <source>Thank You</source>
+        <translation>Terima Kasih</translation>
+    </message>
+    <message>
+        <source>Kitchen 1</source>
+        <translation>Dapur 1</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation>Terima kasih</translation>
+    </message>
 </context>
 <context>
     <name>AppInstallerWizard</name>
@@ -398,9 +410,9 @@
         <translation>Kesalahan</translation>
     </message>
     <message>
-        <source>You don&apos;t have access.<byte value="xd"/>
+        <source>You don't have access.<byte value="xd" />
 Required permission: %1</source>
-        <translation>Anda tidak memiliki akses.<byte value="xd"/>
+        <translation>Anda tidak memiliki akses.<byte value="xd" />
 Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
@@ -898,7 +910,7 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>0. Qt 5.15 (GUI toolkit) - GNU Lesser General Public License v3
    including QtWebKit 5.212 (web view) - GNU Lesser General Public License v2.1 and BSD License
-1. libpq (PostgreSQL client library, used through Qt&apos;s QPSQL driver) - PostgreSQL License
+1. libpq (PostgreSQL client library, used through Qt's QPSQL driver) - PostgreSQL License
 2. CUPS / libcups (printing) - Apache License 2.0</source>
         <translation>0. Qt 5.15 (pustaka antarmuka) - GNU Lesser General Public License v3
    termasuk QtWebKit 5.212 (tampilan web) - GNU Lesser General Public License v2.1 dan BSD License
@@ -2253,9 +2265,9 @@ Hak akses yang diperlukan: %1</translation>
         <translation>Kesalahan</translation>
     </message>
     <message>
-        <source>Failed to open the database using this configuration:<byte value="xd"/>
+        <source>Failed to open the database using this configuration:<byte value="xd" />
 Host: %1, DB Name: %2, DB User: %3, DB Password: %4, Port: %5  </source>
-        <translation>Gagal membuka database dengan konfigurasi ini:<byte value="xd"/>
+        <translation>Gagal membuka database dengan konfigurasi ini:<byte value="xd" />
 Host: %1, Nama DB: %2, Pengguna DB: %3, Kata Sandi DB: %4, Port: %5  </translation>
     </message>
     <message>
@@ -2263,9 +2275,9 @@ Host: %1, Nama DB: %2, Pengguna DB: %3, Kata Sandi DB: %4, Port: %5  </translati
         <translation>Tabel: Konfigurasi rusak</translation>
     </message>
     <message>
-        <source>.<byte value="xd"/>
+        <source>.<byte value="xd" />
 Please install the initial data</source>
-        <translation>.<byte value="xd"/>
+        <translation>.<byte value="xd" />
 Silakan pasang data awal</translation>
     </message>
     <message>
@@ -2687,13 +2699,13 @@ Silakan pasang data awal</translation>
         <translation>Plugin tidak dapat dimuat</translation>
     </message>
     <message>
-        <source>.<byte value="xd"/>
+        <source>.<byte value="xd" />
 Please fill the db connection fields and install the initial data</source>
-        <translation>.<byte value="xd"/>
+        <translation>.<byte value="xd" />
 Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
-        <source>Can&apos;t open settings file: %1</source>
+        <source>Can't open settings file: %1</source>
         <translation>Berkas pengaturan tidak dapat dibuka: %1</translation>
     </message>
     <message>
@@ -4216,6 +4228,54 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The database gave no reason why the statement failed.</source>
         <translation>Database tidak memberi alasan mengapa perintah gagal.</translation>
+    </message>
+</context>
+<context>
+    <name>AppLinePrinter</name>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPrinterConfig</name>
+    <message>
+        <source>Manage Printer Configurations</source>
+        <translation>Kelola Konfigurasi Printer</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPrinterType</name>
+    <message>
+        <source>Add Printer Type</source>
+        <translation>Tambah Jenis Printer</translation>
+    </message>
+    <message>
+        <source>Update Printer Type</source>
+        <translation>Ubah Jenis Printer</translation>
+    </message>
+    <message>
+        <source>Delete Printer Type</source>
+        <translation>Hapus Jenis Printer</translation>
+    </message>
+</context>
+<context>
+    <name>CupsPrintBackend</name>
+    <message>
+        <source>The print job was already ended.</source>
+        <translation>Pekerjaan cetak sudah diakhiri.</translation>
+    </message>
+    <message>
+        <source>The print job could not be sent.</source>
+        <translation>Pekerjaan cetak tidak dapat dikirim.</translation>
+    </message>
+    <message>
+        <source>No printer has this name.</source>
+        <translation>Tidak ada printer dengan nama ini.</translation>
     </message>
 </context>
 </TS>
