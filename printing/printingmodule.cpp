@@ -10,4 +10,5 @@ void registerPrintingModule()
     registered = true;
     registerPrinterTypes();
     registerPrinterConfig();
+    registerPrinterForms();
 }

@@ -5,5 +5,6 @@
 // objects and seed rows; registerPrintingModule calls them all.
 void registerPrinterTypes();
 void registerPrinterConfig();
+void registerPrinterForms();
 
 #endif
