@@ -128,9 +128,10 @@ bool AppLinePrinter::printJob(const QString &documentName, const QString &text, 
 {
     setPrinterName(config ? config->getPrinterName() : QString());
     if (!config || !open(documentName)) {
-        showError(tr("Error Opening Printer:") + m_printerName);
+        showError(openErrorTitle(), openErrorText() + m_printerName);
         return false;
     }
+    printerOpened(text);
     const QByteArray textBytes = text.toUtf8();
     const int copies = PrinterValues::number(config->getNoOfCopy());
     // Without a known printer type there is no cut command to send.
@@ -147,7 +148,27 @@ bool AppLinePrinter::printJob(const QString &documentName, const QString &text, 
     return close() && result;
 }
 
+QString AppLinePrinter::openErrorTitle() const
+{
+    return tr("Error");
+}
+
+QString AppLinePrinter::openErrorText() const
+{
+    return tr("Error Opening Printer:");
+}
+
+void AppLinePrinter::printerOpened(const QString &text)
+{
+    Q_UNUSED(text)
+}
+
 void AppLinePrinter::showError(const QString &text) const
 {
-    AppMessageBox::critical(nullptr, tr("Error"), text);
+    showError(tr("Error"), text);
+}
+
+void AppLinePrinter::showError(const QString &title, const QString &text) const
+{
+    AppMessageBox::critical(nullptr, title, text);
 }

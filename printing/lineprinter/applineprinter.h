@@ -68,8 +68,16 @@ protected:
     bool printJob(const QString &documentName, const QString &text, const EntityConfigPrinter *config,
                   const EntityPrinterType *printerType);
 
+    // The box shown when the printer cannot be opened: its title, and the
+    // text the printer name follows. Reports word them in their own context.
+    virtual QString openErrorTitle() const;
+    virtual QString openErrorText() const;
+    // Called once the document is open, before the first copy is sent.
+    virtual void printerOpened(const QString &text);
+
 private:
     void showError(const QString &text) const;
+    void showError(const QString &title, const QString &text) const;
 
     QString m_printerName;
     std::unique_ptr<RawPrintJob> m_job;

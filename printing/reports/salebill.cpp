@@ -1,0 +1,95 @@
+#include "salebill.h"
+
+#include "entityconfigcashierprinter.h"
+#include "entityinvoicedetail.h"
+#include "entityitem.h"
+#include "entityuser.h"
+#include "invoice.h"
+#include "money.h"
+#include "printervalues.h"
+#include "reportlayout.h"
+
+#include <memory>
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\n");
+const QString Gap = QStringLiteral("  ");
+
+qint64 rawAmount(const Money *money)
+{
+    return money ? money->getRawAmount() : 0;
+}
+
+}
+
+SaleBill::SaleBill(QObject *parent, EntityConfigCashierPrinter *config, EntityDataPerusahaan *company, EntityUser *user,
+                   EntityPrinterType *printerType)
+    : AppLinePrinter(parent)
+    , m_config(config)
+    , m_company(company)
+    , m_user(user)
+    , m_printerType(printerType)
+{
+}
+
+QString SaleBill::cashierName() const
+{
+    return m_user ? m_user->getUserName() : QString();
+}
+
+QString SaleBill::itemLine(const EntityInvoiceDetail *detail)
+{
+    const EntityItem *item = detail->getItem();
+    const QString name = item ? cut(item->getNama(), 15) : QString();
+    return pad(name, AlignLeft, 15) + Gap + pad(QString::number(detail->getQty()), AlignRight, 5) + Gap
+        + pad(ReportLayout::moneyText(detail->getPriceEach()), AlignRight, 6) + Gap
+        + pad(ReportLayout::moneyText(detail->getTotal()), AlignRight, 8) + LineEnd;
+}
+
+QString SaleBill::totalLine(const QString &label, const QString &value)
+{
+    return pad(label, AlignLeft, 13) + QStringLiteral(" :") + pad(value, AlignRight, 25) + LineEnd;
+}
+
+QString SaleBill::billText(const Labels &labels, const DocumentLines &documentLines, const Invoice *header,
+                           const QList<EntityInvoiceDetail *> &details) const
+{
+    const int width = m_config ? PrinterValues::number(m_config->getColumnPaper()) : 0;
+    QString text = ReportLayout::companyHeader(m_company, labels.phone, width);
+    for (const auto &line : documentLines)
+        text += line.first + line.second + LineEnd;
+    text += ReportLayout::separator(width);
+    for (const EntityInvoiceDetail *detail : details)
+        text += itemLine(detail);
+    text += ReportLayout::separator(width);
+
+    Invoice empty;
+    if (!header)
+        header = &empty;
+    text += totalLine(labels.subTotal, ReportLayout::moneyText(header->getSubtotal()));
+    text += totalLine(labels.tax, ReportLayout::moneyText(header->getTax()));
+    text += totalLine(labels.discount, ReportLayout::moneyText(header->getDiscount()));
+    text += totalLine(labels.services, ReportLayout::moneyText(header->getService()));
+    text += ReportLayout::separator(width);
+    text += totalLine(labels.grandTotal, ReportLayout::moneyText(header->getGrandTotal()));
+    text += totalLine(labels.amountPaid, ReportLayout::moneyText(header->getAmountPaid()));
+    text += totalLine(labels.credit, ReportLayout::moneyText(header->getOtherPayment()));
+    // What was paid and credited against the grand total, in minor units.
+    const qint64 net =
+        rawAmount(header->getAmountPaid()) + rawAmount(header->getOtherPayment()) - rawAmount(header->getGrandTotal());
+    const QString currency = header->getGrandTotal() ? header->getGrandTotal()->getCurrency() : QString();
+    const std::unique_ptr<Money> change(Money::fromRaw(net, currency));
+    text += totalLine(net >= 0 ? labels.change : labels.less, change->toAbsString());
+    text += ReportLayout::separator(width);
+
+    const QString notes = m_config ? m_config->getNotes() : QString();
+    text += pad(notes, AlignCentre, width);
+    text += ReportLayout::blankLines(m_config ? PrinterValues::number(m_config->getNoOfBlankLines()) : 0);
+    return text;
+}
+
+bool SaleBill::printBill(const QString &text)
+{
+    return printJob(QStringLiteral("Bill"), text, m_config, m_printerType);
+}
