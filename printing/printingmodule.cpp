@@ -11,4 +11,5 @@ void registerPrintingModule()
     registerPrinterTypes();
     registerPrinterConfig();
     registerPrinterForms();
+    registerIncomingOrders();
 }

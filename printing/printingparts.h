@@ -6,5 +6,6 @@
 void registerPrinterTypes();
 void registerPrinterConfig();
 void registerPrinterForms();
+void registerIncomingOrders();
 
 #endif
