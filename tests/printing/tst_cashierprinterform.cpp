@@ -233,7 +233,7 @@ void TestCashierPrinterForm::failedSaveKeepsFormOpen()
         Form::press(form, QDialogButtonBox::Save);
         stayedOpen = form->isVisible();
         kept = form->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->toPlainText();
-        form->reject();
+        Form::press(form, QDialogButtonBox::Cancel);
     });
     launch();
 

@@ -203,7 +203,7 @@ void TestKitchenPrinterScreen::addRefusesAnEmptyName()
     driver.onNextForm([&](QDialog *form) {
         Form::press(form, QDialogButtonBox::Save);
         stayedOpen = form->isVisible();
-        form->reject();
+        Form::press(form, QDialogButtonBox::Cancel);
     });
     QTest::mouseClick(m_tab->findChild<QPushButton *>(QStringLiteral("btnAdd")), Qt::LeftButton);
 
@@ -406,6 +406,12 @@ void TestKitchenPrinterScreen::refreshAndClose()
             > 0);
     Form::shortcut(table(), Qt::Key_F5);
     QVERIFY(Form::column(table(), 1).contains(QStringLiteral("WOK-Q")));
+
+    auto filter = m_tab->findChild<QLineEdit *>(QStringLiteral("txtFilter"));
+    table()->setFocus();
+    QVERIFY(!filter->hasFocus());
+    Form::shortcut(table(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(filter->hasFocus());
 
     QSignalSpy closed(m_tab, &HYXTab::onclose);
     Form::shortcut(table(), Qt::Key_Escape);
