@@ -27,6 +27,7 @@
 #include "reportmakanditempat.h"
 #include "reportmenuorder.h"
 #include "reportmenuordercanceled.h"
+#include "salesorder.h"
 
 #include <memory>
 
@@ -93,6 +94,11 @@ bool KovarReportFactory::cannotPrint(const QString &reason)
     return false;
 }
 
+bool KovarReportFactory::recordNotFound()
+{
+    return cannotPrint(tr("The sale or order to print was not found."));
+}
+
 bool KovarReportFactory::printOnce(AppLinePrinter *report)
 {
     const std::unique_ptr<AppLinePrinter> owned(report);
@@ -111,7 +117,7 @@ bool KovarReportFactory::printCashierReport(Record *record, const HYXEntity *cre
 {
     const std::unique_ptr<Record> owned(record);
     if (!record)
-        return cannotPrint(tr("The sale or order to print was not found."));
+        return recordNotFound();
     const std::unique_ptr<EntityUser> user(creator(createdBy));
     return printOnce(new Report(this, m_cashier, record, m_company, user.get(), m_printerType));
 }
@@ -160,6 +166,8 @@ QList<EntityConfigKitchenPrinter *> KovarReportFactory::kitchens(bool autoPrintO
 
 template<class Report> bool KovarReportFactory::printSlips(int orderKind, HYXEntity *order, bool autoPrintOnly)
 {
+    if (!qobject_cast<SalesOrder *>(order))
+        return recordNotFound();
     reload();
     const QList<EntityConfigKitchenPrinter *> chosen = kitchens(autoPrintOnly);
     if (chosen.isEmpty())

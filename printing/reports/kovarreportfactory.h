@@ -50,6 +50,7 @@ private:
     static EntityUser *creator(const HYXEntity *record);
     // The box a print shows when it has nothing to print with; false.
     static bool cannotPrint(const QString &reason);
+    static bool recordNotFound();
     // Prints and destroys the report.
     static bool printOnce(AppLinePrinter *report);
     bool cashierReady();

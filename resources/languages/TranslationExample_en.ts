@@ -4240,6 +4240,22 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+<message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Table  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>BusinessPrinterConfig</name>
@@ -4276,6 +4292,282 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>No printer has this name.</source>
         <translation>No printer has this name.</translation>
+    </message>
+</context>
+<context>
+    <name>KovarReportFactory</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The sale or order to print was not found.</source>
+        <translation>The sale or order to print was not found.</translation>
+    </message>
+    <message>
+        <source>No cashier printer is configured.</source>
+        <translation>No cashier printer is configured.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillBawaPulang</name>
+    <message>
+        <source>Change </source>
+        <translation>Change </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Less </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Cashier: </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Guest  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillFastFood</name>
+    <message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Sub total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Change </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Less </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Cashier: </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Guest  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillMakanDitempat</name>
+    <message>
+        <source>Sub total</source>
+        <translation>Sub total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Change </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Less </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Cashier: </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Guest  : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Table  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportMenuOrder</name>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Guest  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Created: </translation>
+    </message>
+    <message>
+        <source> Updated : </source>
+        <translation> Updated : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Table  : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+    <message>
+        <source>Take Away : </source>
+        <translation>Take Away : </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ReportMenuOrderCanceled</name>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Guest  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Created: </translation>
+    </message>
+    <message>
+        <source> Updated : </source>
+        <translation> Updated : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Table  : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+    <message>
+        <source>Take Away: </source>
+        <translation>Take Away: </translation>
+    </message>
+    <message>
+        <source>Order Cancelled.
+</source>
+        <translation>Order Cancelled.
+</translation>
     </message>
 </context>
 </TS>

@@ -4240,6 +4240,22 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
+<message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Meja   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>BusinessPrinterConfig</name>
@@ -4276,6 +4292,282 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>No printer has this name.</source>
         <translation>Tidak ada printer dengan nama ini.</translation>
+    </message>
+</context>
+<context>
+    <name>KovarReportFactory</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>The sale or order to print was not found.</source>
+        <translation>Penjualan atau pesanan yang akan dicetak tidak ditemukan.</translation>
+    </message>
+    <message>
+        <source>No cashier printer is configured.</source>
+        <translation>Printer kasir belum diatur.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillBawaPulang</name>
+    <message>
+        <source>Change </source>
+        <translation>Kembali </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Kurang </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Kasir  : </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Tamu   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillFastFood</name>
+    <message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Layanan</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Total Akhir</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Kembali </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Kurang </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Kasir  : </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Tamu   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillMakanDitempat</name>
+    <message>
+        <source>Sub total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Layanan</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Total Akhir</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Kembali </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Kurang </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Kasir  : </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Tamu   : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Meja   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportMenuOrder</name>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Tamu   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Dibuat : </translation>
+    </message>
+    <message>
+        <source> Updated : </source>
+        <translation> Diubah : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Meja   : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+    <message>
+        <source>Take Away : </source>
+        <translation>Bawa Pulang : </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ReportMenuOrderCanceled</name>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Tamu   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Dibuat : </translation>
+    </message>
+    <message>
+        <source> Updated : </source>
+        <translation> Diubah : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Meja   : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+    <message>
+        <source>Take Away: </source>
+        <translation>Bawa Pulang: </translation>
+    </message>
+    <message>
+        <source>Order Cancelled.
+</source>
+        <translation>Pesanan Dibatalkan.
+</translation>
     </message>
 </context>
 </TS>

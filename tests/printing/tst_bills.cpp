@@ -21,6 +21,7 @@
 #include "businessitem.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -39,6 +40,7 @@ private slots:
 
     void dineInBill();
     void orderList();
+    void emptyOrderList();
     void counterBills_data();
     void counterBills();
     void changeOrShortfall_data();
@@ -53,6 +55,8 @@ private slots:
     void nothingToPrintWith();
     void changedPrinterAppliesToTheNextPrint();
     void narrowPaperAndBlankLines();
+    void labelsInIndonesian_data();
+    void labelsInIndonesian();
 
 private:
     static BusinessPenjualan *sales() { return KovarBusinessRegistry::instance()->getSales(); }
@@ -297,6 +301,18 @@ void TestBills::orderList()
         + Separator + QStringLiteral("Total").leftJustified(30) + QStringLiteral(" :1234570  \n");
     QCOMPARE(bytesOf(*m_backend), expected);
     QCOMPARE(boxes.count(), 0);
+}
+
+void TestBills::emptyOrderList()
+{
+    std::unique_ptr<EntityMakanDitempat> order = SalesFixture::newOrder(QStringLiteral("A1"), Day, {});
+    QVERIFY(sales()->insertNewOrder(order.get()));
+    MessageBoxAnswers boxes;
+    QVERIFY(factory()->printMakanDitempat(order->getId()));
+    const QString text = bytesOf(*m_backend);
+    QVERIFY2(text.endsWith(Separator + Separator + QStringLiteral("Total").leftJustified(30)
+                           + QStringLiteral(" :     0  \n")),
+             qPrintable(text));
 }
 
 void TestBills::counterBills_data()
@@ -548,6 +564,50 @@ void TestBills::narrowPaperAndBlankLines()
     QVERIFY2(text.contains(QStringLiteral("\n\n") + itemLines() + QStringLiteral("\n")), qPrintable(text));
     QVERIFY2(text.endsWith(total(QStringLiteral("Change "), QStringLiteral("0")) + QStringLiteral("\n\n\n\n")),
              qPrintable(text));
+}
+
+void TestBills::labelsInIndonesian_data()
+{
+    QTest::addColumn<bool>("takeAway");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("errorTitle");
+    // The take-away bill keeps its Indonesian totals as they are and
+    // translates the rest; the fast-food bill translates every label, but
+    // not the title of its error box.
+    QTest::newRow("fast food") << false
+                               << QStringList({"Kasir  : kasir", total("Pajak", "0").chopped(1),
+                                               total("Dibayar", "50,000").chopped(1),
+                                               total("Kembali ", "20,000").chopped(1)})
+                               << "Error";
+    QTest::newRow("take away") << true
+                               << QStringList({"Kasir  : kasir", total("Pajak", "0").chopped(1),
+                                               total("Service", "0").chopped(1), total("Tunai", "50,000").chopped(1),
+                                               total("Kembali ", "20,000").chopped(1)})
+                               << "Kesalahan";
+}
+
+void TestBills::labelsInIndonesian()
+{
+    QFETCH(bool, takeAway);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, errorTitle);
+    QTranslator indonesian;
+    QVERIFY(indonesian.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));
+    QVERIFY(QCoreApplication::installTranslator(&indonesian));
+    const int id = takeAway ? storeTakeAway(false) : storeFastFood(false);
+    MessageBoxAnswers boxes;
+    const bool printed = takeAway ? factory()->printBillBawaPulang(id) : factory()->printBillFastFood(id);
+    QVERIFY(PrintingFixture::setConfigValue(QStringLiteral("cashier_printer"), QStringLiteral("printer_name"),
+                                            QStringLiteral("Gone")));
+    const bool failed = !(takeAway ? factory()->printBillBawaPulang(id) : factory()->printBillFastFood(id));
+    QCoreApplication::removeTranslator(&indonesian);
+    QVERIFY(printed && failed);
+    const QStringList printedLines = bytesOf(*m_backend).split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(printedLines.contains(line), qPrintable(line));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, errorTitle);
+    QCOMPARE(boxes.last().text, QStringLiteral("Gagal Membuka Printer:Gone"));
 }
 
 QTEST_MAIN(TestBills)

@@ -40,6 +40,7 @@ private slots:
     void kitchensPrintTheirItemTypes();
     void autoPrintOnlyOnYes();
     void nothingPrintsWithoutAutoPrintKitchens();
+    void noOrderIsReported();
     void cancellationSlips_data();
     void cancellationSlips();
     void takeAwaySlip();
@@ -269,6 +270,20 @@ void TestKitchenSlips::nothingPrintsWithoutAutoPrintKitchens()
     QVERIFY(factory()->printMenuOrderCanceled(KovarReportFactory::MakanDitempat, order.get()));
     QVERIFY(m_backend->jobs().isEmpty());
     QCOMPARE(boxes.count(), 0);
+}
+
+void TestKitchenSlips::noOrderIsReported()
+{
+    QVERIFY(
+        PrintingFixture::storeKitchen(QStringLiteral("1"), QStringLiteral("DAPUR"), QString(), QStringLiteral("Yes")));
+    EntityMember notAnOrder;
+    MessageBoxAnswers boxes;
+    QVERIFY(!factory()->printMenuOrder(KovarReportFactory::MakanDitempat, nullptr));
+    QVERIFY(!factory()->autoPrintMenuOrder(KovarReportFactory::BawaPulang, nullptr));
+    QVERIFY(!factory()->printMenuOrderCanceled(KovarReportFactory::MakanDitempat, &notAnOrder));
+    QVERIFY(m_backend->jobs().isEmpty());
+    QCOMPARE(boxes.count(), 3);
+    QCOMPARE(boxes.last().text, QStringLiteral("The sale or order to print was not found."));
 }
 
 void TestKitchenSlips::cancellationSlips_data()
