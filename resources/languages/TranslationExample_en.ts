@@ -166,7 +166,7 @@
         <source>Rice with fresh vegetables</source>
         <translation>Rice with fresh vegetables</translation>
     </message>
-<message>
+    <message>
         <source>Thank You</source>
         <translation>Thank You</translation>
     </message>
@@ -184,6 +184,33 @@
     <message>
         <source>KovarPOS Installer Wizard</source>
         <translation>KovarPOS Installer Wizard</translation>
+    </message>
+</context>
+<context>
+    <name>AppLinePrinter</name>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Table  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -364,6 +391,28 @@
     </message>
 </context>
 <context>
+    <name>BusinessPrinterConfig</name>
+    <message>
+        <source>Manage Printer Configurations</source>
+        <translation>Manage Printer Configurations</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPrinterType</name>
+    <message>
+        <source>Add Printer Type</source>
+        <translation>Add Printer Type</translation>
+    </message>
+    <message>
+        <source>Update Printer Type</source>
+        <translation>Update Printer Type</translation>
+    </message>
+    <message>
+        <source>Delete Printer Type</source>
+        <translation>Delete Printer Type</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSatuan</name>
     <message>
         <source>Manage unit</source>
@@ -410,9 +459,9 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>You don't have access.<byte value="xd" />
+        <source>You don&apos;t have access.<byte value="xd"/>
 Required permission: %1</source>
-        <translation>You don't have access.<byte value="xd" />
+        <translation>You don&apos;t have access.<byte value="xd"/>
 Required permission: %1</translation>
     </message>
 </context>
@@ -626,6 +675,21 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>CupsPrintBackend</name>
+    <message>
+        <source>The print job was already ended.</source>
+        <translation>The print job was already ended.</translation>
+    </message>
+    <message>
+        <source>The print job could not be sent.</source>
+        <translation>The print job could not be sent.</translation>
+    </message>
+    <message>
+        <source>No printer has this name.</source>
+        <translation>No printer has this name.</translation>
     </message>
 </context>
 <context>
@@ -910,11 +974,11 @@ Required permission: %1</translation>
     <message>
         <source>0. Qt 5.15 (GUI toolkit) - GNU Lesser General Public License v3
    including QtWebKit 5.212 (web view) - GNU Lesser General Public License v2.1 and BSD License
-1. libpq (PostgreSQL client library, used through Qt's QPSQL driver) - PostgreSQL License
+1. libpq (PostgreSQL client library, used through Qt&apos;s QPSQL driver) - PostgreSQL License
 2. CUPS / libcups (printing) - Apache License 2.0</source>
         <translation>0. Qt 5.15 (GUI toolkit) - GNU Lesser General Public License v3
    including QtWebKit 5.212 (web view) - GNU Lesser General Public License v2.1 and BSD License
-1. libpq (PostgreSQL client library, used through Qt's QPSQL driver) - PostgreSQL License
+1. libpq (PostgreSQL client library, used through Qt&apos;s QPSQL driver) - PostgreSQL License
 2. CUPS / libcups (printing) - Apache License 2.0</translation>
     </message>
 </context>
@@ -1065,6 +1129,45 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogCashierAndKitchenPrinter</name>
+    <message>
+        <source>Cashier Printer Form</source>
+        <translation>Cashier Printer Form</translation>
+    </message>
+    <message>
+        <source>Printer :</source>
+        <translation>Printer :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Auto Cutter :</source>
+        <translation>Auto Cutter :</translation>
+    </message>
+    <message>
+        <source>Notes :</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Number of Copy :</source>
+        <translation>Number of Copy :</translation>
+    </message>
+    <message>
+        <source>Column :</source>
+        <translation>Column :</translation>
+    </message>
+    <message>
+        <source>Empty Rows :</source>
+        <translation>Empty Rows :</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+</context>
+<context>
     <name>DialogDataPerusahaan</name>
     <message>
         <source>Company Profile</source>
@@ -1180,6 +1283,13 @@ Required permission: %1</translation>
     <message>
         <source>This employee code is already in use, please enter another code</source>
         <translation>This employee code is already in use, please enter another code</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFilterJenisItem</name>
+    <message>
+        <source>Select Item Types</source>
+        <translation>Select Item Types</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1582,73 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogKitchenFoodPrinter</name>
+    <message>
+        <source>Kitchen Printer Form</source>
+        <translation>Kitchen Printer Form</translation>
+    </message>
+    <message>
+        <source>Kitchen :</source>
+        <translation>Kitchen :</translation>
+    </message>
+    <message>
+        <source>Printer :</source>
+        <translation>Printer :</translation>
+    </message>
+    <message>
+        <source>Auto Print :</source>
+        <translation>Auto Print :</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Auto Cutter :</source>
+        <translation>Auto Cutter :</translation>
+    </message>
+    <message>
+        <source>Number of Copy :</source>
+        <translation>Number of Copy :</translation>
+    </message>
+    <message>
+        <source>Columns :</source>
+        <translation>Columns :</translation>
+    </message>
+    <message>
+        <source>Empty Rows :</source>
+        <translation>Empty Rows :</translation>
+    </message>
+    <message>
+        <source>Item Types :</source>
+        <translation>Item Types :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Note: Clear this text box to print all item types</source>
+        <translation>Note: Clear this text box to print all item types</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Enter the kitchen name</source>
+        <translation>Enter the kitchen name</translation>
     </message>
 </context>
 <context>
@@ -2265,9 +2442,9 @@ Required permission: %1</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Failed to open the database using this configuration:<byte value="xd" />
+        <source>Failed to open the database using this configuration:<byte value="xd"/>
 Host: %1, DB Name: %2, DB User: %3, DB Password: %4, Port: %5  </source>
-        <translation>Failed to open the database using this configuration:<byte value="xd" />
+        <translation>Failed to open the database using this configuration:<byte value="xd"/>
 Host: %1, DB Name: %2, DB User: %3, DB Password: %4, Port: %5  </translation>
     </message>
     <message>
@@ -2275,9 +2452,9 @@ Host: %1, DB Name: %2, DB User: %3, DB Password: %4, Port: %5  </translation>
         <translation>Table: Config corrupted</translation>
     </message>
     <message>
-        <source>.<byte value="xd" />
+        <source>.<byte value="xd"/>
 Please install the initial data</source>
-        <translation>.<byte value="xd" />
+        <translation>.<byte value="xd"/>
 Please install the initial data</translation>
     </message>
     <message>
@@ -2332,16 +2509,23 @@ Please install the initial data</translation>
         <translation>Table 2</translation>
     </message>
     <message>
-        <source>Kitchen 1</source>
-        <translation>Kitchen 1</translation>
-    </message>
-    <message>
-        <source>Thanks</source>
-        <translation>Thanks</translation>
-    </message>
-    <message>
         <source>%1 stays at its stored value: some tables could not be updated</source>
         <translation>%1 stays at its stored value: some tables could not be updated</translation>
+    </message>
+</context>
+<context>
+    <name>KovarReportFactory</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The sale or order to print was not found.</source>
+        <translation>The sale or order to print was not found.</translation>
+    </message>
+    <message>
+        <source>No cashier printer is configured.</source>
+        <translation>No cashier printer is configured.</translation>
     </message>
 </context>
 <context>
@@ -2699,14 +2883,14 @@ Please install the initial data</translation>
         <translation>Could not load the plugin</translation>
     </message>
     <message>
-        <source>.<byte value="xd" />
+        <source>.<byte value="xd"/>
 Please fill the db connection fields and install the initial data</source>
-        <translation>.<byte value="xd" />
+        <translation>.<byte value="xd"/>
 Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
-        <source>Can't open settings file: %1</source>
-        <translation>Can't open settings file: %1</translation>
+        <source>Can&apos;t open settings file: %1</source>
+        <translation>Can&apos;t open settings file: %1</translation>
     </message>
     <message>
         <source>Table: Config corrupted</source>
@@ -2759,9 +2943,20 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Accounting Transaction Key</source>
         <translation>Accounting Transaction Key</translation>
     </message>
+</context>
+<context>
+    <name>PrinterFields</name>
     <message>
-        <source>Thank You</source>
-        <translation>Thank You</translation>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Choose a printer type</source>
+        <translation>Choose a printer type</translation>
     </message>
 </context>
 <context>
@@ -2773,6 +2968,267 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Can not find entity with id: %1</source>
         <translation>Can not find entity with id: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillBawaPulang</name>
+    <message>
+        <source>Change </source>
+        <translation>Change </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Less </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Cashier: </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Guest  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillFastFood</name>
+    <message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Sub total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Change </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Less </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Cashier: </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Guest  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillMakanDitempat</name>
+    <message>
+        <source>Sub total</source>
+        <translation>Sub total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Change </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Less </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Cashier: </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Guest  : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Table  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportMenuOrder</name>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Guest  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Created: </translation>
+    </message>
+    <message>
+        <source> Updated : </source>
+        <translation> Updated : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Table  : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+    <message>
+        <source>Take Away : </source>
+        <translation>Take Away : </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ReportMenuOrderCanceled</name>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Guest  : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Date   : </translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Created: </translation>
+    </message>
+    <message>
+        <source> Updated : </source>
+        <translation> Updated : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Table  : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Error Opening Printer:</translation>
+    </message>
+    <message>
+        <source>Take Away: </source>
+        <translation>Take Away: </translation>
+    </message>
+    <message>
+        <source>Order Cancelled.
+</source>
+        <translation>Order Cancelled.
+</translation>
     </message>
 </context>
 <context>
@@ -3351,6 +3807,69 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabKitchenPrinter</name>
+    <message>
+        <source>Kitchen Printers</source>
+        <translation>Kitchen Printers</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this kitchen: %1 ?</source>
+        <translation>Are you sure you want to delete this kitchen: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabMeja</name>
     <message>
         <source>Tables</source>
@@ -3474,6 +3993,81 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure you want to delete this member: %1 ?</source>
         <translation>Are you sure you want to delete this member: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabPesananMasuk</name>
+    <message>
+        <source>Incoming Orders</source>
+        <translation>Incoming Orders</translation>
+    </message>
+    <message>
+        <source>Queue :</source>
+        <translation>Queue :</translation>
+    </message>
+    <message>
+        <source>Orders :</source>
+        <translation>Orders :</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Set Status:</source>
+        <translation>Set Status:</translation>
+    </message>
+    <message>
+        <source>Out of Stock</source>
+        <translation>Out of Stock</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Auto Refresh: 10 s</source>
+        <translation>Auto Refresh: 10 s</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Not Enough Stock</source>
+        <translation>Not Enough Stock</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4680,25 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TableModelKitchenPrinter</name>
+    <message>
+        <source>Kitchen Name</source>
+        <translation>Kitchen Name</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Item Type Code</source>
+        <translation>Item Type Code</translation>
+    </message>
+    <message>
+        <source>[ALL]</source>
+        <translation>[ALL]</translation>
+    </message>
+</context>
+<context>
     <name>TableModelMeja</name>
     <message>
         <source>ID</source>
@@ -4121,6 +4734,52 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Email</source>
         <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelQueue</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Elapsed Time</source>
+        <translation>Elapsed Time</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelQueueMenu</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Updated</translation>
     </message>
 </context>
 <context>
@@ -4228,346 +4887,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The database gave no reason why the statement failed.</source>
         <translation>The database gave no reason why the statement failed.</translation>
-    </message>
-</context>
-<context>
-    <name>AppLinePrinter</name>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Error Opening Printer:</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-<message>
-        <source>Telp : </source>
-        <translation>Telp : </translation>
-    </message>
-    <message>
-        <source>Table  : </source>
-        <translation>Table  : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Date   : </translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>BusinessPrinterConfig</name>
-    <message>
-        <source>Manage Printer Configurations</source>
-        <translation>Manage Printer Configurations</translation>
-    </message>
-</context>
-<context>
-    <name>BusinessPrinterType</name>
-    <message>
-        <source>Add Printer Type</source>
-        <translation>Add Printer Type</translation>
-    </message>
-    <message>
-        <source>Update Printer Type</source>
-        <translation>Update Printer Type</translation>
-    </message>
-    <message>
-        <source>Delete Printer Type</source>
-        <translation>Delete Printer Type</translation>
-    </message>
-</context>
-<context>
-    <name>CupsPrintBackend</name>
-    <message>
-        <source>The print job was already ended.</source>
-        <translation>The print job was already ended.</translation>
-    </message>
-    <message>
-        <source>The print job could not be sent.</source>
-        <translation>The print job could not be sent.</translation>
-    </message>
-    <message>
-        <source>No printer has this name.</source>
-        <translation>No printer has this name.</translation>
-    </message>
-</context>
-<context>
-    <name>KovarReportFactory</name>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>The sale or order to print was not found.</source>
-        <translation>The sale or order to print was not found.</translation>
-    </message>
-    <message>
-        <source>No cashier printer is configured.</source>
-        <translation>No cashier printer is configured.</translation>
-    </message>
-</context>
-<context>
-    <name>ReportBillBawaPulang</name>
-    <message>
-        <source>Change </source>
-        <translation>Change </translation>
-    </message>
-    <message>
-        <source>Less </source>
-        <translation>Less </translation>
-    </message>
-    <message>
-        <source>No.    : </source>
-        <translation>No.    : </translation>
-    </message>
-    <message>
-        <source>Cashier: </source>
-        <translation>Cashier: </translation>
-    </message>
-    <message>
-        <source>Member : </source>
-        <translation>Member : </translation>
-    </message>
-    <message>
-        <source>Guest  : </source>
-        <translation>Guest  : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Date   : </translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Error Opening Printer:</translation>
-    </message>
-</context>
-<context>
-    <name>ReportBillFastFood</name>
-    <message>
-        <source>Telp : </source>
-        <translation>Telp : </translation>
-    </message>
-    <message>
-        <source>Sub total</source>
-        <translation>Sub total</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Tax</translation>
-    </message>
-    <message>
-        <source>Discount</source>
-        <translation>Discount</translation>
-    </message>
-    <message>
-        <source>Services</source>
-        <translation>Services</translation>
-    </message>
-    <message>
-        <source>Grand Total</source>
-        <translation>Grand Total</translation>
-    </message>
-    <message>
-        <source>Amount Paid</source>
-        <translation>Amount Paid</translation>
-    </message>
-    <message>
-        <source>Credit</source>
-        <translation>Credit</translation>
-    </message>
-    <message>
-        <source>Change </source>
-        <translation>Change </translation>
-    </message>
-    <message>
-        <source>Less </source>
-        <translation>Less </translation>
-    </message>
-    <message>
-        <source>No.    : </source>
-        <translation>No.    : </translation>
-    </message>
-    <message>
-        <source>Cashier: </source>
-        <translation>Cashier: </translation>
-    </message>
-    <message>
-        <source>Member : </source>
-        <translation>Member : </translation>
-    </message>
-    <message>
-        <source>Guest  : </source>
-        <translation>Guest  : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Date   : </translation>
-    </message>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Error Opening Printer:</translation>
-    </message>
-</context>
-<context>
-    <name>ReportBillMakanDitempat</name>
-    <message>
-        <source>Sub total</source>
-        <translation>Sub total</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Tax</translation>
-    </message>
-    <message>
-        <source>Discount</source>
-        <translation>Discount</translation>
-    </message>
-    <message>
-        <source>Services</source>
-        <translation>Services</translation>
-    </message>
-    <message>
-        <source>Grand Total</source>
-        <translation>Grand Total</translation>
-    </message>
-    <message>
-        <source>Amount Paid</source>
-        <translation>Amount Paid</translation>
-    </message>
-    <message>
-        <source>Credit</source>
-        <translation>Credit</translation>
-    </message>
-    <message>
-        <source>Change </source>
-        <translation>Change </translation>
-    </message>
-    <message>
-        <source>Less </source>
-        <translation>Less </translation>
-    </message>
-    <message>
-        <source>No.    : </source>
-        <translation>No.    : </translation>
-    </message>
-    <message>
-        <source>Cashier: </source>
-        <translation>Cashier: </translation>
-    </message>
-    <message>
-        <source>Member : </source>
-        <translation>Member : </translation>
-    </message>
-    <message>
-        <source>Guest  : </source>
-        <translation>Guest  : </translation>
-    </message>
-    <message>
-        <source>Table  : </source>
-        <translation>Table  : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Date   : </translation>
-    </message>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Error Opening Printer:</translation>
-    </message>
-</context>
-<context>
-    <name>ReportMenuOrder</name>
-    <message>
-        <source>Member : </source>
-        <translation>Member : </translation>
-    </message>
-    <message>
-        <source>Guest  : </source>
-        <translation>Guest  : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Date   : </translation>
-    </message>
-    <message>
-        <source>Created: </source>
-        <translation>Created: </translation>
-    </message>
-    <message>
-        <source> Updated : </source>
-        <translation> Updated : </translation>
-    </message>
-    <message>
-        <source>Table  : </source>
-        <translation>Table  : </translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Error Opening Printer:</translation>
-    </message>
-    <message>
-        <source>Take Away : </source>
-        <translation>Take Away : </translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>ReportMenuOrderCanceled</name>
-    <message>
-        <source>Member : </source>
-        <translation>Member : </translation>
-    </message>
-    <message>
-        <source>Guest  : </source>
-        <translation>Guest  : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Date   : </translation>
-    </message>
-    <message>
-        <source>Created: </source>
-        <translation>Created: </translation>
-    </message>
-    <message>
-        <source> Updated : </source>
-        <translation> Updated : </translation>
-    </message>
-    <message>
-        <source>Table  : </source>
-        <translation>Table  : </translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Error Opening Printer:</translation>
-    </message>
-    <message>
-        <source>Take Away: </source>
-        <translation>Take Away: </translation>
-    </message>
-    <message>
-        <source>Order Cancelled.
-</source>
-        <translation>Order Cancelled.
-</translation>
     </message>
 </context>
 </TS>

@@ -166,7 +166,7 @@
         <source>Rice with fresh vegetables</source>
         <translation>Nasi dengan lalapan</translation>
     </message>
-<message>
+    <message>
         <source>Thank You</source>
         <translation>Terima Kasih</translation>
     </message>
@@ -184,6 +184,33 @@
     <message>
         <source>KovarPOS Installer Wizard</source>
         <translation>Wizard Pemasangan KovarPOS</translation>
+    </message>
+</context>
+<context>
+    <name>AppLinePrinter</name>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Meja   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -364,6 +391,28 @@
     </message>
 </context>
 <context>
+    <name>BusinessPrinterConfig</name>
+    <message>
+        <source>Manage Printer Configurations</source>
+        <translation>Kelola Konfigurasi Printer</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPrinterType</name>
+    <message>
+        <source>Add Printer Type</source>
+        <translation>Tambah Jenis Printer</translation>
+    </message>
+    <message>
+        <source>Update Printer Type</source>
+        <translation>Ubah Jenis Printer</translation>
+    </message>
+    <message>
+        <source>Delete Printer Type</source>
+        <translation>Hapus Jenis Printer</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSatuan</name>
     <message>
         <source>Manage unit</source>
@@ -410,9 +459,9 @@
         <translation>Kesalahan</translation>
     </message>
     <message>
-        <source>You don't have access.<byte value="xd" />
+        <source>You don&apos;t have access.<byte value="xd"/>
 Required permission: %1</source>
-        <translation>Anda tidak memiliki akses.<byte value="xd" />
+        <translation>Anda tidak memiliki akses.<byte value="xd"/>
 Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
@@ -626,6 +675,21 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>CupsPrintBackend</name>
+    <message>
+        <source>The print job was already ended.</source>
+        <translation>Pekerjaan cetak sudah diakhiri.</translation>
+    </message>
+    <message>
+        <source>The print job could not be sent.</source>
+        <translation>Pekerjaan cetak tidak dapat dikirim.</translation>
+    </message>
+    <message>
+        <source>No printer has this name.</source>
+        <translation>Tidak ada printer dengan nama ini.</translation>
     </message>
 </context>
 <context>
@@ -910,7 +974,7 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>0. Qt 5.15 (GUI toolkit) - GNU Lesser General Public License v3
    including QtWebKit 5.212 (web view) - GNU Lesser General Public License v2.1 and BSD License
-1. libpq (PostgreSQL client library, used through Qt's QPSQL driver) - PostgreSQL License
+1. libpq (PostgreSQL client library, used through Qt&apos;s QPSQL driver) - PostgreSQL License
 2. CUPS / libcups (printing) - Apache License 2.0</source>
         <translation>0. Qt 5.15 (pustaka antarmuka) - GNU Lesser General Public License v3
    termasuk QtWebKit 5.212 (tampilan web) - GNU Lesser General Public License v2.1 dan BSD License
@@ -1065,6 +1129,45 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogCashierAndKitchenPrinter</name>
+    <message>
+        <source>Cashier Printer Form</source>
+        <translation>Formulir Printer Kasir</translation>
+    </message>
+    <message>
+        <source>Printer :</source>
+        <translation>Printer :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Jenis :</translation>
+    </message>
+    <message>
+        <source>Auto Cutter :</source>
+        <translation>Potong Otomatis :</translation>
+    </message>
+    <message>
+        <source>Notes :</source>
+        <translation>Catatan :</translation>
+    </message>
+    <message>
+        <source>Number of Copy :</source>
+        <translation>Jumlah Salinan :</translation>
+    </message>
+    <message>
+        <source>Column :</source>
+        <translation>Kolom :</translation>
+    </message>
+    <message>
+        <source>Empty Rows :</source>
+        <translation>Baris Kosong :</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Kesalahan!</translation>
+    </message>
+</context>
+<context>
     <name>DialogDataPerusahaan</name>
     <message>
         <source>Company Profile</source>
@@ -1180,6 +1283,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>This employee code is already in use, please enter another code</source>
         <translation>Kode karyawan ini sudah dipakai, masukkan kode lain</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFilterJenisItem</name>
+    <message>
+        <source>Select Item Types</source>
+        <translation>Pilih Jenis Item</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1582,73 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogKitchenFoodPrinter</name>
+    <message>
+        <source>Kitchen Printer Form</source>
+        <translation>Formulir Printer Dapur</translation>
+    </message>
+    <message>
+        <source>Kitchen :</source>
+        <translation>Dapur :</translation>
+    </message>
+    <message>
+        <source>Printer :</source>
+        <translation>Printer :</translation>
+    </message>
+    <message>
+        <source>Auto Print :</source>
+        <translation>Cetak Otomatis :</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Jenis :</translation>
+    </message>
+    <message>
+        <source>Auto Cutter :</source>
+        <translation>Potong Otomatis :</translation>
+    </message>
+    <message>
+        <source>Number of Copy :</source>
+        <translation>Jumlah Salinan :</translation>
+    </message>
+    <message>
+        <source>Columns :</source>
+        <translation>Kolom :</translation>
+    </message>
+    <message>
+        <source>Empty Rows :</source>
+        <translation>Baris Kosong :</translation>
+    </message>
+    <message>
+        <source>Item Types :</source>
+        <translation>Jenis Item :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Telusuri</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Kosongkan</translation>
+    </message>
+    <message>
+        <source>Note: Clear this text box to print all item types</source>
+        <translation>Catatan: kosongkan kotak ini untuk mencetak semua jenis item</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Kesalahan!</translation>
+    </message>
+    <message>
+        <source>Enter the kitchen name</source>
+        <translation>Masukkan nama dapur</translation>
     </message>
 </context>
 <context>
@@ -2265,9 +2442,9 @@ Hak akses yang diperlukan: %1</translation>
         <translation>Kesalahan</translation>
     </message>
     <message>
-        <source>Failed to open the database using this configuration:<byte value="xd" />
+        <source>Failed to open the database using this configuration:<byte value="xd"/>
 Host: %1, DB Name: %2, DB User: %3, DB Password: %4, Port: %5  </source>
-        <translation>Gagal membuka database dengan konfigurasi ini:<byte value="xd" />
+        <translation>Gagal membuka database dengan konfigurasi ini:<byte value="xd"/>
 Host: %1, Nama DB: %2, Pengguna DB: %3, Kata Sandi DB: %4, Port: %5  </translation>
     </message>
     <message>
@@ -2275,9 +2452,9 @@ Host: %1, Nama DB: %2, Pengguna DB: %3, Kata Sandi DB: %4, Port: %5  </translati
         <translation>Tabel: Konfigurasi rusak</translation>
     </message>
     <message>
-        <source>.<byte value="xd" />
+        <source>.<byte value="xd"/>
 Please install the initial data</source>
-        <translation>.<byte value="xd" />
+        <translation>.<byte value="xd"/>
 Silakan pasang data awal</translation>
     </message>
     <message>
@@ -2332,16 +2509,23 @@ Silakan pasang data awal</translation>
         <translation>Meja 2</translation>
     </message>
     <message>
-        <source>Kitchen 1</source>
-        <translation>Dapur 1</translation>
-    </message>
-    <message>
-        <source>Thanks</source>
-        <translation>Terima kasih</translation>
-    </message>
-    <message>
         <source>%1 stays at its stored value: some tables could not be updated</source>
         <translation>%1 tetap pada nilai tersimpannya: beberapa tabel tidak dapat diperbarui</translation>
+    </message>
+</context>
+<context>
+    <name>KovarReportFactory</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>The sale or order to print was not found.</source>
+        <translation>Penjualan atau pesanan yang akan dicetak tidak ditemukan.</translation>
+    </message>
+    <message>
+        <source>No cashier printer is configured.</source>
+        <translation>Printer kasir belum diatur.</translation>
     </message>
 </context>
 <context>
@@ -2699,13 +2883,13 @@ Silakan pasang data awal</translation>
         <translation>Plugin tidak dapat dimuat</translation>
     </message>
     <message>
-        <source>.<byte value="xd" />
+        <source>.<byte value="xd"/>
 Please fill the db connection fields and install the initial data</source>
-        <translation>.<byte value="xd" />
+        <translation>.<byte value="xd"/>
 Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
-        <source>Can't open settings file: %1</source>
+        <source>Can&apos;t open settings file: %1</source>
         <translation>Berkas pengaturan tidak dapat dibuka: %1</translation>
     </message>
     <message>
@@ -2759,9 +2943,20 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Accounting Transaction Key</source>
         <translation>Nomor Transaksi Akuntansi</translation>
     </message>
+</context>
+<context>
+    <name>PrinterFields</name>
     <message>
-        <source>Thank You</source>
-        <translation>Terima Kasih</translation>
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Tidak</translation>
+    </message>
+    <message>
+        <source>Choose a printer type</source>
+        <translation>Pilih jenis printer</translation>
     </message>
 </context>
 <context>
@@ -2773,6 +2968,267 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Can not find entity with id: %1</source>
         <translation>Data dengan id: %1 tidak ditemukan</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillBawaPulang</name>
+    <message>
+        <source>Change </source>
+        <translation>Kembali </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Kurang </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Kasir  : </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Tamu   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillFastFood</name>
+    <message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Layanan</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Total Akhir</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Kembali </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Kurang </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Kasir  : </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Tamu   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBillMakanDitempat</name>
+    <message>
+        <source>Sub total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Layanan</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Total Akhir</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Kembali </translation>
+    </message>
+    <message>
+        <source>Less </source>
+        <translation>Kurang </translation>
+    </message>
+    <message>
+        <source>No.    : </source>
+        <translation>No.    : </translation>
+    </message>
+    <message>
+        <source>Cashier: </source>
+        <translation>Kasir  : </translation>
+    </message>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Tamu   : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Meja   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportMenuOrder</name>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Tamu   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Dibuat : </translation>
+    </message>
+    <message>
+        <source> Updated : </source>
+        <translation> Diubah : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Meja   : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+    <message>
+        <source>Take Away : </source>
+        <translation>Bawa Pulang : </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ReportMenuOrderCanceled</name>
+    <message>
+        <source>Member : </source>
+        <translation>Member : </translation>
+    </message>
+    <message>
+        <source>Guest  : </source>
+        <translation>Tamu   : </translation>
+    </message>
+    <message>
+        <source>Date   : </source>
+        <translation>Tanggal: </translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Dibuat : </translation>
+    </message>
+    <message>
+        <source> Updated : </source>
+        <translation> Diubah : </translation>
+    </message>
+    <message>
+        <source>Table  : </source>
+        <translation>Meja   : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Error Opening Printer:</source>
+        <translation>Gagal Membuka Printer:</translation>
+    </message>
+    <message>
+        <source>Take Away: </source>
+        <translation>Bawa Pulang: </translation>
+    </message>
+    <message>
+        <source>Order Cancelled.
+</source>
+        <translation>Pesanan Dibatalkan.
+</translation>
     </message>
 </context>
 <context>
@@ -3351,6 +3807,69 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabKitchenPrinter</name>
+    <message>
+        <source>Kitchen Printers</source>
+        <translation>Printer Dapur</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this kitchen: %1 ?</source>
+        <translation>Apakah Anda yakin akan menghapus dapur ini: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabMeja</name>
     <message>
         <source>Tables</source>
@@ -3474,6 +3993,81 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Are you sure you want to delete this member: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus anggota ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabPesananMasuk</name>
+    <message>
+        <source>Incoming Orders</source>
+        <translation>Pesanan Masuk</translation>
+    </message>
+    <message>
+        <source>Queue :</source>
+        <translation>Antrian :</translation>
+    </message>
+    <message>
+        <source>Orders :</source>
+        <translation>Pesanan :</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Saring:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Set Status:</source>
+        <translation>Atur Status:</translation>
+    </message>
+    <message>
+        <source>Out of Stock</source>
+        <translation>Stok Habis</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Kirim</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Auto Refresh: 10 s</source>
+        <translation>Muat Ulang Otomatis: 10 dtk</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Diproses</translation>
+    </message>
+    <message>
+        <source>Not Enough Stock</source>
+        <translation>Stok Tidak Cukup</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4680,25 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TableModelKitchenPrinter</name>
+    <message>
+        <source>Kitchen Name</source>
+        <translation>Nama Dapur</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Item Type Code</source>
+        <translation>Kode Jenis Item</translation>
+    </message>
+    <message>
+        <source>[ALL]</source>
+        <translation>[SEMUA]</translation>
+    </message>
+</context>
+<context>
     <name>TableModelMeja</name>
     <message>
         <source>ID</source>
@@ -4121,6 +4734,52 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Email</source>
         <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelQueue</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Elapsed Time</source>
+        <translation>Waktu Berlalu</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelQueueMenu</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Dibuat</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Diubah</translation>
     </message>
 </context>
 <context>
@@ -4228,346 +4887,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The database gave no reason why the statement failed.</source>
         <translation>Database tidak memberi alasan mengapa perintah gagal.</translation>
-    </message>
-</context>
-<context>
-    <name>AppLinePrinter</name>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Gagal Membuka Printer:</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-<message>
-        <source>Telp : </source>
-        <translation>Telp : </translation>
-    </message>
-    <message>
-        <source>Table  : </source>
-        <translation>Meja   : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Tanggal: </translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>BusinessPrinterConfig</name>
-    <message>
-        <source>Manage Printer Configurations</source>
-        <translation>Kelola Konfigurasi Printer</translation>
-    </message>
-</context>
-<context>
-    <name>BusinessPrinterType</name>
-    <message>
-        <source>Add Printer Type</source>
-        <translation>Tambah Jenis Printer</translation>
-    </message>
-    <message>
-        <source>Update Printer Type</source>
-        <translation>Ubah Jenis Printer</translation>
-    </message>
-    <message>
-        <source>Delete Printer Type</source>
-        <translation>Hapus Jenis Printer</translation>
-    </message>
-</context>
-<context>
-    <name>CupsPrintBackend</name>
-    <message>
-        <source>The print job was already ended.</source>
-        <translation>Pekerjaan cetak sudah diakhiri.</translation>
-    </message>
-    <message>
-        <source>The print job could not be sent.</source>
-        <translation>Pekerjaan cetak tidak dapat dikirim.</translation>
-    </message>
-    <message>
-        <source>No printer has this name.</source>
-        <translation>Tidak ada printer dengan nama ini.</translation>
-    </message>
-</context>
-<context>
-    <name>KovarReportFactory</name>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source>The sale or order to print was not found.</source>
-        <translation>Penjualan atau pesanan yang akan dicetak tidak ditemukan.</translation>
-    </message>
-    <message>
-        <source>No cashier printer is configured.</source>
-        <translation>Printer kasir belum diatur.</translation>
-    </message>
-</context>
-<context>
-    <name>ReportBillBawaPulang</name>
-    <message>
-        <source>Change </source>
-        <translation>Kembali </translation>
-    </message>
-    <message>
-        <source>Less </source>
-        <translation>Kurang </translation>
-    </message>
-    <message>
-        <source>No.    : </source>
-        <translation>No.    : </translation>
-    </message>
-    <message>
-        <source>Cashier: </source>
-        <translation>Kasir  : </translation>
-    </message>
-    <message>
-        <source>Member : </source>
-        <translation>Member : </translation>
-    </message>
-    <message>
-        <source>Guest  : </source>
-        <translation>Tamu   : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Tanggal: </translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Gagal Membuka Printer:</translation>
-    </message>
-</context>
-<context>
-    <name>ReportBillFastFood</name>
-    <message>
-        <source>Telp : </source>
-        <translation>Telp : </translation>
-    </message>
-    <message>
-        <source>Sub total</source>
-        <translation>Subtotal</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Pajak</translation>
-    </message>
-    <message>
-        <source>Discount</source>
-        <translation>Diskon</translation>
-    </message>
-    <message>
-        <source>Services</source>
-        <translation>Layanan</translation>
-    </message>
-    <message>
-        <source>Grand Total</source>
-        <translation>Total Akhir</translation>
-    </message>
-    <message>
-        <source>Amount Paid</source>
-        <translation>Dibayar</translation>
-    </message>
-    <message>
-        <source>Credit</source>
-        <translation>Kredit</translation>
-    </message>
-    <message>
-        <source>Change </source>
-        <translation>Kembali </translation>
-    </message>
-    <message>
-        <source>Less </source>
-        <translation>Kurang </translation>
-    </message>
-    <message>
-        <source>No.    : </source>
-        <translation>No.    : </translation>
-    </message>
-    <message>
-        <source>Cashier: </source>
-        <translation>Kasir  : </translation>
-    </message>
-    <message>
-        <source>Member : </source>
-        <translation>Member : </translation>
-    </message>
-    <message>
-        <source>Guest  : </source>
-        <translation>Tamu   : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Tanggal: </translation>
-    </message>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Gagal Membuka Printer:</translation>
-    </message>
-</context>
-<context>
-    <name>ReportBillMakanDitempat</name>
-    <message>
-        <source>Sub total</source>
-        <translation>Subtotal</translation>
-    </message>
-    <message>
-        <source>Tax</source>
-        <translation>Pajak</translation>
-    </message>
-    <message>
-        <source>Discount</source>
-        <translation>Diskon</translation>
-    </message>
-    <message>
-        <source>Services</source>
-        <translation>Layanan</translation>
-    </message>
-    <message>
-        <source>Grand Total</source>
-        <translation>Total Akhir</translation>
-    </message>
-    <message>
-        <source>Amount Paid</source>
-        <translation>Dibayar</translation>
-    </message>
-    <message>
-        <source>Credit</source>
-        <translation>Kredit</translation>
-    </message>
-    <message>
-        <source>Change </source>
-        <translation>Kembali </translation>
-    </message>
-    <message>
-        <source>Less </source>
-        <translation>Kurang </translation>
-    </message>
-    <message>
-        <source>No.    : </source>
-        <translation>No.    : </translation>
-    </message>
-    <message>
-        <source>Cashier: </source>
-        <translation>Kasir  : </translation>
-    </message>
-    <message>
-        <source>Member : </source>
-        <translation>Member : </translation>
-    </message>
-    <message>
-        <source>Guest  : </source>
-        <translation>Tamu   : </translation>
-    </message>
-    <message>
-        <source>Table  : </source>
-        <translation>Meja   : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Tanggal: </translation>
-    </message>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Gagal Membuka Printer:</translation>
-    </message>
-</context>
-<context>
-    <name>ReportMenuOrder</name>
-    <message>
-        <source>Member : </source>
-        <translation>Member : </translation>
-    </message>
-    <message>
-        <source>Guest  : </source>
-        <translation>Tamu   : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Tanggal: </translation>
-    </message>
-    <message>
-        <source>Created: </source>
-        <translation>Dibuat : </translation>
-    </message>
-    <message>
-        <source> Updated : </source>
-        <translation> Diubah : </translation>
-    </message>
-    <message>
-        <source>Table  : </source>
-        <translation>Meja   : </translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Gagal Membuka Printer:</translation>
-    </message>
-    <message>
-        <source>Take Away : </source>
-        <translation>Bawa Pulang : </translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>ReportMenuOrderCanceled</name>
-    <message>
-        <source>Member : </source>
-        <translation>Member : </translation>
-    </message>
-    <message>
-        <source>Guest  : </source>
-        <translation>Tamu   : </translation>
-    </message>
-    <message>
-        <source>Date   : </source>
-        <translation>Tanggal: </translation>
-    </message>
-    <message>
-        <source>Created: </source>
-        <translation>Dibuat : </translation>
-    </message>
-    <message>
-        <source> Updated : </source>
-        <translation> Diubah : </translation>
-    </message>
-    <message>
-        <source>Table  : </source>
-        <translation>Meja   : </translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source>Error Opening Printer:</source>
-        <translation>Gagal Membuka Printer:</translation>
-    </message>
-    <message>
-        <source>Take Away: </source>
-        <translation>Bawa Pulang: </translation>
-    </message>
-    <message>
-        <source>Order Cancelled.
-</source>
-        <translation>Pesanan Dibatalkan.
-</translation>
     </message>
 </context>
 </TS>
