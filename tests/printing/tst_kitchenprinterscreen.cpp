@@ -311,6 +311,7 @@ void TestKitchenPrinterScreen::browseAndClearItemTypes_data()
     QTest::newRow("two types") << QStringList {"FOOD", "BEV"} << true << "FOOD,BEV";
     QTest::newRow("one type") << QStringList {"DES"} << true << "DES";
     QTest::newRow("cancel without a pick empties") << QStringList {} << false << "";
+    QTest::newRow("OK without a pick keeps the picker open") << QStringList {} << true << "";
 }
 
 void TestKitchenPrinterScreen::browseAndClearItemTypes()
@@ -324,6 +325,7 @@ void TestKitchenPrinterScreen::browseAndClearItemTypes()
     QString afterBrowse;
     QString afterClear;
     QString pickerTitle;
+    bool pickerOpen = false;
     driver.onNextForm([&](QDialog *form) {
         QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnBrowseJenisItem")), Qt::LeftButton);
         afterBrowse = Form::text(form, "txtKodeJenisItems");
@@ -337,12 +339,17 @@ void TestKitchenPrinterScreen::browseAndClearItemTypes()
         QCOMPARE(Form::column(types, 2), (QStringList {"Beverages", "Desserts", "Food"}));
         Form::selectRows(types, picked);
         Form::press(picker, pressOk ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        pickerOpen = picker->isVisible();
+        if (pickerOpen)
+            Form::press(picker, QDialogButtonBox::Cancel);
     });
     Form::selectRows(table(), {QStringLiteral("KITCHEN-BAR")});
     Form::shortcut(table(), Qt::Key_F2);
 
     QCOMPARE(driver.formsHandled(), 2);
     QCOMPARE(pickerTitle, QStringLiteral("Select Item Types"));
+    // OK closes the picker only with a row picked.
+    QCOMPARE(pickerOpen, pressOk && picked.isEmpty());
     QCOMPARE(afterBrowse, codes);
     QCOMPARE(afterClear, QString());
     // The kitchen form was cancelled: nothing stored.
