@@ -10,4 +10,6 @@ void registerPrintingModule()
     registered = true;
     registerPrinterTypes();
     registerPrinterConfig();
+    registerPrinterForms();
+    registerIncomingOrders();
 }

@@ -5,5 +5,7 @@
 // objects and seed rows; registerPrintingModule calls them all.
 void registerPrinterTypes();
 void registerPrinterConfig();
+void registerPrinterForms();
+void registerIncomingOrders();
 
 #endif

@@ -1129,6 +1129,45 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogCashierAndKitchenPrinter</name>
+    <message>
+        <source>Cashier Printer Form</source>
+        <translation>Cashier Printer Form</translation>
+    </message>
+    <message>
+        <source>Printer :</source>
+        <translation>Printer :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Auto Cutter :</source>
+        <translation>Auto Cutter :</translation>
+    </message>
+    <message>
+        <source>Notes :</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Number of Copy :</source>
+        <translation>Number of Copy :</translation>
+    </message>
+    <message>
+        <source>Column :</source>
+        <translation>Column :</translation>
+    </message>
+    <message>
+        <source>Empty Rows :</source>
+        <translation>Empty Rows :</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+</context>
+<context>
     <name>DialogDataPerusahaan</name>
     <message>
         <source>Company Profile</source>
@@ -1244,6 +1283,13 @@ Required permission: %1</translation>
     <message>
         <source>This employee code is already in use, please enter another code</source>
         <translation>This employee code is already in use, please enter another code</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFilterJenisItem</name>
+    <message>
+        <source>Select Item Types</source>
+        <translation>Select Item Types</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1582,73 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogKitchenFoodPrinter</name>
+    <message>
+        <source>Kitchen Printer Form</source>
+        <translation>Kitchen Printer Form</translation>
+    </message>
+    <message>
+        <source>Kitchen :</source>
+        <translation>Kitchen :</translation>
+    </message>
+    <message>
+        <source>Printer :</source>
+        <translation>Printer :</translation>
+    </message>
+    <message>
+        <source>Auto Print :</source>
+        <translation>Auto Print :</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Auto Cutter :</source>
+        <translation>Auto Cutter :</translation>
+    </message>
+    <message>
+        <source>Number of Copy :</source>
+        <translation>Number of Copy :</translation>
+    </message>
+    <message>
+        <source>Columns :</source>
+        <translation>Columns :</translation>
+    </message>
+    <message>
+        <source>Empty Rows :</source>
+        <translation>Empty Rows :</translation>
+    </message>
+    <message>
+        <source>Item Types :</source>
+        <translation>Item Types :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Note: Clear this text box to print all item types</source>
+        <translation>Note: Clear this text box to print all item types</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Enter the kitchen name</source>
+        <translation>Enter the kitchen name</translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2945,21 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>PrinterFields</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Choose a printer type</source>
+        <translation>Choose a printer type</translation>
+    </message>
+</context>
+<context>
     <name>RecordAccess</name>
     <message>
         <source>Error</source>
@@ -3679,6 +3807,69 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabKitchenPrinter</name>
+    <message>
+        <source>Kitchen Printers</source>
+        <translation>Kitchen Printers</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this kitchen: %1 ?</source>
+        <translation>Are you sure you want to delete this kitchen: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabMeja</name>
     <message>
         <source>Tables</source>
@@ -3802,6 +3993,81 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure you want to delete this member: %1 ?</source>
         <translation>Are you sure you want to delete this member: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabPesananMasuk</name>
+    <message>
+        <source>Incoming Orders</source>
+        <translation>Incoming Orders</translation>
+    </message>
+    <message>
+        <source>Queue :</source>
+        <translation>Queue :</translation>
+    </message>
+    <message>
+        <source>Orders :</source>
+        <translation>Orders :</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Set Status:</source>
+        <translation>Set Status:</translation>
+    </message>
+    <message>
+        <source>Out of Stock</source>
+        <translation>Out of Stock</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Auto Refresh: 10 s</source>
+        <translation>Auto Refresh: 10 s</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Not Enough Stock</source>
+        <translation>Not Enough Stock</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
     </message>
 </context>
 <context>
@@ -4414,6 +4680,25 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TableModelKitchenPrinter</name>
+    <message>
+        <source>Kitchen Name</source>
+        <translation>Kitchen Name</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Item Type Code</source>
+        <translation>Item Type Code</translation>
+    </message>
+    <message>
+        <source>[ALL]</source>
+        <translation>[ALL]</translation>
+    </message>
+</context>
+<context>
     <name>TableModelMeja</name>
     <message>
         <source>ID</source>
@@ -4449,6 +4734,52 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Email</source>
         <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelQueue</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Elapsed Time</source>
+        <translation>Elapsed Time</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelQueueMenu</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Updated</translation>
     </message>
 </context>
 <context>

@@ -1129,6 +1129,45 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogCashierAndKitchenPrinter</name>
+    <message>
+        <source>Cashier Printer Form</source>
+        <translation>Formulir Printer Kasir</translation>
+    </message>
+    <message>
+        <source>Printer :</source>
+        <translation>Printer :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Jenis :</translation>
+    </message>
+    <message>
+        <source>Auto Cutter :</source>
+        <translation>Potong Otomatis :</translation>
+    </message>
+    <message>
+        <source>Notes :</source>
+        <translation>Catatan :</translation>
+    </message>
+    <message>
+        <source>Number of Copy :</source>
+        <translation>Jumlah Salinan :</translation>
+    </message>
+    <message>
+        <source>Column :</source>
+        <translation>Kolom :</translation>
+    </message>
+    <message>
+        <source>Empty Rows :</source>
+        <translation>Baris Kosong :</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Kesalahan!</translation>
+    </message>
+</context>
+<context>
     <name>DialogDataPerusahaan</name>
     <message>
         <source>Company Profile</source>
@@ -1244,6 +1283,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>This employee code is already in use, please enter another code</source>
         <translation>Kode karyawan ini sudah dipakai, masukkan kode lain</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFilterJenisItem</name>
+    <message>
+        <source>Select Item Types</source>
+        <translation>Pilih Jenis Item</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1582,73 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogKitchenFoodPrinter</name>
+    <message>
+        <source>Kitchen Printer Form</source>
+        <translation>Formulir Printer Dapur</translation>
+    </message>
+    <message>
+        <source>Kitchen :</source>
+        <translation>Dapur :</translation>
+    </message>
+    <message>
+        <source>Printer :</source>
+        <translation>Printer :</translation>
+    </message>
+    <message>
+        <source>Auto Print :</source>
+        <translation>Cetak Otomatis :</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Jenis :</translation>
+    </message>
+    <message>
+        <source>Auto Cutter :</source>
+        <translation>Potong Otomatis :</translation>
+    </message>
+    <message>
+        <source>Number of Copy :</source>
+        <translation>Jumlah Salinan :</translation>
+    </message>
+    <message>
+        <source>Columns :</source>
+        <translation>Kolom :</translation>
+    </message>
+    <message>
+        <source>Empty Rows :</source>
+        <translation>Baris Kosong :</translation>
+    </message>
+    <message>
+        <source>Item Types :</source>
+        <translation>Jenis Item :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Telusuri</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Kosongkan</translation>
+    </message>
+    <message>
+        <source>Note: Clear this text box to print all item types</source>
+        <translation>Catatan: kosongkan kotak ini untuk mencetak semua jenis item</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Kesalahan!</translation>
+    </message>
+    <message>
+        <source>Enter the kitchen name</source>
+        <translation>Masukkan nama dapur</translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2945,21 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>PrinterFields</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Tidak</translation>
+    </message>
+    <message>
+        <source>Choose a printer type</source>
+        <translation>Pilih jenis printer</translation>
+    </message>
+</context>
+<context>
     <name>RecordAccess</name>
     <message>
         <source>Error</source>
@@ -3679,6 +3807,69 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabKitchenPrinter</name>
+    <message>
+        <source>Kitchen Printers</source>
+        <translation>Printer Dapur</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this kitchen: %1 ?</source>
+        <translation>Apakah Anda yakin akan menghapus dapur ini: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabMeja</name>
     <message>
         <source>Tables</source>
@@ -3802,6 +3993,81 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Are you sure you want to delete this member: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus anggota ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabPesananMasuk</name>
+    <message>
+        <source>Incoming Orders</source>
+        <translation>Pesanan Masuk</translation>
+    </message>
+    <message>
+        <source>Queue :</source>
+        <translation>Antrian :</translation>
+    </message>
+    <message>
+        <source>Orders :</source>
+        <translation>Pesanan :</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Saring:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Set Status:</source>
+        <translation>Atur Status:</translation>
+    </message>
+    <message>
+        <source>Out of Stock</source>
+        <translation>Stok Habis</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Kirim</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Auto Refresh: 10 s</source>
+        <translation>Muat Ulang Otomatis: 10 dtk</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Diproses</translation>
+    </message>
+    <message>
+        <source>Not Enough Stock</source>
+        <translation>Stok Tidak Cukup</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
     </message>
 </context>
 <context>
@@ -4414,6 +4680,25 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TableModelKitchenPrinter</name>
+    <message>
+        <source>Kitchen Name</source>
+        <translation>Nama Dapur</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Item Type Code</source>
+        <translation>Kode Jenis Item</translation>
+    </message>
+    <message>
+        <source>[ALL]</source>
+        <translation>[SEMUA]</translation>
+    </message>
+</context>
+<context>
     <name>TableModelMeja</name>
     <message>
         <source>ID</source>
@@ -4449,6 +4734,52 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Email</source>
         <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelQueue</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Elapsed Time</source>
+        <translation>Waktu Berlalu</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelQueueMenu</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Dibuat</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Diubah</translation>
     </message>
 </context>
 <context>

@@ -94,12 +94,17 @@ void EntityListTab::added(HYXDialog *)
 {
 }
 
+QList<int> EntityListTab::selectedRecordIds() const
+{
+    return selectedIds(m_widgets.view, m_model);
+}
+
 void EntityListTab::editSelected()
 {
     if (m_permissions.checkEditFirst && !allowed(m_permissions.edit))
         return;
     // Ids, not rows: every edit reloads the list and frees its rows.
-    const QList<int> ids = selectedIds(m_widgets.view, m_model);
+    const QList<int> ids = selectedRecordIds();
     for (int id : ids)
         editRecord(id);
 }
@@ -119,7 +124,7 @@ void EntityListTab::deleteSelected()
 {
     if (m_permissions.checkDeleteFirst && !allowed(m_permissions.remove))
         return;
-    const QList<int> ids = selectedIds(m_widgets.view, m_model);
+    const QList<int> ids = selectedRecordIds();
     for (int id : ids)
         deleteRecord(id);
     refresh();

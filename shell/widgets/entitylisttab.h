@@ -81,6 +81,9 @@ protected:
     virtual void listShown();
     // After the form stored a new record, before the list reloads.
     virtual void added(HYXDialog *form);
+    // The ids of the selected records; by default the ids the first column
+    // shows, as most lists show them there.
+    virtual QList<int> selectedRecordIds() const;
 
     // The count; screens set their form's texts first.
     void retranslate() override;

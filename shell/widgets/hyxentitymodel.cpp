@@ -105,6 +105,17 @@ void HYXEntityModel::clear()
     endRemoveRows();
 }
 
+QList<HYXEntity *> HYXEntityModel::takeEntities()
+{
+    const QList<HYXEntity *> taken = entities();
+    if (m_entities.isEmpty())
+        return taken;
+    beginRemoveRows(QModelIndex(), 0, m_entities.size() - 1);
+    m_entities.clear();
+    endRemoveRows();
+    return taken;
+}
+
 void HYXEntityModel::deleteEntitiesNotIn(const QList<HYXEntity *> &kept)
 {
     const QSet<HYXEntity *> keep(kept.cbegin(), kept.cend());

@@ -56,6 +56,9 @@ public:
 
     // Removes every row and deletes its entity.
     void clear();
+    // Removes every row and hands the entities back undeleted: for a model
+    // over rows that belong to something else (the lines of an order).
+    QList<HYXEntity *> takeEntities();
 
 private:
     void deleteEntitiesNotIn(const QList<HYXEntity *> &kept);

@@ -1,0 +1,71 @@
+#ifndef TABPESANANMASUK_H
+#define TABPESANANMASUK_H
+
+#include "hyxtab.h"
+
+#include <QList>
+#include <QPointer>
+
+class BusinessPenjualan;
+class HYXEntity;
+class QModelIndex;
+class QTimerEvent;
+class QWidget;
+class TableModelQueue;
+class TableModelQueueMenu;
+
+namespace Ui {
+class TabPesananMasuk;
+}
+
+// The kitchen's incoming-orders queue: every open order, dine-in and
+// take-away, with the time since it was taken, and the lines of the chosen
+// order with their kitchen status. It reads the whole queue again every ten
+// seconds; each reading frees the orders the one before loaded, so the
+// screen can stay open all day.
+class TabPesananMasuk : public HYXTab
+{
+    Q_OBJECT
+
+public:
+    explicit TabPesananMasuk(QWidget *parent = nullptr);
+    ~TabPesananMasuk() override;
+
+    void refresh();
+    void showSelectedOrder();
+    void showLines(const QList<HYXEntity *> &lines, int kind);
+    void printSelected();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void retranslate() override;
+
+private slots:
+    void on_btnRefresh_clicked();
+    void on_tblQueue_clicked(const QModelIndex &index);
+    void on_btnSendStatus_clicked();
+    void on_btnPrint_clicked();
+    void on_btnClose_clicked();
+
+private:
+    void fillStatusChoices();
+    void dropLines();
+    void selectRememberedRow();
+    // The queue row selected in the list, remembered as a position; null
+    // when none is selected.
+    HYXEntity *rememberSelectedRow();
+    void showCount();
+
+    Ui::TabPesananMasuk *ui;
+    QPointer<TableModelQueue> m_queueModel;
+    QPointer<TableModelQueueMenu> m_linesModel;
+    // A sales object of the screen's own, so that the failures of a queue
+    // left running all day are logged and dropped, not kept.
+    BusinessPenjualan *m_sales;
+    int m_linesKind = 0;
+    int m_timerId = 0;
+    int m_rememberedRow = -1;
+    bool m_busy = false;
+};
+
+#endif
