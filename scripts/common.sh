@@ -46,7 +46,9 @@ pg_bindir() {
 free_port() {
     local port
     for _ in $(seq 1 50); do
-        port=$(( 20000 + RANDOM % 20000 ))
+        # Below the kernel's ephemeral range (32768 and up), so that no
+        # client connection of the tests can hold the port we then bind.
+        port=$(( 20000 + RANDOM % 12000 ))
         (echo >/dev/tcp/127.0.0.1/$port) 2>/dev/null || { echo "$port"; return; }
     done
     return 1
@@ -143,7 +145,7 @@ DefaultAuthType None
 EOF
     /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
     local pid=$!
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 200); do
         if (echo >/dev/tcp/127.0.0.1/"$port") 2>/dev/null; then
             echo "$pid"
             return 0
@@ -151,7 +153,8 @@ EOF
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    echo "cupsd did not start; see $dir/log" >&2
+    echo "cupsd did not start on port $port:" >&2
+    tail -n 5 "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
     kill "$pid" 2>/dev/null || true
     return 1
 }
