@@ -45,7 +45,7 @@ EntityItem *itemStub(int itemId, QObject *owner)
 
 Money *price(int pieces, QObject *owner)
 {
-    return new Money(owner, 10000 * pieces, QStringLiteral("Rp"));
+    return new Money(owner, qint64(10000) * pieces, QStringLiteral("Rp"));
 }
 
 }
