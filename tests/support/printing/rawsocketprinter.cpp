@@ -25,6 +25,7 @@ RawSocketPrinter::RawSocketPrinter(const QString &queueName, QObject *parent)
                 delete data;
                 --m_open;
                 socket->deleteLater();
+                emit jobReceived();
             });
         }
     });

@@ -36,6 +36,10 @@ public:
     // The queue's jobs that are not completed, as the server lists them.
     QStringList queuedJobs(QString *error) const;
 
+signals:
+    // A connection ended: its bytes can be taken with waitForJob at once.
+    void jobReceived();
+
 private:
     static bool runLpadmin(const QStringList &arguments, QString *error);
 

@@ -1,0 +1,429 @@
+// Printing. A dine-in bill of 40 lines printed from its saved invoice
+// through the report factory and the CUPS backend to a raw queue whose
+// device is a socket on this machine, timed until the listener has the last
+// byte, against `lp -d <queue> -o raw <file>` of the same bytes to the same
+// queue, also until the last byte arrives; the bytes of both, and of the
+// report printed to a capture backend, are compared before either is timed.
+// Then the incoming-orders screen's refresh with 50 open orders of 10 lines
+// each (each refresh frees the previous load, as the screen's tick does)
+// against one SQL query of the same rows, every value read and the previous
+// rows freed. Needs the KOVAR_TEST_PG* variables and CUPS_SERVER naming a
+// test print server on 127.0.0.1 (see README).
+
+#include "appcontext.h"
+#include "businesspenjualan.h"
+#include "captureprintbackend.h"
+#include "entityinvoicemakanditempat.h"
+#include "entitymakanditempat.h"
+#include "entitymakanditempatdetail.h"
+#include "entityqueue.h"
+#include "kovarbusinessregistry.h"
+#include "kovarreportfactory.h"
+#include "messageboxanswers.h"
+#include "printingfixture.h"
+#include "ratioreporter.h"
+#include "rawsocketprinter.h"
+#include "salesfixture.h"
+#include "salesorder.h"
+#include "tablemodelqueue.h"
+#include "tabpesananmasuk.h"
+#include "testdatabase.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int BillLines = 40;
+constexpr int QueueOrders = 50;
+constexpr int LinesPerOrder = 10;
+constexpr int PrintIterations = 40;
+constexpr int RefreshIterations = 200;
+constexpr int JobTimeoutMs = 30000;
+
+RawSocketPrinter *printer = nullptr;
+int invoiceId = -1;
+// The bill's bytes, as the report wrote them; lp sends this file.
+QTemporaryFile *billFile = nullptr;
+// What made the run fail; printed at the end, and the exit code is 1.
+QStringList failures;
+
+void fail(benchmark::State &state, const QString &text)
+{
+    failures << text;
+    state.SkipWithError(qPrintable(text));
+}
+
+// Runs the event loop until the listener has a whole job (the connection
+// ended) and, when given, the process has ended too; the job's bytes, or
+// false after the timeout.
+bool waitForJob(QByteArray *bytes, QProcess *process = nullptr)
+{
+    bool received = false;
+    QEventLoop loop;
+    const auto quitWhenDone = [&] {
+        if (received && (!process || process->state() == QProcess::NotRunning))
+            loop.quit();
+    };
+    const QMetaObject::Connection job = QObject::connect(printer, &RawSocketPrinter::jobReceived, &loop, [&] {
+        received = true;
+        quitWhenDone();
+    });
+    QMetaObject::Connection ended;
+    if (process) {
+        ended = QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                                 quitWhenDone);
+        QObject::connect(process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    }
+    QTimer::singleShot(JobTimeoutMs, &loop, &QEventLoop::quit);
+    // A job may have ended before the loop started.
+    if (printer->pendingConnections() == 0 || !printer->waitForJob(bytes, 0)) {
+        loop.exec();
+        if (!received || !printer->waitForJob(bytes, 0))
+            return false;
+    } else {
+        received = true;
+        if (process && process->state() != QProcess::NotRunning)
+            loop.exec();
+    }
+    QObject::disconnect(job);
+    QObject::disconnect(ended);
+    return !process || (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0);
+}
+
+bool printBill()
+{
+    return KovarReportFactory::instance()->printBillMakanDitempat(invoiceId);
+}
+
+// `lp` with an argument list, as a script would hand it a file.
+void startLp(QProcess *lp)
+{
+    lp->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    lp->setStandardOutputFile(QProcess::nullDevice());
+    lp->start(QStringLiteral("lp"),
+              {QStringLiteral("-d"), printer->queueName(), QStringLiteral("-o"), QStringLiteral("raw"),
+               billFile->fileName()});
+}
+
+// The report's bytes from a capture backend, then through CUPS and through
+// lp: all three must be the same before the times mean anything.
+bool sameBytes(QString *why)
+{
+    QByteArray captured;
+    {
+        CapturePrintBackend capture;
+        capture.addPrinter(printer->queueName());
+        if (!printBill() || capture.jobs().size() != 1) {
+            *why = QStringLiteral("the bill was not printed to the capture backend");
+            return false;
+        }
+        captured = capture.jobs().first().data;
+    }
+    if (captured.isEmpty() || captured.count('\n') < BillLines) {
+        *why = QStringLiteral("the bill has %1 bytes, fewer lines than it has items").arg(captured.size());
+        return false;
+    }
+    if (!billFile->open() || billFile->write(captured) != captured.size() || !billFile->flush()) {
+        *why = QStringLiteral("the bill's bytes could not be written to a file");
+        return false;
+    }
+    billFile->close();
+
+    QByteArray viaCups;
+    if (!printBill() || !waitForJob(&viaCups)) {
+        *why = QStringLiteral("the bill printed through CUPS never reached the printer");
+        return false;
+    }
+    QProcess lp;
+    startLp(&lp);
+    QByteArray viaLp;
+    if (!waitForJob(&viaLp, &lp)) {
+        *why = QStringLiteral("lp failed or its job never reached the printer: ") + lp.errorString();
+        return false;
+    }
+    if (viaCups != captured || viaLp != captured) {
+        *why = QStringLiteral("the printer received other bytes: %1 captured, %2 through the factory, %3 through lp")
+                   .arg(captured.size())
+                   .arg(viaCups.size())
+                   .arg(viaLp.size());
+        return false;
+    }
+    std::printf("bill: %d bytes, identical from the capture backend, the factory over CUPS and lp\n",
+                int(captured.size()));
+    return true;
+}
+
+void BM_BillThroughFactory(benchmark::State &state)
+{
+    QByteArray bytes;
+    for (auto _ : state) {
+        if (!printBill() || !waitForJob(&bytes)) {
+            fail(state, QStringLiteral("the bill did not reach the printer"));
+            return;
+        }
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+
+void BM_BillThroughLp(benchmark::State &state)
+{
+    QByteArray bytes;
+    for (auto _ : state) {
+        QProcess lp;
+        startLp(&lp);
+        if (!waitForJob(&bytes, &lp)) {
+            fail(state, QStringLiteral("lp's job did not reach the printer: ") + lp.errorString());
+            return;
+        }
+        // The process object goes outside the timing.
+        state.PauseTiming();
+        lp.close();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+
+// The rows the queue shows, as one statement: every open dine-in order with
+// its table, its lines and their items, every column of each.
+const char *QueueSql = "select o.id as order_id, d.id as line_id, o.*, meja.*, d.*, item.* from makan_ditempat o "
+                       "inner join meja on meja.id = o.meja_id "
+                       "left join makan_ditempat_detail d on d.makan_ditempat_id = o.id "
+                       "left join item on item.id = d.item_id "
+                       "where o.status is null or o.status <> ? order by o.id, d.id";
+
+struct QueueRows
+{
+    QSet<int> orders;
+    QSet<int> lines;
+};
+
+// Every row of the statement with every value read, kept as the load.
+std::vector<QVariantList> loadQueue(QSqlQuery &query)
+{
+    std::vector<QVariantList> rows;
+    query.bindValue(0, int(SalesOrder::DONE));
+    if (!query.exec())
+        return rows;
+    const int columns = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(query.value(i));
+        rows.push_back(std::move(row));
+    }
+    query.finish();
+    return rows;
+}
+
+QueueRows shownRows(const TabPesananMasuk &tab)
+{
+    QueueRows shown;
+    const auto model = tab.findChild<TableModelQueue *>();
+    if (!model)
+        return shown;
+    for (HYXEntity *entity : model->entities()) {
+        const auto order = qobject_cast<EntityMakanDitempat *>(qobject_cast<EntityQueue *>(entity)->getOrder());
+        if (!order)
+            continue;
+        shown.orders.insert(order->getId());
+        for (const EntityMakanDitempatDetail *line : order->getDetails())
+            shown.lines.insert(line->getId());
+    }
+    return shown;
+}
+
+// The orders and lines the screen shows against those the statement reads.
+bool sameQueue(const TabPesananMasuk &tab, QString *why)
+{
+    QSqlQuery query;
+    query.prepare(QLatin1String(QueueSql));
+    const std::vector<QVariantList> rows = loadQueue(query);
+    QueueRows read;
+    for (const QVariantList &row : rows) {
+        read.orders.insert(row.at(0).toInt());
+        read.lines.insert(row.at(1).toInt());
+    }
+    const QueueRows shown = shownRows(tab);
+    if (int(rows.size()) != QueueOrders * LinesPerOrder || read.orders.size() != QueueOrders
+        || shown.orders != read.orders || shown.lines != read.lines) {
+        *why = QStringLiteral("the queue shows %1 orders and %2 lines, the statement reads %3 rows of %4 orders")
+                   .arg(shown.orders.size())
+                   .arg(shown.lines.size())
+                   .arg(rows.size())
+                   .arg(read.orders.size());
+        return false;
+    }
+    return true;
+}
+
+// The screen opened afresh (it reads the queue once as it opens), so that
+// its ten-second tick never fires while the bills are timed.
+void BM_QueueRefresh_Screen(benchmark::State &state)
+{
+    TabPesananMasuk tab;
+    for (auto _ : state) {
+        tab.refresh();
+        // The view's previous proxy goes when the tick's event loop runs on.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void BM_QueueRefresh_Sql(benchmark::State &state)
+{
+    QSqlQuery query;
+    query.prepare(QLatin1String(QueueSql));
+    std::vector<QVariantList> load;
+    for (auto _ : state) {
+        load = loadQueue(query);
+        if (int(load.size()) != QueueOrders * LinesPerOrder) {
+            fail(state, QStringLiteral("the statement read %1 rows").arg(load.size()));
+            return;
+        }
+    }
+}
+
+BENCHMARK(BM_BillThroughFactory)->Unit(benchmark::kMillisecond)->Iterations(PrintIterations)->UseRealTime();
+BENCHMARK(BM_BillThroughLp)->Unit(benchmark::kMillisecond)->Iterations(PrintIterations)->UseRealTime();
+BENCHMARK(BM_QueueRefresh_Screen)->Unit(benchmark::kMillisecond)->Iterations(RefreshIterations)->UseRealTime();
+BENCHMARK(BM_QueueRefresh_Sql)->Unit(benchmark::kMillisecond)->Iterations(RefreshIterations)->UseRealTime();
+
+QList<SalesFixture::Line> linesOf(const QList<int> &items)
+{
+    QList<SalesFixture::Line> lines;
+    for (int id : items)
+        lines.append({id, 1});
+    return lines;
+}
+
+// The 40-line dine-in sale that is billed; its order is paid and leaves the
+// queue. The sale's invoice id, or -1.
+int storeBill(const QList<int> &items)
+{
+    const QDate today = QDate::currentDate();
+    const int order = SalesFixture::storeOrder(QStringLiteral("A1"), today, linesOf(items));
+    if (order < 0)
+        return -1;
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = SalesFixture::newSale(order, today, linesOf(items));
+    if (!KovarBusinessRegistry::instance()->getSales()->insertInvoice(sale.get())
+        || !TestDatabase::exec(QStringLiteral("update makan_ditempat set status = %1 where id = %2")
+                                   .arg(int(SalesOrder::DONE))
+                                   .arg(order)))
+        return -1;
+    return sale->getId();
+}
+
+bool storeQueue(const QList<int> &items)
+{
+    const QList<SalesFixture::Line> lines = linesOf(items.mid(0, LinesPerOrder));
+    for (int i = 0; i < QueueOrders; ++i) {
+        if (SalesFixture::storeOrder(i % 2 ? QStringLiteral("B2") : QStringLiteral("A1"), QDate::currentDate(), lines)
+            < 0)
+            return false;
+    }
+    return TestDatabase::exec(QStringLiteral("analyze"));
+}
+
+// The time of the named benchmark (its full name starts with it).
+double timeOf(const RatioReporter &reporter, const std::string &name)
+{
+    for (const auto &entry : reporter.times) {
+        if (entry.first.compare(0, name.size() + 1, name + "/") == 0)
+            return entry.second;
+    }
+    return 0;
+}
+
+void printRatio(const char *what, double measured, double floor, double goal)
+{
+    std::printf("%s: %.2f ms / %.2f ms = %.2fx (goal <= %.1fx)\n", what, measured, floor,
+                floor > 0 ? measured / floor : 0.0, goal);
+}
+
+int setUpAndRun(int argc, char **argv)
+{
+    QString error;
+    if (!RawSocketPrinter::testServerSet(&error) || !TestDatabase::createFresh(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    if (!PrintingFixture::createTables()) {
+        std::fprintf(stderr, "Could not create the sales and printing tables\n");
+        return 1;
+    }
+    RawSocketPrinter socketPrinter(QStringLiteral("kovar_bench_bill_%1").arg(QCoreApplication::applicationPid()));
+    printer = &socketPrinter;
+    if (!socketPrinter.install(&error) || !PrintingFixture::storeCashier(socketPrinter.queueName())) {
+        std::fprintf(stderr, "No printer: %s\n", qPrintable(error));
+        return 1;
+    }
+    QList<int> items;
+    for (int i = 1; i <= BillLines; ++i)
+        items << SalesFixture::storeMenuItem(QStringLiteral("DISH%1").arg(i, 2, 10, QLatin1Char('0')));
+    invoiceId = items.contains(-1) ? -1 : storeBill(items);
+    if (invoiceId < 0 || !storeQueue(items)) {
+        std::fprintf(stderr, "Could not store the bill and the open orders\n");
+        return 1;
+    }
+    // A print that fails shows a box; here it is answered and recorded.
+    MessageBoxAnswers answers;
+    QTemporaryFile file;
+    billFile = &file;
+    if (!sameBytes(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    {
+        const TabPesananMasuk tab;
+        if (!sameQueue(tab, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+    }
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    printRatio("dine-in bill of 40 lines to the last byte, factory/lp", timeOf(reporter, "BM_BillThroughFactory"),
+               timeOf(reporter, "BM_BillThroughLp"), 1.5);
+    printRatio("incoming-orders refresh, 50 orders of 10 lines, screen/SQL", timeOf(reporter, "BM_QueueRefresh_Screen"),
+               timeOf(reporter, "BM_QueueRefresh_Sql"), 3);
+    for (const AppMessageBox::Shown &box : answers.shown())
+        failures << QStringLiteral("a print showed: ") + box.text;
+    return failures.isEmpty() ? 0 : 1;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    // The queue is a real screen; no display is needed for it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The per-call debug lines would time the terminal, not the work.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    PrintingFixture::registerModules();
+    const int status = setUpAndRun(argc, argv);
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+    if (!failures.isEmpty())
+        std::fprintf(stderr, "\nFAILED:\n%s\n", qPrintable(failures.join(QLatin1Char('\n'))));
+    return status;
+}
