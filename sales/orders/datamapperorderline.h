@@ -25,6 +25,10 @@ public:
     // limit of them when limit is not 0. A failing query gives no lines and
     // leaves its text as the error.
     QList<HYXEntity *> findLinesOfOrder(int orderId, int limit = 0);
+    // The stored lines of all the orders in one statement, by line id (so
+    // each order's lines keep the order they were stored in). A failing
+    // query gives no lines and leaves its text as the error.
+    QList<HYXEntity *> findLinesOfOrders(const QList<int> &orderIds);
 
 protected:
     // The table of orderMapper's lines; orderColumn holds the order's id

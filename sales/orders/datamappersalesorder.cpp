@@ -6,7 +6,33 @@
 #include "hyxmetadatamap.h"
 #include "salesorder.h"
 
+#include <QHash>
+
 #include <memory>
+
+namespace {
+
+// The order mapper whose search on this thread reads the lines of all its
+// orders at once after the headers; its rows load no lines of their own.
+thread_local const DataMapperSalesOrder *t_linesLoadedLater = nullptr;
+
+class LinesLoadedLater
+{
+public:
+    explicit LinesLoadedLater(const DataMapperSalesOrder *mapper)
+        : m_previous(t_linesLoadedLater)
+    {
+        t_linesLoadedLater = mapper;
+    }
+    ~LinesLoadedLater() { t_linesLoadedLater = m_previous; }
+    LinesLoadedLater(const LinesLoadedLater &) = delete;
+    LinesLoadedLater &operator=(const LinesLoadedLater &) = delete;
+
+private:
+    const DataMapperSalesOrder *m_previous;
+};
+
+}
 
 DataMapperSalesOrder::DataMapperSalesOrder(QObject *parent, DataMapperMember *memberMapper)
     : AppDataMapper(parent)
@@ -31,15 +57,32 @@ HYXEntity *DataMapperSalesOrder::loadProperties(QSqlQuery &query, HYXEntity *ent
     auto *order = static_cast<SalesOrder *>(entity);
     if (auto *member = static_cast<EntityMember *>(m_memberMapper->load(query)))
         order->setMember(member);
-    // The lines are the order's and go with it.
+    if (t_linesLoadedLater != this)
+        attachLines({order});
+    return order;
+}
+
+void DataMapperSalesOrder::attachLines(const QList<SalesOrder *> &orders)
+{
+    QList<int> ids;
+    ids.reserve(orders.size());
+    for (const SalesOrder *order : orders)
+        ids.append(order->getId());
     m_lineMapper->clearError();
-    const QList<OrderLine *> lines = typed<OrderLine>(m_lineMapper->findLinesOfOrder(order->getId()));
+    const QList<OrderLine *> lines = typed<OrderLine>(m_lineMapper->findLinesOfOrders(ids));
     if (m_lineMapper->hasError())
         setError(m_lineMapper->takeError());
+    QHash<int, QList<OrderLine *>> byOrder;
+    byOrder.reserve(orders.size());
     for (OrderLine *line : lines)
-        line->setParent(order);
-    order->setLines(lines);
-    return order;
+        byOrder[line->getOrderId()].append(line);
+    // The lines are their order's and go with it.
+    for (SalesOrder *order : orders) {
+        const QList<OrderLine *> own = byOrder.value(order->getId());
+        for (OrderLine *line : own)
+            line->setParent(order);
+        order->setLines(own);
+    }
 }
 
 QString DataMapperSalesOrder::withReason(const QString &text)
@@ -128,5 +171,12 @@ QList<HYXEntity *> DataMapperSalesOrder::findOpen(const QString &condition, cons
         where += QLatin1String(" and ") + condition;
     Binds all = binds;
     all.append({QStringLiteral(":done"), int(SalesOrder::DONE)});
-    return findWhere(where + QLatin1String(" order by ") + table + QLatin1String(".id"), all);
+    QList<HYXEntity *> orders;
+    {
+        const LinesLoadedLater later(this);
+        orders = findWhere(where + QLatin1String(" order by ") + table + QLatin1String(".id"), all);
+    }
+    if (!orders.isEmpty())
+        attachLines(typed<SalesOrder>(orders));
+    return orders;
 }

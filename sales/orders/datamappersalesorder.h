@@ -71,6 +71,9 @@ protected:
 private:
     // The order's id on each line.
     static void markLines(SalesOrder *order);
+    // The stored lines of every order, read in one statement, each order's
+    // lines its children; a failing read leaves its text as the error.
+    void attachLines(const QList<SalesOrder *> &orders);
     // The text, a line break and the reason this mapper's error holds.
     QString withReason(const QString &text);
 

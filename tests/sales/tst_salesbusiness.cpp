@@ -13,9 +13,11 @@
 #include "kovarbusinessregistry.h"
 #include "kovarmapperregistry.h"
 #include "masterdatamodule.h"
+#include "orderline.h"
 #include "posbusinessregistry.h"
 #include "businessitem.h"
 #include "salesfixture.h"
+#include "salesorder.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
@@ -74,6 +76,8 @@ private slots:
     void takeAwayStatusFromInvoiceStatus();
     void takeAwayOrders();
     void queueListsTakeAwayWhateverTheFilter();
+    void queueListReadsLinesOnceForAllOrders_data();
+    void queueListReadsLinesOnceForAllOrders();
     void fastFoodSaleAndItsDeletion();
 
 private:
@@ -84,8 +88,9 @@ private:
     // paid as given.
     std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, int pieces, Paid paid) const;
     static int orderStatus(int orderId);
-    // A stored take-away order of one line of the menu item.
-    int storeTakeAway() const;
+    // A stored take-away order of lines of the menu item, one of each
+    // quantity.
+    int storeTakeAway(const QList<int> &quantities = {1}) const;
     std::unique_ptr<EntityInvoiceBawaPulang> newTakeAwaySale(int orderId, Paid paid) const;
     static int takeAwayStatus(int orderId);
     static void setPaid(Invoice *header, Paid paid);
@@ -141,20 +146,24 @@ int TestSalesBusiness::orderStatus(int orderId)
     return TestDatabase::scalar(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId)).toInt();
 }
 
-int TestSalesBusiness::storeTakeAway() const
+int TestSalesBusiness::storeTakeAway(const QList<int> &quantities) const
 {
     EntityBawaPulang order;
     order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
     order.setTgl(kDay);
     order.setPemesan(QStringLiteral("Budi"));
-    auto *line = new EntityBawaPulangDetail(&order);
-    auto *item = new EntityItem(line);
-    item->setId(m_menuItem);
-    line->setItem(item);
-    line->setQty(1);
-    line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
-    line->setTotal(new Money(line, 10000, QStringLiteral("Rp")));
-    order.setDetails({line});
+    QList<EntityBawaPulangDetail *> lines;
+    for (int qty : quantities) {
+        auto *line = new EntityBawaPulangDetail(&order);
+        auto *item = new EntityItem(line);
+        item->setId(m_menuItem);
+        line->setItem(item);
+        line->setQty(qty);
+        line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
+        line->setTotal(new Money(line, 10000 * qty, QStringLiteral("Rp")));
+        lines.append(line);
+    }
+    order.setDetails(lines);
     return sales()->insertNewOrder(&order) ? order.getId() : -1;
 }
 
@@ -698,6 +707,76 @@ void TestSalesBusiness::queueListsTakeAwayWhateverTheFilter()
     for (EntityQueue *row : qAsConst(rows))
         delete row->getOrder();
     qDeleteAll(rows);
+}
+
+void TestSalesBusiness::queueListReadsLinesOnceForAllOrders_data()
+{
+    QTest::addColumn<int>("type"); // the queue's type of the orders stored
+
+    QTest::newRow("dine-in") << 1;
+    QTest::newRow("take-away") << 2;
+}
+
+void TestSalesBusiness::queueListReadsLinesOnceForAllOrders()
+{
+    QFETCH(int, type);
+
+    // Order n has three lines of quantities n, 100 + n and 200 + n, so a
+    // line handed to the wrong order or out of place shows.
+    const auto store = [&](int n) {
+        if (type == 1)
+            return SalesFixture::storeOrder(QStringLiteral("A1"), kDay,
+                                            {{m_menuItem, n}, {m_menuItem, 100 + n}, {m_menuItem, 200 + n}});
+        return storeTakeAway({n, 100 + n, 200 + n});
+    };
+    // The statements of one refresh of the queue (one earlier refresh has
+    // prepared them), and the orders it shows, checked line by line.
+    const auto refresh = [&](int expectedOrders) {
+        AppContext::instance()->clearMemory();
+        QList<EntityQueue *> warmUp = sales()->getQueueList(QString());
+        for (EntityQueue *row : qAsConst(warmUp))
+            delete row->getOrder();
+        qDeleteAll(warmUp);
+        const StockFixture::StatementCount before = StockFixture::StatementCount::now();
+        QList<EntityQueue *> rows = sales()->getQueueList(QString());
+        const StockFixture::StatementCount after = StockFixture::StatementCount::now();
+        [&] {
+            QCOMPARE(after.failed, before.failed);
+            QCOMPARE(rows.size(), expectedOrders);
+            for (int n = 1; n <= rows.size(); ++n) {
+                QCOMPARE(rows.at(n - 1)->getType(), type);
+                auto *order = qobject_cast<SalesOrder *>(rows.at(n - 1)->getOrder());
+                QVERIFY(order);
+                QStringList quantities;
+                for (OrderLine *line : order->lines()) {
+                    QCOMPARE(line->parent(), order);
+                    QCOMPARE(line->getOrderId(), order->getId());
+                    QVERIFY(line->getItem());
+                    QCOMPARE(line->getItem()->getId(), m_menuItem);
+                    quantities << QString::number(line->getQty());
+                }
+                QCOMPARE(quantities,
+                         (QStringList {QString::number(n), QString::number(100 + n), QString::number(200 + n)}));
+            }
+        }();
+        for (EntityQueue *row : qAsConst(rows))
+            delete row->getOrder();
+        qDeleteAll(rows);
+        return after.committed - before.committed;
+    };
+
+    QVERIFY(store(1) > 0);
+    const qint64 one = refresh(1);
+    if (QTest::currentTestFailed())
+        return;
+    for (int n = 2; n <= 9; ++n)
+        QVERIFY(store(n) > 0);
+    const qint64 nine = refresh(9);
+    if (QTest::currentTestFailed())
+        return;
+    // Eight more orders read in the same statements: none per order.
+    QCOMPARE(nine, one);
+    QVERIFY(!sales()->hasErrors());
 }
 
 void TestSalesBusiness::fastFoodSaleAndItsDeletion()
