@@ -213,6 +213,10 @@ private Q_SLOTS:
         const QChar point = form->findChild<AppNumberEdit *>(QStringLiteral("txtQty"))->numberLocale().decimalPoint();
         Form::type(form.get(), "txtQty", qty.replace(QLatin1Char('.'), point));
         QCOMPARE(shownAmount(form.get(), "txtAmount"), amount);
+        // A text that is no number counts as the last number the field held.
+        Form::type(form.get(), "txtQty", qty + QLatin1String("x"));
+        QCOMPARE(shownAmount(form.get(), "txtAmount"), amount);
+        Form::type(form.get(), "txtQty", qty);
         form->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("no chili"));
 
         Form::press(form.get(), QDialogButtonBox::Ok);
