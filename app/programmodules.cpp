@@ -1,6 +1,7 @@
 #include "programmodules.h"
 
 #include "adminmodule.h"
+#include "dineinmodule.h"
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
 #include "printingmodule.h"
@@ -16,5 +17,6 @@ void registerProgramModules()
     registerInventoryModule();
     registerSalesModule();
     registerPrintingModule();
+    registerDineinModule();
     registerAdminModule();
 }

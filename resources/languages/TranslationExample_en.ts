@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>AgentTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>AppDBUpdateConclusion</name>
     <message>
         <source>Installing...</source>
@@ -1812,6 +1823,75 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogSelectInventory</name>
+    <message>
+        <source>Select Stock Item Form</source>
+        <translation>Select Stock Item Form</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSelectItemLine</name>
+    <message>
+        <source>Select Menu Form</source>
+        <translation>Select Menu Form</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Item Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Unit Price :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Quantity :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Amount :</translation>
+    </message>
+    <message>
+        <source>Note :</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Enter the item code</translation>
+    </message>
+    <message>
+        <source>Please enter a valid item code</source>
+        <translation>Please enter a valid item code</translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation>Enter the qty of the item</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSelectMenu</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>DialogStokAwal</name>
     <message>
         <source>Inventory Beginning Balance Form</source>
@@ -2102,6 +2182,17 @@ Required permission: %1</translation>
     <message>
         <source>No number could be drawn from the running number %1: %2</source>
         <translation>No number could be drawn from the running number %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +3001,17 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>MemberTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>PosInstaller</name>
     <message>
         <source>installing: </source>
@@ -3287,6 +3389,21 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Invalid sort order: %1 %2</source>
         <translation>Invalid sort order: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
@@ -4872,6 +4989,17 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Created Date</source>
         <translation>Created Date</translation>
+    </message>
+</context>
+<context>
+    <name>TableTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>AgentTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+</context>
+<context>
     <name>AppDBUpdateConclusion</name>
     <message>
         <source>Installing...</source>
@@ -1812,6 +1823,75 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogSelectInventory</name>
+    <message>
+        <source>Select Stock Item Form</source>
+        <translation>Form Pilih Barang Stok</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSelectItemLine</name>
+    <message>
+        <source>Select Menu Form</source>
+        <translation>Form Pilih Menu</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Jenis :</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Harga Satuan :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Jumlah :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Jumlah Harga :</translation>
+    </message>
+    <message>
+        <source>Note :</source>
+        <translation>Catatan :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Masukkan kode barang</translation>
+    </message>
+    <message>
+        <source>Please enter a valid item code</source>
+        <translation>Masukkan kode barang yang benar</translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation>Masukkan jumlah barang</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSelectMenu</name>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
     <name>DialogStokAwal</name>
     <message>
         <source>Inventory Beginning Balance Form</source>
@@ -2102,6 +2182,17 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>No number could be drawn from the running number %1: %2</source>
         <translation>Tidak dapat mengambil nomor dari nomor urut %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +3001,17 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>MemberTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+</context>
+<context>
     <name>PosInstaller</name>
     <message>
         <source>installing: </source>
@@ -3287,6 +3389,21 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Invalid sort order: %1 %2</source>
         <translation>Urutan tidak valid: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
     </message>
 </context>
 <context>
@@ -4872,6 +4989,17 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Created Date</source>
         <translation>Tanggal Dibuat</translation>
+    </message>
+</context>
+<context>
+    <name>TableTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
     </message>
 </context>
 <context>

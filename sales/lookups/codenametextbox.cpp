@@ -1,0 +1,28 @@
+#include "codenametextbox.h"
+
+#include "hyxentity.h"
+
+#include <QDebug>
+#include <QLineEdit>
+
+CodeNameTextBox::CodeNameTextBox(QLineEdit *lineEdit, HYXBusinessLogic *business)
+    : EntityLookupBox(lineEdit, business)
+{
+    setColumnCount(2);
+}
+
+void CodeNameTextBox::search(const QString &text)
+{
+    qDebug() << "search:" << text;
+    EntityLookupBox::search(text);
+    qDebug() << "result" << rowCount();
+}
+
+QString CodeNameTextBox::cellText(const HYXEntity *row, int column) const
+{
+    if (column == 0)
+        return row->property("Kode").toString();
+    if (column == 1)
+        return row->property("Nama").toString();
+    return QString();
+}
