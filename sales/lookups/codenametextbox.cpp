@@ -2,20 +2,12 @@
 
 #include "hyxentity.h"
 
-#include <QDebug>
 #include <QLineEdit>
 
 CodeNameTextBox::CodeNameTextBox(QLineEdit *lineEdit, HYXBusinessLogic *business)
     : EntityLookupBox(lineEdit, business)
 {
     setColumnCount(2);
-}
-
-void CodeNameTextBox::search(const QString &text)
-{
-    qDebug() << "search:" << text;
-    EntityLookupBox::search(text);
-    qDebug() << "result" << rowCount();
 }
 
 QString CodeNameTextBox::cellText(const HYXEntity *row, int column) const

@@ -16,9 +16,6 @@ class CodeNameTextBox : public EntityLookupBox
 public:
     CodeNameTextBox(QLineEdit *lineEdit, HYXBusinessLogic *business);
 
-    // Searches with the debug lines the sales screens' logs are read by.
-    void search(const QString &text) override;
-
 protected:
     QString cellText(const HYXEntity *row, int column) const override;
 };

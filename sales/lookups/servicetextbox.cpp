@@ -4,7 +4,6 @@
 #include "entityitem.h"
 #include "entityjenisitem.h"
 
-#include <QDebug>
 #include <QLineEdit>
 
 ServiceTextBox::ServiceTextBox(QLineEdit *lineEdit, HYXBusinessLogic *business)
@@ -12,12 +11,6 @@ ServiceTextBox::ServiceTextBox(QLineEdit *lineEdit, HYXBusinessLogic *business)
 {
     setColumnCount(3);
     setHeaderLabels({tr("Code"), tr("Name"), tr("Type")});
-}
-
-void ServiceTextBox::search(const QString &text)
-{
-    ItemTextBox::search(text);
-    qDebug() << "result" << rowCount();
 }
 
 QList<HYXEntity *> ServiceTextBox::findRows(const QString &text)

@@ -14,7 +14,6 @@ class ServiceTextBox : public ItemTextBox
 public:
     ServiceTextBox(QLineEdit *lineEdit, HYXBusinessLogic *business);
 
-    void search(const QString &text) override;
     int jenisId() const { return m_jenisId; }
     // Applies from the next search on.
     void setJenisId(int jenisId) { m_jenisId = jenisId; }
