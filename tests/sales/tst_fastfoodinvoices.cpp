@@ -54,9 +54,7 @@ private:
                                                           const QString &member = QString(),
                                                           const QString &employee = QString(),
                                                           const QString &agent = QString());
-    static QString number(int counter);
     static int nextCounter();
-    static QString stockRows(int itemId);
     static QString lineIds(int invoiceId);
 
     int m_stockItem = 0;
@@ -111,23 +109,9 @@ std::unique_ptr<EntityInvoiceFastFood> TestFastFoodInvoices::newSale(const QDate
     return sale;
 }
 
-QString TestFastFoodInvoices::number(int counter)
-{
-    return QStringLiteral("TRF") + QDate::currentDate().toString(QStringLiteral("MMyy"))
-        + QStringLiteral("%1").arg(counter, 4, 10, QLatin1Char('0'));
-}
-
 int TestFastFoodInvoices::nextCounter()
 {
     return TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRF'")).toInt();
-}
-
-QString TestFastFoodInvoices::stockRows(int itemId)
-{
-    return TestDatabase::scalar(QStringLiteral("select string_agg(no || ' out ' || qty_out, ', ' order by id) from "
-                                               "item_history where tran_type = 2 and item_id = %1")
-                                    .arg(itemId))
-        .toString();
 }
 
 QString TestFastFoodInvoices::lineIds(int invoiceId)
@@ -190,7 +174,7 @@ void TestFastFoodInvoices::insertStoresWholeSale()
     QVERIFY2(mapper()->insert(sale.get()), qPrintable(mapper()->errorText()));
 
     Invoice *header = sale->getInvoice();
-    QCOMPARE(header->getInvoiceNo(), number(1));
+    QCOMPARE(header->getInvoiceNo(), SalesFixture::saleNumber(QStringLiteral("TRF"), 1));
     QCOMPARE(header->getInvoiceType(), QStringLiteral("TRF"));
     QVERIFY(sale->getId() > 0);
     QCOMPARE(nextCounter(), 2);
@@ -199,7 +183,7 @@ void TestFastFoodInvoices::insertStoresWholeSale()
                                 "where i.no = '%1' and i.invoice_type = 'TRF' and i.member_id = f.member_id "
                                 "and i.employee_id = f.employee_id and i.pemesan = f.pemesan and f.pemesan = 'Budi' "
                                 "and i.agent_id is null and f.agent_id = %2")
-                     .arg(number(1))
+                     .arg(SalesFixture::saleNumber(QStringLiteral("TRF"), 1))
                      .arg(SalesFixture::idOf(QStringLiteral("agent"), QStringLiteral("G1"))))
                  .toInt(),
              1);
@@ -209,12 +193,13 @@ void TestFastFoodInvoices::insertStoresWholeSale()
                  .toString(),
              QStringLiteral("3 0, 1 0"));
     // The stock item's sale is on its stock card; the menu item has none.
-    QCOMPARE(stockRows(m_stockItem), number(1) + QStringLiteral(" out 3"));
-    QCOMPARE(stockRows(m_menuItem), QString());
+    QCOMPARE(SalesFixture::saleStockOut(m_stockItem),
+             SalesFixture::saleNumber(QStringLiteral("TRF"), 1) + QStringLiteral(" out 3"));
+    QCOMPARE(SalesFixture::saleStockOut(m_menuItem), QString());
 
     std::unique_ptr<EntityInvoiceFastFood> next = newSale(QDate(2025, 3, 2), {{m_menuItem, 2}});
     QVERIFY2(mapper()->insert(next.get()), qPrintable(mapper()->errorText()));
-    QCOMPARE(next->getInvoice()->getInvoiceNo(), number(2));
+    QCOMPARE(next->getInvoice()->getInvoiceNo(), SalesFixture::saleNumber(QStringLiteral("TRF"), 2));
 }
 
 void TestFastFoodInvoices::saleWithoutLinesIsStored()
@@ -267,7 +252,7 @@ void TestFastFoodInvoices::failedInsertLeavesNothing()
     QVERIFY2(text.startsWith(error), qPrintable(text));
     for (const char *table : {"invoice", "invoice_fast_food", "invoice_detail"})
         QCOMPARE(ItemsFixture::count(QLatin1String(table)), 0);
-    QCOMPARE(stockRows(m_stockItem), QString());
+    QCOMPARE(SalesFixture::saleStockOut(m_stockItem), QString());
     QCOMPARE(nextCounter(), fault == QLatin1String("key") ? 0 : 1);
     QCOMPARE(sale->getId(), -9999);
     QCOMPARE(sale->getInvoice()->getId(), -9999);
@@ -282,7 +267,7 @@ void TestFastFoodInvoices::failedInsertLeavesNothing()
     sale->setPemesan(QStringLiteral("Budi"));
     QVERIFY(TestDatabase::exec(QStringLiteral("update keytable set key_name = 'TRF' where key_name = 'TRX'")));
     QVERIFY2(mapper()->insert(sale.get()), qPrintable(mapper()->errorText()));
-    QCOMPARE(sale->getInvoice()->getInvoiceNo(), number(1));
+    QCOMPARE(sale->getInvoice()->getInvoiceNo(), SalesFixture::saleNumber(QStringLiteral("TRF"), 1));
     QCOMPARE(ItemsFixture::count(QStringLiteral("invoice_detail")), 2);
 }
 
@@ -303,7 +288,7 @@ void TestFastFoodInvoices::updateReplacesLines()
     stored->setPemesan(QStringLiteral("Sari"));
     QVERIFY2(mapper()->update(stored.get()), qPrintable(mapper()->errorText()));
 
-    QCOMPARE(stored->getInvoice()->getInvoiceNo(), number(1));
+    QCOMPARE(stored->getInvoice()->getInvoiceNo(), SalesFixture::saleNumber(QStringLiteral("TRF"), 1));
     QCOMPARE(stored->getInvoice()->getInvoiceType(), QStringLiteral("TRF"));
     QCOMPARE(nextCounter(), 2);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(qty::text, ',' order by id) from invoice_detail"))
@@ -313,7 +298,8 @@ void TestFastFoodInvoices::updateReplacesLines()
     for (const QString &id : before.split(QLatin1Char(',')))
         QVERIFY(!after.contains(id));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select pemesan from invoice")).toString(), QStringLiteral("Sari"));
-    QCOMPARE(stockRows(m_stockItem), number(1) + QStringLiteral(" out 4"));
+    QCOMPARE(SalesFixture::saleStockOut(m_stockItem),
+             SalesFixture::saleNumber(QStringLiteral("TRF"), 1) + QStringLiteral(" out 4"));
 
     // Saved again as it is: no second number, the same lines again.
     QVERIFY2(mapper()->update(stored.get()), qPrintable(mapper()->errorText()));
@@ -349,7 +335,7 @@ void TestFastFoodInvoices::failedUpdateKeepsStoredLines()
     QVERIFY(mapper()->insert(sale.get()));
     const int invoiceId = sale->getInvoice()->getId();
     const QString before = lineIds(invoiceId);
-    const QString card = stockRows(m_stockItem);
+    const QString card = SalesFixture::saleStockOut(m_stockItem);
 
     std::unique_ptr<EntityInvoiceFastFood> edited = newSale(QDate(2025, 3, 2), {{m_stockItem, 4}, {m_menuItem, 5}});
     sale->setDetails(edited->getDetails());
@@ -365,7 +351,7 @@ void TestFastFoodInvoices::failedUpdateKeepsStoredLines()
     const QString text = mapper()->takeError();
     QVERIFY2(text.startsWith(error) && text.size() > error.size(), qPrintable(text));
     QCOMPARE(lineIds(invoiceId), before);
-    QCOMPARE(stockRows(m_stockItem), card);
+    QCOMPARE(SalesFixture::saleStockOut(m_stockItem), card);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select version from invoice")).toInt(), headerVersion);
     QCOMPARE(sale->getInvoice()->getVersion(), 1);
 }
@@ -399,7 +385,7 @@ void TestFastFoodInvoices::findByInvoiceId()
     if (!found)
         return;
     QCOMPARE(read->getId(), sale->getId());
-    QCOMPARE(read->getInvoice()->getInvoiceNo(), number(1));
+    QCOMPARE(read->getInvoice()->getInvoiceNo(), SalesFixture::saleNumber(QStringLiteral("TRF"), 1));
     QCOMPARE(read->getInvoice()->getGrandTotal()->getRawAmount(), qint64(30000));
     QCOMPARE(read->getPemesan(), QStringLiteral("Budi"));
     QVERIFY(!read->getMember());

@@ -45,8 +45,6 @@ private:
     // An unsaved invoice of the order (by id, -1 for none) for the guest.
     static std::unique_ptr<EntityInvoiceBawaPulang> newSale(int orderId, const QList<SalesFixture::Line> &lines,
                                                             const QString &member = QString());
-    static QString number(int counter);
-    static QString stockRows(int itemId);
 
     int m_stockItem = 0;
     int m_menuItem = 0;
@@ -111,20 +109,6 @@ std::unique_ptr<EntityInvoiceBawaPulang> TestTakeAwayInvoices::newSale(int order
     return sale;
 }
 
-QString TestTakeAwayInvoices::number(int counter)
-{
-    return QStringLiteral("TRP") + QDate::currentDate().toString(QStringLiteral("MMyy"))
-        + QStringLiteral("%1").arg(counter, 4, 10, QLatin1Char('0'));
-}
-
-QString TestTakeAwayInvoices::stockRows(int itemId)
-{
-    return TestDatabase::scalar(QStringLiteral("select string_agg(no || ' out ' || qty_out, ', ' order by id) from "
-                                               "item_history where tran_type = 2 and item_id = %1")
-                                    .arg(itemId))
-        .toString();
-}
-
 void TestTakeAwayInvoices::newEntity()
 {
     EntityInvoiceBawaPulang sale;
@@ -165,7 +149,7 @@ void TestTakeAwayInvoices::firstPaymentInsertsLaterOnesUpdate()
     sale->getInvoice()->setStatus(3);
     QVERIFY2(mapper()->insert(sale.get()), qPrintable(mapper()->errorText()));
     Invoice *header = sale->getInvoice();
-    QCOMPARE(header->getInvoiceNo(), number(1));
+    QCOMPARE(header->getInvoiceNo(), SalesFixture::saleNumber(QStringLiteral("TRP"), 1));
     QCOMPARE(header->getInvoiceType(), QStringLiteral("TRP"));
     QCOMPARE(TestDatabase::scalar(
                  QStringLiteral("select count(*) from invoice i join invoice_bawa_pulang b on b.invoice_id = i.id "
@@ -174,7 +158,8 @@ void TestTakeAwayInvoices::firstPaymentInsertsLaterOnesUpdate()
                      .arg(orderId))
                  .toInt(),
              1);
-    QCOMPARE(stockRows(m_stockItem), number(1) + QStringLiteral(" out 3"));
+    QCOMPARE(SalesFixture::saleStockOut(m_stockItem),
+             SalesFixture::saleNumber(QStringLiteral("TRP"), 1) + QStringLiteral(" out 3"));
 
     // The next payment of the order: the same invoice, two lines now.
     std::unique_ptr<EntityInvoiceBawaPulang> stored(mapper()->findByOrderId(orderId));
@@ -184,16 +169,17 @@ void TestTakeAwayInvoices::firstPaymentInsertsLaterOnesUpdate()
     stored->setDetails(lines->getDetails());
     stored->getInvoice()->setStatus(1);
     QVERIFY2(mapper()->update(stored.get()), qPrintable(mapper()->errorText()));
-    QCOMPARE(stored->getInvoice()->getInvoiceNo(), number(1));
+    QCOMPARE(stored->getInvoice()->getInvoiceNo(), SalesFixture::saleNumber(QStringLiteral("TRP"), 1));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(no || ' ' || invoice_type || ' ' || status, ',') "
                                                  "from invoice"))
                  .toString(),
-             number(1) + QStringLiteral(" TRP 1"));
+             SalesFixture::saleNumber(QStringLiteral("TRP"), 1) + QStringLiteral(" TRP 1"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(qty || ' ' || discount_amount, ', ' order by id) "
                                                  "from invoice_detail"))
                  .toString(),
              QStringLiteral("2 0, 4 0"));
-    QCOMPARE(stockRows(m_stockItem), number(1) + QStringLiteral(" out 2"));
+    QCOMPARE(SalesFixture::saleStockOut(m_stockItem),
+             SalesFixture::saleNumber(QStringLiteral("TRP"), 1) + QStringLiteral(" out 2"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRP'")).toInt(), 2);
 }
 
@@ -230,7 +216,7 @@ void TestTakeAwayInvoices::failedInsertLeavesNothing()
     QVERIFY2(text.startsWith(error) && text.size() > error.size(), qPrintable(text));
     for (const char *table : {"invoice", "invoice_bawa_pulang", "invoice_detail"})
         QCOMPARE(ItemsFixture::count(QLatin1String(table)), 0);
-    QCOMPARE(stockRows(m_stockItem), QString());
+    QCOMPARE(SalesFixture::saleStockOut(m_stockItem), QString());
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRP'")).toInt(), 1);
     // Not taken for a stored invoice by a caller that tries again.
     QCOMPARE(sale->getId(), -9999);
@@ -246,7 +232,7 @@ void TestTakeAwayInvoices::failedUpdateKeepsStoredLines()
     const QString idsBefore =
         TestDatabase::scalar(QStringLiteral("select string_agg(id::text, ',' order by id) from invoice_detail"))
             .toString();
-    const QString card = stockRows(m_stockItem);
+    const QString card = SalesFixture::saleStockOut(m_stockItem);
     std::unique_ptr<EntityInvoiceBawaPulang> lines = newSale(orderId, {{m_stockItem, 4}, {m_menuItem, 5}});
     lines->getDetails().last()->getItem()->setId(999999);
     sale->setDetails(lines->getDetails());
@@ -255,7 +241,7 @@ void TestTakeAwayInvoices::failedUpdateKeepsStoredLines()
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(id::text, ',' order by id) from invoice_detail"))
                  .toString(),
              idsBefore);
-    QCOMPARE(stockRows(m_stockItem), card);
+    QCOMPARE(SalesFixture::saleStockOut(m_stockItem), card);
 }
 
 void TestTakeAwayInvoices::finders_data()
@@ -311,7 +297,7 @@ void TestTakeAwayInvoices::finders()
         return;
     auto *stored = static_cast<EntityInvoiceBawaPulang *>(read.get());
     QCOMPARE(stored->getId(), sale->getId());
-    QCOMPARE(stored->getInvoice()->getInvoiceNo(), number(1));
+    QCOMPARE(stored->getInvoice()->getInvoiceNo(), SalesFixture::saleNumber(QStringLiteral("TRP"), 1));
     QCOMPARE(stored->getPemesan(), QStringLiteral("Budi"));
     QVERIFY(!stored->getMember());
     QVERIFY(stored->getBawaPulang());

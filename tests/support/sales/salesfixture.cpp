@@ -248,4 +248,18 @@ QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &
     return days;
 }
 
+QString saleNumber(const QString &key, int counter)
+{
+    return key + QDate::currentDate().toString(QStringLiteral("MMyy"))
+        + QStringLiteral("%1").arg(counter, 4, 10, QLatin1Char('0'));
+}
+
+QString saleStockOut(int itemId)
+{
+    return TestDatabase::scalar(QStringLiteral("select string_agg(no || ' out ' || qty_out, ', ' order by id) from "
+                                               "item_history where tran_type = 2 and item_id = %1")
+                                    .arg(itemId))
+        .toString();
+}
+
 }

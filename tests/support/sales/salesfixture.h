@@ -80,6 +80,14 @@ int storeDineIn(int itemId, const DineIn &sale);
 // y"; empty when they agree every day.
 QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &last);
 
+// The number the running number of the key gives its counter this month, as
+// the installer seeds it ("<key>MMyy" and four digits).
+QString saleNumber(const QString &key, int counter);
+
+// The item's sale stock-card rows, each as "<number> out <quantity>", in the
+// order they were written.
+QString saleStockOut(int itemId);
+
 }
 
 #endif
