@@ -1,6 +1,8 @@
 #include "programmodules.h"
 
+#include "accountsmodule.h"
 #include "adminmodule.h"
+#include "countermodule.h"
 #include "dineinmodule.h"
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
@@ -18,5 +20,7 @@ void registerProgramModules()
     registerSalesModule();
     registerPrintingModule();
     registerDineinModule();
+    registerCounterModule();
+    registerAccountsModule();
     registerAdminModule();
 }

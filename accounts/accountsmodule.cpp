@@ -1,0 +1,9 @@
+#include "accountsmodule.h"
+
+void registerAccountsModule()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+}

@@ -1,0 +1,9 @@
+#include "countermodule.h"
+
+void registerCounterModule()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+}
