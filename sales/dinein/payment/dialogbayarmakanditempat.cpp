@@ -37,7 +37,9 @@
 #include <QKeySequence>
 #include <QScopeGuard>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QShowEvent>
+#include <QTableView>
 #include <QTimer>
 
 #include <memory>
@@ -127,8 +129,7 @@ DialogBayarMakanDitempat::DialogBayarMakanDitempat(QWidget *parent)
     m_agentLookup = new AgentTextBox(ui->txtAgent, m_agentBusiness);
     connect(m_agentLookup, &HYXTextBoxExtender::onItemSelected, this, &DialogBayarMakanDitempat::onAgentSelected);
     m_employeeLookup = new EmployeeTextBox(ui->txtEmployee, m_employeeBusiness);
-    connect(m_employeeLookup, &HYXTextBoxExtender::onItemSelected, this,
-            &DialogBayarMakanDitempat::onEmployeeSelected);
+    connect(m_employeeLookup, &HYXTextBoxExtender::onItemSelected, this, &DialogBayarMakanDitempat::onEmployeeSelected);
     m_cashAccount = new CashAccountChoice(ui->txtCashAccount, ui->lblCashAccount, this);
 
     retranslate();
@@ -372,17 +373,32 @@ void DialogBayarMakanDitempat::on_txtService_editingFinished()
     m_fields->amountFinished(ui->txtService);
 }
 
-void DialogBayarMakanDitempat::on_txtPaid_textChanged(const QString &)
+void DialogBayarMakanDitempat::recalculateWhileTyping(QLineEdit *field)
 {
     // Also runs while the form is built, before the fields exist.
-    if (m_fields)
-        recalculate();
+    if (!m_fields)
+        return;
+    // Reading the amount shows it grouped ("2.000"); under the cashier's
+    // fingers that text would make the next digit unreadable ("2.0000").
+    // The field keeps what was typed until the entry is finished.
+    const QString typed = field->text();
+    const int cursor = field->cursorPosition();
+    recalculate();
+    if (field->text() == typed)
+        return;
+    const QSignalBlocker block(field);
+    field->setText(typed);
+    field->setCursorPosition(cursor);
+}
+
+void DialogBayarMakanDitempat::on_txtPaid_textChanged(const QString &)
+{
+    recalculateWhileTyping(ui->txtPaid);
 }
 
 void DialogBayarMakanDitempat::on_txtCredit_textChanged(const QString &)
 {
-    if (m_fields)
-        recalculate();
+    recalculateWhileTyping(ui->txtCredit);
 }
 
 // Lookups
@@ -480,8 +496,8 @@ bool DialogBayarMakanDitempat::saveInvoice()
 {
     EntityInvoiceMakanDitempat *invoice = getEntity();
     const int orderId = invoice->getMakanDitempat() ? invoice->getMakanDitempat()->getId() : HYXEntity::NoValue;
-    const bool stored = invoice->getId() == HYXEntity::NoValue ? m_sales->insertInvoice(invoice)
-                                                                : m_sales->updateInvoice(invoice);
+    const bool stored =
+        invoice->getId() == HYXEntity::NoValue ? m_sales->insertInvoice(invoice) : m_sales->updateInvoice(invoice);
     if (!stored) {
         AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
         return false;
@@ -490,8 +506,7 @@ bool DialogBayarMakanDitempat::saveInvoice()
     showSalesErrors();
 
     if (!m_printRemembered
-        && AppMessageBox::question(this, tr("Question"), tr("Do you want to print this invoice?"))
-               == QMessageBox::Yes)
+        && AppMessageBox::question(this, tr("Question"), tr("Do you want to print this invoice?")) == QMessageBox::Yes)
         m_printRemembered = true;
     if (m_printRemembered)
         KovarReportFactory::instance()->printBillMakanDitempat(invoice->getId());
@@ -621,8 +636,8 @@ void DialogBayarMakanDitempat::billSplitGroup(int orderId, const QString &group)
     showSalesErrors();
     bool billed = false;
     if (order) {
-        const QString invoiceNo = m_invoice && m_invoice->getInvoice() ? m_invoice->getInvoice()->getInvoiceNo()
-                                                                       : QString();
+        const QString invoiceNo =
+            m_invoice && m_invoice->getInvoice() ? m_invoice->getInvoice()->getInvoiceNo() : QString();
         auto form = std::make_unique<DialogBayarMakanDitempat>(nullptr);
         form->loadSplit(order.get(), lines, invoiceNo + QLatin1Char(' ') + group);
         form->exec();

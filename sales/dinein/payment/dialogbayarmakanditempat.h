@@ -1,6 +1,7 @@
 #ifndef DIALOGBAYARMAKANDITEMPAT_H
 #define DIALOGBAYARMAKANDITEMPAT_H
 
+#include "entityinvoicemakanditempat.h"
 #include "hyxdialog.h"
 
 #include <QList>
@@ -21,12 +22,13 @@ class EmployeeTextBox;
 class EntityAgent;
 class EntityEmployee;
 class EntityInvoiceDetail;
-class EntityInvoiceMakanDitempat;
+
 class EntityMakanDitempat;
 class EntityMeja;
 class EntityMember;
 class HYXBusinessLogic;
 class MemberTextBox;
+class QLineEdit;
 class QShowEvent;
 class SalePaymentFields;
 class TabBayarMakanDitempatDetail;
@@ -60,8 +62,7 @@ public:
     bool loadOrder(EntityMakanDitempat *order);
     // Prepares the form to bill one split group: the group's lines become
     // a new invoice of the order. The lines become the form's.
-    void loadSplit(EntityMakanDitempat *order, const QList<EntityInvoiceDetail *> &lines,
-                   const QString &titleSuffix);
+    void loadSplit(EntityMakanDitempat *order, const QList<EntityInvoiceDetail *> &lines, const QString &titleSuffix);
 
     void calculateSubtotal();
     void recalculate();
@@ -116,6 +117,8 @@ private:
     bool returnToInvoice(QList<EntityInvoiceDetail *> &lines);
     // Shows the sales business object's collected errors, if any.
     bool showSalesErrors();
+    // The totals follow an amount while it is typed.
+    void recalculateWhileTyping(QLineEdit *field);
     // A copy of the record the form keeps; null for none.
     template<class T> T *keepCopy(HYXBusinessLogic *business, const T *picked);
 

@@ -54,8 +54,8 @@ void DialogBayarMakanDitempatDetailSplit::setEntity(HYXEntity *entity)
     ui->txtName->setText(item ? item->getNama() : QString());
     ui->txtQty->setValue(orderedQty(m_line));
     ui->txtQtySplit->setValue(m_line->getSplitQty());
-    const int group = ui->ddlGroupSplit->findData(m_line->getSplitGroup(), Qt::UserRole, Qt::MatchExactly
-                                                                                     | Qt::MatchCaseSensitive);
+    const int group =
+        ui->ddlGroupSplit->findData(m_line->getSplitGroup(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->ddlGroupSplit->setCurrentIndex(group >= 0 ? group : 0);
 }
 

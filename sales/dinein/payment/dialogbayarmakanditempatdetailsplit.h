@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-class EntityInvoiceDetail;
+#include "entityinvoicedetail.h"
 
 namespace Ui {
 class DialogBayarMakanDitempatDetailSplit;

@@ -8,8 +8,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
-DialogSelectSplitInvoice::DialogSelectSplitInvoice(QWidget *parent,
-                                                   const QList<EntityInvoiceMakanDitempat *> &invoices)
+DialogSelectSplitInvoice::DialogSelectSplitInvoice(QWidget *parent, const QList<EntityInvoiceMakanDitempat *> &invoices)
     : HYXDialog(parent)
     , m_invoices(invoices)
     , m_tabDetail(new QTabWidget(this))

@@ -5,7 +5,7 @@
 
 #include <QList>
 
-class EntityInvoiceMakanDitempat;
+#include "entityinvoicemakanditempat.h"
 class QDialogButtonBox;
 class QShowEvent;
 class QTabWidget;
@@ -24,7 +24,7 @@ public:
     bool validate() override { return true; }
     // The bill of the selected row, or null.
     EntityInvoiceMakanDitempat *getEntity() override;
-    void setEntity(HYXEntity *) override {}
+    void setEntity(HYXEntity *) override { }
 
 protected:
     void showEvent(QShowEvent *event) override;
