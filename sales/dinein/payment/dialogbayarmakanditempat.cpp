@@ -37,7 +37,6 @@
 #include <QKeySequence>
 #include <QScopeGuard>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
@@ -373,32 +372,22 @@ void DialogBayarMakanDitempat::on_txtService_editingFinished()
     m_fields->amountFinished(ui->txtService);
 }
 
-void DialogBayarMakanDitempat::recalculateWhileTyping(QLineEdit *field)
+void DialogBayarMakanDitempat::recalculateWhileTyping()
 {
-    // Also runs while the form is built, before the fields exist.
-    if (!m_fields)
-        return;
-    // Reading the amount shows it grouped ("2.000"); under the cashier's
-    // fingers that text would make the next digit unreadable ("2.0000").
-    // The field keeps what was typed until the entry is finished.
-    const QString typed = field->text();
-    const int cursor = field->cursorPosition();
-    recalculate();
-    if (field->text() == typed)
-        return;
-    const QSignalBlocker block(field);
-    field->setText(typed);
-    field->setCursorPosition(cursor);
+    // Also runs while the form is built, before the fields exist. The
+    // fields read what is typed without rewriting it.
+    if (m_fields)
+        recalculate();
 }
 
 void DialogBayarMakanDitempat::on_txtPaid_textChanged(const QString &)
 {
-    recalculateWhileTyping(ui->txtPaid);
+    recalculateWhileTyping();
 }
 
 void DialogBayarMakanDitempat::on_txtCredit_textChanged(const QString &)
 {
-    recalculateWhileTyping(ui->txtCredit);
+    recalculateWhileTyping();
 }
 
 // Lookups

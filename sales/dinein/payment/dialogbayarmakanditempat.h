@@ -118,7 +118,7 @@ private:
     // Shows the sales business object's collected errors, if any.
     bool showSalesErrors();
     // The totals follow an amount while it is typed.
-    void recalculateWhileTyping(QLineEdit *field);
+    void recalculateWhileTyping();
     // A copy of the record the form keeps; null for none.
     template<class T> T *keepCopy(HYXBusinessLogic *business, const T *picked);
 
