@@ -64,6 +64,7 @@ private slots:
     void editOfAnEmptyTable();
     void cancel_data();
     void cancel();
+    void payFromTheList();
     void printOrderLists();
     void actionsWithoutRowsDoNothing();
     void refusedWithoutGrant_data();
@@ -528,6 +529,37 @@ void TestDineInTables::cancel()
                         : QStringLiteral("Empty"));
 }
 
+void TestDineInTables::payFromTheList()
+{
+    const int id = storeOrder(QStringLiteral("A1"), {{m_nasi, 2}});
+    QVERIFY(id > 0);
+    open();
+    select({QStringLiteral("Corner"), QStringLiteral("Garden")});
+    MessageBoxAnswers answers;
+    // No print of the bill; done with the table.
+    answers.queue(QMessageBox::Ok);
+    answers.queue(QMessageBox::No);
+    answers.queue(QMessageBox::Yes);
+    FormDriver driver({[](QDialog *form) {
+        QCOMPARE(Form::text(form, "txtMeja"), QStringLiteral("Garden"));
+        QVERIFY(Form::type(form, "txtPaid", QStringLiteral("20000")));
+        Form::press(form, QDialogButtonBox::Save);
+    }});
+    press(Qt::Key_F10);
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(driver.formsSeen(), QStringList {QStringLiteral("DialogBayarMakanDitempat")});
+    QCOMPARE(answers.shown().at(0).text, QStringLiteral("Table Corner is empty"));
+    QCOMPARE(answers.count(), 3);
+    QCOMPARE(TestDatabase::scalar(
+                 QStringLiteral("select count(*) from invoice_makan_ditempat where makan_ditempat_id = %1").arg(id))
+                 .toInt(),
+             1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from makan_ditempat")).toInt(),
+             int(EntityMakanDitempat::DONE));
+    // The table is free again.
+    QCOMPARE(rows().at(1), QStringLiteral("A1|Garden||Empty||"));
+}
+
 void TestDineInTables::printOrderLists()
 {
     QVERIFY(storeOrder(QStringLiteral("A1"), {{m_nasi, 1}}) > 0);
@@ -595,6 +627,7 @@ void TestDineInTables::ownerGrantActsOnOwnOrdersOnly_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("permission");
     QTest::newRow("Edit") << int(Qt::Key_F2) << "Sales.Edit an Order";
+    QTest::newRow("Pay") << int(Qt::Key_F10) << "Sales.Save an Invoice";
     QTest::newRow("Cancel") << int(Qt::Key_Delete) << "Sales.Delete an Order";
 }
 

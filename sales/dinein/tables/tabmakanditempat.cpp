@@ -5,6 +5,7 @@
 #include "appmessagebox.h"
 #include "businessmeja.h"
 #include "businesspenjualan.h"
+#include "dialogbayarmakanditempat.h"
 #include "dialogmakanditempat.h"
 #include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
@@ -335,6 +336,12 @@ void TabMakanDitempat::payOrder(const Row &row)
     const std::unique_ptr<EntityMakanDitempat> order(orderToActOn(row, BusinessPenjualan::SAVE_INVOICE, tr("Error")));
     if (!order)
         return;
+    {
+        // The payment form saves, prints and ends the table by itself.
+        DialogBayarMakanDitempat dialog;
+        if (dialog.loadOrder(order.get()))
+            dialog.exec();
+    }
     refresh();
 }
 
