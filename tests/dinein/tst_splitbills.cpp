@@ -208,13 +208,18 @@ private Q_SLOTS:
         auto form = openForm({{m_nasi, 5}, {m_teh, 2}}, &id, &held);
         QVERIFY(form);
         QCOMPARE(amountOf(form.get(), "txtSubTotal"), 70000.0);
+        QVERIFY(Form::type(form.get(), "txtDiscPerc", QStringLiteral("10")));
+        emit Form::edit(form.get(), "txtDiscPerc")->editingFinished();
+        QCOMPARE(amountOf(form.get(), "txtDiscount"), 7000.0);
         QStringList seen;
         split(form.get(), 0, QStringLiteral("2"), QStringLiteral("Grp 1"), &seen);
         QCOMPARE(seen,
                  (QStringList {QStringLiteral("Split the Payment"), QStringLiteral("NSG"), QStringLiteral("Menu NSG"),
                                QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("Grp 1")}));
         QCOMPARE(amountOf(form.get(), "txtSubTotal"), 50000.0);
-        QCOMPARE(amountOf(form.get(), "txtGrandTotal"), 50000.0);
+        // The discount keeps its amount; the total follows the amounts.
+        QCOMPARE(amountOf(form.get(), "txtDiscount"), 7000.0);
+        QCOMPARE(amountOf(form.get(), "txtGrandTotal"), 43000.0);
         QCOMPARE(grid(form.get())->model()->columnCount(), 6);
         showSplit(form.get());
         QCOMPARE(grid(form.get())->model()->columnCount(), 8);
