@@ -14,6 +14,7 @@
 #include "ratioreporter.h"
 #include "salesfixture.h"
 #include "salesorder.h"
+#include "sqlrows.h"
 #include "tabmakanditempat.h"
 #include "testdatabase.h"
 
@@ -62,24 +63,6 @@ struct Shown
     QSet<int> lines;
 };
 
-std::vector<QVariantList> loadTables(QSqlQuery &query)
-{
-    std::vector<QVariantList> rows;
-    query.bindValue(0, int(SalesOrder::DONE));
-    if (!query.exec())
-        return rows;
-    const int columns = query.record().count();
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row.append(query.value(i));
-        rows.push_back(std::move(row));
-    }
-    query.finish();
-    return rows;
-}
-
 Shown shownBy(const TabMakanDitempat &tab)
 {
     Shown shown;
@@ -105,7 +88,7 @@ bool sameRows(const TabMakanDitempat &tab, QString *why)
 {
     QSqlQuery query;
     query.prepare(QLatin1String(TablesSql));
-    const std::vector<QVariantList> rows = loadTables(query);
+    const std::vector<QVariantList> rows = readRows(query, int(SalesOrder::DONE));
     Shown read;
     for (const QVariantList &row : rows) {
         read.tables.insert(row.at(0).toInt());
@@ -146,7 +129,7 @@ void BM_TablesRefresh_Sql(benchmark::State &state)
     query.prepare(QLatin1String(TablesSql));
     std::vector<QVariantList> load;
     for (auto _ : state) {
-        load = loadTables(query);
+        load = readRows(query, int(SalesOrder::DONE));
         if (int(load.size()) != SqlRows) {
             fail(state, QStringLiteral("the statement read %1 rows").arg(load.size()));
             return;
@@ -190,15 +173,6 @@ bool storeTablesAndOrders()
     return codes.size() == OpenOrders && TestDatabase::exec(QStringLiteral("analyze"));
 }
 
-double timeOf(const RatioReporter &reporter, const std::string &name)
-{
-    for (const auto &entry : reporter.times) {
-        if (entry.first.compare(0, name.size() + 1, name + "/") == 0)
-            return entry.second;
-    }
-    return 0;
-}
-
 int setUpAndRun(int argc, char **argv)
 {
     QString error;
@@ -220,8 +194,8 @@ int setUpAndRun(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double screen = timeOf(reporter, "BM_TablesRefresh_Screen");
-    const double sql = timeOf(reporter, "BM_TablesRefresh_Sql");
+    const double screen = reporter.timeOf("BM_TablesRefresh_Screen");
+    const double sql = reporter.timeOf("BM_TablesRefresh_Sql");
     std::printf("\ndine-in tables refresh, 100 tables and 60 orders of 8 lines, screen/SQL: %.2f ms / %.2f ms = "
                 "%.2fx (goal <= 3.0x)\n",
                 screen, sql, sql > 0 ? screen / sql : 0.0);

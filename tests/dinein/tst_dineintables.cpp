@@ -67,10 +67,8 @@ private slots:
     void payFromTheList();
     void printOrderLists();
     void actionsWithoutRowsDoNothing();
-    void refusedWithoutGrant_data();
-    void refusedWithoutGrant();
-    void ownerGrantActsOnOwnOrdersOnly_data();
-    void ownerGrantActsOnOwnOrdersOnly();
+    void refusals_data();
+    void refusals();
     void refreshSeesOtherStations();
     void closes();
 
@@ -593,46 +591,24 @@ void TestDineInTables::actionsWithoutRowsDoNothing()
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), 1);
 }
 
-void TestDineInTables::refusedWithoutGrant_data()
+void TestDineInTables::refusals_data()
 {
+    QTest::addColumn<int>("grantType");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("permission");
-    QTest::newRow("Add") << int(Qt::Key_F12) << "Sales.Add New Order";
-    QTest::newRow("Edit") << int(Qt::Key_F2) << "Sales.Edit an Order";
-    QTest::newRow("Pay") << int(Qt::Key_F10) << "Sales.Save an Invoice";
-    QTest::newRow("Cancel") << int(Qt::Key_Delete) << "Sales.Delete an Order";
+    QTest::newRow("no grant: Add") << int(EntityAccess::NONE) << int(Qt::Key_F12) << "Sales.Add New Order";
+    QTest::newRow("no grant: Edit") << int(EntityAccess::NONE) << int(Qt::Key_F2) << "Sales.Edit an Order";
+    QTest::newRow("no grant: Pay") << int(EntityAccess::NONE) << int(Qt::Key_F10) << "Sales.Save an Invoice";
+    QTest::newRow("no grant: Cancel") << int(EntityAccess::NONE) << int(Qt::Key_Delete) << "Sales.Delete an Order";
+    QTest::newRow("another's order: Edit") << int(EntityAccess::OWNER) << int(Qt::Key_F2) << "Sales.Edit an Order";
+    QTest::newRow("another's order: Pay") << int(EntityAccess::OWNER) << int(Qt::Key_F10) << "Sales.Save an Invoice";
+    QTest::newRow("another's order: Cancel")
+        << int(EntityAccess::OWNER) << int(Qt::Key_Delete) << "Sales.Delete an Order";
 }
 
-void TestDineInTables::refusedWithoutGrant()
+void TestDineInTables::refusals()
 {
-    QFETCH(int, key);
-    QFETCH(QString, permission);
-    QVERIFY(storeOrder(QStringLiteral("A1"), {{m_nasi, 1}}) > 0);
-    grant(EntityAccess::NONE);
-    open();
-    select({QStringLiteral("Garden")});
-    MessageBoxAnswers answers;
-    FormDriver driver;
-    press(Qt::Key(key));
-    QCOMPARE(answers.count(), 1);
-    QCOMPARE(answers.last().title, QStringLiteral("Error"));
-    QCOMPARE(answers.last().text, QStringLiteral("You don't have access.\r\nRequired permission: ") + permission);
-    QCOMPARE(driver.formsOpened(), 0);
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), 1);
-    QCOMPARE(m_backend->jobs().size(), 0);
-}
-
-void TestDineInTables::ownerGrantActsOnOwnOrdersOnly_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("permission");
-    QTest::newRow("Edit") << int(Qt::Key_F2) << "Sales.Edit an Order";
-    QTest::newRow("Pay") << int(Qt::Key_F10) << "Sales.Save an Invoice";
-    QTest::newRow("Cancel") << int(Qt::Key_Delete) << "Sales.Delete an Order";
-}
-
-void TestDineInTables::ownerGrantActsOnOwnOrdersOnly()
-{
+    QFETCH(int, grantType);
     QFETCH(int, key);
     QFETCH(QString, permission);
     // The order on the garden table is another user's; the terrace's is the
@@ -642,22 +618,23 @@ void TestDineInTables::ownerGrantActsOnOwnOrdersOnly()
     const int other = SecurityFixture::user(QStringLiteral("budi"), QStringLiteral("rahasia"),
                                             SecurityFixture::group(QStringLiteral("Waiters")));
     QVERIFY(other > 0);
-    QString error;
-    QVERIFY2(TestDatabase::exec(QStringLiteral("update makan_ditempat set createdby = %1 where meja_id = %2")
-                                    .arg(other)
-                                    .arg(SalesFixture::idOf(QStringLiteral("meja"), QStringLiteral("A1"))),
-                                &error),
-             qPrintable(error));
-    grant(EntityAccess::OWNER);
+    QVERIFY(TestDatabase::exec(QStringLiteral("update makan_ditempat set createdby = %1 where meja_id = %2")
+                                   .arg(other)
+                                   .arg(SalesFixture::idOf(QStringLiteral("meja"), QStringLiteral("A1")))));
+    grant(grantType);
     open();
     select({QStringLiteral("Garden")});
     MessageBoxAnswers answers;
     FormDriver driver;
     press(Qt::Key(key));
     QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().title, QStringLiteral("Error"));
     QCOMPARE(answers.last().text, QStringLiteral("You don't have access.\r\nRequired permission: ") + permission);
     QCOMPARE(driver.formsOpened(), 0);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), 2);
+    QCOMPARE(m_backend->jobs().size(), 0);
+    if (grantType != EntityAccess::OWNER)
+        return;
 
     // The own order is handled.
     answers.clear();

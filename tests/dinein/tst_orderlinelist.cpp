@@ -5,15 +5,11 @@
 #include "formdriver.h"
 #include "hyxtableview.h"
 #include "hyxtextboxextender.h"
-#include "inventorymodule.h"
 #include "itemsfixture.h"
-#include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "money.h"
 #include "posbusinessregistry.h"
-#include "printingmodule.h"
-#include "salesmodule.h"
-#include "securitymodule.h"
+#include "printingfixture.h"
 #include "tabfixture.h"
 #include "tabmakanditempatdetail.h"
 #include "testdatabase.h"
@@ -109,11 +105,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        registerSecurityModule();
-        registerMasterdataModule();
-        registerInventoryModule();
-        registerSalesModule();
-        registerPrintingModule();
+        PrintingFixture::registerModules();
         registerDineinModule();
     }
 

@@ -129,12 +129,26 @@ bool TabMakanDitempat::allowed(int permissionKey) const
     return AccessCheck::check && AccessCheck::check(sales->getName(), permissionKey);
 }
 
-EntityMakanDitempat *TabMakanDitempat::orderToActOn(const Row &row, int permissionKey, const QString &notFoundTitle)
+bool TabMakanDitempat::actOnSelected(int permissionKey, void (TabMakanDitempat::*action)(const Row &))
 {
+    if (!allowed(permissionKey))
+        return false;
+    const QList<Row> rows = selectedRows();
+    for (const Row &row : rows)
+        (this->*action)(row);
+    return true;
+}
+
+EntityMakanDitempat *TabMakanDitempat::orderToActOn(const Row &row, int permissionKey, const QString &emptyText)
+{
+    if (row.isEmpty()) {
+        AppMessageBox::information(this, tr("Error"), emptyText.arg(row.mejaNama));
+        return nullptr;
+    }
     std::unique_ptr<EntityMakanDitempat> order(sales->findOrder(row.orderId));
     if (!order) {
         sales->clearErrors();
-        AppMessageBox::information(this, notFoundTitle, tr("Can not find entity with id: %1").arg(row.orderId));
+        AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(row.orderId));
         return nullptr;
     }
     if (!AccessCheck::checkRecord || !AccessCheck::checkRecord(sales->getName(), permissionKey, order.get()))
@@ -241,20 +255,12 @@ void TabMakanDitempat::addToOpenOrder(int orderId, EntityMakanDitempat *added)
 
 void TabMakanDitempat::on_btnEdit_clicked()
 {
-    if (!allowed(BusinessPenjualan::UBAH_PESANAN))
-        return;
-    const QList<Row> rows = selectedRows();
-    for (const Row &row : rows)
-        editOrder(row);
+    actOnSelected(BusinessPenjualan::UBAH_PESANAN, &TabMakanDitempat::editOrder);
 }
 
 void TabMakanDitempat::editOrder(const Row &row)
 {
-    if (row.isEmpty()) {
-        AppMessageBox::information(this, tr("Error"), tr("This table: %1 is empty").arg(row.mejaNama));
-        return;
-    }
-    EntityMakanDitempat *order = orderToActOn(row, BusinessPenjualan::UBAH_PESANAN, tr("Error"));
+    EntityMakanDitempat *order = orderToActOn(row, BusinessPenjualan::UBAH_PESANAN, tr("This table: %1 is empty"));
     if (!order)
         return;
     order->saveOriginalDetails();
@@ -279,21 +285,15 @@ void TabMakanDitempat::editOrder(const Row &row)
 
 void TabMakanDitempat::on_btnDelete_clicked()
 {
-    if (!allowed(BusinessPenjualan::HAPUS_PESANAN))
-        return;
-    const QList<Row> rows = selectedRows();
-    for (const Row &row : rows)
-        cancelOrder(row);
-    refresh();
+    // The list reloads once, after the last order.
+    if (actOnSelected(BusinessPenjualan::HAPUS_PESANAN, &TabMakanDitempat::cancelOrder))
+        refresh();
 }
 
 void TabMakanDitempat::cancelOrder(const Row &row)
 {
-    if (row.isEmpty()) {
-        AppMessageBox::information(this, tr("Error"), tr("Table %1 is empty").arg(row.mejaNama));
-        return;
-    }
-    const std::unique_ptr<EntityMakanDitempat> order(orderToActOn(row, BusinessPenjualan::HAPUS_PESANAN, tr("Error")));
+    const std::unique_ptr<EntityMakanDitempat> order(
+        orderToActOn(row, BusinessPenjualan::HAPUS_PESANAN, tr("Table %1 is empty")));
     if (!order)
         return;
     if (AppMessageBox::question(this, tr("Delete"),
@@ -320,20 +320,13 @@ void TabMakanDitempat::cancelOrder(const Row &row)
 
 void TabMakanDitempat::on_btnPay_clicked()
 {
-    if (!allowed(BusinessPenjualan::SAVE_INVOICE))
-        return;
-    const QList<Row> rows = selectedRows();
-    for (const Row &row : rows)
-        payOrder(row);
+    actOnSelected(BusinessPenjualan::SAVE_INVOICE, &TabMakanDitempat::payOrder);
 }
 
 void TabMakanDitempat::payOrder(const Row &row)
 {
-    if (row.isEmpty()) {
-        AppMessageBox::information(this, tr("Error"), tr("Table %1 is empty").arg(row.mejaNama));
-        return;
-    }
-    const std::unique_ptr<EntityMakanDitempat> order(orderToActOn(row, BusinessPenjualan::SAVE_INVOICE, tr("Error")));
+    const std::unique_ptr<EntityMakanDitempat> order(
+        orderToActOn(row, BusinessPenjualan::SAVE_INVOICE, tr("Table %1 is empty")));
     if (!order)
         return;
     {

@@ -64,9 +64,13 @@ private:
 
     QList<Row> selectedRows() const;
     bool allowed(int permissionKey) const;
+    // Checks the grant for the action, then runs it on every selected row;
+    // false when refused.
+    bool actOnSelected(int permissionKey, void (TabMakanDitempat::*action)(const Row &));
     // The order of the row read afresh and checked for the grant; null (the
-    // user has been told) when it is gone or refused. The caller owns it.
-    EntityMakanDitempat *orderToActOn(const Row &row, int permissionKey, const QString &notFoundTitle);
+    // user has been told) for a free table (emptyText, %1 the table's name),
+    // an order gone meanwhile or a refusal. The caller owns it.
+    EntityMakanDitempat *orderToActOn(const Row &row, int permissionKey, const QString &emptyText);
     void showErrors(HYXBusinessLogic *business);
 
     void addOrder(const Row &row);
