@@ -310,6 +310,36 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select qty from makan_ditempat_detail")).toInt(), 3);
     }
 
+    void totalAfterPickedAndEditedLines()
+    {
+        // Each menu item costs 20,000 (the items fixture's price).
+        std::unique_ptr<EntityMeja> a1(meja(QStringLiteral("A1")));
+        DialogMakanDitempat form(nullptr, a1.get());
+        QVERIFY(TabFixture::showActive(&form));
+        const auto pick = [](const QString &typed, const QString &qty) {
+            return [=](QDialog *picker) {
+                complete(picker, "txtCode", typed);
+                Form::type(picker, "txtQty", qty);
+                Form::press(picker, QDialogButtonBox::Ok);
+            };
+        };
+        const auto cancel = [](QDialog *picker) { Form::press(picker, QDialogButtonBox::Cancel); };
+        FormDriver driver({pick(QStringLiteral("menu nasi"), QStringLiteral("2")),
+                           pick(QStringLiteral("menu teh"), QStringLiteral("1")), cancel});
+        Form::shortcut(&form, Qt::Key_F12);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(total(&form), 60000.0);
+        driver.onNextForm([](QDialog *picker) {
+            Form::type(picker, "txtQty", QStringLiteral("5"));
+            Form::press(picker, QDialogButtonBox::Ok);
+        });
+        Form::selectRows(form.lineList()->tableView(), {QStringLiteral("Menu TEH")});
+        Form::shortcut(&form, Qt::Key_F2);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(total(&form), 140000.0);
+        QCOMPARE(driver.formsLeftOpen(), 0);
+    }
+
     void f3AndTabMoveTheFocus()
     {
         std::unique_ptr<EntityMeja> a1(meja(QStringLiteral("A1")));
