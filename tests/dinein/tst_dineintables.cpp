@@ -10,6 +10,7 @@
 #include "entitymakanditempat.h"
 #include "formdriver.h"
 #include "hyxtab.h"
+#include "hyxtextboxextender.h"
 #include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
 #include "money.h"
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -57,6 +59,7 @@ private slots:
     void addCancelledStoresNothing();
     void addWithoutRowAsksForATable();
     void addOnATableTakenMeanwhile();
+    void editOfAStaleOrderStaysOpen();
     void addToAnOccupiedTable();
     void addToAnOrderWithoutLines();
     void editPrintsOnlyTheChanges();
@@ -364,15 +367,52 @@ void TestDineInTables::addOnATableTakenMeanwhile()
     QVERIFY(storeOrder(QStringLiteral("B2"), {{m_kopi, 1}}) > 0);
     select({QStringLiteral("Terrace")});
     MessageBoxAnswers answers;
-    FormDriver driver({orderForm({{m_nasi, 1}})});
+    // The refused form stays open with what was entered; the waiter moves
+    // the order to a free table and saves again.
+    FormDriver driver({[&](QDialog *form) {
+        orderForm({{m_nasi, 1}}, QStringLiteral("Budi"))(form);
+        QVERIFY(form->isVisible());
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().title, QStringLiteral("Info"));
+        QVERIFY2(answers.last().text.contains(QLatin1String("Meja sudah terisi")), qPrintable(answers.last().text));
+        QCOMPARE(Form::text(form, "txtNamaPelanggan"), QStringLiteral("Budi"));
+        auto *lookup = Form::edit(form, "txtKode")->findChild<HYXTextBoxExtender *>();
+        lookup->setRowCount(-1);
+        Form::type(form, "txtKode", QStringLiteral("corner"));
+        QVERIFY(QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000));
+        QTest::keyClick(lookup->popup(), Qt::Key_Return);
+        Form::press(form, QDialogButtonBox::Save);
+    }});
     press(Qt::Key_F12);
     QTRY_VERIFY(driver.done());
+    QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(answers.count(), 1);
-    QCOMPARE(answers.last().title, QStringLiteral("Info"));
-    QVERIFY2(answers.last().text.contains(QLatin1String("Meja sudah terisi")), qPrintable(answers.last().text));
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), 1);
-    QCOMPARE(slips(), QList<QStringList>());
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), 2);
+    QCOMPARE(slips(), (QList<QStringList> {{"NASI 1"}}));
+    QCOMPARE(rows().first(), QStringLiteral("C3|Corner|Budi|Waiting for the menu||Menu NASI"));
     QCOMPARE(rows().last(), QStringLiteral("B2|Terrace|Guest|Waiting for the menu||Menu KOPI"));
+}
+
+void TestDineInTables::editOfAStaleOrderStaysOpen()
+{
+    QVERIFY(storeOrder(QStringLiteral("A1"), {{m_nasi, 2}}) > 0);
+    open();
+    select({QStringLiteral("Garden")});
+    MessageBoxAnswers answers;
+    FormDriver driver({[&](QDialog *form) {
+        // Another station changed the order since it was read.
+        QVERIFY(TestDatabase::exec(QStringLiteral("update makan_ditempat set version = version + 1")));
+        orderForm({{m_teh, 1}})(form);
+        QVERIFY(form->isVisible());
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().title, QStringLiteral("Error"));
+        Form::press(form, QDialogButtonBox::Cancel);
+    }});
+    press(Qt::Key_F2);
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(driver.formsLeftOpen(), 0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat_detail")).toInt(), 1);
+    QCOMPARE(slips(), QList<QStringList>());
 }
 
 void TestDineInTables::addToAnOccupiedTable()

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class EntityMeja;
 class EntityMember;
 class HYXBusinessLogic;
@@ -20,7 +22,9 @@ class DialogMakanDitempat;
 
 // The order of one restaurant table as a waiter composes it: the table, a
 // member or a guest's name, and the ordered lines with their total. It
-// writes nothing: the tables screen stores what getEntity gives.
+// writes nothing itself: Save hands what getEntity gives to the saver the
+// tables screen sets, and the form stays open, with everything entered,
+// when the saver fails.
 //
 // An edited order keeps its date and status (the status of an order with
 // invoices follows them) and its trail of tables, which grows by the old
@@ -37,9 +41,16 @@ public:
     DialogMakanDitempat(QWidget *parent = nullptr, EntityMeja *meja = nullptr);
     ~DialogMakanDitempat() override;
 
+    // Stores the order; false when it could not (the saver has told the
+    // user why).
+    using Saver = std::function<bool(EntityMakanDitempat *order)>;
+
     bool validate() override;
     EntityMakanDitempat *getEntity() override;
     void setEntity(HYXEntity *entity) override;
+    // The saver's answer; true without one.
+    bool save() override;
+    void setSaver(const Saver &saver) { m_saver = saver; }
 
     TabMakanDitempatDetail *lineList() const { return m_lines; }
 
@@ -66,6 +77,7 @@ private:
     QString m_originalKode;
     QString m_originalTrail;
     bool m_editing = false;
+    Saver m_saver;
     HYXBusinessLogic *m_tableBusiness;
     HYXBusinessLogic *m_memberBusiness;
     HYXBusinessLogic *m_itemBusiness;

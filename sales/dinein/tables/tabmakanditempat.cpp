@@ -192,28 +192,34 @@ void TabMakanDitempat::addOrder(const Row &row)
     {
         DialogMakanDitempat dialog(this, meja.get());
         dialog.setWindowTitle(tr("Dine - Add a new order"));
-        if (dialog.exec() == QDialog::Accepted && !dialog.hasErrors()) {
-            EntityMakanDitempat *order = dialog.getEntity();
-            if (!row.isEmpty()) {
-                addToOpenOrder(row.orderId, order);
-            } else if (sales->insertNewOrder(order)) {
-                KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::MakanDitempat, order);
-            } else {
-                AppMessageBox::information(this, tr("Info"), sales->errorString());
-            }
-        }
+        // A free table gets a new order; an occupied one's order the lines.
+        const int orderId = row.orderId;
+        dialog.setSaver([this, orderId](EntityMakanDitempat *order) {
+            return orderId == HYXEntity::NoValue ? insertOrder(order) : addToOpenOrder(orderId, order);
+        });
+        dialog.exec();
     }
     refresh();
     form->tblMeja->setFocus();
 }
 
-void TabMakanDitempat::addToOpenOrder(int orderId, EntityMakanDitempat *added)
+bool TabMakanDitempat::insertOrder(EntityMakanDitempat *order)
+{
+    if (!sales->insertNewOrder(order)) {
+        AppMessageBox::information(this, tr("Info"), sales->errorString());
+        return false;
+    }
+    KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::MakanDitempat, order);
+    return true;
+}
+
+bool TabMakanDitempat::addToOpenOrder(int orderId, EntityMakanDitempat *added)
 {
     const std::unique_ptr<EntityMakanDitempat> open(sales->findOrder(orderId));
     if (!open) {
         sales->clearErrors();
         AppMessageBox::information(this, tr("Info"), tr("Can not find entity with id: %1").arg(orderId));
-        return;
+        return false;
     }
     const QList<EntityMakanDitempatDetail *> existing = open->getDetails();
     QList<EntityMakanDitempatDetail *> appended;
@@ -245,12 +251,13 @@ void TabMakanDitempat::addToOpenOrder(int orderId, EntityMakanDitempat *added)
     open->setDetails(existing + appended);
     if (!sales->updateOrder(open.get())) {
         AppMessageBox::critical(this, tr("Error"), sales->errorString());
-        return;
+        return false;
     }
     // The slip holds what was just ordered, for the table the order is on.
     added->setMeja(open->getMeja());
     added->setPindahMeja(open->getPindahMeja());
     KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::MakanDitempat, added);
+    return true;
 }
 
 void TabMakanDitempat::on_btnEdit_clicked()
@@ -268,19 +275,23 @@ void TabMakanDitempat::editOrder(const Row &row)
         DialogMakanDitempat dialog;
         dialog.setWindowTitle(tr("Dine - Edit Order"));
         dialog.setEntity(order);
-        if (dialog.exec() == QDialog::Accepted && !dialog.hasErrors()) {
-            EntityMakanDitempat *edited = dialog.getEntity();
-            edited->compareDetails();
-            if (sales->updateOrder(edited)) {
-                // The kitchen gets what this edit added or changed.
-                edited->setDetails(edited->getChangedDetails());
-                KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::MakanDitempat, edited);
-            } else {
-                AppMessageBox::critical(this, QStringLiteral("Error"), sales->errorString());
-            }
-        }
+        dialog.setSaver([this](EntityMakanDitempat *edited) { return updateOrder(edited); });
+        dialog.exec();
     }
     refresh();
+}
+
+bool TabMakanDitempat::updateOrder(EntityMakanDitempat *edited)
+{
+    edited->compareDetails();
+    if (!sales->updateOrder(edited)) {
+        AppMessageBox::critical(this, QStringLiteral("Error"), sales->errorString());
+        return false;
+    }
+    // The kitchen gets what this edit added or changed.
+    edited->setDetails(edited->getChangedDetails());
+    KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::MakanDitempat, edited);
+    return true;
 }
 
 void TabMakanDitempat::on_btnDelete_clicked()

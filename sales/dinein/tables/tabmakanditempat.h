@@ -73,9 +73,15 @@ private:
     EntityMakanDitempat *orderToActOn(const Row &row, int permissionKey, const QString &emptyText);
     void showErrors(HYXBusinessLogic *business);
 
+    // Each runs the order form, which stays open until its order is
+    // stored (the saver below) or the user cancels.
     void addOrder(const Row &row);
-    void addToOpenOrder(int orderId, EntityMakanDitempat *added);
     void editOrder(const Row &row);
+    // The savers: each stores the form's order, prints the kitchen slip of
+    // what it changed, or tells the user why it did not store it.
+    bool insertOrder(EntityMakanDitempat *order);
+    bool addToOpenOrder(int orderId, EntityMakanDitempat *added);
+    bool updateOrder(EntityMakanDitempat *edited);
     void cancelOrder(const Row &row);
     void payOrder(const Row &row);
     void showCount();
