@@ -25,6 +25,7 @@
 #include "rawsocketprinter.h"
 #include "salesfixture.h"
 #include "salesorder.h"
+#include "sqlrows.h"
 #include "tablemodelqueue.h"
 #include "tabpesananmasuk.h"
 #include "testdatabase.h"
@@ -212,25 +213,6 @@ struct QueueRows
     QSet<int> lines;
 };
 
-// Every row of the statement with every value read, kept as the load.
-std::vector<QVariantList> loadQueue(QSqlQuery &query)
-{
-    std::vector<QVariantList> rows;
-    query.bindValue(0, int(SalesOrder::DONE));
-    if (!query.exec())
-        return rows;
-    const int columns = query.record().count();
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row.append(query.value(i));
-        rows.push_back(std::move(row));
-    }
-    query.finish();
-    return rows;
-}
-
 QueueRows shownRows(const TabPesananMasuk &tab)
 {
     QueueRows shown;
@@ -253,7 +235,7 @@ bool sameQueue(const TabPesananMasuk &tab, QString *why)
 {
     QSqlQuery query;
     query.prepare(QLatin1String(QueueSql));
-    const std::vector<QVariantList> rows = loadQueue(query);
+    const std::vector<QVariantList> rows = readRows(query, int(SalesOrder::DONE));
     QueueRows read;
     for (const QVariantList &row : rows) {
         read.orders.insert(row.at(0).toInt());
@@ -290,7 +272,7 @@ void BM_QueueRefresh_Sql(benchmark::State &state)
     query.prepare(QLatin1String(QueueSql));
     std::vector<QVariantList> load;
     for (auto _ : state) {
-        load = loadQueue(query);
+        load = readRows(query, int(SalesOrder::DONE));
         if (int(load.size()) != QueueOrders * LinesPerOrder) {
             fail(state, QStringLiteral("the statement read %1 rows").arg(load.size()));
             return;
@@ -337,16 +319,6 @@ bool storeQueue(const QList<int> &items)
             return false;
     }
     return TestDatabase::exec(QStringLiteral("analyze"));
-}
-
-// The time of the named benchmark (its full name starts with it).
-double timeOf(const RatioReporter &reporter, const std::string &name)
-{
-    for (const auto &entry : reporter.times) {
-        if (entry.first.compare(0, name.size() + 1, name + "/") == 0)
-            return entry.second;
-    }
-    return 0;
 }
 
 void printRatio(const char *what, double measured, double floor, double goal)
@@ -400,10 +372,10 @@ int setUpAndRun(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    printRatio("dine-in bill of 40 lines to the last byte, factory/lp", timeOf(reporter, "BM_BillThroughFactory"),
-               timeOf(reporter, "BM_BillThroughLp"), 1.5);
-    printRatio("incoming-orders refresh, 50 orders of 10 lines, screen/SQL", timeOf(reporter, "BM_QueueRefresh_Screen"),
-               timeOf(reporter, "BM_QueueRefresh_Sql"), 3);
+    printRatio("dine-in bill of 40 lines to the last byte, factory/lp", reporter.timeOf("BM_BillThroughFactory"),
+               reporter.timeOf("BM_BillThroughLp"), 1.5);
+    printRatio("incoming-orders refresh, 50 orders of 10 lines, screen/SQL", reporter.timeOf("BM_QueueRefresh_Screen"),
+               reporter.timeOf("BM_QueueRefresh_Sql"), 3);
     for (const AppMessageBox::Shown &box : answers.shown())
         failures << QStringLiteral("a print showed: ") + box.text;
     return failures.isEmpty() ? 0 : 1;

@@ -19,6 +19,17 @@ public:
             times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
+
+    // The time of the benchmark whose full name starts with the name and a
+    // slash ("BM_X" finds "BM_X/iterations:200/real_time"); 0 when none ran.
+    double timeOf(const std::string &name) const
+    {
+        for (const auto &entry : times) {
+            if (entry.first.compare(0, name.size() + 1, name + "/") == 0)
+                return entry.second;
+        }
+        return 0;
+    }
 };
 
 #endif

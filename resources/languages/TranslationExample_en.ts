@@ -1739,6 +1739,69 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogItemLine</name>
+    <message>
+        <source>Select Menu Form</source>
+        <translation>Select Menu Form</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Item Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Unit Price :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Quantity :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Amount :</translation>
+    </message>
+    <message>
+        <source>Note :</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Select Stock Item Form</source>
+        <translation>Select Stock Item Form</translation>
+    </message>
+    <message>
+        <source>Unit Price:</source>
+        <translation>Unit Price:</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Enter the item code</translation>
+    </message>
+    <message>
+        <source>Please enter a valid item code</source>
+        <translation>Please enter a valid item code</translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation>Enter the qty of the item</translation>
+    </message>
+</context>
+<context>
     <name>DialogJenisItem</name>
     <message>
         <source>Item Type Form</source>
@@ -1927,6 +1990,45 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogMakanDitempat</name>
+    <message>
+        <source>Dine - Select Menu</source>
+        <translation>Dine - Select Menu</translation>
+    </message>
+    <message>
+        <source>Table Code :</source>
+        <translation>Table Code :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Table Name :</source>
+        <translation>Table Name :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <translation>Please select a table</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Add one or more menu</translation>
+    </message>
+</context>
+<context>
     <name>DialogMeja</name>
     <message>
         <source>Table Form</source>
@@ -2064,69 +2166,7 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
-    <name>DialogSelectInventory</name>
-    <message>
-        <source>Select Stock Item Form</source>
-        <translation>Select Stock Item Form</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>DialogSelectItemLine</name>
-    <message>
-        <source>Select Menu Form</source>
-        <translation>Select Menu Form</translation>
-    </message>
-    <message>
-        <source>Type :</source>
-        <translation>Type :</translation>
-    </message>
-    <message>
-        <source>Item Code :</source>
-        <translation>Item Code :</translation>
-    </message>
-    <message>
-        <source>Name :</source>
-        <translation>Name :</translation>
-    </message>
-    <message>
-        <source>Unit Price :</source>
-        <translation>Unit Price :</translation>
-    </message>
-    <message>
-        <source>Quantity :</source>
-        <translation>Quantity :</translation>
-    </message>
-    <message>
-        <source>Amount :</source>
-        <translation>Amount :</translation>
-    </message>
-    <message>
-        <source>Note :</source>
-        <translation>Note :</translation>
-    </message>
-    <message>
-        <source>Enter the item code</source>
-        <translation>Enter the item code</translation>
-    </message>
-    <message>
-        <source>Please enter a valid item code</source>
-        <translation>Please enter a valid item code</translation>
-    </message>
-    <message>
-        <source>Enter the qty of the item</source>
-        <translation>Enter the qty of the item</translation>
-    </message>
-</context>
-<context>
     <name>DialogSelectMenu</name>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
     <message>
         <source>Error</source>
         <translation>Error</translation>
@@ -3264,6 +3304,96 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>OrderLineList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Add Menu</source>
+        <translation>Add Menu</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Add Stock Item</source>
+        <translation>Add Stock Item</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>This item: %1 is already exist in the list. Do you want to update it with this data?</source>
+        <translation>This item: %1 is already exist in the list. Do you want to update it with this data?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Are you sure you want to delete this item: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>OrderLineModel</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
     <name>PosInstaller</name>
     <message>
         <source>installing: </source>
@@ -4278,6 +4408,129 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabMakanDitempat</name>
+    <message>
+        <source>Dine</source>
+        <translation>Dine</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add New Order</source>
+        <translation>Add New Order</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Edit Order</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pay</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>Cancel Order</source>
+        <translation>Cancel Order</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Can not find entity with id: %1</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <translation>Please select a table</translation>
+    </message>
+    <message>
+        <source>Dine - Add a new order</source>
+        <translation>Dine - Add a new order</translation>
+    </message>
+    <message>
+        <source>This table: %1 is empty</source>
+        <translation>This table: %1 is empty</translation>
+    </message>
+    <message>
+        <source>Dine - Edit Order</source>
+        <translation>Dine - Edit Order</translation>
+    </message>
+    <message>
+        <source>Table %1 is empty</source>
+        <translation>Table %1 is empty</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete order of table: %1 ?</source>
+        <translation>Are you sure you want to delete order of table: %1 ?</translation>
+    </message>
+    <message>
+        <source>Table %1 is already have an invoice. Please finish the payment or click Finish button on Payment Dialog</source>
+        <translation>Table %1 is already have an invoice. Please finish the payment or click Finish button on Payment Dialog</translation>
+    </message>
+</context>
+<context>
     <name>TabMeja</name>
     <message>
         <source>Tables</source>
@@ -5139,6 +5392,61 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>[ALL]</source>
         <translation>[ALL]</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelMakanDitempat</name>
+    <message>
+        <source>Table Code</source>
+        <translation>Table Code</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>Table Name</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>From Table</source>
+        <translation>From Table</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Waiting for the menu</source>
+        <translation>Waiting for the menu</translation>
+    </message>
+    <message>
+        <source>Served</source>
+        <translation>Served</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
     </message>
 </context>
 <context>

@@ -1739,6 +1739,69 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogItemLine</name>
+    <message>
+        <source>Select Menu Form</source>
+        <translation>Form Pilih Menu</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Jenis :</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Harga Satuan :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Jumlah :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Jumlah Harga :</translation>
+    </message>
+    <message>
+        <source>Note :</source>
+        <translation>Catatan :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Select Stock Item Form</source>
+        <translation>Form Pilih Barang Stok</translation>
+    </message>
+    <message>
+        <source>Unit Price:</source>
+        <translation>Harga Satuan:</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Masukkan kode barang</translation>
+    </message>
+    <message>
+        <source>Please enter a valid item code</source>
+        <translation>Masukkan kode barang yang benar</translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation>Masukkan jumlah barang</translation>
+    </message>
+</context>
+<context>
     <name>DialogJenisItem</name>
     <message>
         <source>Item Type Form</source>
@@ -1927,6 +1990,45 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogMakanDitempat</name>
+    <message>
+        <source>Dine - Select Menu</source>
+        <translation>Makan di Tempat - Pilih Menu</translation>
+    </message>
+    <message>
+        <source>Table Code :</source>
+        <translation>Kode Meja :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Table Name :</source>
+        <translation>Nama Meja :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <translation>Silakan pilih meja</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Tambahkan satu menu atau lebih</translation>
+    </message>
+</context>
+<context>
     <name>DialogMeja</name>
     <message>
         <source>Table Form</source>
@@ -2064,69 +2166,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
-    <name>DialogSelectInventory</name>
-    <message>
-        <source>Select Stock Item Form</source>
-        <translation>Form Pilih Barang Stok</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Semua</translation>
-    </message>
-</context>
-<context>
-    <name>DialogSelectItemLine</name>
-    <message>
-        <source>Select Menu Form</source>
-        <translation>Form Pilih Menu</translation>
-    </message>
-    <message>
-        <source>Type :</source>
-        <translation>Jenis :</translation>
-    </message>
-    <message>
-        <source>Item Code :</source>
-        <translation>Kode Barang :</translation>
-    </message>
-    <message>
-        <source>Name :</source>
-        <translation>Nama :</translation>
-    </message>
-    <message>
-        <source>Unit Price :</source>
-        <translation>Harga Satuan :</translation>
-    </message>
-    <message>
-        <source>Quantity :</source>
-        <translation>Jumlah :</translation>
-    </message>
-    <message>
-        <source>Amount :</source>
-        <translation>Jumlah Harga :</translation>
-    </message>
-    <message>
-        <source>Note :</source>
-        <translation>Catatan :</translation>
-    </message>
-    <message>
-        <source>Enter the item code</source>
-        <translation>Masukkan kode barang</translation>
-    </message>
-    <message>
-        <source>Please enter a valid item code</source>
-        <translation>Masukkan kode barang yang benar</translation>
-    </message>
-    <message>
-        <source>Enter the qty of the item</source>
-        <translation>Masukkan jumlah barang</translation>
-    </message>
-</context>
-<context>
     <name>DialogSelectMenu</name>
-    <message>
-        <source>All</source>
-        <translation>Semua</translation>
-    </message>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
@@ -3264,6 +3304,96 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>OrderLineList</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Add Menu</source>
+        <translation>Tambah Menu</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Add Stock Item</source>
+        <translation>Tambah Barang Stok</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Item</translation>
+    </message>
+    <message>
+        <source>This item: %1 is already exist in the list. Do you want to update it with this data?</source>
+        <translation>Barang ini: %1 sudah ada di daftar. Apakah Anda ingin memperbaruinya dengan data ini?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus barang ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>OrderLineModel</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Harga Satuan</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+</context>
+<context>
     <name>PosInstaller</name>
     <message>
         <source>installing: </source>
@@ -4278,6 +4408,129 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabMakanDitempat</name>
+    <message>
+        <source>Dine</source>
+        <translation>Makan di Tempat</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Saring</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add New Order</source>
+        <translation>Tambah Pesanan Baru</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Ubah Pesanan</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bayar</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>Cancel Order</source>
+        <translation>Batalkan Pesanan</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Item</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Data dengan id: %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <translation>Silakan pilih meja</translation>
+    </message>
+    <message>
+        <source>Dine - Add a new order</source>
+        <translation>Makan di Tempat - Tambah pesanan baru</translation>
+    </message>
+    <message>
+        <source>This table: %1 is empty</source>
+        <translation>Meja ini: %1 kosong</translation>
+    </message>
+    <message>
+        <source>Dine - Edit Order</source>
+        <translation>Makan di Tempat - Ubah Pesanan</translation>
+    </message>
+    <message>
+        <source>Table %1 is empty</source>
+        <translation>Meja %1 kosong</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete order of table: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus pesanan meja: %1 ?</translation>
+    </message>
+    <message>
+        <source>Table %1 is already have an invoice. Please finish the payment or click Finish button on Payment Dialog</source>
+        <translation>Meja %1 sudah memiliki faktur. Silakan selesaikan pembayaran atau klik tombol Selesai pada Form Pembayaran</translation>
+    </message>
+</context>
+<context>
     <name>TabMeja</name>
     <message>
         <source>Tables</source>
@@ -5139,6 +5392,61 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>[ALL]</source>
         <translation>[SEMUA]</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelMakanDitempat</name>
+    <message>
+        <source>Table Code</source>
+        <translation>Kode Meja</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>Nama Meja</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Tamu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>From Table</source>
+        <translation>Dari Meja</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Waiting for the menu</source>
+        <translation>Menunggu menu</translation>
+    </message>
+    <message>
+        <source>Served</source>
+        <translation>Sudah Disajikan</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Kosong</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
     </message>
 </context>
 <context>

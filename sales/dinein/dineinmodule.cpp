@@ -1,11 +1,17 @@
 #include "dineinmodule.h"
 
+#include "actionbindings.h"
+#include "tabfactories.h"
+#include "tabmakanditempat.h"
+
 void registerDineinModule()
 {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
-    // The order-line pickers are opened by the order form; nothing of them
-    // goes into a registry.
+    // The menu entry "Dine" opens the tables screen; the sidebar and the
+    // dashboard's "salesorder" command trigger that entry.
+    TabFactories::add(QStringLiteral("TabMakanDitempat"), newTabInstance<TabMakanDitempat>);
+    ActionBindings::bindTab(QStringLiteral("actionMakan_Ditempat"), QStringLiteral("TabMakanDitempat"));
 }
