@@ -477,6 +477,17 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>CashAccountChoice</name>
+    <message>
+        <source>Please select a Cash Accounts</source>
+        <translation>Please select a Cash Accounts</translation>
+    </message>
+    <message>
+        <source>Please select a valid Cash Accounts</source>
+        <translation>Please select a valid Cash Accounts</translation>
+    </message>
+</context>
+<context>
     <name>CodeNameForm</name>
     <message>
         <source>Error</source>

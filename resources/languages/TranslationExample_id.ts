@@ -477,6 +477,17 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>CashAccountChoice</name>
+    <message>
+        <source>Please select a Cash Accounts</source>
+        <translation>Silakan pilih akun kas</translation>
+    </message>
+    <message>
+        <source>Please select a valid Cash Accounts</source>
+        <translation>Silakan pilih akun kas yang valid</translation>
+    </message>
+</context>
+<context>
     <name>CodeNameForm</name>
     <message>
         <source>Error</source>

@@ -1,0 +1,86 @@
+#include "cashaccountchoice.h"
+
+#include "banktextbox.h"
+#include "businessbank.h"
+#include "entitybank.h"
+#include "hyxdialog.h"
+#include "posbusinessregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+CashAccountChoice::CashAccountChoice(QLineEdit *codeField, QLabel *nameLabel, QObject *parent)
+    : QObject(parent)
+    , m_codeField(codeField)
+    , m_nameLabel(nameLabel)
+    , m_business(PosBusinessRegistry::instance()->getBank())
+    , m_lookup(new BankTextBox(codeField, m_business))
+{
+    connect(m_lookup, &BankTextBox::onItemSelected, this, &CashAccountChoice::onAccountSelected);
+}
+
+void CashAccountChoice::take(EntityBank *account)
+{
+    delete m_account;
+    m_account = account;
+    if (m_account) {
+        // A copy of our own: the lookup frees its rows at its next search.
+        m_account->setParent(this);
+        m_codeField->setText(m_account->getKode());
+        m_nameLabel->setText(m_account->getNama());
+    } else {
+        m_nameLabel->clear();
+    }
+    emit accountChanged();
+}
+
+void CashAccountChoice::onAccountSelected()
+{
+    const EntityBank *picked = m_lookup->getSelectedEntity();
+    EntityBank *account = picked ? m_business->findByCode(picked->getKode()) : nullptr;
+    m_business->clearErrors();
+    take(account);
+}
+
+void CashAccountChoice::chooseCashOnHand()
+{
+    EntityBank *account = m_business->getCashOnHand();
+    m_business->clearErrors();
+    if (account)
+        take(account);
+}
+
+void CashAccountChoice::chooseByCode(const QString &code)
+{
+    EntityBank *account = code.isEmpty() ? nullptr : m_business->findByCode(code);
+    m_business->clearErrors();
+    if (account) {
+        take(account);
+    } else {
+        delete m_account;
+        m_codeField->clear();
+        m_nameLabel->clear();
+        emit accountChanged();
+    }
+}
+
+void CashAccountChoice::clear()
+{
+    take(nullptr);
+    m_codeField->clear();
+}
+
+QString CashAccountChoice::accountCode() const
+{
+    if (!m_account || m_codeField->text().trimmed() != m_account->getKode())
+        return QString();
+    return m_account->getKode();
+}
+
+void CashAccountChoice::validate(HYXDialog *form) const
+{
+    if (m_codeField->text().trimmed().isEmpty())
+        form->addError(m_codeField, tr("Please select a Cash Accounts"));
+    else if (accountCode().isEmpty())
+        form->addError(m_codeField, tr("Please select a valid Cash Accounts"));
+}

@@ -1,0 +1,63 @@
+#ifndef CASHACCOUNTCHOICE_H
+#define CASHACCOUNTCHOICE_H
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class BankTextBox;
+class BusinessBank;
+class EntityBank;
+class HYXDialog;
+class QLabel;
+class QLineEdit;
+
+// The cash account a payment goes into: an account lookup on the code field
+// and the chosen account's name beside it. The account that passes the
+// check is the one stored: text typed over a choice is not an account.
+class CashAccountChoice : public QObject
+{
+    Q_OBJECT
+
+public:
+    CashAccountChoice(QLineEdit *codeField, QLabel *nameLabel, QObject *parent);
+
+    // The cash-on-hand account ("1010"), when it exists; a new payment
+    // starts with it.
+    void chooseCashOnHand();
+    // A stored payment's account; nothing is chosen when no account has the
+    // code.
+    void chooseByCode(const QString &code);
+    // Forgets the choice and empties the field and the name.
+    void clear();
+
+    // The chosen account, owned by this object; null when none.
+    const EntityBank *chosen() const { return m_account; }
+    // The code of the chosen account while the field still names it;
+    // empty otherwise.
+    QString accountCode() const;
+
+    // Files "Please select a Cash Accounts" for an empty field, and "Please
+    // select a valid Cash Accounts" when the field names no chosen account.
+    void validate(HYXDialog *form) const;
+
+    BankTextBox *lookup() const { return m_lookup; }
+
+Q_SIGNALS:
+    // After every choice, also when it became none.
+    void accountChanged();
+
+private Q_SLOTS:
+    void onAccountSelected();
+
+private:
+    void take(EntityBank *account);
+
+    QLineEdit *m_codeField;
+    QLabel *m_nameLabel;
+    BusinessBank *m_business;
+    BankTextBox *m_lookup;
+    QPointer<EntityBank> m_account;
+};
+
+#endif

@@ -1,0 +1,192 @@
+#include "salepaymentfields.h"
+
+#include "appnumberedit.h"
+#include "entitymember.h"
+#include "invoice.h"
+#include "money.h"
+#include "moneyedit.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+SalePaymentFields::SalePaymentFields(const Widgets &widgets, QObject *parent)
+    : QObject(parent)
+    , m_w(widgets)
+    , m_changeText(QStringLiteral("Change :"))
+    , m_lessText(QStringLiteral("Less :"))
+{
+}
+
+void SalePaymentFields::setNetDueTexts(const QString &change, const QString &less)
+{
+    m_changeText = change;
+    m_lessText = less;
+}
+
+qint64 SalePaymentFields::rawOf(MoneyEdit *field)
+{
+    // value() parses the text first, so an amount typed but not yet
+    // confirmed counts as what it reads.
+    field->value();
+    const Money *money = field->getMoney();
+    return money ? money->getRawAmount() : 0;
+}
+
+void SalePaymentFields::show(MoneyEdit *field, qint64 raw) const
+{
+    const Money *subtotal = m_w.subTotal->getMoney();
+    const QString currency = subtotal ? subtotal->getCurrency() : QString();
+    field->setMoney(Money::fromRaw(raw, currency, field));
+}
+
+void SalePaymentFields::setSubtotal(const QList<Money *> &lineTotals)
+{
+    qint64 sum = 0;
+    for (const Money *total : lineTotals) {
+        if (total)
+            sum += total->getRawAmount();
+    }
+    // An empty currency is the configured locale's.
+    Money *subtotal = Money::fromRaw(sum, QString(), m_w.subTotal);
+    m_w.subTotal->setMoney(subtotal);
+}
+
+void SalePaymentFields::recalculate()
+{
+    // Reading the percentage fields normalises their text; their values take
+    // no part in the sums.
+    m_w.discPerc->value();
+    m_w.taxPerc->value();
+    m_w.servicePerc->value();
+
+    const qint64 total = rawOf(m_w.subTotal) - rawOf(m_w.discount) + rawOf(m_w.tax) + rawOf(m_w.service);
+    show(m_w.grandTotal, total);
+    if (m_w.grandTotalLarge)
+        show(m_w.grandTotalLarge, total);
+
+    const qint64 net = rawOf(m_w.paid) + rawOf(m_w.credit) - total;
+    show(m_w.netDue, net);
+    m_w.netDueLabel->setText(net >= 0 ? m_changeText : m_lessText);
+}
+
+MoneyEdit *SalePaymentFields::amountOf(AppNumberEdit *percent) const
+{
+    if (percent == m_w.discPerc)
+        return m_w.discount;
+    if (percent == m_w.taxPerc)
+        return m_w.tax;
+    if (percent == m_w.servicePerc)
+        return m_w.service;
+    return nullptr;
+}
+
+AppNumberEdit *SalePaymentFields::percentOf(MoneyEdit *amount) const
+{
+    if (amount == m_w.discount)
+        return m_w.discPerc;
+    if (amount == m_w.tax)
+        return m_w.taxPerc;
+    if (amount == m_w.service)
+        return m_w.servicePerc;
+    return nullptr;
+}
+
+void SalePaymentFields::percentFinished(AppNumberEdit *percent)
+{
+    MoneyEdit *amount = amountOf(percent);
+    if (!amount)
+        return;
+    m_w.subTotal->value();
+    const Money *subtotal = m_w.subTotal->getMoney();
+    if (subtotal) {
+        Money *result = *subtotal * (percent->value() / 100.0);
+        result->setParent(amount);
+        amount->setMoney(result);
+    }
+    recalculate();
+}
+
+void SalePaymentFields::amountFinished(MoneyEdit *amount)
+{
+    AppNumberEdit *percent = percentOf(amount);
+    if (!percent)
+        return;
+    amount->value();
+    m_w.subTotal->value();
+    const Money *subtotal = m_w.subTotal->getMoney();
+    const Money *money = amount->getMoney();
+    percent->setValue(percentOf(money ? money->getAmount() : 0.0, subtotal ? subtotal->getAmount() : 0.0));
+    recalculate();
+}
+
+double SalePaymentFields::percentOf(double amount, double subtotal)
+{
+    if (subtotal == 0.0)
+        return 0.0;
+    return std::ceil((amount * 100.0 / subtotal) * 1000.0 - 0.49) / 1000.0;
+}
+
+bool SalePaymentFields::memberDiscountValid(const EntityMember *member, const QDate &today)
+{
+    return member && member->getExpiredDate().isValid() && today <= member->getExpiredDate();
+}
+
+void SalePaymentFields::applyMemberDiscount(const EntityMember *member, const QDate &today)
+{
+    if (memberDiscountValid(member, today))
+        m_w.discPerc->setValue(member->getDiscountPercentage());
+}
+
+namespace {
+
+// A copy the field owns: the invoice may be freed while the form is open.
+Money *copyFor(const Money *money, QObject *owner)
+{
+    return money ? Money::fromRaw(money->getRawAmount(), money->getCurrency(), owner) : nullptr;
+}
+
+// What a field holds once its text is read, as a copy the invoice owns.
+Money *amountFor(MoneyEdit *field, QObject *owner)
+{
+    field->value();
+    return copyFor(field->getMoney(), owner);
+}
+
+} // namespace
+
+void SalePaymentFields::fillFrom(const Invoice *invoice)
+{
+    m_w.subTotal->setMoney(copyFor(invoice->getSubtotal(), m_w.subTotal));
+    m_w.discPerc->setValue(invoice->getDiscountPerc());
+    m_w.discount->setMoney(copyFor(invoice->getDiscount(), m_w.discount));
+    m_w.taxPerc->setValue(invoice->getTaxPerc());
+    m_w.tax->setMoney(copyFor(invoice->getTax(), m_w.tax));
+    m_w.servicePerc->setValue(invoice->getServicePerc());
+    m_w.service->setMoney(copyFor(invoice->getService(), m_w.service));
+    m_w.grandTotal->setMoney(copyFor(invoice->getGrandTotal(), m_w.grandTotal));
+    if (m_w.grandTotalLarge)
+        m_w.grandTotalLarge->setMoney(copyFor(invoice->getGrandTotal(), m_w.grandTotalLarge));
+    m_w.paid->setMoney(copyFor(invoice->getAmountPaid(), m_w.paid));
+    m_w.credit->setMoney(copyFor(invoice->getOtherPayment(), m_w.credit));
+    // The form shows what the customer paid beyond the total: the stored
+    // amount owed with the other sign.
+    const qint64 owed = invoice->getNetDue() ? invoice->getNetDue()->getRawAmount() : 0;
+    show(m_w.netDue, -owed);
+    m_w.netDueLabel->setText(owed <= 0 ? m_changeText : m_lessText);
+}
+
+void SalePaymentFields::writeTo(Invoice *invoice) const
+{
+    invoice->setSubtotal(amountFor(m_w.subTotal, invoice));
+    invoice->setDiscountPerc(m_w.discPerc->value());
+    invoice->setDiscount(amountFor(m_w.discount, invoice));
+    invoice->setTaxPerc(m_w.taxPerc->value());
+    invoice->setTax(amountFor(m_w.tax, invoice));
+    invoice->setServicePerc(m_w.servicePerc->value());
+    invoice->setService(amountFor(m_w.service, invoice));
+    invoice->setGrandTotal(amountFor(m_w.grandTotal, invoice));
+    invoice->setAmountPaid(amountFor(m_w.paid, invoice));
+    invoice->setOtherPayment(amountFor(m_w.credit, invoice));
+    invoice->calculateNetDue();
+}

@@ -1,0 +1,95 @@
+#ifndef SALEPAYMENTFIELDS_H
+#define SALEPAYMENTFIELDS_H
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class AppNumberEdit;
+class EntityMember;
+class Invoice;
+class Money;
+class MoneyEdit;
+class QLabel;
+
+// The payment block that every sale form shows under its lines: the
+// subtotal, discount, tax and service each as a percentage of the subtotal
+// or as an amount, the invoice total, what the customer pays and the change
+// or shortfall. The sums are made on whole minor units; only a percentage
+// turned into an amount is rounded.
+class SalePaymentFields : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Widgets {
+        MoneyEdit *subTotal = nullptr;
+        AppNumberEdit *discPerc = nullptr;
+        MoneyEdit *discount = nullptr;
+        AppNumberEdit *taxPerc = nullptr;
+        MoneyEdit *tax = nullptr;
+        AppNumberEdit *servicePerc = nullptr;
+        MoneyEdit *service = nullptr;
+        MoneyEdit *grandTotal = nullptr;
+        // The large copy of the total at the top of a form; may be null.
+        MoneyEdit *grandTotalLarge = nullptr;
+        MoneyEdit *paid = nullptr;
+        MoneyEdit *credit = nullptr;
+        MoneyEdit *netDue = nullptr;
+        QLabel *netDueLabel = nullptr;
+    };
+
+    SalePaymentFields(const Widgets &widgets, QObject *parent);
+
+    // The form's own texts for the net due's label, translated in its
+    // context; call again after a language change.
+    void setNetDueTexts(const QString &change, const QString &less);
+
+    // Shows the sum of the line totals as the subtotal (null totals are
+    // skipped). The discount, tax and service stay as they are.
+    void setSubtotal(const QList<Money *> &lineTotals);
+
+    // Invoice total = subtotal - discount + tax + service; net = paid +
+    // credit - total, labelled "Change" from zero up, "Less" below.
+    void recalculate();
+
+    // A percentage field finished editing: its amount follows, then the
+    // totals.
+    void percentFinished(AppNumberEdit *percent);
+    // An amount field finished editing: its percentage follows, then the
+    // totals.
+    void amountFinished(MoneyEdit *amount);
+
+    // The percentage an amount is of the subtotal, to three decimals; a
+    // remainder above 0.49 of a thousandth goes up. 0 when the subtotal is 0
+    // (there is no percentage of nothing).
+    static double percentOf(double amount, double subtotal);
+
+    // A member's discount holds while today is not after the membership's
+    // expiry date; a member without one gets no discount.
+    static bool memberDiscountValid(const EntityMember *member, const QDate &today);
+    // Puts the member's discount percentage into the discount field when
+    // it holds; the amount follows when that field next finishes editing.
+    void applyMemberDiscount(const EntityMember *member, const QDate &today = QDate::currentDate());
+
+    // A stored invoice's figures into the fields; the net due shows paid +
+    // credit - total. No recalculation.
+    void fillFrom(const Invoice *invoice);
+    // The fields into the invoice: amounts as copies owned by the invoice,
+    // the percentages, and the amount still owed (total - paid - credit).
+    void writeTo(Invoice *invoice) const;
+
+private:
+    MoneyEdit *amountOf(AppNumberEdit *percent) const;
+    AppNumberEdit *percentOf(MoneyEdit *amount) const;
+    // Whole minor units of a field, 0 for an empty one.
+    static qint64 rawOf(MoneyEdit *field);
+    void show(MoneyEdit *field, qint64 raw) const;
+
+    Widgets m_w;
+    QString m_changeText;
+    QString m_lessText;
+};
+
+#endif

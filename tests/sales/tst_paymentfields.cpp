@@ -1,0 +1,307 @@
+#include "appnumberedit.h"
+#include "banktextbox.h"
+#include "cashaccountchoice.h"
+#include "entitybank.h"
+#include "entitymember.h"
+#include "hyxdialog.h"
+#include "invoice.h"
+#include "money.h"
+#include "moneyedit.h"
+#include "salepaymentfields.h"
+#include "salesfixture.h"
+#include "testdatabase.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The payment block of a sale form, without the form around it.
+struct PaymentBlock {
+    QWidget host;
+    SalePaymentFields::Widgets w;
+    std::unique_ptr<SalePaymentFields> fields;
+
+    PaymentBlock()
+    {
+        w.subTotal = new MoneyEdit(&host);
+        w.discPerc = new AppNumberEdit(&host);
+        w.discount = new MoneyEdit(&host);
+        w.taxPerc = new AppNumberEdit(&host);
+        w.tax = new MoneyEdit(&host);
+        w.servicePerc = new AppNumberEdit(&host);
+        w.service = new MoneyEdit(&host);
+        w.grandTotal = new MoneyEdit(&host);
+        w.grandTotalLarge = new MoneyEdit(&host);
+        w.paid = new MoneyEdit(&host);
+        w.credit = new MoneyEdit(&host);
+        w.netDue = new MoneyEdit(&host);
+        w.netDueLabel = new QLabel(&host);
+        fields = std::make_unique<SalePaymentFields>(w, nullptr);
+        fields->setNetDueTexts(QStringLiteral("Change :"), QStringLiteral("Less :"));
+    }
+
+    void setSubtotal(double amount)
+    {
+        Money line(nullptr, amount, QString());
+        fields->setSubtotal({&line, nullptr});
+    }
+
+    static double amount(MoneyEdit *field) { return field->getMoney() ? field->getMoney()->getAmount() : 0.0; }
+};
+
+// A form that only collects what the account check files.
+class ErrorSink : public HYXDialog
+{
+public:
+    bool validate() override { return true; }
+    HYXEntity *getEntity() override { return nullptr; }
+    void setEntity(HYXEntity *) override {}
+    QStringList messages() const
+    {
+        QStringList all;
+        for (const QStringList &list : errors())
+            all << list;
+        return all;
+    }
+};
+
+} // namespace
+
+// The payment arithmetic every sale form shares, and the cash account
+// choice every payment form shares.
+class TestPaymentFields : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        SalesFixture::registerModules();
+        QVERIFY(TestDatabase::createFresh());
+        QVERIFY(SalesFixture::createTables());
+    }
+
+    void totalsFromPercentages_data()
+    {
+        QTest::addColumn<double>("subtotal");
+        QTest::addColumn<double>("discPerc");
+        QTest::addColumn<double>("taxPerc");
+        QTest::addColumn<double>("servicePerc");
+        QTest::addColumn<double>("paid");
+        QTest::addColumn<double>("credit");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("net");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("change") << 150000.0 << 10.0 << 10.0 << 5.0 << 200000.0 << 0.0 << 157500.0 << 42500.0
+                                << "Change :";
+        QTest::newRow("less with credit") << 150000.0 << 10.0 << 10.0 << 5.0 << 100000.0 << 50000.0 << 157500.0
+                                          << -7500.0 << "Less :";
+        QTest::newRow("exact is change") << 150000.0 << 10.0 << 10.0 << 5.0 << 157500.0 << 0.0 << 157500.0 << 0.0
+                                         << "Change :";
+        // The fixture's rupiah has no minor unit: 10 % of 5 is half a rupiah,
+        // which goes up to a whole one.
+        QTest::newRow("half a minor unit goes up") << 5.0 << 10.0 << 0.0 << 0.0 << 0.0 << 0.0 << 4.0 << -4.0
+                                                   << "Less :";
+    }
+
+    void totalsFromPercentages()
+    {
+        QFETCH(double, subtotal);
+        QFETCH(double, discPerc);
+        QFETCH(double, taxPerc);
+        QFETCH(double, servicePerc);
+        PaymentBlock b;
+        b.setSubtotal(subtotal);
+        b.w.discPerc->setValue(discPerc);
+        b.fields->percentFinished(b.w.discPerc);
+        b.w.taxPerc->setValue(taxPerc);
+        b.fields->percentFinished(b.w.taxPerc);
+        b.w.servicePerc->setValue(servicePerc);
+        b.fields->percentFinished(b.w.servicePerc);
+        QFETCH(double, paid);
+        QFETCH(double, credit);
+        b.w.paid->setValue(paid);
+        b.w.credit->setValue(credit);
+        b.fields->recalculate();
+
+        QTEST(PaymentBlock::amount(b.w.grandTotal), "total");
+        QTEST(PaymentBlock::amount(b.w.grandTotalLarge), "total");
+        QTEST(PaymentBlock::amount(b.w.netDue), "net");
+        QTEST(b.w.netDueLabel->text(), "label");
+    }
+
+    void percentOfAmount_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("subtotal");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("a third") << 1.0 << 3.0 << 33.333;
+        QTest::newRow("two thirds") << 2.0 << 3.0 << 66.667;
+        QTest::newRow("exact") << 12.5 << 100.0 << 12.5;
+        QTest::newRow("remainder above 0.49 goes up") << 1.79 << 12345.0 << 0.015;
+        QTest::newRow("counter example") << 10000.0 << 120000.0 << 8.333;
+        QTest::newRow("no subtotal") << 10.0 << 0.0 << 0.0;
+    }
+
+    void percentOfAmount()
+    {
+        QFETCH(double, amount);
+        QFETCH(double, subtotal);
+        QFETCH(double, percent);
+        QCOMPARE(SalePaymentFields::percentOf(amount, subtotal), percent);
+
+        // Through the fields, where the rupiah holds the amount exactly: the
+        // amount leaves its percentage behind.
+        if (amount != std::floor(amount))
+            return;
+        PaymentBlock b;
+        b.setSubtotal(subtotal);
+        b.w.discount->setValue(amount);
+        b.fields->amountFinished(b.w.discount);
+        QCOMPARE(b.w.discPerc->value(), percent);
+        QCOMPARE(PaymentBlock::amount(b.w.grandTotal), subtotal - amount);
+    }
+
+    void amountsStayWhenTheSubtotalChanges()
+    {
+        PaymentBlock b;
+        b.setSubtotal(100.0);
+        b.w.discPerc->setValue(10.0);
+        b.fields->percentFinished(b.w.discPerc);
+        b.setSubtotal(300.0);
+        b.fields->recalculate();
+        QCOMPARE(PaymentBlock::amount(b.w.discount), 10.0);
+        QCOMPARE(b.w.discPerc->value(), 10.0);
+        QCOMPARE(PaymentBlock::amount(b.w.grandTotal), 290.0);
+    }
+
+    void memberDiscount_data()
+    {
+        QTest::addColumn<QDate>("expires");
+        QTest::addColumn<bool>("applies");
+        const QDate today = QDate::currentDate();
+        QTest::newRow("expires today") << today << true;
+        QTest::newRow("expired yesterday") << today.addDays(-1) << false;
+        QTest::newRow("next year") << today.addYears(1) << true;
+        QTest::newRow("no expiry date") << QDate() << false;
+    }
+
+    void memberDiscount()
+    {
+        QFETCH(QDate, expires);
+        QFETCH(bool, applies);
+        EntityMember member;
+        member.setExpiredDate(expires);
+        member.setDiscountPercentage(7.5);
+        QCOMPARE(SalePaymentFields::memberDiscountValid(&member, QDate::currentDate()), applies);
+
+        PaymentBlock b;
+        b.setSubtotal(1000.0);
+        b.fields->applyMemberDiscount(&member);
+        QCOMPARE(b.w.discPerc->value(), applies ? 7.5 : 0.0);
+        // Only the percentage: the amount follows when the field is left.
+        QCOMPARE(PaymentBlock::amount(b.w.discount), 0.0);
+        QVERIFY(!SalePaymentFields::memberDiscountValid(nullptr, QDate::currentDate()));
+    }
+
+    void invoiceRoundTrip()
+    {
+        PaymentBlock b;
+        b.setSubtotal(150000.0);
+        b.w.discPerc->setValue(10.0);
+        b.fields->percentFinished(b.w.discPerc);
+        b.w.paid->setValue(100000.0);
+        b.w.credit->setValue(20000.0);
+        b.fields->recalculate();
+
+        Invoice invoice;
+        b.fields->writeTo(&invoice);
+        QCOMPARE(invoice.getSubtotal()->getAmount(), 150000.0);
+        QCOMPARE(invoice.getDiscountPerc(), 10.0);
+        QCOMPARE(invoice.getDiscount()->getAmount(), 15000.0);
+        QCOMPARE(invoice.getGrandTotal()->getAmount(), 135000.0);
+        // What is still owed is positive, whatever sign the form shows.
+        QCOMPARE(invoice.getNetDue()->getAmount(), 15000.0);
+        QCOMPARE(PaymentBlock::amount(b.w.netDue), -15000.0);
+
+        PaymentBlock shown;
+        shown.fields->fillFrom(&invoice);
+        QCOMPARE(PaymentBlock::amount(shown.w.grandTotal), 135000.0);
+        QCOMPARE(PaymentBlock::amount(shown.w.grandTotalLarge), 135000.0);
+        QCOMPARE(PaymentBlock::amount(shown.w.paid), 100000.0);
+        QCOMPARE(PaymentBlock::amount(shown.w.credit), 20000.0);
+        QCOMPARE(PaymentBlock::amount(shown.w.netDue), -15000.0);
+        QCOMPARE(shown.w.netDueLabel->text(), QStringLiteral("Less :"));
+        QCOMPARE(shown.w.discPerc->value(), 10.0);
+    }
+
+    void cashAccount_data()
+    {
+        QTest::addColumn<QString>("storedCode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("cash on hand") << QString() << QString() << "1010" << QString();
+        QTest::newRow("stored account") << "1010" << QString() << "1010" << QString();
+        QTest::newRow("unknown stored code") << "9999" << QString() << QString() << "Please select a Cash Accounts";
+        QTest::newRow("typed over the choice") << QString() << "1020" << QString()
+                                               << "Please select a valid Cash Accounts";
+        QTest::newRow("emptied") << QString() << "" << QString() << "Please select a Cash Accounts";
+    }
+
+    void cashAccount()
+    {
+        QFETCH(QString, storedCode);
+        QFETCH(QString, typed);
+        QWidget host;
+        auto field = new QLineEdit(&host);
+        auto name = new QLabel(&host);
+        CashAccountChoice choice(field, name, nullptr);
+        QSignalSpy changed(&choice, &CashAccountChoice::accountChanged);
+        if (storedCode.isNull())
+            choice.chooseCashOnHand();
+        else
+            choice.chooseByCode(storedCode);
+        QCOMPARE(changed.count(), 1);
+        if (!typed.isNull())
+            field->setText(typed);
+
+        QTEST(choice.accountCode(), "code");
+        ErrorSink form;
+        choice.validate(&form);
+        QFETCH(QString, error);
+        QCOMPARE(form.messages(), error.isEmpty() ? QStringList() : QStringList {error});
+        if (!choice.accountCode().isEmpty())
+            QCOMPARE(name->text(), choice.chosen()->getNama());
+    }
+
+    void cashAccountFromTheLookup()
+    {
+        QWidget host;
+        auto field = new QLineEdit(&host);
+        auto name = new QLabel(&host);
+        CashAccountChoice choice(field, name, nullptr);
+        choice.lookup()->search(QStringLiteral("10"));
+        QVERIFY(choice.lookup()->popup()->topLevelItemCount() > 0);
+        choice.lookup()->popup()->setCurrentItem(choice.lookup()->popup()->topLevelItem(0));
+        choice.lookup()->doneCompletion();
+        QVERIFY(choice.chosen());
+        QCOMPARE(field->text(), choice.chosen()->getKode());
+        QCOMPARE(choice.accountCode(), choice.chosen()->getKode());
+        QCOMPARE(name->text(), choice.chosen()->getNama());
+
+        choice.clear();
+        QVERIFY(!choice.chosen());
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(name->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPaymentFields)
+#include "tst_paymentfields.moc"
