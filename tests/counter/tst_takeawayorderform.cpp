@@ -65,14 +65,6 @@ private:
         QTest::keyClick(lookup->popup(), Qt::Key_Return);
     }
 
-    static QStringList texts(const MessageBoxAnswers &boxes)
-    {
-        QStringList list;
-        for (const AppMessageBox::Shown &box : boxes.shown())
-            list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
-        return list;
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -120,7 +112,7 @@ private Q_SLOTS:
         form.show();
         QVERIFY(Form::activate(&form));
         Form::press(&form, QDialogButtonBox::Save);
-        QCOMPARE(texts(boxes), QStringList {"Error: Add one or more menu"});
+        QCOMPARE(boxes.texts(), QStringList {"Error: Add one or more menu"});
         QVERIFY(form.isVisible());
         // One line picked through the list, and Save closes the form.
         FormDriver driver({[](QDialog *picker) {
@@ -282,7 +274,7 @@ private Q_SLOTS:
         Form::type(&form, "txtNamaPelanggan", QString(length, QLatin1Char('x')));
         Form::press(&form, QDialogButtonBox::Save);
         if (refused) {
-            QCOMPARE(texts(boxes), QStringList {"Error: The guest's name may hold at most 50 characters"});
+            QCOMPARE(boxes.texts(), QStringList {"Error: The guest's name may hold at most 50 characters"});
             QVERIFY(form.isVisible());
         } else {
             QCOMPARE(boxes.count(), 0);

@@ -162,14 +162,6 @@ private:
         return texts;
     }
 
-    static QStringList texts(const MessageBoxAnswers &boxes)
-    {
-        QStringList list;
-        for (const AppMessageBox::Shown &box : boxes.shown())
-            list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
-        return list;
-    }
-
     // The order form step of a person picking one stock item and naming the guest.
     static FormDriver::Step takeOrder(const QString &guest)
     {
@@ -339,7 +331,7 @@ private Q_SLOTS:
         QTRY_VERIFY(driver.done());
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(driver.formsSeen(), (QStringList {"DialogBawaPulang", "DialogSelectBawaPulangInventory"}));
-        QCOMPARE(texts(boxes), QStringList());
+        QCOMPARE(boxes.texts(), QStringList());
         const int id = scalar(QStringLiteral("select max(id) from bawa_pulang")).toInt();
         QCOMPARE(scalar(QStringLiteral("select count(*) from bawa_pulang")).toInt(), 1);
         QCOMPARE(scalar(QStringLiteral("select pemesan from bawa_pulang")).toString(), QStringLiteral("Budi"));
@@ -413,7 +405,7 @@ private Q_SLOTS:
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(driver.formsSeen(),
                  (QStringList {"DialogBawaPulang", "DialogSelectBawaPulangMenu", "DialogSelectBawaPulangInventory"}));
-        QCOMPARE(texts(boxes), QStringList());
+        QCOMPARE(boxes.texts(), QStringList());
         // The changed line is marked updated, the new one new.
         QCOMPARE(storedLines(id), (QStringList {"AQU 1 1", "NSG 2 4", "TEH 1 1"}));
         QCOMPARE(scalar(QStringLiteral("select tgl from bawa_pulang")).toDate(), QDate::currentDate());
@@ -499,7 +491,7 @@ private Q_SLOTS:
         boxes.queue(yes ? QMessageBox::Yes : QMessageBox::No);
         Form::selectRows(grid(), {QStringLiteral("Budi")});
         press("btnCancel", Qt::Key_Delete, Way(way));
-        QCOMPARE(texts(boxes),
+        QCOMPARE(boxes.texts(),
                  QStringList {
                      QStringLiteral("Delete: Are you sure you want to delete this order? order id: %1").arg(id)});
         QCOMPARE(boxes.last().text,
@@ -523,8 +515,8 @@ private Q_SLOTS:
         boxes.queue(QMessageBox::Yes);
         Form::selectRows(grid(), {QStringLiteral("Eko")});
         press("btnCancel", Qt::Key_Delete, Key);
-        QCOMPARE(texts(boxes).size(), 2);
-        QCOMPARE(texts(boxes).last(), QStringLiteral("Error: This order is already paid"));
+        QCOMPARE(boxes.texts().size(), 2);
+        QCOMPARE(boxes.texts().last(), QStringLiteral("Error: This order is already paid"));
         QCOMPARE(boxes.last().icon, QMessageBox::Critical);
         QCOMPARE(scalar(QStringLiteral("select count(*) from bawa_pulang")).toInt(), 1);
         QVERIFY(m_backend->jobs().isEmpty());
@@ -589,7 +581,7 @@ private Q_SLOTS:
         Form::selectRows(grid(), {QStringLiteral("Budi")});
         press("btnEdit", Qt::Key_F2, Key);
         QTRY_VERIFY(driver.done());
-        QCOMPARE(texts(boxes), QStringList());
+        QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(scalar(QStringLiteral("select pemesan from bawa_pulang where id = %1").arg(id)).toString(),
                  QStringLiteral("Budi Santoso"));
         QCOMPARE(orderStatus(id), int(EntityBawaPulang::PAID));
@@ -616,7 +608,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_tab->findChild<QPushButton *>(button), Qt::LeftButton);
         QTest::qWait(100);
         QCOMPARE(driver.formsOpened(), 0);
-        QCOMPARE(texts(boxes), QStringList {QStringLiteral("Error: Can not find entity with id: %1").arg(id)});
+        QCOMPARE(boxes.texts(), QStringList {QStringLiteral("Error: Can not find entity with id: %1").arg(id)});
         QCOMPARE(boxes.last().icon, QMessageBox::Information);
     }
 
@@ -660,7 +652,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_tab->findChild<QPushButton *>(button), Qt::LeftButton);
         QTest::qWait(200);
         QStringList refusals;
-        for (const QString &text : texts(boxes)) {
+        for (const QString &text : boxes.texts()) {
             if (text.contains(QLatin1String("You don't have access.")))
                 refusals << text;
         }
