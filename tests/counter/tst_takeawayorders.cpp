@@ -381,11 +381,15 @@ private Q_SLOTS:
         QVERIFY(logIn(QStringLiteral("admin")));
         open();
         MessageBoxAnswers boxes;
+        // Yes to deleting the iced tea.
+        boxes.queue(QMessageBox::Yes);
         FormDriver driver({[](QDialog *form) {
                                auto *lines = form->findChild<TabBawaPulangDetail *>();
                                Form::selectRows(lines->tableView(), {QStringLiteral("Nasi Goreng")});
                                Form::shortcut(lines->tableView(), Qt::Key_F2);
                                Form::shortcut(form, Qt::Key_F11);
+                               Form::selectRows(lines->tableView(), {QStringLiteral("Es Teh Manis")});
+                               Form::shortcut(lines->tableView(), Qt::Key_Delete);
                                Form::press(form, QDialogButtonBox::Save);
                            },
                            [](QDialog *picker) {
@@ -405,9 +409,9 @@ private Q_SLOTS:
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(driver.formsSeen(),
                  (QStringList {"DialogBawaPulang", "DialogSelectBawaPulangMenu", "DialogSelectBawaPulangInventory"}));
-        QCOMPARE(boxes.texts(), QStringList());
-        // The changed line is marked updated, the new one new.
-        QCOMPARE(storedLines(id), (QStringList {"AQU 1 1", "NSG 2 4", "TEH 1 1"}));
+        QCOMPARE(boxes.texts(), QStringList {"Delete: Are you sure you want to delete this item: Es Teh Manis ?"});
+        // The changed line is marked updated, the new one new; the deleted one is gone.
+        QCOMPARE(storedLines(id), (QStringList {"AQU 1 1", "NSG 2 4"}));
         QCOMPARE(scalar(QStringLiteral("select tgl from bawa_pulang")).toDate(), QDate::currentDate());
         QCOMPARE(orderStatus(id), int(EntityBawaPulang::WAITING_FOR_MENU));
         // The kitchen gets the changed and the new line only.
@@ -416,7 +420,7 @@ private Q_SLOTS:
         QVERIFY2(slip.contains(QLatin1String("Nasi Goreng")) && slip.contains(QLatin1String("Aqua Botol")),
                  qPrintable(slip));
         QVERIFY2(!slip.contains(QLatin1String("Es Teh")), qPrintable(slip));
-        QCOMPARE(Form::column(grid(), 3), QStringList {"Nasi Goreng, Es Teh Manis, Aqua Botol"});
+        QCOMPARE(Form::column(grid(), 3), QStringList {"Nasi Goreng, Aqua Botol"});
     }
 
     void editCancelledChangesNothing()
