@@ -1,4 +1,5 @@
 #include "actionbindings.h"
+#include "counterfixture.h"
 #include "appcontext.h"
 #include "businessitem.h"
 #include "businesspenjualan.h"
@@ -58,18 +59,20 @@ private:
                   const QString &guest = QStringLiteral("Budi"));
     // Form lines of fried rice (60,000) and iced tea (30,000) by quantity.
     void setLines(QWidget *form, int nasi, int teh);
-    static void enter(QWidget *form, const char *field, const QString &text);
+    static void enter(QWidget *form, const char *field, const QString &text)
+    {
+        CounterFixture::enter(form, field, text);
+    }
     // Types into the lookup field and takes the first row it offers.
     static void pick(QWidget *form, const char *field, const QString &text);
-    static double amountOf(QWidget *form, const char *field);
-    static QStringList texts(const MessageBoxAnswers &boxes);
-    static QVariant column(const QString &sql) { return TestDatabase::scalar(sql); }
+    static double amountOf(QWidget *form, const char *field) { return CounterFixture::amountOf(form, field); }
+    static QStringList texts(const MessageBoxAnswers &boxes) { return CounterFixture::texts(boxes); }
+    static QVariant column(const QString &sql) { return CounterFixture::column(sql); }
     static int count(const QString &table)
     {
         return column(QStringLiteral("select count(*) from %1").arg(table)).toInt();
     }
-    // Logs in "admin" holding the grant on every permission of "Sales".
-    static int loginWithSalesGrant(int grantType);
+    static int loginWithSalesGrant(int grantType) { return CounterFixture::loginWithSalesGrant(grantType); }
     void openList();
     int rows() const { return m_list->findChild<QTableView *>(QStringLiteral("tblMeja"))->model()->rowCount(); }
     QStringList listed(int col) const
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void amountToPercentage();
     void addedThroughTheList_data();
     void addedThroughTheList();
+    void failedAddIsReported();
     void refusedForm_data();
     void refusedForm();
     void chosenAccountStaysWhenShownAgain();
@@ -110,14 +114,6 @@ private Q_SLOTS:
     void buttonsAndKeys();
 };
 
-int TestFastFood::loginWithSalesGrant(int grantType)
-{
-    QStringList names;
-    for (int key = 0; key <= BusinessPenjualan::HAPUS_BAYAR_KOMISI; ++key)
-        names << QStringLiteral("permission %1").arg(key);
-    return SecurityFixture::loginWithGrant(QStringLiteral("Sales"), names, grantType);
-}
-
 void TestFastFood::initTestCase()
 {
     PrintingFixture::registerModules();
@@ -126,32 +122,18 @@ void TestFastFood::initTestCase()
 
 void TestFastFood::init()
 {
-    QVERIFY(TestDatabase::createFresh());
-    QVERIFY(PrintingFixture::createTables());
-    QVERIFY(PrintingFixture::storeCashier(QStringLiteral("POS-80")));
-    m_backend = std::make_unique<CapturePrintBackend>();
-    m_backend->addPrinter(QStringLiteral("POS-80"));
-    BusinessItem *items = PosBusinessRegistry::instance()->getItem();
-    const auto add = [items](const char *kode, const char *nama, double price) {
-        auto item = ItemsFixture::newItem(QString::fromLatin1(kode), QString::fromLatin1(nama), EntityItem::SERVICE);
-        item->setHargaJualLokal(new Money(item.get(), price, QString()));
-        return items->insert(item.get()) ? item->getId() : -1;
-    };
-    m_nasi = add("NSG", "Nasi Goreng", 60000);
-    m_teh = add("TEH", "Es Teh", 30000);
-    QVERIFY(m_nasi > 0 && m_teh > 0);
+    CounterFixture::Menu menu;
+    QVERIFY(CounterFixture::setUp(m_backend, &menu));
+    m_nasi = menu.nasi;
+    m_teh = menu.teh;
     QVERIFY(TestDatabase::exec(QStringLiteral("insert into employee (kode, nama, alamat, telp, email, version) values "
                                               "('E2', 'Waiter Two', '-', '-', '-', 1)")));
-    sales()->clearErrors();
 }
 
 void TestFastFood::cleanup()
 {
     delete m_list.data();
-    m_backend.reset();
-    AppContext::instance()->setUser(nullptr);
-    AppContext::instance()->clearMemory();
-    TestDatabase::dropCurrent();
+    CounterFixture::tearDown(m_backend);
 }
 
 int TestFastFood::storeSale(const QDate &date, int paid, const QString &waitress, const QString &guest)
@@ -196,24 +178,12 @@ void TestFastFood::setLines(QWidget *form, int nasi, int teh)
     emit list->ItemAdded();
 }
 
-void TestFastFood::enter(QWidget *form, const char *field, const QString &text)
-{
-    auto *edit = form->findChild<QLineEdit *>(QLatin1String(field));
-    QVERIFY(edit);
-    edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    // Leaving the field finishes the editing.
-    form->findChild<QWidget *>(QStringLiteral("txtNotes"))->setFocus();
-    QTRY_VERIFY(!edit->hasFocus());
-}
-
 void TestFastFood::pick(QWidget *form, const char *field, const QString &text)
 {
     QLineEdit *edit = Form::edit(form, field);
     auto *lookup = edit->findChild<HYXTextBoxExtender *>();
     QVERIFY(lookup);
+    QVERIFY(Form::activate(edit));
     lookup->setRowCount(-1);
     edit->setFocus();
     Form::type(form, field, text);
@@ -221,20 +191,6 @@ void TestFastFood::pick(QWidget *form, const char *field, const QString &text)
     QTRY_VERIFY(lookup->rowCount() > 0);
     QTest::keyClick(lookup->popup(), Qt::Key_Return);
     QTRY_VERIFY(!lookup->popup()->isVisible());
-}
-
-double TestFastFood::amountOf(QWidget *form, const char *field)
-{
-    auto *edit = form->findChild<MoneyEdit *>(QLatin1String(field));
-    return edit && edit->getMoney() ? edit->getMoney()->getAmount() : 0.0;
-}
-
-QStringList TestFastFood::texts(const MessageBoxAnswers &boxes)
-{
-    QStringList list;
-    for (const AppMessageBox::Shown &box : boxes.shown())
-        list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
-    return list;
 }
 
 void TestFastFood::openList()
@@ -392,6 +348,29 @@ void TestFastFood::addedThroughTheList()
     QCOMPARE(Form::text(m_list, "lblCount"), QStringLiteral("1 Items"));
 }
 
+void TestFastFood::failedAddIsReported()
+{
+    QVERIFY(loginWithSalesGrant(2) > 0);
+    // No running number to draw: the save fails and nothing is stored.
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from keytable where key_name = 'TRF'")));
+    openList();
+    FormDriver forms;
+    forms.onNextForm([this](QDialog *form) {
+        setLines(form, 1, 0);
+        enter(form, "txtPaid", QStringLiteral("60000"));
+        Form::press(form, QDialogButtonBox::Save);
+    });
+    MessageBoxAnswers boxes;
+    QTest::mouseClick(m_list->findChild<QPushButton *>(QStringLiteral("btnAdd")), Qt::LeftButton);
+    QTRY_COMPARE(forms.formsHandled(), 1);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Information);
+    QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+    QCOMPARE(count(QStringLiteral("invoice")), 0);
+    QCOMPARE(m_backend->jobs().size(), 0);
+    QCOMPARE(rows(), 0);
+}
+
 void TestFastFood::refusedForm_data()
 {
     QTest::addColumn<bool>("withLines");
@@ -430,8 +409,6 @@ void TestFastFood::refusedForm()
 
 void TestFastFood::chosenAccountStaysWhenShownAgain()
 {
-    QVERIFY(TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
-                                              "('1020', 'Checking Account', 1, true, 1)")));
     DialogFastFood form;
     QVERIFY(TabFixture::showActive(&form));
     setLines(&form, 1, 0);

@@ -140,10 +140,9 @@ void DialogFastFood::setEntity(HYXEntity *entity)
     cashAccount()->chooseByCode(header->getAcctCode());
 }
 
-bool DialogFastFood::validate()
+bool DialogFastFood::hasLines() const
 {
-    validateSale(!m_lines->getDetails().isEmpty());
-    return !hasErrors();
+    return !m_lines->getDetails().isEmpty();
 }
 
 HYXEntity *DialogFastFood::getEntity()

@@ -38,7 +38,6 @@ public:
     ~DialogFastFood() override;
 
     void setEntity(HYXEntity *entity) override;
-    bool validate() override;
     HYXEntity *getEntity() override;
 
 public Q_SLOTS:
@@ -50,6 +49,7 @@ public Q_SLOTS:
 
 protected:
     bool showsStoredSale() const override { return m_record; }
+    bool hasLines() const override;
     void retranslate() override;
 
 private:

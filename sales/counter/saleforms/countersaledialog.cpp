@@ -99,12 +99,13 @@ void CounterSaleDialog::onTabItemSelected()
     m_widgets.linesFocus->setFocus(Qt::OtherFocusReason);
 }
 
-void CounterSaleDialog::validateSale(bool hasLines)
+bool CounterSaleDialog::validate()
 {
-    if (!hasLines)
+    if (!hasLines())
         addError(m_widgets.tabs, tr("Add one or more menu"));
     m_cashAccount->validate(this);
     GuestName::validate(this, m_widgets.guestName, m_widgets.guestName->text());
+    return !hasErrors();
 }
 
 void CounterSaleDialog::showEvent(QShowEvent *event)

@@ -27,6 +27,9 @@ class CounterSaleDialog : public HYXDialog
     Q_OBJECT
 
 public:
+    // "Add one or more menu" without lines, the cash account's messages and
+    // a guest's name longer than the invoice keeps.
+    bool validate() override;
     // The totals from the fields as they are.
     void recalculate();
 
@@ -64,10 +67,7 @@ protected:
     SalePaymentFields *payment() const { return m_payment; }
     CashAccountChoice *cashAccount() const { return m_cashAccount; }
 
-    // Files "Add one or more menu" without lines, the cash account's
-    // messages and a guest's name longer than the invoice keeps.
-    void validateSale(bool hasLines);
-
+    virtual bool hasLines() const = 0;
     // True while the form shows a stored sale, which keeps its account.
     virtual bool showsStoredSale() const = 0;
 

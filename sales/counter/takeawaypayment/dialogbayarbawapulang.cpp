@@ -126,10 +126,9 @@ void DialogBayarBawaPulang::onMemberSelected()
     payment()->applyMemberDiscount(m_member);
 }
 
-bool DialogBayarBawaPulang::validate()
+bool DialogBayarBawaPulang::hasLines() const
 {
-    validateSale(!m_lines->getDetails().isEmpty());
-    return !hasErrors();
+    return !m_lines->getDetails().isEmpty();
 }
 
 HYXEntity *DialogBayarBawaPulang::getEntity()

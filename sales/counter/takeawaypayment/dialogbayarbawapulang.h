@@ -40,7 +40,6 @@ public:
     // Fills the form from the order and from its invoice if it has one.
     void loadOrder(EntityBawaPulang *order);
 
-    bool validate() override;
     HYXEntity *getEntity() override;
     // The form shows an order (loadOrder), never a given record: the
     // entity is left untouched and stays the caller's.
@@ -56,6 +55,7 @@ public Q_SLOTS:
 
 protected:
     bool showsStoredSale() const override { return m_invoice; }
+    bool hasLines() const override;
     void retranslate() override;
 
 private:
