@@ -2,7 +2,6 @@
 #include "ui_dialogfastfood.h"
 
 #include "agenttextbox.h"
-#include "appcontext.h"
 #include "businessagent.h"
 #include "businessemployee.h"
 #include "businessmember.h"
@@ -31,7 +30,6 @@ DialogFastFood::DialogFastFood(QWidget *parent)
     , m_employeeBusiness(PosBusinessRegistry::instance()->getEmployee())
 {
     ui->setupUi(this);
-    ui->datePay->setDisplayFormat(AppContext::instance()->getDateFormat());
     ui->datePay->setDate(QDate::currentDate());
     m_lines = new TabFastFoodDetail(this, ui->txtNotes);
     connect(m_lines, &TabFastFoodDetail::ItemAdded, this, &DialogFastFood::onItemAdded);
@@ -43,7 +41,9 @@ DialogFastFood::DialogFastFood(QWidget *parent)
                ui->tabDetail,
                m_lines,
                m_lines->tableView(),
-               ui->txtNamaPelanggan});
+               ui->txtNamaPelanggan,
+               ui->datePay,
+               ui->txtNotes});
     initLookupBoxes();
 }
 
@@ -115,7 +115,6 @@ void DialogFastFood::setEntity(HYXEntity *entity)
     const Invoice *header = m_record->getInvoice();
     if (!header)
         return;
-    ui->datePay->setDate(header->getInvoiceDate());
     ui->txtKode->setText(header->getInvoiceNo());
     m_agent = m_record->getAgent();
     if (m_agent)
@@ -134,10 +133,8 @@ void DialogFastFood::setEntity(HYXEntity *entity)
     for (const EntityInvoiceDetail *stored : m_record->getDetails())
         lines.append(copyLine<EntityFastFoodDetail>(stored->getItem(), stored->getQty(), stored->getPriceEach()));
     m_lines->setDetails(lines);
-    payment()->fillFrom(header);
+    showHeader(header);
     recalculate();
-    ui->txtNotes->setPlainText(header->getNote());
-    cashAccount()->chooseByCode(header->getAcctCode());
 }
 
 bool DialogFastFood::hasLines() const
@@ -149,8 +146,6 @@ HYXEntity *DialogFastFood::getEntity()
 {
     if (!m_record)
         takeEntity(m_record, new EntityInvoiceFastFood);
-    Invoice *header = m_record->getInvoice();
-    header->setInvoiceDate(ui->datePay->date());
     if (ui->txtMember->text().isEmpty())
         m_member = nullptr;
     m_record->setMember(m_member);
@@ -161,10 +156,7 @@ HYXEntity *DialogFastFood::getEntity()
     m_record->setDetails(details);
     m_record->setEmployee(ui->txtEmployee->text().isEmpty() ? nullptr : m_employee.data());
     m_record->setAgent(ui->txtAgent->text().isEmpty() ? nullptr : m_agent.data());
-    payment()->writeTo(header);
-    header->setNote(ui->txtNotes->toPlainText());
-    // The account validate() accepted.
-    header->setAcctCode(cashAccount()->accountCode());
+    writeHeader(m_record->getInvoice());
     return m_record;
 }
 

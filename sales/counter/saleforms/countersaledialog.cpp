@@ -1,13 +1,17 @@
 #include "countersaledialog.h"
 
+#include "appcontext.h"
 #include "cashaccountchoice.h"
 #include "entitybank.h"
 #include "guestname.h"
+#include "invoice.h"
 #include "money.h"
 #include "moneyedit.h"
 
+#include <QDateEdit>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -21,6 +25,7 @@ CounterSaleDialog::CounterSaleDialog(QWidget *parent)
 void CounterSaleDialog::setUpSale(const Widgets &widgets)
 {
     m_widgets = widgets;
+    m_widgets.date->setDisplayFormat(AppContext::instance()->getDateFormat());
     m_widgets.tabs->addTab(m_widgets.lines, tr("[F3] Menu"));
     m_payment = new SalePaymentFields(m_widgets.payment, this);
     m_payment->setNetDueTexts(tr("Change :"), tr("Less :"));
@@ -123,6 +128,22 @@ void CounterSaleDialog::retranslate()
     m_widgets.tabs->setTabText(m_widgets.tabs->indexOf(m_widgets.lines), tr("[F3] Menu"));
     m_payment->setNetDueTexts(tr("Change :"), tr("Less :"));
     recalculate();
+}
+
+void CounterSaleDialog::showHeader(const Invoice *header)
+{
+    m_widgets.date->setDate(header->getInvoiceDate());
+    m_payment->fillFrom(header);
+    m_widgets.notes->setPlainText(header->getNote());
+    m_cashAccount->chooseByCode(header->getAcctCode());
+}
+
+void CounterSaleDialog::writeHeader(Invoice *header) const
+{
+    header->setInvoiceDate(m_widgets.date->date());
+    m_payment->writeTo(header);
+    header->setNote(m_widgets.notes->toPlainText());
+    header->setAcctCode(m_cashAccount->accountCode());
 }
 
 Money *CounterSaleDialog::totalOf(Money *priceEach, int qty, QObject *owner)

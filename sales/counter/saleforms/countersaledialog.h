@@ -8,6 +8,9 @@
 #include <QString>
 
 class CashAccountChoice;
+class Invoice;
+class QDateEdit;
+class QPlainTextEdit;
 class EntityInvoiceDetail;
 class EntityItem;
 class Money;
@@ -57,6 +60,8 @@ protected:
         QWidget *lines = nullptr;
         QWidget *linesFocus = nullptr;
         QLineEdit *guestName = nullptr;
+        QDateEdit *date = nullptr;
+        QPlainTextEdit *notes = nullptr;
     };
 
     explicit CounterSaleDialog(QWidget *parent);
@@ -66,6 +71,13 @@ protected:
 
     SalePaymentFields *payment() const { return m_payment; }
     CashAccountChoice *cashAccount() const { return m_cashAccount; }
+
+    // A stored sale's header into the form: date, figures, note and cash
+    // account.
+    void showHeader(const Invoice *header);
+    // The form into the header: date, figures, note and the account that
+    // validate() accepted.
+    void writeHeader(Invoice *header) const;
 
     virtual bool hasLines() const = 0;
     // True while the form shows a stored sale, which keeps its account.

@@ -2,7 +2,6 @@
 #include "ui_dialogbayarbawapulang.h"
 
 #include "accesscheck.h"
-#include "appcontext.h"
 #include "appmessagebox.h"
 #include "cashaccountchoice.h"
 #include "entitybank.h"
@@ -28,7 +27,6 @@ DialogBayarBawaPulang::DialogBayarBawaPulang(QWidget *parent)
     , m_sales(KovarBusinessRegistry::instance()->getSales())
 {
     ui->setupUi(this);
-    ui->datePay->setDisplayFormat(AppContext::instance()->getDateFormat());
     m_lines = new TabBayarBawaPulangDetail(this, ui->txtNotes);
     setUpSale({{ui->txtSubTotal, ui->txtDiscPerc, ui->txtDiscount, ui->txtTaxPerc, ui->txtTax, ui->txtServicePerc,
                 ui->txtService, ui->txtGrandTotal, ui->txtGrandTotal_2, ui->txtPaid, ui->txtCredit, ui->txtNetDue,
@@ -38,7 +36,9 @@ DialogBayarBawaPulang::DialogBayarBawaPulang(QWidget *parent)
                ui->tabDetail,
                m_lines,
                m_lines->grid(),
-               ui->txtNamaPelanggan});
+               ui->txtNamaPelanggan,
+               ui->datePay,
+               ui->txtNotes});
     m_memberBox = new MemberTextBox(ui->txtMember, m_memberBusiness);
     connect(m_memberBox, &HYXTextBoxExtender::onItemSelected, this, &DialogBayarBawaPulang::onMemberSelected);
 }
@@ -58,11 +58,8 @@ void DialogBayarBawaPulang::loadOrder(EntityBawaPulang *order)
         takeEntity(m_invoice, stored);
         m_order = m_invoice->getBawaPulang() ? m_invoice->getBawaPulang() : order;
         const Invoice *header = m_invoice->getInvoice();
-        ui->datePay->setDate(header->getInvoiceDate());
         ui->txtKode->setText(header->getInvoiceNo());
-        payment()->fillFrom(header);
-        ui->txtNotes->setPlainText(header->getNote());
-        cashAccount()->chooseByCode(header->getAcctCode());
+        showHeader(header);
     } else {
         delete stored;
         m_order = order;
@@ -135,12 +132,7 @@ HYXEntity *DialogBayarBawaPulang::getEntity()
 {
     if (!m_invoice)
         takeEntity(m_invoice, new EntityInvoiceBawaPulang);
-    Invoice *header = m_invoice->getInvoice();
-    header->setInvoiceDate(ui->datePay->date());
-    payment()->writeTo(header);
-    header->setNote(ui->txtNotes->toPlainText());
-    // The account validate() accepted.
-    header->setAcctCode(cashAccount()->accountCode());
+    writeHeader(m_invoice->getInvoice());
     EntityMember *member = ui->txtMember->text().isEmpty() ? nullptr : m_member.data();
     m_invoice->setBawaPulang(m_order);
     m_invoice->setMember(member);
