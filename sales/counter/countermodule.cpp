@@ -1,8 +1,6 @@
 #include "countermodule.h"
 
-#include "actionbindings.h"
-#include "tabfactories.h"
-#include "tabfastfood.h"
+#include "counterparts.h"
 
 void registerCounterModule()
 {
@@ -10,8 +8,6 @@ void registerCounterModule()
     if (registered)
         return;
     registered = true;
-    // The menu entry, its sidebar row and the dashboard's "fastfood" link
-    // all trigger the one action.
-    TabFactories::add(QStringLiteral("TabFastFood"), newTabInstance<TabFastFood>);
-    ActionBindings::bindTab(QStringLiteral("actionFastfood"), QStringLiteral("TabFastFood"));
+    registerTakeAwayList();
+    registerFastFood();
 }
