@@ -700,6 +700,25 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>CounterSaleDialog</name>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Change :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Add one or more menu</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrintBackend</name>
     <message>
         <source>The print job was already ended.</source>
@@ -1262,18 +1281,6 @@ Required permission: %1</translation>
     <message>
         <source>F7</source>
         <translation>F7</translation>
-    </message>
-    <message>
-        <source>[F3] Menu</source>
-        <translation>[F3] Menu</translation>
-    </message>
-    <message>
-        <source>Change :</source>
-        <translation>Change :</translation>
-    </message>
-    <message>
-        <source>Add one or more menu</source>
-        <translation>Add one or more menu</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4066,6 +4073,117 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabFastFood</name>
+    <message>
+        <source>Fast Food</source>
+        <translation>Fast Food</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Waitress</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add New Order</source>
+        <translation>Add New Order</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Edit Order</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Can not find the sale with id: %1</source>
+        <translation>Can not find the sale with id: %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Do you want to print this invoice ?</source>
+        <translation>Do you want to print this invoice ?</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete this invoice: %1 ?</source>
+        <translation>Are you sure, you want to delete this invoice: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabGLAccounts</name>
     <message>
         <source>GL Accounts</source>
@@ -5146,6 +5264,57 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelFastFood</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Waitress</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,25 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>CounterSaleDialog</name>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Kembali :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Tambahkan satu menu atau lebih</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrintBackend</name>
     <message>
         <source>The print job was already ended.</source>
@@ -1158,7 +1177,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Member :</source>
-        <translation>Member :</translation>
+        <translation>Anggota :</translation>
     </message>
     <message>
         <source>Total :</source>
@@ -1181,7 +1200,7 @@ Hak akses yang diperlukan: %1</translation>
     <name>DialogBayarBawaPulang</name>
     <message>
         <source>Customer Payment Form</source>
-        <translation>Form Pembayaran Pelanggan</translation>
+        <translation>Formulir Pembayaran Pelanggan</translation>
     </message>
     <message>
         <source>Invoice No. :</source>
@@ -1189,7 +1208,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Member :</source>
-        <translation>Member :</translation>
+        <translation>Anggota :</translation>
     </message>
     <message>
         <source>Name :</source>
@@ -1233,11 +1252,11 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>[F9] Amount Paid at Sale :</source>
-        <translation>[F9] Dibayar saat Penjualan :</translation>
+        <translation>[F9] Dibayar Saat Penjualan :</translation>
     </message>
     <message>
         <source>[F10] Other Applied Credit :</source>
-        <translation>[F10] Kredit Lain yang Dipakai :</translation>
+        <translation>[F10] Kredit Lain Dipakai :</translation>
     </message>
     <message>
         <source>Less :</source>
@@ -1264,18 +1283,6 @@ Hak akses yang diperlukan: %1</translation>
         <translation>F7</translation>
     </message>
     <message>
-        <source>[F3] Menu</source>
-        <translation>[F3] Menu</translation>
-    </message>
-    <message>
-        <source>Change :</source>
-        <translation>Kembali :</translation>
-    </message>
-    <message>
-        <source>Add one or more menu</source>
-        <translation>Tambahkan satu menu atau lebih</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
@@ -1285,7 +1292,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Do you want to print the invoice ?</source>
-        <translation>Apakah Anda ingin mencetak faktur ?</translation>
+        <translation>Apakah Anda ingin mencetak faktur ini ?</translation>
     </message>
     <message>
         <source>Do you want to close this order: %1 ?</source>
@@ -1457,7 +1464,7 @@ Hak akses yang diperlukan: %1</translation>
     <name>DialogFastFood</name>
     <message>
         <source>Fast Food Form</source>
-        <translation>Form Makanan Cepat Saji</translation>
+        <translation>Formulir Makanan Cepat Saji</translation>
     </message>
     <message>
         <source>Invoice No. :</source>
@@ -1465,7 +1472,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Member :</source>
-        <translation>Member :</translation>
+        <translation>Anggota :</translation>
     </message>
     <message>
         <source>Name :</source>
@@ -1517,11 +1524,11 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>[F9] Amount Paid at Sale :</source>
-        <translation>[F9] Dibayar saat Penjualan :</translation>
+        <translation>[F9] Dibayar Saat Penjualan :</translation>
     </message>
     <message>
         <source>[F10] Other Applied Credit :</source>
-        <translation>[F10] Kredit Lain yang Dipakai :</translation>
+        <translation>[F10] Kredit Lain Dipakai :</translation>
     </message>
     <message>
         <source>Less :</source>
@@ -1737,7 +1744,7 @@ Hak akses yang diperlukan: %1</translation>
     <name>DialogItemLine</name>
     <message>
         <source>Select Menu Form</source>
-        <translation>Form Pilih Menu</translation>
+        <translation>Formulir Pilih Menu</translation>
     </message>
     <message>
         <source>Type :</source>
@@ -1777,7 +1784,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Select Stock Item Form</source>
-        <translation>Form Pilih Barang Stok</translation>
+        <translation>Formulir Pilih Barang Stok</translation>
     </message>
     <message>
         <source>Unit Price:</source>
@@ -4066,6 +4073,117 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabFastFood</name>
+    <message>
+        <source>Fast Food</source>
+        <translation>Makanan Cepat Saji</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Pelayan</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add New Order</source>
+        <translation>Tambah Pesanan Baru</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Ubah Pesanan</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Can not find the sale with id: %1</source>
+        <translation>Penjualan dengan id: %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>Do you want to print this invoice ?</source>
+        <translation>Apakah Anda ingin mencetak faktur ini ?</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete this invoice: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus faktur ini: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabGLAccounts</name>
     <message>
         <source>GL Accounts</source>
@@ -5146,6 +5264,57 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelFastFood</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>No. Faktur</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Tamu</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Pelayan</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
     </message>
 </context>
 <context>

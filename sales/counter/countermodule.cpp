@@ -9,4 +9,5 @@ void registerCounterModule()
         return;
     registered = true;
     registerTakeAwayList();
+    registerFastFood();
 }

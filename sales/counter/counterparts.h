@@ -4,5 +4,6 @@
 // Each part of the counter-sale module registers its own screens;
 // registerCounterModule calls them all.
 void registerTakeAwayList();
+void registerFastFood();
 
 #endif

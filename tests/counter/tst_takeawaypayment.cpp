@@ -1,4 +1,4 @@
-#include "appcontext.h"
+#include "counterfixture.h"
 #include "appnumberedit.h"
 #include "businessitem.h"
 #include "businesspenjualan.h"
@@ -45,18 +45,18 @@ private:
     int storeOrder(const QString &guest, const QString &memberKode = QString());
     // The order read again and a payment form over it, shown and active.
     void openForm(int orderId);
-    // Types the amount into the field and leaves it, as a cashier does.
-    void enter(const char *field, const QString &text);
-    double amountOf(const char *field) const;
+    void enter(const char *field, const QString &text) { CounterFixture::enter(m_form.get(), field, text); }
+    double amountOf(const char *field) const { return CounterFixture::amountOf(m_form.get(), field); }
+    // Saves the form, answering the questions that follow.
+    void save(const QList<QMessageBox::StandardButton> &answers);
     QString text(const char *field) const { return Form::text(m_form.get(), field); }
-    static QVariant column(const QString &sql) { return TestDatabase::scalar(sql); }
+    static QVariant column(const QString &sql) { return CounterFixture::column(sql); }
     static int orderStatus(int orderId)
     {
         return column(QStringLiteral("select status from bawa_pulang where id = %1").arg(orderId)).toInt();
     }
-    static QStringList texts(const MessageBoxAnswers &boxes);
-    // Logs in "admin" holding the grant on every permission of "Sales".
-    static int loginWithSalesGrant(int grantType);
+    static QStringList texts(const MessageBoxAnswers &boxes) { return CounterFixture::texts(boxes); }
+    static int loginWithSalesGrant(int grantType) { return CounterFixture::loginWithSalesGrant(grantType); }
 
     std::unique_ptr<CapturePrintBackend> m_backend;
     std::unique_ptr<EntityBawaPulang> m_order;
@@ -80,7 +80,8 @@ private Q_SLOTS:
     void paidInFullAndClosed();
     void partlyPaidOrUnpaid_data();
     void partlyPaidOrUnpaid();
-    void printKeyPrintsWithoutAsking();
+    void printPrintsWithoutAsking_data();
+    void printPrintsWithoutAsking();
     void storedInvoiceShownAgain();
     void refusedForm_data();
     void refusedForm();
@@ -93,43 +94,19 @@ private Q_SLOTS:
     void failedSaveStaysOpen();
 };
 
-int TestTakeAwayPayment::loginWithSalesGrant(int grantType)
-{
-    QStringList names;
-    for (int key = 0; key <= BusinessPenjualan::HAPUS_BAYAR_KOMISI; ++key)
-        names << QStringLiteral("permission %1").arg(key);
-    return SecurityFixture::loginWithGrant(QStringLiteral("Sales"), names, grantType);
-}
-
 void TestTakeAwayPayment::init()
 {
-    QVERIFY(TestDatabase::createFresh());
-    QVERIFY(PrintingFixture::createTables());
-    QVERIFY(PrintingFixture::storeCashier(QStringLiteral("POS-80")));
-    m_backend = std::make_unique<CapturePrintBackend>();
-    m_backend->addPrinter(QStringLiteral("POS-80"));
-    BusinessItem *items = PosBusinessRegistry::instance()->getItem();
-    const auto add = [items](const char *kode, const char *nama, double price) {
-        auto item = ItemsFixture::newItem(QString::fromLatin1(kode), QString::fromLatin1(nama), EntityItem::SERVICE);
-        item->setHargaJualLokal(new Money(item.get(), price, QString()));
-        return items->insert(item.get()) ? item->getId() : -1;
-    };
-    m_nasi = add("NSG", "Nasi Goreng", 60000);
-    m_teh = add("TEH", "Es Teh", 30000);
-    QVERIFY(m_nasi > 0 && m_teh > 0);
-    QVERIFY(TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
-                                              "('1020', 'Checking Account', 1, true, 1)")));
-    sales()->clearErrors();
+    CounterFixture::Menu menu;
+    QVERIFY(CounterFixture::setUp(m_backend, &menu));
+    m_nasi = menu.nasi;
+    m_teh = menu.teh;
 }
 
 void TestTakeAwayPayment::cleanup()
 {
     m_form.reset();
     m_order.reset();
-    m_backend.reset();
-    AppContext::instance()->setUser(nullptr);
-    AppContext::instance()->clearMemory();
-    TestDatabase::dropCurrent();
+    CounterFixture::tearDown(m_backend);
 }
 
 int TestTakeAwayPayment::storeOrder(const QString &guest, const QString &memberKode)
@@ -170,31 +147,13 @@ void TestTakeAwayPayment::openForm(int orderId)
     QVERIFY(Form::activate(m_form.get()));
 }
 
-void TestTakeAwayPayment::enter(const char *field, const QString &text)
+void TestTakeAwayPayment::save(const QList<QMessageBox::StandardButton> &answers)
 {
-    auto *edit = m_form->findChild<QLineEdit *>(QLatin1String(field));
-    QVERIFY(edit);
-    edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    // Leaving the field finishes the editing.
-    m_form->findChild<QWidget *>(QStringLiteral("txtNotes"))->setFocus();
-    QTRY_VERIFY(!edit->hasFocus());
-}
-
-double TestTakeAwayPayment::amountOf(const char *field) const
-{
-    auto *edit = m_form->findChild<MoneyEdit *>(QLatin1String(field));
-    return edit && edit->getMoney() ? edit->getMoney()->getAmount() : 0.0;
-}
-
-QStringList TestTakeAwayPayment::texts(const MessageBoxAnswers &boxes)
-{
-    QStringList list;
-    for (const AppMessageBox::Shown &box : boxes.shown())
-        list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
-    return list;
+    MessageBoxAnswers boxes;
+    for (QMessageBox::StandardButton answer : answers)
+        boxes.queue(answer);
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
 }
 
 void TestTakeAwayPayment::orderWithoutInvoice()
@@ -386,14 +345,25 @@ void TestTakeAwayPayment::partlyPaidOrUnpaid()
     QCOMPARE(column(QStringLiteral("select net_due_amount from invoice")).toDouble(), netDue);
 }
 
-void TestTakeAwayPayment::printKeyPrintsWithoutAsking()
+void TestTakeAwayPayment::printPrintsWithoutAsking_data()
 {
+    QTest::addColumn<bool>("click");
+    QTest::newRow("Print clicked") << true;
+    QTest::newRow("F7") << false;
+}
+
+void TestTakeAwayPayment::printPrintsWithoutAsking()
+{
+    QFETCH(bool, click);
     const int orderId = storeOrder(QStringLiteral("Budi"));
     openForm(orderId);
     enter("txtPaid", QStringLiteral("150000"));
     MessageBoxAnswers boxes;
     boxes.queue(QMessageBox::No);
-    Form::shortcut(Form::edit(m_form.get(), "txtPaid"), Qt::Key_F7);
+    if (click)
+        QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("btnPrint")), Qt::LeftButton);
+    else
+        Form::shortcut(Form::edit(m_form.get(), "txtPaid"), Qt::Key_F7);
     QCOMPARE(m_form->result(), int(QDialog::Accepted));
     QCOMPARE(m_backend->jobs().size(), 1);
     QCOMPARE(texts(boxes).size(), 1);
@@ -410,12 +380,7 @@ void TestTakeAwayPayment::storedInvoiceShownAgain()
     enter("txtDiscount", QStringLiteral("10000"));
     enter("txtPaid", QStringLiteral("100000"));
     m_form->findChild<CashAccountChoice *>()->chooseByCode(QStringLiteral("1020"));
-    {
-        MessageBoxAnswers boxes;
-        boxes.queue(QMessageBox::No);
-        Form::press(m_form.get(), QDialogButtonBox::Save);
-        QCOMPARE(m_form->result(), int(QDialog::Accepted));
-    }
+    save({QMessageBox::No});
     const QString number = column(QStringLiteral("select no from invoice")).toString();
     // A line added to the order meanwhile shows in the invoice's lines.
     QVERIFY(TestDatabase::exec(
@@ -435,11 +400,7 @@ void TestTakeAwayPayment::storedInvoiceShownAgain()
     QCOMPARE(amountOf("txtGrandTotal"), 170000.0);
     QCOMPARE(amountOf("txtNetDue"), -70000.0);
     enter("txtPaid", QStringLiteral("170000"));
-    MessageBoxAnswers boxes;
-    boxes.queue(QMessageBox::No);
-    boxes.queue(QMessageBox::No);
-    Form::press(m_form.get(), QDialogButtonBox::Save);
-    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    save({QMessageBox::No, QMessageBox::No});
     QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 1);
     QCOMPARE(column(QStringLiteral("select no from invoice")).toString(), number);
     QCOMPARE(column(QStringLiteral("select count(*) from invoice_detail")).toInt(), 3);
@@ -488,10 +449,7 @@ void TestTakeAwayPayment::chosenAccountStaysWhenShownAgain()
     m_form->show();
     QCOMPARE(text("txtCashAccount"), QStringLiteral("1020"));
     QCOMPARE(text("lblCashAccount"), QStringLiteral("Checking Account"));
-    MessageBoxAnswers boxes;
-    boxes.queue(QMessageBox::No);
-    Form::press(m_form.get(), QDialogButtonBox::Save);
-    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    save({QMessageBox::No});
     QCOMPARE(column(QStringLiteral("select acct_code from invoice")).toString(), QStringLiteral("1020"));
 }
 
@@ -500,11 +458,7 @@ void TestTakeAwayPayment::doneClosesAnOrderWithAnInvoice()
     QVERIFY(loginWithSalesGrant(2) > 0);
     const int orderId = storeOrder(QStringLiteral("Budi"));
     openForm(orderId);
-    {
-        MessageBoxAnswers boxes;
-        boxes.queue(QMessageBox::No);
-        Form::press(m_form.get(), QDialogButtonBox::Save);
-    }
+    save({QMessageBox::No});
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::UNPAID));
     openForm(orderId);
     MessageBoxAnswers boxes;
@@ -544,11 +498,7 @@ void TestTakeAwayPayment::doneRefused()
     // The order and its invoice are the cashier's ("kasir").
     const int orderId = storeOrder(QStringLiteral("Budi"));
     openForm(orderId);
-    {
-        MessageBoxAnswers boxes;
-        boxes.queue(QMessageBox::No);
-        Form::press(m_form.get(), QDialogButtonBox::Save);
-    }
+    save({QMessageBox::No});
     QVERIFY(loginWithSalesGrant(grantType) > 0);
     openForm(orderId);
     MessageBoxAnswers boxes;
@@ -600,11 +550,7 @@ void TestTakeAwayPayment::failedSaveStaysOpen()
     QVERIFY(TestDatabase::exec(
         QStringLiteral("insert into keytable (key_name, next_id, increment_by, format, description, no_zero, version) "
                        "values ('TRP', 1, 1, '''TRP''MMyy', 'Take Away Food Invoice Key', 4, 1)")));
-    MessageBoxAnswers boxes;
-    boxes.queue(QMessageBox::No);
-    boxes.queue(QMessageBox::No);
-    Form::press(m_form.get(), QDialogButtonBox::Save);
-    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    save({QMessageBox::No, QMessageBox::No});
     QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 1);
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
 }
