@@ -355,13 +355,83 @@ private Q_SLOTS:
         QVERIFY(TestDatabase::exec(QStringLiteral("alter table bawa_pulang_detail add constraint no_lines check "
                                                   "(qty < 0)")));
         MessageBoxAnswers boxes;
-        FormDriver driver({takeOrder(QStringLiteral("Budi")), pickStock(QStringLiteral("beras"), QStringLiteral("2"))});
+        QStringList firstTry;
+        bool stayedOpen = false;
+        FormDriver driver(
+            {[&](QDialog *form) {
+                 Form::type(form, "txtNamaPelanggan", QStringLiteral("Budi"));
+                 Form::shortcut(form, Qt::Key_F11);
+                 Form::press(form, QDialogButtonBox::Save);
+                 // The form stays open with what was entered.
+                 firstTry = boxes.texts();
+                 stayedOpen =
+                     form->isVisible() && Form::edit(form, "txtNamaPelanggan")->text() == QLatin1String("Budi");
+                 boxes.clear();
+                 TestDatabase::exec(QStringLiteral("alter table bawa_pulang_detail drop constraint no_lines"));
+                 Form::press(form, QDialogButtonBox::Save);
+             },
+             pickStock(QStringLiteral("beras"), QStringLiteral("2"))});
+        press("btnAdd", Qt::Key_F12, Key);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        QCOMPARE(firstTry.size(), 1);
+        QVERIFY(firstTry.first().startsWith(QLatin1String("Error: ")));
+        QVERIFY(stayedOpen);
+        QCOMPARE(boxes.texts(), QStringList());
+        // Stored once, with its line, and sent to the kitchen once.
+        QCOMPARE(scalar(QStringLiteral("select count(*) from bawa_pulang")).toInt(), 1);
+        const int id = scalar(QStringLiteral("select id from bawa_pulang")).toInt();
+        QCOMPARE(storedLines(id), QStringList {"BRS 2 1"});
+        QCOMPARE(m_backend->jobs().size(), 1);
+        QCOMPARE(guests(), QStringList {"Budi"});
+    }
+
+    void failedSaveShowsTheError()
+    {
+        QVERIFY(makeUsers(EntityAccess::ALL));
+        open();
+        QVERIFY(TestDatabase::exec(QStringLiteral("alter table bawa_pulang_detail add constraint no_lines check "
+                                                  "(qty < 0)")));
+        MessageBoxAnswers boxes;
+        FormDriver driver({[&](QDialog *form) {
+                               Form::shortcut(form, Qt::Key_F11);
+                               Form::press(form, QDialogButtonBox::Save);
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           pickStock(QStringLiteral("beras"), QStringLiteral("2"))});
         press("btnAdd", Qt::Key_F12, Key);
         QTRY_VERIFY(driver.done());
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("Error"));
         QCOMPARE(boxes.last().icon, QMessageBox::Information);
         QCOMPARE(scalar(QStringLiteral("select count(*) from bawa_pulang")).toInt(), 0);
+        QVERIFY(m_backend->jobs().isEmpty());
+    }
+
+    void editOfAnOrderChangedMeanwhile()
+    {
+        QVERIFY(makeUsers(EntityAccess::ALL));
+        const int id = storeOrder(QStringLiteral("Budi"), {{"NSG", 1}});
+        open();
+        MessageBoxAnswers boxes;
+        bool stayedOpen = false;
+        FormDriver driver({[&](QDialog *form) {
+            // Another workstation saves the order while this form is open.
+            TestDatabase::exec(QStringLiteral("update bawa_pulang set version = version + 1"));
+            Form::type(form, "txtNamaPelanggan", QStringLiteral("Budi Santoso"));
+            Form::press(form, QDialogButtonBox::Save);
+            stayedOpen = form->isVisible();
+            Form::press(form, QDialogButtonBox::Cancel);
+        }});
+        Form::selectRows(grid(), {QStringLiteral("Budi")});
+        press("btnEdit", Qt::Key_F2, Key);
+        QTRY_VERIFY(driver.done());
+        QVERIFY(stayedOpen);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.last().icon, QMessageBox::Critical);
+        QCOMPARE(scalar(QStringLiteral("select pemesan from bawa_pulang where id = %1").arg(id)).toString(),
+                 QStringLiteral("Budi"));
         QVERIFY(m_backend->jobs().isEmpty());
     }
 

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class BusinessMember;
 class MemberTextBox;
 class TabBawaPulangDetail;
@@ -17,8 +19,9 @@ class DialogBawaPulang;
 
 // The form in which a take-away order is taken or changed: an optional
 // member, the guest's name and the ordered lines, with their total. It
-// saves nothing: the take-away list stores what getEntity gives and sends
-// the kitchen its slip.
+// writes nothing itself: Save hands what getEntity gives to the saver the
+// take-away list sets (which stores it and sends the kitchen its slip), and
+// the form stays open, with everything entered, when the saver fails.
 //
 // Ownership (HYXDialog's rule): the form owns the order it was given or
 // made until the caller takes it back; the lines the line list made and
@@ -36,6 +39,13 @@ public:
     // removed lines from the form, dated today and waiting for the kitchen.
     EntityBawaPulang *getEntity() override;
     void setEntity(HYXEntity *entity) override;
+
+    // Stores the order; false when it could not (the saver has told the
+    // user why).
+    using Saver = std::function<bool(EntityBawaPulang *order)>;
+    void setSaver(const Saver &saver) { m_saver = saver; }
+    // The saver's answer; true without one.
+    bool save() override;
 
     void recalculate();
     TabBawaPulangDetail *lineList() const { return m_lines; }
@@ -58,6 +68,7 @@ private:
     BusinessMember *m_memberBusiness;
     TabBawaPulangDetail *m_lines;
     MemberTextBox *m_memberBox = nullptr;
+    Saver m_saver;
 };
 
 #endif

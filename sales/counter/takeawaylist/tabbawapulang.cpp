@@ -123,16 +123,21 @@ void TabBawaPulang::on_btnAdd_clicked()
     {
         // The form owns the order it makes; both go at the end of the block.
         DialogBawaPulang form;
-        if (form.exec() == QDialog::Accepted && !form.hasErrors()) {
-            EntityBawaPulang *order = form.getEntity();
-            if (m_sales->insertNewOrder(order))
-                KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::BawaPulang, order);
-            else
-                showErrors(false);
-        }
+        form.setSaver([this](EntityBawaPulang *order) { return insertOrder(order); });
+        form.exec();
     }
     refresh();
     ui->tblMeja->setFocus();
+}
+
+bool TabBawaPulang::insertOrder(EntityBawaPulang *order)
+{
+    if (!m_sales->insertNewOrder(order)) {
+        showErrors(false);
+        return false;
+    }
+    KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::BawaPulang, order);
+    return true;
 }
 
 void TabBawaPulang::on_btnEdit_clicked()
@@ -148,26 +153,29 @@ void TabBawaPulang::editOrder(int id)
     std::unique_ptr<EntityBawaPulang> read(readOrder(id));
     if (!read || !allowed(BusinessPenjualan::UBAH_PESANAN, read.get()))
         return;
-    EntityBawaPulang *order = read.get();
-    order->saveOriginalDetails();
+    read->saveOriginalDetails();
     {
         // The form takes the order over and frees it.
         DialogBawaPulang form;
         form.setEntity(read.release());
-        if (form.exec() == QDialog::Accepted && !form.hasErrors()) {
-            form.getEntity();
-            order->compareDetails();
-            keepInvoiceStatus(order);
-            if (m_sales->updateOrder(order)) {
-                // The kitchen gets the new and the changed lines only.
-                order->setDetails(order->getChangedDetails());
-                KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::BawaPulang, order);
-            } else {
-                showErrors(true);
-            }
-        }
+        form.setSaver([this](EntityBawaPulang *order) { return updateOrder(order); });
+        form.exec();
     }
     refresh();
+}
+
+bool TabBawaPulang::updateOrder(EntityBawaPulang *order)
+{
+    order->compareDetails();
+    keepInvoiceStatus(order);
+    if (!m_sales->updateOrder(order)) {
+        showErrors(true);
+        return false;
+    }
+    // The kitchen gets the new and the changed lines only.
+    order->setDetails(order->getChangedDetails());
+    KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::BawaPulang, order);
+    return true;
 }
 
 void TabBawaPulang::on_btnPay_clicked()

@@ -51,6 +51,10 @@ private:
     bool allowed(int permissionKey, HYXEntity *order = nullptr) const;
     QList<int> selectedOrderIds() const;
     void editOrder(int id);
+    // The savers of the order form: false, after telling the user, when the
+    // order could not be stored; the kitchen slip follows a stored one.
+    bool insertOrder(EntityBawaPulang *order);
+    bool updateOrder(EntityBawaPulang *order);
     void payOrder(int id);
     void cancelOrder(int id);
     // After a change the order's status is what its invoice says of it, if
