@@ -712,6 +712,25 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>CounterSaleDialog</name>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Change :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Add one or more menu</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrintBackend</name>
     <message>
         <source>The print job was already ended.</source>
@@ -1163,6 +1182,140 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBawaPulang</name>
+    <message>
+        <source>Take Away Foods - Add a New Order</source>
+        <translation>Take Away Foods - Add a New Order</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Add one or more menu</translation>
+    </message>
+</context>
+<context>
+    <name>DialogBayarBawaPulang</name>
+    <message>
+        <source>Customer Payment Form</source>
+        <translation>Customer Payment Form</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>Invoice No. :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Sub Total :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Tax         :</translation>
+    </message>
+    <message>
+        <source>Services :</source>
+        <translation>Services :</translation>
+    </message>
+    <message>
+        <source>Total Invoice :</source>
+        <translation>Total Invoice :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid at Sale :</source>
+        <translation>[F9] Amount Paid at Sale :</translation>
+    </message>
+    <message>
+        <source>[F10] Other Applied Credit :</source>
+        <translation>[F10] Other Applied Credit :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Cash Account :</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Do you want to print the invoice ?</source>
+        <translation>Do you want to print the invoice ?</translation>
+    </message>
+    <message>
+        <source>Do you want to close this order: %1 ?</source>
+        <translation>Do you want to close this order: %1 ?</translation>
+    </message>
+    <message>
+        <source>This order has not been paid yet. Please press the Cancel button to cancel this order</source>
+        <translation>This order has not been paid yet. Please press the Cancel button to cancel this order</translation>
+    </message>
+</context>
+<context>
     <name>DialogBayarMakanDitempat</name>
     <message>
         <source>Customer Payment Form</source>
@@ -1535,6 +1688,85 @@ Required permission: %1</translation>
     <message>
         <source>This employee code is already in use, please enter another code</source>
         <translation>This employee code is already in use, please enter another code</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFastFood</name>
+    <message>
+        <source>Fast Food Form</source>
+        <translation>Fast Food Form</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>Invoice No. :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agent :</translation>
+    </message>
+    <message>
+        <source>Waitress :</source>
+        <translation>Waitress :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Sub Total :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Tax         :</translation>
+    </message>
+    <message>
+        <source>Services :</source>
+        <translation>Services :</translation>
+    </message>
+    <message>
+        <source>Total Invoice :</source>
+        <translation>Total Invoice :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid at Sale :</source>
+        <translation>[F9] Amount Paid at Sale :</translation>
+    </message>
+    <message>
+        <source>[F10] Other Applied Credit :</source>
+        <translation>[F10] Other Applied Credit :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Cash Account :</translation>
     </message>
 </context>
 <context>
@@ -2594,6 +2826,13 @@ Required permission: %1</translation>
     <message>
         <source>The database already holds tables. A clean installation drops them with all their data. Continue?</source>
         <translation>The database already holds tables. A clean installation drops them with all their data. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>GuestName</name>
+    <message>
+        <source>The guest&apos;s name may hold at most %1 characters</source>
+        <translation>The guest&apos;s name may hold at most %1 characters</translation>
     </message>
 </context>
 <context>
@@ -3926,6 +4165,120 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabBawaPulang</name>
+    <message>
+        <source>Take Away Foods</source>
+        <translation>Take Away Foods</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add New Order</source>
+        <translation>Add New Order</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Edit Order</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pay</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>Cancel Order</source>
+        <translation>Cancel Order</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Waiting for the order</source>
+        <translation>Waiting for the order</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Can not find entity with id: %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this order? order id: %1 </source>
+        <translation>Are you sure you want to delete this order? order id: %1 </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TabBayarBawaPulangDetail</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+</context>
+<context>
     <name>TabBayarMakanDitempatDetail</name>
     <message>
         <source>Form</source>
@@ -4036,6 +4389,117 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure you want to delete this employee: %1 ?</source>
         <translation>Are you sure you want to delete this employee: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabFastFood</name>
+    <message>
+        <source>Fast Food</source>
+        <translation>Fast Food</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Waitress</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add New Order</source>
+        <translation>Add New Order</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Edit Order</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Can not find the sale with id: %1</source>
+        <translation>Can not find the sale with id: %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Do you want to print this invoice ?</source>
+        <translation>Do you want to print this invoice ?</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete this invoice: %1 ?</source>
+        <translation>Are you sure, you want to delete this invoice: %1 ?</translation>
     </message>
 </context>
 <context>
@@ -5179,6 +5643,72 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TableModelBawaPulang</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Waiting for the menu</source>
+        <translation>Waiting for the menu</translation>
+    </message>
+    <message>
+        <source>Served</source>
+        <translation>Served</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelBayarBawaPulangDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>TableModelBayarMakanDitempatDetail</name>
     <message>
         <source>Code</source>
@@ -5211,6 +5741,64 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Amount</source>
         <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelFastFood</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Waitress</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelFastFoodDetail</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>

@@ -712,6 +712,25 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>CounterSaleDialog</name>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Kembali :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Tambahkan satu menu atau lebih</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrintBackend</name>
     <message>
         <source>The print job was already ended.</source>
@@ -1163,6 +1182,140 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBawaPulang</name>
+    <message>
+        <source>Take Away Foods - Add a New Order</source>
+        <translation>Bawa Pulang - Tambah Pesanan Baru</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Tambahkan satu menu atau lebih</translation>
+    </message>
+</context>
+<context>
+    <name>DialogBayarBawaPulang</name>
+    <message>
+        <source>Customer Payment Form</source>
+        <translation>Formulir Pembayaran Pelanggan</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Sub Total :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Pajak       :</translation>
+    </message>
+    <message>
+        <source>Services :</source>
+        <translation>Layanan :</translation>
+    </message>
+    <message>
+        <source>Total Invoice :</source>
+        <translation>Total Faktur :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid at Sale :</source>
+        <translation>[F9] Dibayar Saat Penjualan :</translation>
+    </message>
+    <message>
+        <source>[F10] Other Applied Credit :</source>
+        <translation>[F10] Kredit Lain Dipakai :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Akun Kas :</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>Do you want to print the invoice ?</source>
+        <translation>Apakah Anda ingin mencetak faktur ini ?</translation>
+    </message>
+    <message>
+        <source>Do you want to close this order: %1 ?</source>
+        <translation>Apakah Anda ingin menutup pesanan ini: %1 ?</translation>
+    </message>
+    <message>
+        <source>This order has not been paid yet. Please press the Cancel button to cancel this order</source>
+        <translation>Pesanan ini belum dibayar. Tekan tombol Batal untuk membatalkan pesanan ini</translation>
+    </message>
+</context>
+<context>
     <name>DialogBayarMakanDitempat</name>
     <message>
         <source>Customer Payment Form</source>
@@ -1535,6 +1688,85 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>This employee code is already in use, please enter another code</source>
         <translation>Kode karyawan ini sudah dipakai, masukkan kode lain</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFastFood</name>
+    <message>
+        <source>Fast Food Form</source>
+        <translation>Formulir Makanan Cepat Saji</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agen :</translation>
+    </message>
+    <message>
+        <source>Waitress :</source>
+        <translation>Pelayan :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Sub Total :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Pajak       :</translation>
+    </message>
+    <message>
+        <source>Services :</source>
+        <translation>Layanan :</translation>
+    </message>
+    <message>
+        <source>Total Invoice :</source>
+        <translation>Total Faktur :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid at Sale :</source>
+        <translation>[F9] Dibayar Saat Penjualan :</translation>
+    </message>
+    <message>
+        <source>[F10] Other Applied Credit :</source>
+        <translation>[F10] Kredit Lain Dipakai :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Akun Kas :</translation>
     </message>
 </context>
 <context>
@@ -2594,6 +2826,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The database already holds tables. A clean installation drops them with all their data. Continue?</source>
         <translation>Database sudah berisi tabel. Pemasangan bersih akan menghapusnya beserta seluruh datanya. Lanjutkan?</translation>
+    </message>
+</context>
+<context>
+    <name>GuestName</name>
+    <message>
+        <source>The guest&apos;s name may hold at most %1 characters</source>
+        <translation>Nama tamu paling banyak %1 karakter</translation>
     </message>
 </context>
 <context>
@@ -3926,6 +4165,120 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabBawaPulang</name>
+    <message>
+        <source>Take Away Foods</source>
+        <translation>Bawa Pulang</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add New Order</source>
+        <translation>Tambah Pesanan Baru</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Ubah Pesanan</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bayar</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>Cancel Order</source>
+        <translation>Batalkan Pesanan</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Waiting for the order</source>
+        <translation>Menunggu pesanan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Data dengan id: %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this order? order id: %1 </source>
+        <translation>Apakah Anda yakin ingin menghapus pesanan ini? id pesanan: %1 </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+</context>
+<context>
+    <name>TabBayarBawaPulangDetail</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+</context>
+<context>
     <name>TabBayarMakanDitempatDetail</name>
     <message>
         <source>Form</source>
@@ -4036,6 +4389,117 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Are you sure you want to delete this employee: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus karyawan ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabFastFood</name>
+    <message>
+        <source>Fast Food</source>
+        <translation>Makanan Cepat Saji</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Pelayan</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add New Order</source>
+        <translation>Tambah Pesanan Baru</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Ubah Pesanan</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Can not find the sale with id: %1</source>
+        <translation>Penjualan dengan id: %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>Do you want to print this invoice ?</source>
+        <translation>Apakah Anda ingin mencetak faktur ini ?</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete this invoice: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus faktur ini: %1 ?</translation>
     </message>
 </context>
 <context>
@@ -5179,6 +5643,72 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TableModelBawaPulang</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Tamu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Waiting for the menu</source>
+        <translation>Menunggu menu</translation>
+    </message>
+    <message>
+        <source>Served</source>
+        <translation>Disajikan</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Kosong</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelBayarBawaPulangDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>TableModelBayarMakanDitempatDetail</name>
     <message>
         <source>Code</source>
@@ -5211,6 +5741,64 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Amount</source>
         <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelFastFood</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>No. Faktur</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Tamu</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Pelayan</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelFastFoodDetail</name>
+    <message>
+        <source>None</source>
+        <translation>Tidak Ada</translation>
     </message>
 </context>
 <context>

@@ -75,14 +75,6 @@ private:
         return money ? money->getAmount() : -1.0;
     }
 
-    static QStringList texts(const MessageBoxAnswers &boxes)
-    {
-        QStringList list;
-        for (const AppMessageBox::Shown &box : boxes.shown())
-            list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
-        return list;
-    }
-
     // A line of the picker's kind holding the item, as a stored order gives it.
     static HYXEntity *storedLine(int kind, EntityItem *item)
     {
@@ -250,7 +242,7 @@ private Q_SLOTS:
         form->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("no chili"));
 
         Form::press(form.get(), QDialogButtonBox::Ok);
-        QCOMPARE(texts(boxes), QStringList());
+        QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(form->result(), int(QDialog::Accepted));
         HYXEntity *line = form->getEntity();
         QCOMPARE(QString::fromLatin1(line->metaObject()->className()),
@@ -285,14 +277,14 @@ private Q_SLOTS:
         form->show();
         Form::press(form.get(), QDialogButtonBox::Ok);
         // One box, the code first; the form stays open.
-        QCOMPARE(texts(answers), QStringList {"Error: Enter the item code\nEnter the qty of the item"});
+        QCOMPARE(answers.texts(), QStringList {"Error: Enter the item code\nEnter the qty of the item"});
         QVERIFY(form->isVisible());
         answers.clear();
         Form::type(form.get(), "txtCode", QStringLiteral("NSG"));
         Form::type(form.get(), "txtQty", QStringLiteral("1"));
         Form::press(form.get(), QDialogButtonBox::Ok);
         // A code typed but never chosen is no item.
-        QCOMPARE(texts(answers), QStringList {"Error: Enter the item code"});
+        QCOMPARE(answers.texts(), QStringList {"Error: Enter the item code"});
         QVERIFY(form->isVisible());
     }
 
@@ -351,7 +343,7 @@ private Q_SLOTS:
         Form::type(form.get(), "txtQty", QStringLiteral("3"));
         QCOMPARE(shownAmount(form.get(), "txtAmount"), 60000.0);
         Form::press(form.get(), QDialogButtonBox::Ok);
-        QCOMPARE(texts(answers), QStringList());
+        QCOMPARE(answers.texts(), QStringList());
         QCOMPARE(form->result(), int(QDialog::Accepted));
         QCOMPARE(form->getEntity(), line);
         QCOMPARE(line->property("Qty").toInt(), 3);

@@ -48,14 +48,6 @@ private:
         return form->findChild<MoneyEdit *>(QLatin1String(name))->getMoney()->getAmount();
     }
 
-    static QStringList texts(const MessageBoxAnswers &boxes)
-    {
-        QStringList list;
-        for (const AppMessageBox::Shown &box : boxes.shown())
-            list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
-        return list;
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -180,7 +172,7 @@ private Q_SLOTS:
         form->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("no chili"));
 
         Form::press(form.get(), QDialogButtonBox::Ok);
-        QCOMPARE(texts(boxes), QStringList());
+        QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(form->result(), int(QDialog::Accepted));
         EntityMakanDitempatDetail *line = form->getEntity();
         QVERIFY(line->getItem());
@@ -219,7 +211,7 @@ private Q_SLOTS:
         auto form = picker(stock);
         form->show();
         Form::press(form.get(), QDialogButtonBox::Ok);
-        QCOMPARE(texts(answers), boxes);
+        QCOMPARE(answers.texts(), boxes);
         QVERIFY(form->isVisible());
     }
 
@@ -236,7 +228,7 @@ private Q_SLOTS:
                                     &error),
                  qPrintable(error));
         Form::press(form.get(), QDialogButtonBox::Ok);
-        QCOMPARE(texts(answers),
+        QCOMPARE(answers.texts(),
                  (QStringList {"Error: Please enter a valid item code", "Error: Please enter a valid item code"}));
         QVERIFY(form->isVisible());
     }
@@ -254,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(Form::edit(form.get(), "txtName")->text(), QStringLiteral("Beras"));
         Form::type(form.get(), "txtQty", QStringLiteral("1"));
         Form::press(form.get(), QDialogButtonBox::Ok);
-        QCOMPARE(texts(answers), QStringList {"Error: Enter the item code"});
+        QCOMPARE(answers.texts(), QStringList {"Error: Enter the item code"});
     }
 
     void typingWithoutChoosingKeepsTheFirstChoice()

@@ -25,3 +25,11 @@ void MessageBoxAnswers::queue(QMessageBox::StandardButton button)
 {
     m_queue.append(button);
 }
+
+QStringList MessageBoxAnswers::texts() const
+{
+    QStringList list;
+    for (const AppMessageBox::Shown &box : m_shown)
+        list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
+    return list;
+}

@@ -4,6 +4,7 @@
 #include "appmessagebox.h"
 
 #include <QList>
+#include <QStringList>
 
 // Answers the program's message boxes during one test: records every box that
 // would have been shown and presses the queued buttons in turn (OK, or the
@@ -20,6 +21,9 @@ public:
     int count() const { return m_shown.size(); }
     AppMessageBox::Shown last() const { return m_shown.isEmpty() ? AppMessageBox::Shown {} : m_shown.last(); }
     void clear() { m_shown.clear(); }
+    // Every box shown, as "title: text" with the text trimmed and without
+    // carriage returns.
+    QStringList texts() const;
 
 private:
     QList<AppMessageBox::Shown> m_shown;

@@ -1,0 +1,217 @@
+#include "tabfastfood.h"
+#include "ui_tabfastfood.h"
+
+#include "accesscheck.h"
+#include "appcontext.h"
+#include "appmessagebox.h"
+#include "businessemployee.h"
+#include "businesspenjualan.h"
+#include "dialogfastfood.h"
+#include "employeetextbox.h"
+#include "entityemployee.h"
+#include "entityinvoicefastfood.h"
+#include "fastfoodfilter.h"
+#include "invoice.h"
+#include "kovarbusinessregistry.h"
+#include "kovarreportfactory.h"
+#include "posbusinessregistry.h"
+#include "tablemodelfastfood.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+// The status filter's entries and the invoice status each lists (0: all).
+struct StatusEntry
+{
+    const char *text;
+    int status;
+};
+const StatusEntry kStatuses[] = {{QT_TRANSLATE_NOOP("TabFastFood", "All"), 0},
+                                 {QT_TRANSLATE_NOOP("TabFastFood", "Fully Paid"), 1},
+                                 {QT_TRANSLATE_NOOP("TabFastFood", "Partially Paid"), 3},
+                                 {QT_TRANSLATE_NOOP("TabFastFood", "Unpaid"), 2}};
+
+}
+
+TabFastFood::TabFastFood(QWidget *parent)
+    : AppTab(parent)
+    , ui(new Ui::TabFastFood)
+    , m_sales(KovarBusinessRegistry::instance()->getSales())
+    , m_employees(PosBusinessRegistry::instance()->getEmployee())
+{
+    ui->setupUi(this);
+    const QString format = AppContext::instance()->getDateFormat();
+    for (QDateEdit *date : {ui->dateFrom, ui->dateTo}) {
+        date->setDisplayFormat(format);
+        date->setDate(QDate::currentDate());
+    }
+    initFilters();
+    refresh();
+}
+
+TabFastFood::~TabFastFood()
+{
+    dropModel(ui->tblMeja);
+    delete ui;
+}
+
+void TabFastFood::initFilters()
+{
+    for (const StatusEntry &entry : kStatuses)
+        ui->ddlStatus->addItem(tr(entry.text), entry.status);
+    m_employeeBox = new EmployeeTextBox(ui->txtEmployee, m_employees);
+    connect(m_employeeBox, &HYXTextBoxExtender::onItemSelected, this, &TabFastFood::onEmployeeSelected);
+    m_employeeBox->setNextFocusWidget(ui->btnSearch);
+    m_employeeBox->popup()->installEventFilter(this);
+}
+
+bool TabFastFood::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return in the waitress lookup's list chooses the waitress: Search's
+    // own Return must not take it away.
+    if (watched == m_employeeBox->popup() && event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return AppTab::eventFilter(watched, event);
+}
+
+void TabFastFood::onEmployeeSelected()
+{
+    // Only the code is kept: the lookup frees its rows at its next search.
+    const EntityEmployee *chosen = m_employeeBox->getSelectedEntity();
+    m_employeeCode = chosen ? chosen->getKode() : QString();
+}
+
+void TabFastFood::refresh()
+{
+    FastFoodFilter filter;
+    filter.fromDate = ui->dateFrom->date();
+    filter.toDate = ui->dateTo->date();
+    filter.status = ui->ddlStatus->currentData().toInt();
+    if (ui->txtEmployee->text().isEmpty())
+        m_employeeCode.clear();
+    filter.employeeCode = m_employeeCode;
+    const QList<EntityInvoiceFastFood *> sales = m_sales->getFastFoodList(filter);
+    m_model = new TableModelFastFood(sales, this);
+    if (m_sales->hasErrors())
+        AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
+    // The model the last refresh showed goes, with the sales it loaded.
+    showModel(ui->tblMeja, m_model);
+    ui->tblMeja->setFocus();
+    showCount(sales.size());
+}
+
+void TabFastFood::showCount(int count)
+{
+    m_count = count;
+    ui->lblCount->setText(QString::number(count) + tr(" Items"));
+}
+
+QList<int> TabFastFood::selectedSaleIds() const
+{
+    return m_model ? selectedEntityIds(ui->tblMeja, m_model) : QList<int>();
+}
+
+EntityInvoiceFastFood *TabFastFood::loadChecked(int id, int permissionKey)
+{
+    std::unique_ptr<EntityInvoiceFastFood> sale(m_sales->findInvoiceFastFood(id));
+    if (!sale || !sale->getInvoice()) {
+        // Deleted meanwhile at another workstation.
+        AppMessageBox::information(this, tr("Error"), tr("Can not find the sale with id: %1").arg(id));
+        return nullptr;
+    }
+    if (!AccessCheck::checkRecord || !AccessCheck::checkRecord(m_sales->getName(), permissionKey, sale.get()))
+        return nullptr;
+    return sale.release();
+}
+
+void TabFastFood::on_btnAdd_clicked()
+{
+    if (!AccessCheck::check || !AccessCheck::check(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE))
+        return;
+    DialogFastFood form(nullptr);
+    if (form.exec() == QDialog::Accepted && !form.hasErrors()) {
+        auto *sale = static_cast<EntityInvoiceFastFood *>(form.getEntity());
+        if (m_sales->insertInvoice(sale)) {
+            if (AppMessageBox::question(this, tr("Question"), tr("Do you want to print this invoice ?"))
+                == QMessageBox::Yes)
+                KovarReportFactory::instance()->printBillFastFood(sale->getId());
+        } else {
+            AppMessageBox::information(this, tr("Error"), m_sales->errorString());
+        }
+    }
+    refresh();
+}
+
+void TabFastFood::on_btnEdit_clicked()
+{
+    if (!AccessCheck::check || !AccessCheck::check(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE))
+        return;
+    // Ids first: every edit reloads the list and frees its rows.
+    const QList<int> ids = selectedSaleIds();
+    for (int id : ids)
+        editSale(id);
+}
+
+void TabFastFood::editSale(int id)
+{
+    EntityInvoiceFastFood *sale = loadChecked(id, BusinessPenjualan::UBAH_PESANAN);
+    if (!sale)
+        return;
+    DialogFastFood form(nullptr);
+    form.setEntity(sale);
+    if (form.exec() == QDialog::Accepted && !form.hasErrors() && !m_sales->updateInvoice(form.getEntity()))
+        AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
+    refresh();
+}
+
+void TabFastFood::on_btnDelete_clicked()
+{
+    const QList<int> ids = selectedSaleIds();
+    for (int id : ids)
+        deleteSale(id);
+    refresh();
+}
+
+void TabFastFood::deleteSale(int id)
+{
+    std::unique_ptr<EntityInvoiceFastFood> sale(loadChecked(id, BusinessPenjualan::DELETE_SALES));
+    if (!sale)
+        return;
+    if (AppMessageBox::question(this, tr("Delete"),
+                                tr("Are you sure, you want to delete this invoice: %1 ?")
+                                    .arg(sale->getInvoice()->getInvoiceNo()))
+        != QMessageBox::Yes)
+        return;
+    if (!m_sales->deleteSales(sale->getInvoice()))
+        AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
+}
+
+void TabFastFood::on_btnRefresh_clicked()
+{
+    refresh();
+}
+
+void TabFastFood::on_btnSearch_clicked()
+{
+    refresh();
+}
+
+void TabFastFood::on_btnClose_clicked()
+{
+    closeTab();
+}
+
+void TabFastFood::retranslate()
+{
+    ui->retranslateUi(this);
+    for (int i = 0; i < ui->ddlStatus->count(); ++i)
+        ui->ddlStatus->setItemText(i, tr(kStatuses[i].text));
+    showCount(m_count);
+}

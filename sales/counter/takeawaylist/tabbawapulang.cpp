@@ -1,0 +1,225 @@
+#include "tabbawapulang.h"
+#include "ui_tabbawapulang.h"
+
+#include "appmessagebox.h"
+#include "businesspenjualan.h"
+#include "businessuseraccess.h"
+#include "dialogbawapulang.h"
+#include "dialogbayarbawapulang.h"
+#include "entitybawapulang.h"
+#include "entityinvoicebawapulang.h"
+#include "invoice.h"
+#include "kovarbusinessregistry.h"
+#include "kovarreportfactory.h"
+#include "tablemodelbawapulang.h"
+
+#include <memory>
+
+TabBawaPulang::TabBawaPulang(QWidget *parent)
+    : HYXTab(parent)
+    , ui(new Ui::TabBawaPulang)
+    , m_sales(KovarBusinessRegistry::instance()->getSales())
+{
+    ui->setupUi(this);
+    initFilters();
+    refresh();
+}
+
+TabBawaPulang::~TabBawaPulang()
+{
+    // The model goes with the tab, and the orders it shows with it.
+    delete ui;
+}
+
+void TabBawaPulang::initFilters()
+{
+    ui->ddlStatus->addItem(QIcon(), tr("All"), 0);
+    ui->ddlStatus->addItem(QIcon(), tr("Paid"), int(EntityBawaPulang::PAID));
+    ui->ddlStatus->addItem(QIcon(), tr("Partially Paid"), int(EntityBawaPulang::PARTIALY_PAID));
+    ui->ddlStatus->addItem(QIcon(), tr("Waiting for the order"), int(EntityBawaPulang::WAITING_FOR_MENU));
+}
+
+void TabBawaPulang::retranslate()
+{
+    const int current = ui->ddlStatus->currentIndex();
+    ui->retranslateUi(this);
+    ui->ddlStatus->clear();
+    initFilters();
+    ui->ddlStatus->setCurrentIndex(current);
+    if (m_model)
+        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+}
+
+void TabBawaPulang::showErrors(bool critical)
+{
+    const QString text = m_sales->errorString();
+    if (critical)
+        AppMessageBox::critical(this, tr("Error"), text);
+    else
+        AppMessageBox::information(this, tr("Error"), text);
+}
+
+void TabBawaPulang::refresh()
+{
+    BawaPulangFilter filter;
+    filter.status = ui->ddlStatus->currentData().toInt();
+    const QList<EntityBawaPulang *> orders = m_sales->getBawaPulangList(filter);
+    if (m_sales->hasErrors())
+        showErrors(true);
+    // showModel frees the model before, with the orders it showed.
+    m_model = new TableModelBawaPulang(orders, this);
+    showModel(ui->tblMeja, m_model);
+    ui->tblMeja->setColumnWidth(2, 200);
+    ui->tblMeja->setFocus();
+    ui->lblCount->setText(QString::number(orders.size()) + tr(" Items"));
+}
+
+bool TabBawaPulang::allowed(int permissionKey, HYXEntity *order) const
+{
+    return BusinessUserAccess::checkAccess(m_sales->getName(), permissionKey, order);
+}
+
+QList<int> TabBawaPulang::selectedOrderIds() const
+{
+    return m_model ? selectedEntityIds(ui->tblMeja, m_model) : QList<int>();
+}
+
+EntityBawaPulang *TabBawaPulang::readOrder(int id)
+{
+    EntityBawaPulang *order = m_sales->findOrderBawaPulang(id);
+    if (m_sales->hasErrors())
+        showErrors(true);
+    if (!order)
+        AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(id));
+    return order;
+}
+
+void TabBawaPulang::keepInvoiceStatus(EntityBawaPulang *order)
+{
+    const std::unique_ptr<EntityInvoiceBawaPulang> invoice(m_sales->getInvoiceByOrder(order));
+    if (invoice && invoice->getInvoice())
+        order->setStatus(BusinessPenjualan::calculateOrderStatus(invoice->getInvoice()));
+}
+
+void TabBawaPulang::on_btnSearch_clicked()
+{
+    refresh();
+}
+
+void TabBawaPulang::on_btnRefresh_clicked()
+{
+    refresh();
+}
+
+void TabBawaPulang::on_btnClose_clicked()
+{
+    closeTab();
+}
+
+void TabBawaPulang::on_btnAdd_clicked()
+{
+    if (!allowed(BusinessPenjualan::TAMBAH_PESANAN))
+        return;
+    {
+        // The form owns the order it makes; both go at the end of the block.
+        DialogBawaPulang form;
+        form.setSaver([this](EntityBawaPulang *order) { return insertOrder(order); });
+        form.exec();
+    }
+    refresh();
+    ui->tblMeja->setFocus();
+}
+
+bool TabBawaPulang::insertOrder(EntityBawaPulang *order)
+{
+    if (!m_sales->insertNewOrder(order)) {
+        showErrors(false);
+        return false;
+    }
+    KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::BawaPulang, order);
+    return true;
+}
+
+void TabBawaPulang::on_btnEdit_clicked()
+{
+    if (!allowed(BusinessPenjualan::UBAH_PESANAN))
+        return;
+    for (int id : selectedOrderIds())
+        editOrder(id);
+}
+
+void TabBawaPulang::editOrder(int id)
+{
+    std::unique_ptr<EntityBawaPulang> read(readOrder(id));
+    if (!read || !allowed(BusinessPenjualan::UBAH_PESANAN, read.get()))
+        return;
+    read->saveOriginalDetails();
+    {
+        // The form takes the order over and frees it.
+        DialogBawaPulang form;
+        form.setEntity(read.release());
+        form.setSaver([this](EntityBawaPulang *order) { return updateOrder(order); });
+        form.exec();
+    }
+    refresh();
+}
+
+bool TabBawaPulang::updateOrder(EntityBawaPulang *order)
+{
+    order->compareDetails();
+    keepInvoiceStatus(order);
+    if (!m_sales->updateOrder(order)) {
+        showErrors(true);
+        return false;
+    }
+    // The kitchen gets the new and the changed lines only.
+    order->setDetails(order->getChangedDetails());
+    KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::BawaPulang, order);
+    return true;
+}
+
+void TabBawaPulang::on_btnPay_clicked()
+{
+    if (!allowed(BusinessPenjualan::SAVE_INVOICE))
+        return;
+    for (int id : selectedOrderIds())
+        payOrder(id);
+}
+
+void TabBawaPulang::payOrder(int id)
+{
+    const std::unique_ptr<EntityBawaPulang> order(readOrder(id));
+    if (!order || !allowed(BusinessPenjualan::SAVE_INVOICE, order.get()))
+        return;
+    {
+        // The form saves the payment itself; the order must outlive it.
+        DialogBayarBawaPulang form;
+        form.loadOrder(order.get());
+        form.exec();
+    }
+    refresh();
+}
+
+void TabBawaPulang::on_btnCancel_clicked()
+{
+    if (!allowed(BusinessPenjualan::HAPUS_PESANAN))
+        return;
+    for (int id : selectedOrderIds())
+        cancelOrder(id);
+    refresh();
+}
+
+void TabBawaPulang::cancelOrder(int id)
+{
+    const QString question = tr("Are you sure you want to delete this order? order id: %1 ").arg(id);
+    if (AppMessageBox::question(this, tr("Delete"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    // The stored order, as it is now: its status says whether it was paid.
+    const std::unique_ptr<EntityBawaPulang> order(readOrder(id));
+    if (!order || !allowed(BusinessPenjualan::HAPUS_PESANAN, order.get()))
+        return;
+    if (m_sales->removeOrder(order.get()))
+        KovarReportFactory::instance()->printMenuOrderCanceled(KovarReportFactory::BawaPulang, order.get());
+    else
+        showErrors(true);
+}

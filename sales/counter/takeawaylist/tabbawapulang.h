@@ -1,0 +1,70 @@
+#ifndef TABBAWAPULANG_H
+#define TABBAWAPULANG_H
+
+#include "hyxtab.h"
+
+#include <QPointer>
+
+class BusinessPenjualan;
+class EntityBawaPulang;
+class TableModelBawaPulang;
+
+namespace Ui {
+class TabBawaPulang;
+}
+
+// The take-away orders screen: the open orders (or those of one status),
+// where a cashier takes a new order, changes one, takes its payment or
+// cancels it. A new or changed order goes to the kitchen printers, a
+// cancelled one gets its cancellation slip.
+//
+// Every action on selected rows works from their ids and reads each order
+// again, so that the reload after one order frees nothing the next one
+// uses; the grant is checked for each order.
+class TabBawaPulang : public HYXTab
+{
+    Q_OBJECT
+
+public:
+    explicit TabBawaPulang(QWidget *parent = nullptr);
+    ~TabBawaPulang() override;
+
+    void refresh();
+
+public Q_SLOTS:
+    void on_btnSearch_clicked();
+    void on_btnAdd_clicked();
+    void on_btnEdit_clicked();
+    void on_btnPay_clicked();
+    void on_btnCancel_clicked();
+    void on_btnRefresh_clicked();
+    void on_btnClose_clicked();
+
+protected:
+    void retranslate() override;
+
+private:
+    void initFilters();
+    // The stored order of a listed id; null, after telling the user, when
+    // it cannot be read or is gone.
+    EntityBawaPulang *readOrder(int id);
+    bool allowed(int permissionKey, HYXEntity *order = nullptr) const;
+    QList<int> selectedOrderIds() const;
+    void editOrder(int id);
+    // The savers of the order form: false, after telling the user, when the
+    // order could not be stored; the kitchen slip follows a stored one.
+    bool insertOrder(EntityBawaPulang *order);
+    bool updateOrder(EntityBawaPulang *order);
+    void payOrder(int id);
+    void cancelOrder(int id);
+    // After a change the order's status is what its invoice says of it, if
+    // it has one: a paid order stays paid.
+    void keepInvoiceStatus(EntityBawaPulang *order);
+    void showErrors(bool critical);
+
+    Ui::TabBawaPulang *ui;
+    BusinessPenjualan *m_sales;
+    QPointer<TableModelBawaPulang> m_model;
+};
+
+#endif
