@@ -10,6 +10,8 @@ TabKomisiAgenDetail::TabKomisiAgenDetail(QWidget *parent)
     , ui(new Ui::TabKomisiAgenDetail)
 {
     ui->setupUi(this);
+    // The page's focus is its list.
+    setFocusProxy(ui->tbl);
     refresh();
 }
 
