@@ -57,16 +57,6 @@ void TabAllKomisiAgen::refresh()
     ui->tbl->setColumnWidth(5, 150);
 }
 
-void TabAllKomisiAgen::on_btnSearch_clicked()
-{
-    refresh();
-}
-
-void TabAllKomisiAgen::on_btnRefresh_clicked()
-{
-    refresh();
-}
-
 void TabAllKomisiAgen::on_btnAdd_clicked()
 {
     if (!BusinessUserAccess::checkAccess(sales()->getName(), BusinessPenjualan::BAYAR_KOMISI_AGEN, nullptr))
@@ -127,11 +117,6 @@ bool TabAllKomisiAgen::openPayment(int invoiceId, QList<int> *opened)
     form.setEntity(payment.release());
     form.exec();
     return true;
-}
-
-void TabAllKomisiAgen::on_btnClose_clicked()
-{
-    closeTab();
 }
 
 void TabAllKomisiAgen::retranslate()

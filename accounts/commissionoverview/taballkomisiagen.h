@@ -27,10 +27,7 @@ protected:
     void retranslate() override;
 
 private Q_SLOTS:
-    void on_btnSearch_clicked();
-    void on_btnRefresh_clicked();
     void on_btnAdd_clicked();
-    void on_btnClose_clicked();
 
 private:
     // What Pay needs of a selected row, taken before the first refresh

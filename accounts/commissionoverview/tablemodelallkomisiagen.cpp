@@ -4,10 +4,9 @@
 #include "entityallkomisiagen.h"
 #include "invoice.h"
 #include "money.h"
-#include "tablemodelkomisiagendetail.h"
 
 TableModelAllKomisiAgen::TableModelAllKomisiAgen(const QList<EntityAllKomisiAgen *> &rows, QObject *parent)
-    : AppEntityModel(parent)
+    : CommissionTableModel(parent)
 {
     setEntities(QList<HYXEntity *>(rows.begin(), rows.end()));
     addColumn(QMetaType::QString, QT_TR_NOOP("Invoice No."));
@@ -19,23 +18,12 @@ TableModelAllKomisiAgen::TableModelAllKomisiAgen(const QList<EntityAllKomisiAgen
     addColumn(QMetaType::QString, QT_TR_NOOP("Status"));
 }
 
-QVariant TableModelAllKomisiAgen::data(const QModelIndex &index, int role) const
+QString TableModelAllKomisiAgen::displayText(const HYXEntity *entity, int column) const
 {
-    if (!index.isValid())
-        return QVariant();
-    if (role == Qt::TextAlignmentRole) {
-        if (index.column() >= 3 && index.column() <= 5)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        return AppEntityModel::data(index, role);
-    }
-    if (role != Qt::DisplayRole)
-        return QVariant();
-    const auto *row = qobject_cast<const EntityAllKomisiAgen *>(entityAt(index.row()));
-    if (!row)
-        return QVariant();
+    const auto *row = static_cast<const EntityAllKomisiAgen *>(entity);
     const Invoice *invoice = row->getInvoice();
     const EntityAgent *agent = row->getAgent();
-    switch (index.column()) {
+    switch (column) {
     case 0:
         return invoice ? invoice->getInvoiceNo() : QString();
     case 1:
@@ -45,7 +33,7 @@ QVariant TableModelAllKomisiAgen::data(const QModelIndex &index, int role) const
     case 3:
         return moneyToString(invoice ? invoice->getGrandTotal() : nullptr);
     case 4:
-        return agent ? TableModelKomisiAgenDetail::percentText(agent->getCommisionPerc()) : QString();
+        return agent ? percentText(agent->getCommisionPerc()) : QString();
     case 5:
         return moneyToString(row->getCommision());
     case 6:
@@ -53,6 +41,6 @@ QVariant TableModelAllKomisiAgen::data(const QModelIndex &index, int role) const
             return tr("Fully Paid");
         return row->getStatus() == EntityAllKomisiAgen::UNPAID ? tr("Unpaid") : QString();
     default:
-        return QVariant();
+        return QString();
     }
 }

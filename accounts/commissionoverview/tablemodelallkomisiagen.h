@@ -1,7 +1,7 @@
 #ifndef TABLEMODELALLKOMISIAGEN_H
 #define TABLEMODELALLKOMISIAGEN_H
 
-#include "appentitymodel.h"
+#include "commissiontablemodel.h"
 
 #include <QList>
 
@@ -10,14 +10,15 @@ class EntityAllKomisiAgen;
 // The invoices that earn agents a commission: invoice number and date,
 // agent, invoice total, the agent's percentage, the commission and whether
 // it is paid.
-class TableModelAllKomisiAgen : public AppEntityModel
+class TableModelAllKomisiAgen : public CommissionTableModel
 {
     Q_OBJECT
 
 public:
     TableModelAllKomisiAgen(const QList<EntityAllKomisiAgen *> &rows, QObject *parent);
 
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+protected:
+    QString displayText(const HYXEntity *row, int column) const override;
 };
 
 #endif

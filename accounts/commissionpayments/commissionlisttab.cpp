@@ -49,6 +49,21 @@ void CommissionListTab::onAgentSelected()
     m_agentId = agent ? agent->getId() : HYXEntity::NoValue;
 }
 
+void CommissionListTab::on_btnSearch_clicked()
+{
+    refresh();
+}
+
+void CommissionListTab::on_btnRefresh_clicked()
+{
+    refresh();
+}
+
+void CommissionListTab::on_btnClose_clicked()
+{
+    closeTab();
+}
+
 int CommissionListTab::chosenAgentId()
 {
     if (m_widgets.agent->text().isEmpty())

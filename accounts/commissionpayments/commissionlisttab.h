@@ -54,6 +54,10 @@ protected:
 
 private Q_SLOTS:
     void onAgentSelected();
+    // Bound by name to the screens' buttons.
+    void on_btnSearch_clicked();
+    void on_btnRefresh_clicked();
+    void on_btnClose_clicked();
 
 private:
     void showCount();

@@ -40,16 +40,6 @@ void TabKomisiAgen::refresh()
         ui->tbl->setColumnWidth(column, 200);
 }
 
-void TabKomisiAgen::on_btnSearch_clicked()
-{
-    refresh();
-}
-
-void TabKomisiAgen::on_btnRefresh_clicked()
-{
-    refresh();
-}
-
 void TabKomisiAgen::on_btnAdd_clicked()
 {
     if (!BusinessUserAccess::checkAccess(sales()->getName(), BusinessPenjualan::BAYAR_KOMISI_AGEN, nullptr))
@@ -106,11 +96,6 @@ void TabKomisiAgen::deletePayment(int id)
         return;
     if (!sales()->remove(payment.get()))
         AppMessageBox::critical(this, tr("Error"), sales()->errorString());
-}
-
-void TabKomisiAgen::on_btnClose_clicked()
-{
-    closeTab();
 }
 
 void TabKomisiAgen::retranslate()

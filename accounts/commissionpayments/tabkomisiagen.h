@@ -26,12 +26,9 @@ protected:
     void retranslate() override;
 
 private Q_SLOTS:
-    void on_btnSearch_clicked();
-    void on_btnRefresh_clicked();
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDelete_clicked();
-    void on_btnClose_clicked();
 
 private:
     void editPayment(int id);

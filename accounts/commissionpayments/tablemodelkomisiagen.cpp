@@ -5,7 +5,7 @@
 #include "money.h"
 
 TableModelKomisiAgen::TableModelKomisiAgen(const QList<EntityKomisiAgen *> &rows, QObject *parent)
-    : AppEntityModel(parent)
+    : CommissionTableModel(parent)
 {
     setEntities(QList<HYXEntity *>(rows.begin(), rows.end()));
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
@@ -17,21 +17,10 @@ TableModelKomisiAgen::TableModelKomisiAgen(const QList<EntityKomisiAgen *> &rows
     addColumn(QMetaType::QString, QT_TR_NOOP("Description"));
 }
 
-QVariant TableModelKomisiAgen::data(const QModelIndex &index, int role) const
+QString TableModelKomisiAgen::displayText(const HYXEntity *entity, int column) const
 {
-    if (!index.isValid())
-        return QVariant();
-    if (role == Qt::TextAlignmentRole) {
-        if (index.column() >= 3 && index.column() <= 5)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        return AppEntityModel::data(index, role);
-    }
-    if (role != Qt::DisplayRole)
-        return QVariant();
-    const auto *payment = qobject_cast<const EntityKomisiAgen *>(entityAt(index.row()));
-    if (!payment)
-        return QVariant();
-    switch (index.column()) {
+    const auto *payment = static_cast<const EntityKomisiAgen *>(entity);
+    switch (column) {
     case 0:
         return payment->getNo();
     case 1:
@@ -47,6 +36,6 @@ QVariant TableModelKomisiAgen::data(const QModelIndex &index, int role) const
     case 6:
         return payment->getNote();
     default:
-        return QVariant();
+        return QString();
     }
 }

@@ -1,7 +1,7 @@
 #ifndef TABLEMODELKOMISIAGEN_H
 #define TABLEMODELKOMISIAGEN_H
 
-#include "appentitymodel.h"
+#include "commissiontablemodel.h"
 
 #include <QList>
 
@@ -9,14 +9,15 @@ class EntityKomisiAgen;
 
 // The agent commission payments list: number, date, agent, the three
 // amounts and the description.
-class TableModelKomisiAgen : public AppEntityModel
+class TableModelKomisiAgen : public CommissionTableModel
 {
     Q_OBJECT
 
 public:
     TableModelKomisiAgen(const QList<EntityKomisiAgen *> &rows, QObject *parent);
 
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+protected:
+    QString displayText(const HYXEntity *row, int column) const override;
 };
 
 #endif

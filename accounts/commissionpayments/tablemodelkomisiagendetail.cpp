@@ -6,7 +6,7 @@
 #include "money.h"
 
 TableModelKomisiAgenDetail::TableModelKomisiAgenDetail(const QList<EntityKomisiAgenDetail *> &lines, QObject *parent)
-    : AppEntityModel(parent)
+    : CommissionTableModel(parent)
 {
     setEntities(QList<HYXEntity *>(lines.begin(), lines.end()));
     addColumn(QMetaType::QString, QT_TR_NOOP("Invoice No."));
@@ -17,27 +17,11 @@ TableModelKomisiAgenDetail::TableModelKomisiAgenDetail(const QList<EntityKomisiA
     addColumn(moneyType(), QT_TR_NOOP("Total Commision"));
 }
 
-QString TableModelKomisiAgenDetail::percentText(double percentage)
+QString TableModelKomisiAgenDetail::displayText(const HYXEntity *entity, int column) const
 {
-    return QString::number(percentage, 'g', 6) + QLatin1Char('%');
-}
-
-QVariant TableModelKomisiAgenDetail::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid())
-        return QVariant();
-    if (role == Qt::TextAlignmentRole) {
-        if (index.column() >= 3)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        return AppEntityModel::data(index, role);
-    }
-    if (role != Qt::DisplayRole)
-        return QVariant();
-    const auto *line = qobject_cast<const EntityKomisiAgenDetail *>(entityAt(index.row()));
-    if (!line)
-        return QVariant();
+    const auto *line = static_cast<const EntityKomisiAgenDetail *>(entity);
     const Invoice *invoice = line->getInvoice();
-    switch (index.column()) {
+    switch (column) {
     case 0:
         return invoice ? invoice->getInvoiceNo() : QString();
     case 1:
@@ -53,6 +37,6 @@ QVariant TableModelKomisiAgenDetail::data(const QModelIndex &index, int role) co
     case 5:
         return moneyToString(line->getCommision());
     default:
-        return QVariant();
+        return QString();
     }
 }

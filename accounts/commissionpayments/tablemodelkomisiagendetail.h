@@ -1,7 +1,7 @@
 #ifndef TABLEMODELKOMISIAGENDETAIL_H
 #define TABLEMODELKOMISIAGENDETAIL_H
 
-#include "appentitymodel.h"
+#include "commissiontablemodel.h"
 
 #include <QList>
 
@@ -9,17 +9,15 @@ class EntityKomisiAgenDetail;
 
 // The invoices of a commission payment: number, date, guest, invoice
 // total, percentage and commission.
-class TableModelKomisiAgenDetail : public AppEntityModel
+class TableModelKomisiAgenDetail : public CommissionTableModel
 {
     Q_OBJECT
 
 public:
     TableModelKomisiAgenDetail(const QList<EntityKomisiAgenDetail *> &lines, QObject *parent);
 
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-
-    // A percentage as the lists show it: 10 as "10%", 2.5 as "2.5%".
-    static QString percentText(double percentage);
+protected:
+    QString displayText(const HYXEntity *row, int column) const override;
 };
 
 #endif

@@ -2,6 +2,8 @@
 #define COMMISSIONFIXTURE_H
 
 #include "accountsmodule.h"
+#include "appcontext.h"
+#include "businesspenjualan.h"
 #include "businessagent.h"
 #include "dialogkomisiagen.h"
 #include "entityaccess.h"
@@ -9,17 +11,21 @@
 #include "formdriver.h"
 #include "hyxtab.h"
 #include "hyxtextboxextender.h"
+#include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
 #include "moneyedit.h"
 #include "posbusinessregistry.h"
 #include "salesfixture.h"
 #include "securityfixture.h"
+#include "tabfixture.h"
 #include "tabkomisiagendetail.h"
 #include "testdatabase.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPair>
+#include <QPushButton>
 #include <QStringList>
 #include <QTableView>
 #include <QTreeWidget>
@@ -148,6 +154,76 @@ inline int pay(const QString &agentCode, double paid)
         return -1;
     return form.getEntity()->getId();
 }
+
+// What the tests of each commission screen share: a fresh database with
+// the sales per case, and the screen under test.
+class ScreenCase
+{
+protected:
+    void setUpCase()
+    {
+        QVERIFY(TestDatabase::createFresh());
+        QVERIFY(createTables(&m_sales));
+    }
+
+    void tearDownCase()
+    {
+        delete m_tab;
+        m_tab = nullptr;
+        AppContext::instance()->setUser(nullptr);
+        AppContext::instance()->clearMemory();
+        KovarBusinessRegistry::instance()->getSales()->clearErrors();
+        TestDatabase::dropCurrent();
+    }
+
+    void openTab(const QString &className)
+    {
+        m_tab = TabFixture::open(className);
+        QVERIFY(m_tab);
+    }
+
+    QTableView *table() const { return m_tab->findChild<QTableView *>(QStringLiteral("tbl")); }
+
+    // Shortcuts make the screen active again once a form has closed, as on
+    // a desktop.
+    void press(Qt::Key key)
+    {
+        table()->setFocus();
+        Form::shortcut(table(), key);
+    }
+
+    // The _data rows of the screen's buttons (each with its key): clicked
+    // and by key.
+    static void addButtonRows(const QList<QPair<QString, int>> &buttons)
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("click");
+        for (const auto &button : buttons) {
+            QTest::addRow("%s clicked", qPrintable(button.first)) << button.first << button.second << true;
+            QTest::addRow("%s by key", qPrintable(button.first)) << button.first << button.second << false;
+        }
+    }
+
+    // Clicks the button, or types its key where a person would: in the
+    // search field for Search, in the list otherwise.
+    void pressButton(const QString &button, int key, bool click, const char *searchField)
+    {
+        if (click) {
+            QTest::mouseClick(m_tab->findChild<QPushButton *>(button), Qt::LeftButton);
+            return;
+        }
+        QWidget *target = button == QStringLiteral("btnSearch") ? static_cast<QWidget *>(Form::edit(m_tab, searchField))
+                                                                : static_cast<QWidget *>(table());
+        target->setFocus();
+        Form::shortcut(target, Qt::Key(key));
+    }
+
+    static int payments() { return TestDatabase::scalar(QStringLiteral("select count(*) from komisi_agen")).toInt(); }
+
+    HYXTab *m_tab = nullptr;
+    Sales m_sales;
+};
 
 }
 

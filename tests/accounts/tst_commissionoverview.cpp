@@ -15,7 +15,9 @@ using namespace CommissionFixture;
 
 // The agent commissions overview: every invoice with an agent, its
 // commission and paid state, and paying or reopening from a row.
-class TestCommissionOverview : public QObject
+class TestCommissionOverview
+    : public QObject
+    , public ScreenCase
 {
     Q_OBJECT
 
@@ -35,21 +37,10 @@ private slots:
     void buttonsAndShortcuts();
 
 private:
-    void openTab();
-    QTableView *table() const { return m_tab->findChild<QTableView *>(QStringLiteral("tbl")); }
-    void press(Qt::Key key)
-    {
-        table()->setFocus();
-        Form::shortcut(table(), key);
-    }
     // Selects the row of the invoice.
     void selectInvoice(int invoiceId);
     // "<invoice no> <agent> <percentage> <status>" per row, as listed.
     QStringList listed() const;
-    static int payments() { return TestDatabase::scalar(QStringLiteral("select count(*) from komisi_agen")).toInt(); }
-
-    HYXTab *m_tab = nullptr;
-    Sales m_sales;
 };
 
 void TestCommissionOverview::initTestCase()
@@ -59,24 +50,12 @@ void TestCommissionOverview::initTestCase()
 
 void TestCommissionOverview::init()
 {
-    QVERIFY(TestDatabase::createFresh());
-    QVERIFY(createTables(&m_sales));
+    setUpCase();
 }
 
 void TestCommissionOverview::cleanup()
 {
-    delete m_tab;
-    m_tab = nullptr;
-    AppContext::instance()->setUser(nullptr);
-    AppContext::instance()->clearMemory();
-    KovarBusinessRegistry::instance()->getSales()->clearErrors();
-    TestDatabase::dropCurrent();
-}
-
-void TestCommissionOverview::openTab()
-{
-    m_tab = TabFixture::open(QStringLiteral("TabAllKomisiAgen"));
-    QVERIFY(m_tab);
+    tearDownCase();
 }
 
 void TestCommissionOverview::selectInvoice(int invoiceId)
@@ -122,7 +101,7 @@ void TestCommissionOverview::rowsAndStatusFilter()
     // A payment line holding a stored percentage of its own: the overview
     // shows the agent's present one.
     QVERIFY(TestDatabase::exec(QStringLiteral("update agent set commision_perc = 4 where kode = 'G2'")));
-    openTab();
+    openTab(QStringLiteral("TabAllKomisiAgen"));
     QCOMPARE(m_tab->windowTitle(), QStringLiteral("Agent Commissions"));
     auto *statuses = m_tab->findChild<QComboBox *>(QStringLiteral("ddlStatus"));
     QCOMPARE(statuses->count(), 3);
@@ -151,7 +130,7 @@ void TestCommissionOverview::rowsAndStatusFilter()
 void TestCommissionOverview::payUnpaidRowPaysEveryPendingInvoiceOfItsAgent()
 {
     QVERIFY(logInWithSalesGrant(EntityAccess::ALL) > 0);
-    openTab();
+    openTab(QStringLiteral("TabAllKomisiAgen"));
     MessageBoxAnswers answers;
     FormDriver driver;
     QStringList seen;
@@ -178,7 +157,7 @@ void TestCommissionOverview::payPaidRowReopensItsPayment()
 {
     QVERIFY(logInWithSalesGrant(EntityAccess::ALL) > 0);
     QVERIFY(pay(QStringLiteral("G2"), 3500) > 0);
-    openTab();
+    openTab(QStringLiteral("TabAllKomisiAgen"));
     MessageBoxAnswers answers;
     FormDriver driver;
     QStringList seen;
@@ -211,7 +190,7 @@ void TestCommissionOverview::payPaidRowWhosePaymentIsGone()
 {
     QVERIFY(logInWithSalesGrant(EntityAccess::ALL) > 0);
     QVERIFY(pay(QStringLiteral("G2"), 3500) > 0);
-    openTab();
+    openTab(QStringLiteral("TabAllKomisiAgen"));
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from komisi_agen_detail")));
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from komisi_agen")));
     MessageBoxAnswers answers;
@@ -248,7 +227,7 @@ void TestCommissionOverview::refusedWithoutGrant()
     QVERIFY(user > 0);
     QVERIFY(pay(QStringLiteral("G2"), 3500) > 0);
     QVERIFY(TestDatabase::exec(QStringLiteral("update komisi_agen set createdby = %1").arg(own ? user : user + 100)));
-    openTab();
+    openTab(QStringLiteral("TabAllKomisiAgen"));
     MessageBoxAnswers answers;
     FormDriver driver;
     driver.onNextForm([](QDialog *form) { form->reject(); });
@@ -262,18 +241,10 @@ void TestCommissionOverview::refusedWithoutGrant()
 
 void TestCommissionOverview::buttonsAndShortcuts_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("click");
-
-    const QList<QPair<QString, int>> buttons = {{QStringLiteral("btnSearch"), Qt::Key_Return},
-                                                {QStringLiteral("btnRefresh"), Qt::Key_F5},
-                                                {QStringLiteral("btnAdd"), Qt::Key_F12},
-                                                {QStringLiteral("btnClose"), Qt::Key_Escape}};
-    for (const auto &button : buttons) {
-        QTest::addRow("%s clicked", qPrintable(button.first)) << button.first << button.second << true;
-        QTest::addRow("%s by key", qPrintable(button.first)) << button.first << button.second << false;
-    }
+    addButtonRows({{QStringLiteral("btnSearch"), Qt::Key_Return},
+                   {QStringLiteral("btnRefresh"), Qt::Key_F5},
+                   {QStringLiteral("btnAdd"), Qt::Key_F12},
+                   {QStringLiteral("btnClose"), Qt::Key_Escape}});
 }
 
 void TestCommissionOverview::buttonsAndShortcuts()
@@ -282,7 +253,7 @@ void TestCommissionOverview::buttonsAndShortcuts()
     QFETCH(int, key);
     QFETCH(bool, click);
     QVERIFY(logInWithSalesGrant(EntityAccess::ALL) > 0);
-    openTab();
+    openTab(QStringLiteral("TabAllKomisiAgen"));
     QCOMPARE(table()->model()->rowCount(), 3);
     QSignalSpy closed(m_tab, &HYXTab::onclose);
     MessageBoxAnswers answers;
@@ -299,14 +270,7 @@ void TestCommissionOverview::buttonsAndShortcuts()
     selectInvoice(m_sales.g1);
     if (button == QStringLiteral("btnSearch"))
         Form::choose(m_tab, "ddlStatus", QStringLiteral("Fully Paid"));
-    if (click) {
-        QTest::mouseClick(m_tab->findChild<QPushButton *>(button), Qt::LeftButton);
-    } else {
-        QWidget *target =
-            button == QStringLiteral("btnSearch") ? static_cast<QWidget *>(Form::edit(m_tab, "txtAgent")) : table();
-        target->setFocus();
-        Form::shortcut(target, Qt::Key(key));
-    }
+    pressButton(button, key, click, "txtAgent");
     if (button == QStringLiteral("btnSearch")) {
         QCOMPARE(table()->model()->rowCount(), 0);
     } else if (button == QStringLiteral("btnRefresh")) {

@@ -20,7 +20,9 @@ using namespace CommissionFixture;
 
 // The agent commission payments list and its forms, driven through their
 // widgets as a back-office clerk uses them, on a real database.
-class TestCommissionPayments : public QObject
+class TestCommissionPayments
+    : public QObject
+    , public ScreenCase
 {
     Q_OBJECT
 
@@ -45,26 +47,15 @@ private slots:
     void percentageForm();
 
 private:
-    void openTab();
-    QTableView *table() const { return m_tab->findChild<QTableView *>(QStringLiteral("tbl")); }
-    void press(Qt::Key key)
-    {
-        table()->setFocus();
-        Form::shortcut(table(), key);
-    }
     void selectFirstRow()
     {
         table()->setFocus();
         table()->selectRow(0);
     }
     int rows() const { return table()->model()->rowCount(); }
-    static int payments() { return TestDatabase::scalar(QStringLiteral("select count(*) from komisi_agen")).toInt(); }
     // The invoices of the stored payment lines, each as "<invoice id> <percentage> <commission>", sorted.
     static QStringList storedLines();
     static int pendingOf(const QString &agentCode);
-
-    HYXTab *m_tab = nullptr;
-    Sales m_sales;
 };
 
 void TestCommissionPayments::initTestCase()
@@ -74,24 +65,12 @@ void TestCommissionPayments::initTestCase()
 
 void TestCommissionPayments::init()
 {
-    QVERIFY(TestDatabase::createFresh());
-    QVERIFY(createTables(&m_sales));
+    setUpCase();
 }
 
 void TestCommissionPayments::cleanup()
 {
-    delete m_tab;
-    m_tab = nullptr;
-    AppContext::instance()->setUser(nullptr);
-    AppContext::instance()->clearMemory();
-    KovarBusinessRegistry::instance()->getSales()->clearErrors();
-    TestDatabase::dropCurrent();
-}
-
-void TestCommissionPayments::openTab()
-{
-    m_tab = TabFixture::open(QStringLiteral("TabKomisiAgen"));
-    QVERIFY(m_tab);
+    tearDownCase();
 }
 
 QStringList TestCommissionPayments::storedLines()
@@ -119,7 +98,7 @@ int TestCommissionPayments::pendingOf(const QString &agentCode)
 void TestCommissionPayments::payPendingInvoicesOneAdjusted()
 {
     QVERIFY(logInWithSalesGrant(EntityAccess::ALL) > 0);
-    openTab();
+    openTab(QStringLiteral("TabKomisiAgen"));
     QCOMPARE(m_tab->windowTitle(), QStringLiteral("Agent Commission Payments"));
     MessageBoxAnswers answers;
     FormDriver driver;
@@ -288,7 +267,7 @@ void TestCommissionPayments::editAgain()
     QFETCH(int, linesOfG2);
     QVERIFY(logInWithSalesGrant(EntityAccess::ALL) > 0);
     QVERIFY(pay(QStringLiteral("G2"), 3500) > 0);
-    openTab();
+    openTab(QStringLiteral("TabKomisiAgen"));
     QCOMPARE(rows(), 1);
     MessageBoxAnswers answers;
     FormDriver driver;
@@ -346,7 +325,7 @@ void TestCommissionPayments::deleteAsksPerPayment()
     QVERIFY(logInWithSalesGrant(EntityAccess::ALL) > 0);
     QVERIFY(pay(QStringLiteral("G2"), 3500) > 0);
     QVERIFY(pay(QStringLiteral("G1"), 5000) > 0);
-    openTab();
+    openTab(QStringLiteral("TabKomisiAgen"));
     QCOMPARE(rows(), 2);
     MessageBoxAnswers boxes;
     for (int answer : answers)
@@ -398,7 +377,7 @@ void TestCommissionPayments::refusedWithoutGrant()
     QVERIFY(pay(QStringLiteral("G1"), 5000) > 0);
     // The first payment listed (the newest) is the user's own or another's.
     QVERIFY(TestDatabase::exec(QStringLiteral("update komisi_agen set createdby = %1").arg(own ? user : user + 100)));
-    openTab();
+    openTab(QStringLiteral("TabKomisiAgen"));
     QCOMPARE(rows(), 2);
     MessageBoxAnswers answers;
     answers.queue(QMessageBox::Yes);
@@ -419,20 +398,12 @@ void TestCommissionPayments::refusedWithoutGrant()
 
 void TestCommissionPayments::listButtonsAndShortcuts_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("click");
-
-    const QList<QPair<QString, int>> buttons = {{QStringLiteral("btnSearch"), Qt::Key_Return},
-                                                {QStringLiteral("btnRefresh"), Qt::Key_F5},
-                                                {QStringLiteral("btnAdd"), Qt::Key_F12},
-                                                {QStringLiteral("btnEdit"), Qt::Key_F2},
-                                                {QStringLiteral("btnDelete"), Qt::Key_Delete},
-                                                {QStringLiteral("btnClose"), Qt::Key_Escape}};
-    for (const auto &button : buttons) {
-        QTest::addRow("%s clicked", qPrintable(button.first)) << button.first << button.second << true;
-        QTest::addRow("%s by key", qPrintable(button.first)) << button.first << button.second << false;
-    }
+    addButtonRows({{QStringLiteral("btnSearch"), Qt::Key_Return},
+                   {QStringLiteral("btnRefresh"), Qt::Key_F5},
+                   {QStringLiteral("btnAdd"), Qt::Key_F12},
+                   {QStringLiteral("btnEdit"), Qt::Key_F2},
+                   {QStringLiteral("btnDelete"), Qt::Key_Delete},
+                   {QStringLiteral("btnClose"), Qt::Key_Escape}});
 }
 
 void TestCommissionPayments::listButtonsAndShortcuts()
@@ -442,7 +413,7 @@ void TestCommissionPayments::listButtonsAndShortcuts()
     QFETCH(bool, click);
     QVERIFY(logInWithSalesGrant(EntityAccess::ALL) > 0);
     QVERIFY(pay(QStringLiteral("G2"), 3500) > 0);
-    openTab();
+    openTab(QStringLiteral("TabKomisiAgen"));
     QSignalSpy closed(m_tab, &HYXTab::onclose);
     QVERIFY(pay(QStringLiteral("G1"), 5000) > 0);
     MessageBoxAnswers answers;
@@ -457,14 +428,7 @@ void TestCommissionPayments::listButtonsAndShortcuts()
     selectFirstRow();
     if (button == QStringLiteral("btnSearch"))
         Form::edit(m_tab, "txtNo")->setText(QStringLiteral("0002"));
-    if (click) {
-        QTest::mouseClick(m_tab->findChild<QPushButton *>(button), Qt::LeftButton);
-    } else {
-        QWidget *target =
-            button == QStringLiteral("btnSearch") ? static_cast<QWidget *>(Form::edit(m_tab, "txtNo")) : table();
-        target->setFocus();
-        Form::shortcut(target, Qt::Key(key));
-    }
+    pressButton(button, key, click, "txtNo");
     if (button == QStringLiteral("btnSearch") || button == QStringLiteral("btnRefresh")) {
         // Shows the payment stored behind the list's back; Search narrows to it.
         QCOMPARE(Form::column(table(), 0),
@@ -493,7 +457,7 @@ void TestCommissionPayments::listButtonsAndShortcuts()
 void TestCommissionPayments::formShortcutsAndCancel()
 {
     QVERIFY(logInWithSalesGrant(EntityAccess::ALL) > 0);
-    openTab();
+    openTab(QStringLiteral("TabKomisiAgen"));
     FormDriver driver;
     QStringList seen;
     driver.onNextForm([&](QDialog *form) {
