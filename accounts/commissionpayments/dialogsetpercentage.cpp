@@ -40,7 +40,8 @@ double DialogSetPercentage::typedNumber(AppNumberEdit *edit, bool *ok)
 {
     bool parsed = false;
     const double number = edit->numberLocale().toDouble(edit->text(), &parsed);
-    const bool valid = parsed && std::isfinite(number);
+    // Beyond what a double holds exactly no amount is kept.
+    const bool valid = parsed && std::isfinite(number) && std::fabs(number) <= HYXNumberEdit::LargestExactNumber;
     if (ok)
         *ok = valid;
     return valid ? number : 0.0;
