@@ -42,6 +42,7 @@ private slots:
     void refusedWithoutGrant();
     void listButtonsAndShortcuts_data();
     void listButtonsAndShortcuts();
+    void doubleClickOpensPayment();
     void formShortcutsAndCancel();
     void percentageForm_data();
     void percentageForm();
@@ -452,6 +453,27 @@ void TestCommissionPayments::listButtonsAndShortcuts()
     }
     if (button != QStringLiteral("btnDelete"))
         QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
+}
+
+void TestCommissionPayments::doubleClickOpensPayment()
+{
+    QVERIFY(logInWithSalesGrant(EntityAccess::ALL) > 0);
+    QVERIFY(pay(QStringLiteral("G2"), 3500) > 0);
+    openTab(QStringLiteral("TabKomisiAgen"));
+    FormDriver driver;
+    QStringList seen;
+    driver.onNextForm([&seen](QDialog *form) {
+        seen << Form::text(form, "txtKode") << lineNumbers(form).join(QLatin1Char(','));
+        form->reject();
+    });
+    const QRect cell = table()->visualRect(table()->model()->index(0, 1));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QVERIFY(Form::waitForClicks());
+    QTRY_COMPARE(driver.formsHandled(), 1);
+    QCOMPARE(seen,
+             (QStringList {SalesFixture::saleNumber(QStringLiteral("KAG"), 1),
+                           invoiceNo(m_sales.g2Large) + QLatin1Char(',') + invoiceNo(m_sales.g2Small)}));
 }
 
 void TestCommissionPayments::formShortcutsAndCancel()
