@@ -507,6 +507,17 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>CommissionListTab</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+</context>
+<context>
     <name>ConclusionPage</name>
     <message>
         <source>Installing...</source>
@@ -2199,6 +2210,109 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogKomisiAgen</name>
+    <message>
+        <source>Agent Commission Payment Form</source>
+        <translation>Agent Commission Payment Form</translation>
+    </message>
+    <message>
+        <source>No. :</source>
+        <translation>No. :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agent :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Phone :</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Percent Commission :</source>
+        <translation>Percent Commission :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Grand Total :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid :</source>
+        <translation>[F9] Amount Paid :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Reference No. :</source>
+        <translation>Reference No. :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Cash Account :</translation>
+    </message>
+    <message>
+        <source>[F3] Sales Invoices</source>
+        <translation>[F3] Sales Invoices</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Change :</translation>
+    </message>
+    <message>
+        <source>Select an agent</source>
+        <translation>Select an agent</translation>
+    </message>
+    <message>
+        <source>Add one or more sales invoices</source>
+        <translation>Add one or more sales invoices</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid for this Invoice no: %1</source>
+        <translation>Enter the amount paid for this Invoice no: %1</translation>
+    </message>
+    <message>
+        <source>The amount paid less than the total invoice</source>
+        <translation>The amount paid less than the total invoice</translation>
+    </message>
+    <message>
+        <source>Please select an Expense Account</source>
+        <translation>Please select an Expense Account</translation>
+    </message>
+    <message>
+        <source>Please select a valid Expense Account</source>
+        <translation>Please select a valid Expense Account</translation>
+    </message>
+</context>
+<context>
     <name>DialogLogin</name>
     <message>
         <source>Login</source>
@@ -2413,6 +2527,33 @@ Required permission: %1</translation>
     <message>
         <source>Invoices</source>
         <translation>Invoices</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSetPercentage</name>
+    <message>
+        <source>Edit Commission Percentage Form</source>
+        <translation>Edit Commission Percentage Form</translation>
+    </message>
+    <message>
+        <source>Invoice Total :</source>
+        <translation>Invoice Total :</translation>
+    </message>
+    <message>
+        <source>Percent Commission :</source>
+        <translation>Percent Commission :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Commission Amount :</source>
+        <translation>Commission Amount :</translation>
+    </message>
+    <message>
+        <source>Enter a valid value between 0-100</source>
+        <translation>Enter a valid value between 0-100</translation>
     </message>
 </context>
 <context>
@@ -4102,6 +4243,81 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabAllKomisiAgen</name>
+    <message>
+        <source>Agent Commissions</source>
+        <translation>Agent Commissions</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agent :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pay</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can not find invoice of this agent</source>
+        <translation>Can not find invoice of this agent</translation>
+    </message>
+</context>
+<context>
     <name>TabBank</name>
     <message>
         <source>Accounts</source>
@@ -4872,6 +5088,108 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabKomisiAgen</name>
+    <message>
+        <source>Agent Commission Payments</source>
+        <translation>Agent Commission Payments</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Trans. No. :</source>
+        <translation>Trans. No. :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agent :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add Payment</source>
+        <translation>Add Payment</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Can not find entity with id: %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Payment with No: %1</source>
+        <translation>Are you sure you want to delete Payment with No: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabKomisiAgenDetail</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Set Commission Percentage</source>
+        <translation>Set Commission Percentage</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+</context>
+<context>
     <name>TabMakanDitempat</name>
     <message>
         <source>Dine</source>
@@ -5624,6 +5942,45 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TableModelAllKomisiAgen</name>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Agent Name</source>
+        <translation>Agent Name</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Invoice Total</translation>
+    </message>
+    <message>
+        <source>% Commision</source>
+        <translation>% Commision</translation>
+    </message>
+    <message>
+        <source>Total Commision</source>
+        <translation>Total Commision</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+</context>
+<context>
     <name>TableModelBank</name>
     <message>
         <source>ID</source>
@@ -5980,6 +6337,64 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>[ALL]</source>
         <translation>[ALL]</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelKomisiAgen</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Agent Name</source>
+        <translation>Agent Name</translation>
+    </message>
+    <message>
+        <source>Total Commision</source>
+        <translation>Total Commision</translation>
+    </message>
+    <message>
+        <source>Total Amount Paid</source>
+        <translation>Total Amount Paid</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Net Due</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelKomisiAgenDetail</name>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Invoice Total</translation>
+    </message>
+    <message>
+        <source>% Commision</source>
+        <translation>% Commision</translation>
+    </message>
+    <message>
+        <source>Total Commision</source>
+        <translation>Total Commision</translation>
     </message>
 </context>
 <context>

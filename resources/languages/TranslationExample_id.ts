@@ -507,6 +507,17 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>CommissionListTab</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+</context>
+<context>
     <name>ConclusionPage</name>
     <message>
         <source>Installing...</source>
@@ -2199,6 +2210,109 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogKomisiAgen</name>
+    <message>
+        <source>Agent Commission Payment Form</source>
+        <translation>Formulir Pembayaran Komisi Agen</translation>
+    </message>
+    <message>
+        <source>No. :</source>
+        <translation>No. :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agen :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Alamat :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Telepon :</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Percent Commission :</source>
+        <translation>Persen Komisi :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Total Keseluruhan :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid :</source>
+        <translation>[F9] Jumlah Dibayar :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Reference No. :</source>
+        <translation>No. Referensi :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Akun Kas :</translation>
+    </message>
+    <message>
+        <source>[F3] Sales Invoices</source>
+        <translation>[F3] Faktur Penjualan</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Kembali :</translation>
+    </message>
+    <message>
+        <source>Select an agent</source>
+        <translation>Pilih seorang agen</translation>
+    </message>
+    <message>
+        <source>Add one or more sales invoices</source>
+        <translation>Tambahkan satu atau lebih faktur penjualan</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid for this Invoice no: %1</source>
+        <translation>Masukkan jumlah yang dibayar untuk faktur no: %1</translation>
+    </message>
+    <message>
+        <source>The amount paid less than the total invoice</source>
+        <translation>Jumlah yang dibayar kurang dari total faktur</translation>
+    </message>
+    <message>
+        <source>Please select an Expense Account</source>
+        <translation>Silakan pilih Akun Biaya</translation>
+    </message>
+    <message>
+        <source>Please select a valid Expense Account</source>
+        <translation>Silakan pilih Akun Biaya yang valid</translation>
+    </message>
+</context>
+<context>
     <name>DialogLogin</name>
     <message>
         <source>Login</source>
@@ -2413,6 +2527,33 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Invoices</source>
         <translation>Faktur</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSetPercentage</name>
+    <message>
+        <source>Edit Commission Percentage Form</source>
+        <translation>Formulir Ubah Persentase Komisi</translation>
+    </message>
+    <message>
+        <source>Invoice Total :</source>
+        <translation>Total Faktur :</translation>
+    </message>
+    <message>
+        <source>Percent Commission :</source>
+        <translation>Persen Komisi :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Commission Amount :</source>
+        <translation>Jumlah Komisi :</translation>
+    </message>
+    <message>
+        <source>Enter a valid value between 0-100</source>
+        <translation>Masukkan nilai yang valid antara 0-100</translation>
     </message>
 </context>
 <context>
@@ -4102,6 +4243,81 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabAllKomisiAgen</name>
+    <message>
+        <source>Agent Commissions</source>
+        <translation>Komisi Agen</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agen :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bayar</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Can not find invoice of this agent</source>
+        <translation>Faktur agen ini tidak ditemukan</translation>
+    </message>
+</context>
+<context>
     <name>TabBank</name>
     <message>
         <source>Accounts</source>
@@ -4872,6 +5088,108 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabKomisiAgen</name>
+    <message>
+        <source>Agent Commission Payments</source>
+        <translation>Pembayaran Komisi Agen</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Trans. No. :</source>
+        <translation>No. Trans. :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agen :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add Payment</source>
+        <translation>Tambah Pembayaran</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Can not find entity with id: %1</source>
+        <translation>Data dengan id: %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Payment with No: %1</source>
+        <translation>Anda yakin ingin menghapus Pembayaran dengan No: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabKomisiAgenDetail</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Set Commission Percentage</source>
+        <translation>Atur Persentase Komisi</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+</context>
+<context>
     <name>TabMakanDitempat</name>
     <message>
         <source>Dine</source>
@@ -5624,6 +5942,45 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TableModelAllKomisiAgen</name>
+    <message>
+        <source>Invoice No.</source>
+        <translation>No. Faktur</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Agent Name</source>
+        <translation>Nama Agen</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Total Faktur</translation>
+    </message>
+    <message>
+        <source>% Commision</source>
+        <translation>% Komisi</translation>
+    </message>
+    <message>
+        <source>Total Commision</source>
+        <translation>Total Komisi</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+</context>
+<context>
     <name>TableModelBank</name>
     <message>
         <source>ID</source>
@@ -5980,6 +6337,64 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>[ALL]</source>
         <translation>[SEMUA]</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelKomisiAgen</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Agent Name</source>
+        <translation>Nama Agen</translation>
+    </message>
+    <message>
+        <source>Total Commision</source>
+        <translation>Total Komisi</translation>
+    </message>
+    <message>
+        <source>Total Amount Paid</source>
+        <translation>Total Jumlah Dibayar</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Sisa Tagihan</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelKomisiAgenDetail</name>
+    <message>
+        <source>Invoice No.</source>
+        <translation>No. Faktur</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Tamu</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Total Faktur</translation>
+    </message>
+    <message>
+        <source>% Commision</source>
+        <translation>% Komisi</translation>
+    </message>
+    <message>
+        <source>Total Commision</source>
+        <translation>Total Komisi</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,127 @@
+#include "taballkomisiagen.h"
+#include "ui_taballkomisiagen.h"
+
+#include "allkomisiagenfilter.h"
+#include "appmessagebox.h"
+#include "businessagent.h"
+#include "businesspenjualan.h"
+#include "businessuseraccess.h"
+#include "dialogkomisiagen.h"
+#include "entityagent.h"
+#include "entityallkomisiagen.h"
+#include "entitykomisiagen.h"
+#include "invoice.h"
+#include "posbusinessregistry.h"
+#include "tablemodelallkomisiagen.h"
+
+#include <memory>
+
+TabAllKomisiAgen::TabAllKomisiAgen(QWidget *parent)
+    : CommissionListTab(parent)
+    , ui(new Ui::TabAllKomisiAgen)
+{
+    ui->setupUi(this);
+    setUpFilter({ui->dateFrom, ui->dateTo, ui->txtAgent, ui->tbl, ui->lblCount});
+    fillStatuses();
+    refresh();
+}
+
+TabAllKomisiAgen::~TabAllKomisiAgen()
+{
+    delete ui;
+}
+
+void TabAllKomisiAgen::fillStatuses()
+{
+    const QStringList texts = {tr("All"), tr("Fully Paid"), tr("Unpaid")};
+    const int values[] = {AllKomisiAgenFilter::ALL, AllKomisiAgenFilter::PAID, AllKomisiAgenFilter::UNPAID};
+    for (int i = 0; i < texts.size(); ++i) {
+        if (i < ui->ddlStatus->count())
+            ui->ddlStatus->setItemText(i, texts.at(i));
+        else
+            ui->ddlStatus->addItem(texts.at(i), values[i]);
+    }
+}
+
+void TabAllKomisiAgen::refresh()
+{
+    AllKomisiAgenFilter filter;
+    filter.setFromDate(ui->dateFrom->date());
+    filter.setToDate(ui->dateTo->date());
+    filter.setStatus(ui->ddlStatus->currentData().toInt());
+    filter.setAgentId(chosenAgentId());
+    const QList<EntityAllKomisiAgen *> rows = sales()->searchInvoiceForAgentCommision(filter);
+    showErrors();
+    showRows(new TableModelAllKomisiAgen(rows, this));
+    ui->tbl->setColumnWidth(2, 200);
+    ui->tbl->setColumnWidth(5, 150);
+}
+
+void TabAllKomisiAgen::on_btnAdd_clicked()
+{
+    if (!BusinessUserAccess::checkAccess(sales()->getName(), BusinessPenjualan::BAYAR_KOMISI_AGEN, nullptr))
+        return;
+    QList<Selected> selected;
+    for (HYXEntity *entity : selectedEntities(ui->tbl, model())) {
+        const auto *row = qobject_cast<EntityAllKomisiAgen *>(entity);
+        if (!row || !row->getInvoice())
+            continue;
+        selected.append({row->getInvoice()->getId(), row->getAgent() ? row->getAgent()->getId() : HYXEntity::NoValue,
+                         row->getStatus()});
+    }
+    // One form per agent and per payment: a form lists all of an agent's
+    // pending invoices, and one payment holds many invoices.
+    QList<int> agentsPaid;
+    QList<int> paymentsOpened;
+    for (const Selected &row : qAsConst(selected)) {
+        if (row.status == EntityAllKomisiAgen::UNPAID) {
+            if (!agentsPaid.contains(row.agentId)) {
+                agentsPaid.append(row.agentId);
+                payAgent(row.agentId);
+            }
+        } else if (row.status == EntityAllKomisiAgen::PAID) {
+            if (!openPayment(row.invoiceId, &paymentsOpened))
+                continue;
+        }
+        refresh();
+    }
+}
+
+void TabAllKomisiAgen::payAgent(int agentId)
+{
+    BusinessAgent *agents = PosBusinessRegistry::instance()->getAgent();
+    const std::unique_ptr<EntityAgent> agent(qobject_cast<EntityAgent *>(agents->find(agentId)));
+    agents->clearErrors();
+    if (!agent)
+        return;
+    // The form stores the payment itself and stays open while that fails.
+    DialogKomisiAgen form(this, agent.get());
+    form.exec();
+}
+
+bool TabAllKomisiAgen::openPayment(int invoiceId, QList<int> *opened)
+{
+    std::unique_ptr<EntityKomisiAgen> payment(sales()->getKomisiAgenByInvoiceId(invoiceId));
+    showErrors();
+    if (!payment) {
+        AppMessageBox::critical(this, tr("Error"), tr("Can not find invoice of this agent"));
+        return false;
+    }
+    if (opened->contains(payment->getId()))
+        return true;
+    opened->append(payment->getId());
+    if (!BusinessUserAccess::checkAccess(sales()->getName(), BusinessPenjualan::UPDATE_BAYAR_KOMISI_AGEN,
+                                         payment.get()))
+        return false;
+    DialogKomisiAgen form(nullptr);
+    form.setEntity(payment.release());
+    form.exec();
+    return true;
+}
+
+void TabAllKomisiAgen::retranslate()
+{
+    ui->retranslateUi(this);
+    fillStatuses();
+    CommissionListTab::retranslate();
+}

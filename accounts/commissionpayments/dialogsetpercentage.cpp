@@ -1,0 +1,94 @@
+#include "dialogsetpercentage.h"
+#include "ui_dialogsetpercentage.h"
+
+#include "appnumberedit.h"
+#include "entitykomisiagendetail.h"
+#include "invoice.h"
+#include "money.h"
+
+#include <cmath>
+
+DialogSetPercentage::DialogSetPercentage(QWidget *parent)
+    : HYXDialog(parent)
+    , ui(new Ui::DialogSetPercentage)
+{
+    ui->setupUi(this);
+}
+
+DialogSetPercentage::~DialogSetPercentage()
+{
+    delete ui;
+}
+
+Money *DialogSetPercentage::commissionOf(const Money *total, double percentage, QObject *parent)
+{
+    Money *commission = total ? *total * (percentage / 100.0) : nullptr;
+    if (!commission)
+        commission = new Money(nullptr, 0.0, QString());
+    commission->setParent(parent);
+    return commission;
+}
+
+Money *DialogSetPercentage::copyOf(const Money *money, QObject *parent)
+{
+    if (!money)
+        return new Money(parent, 0.0, QString());
+    return Money::fromRaw(money->getRawAmount(), money->getCurrency(), parent);
+}
+
+double DialogSetPercentage::typedNumber(AppNumberEdit *edit, bool *ok)
+{
+    bool parsed = false;
+    const double number = edit->numberLocale().toDouble(edit->text(), &parsed);
+    // Beyond what a double holds exactly no amount is kept.
+    const bool valid = parsed && std::isfinite(number) && std::fabs(number) <= HYXNumberEdit::LargestExactNumber;
+    if (ok)
+        *ok = valid;
+    return valid ? number : 0.0;
+}
+
+void DialogSetPercentage::setEntity(HYXEntity *entity)
+{
+    m_line = qobject_cast<EntityKomisiAgenDetail *>(entity);
+    if (!m_line)
+        return;
+    const Invoice *invoice = m_line->getInvoice();
+    ui->txtGrandTotal->setMoney(copyOf(invoice ? invoice->getGrandTotal() : nullptr, ui->txtGrandTotal));
+    ui->txtPerc->setValue(m_line->getCommisionPerc());
+    recalculate();
+}
+
+void DialogSetPercentage::on_txtPerc_textChanged(const QString &)
+{
+    recalculate();
+}
+
+void DialogSetPercentage::recalculate()
+{
+    ui->txtCommisionTotal->setMoney(
+        commissionOf(ui->txtGrandTotal->getMoney(), typedNumber(ui->txtPerc), ui->txtCommisionTotal));
+}
+
+bool DialogSetPercentage::validate()
+{
+    bool ok = false;
+    const double percentage = typedNumber(ui->txtPerc, &ok);
+    if (!ok || percentage < 0 || percentage > 100)
+        addError(ui->txtPerc, tr("Enter a valid value between 0-100"));
+    return !hasErrors();
+}
+
+EntityKomisiAgenDetail *DialogSetPercentage::getEntity()
+{
+    if (!m_line)
+        m_line = new EntityKomisiAgenDetail(this);
+    m_line->setCommisionPerc(typedNumber(ui->txtPerc));
+    recalculate();
+    m_line->setCommision(copyOf(ui->txtCommisionTotal->getMoney(), m_line));
+    return m_line;
+}
+
+void DialogSetPercentage::retranslate()
+{
+    ui->retranslateUi(this);
+}
