@@ -7,6 +7,7 @@
 #include "moneyedit.h"
 
 #include <QLabel>
+#include <QLocale>
 
 #include <cmath>
 
@@ -26,10 +27,16 @@ void SalePaymentFields::setNetDueTexts(const QString &change, const QString &les
 
 qint64 SalePaymentFields::rawOf(MoneyEdit *field)
 {
-    // value() parses the text first, so an amount typed but not yet
-    // confirmed counts as what it reads.
-    field->value();
+    // The amount the text reads, without rewriting the text: the cashier
+    // may be typing in the field (a regrouped text would break the typing).
+    // A text that is no amount counts as the field's last amount.
+    const QLocale locale = field->numberLocale();
+    bool ok = false;
+    const double typed = locale.toDouble(field->text(), &ok);
     const Money *money = field->getMoney();
+    const QString currency = money ? money->getCurrency() : QString();
+    if (ok && std::isfinite(typed) && std::fabs(typed) <= HYXNumberEdit::LargestExactNumber)
+        return Money(nullptr, typed, currency).getRawAmount();
     return money ? money->getRawAmount() : 0;
 }
 

@@ -23,7 +23,8 @@ class SalePaymentFields : public QObject
     Q_OBJECT
 
 public:
-    struct Widgets {
+    struct Widgets
+    {
         MoneyEdit *subTotal = nullptr;
         AppNumberEdit *discPerc = nullptr;
         MoneyEdit *discount = nullptr;
@@ -83,7 +84,7 @@ public:
 private:
     MoneyEdit *amountOf(AppNumberEdit *percent) const;
     AppNumberEdit *percentOf(MoneyEdit *amount) const;
-    // Whole minor units of a field, 0 for an empty one.
+    // Whole minor units of what a field's text reads, 0 for an empty one.
     static qint64 rawOf(MoneyEdit *field);
     void show(MoneyEdit *field, qint64 raw) const;
 
