@@ -225,6 +225,14 @@ void TestTakeAwayPayment::discountTaxAndServiceOfTheSubtotal()
     QCOMPARE(amountOf("txtService"), 7500.0);
     QCOMPARE(amountOf("txtGrandTotal"), 157500.0);
     QCOMPARE(amountOf("txtGrandTotal_2"), 157500.0);
+    // The net due follows the amount while it is typed, and the typing is
+    // left as typed.
+    QLineEdit *paid = Form::edit(m_form.get(), "txtPaid");
+    paid->setFocus();
+    QTRY_VERIFY(paid->hasFocus());
+    QTest::keyClicks(paid, QStringLiteral("157500"));
+    QCOMPARE(paid->text(), QStringLiteral("157500"));
+    QCOMPARE(amountOf("txtNetDue"), 0.0);
     enter("txtPaid", QStringLiteral("157499"));
     QCOMPARE(amountOf("txtNetDue"), -1.0);
     QCOMPARE(text("lblNetDue"), QStringLiteral("Less :"));

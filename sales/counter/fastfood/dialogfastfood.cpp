@@ -33,17 +33,7 @@ DialogFastFood::DialogFastFood(QWidget *parent)
     ui->datePay->setDate(QDate::currentDate());
     m_lines = new TabFastFoodDetail(this, ui->txtNotes);
     connect(m_lines, &TabFastFoodDetail::ItemAdded, this, &DialogFastFood::onItemAdded);
-    setUpSale({{ui->txtSubTotal, ui->txtDiscPerc, ui->txtDiscount, ui->txtTaxPerc, ui->txtTax, ui->txtServicePerc,
-                ui->txtService, ui->txtGrandTotal, ui->txtGrandTotal_2, ui->txtPaid, ui->txtCredit, ui->txtNetDue,
-                ui->lblNetDue},
-               ui->txtCashAccount,
-               ui->lblCashAccount,
-               ui->tabDetail,
-               m_lines,
-               m_lines->tableView(),
-               ui->txtNamaPelanggan,
-               ui->datePay,
-               ui->txtNotes});
+    setUpSale(widgetsOf(ui, m_lines, m_lines->tableView()));
     initLookupBoxes();
 }
 

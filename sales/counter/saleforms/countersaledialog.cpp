@@ -80,17 +80,13 @@ void CounterSaleDialog::on_txtService_editingFinished()
 
 void CounterSaleDialog::on_txtPaid_textChanged(const QString &)
 {
-    // The totals read the fields by parsing them, which rewrites their
-    // text: not while the cashier is still typing, only once the field has
-    // parsed the amount (or was set).
-    if (!m_widgets.payment.paid->isModified())
-        recalculate();
+    // The net due follows the amount as it is typed.
+    recalculate();
 }
 
 void CounterSaleDialog::on_txtCredit_textChanged(const QString &)
 {
-    if (!m_widgets.payment.credit->isModified())
-        recalculate();
+    recalculate();
 }
 
 void CounterSaleDialog::onCashAccountSelected()

@@ -66,6 +66,22 @@ protected:
 
     explicit CounterSaleDialog(QWidget *parent);
 
+    // The widgets of a counter sale form, which share their names.
+    template<class Form> static Widgets widgetsOf(Form *ui, QWidget *lines, QWidget *linesFocus)
+    {
+        return {{ui->txtSubTotal, ui->txtDiscPerc, ui->txtDiscount, ui->txtTaxPerc, ui->txtTax, ui->txtServicePerc,
+                 ui->txtService, ui->txtGrandTotal, ui->txtGrandTotal_2, ui->txtPaid, ui->txtCredit, ui->txtNetDue,
+                 ui->lblNetDue},
+                ui->txtCashAccount,
+                ui->lblCashAccount,
+                ui->tabDetail,
+                lines,
+                linesFocus,
+                ui->txtNamaPelanggan,
+                ui->datePay,
+                ui->txtNotes};
+    }
+
     // The form calls it once, after its setupUi and its line list.
     void setUpSale(const Widgets &widgets);
 

@@ -28,17 +28,7 @@ DialogBayarBawaPulang::DialogBayarBawaPulang(QWidget *parent)
 {
     ui->setupUi(this);
     m_lines = new TabBayarBawaPulangDetail(this, ui->txtNotes);
-    setUpSale({{ui->txtSubTotal, ui->txtDiscPerc, ui->txtDiscount, ui->txtTaxPerc, ui->txtTax, ui->txtServicePerc,
-                ui->txtService, ui->txtGrandTotal, ui->txtGrandTotal_2, ui->txtPaid, ui->txtCredit, ui->txtNetDue,
-                ui->lblNetDue},
-               ui->txtCashAccount,
-               ui->lblCashAccount,
-               ui->tabDetail,
-               m_lines,
-               m_lines->grid(),
-               ui->txtNamaPelanggan,
-               ui->datePay,
-               ui->txtNotes});
+    setUpSale(widgetsOf(ui, m_lines, m_lines->grid()));
     m_memberBox = new MemberTextBox(ui->txtMember, m_memberBusiness);
     connect(m_memberBox, &HYXTextBoxExtender::onItemSelected, this, &DialogBayarBawaPulang::onMemberSelected);
 }
