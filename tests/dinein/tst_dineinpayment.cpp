@@ -1,0 +1,504 @@
+#include "appcontext.h"
+#include "appmessagebox.h"
+#include "appnumberedit.h"
+#include "businesspenjualan.h"
+#include "captureprintbackend.h"
+#include "dialogbayarmakanditempat.h"
+#include "dialogselectsplitinvoice.h"
+#include "dineinmodule.h"
+#include "entityinvoicedetail.h"
+#include "entityinvoicemakanditempat.h"
+#include "entitymakanditempat.h"
+#include "formdriver.h"
+#include "invoice.h"
+#include "kovarbusinessregistry.h"
+#include "messageboxanswers.h"
+#include "money.h"
+#include "moneyedit.h"
+#include "printingfixture.h"
+#include "salesfixture.h"
+#include "tabbayarmakanditempatdetail.h"
+#include "testdatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString Cashier = QStringLiteral("Kasir");
+const QDate Day(2026, 3, 14);
+
+BusinessPenjualan *sales()
+{
+    return KovarBusinessRegistry::instance()->getSales();
+}
+
+double amountOf(QWidget *form, const char *name)
+{
+    const MoneyEdit *field = form->findChild<MoneyEdit *>(QLatin1String(name));
+    return field && field->getMoney() ? field->getMoney()->getAmount() : -1.0;
+}
+
+double percentOf(QWidget *form, const char *name)
+{
+    return form->findChild<AppNumberEdit *>(QLatin1String(name))->value();
+}
+
+// Types into a number field and finishes the entry, as leaving the field does.
+void enter(QWidget *form, const char *name, const QString &text)
+{
+    QVERIFY(Form::type(form, name, text));
+    emit Form::edit(form, name)->editingFinished();
+}
+
+QStringList texts(const MessageBoxAnswers &boxes)
+{
+    QStringList list;
+    for (const AppMessageBox::Shown &box : boxes.shown())
+        list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
+    return list;
+}
+
+QTableView *grid(QWidget *form)
+{
+    return form->findChild<TabBayarMakanDitempatDetail *>()->table();
+}
+
+void selectRow(QTableView *view, int row)
+{
+    view->clearSelection();
+    view->selectRow(row);
+}
+
+QString cell(QTableView *view, int row, int column)
+{
+    return view->model()->index(row, column).data().toString();
+}
+
+int scalarInt(const QString &sql)
+{
+    return TestDatabase::scalar(sql).toInt();
+}
+
+// What every invoice of the order holds of the item.
+int billedUnits(int orderId, int itemId)
+{
+    return scalarInt(
+        QStringLiteral("select coalesce(sum(d.qty), 0) from invoice_detail d join invoice_makan_ditempat m "
+                       "on m.invoice_id = d.invoice_id where m.makan_ditempat_id = %1 and d.item_id = %2")
+            .arg(orderId)
+            .arg(itemId));
+}
+
+int invoiceCount(int orderId)
+{
+    return scalarInt(
+        QStringLiteral("select count(*) from invoice_makan_ditempat where makan_ditempat_id = %1").arg(orderId));
+}
+
+int orderStatus(int orderId)
+{
+    return scalarInt(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId));
+}
+
+} // namespace
+
+// The cashier bills a dine-in order: discount, tax and service, payment,
+// printing, ending the table, split bills and the choice among the bills
+// of a split order.
+class TestDineinPayment : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CapturePrintBackend> m_backend;
+    int m_nasi = -1;
+    int m_teh = -1;
+
+    std::unique_ptr<EntityMakanDitempat> order(int id)
+    {
+        std::unique_ptr<EntityMakanDitempat> found(sales()->findOrder(id));
+        return found;
+    }
+
+    // A stored order on table A1 of the lines, read back as the tables
+    // screen reads it.
+    std::unique_ptr<EntityMakanDitempat> storedOrder(const QList<SalesFixture::Line> &lines, int *id = nullptr)
+    {
+        const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), Day, lines);
+        if (id)
+            *id = orderId;
+        return order(orderId);
+    }
+
+    // A bill of the order stored through the business object, paid as given.
+    int storeInvoice(int orderId, const QList<SalesFixture::Line> &lines, int paid)
+    {
+        std::unique_ptr<EntityInvoiceMakanDitempat> sale = SalesFixture::newSale(orderId, Day, lines);
+        Invoice *header = sale->getInvoice();
+        header->setAmountPaid(new Money(header, paid, QStringLiteral("Rp")));
+        header->calculateNetDue();
+        if (!sales()->insertInvoice(sale.get()))
+            return -1;
+        return header->getId();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PrintingFixture::registerModules();
+        registerDineinModule();
+        // The restaurant's own currency, the one its menu is priced in.
+        AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::createFresh());
+        QVERIFY(PrintingFixture::createTables());
+        QVERIFY(PrintingFixture::storeCashier(Cashier));
+        m_nasi = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+        m_teh = SalesFixture::storeMenuItem(QStringLiteral("TEH"));
+        QVERIFY(m_nasi > 0 && m_teh > 0);
+        m_backend = std::make_unique<CapturePrintBackend>();
+        m_backend->addPrinter(Cashier);
+        sales()->clearErrors();
+    }
+
+    void cleanup()
+    {
+        m_backend.reset();
+        AppContext::instance()->clearMemory();
+        TestDatabase::dropCurrent();
+    }
+
+    void newInvoiceFromTheOrder()
+    {
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 2}, {m_teh, 3}});
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Customer Payment Form"));
+        QCOMPARE(Form::text(&form, "txtMeja"), QStringLiteral("Garden"));
+        QCOMPARE(Form::text(&form, "txtNamaPelanggan"), QStringLiteral("Guest"));
+        QCOMPARE(form.findChild<QDateEdit *>(QStringLiteral("datePay"))->date(), Day);
+        QVERIFY(form.findChild<QDateEdit *>(QStringLiteral("datePay"))->isEnabled());
+        QCOMPARE(form.findChild<QDateEdit *>(QStringLiteral("dateDue"))->date(), QDate::currentDate());
+        QCOMPARE(amountOf(&form, "txtSubTotal"), 50000.0);
+        QCOMPARE(amountOf(&form, "txtGrandTotal"), 50000.0);
+        QCOMPARE(amountOf(&form, "txtGrandTotal_2"), 50000.0);
+        // A new bill goes into cash on hand.
+        QCOMPARE(Form::text(&form, "txtCashAccount"), QStringLiteral("1010"));
+        QTableView *view = grid(&form);
+        QCOMPARE(view->model()->columnCount(), 6);
+        QCOMPARE(cell(view, 0, 2), QStringLiteral("2"));
+        QCOMPARE(form.findChild<QTabWidget *>(QStringLiteral("tabDetail"))->tabText(0), QStringLiteral("[F3] Menu"));
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("lblCount"))->text(), QStringLiteral("2 Items"));
+    }
+
+    void discountTaxServiceAndChange()
+    {
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 15}});
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        QCOMPARE(amountOf(&form, "txtSubTotal"), 150000.0);
+        enter(&form, "txtDiscPerc", QStringLiteral("10"));
+        enter(&form, "txtTaxPerc", QStringLiteral("10"));
+        enter(&form, "txtServicePerc", QStringLiteral("5"));
+        QCOMPARE(amountOf(&form, "txtDiscount"), 15000.0);
+        QCOMPARE(amountOf(&form, "txtTax"), 15000.0);
+        QCOMPARE(amountOf(&form, "txtService"), 7500.0);
+        QCOMPARE(amountOf(&form, "txtGrandTotal"), 157500.0);
+        QCOMPARE(amountOf(&form, "txtGrandTotal_2"), 157500.0);
+
+        QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("200000")));
+        QCOMPARE(Form::text(&form, "lblNetDue"), QStringLiteral("Change :"));
+        QCOMPARE(amountOf(&form, "txtNetDue"), 42500.0);
+        QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("100000")));
+        QVERIFY(Form::type(&form, "txtCredit", QStringLiteral("50000")));
+        QCOMPARE(Form::text(&form, "lblNetDue"), QStringLiteral("Less :"));
+        QCOMPARE(amountOf(&form, "txtNetDue"), -7500.0);
+        QVERIFY(Form::type(&form, "txtCredit", QStringLiteral("57500")));
+        QCOMPARE(Form::text(&form, "lblNetDue"), QStringLiteral("Change :"));
+        QVERIFY(Form::type(&form, "txtCredit", QStringLiteral("50000")));
+
+        // Stored with what is still owed as a positive amount.
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No);
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(texts(answers), QStringList {QStringLiteral("Question: Do you want to print this invoice?")});
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select grandtotal_amount from invoice")).toDouble(), 157500.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select net_due_amount from invoice")).toDouble(), 7500.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select disc_perc from invoice")).toDouble(), 10.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select acct_code from invoice")).toString(),
+                 QStringLiteral("1010"));
+        QCOMPARE(m_backend->jobs().size(), 0);
+        // After the save the form shows the stored bill.
+        QCOMPARE(Form::text(&form, "txtKode"), SalesFixture::saleNumber(QStringLiteral("TRD"), 1));
+        QVERIFY(!form.findChild<QDateEdit *>(QStringLiteral("datePay"))->isEnabled());
+    }
+
+    void amountToPercent_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("a third") << 3 << QStringLiteral("10000") << 33.333;
+        QTest::newRow("two thirds") << 3 << QStringLiteral("20000") << 66.667;
+        QTest::newRow("exact") << 10 << QStringLiteral("12500") << 12.5;
+    }
+
+    void amountToPercent()
+    {
+        QFETCH(int, units);
+        QFETCH(QString, amount);
+        QFETCH(double, percent);
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, units}});
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        for (const char *name : {"txtDiscount", "txtTax", "txtService"}) {
+            enter(&form, name, amount);
+        }
+        QCOMPARE(percentOf(&form, "txtDiscPerc"), percent);
+        QCOMPARE(percentOf(&form, "txtTaxPerc"), percent);
+        QCOMPARE(percentOf(&form, "txtServicePerc"), percent);
+        const double a = amount.toDouble();
+        QCOMPARE(amountOf(&form, "txtGrandTotal"), units * 10000.0 - a + a + a);
+    }
+
+    void memberDiscount_data()
+    {
+        QTest::addColumn<int>("expiresIn");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("valid today") << 0 << 7.5;
+        QTest::newRow("expired yesterday") << -1 << 0.0;
+    }
+
+    void memberDiscount()
+    {
+        QFETCH(int, expiresIn);
+        QFETCH(double, percent);
+        QVERIFY(TestDatabase::exec(QStringLiteral("update member set discount_percentage = 7.5, expired_date = '%1' "
+                                                  "where kode = 'M1'")
+                                       .arg(QDate::currentDate().addDays(expiresIn).toString(Qt::ISODate))));
+        int id = -1;
+        storedOrder({{m_nasi, 4}}, &id);
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("update makan_ditempat set member_id = (select id from member where kode = 'M1')")));
+        std::unique_ptr<EntityMakanDitempat> o = order(id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        QCOMPARE(Form::text(&form, "txtMember"), QStringLiteral("M1"));
+        QCOMPARE(percentOf(&form, "txtDiscPerc"), percent);
+        // The amount follows only when the percentage is finished.
+        QCOMPARE(amountOf(&form, "txtDiscount"), 0.0);
+        emit Form::edit(&form, "txtDiscPerc")->editingFinished();
+        QCOMPARE(amountOf(&form, "txtDiscount"), 40000.0 * percent / 100);
+    }
+
+    void printOnRequestAndAfterYes()
+    {
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 1}});
+        {
+            DialogBayarMakanDitempat form;
+            QVERIFY(form.loadOrder(o.get()));
+            form.show();
+            MessageBoxAnswers answers;
+            answers.queue(QMessageBox::No); // not done with the table
+            // Print saves and prints without asking.
+            Form::shortcut(&form, Qt::Key_F7);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            QCOMPARE(m_backend->jobs().size(), 1);
+            QCOMPARE(m_backend->jobs().first().documentName, QStringLiteral("Bill"));
+            QVERIFY(!texts(answers).join(QLatin1Char('|')).contains(QStringLiteral("print")));
+        }
+        {
+            // Yes once: the later saves of the same form print as well.
+            int id = -1;
+            std::unique_ptr<EntityMakanDitempat> other = storedOrder({{m_teh, 1}}, &id);
+            DialogBayarMakanDitempat form;
+            QVERIFY(form.loadOrder(other.get()));
+            form.show();
+            MessageBoxAnswers answers;
+            answers.queue(QMessageBox::Yes);
+            Form::press(&form, QDialogButtonBox::Save);
+            QCOMPARE(m_backend->jobs().size(), 2);
+            answers.clear();
+            form.show();
+            Form::press(&form, QDialogButtonBox::Save);
+            QCOMPARE(m_backend->jobs().size(), 3);
+            QVERIFY(!texts(answers).join(QLatin1Char('|')).contains(QStringLiteral("print")));
+        }
+    }
+
+    void doneWithTheTableAfterFullPayment_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("status");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << int(SalesOrder::DONE);
+        QTest::newRow("no") << int(QMessageBox::No) << int(SalesOrder::PAID);
+    }
+
+    void doneWithTheTableAfterFullPayment()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, status);
+        int id = -1;
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 2}}, &id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("20000")));
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No);
+        answers.queue(QMessageBox::StandardButton(answer));
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(texts(answers),
+                 (QStringList {QStringLiteral("Question: Do you want to print this invoice?"),
+                               QStringLiteral("Question: Are you done with this table: Garden ?")}));
+        QCOMPARE(orderStatus(id), status);
+    }
+
+    void doneButton()
+    {
+        int id = -1;
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 2}}, &id);
+        {
+            DialogBayarMakanDitempat form;
+            QVERIFY(form.loadOrder(o.get()));
+            form.show();
+            MessageBoxAnswers answers;
+            Form::shortcut(&form, Qt::Key_F8);
+            QCOMPARE(texts(answers), QStringList {QStringLiteral("Error: Please save this invoice first")});
+            QVERIFY(form.isVisible());
+        }
+        // An unpaid stored bill: Done ends the table all the same.
+        QVERIFY(storeInvoice(id, {{m_nasi, 2}}, 0) > 0);
+        std::unique_ptr<EntityMakanDitempat> again = order(id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(again.get()));
+        form.show();
+        MessageBoxAnswers answers;
+        QPushButton *done = form.findChild<QPushButton *>(QStringLiteral("btnFinish"));
+        QCOMPARE(done->text(), QStringLiteral("Done"));
+        done->click();
+        QCOMPARE(answers.count(), 0);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(orderStatus(id), int(SalesOrder::DONE));
+    }
+
+    void storedInvoiceIsUpdated()
+    {
+        int id = -1;
+        storedOrder({{m_nasi, 3}}, &id);
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("update member set discount_percentage = 5, expired_date = '2999-01-01'")));
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("update makan_ditempat set member_id = (select id from member where kode = 'M1')")));
+        const int headerId = storeInvoice(id, {{m_nasi, 3}}, 0);
+        QVERIFY(headerId > 0);
+        std::unique_ptr<EntityMakanDitempat> o = order(id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        QCOMPARE(Form::text(&form, "txtKode"), SalesFixture::saleNumber(QStringLiteral("TRD"), 1));
+        QVERIFY(!form.findChild<QDateEdit *>(QStringLiteral("datePay"))->isEnabled());
+        // No member discount on a stored bill.
+        QCOMPARE(percentOf(&form, "txtDiscPerc"), 0.0);
+        QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("10000")));
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No);
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(invoiceCount(id), 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select net_due_amount from invoice")).toDouble(), 20000.0);
+        QCOMPARE(orderStatus(id), int(SalesOrder::PARTIALY_PAID));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<bool>("noTable");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("empty account") << QString() << false
+                                       << QStringList {QStringLiteral("Please select a Cash Accounts")};
+        QTest::newRow("typed over the account")
+            << QStringLiteral("9999") << false << QStringList {QStringLiteral("Please select a valid Cash Accounts")};
+        QTest::newRow("no table") << QStringLiteral("1010") << true << QStringList {QStringLiteral("Select a table")};
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, account);
+        QFETCH(bool, noTable);
+        QFETCH(QStringList, messages);
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 1}});
+        if (noTable)
+            o->setMeja(nullptr);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        QVERIFY(Form::type(&form, "txtCashAccount", account));
+        MessageBoxAnswers answers;
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(texts(answers), QStringList {QStringLiteral("Error: ") + messages.join(QLatin1Char('\n'))});
+        QVERIFY(form.isVisible());
+        QCOMPARE(scalarInt(QStringLiteral("select count(*) from invoice")), 0);
+    }
+
+    void emptyOrderIsRefused()
+    {
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({});
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        MessageBoxAnswers answers;
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(texts(answers), QStringList {QStringLiteral("Error: Add one or more menu")});
+    }
+
+    void shortcutsMoveTheFocus()
+    {
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 1}});
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        QVERIFY(Form::activate(&form));
+        QTRY_VERIFY(Form::edit(&form, "txtPaid")->hasFocus());
+        Form::shortcut(&form, Qt::Key_F10);
+        QTRY_VERIFY(Form::edit(&form, "txtCredit")->hasFocus());
+        Form::shortcut(&form, Qt::Key_F3);
+        QTRY_VERIFY(grid(&form)->hasFocus());
+        Form::shortcut(&form, Qt::Key_F9);
+        QTRY_VERIFY(Form::edit(&form, "txtPaid")->hasFocus());
+        // Tab leaves the grid for the description.
+        Form::shortcut(&form, Qt::Key_F3);
+        QTest::keyClick(grid(&form), Qt::Key_Tab);
+        QTRY_VERIFY(form.findChild<QWidget *>(QStringLiteral("txtNotes"))->hasFocus());
+    }
+
+    void cancelClosesWithoutSaving()
+    {
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 1}});
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        Form::press(&form, QDialogButtonBox::Cancel);
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(scalarInt(QStringLiteral("select count(*) from invoice")), 0);
+    }
+};
+
+QTEST_MAIN(TestDineinPayment)
+#include "tst_dineinpayment.moc"
