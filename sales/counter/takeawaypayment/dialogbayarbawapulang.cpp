@@ -1,0 +1,332 @@
+#include "dialogbayarbawapulang.h"
+#include "ui_dialogbayarbawapulang.h"
+
+#include "accesscheck.h"
+#include "appcontext.h"
+#include "appmessagebox.h"
+#include "businessmember.h"
+#include "businesspenjualan.h"
+#include "cashaccountchoice.h"
+#include "entitybawapulang.h"
+#include "entityinvoicebawapulang.h"
+#include "entityinvoicedetail.h"
+#include "entitymember.h"
+#include "guestname.h"
+#include "hyxtableview.h"
+#include "invoice.h"
+#include "kovarbusinessregistry.h"
+#include "kovarreportfactory.h"
+#include "membertextbox.h"
+#include "money.h"
+#include "posbusinessregistry.h"
+#include "salepaymentfields.h"
+#include "tabbayarbawapulangdetail.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTimer>
+
+DialogBayarBawaPulang::DialogBayarBawaPulang(QWidget *parent)
+    : HYXDialog(parent)
+    , ui(new Ui::DialogBayarBawaPulang)
+    , m_memberBusiness(PosBusinessRegistry::instance()->getMember())
+    , m_sales(KovarBusinessRegistry::instance()->getSales())
+{
+    ui->setupUi(this);
+    ui->datePay->setDisplayFormat(AppContext::instance()->getDateFormat());
+
+    m_lines = new TabBayarBawaPulangDetail(this, ui->txtNotes);
+    ui->tabDetail->addTab(m_lines, tr("[F3] Menu"));
+
+    m_payment = new SalePaymentFields({ui->txtSubTotal, ui->txtDiscPerc, ui->txtDiscount, ui->txtTaxPerc, ui->txtTax,
+                                       ui->txtServicePerc, ui->txtService, ui->txtGrandTotal, ui->txtGrandTotal_2,
+                                       ui->txtPaid, ui->txtCredit, ui->txtNetDue, ui->lblNetDue},
+                                      this);
+    m_payment->setNetDueTexts(tr("Change :"), tr("Less :"));
+
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
+            &DialogBayarBawaPulang::onTabItemSelected);
+    connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, ui->txtPaid,
+            [this]() { ui->txtPaid->setFocus(Qt::ShortcutFocusReason); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, ui->txtCredit,
+            [this]() { ui->txtCredit->setFocus(Qt::ShortcutFocusReason); });
+    QLineEdit *paid = ui->txtPaid;
+    QTimer::singleShot(0, paid, [paid]() { paid->setFocus(); });
+
+    m_memberBox = new MemberTextBox(ui->txtMember, m_memberBusiness);
+    connect(m_memberBox, &HYXTextBoxExtender::onItemSelected, this, &DialogBayarBawaPulang::onMemberSelected);
+    m_cashAccount = new CashAccountChoice(ui->txtCashAccount, ui->lblCashAccount, this);
+    connect(m_cashAccount, &CashAccountChoice::accountChanged, this, &DialogBayarBawaPulang::onCashAccountSelected);
+}
+
+DialogBayarBawaPulang::~DialogBayarBawaPulang()
+{
+    delete ui;
+}
+
+void DialogBayarBawaPulang::loadOrder(EntityBawaPulang *order)
+{
+    if (!order)
+        return;
+    EntityInvoiceBawaPulang *stored =
+        order->getId() != HYXEntity::NoValue ? m_sales->getInvoiceByOrder(order) : nullptr;
+    if (stored && stored->getInvoice()) {
+        takeEntity(m_invoice, stored);
+        m_order = m_invoice->getBawaPulang() ? m_invoice->getBawaPulang() : order;
+        const Invoice *header = m_invoice->getInvoice();
+        ui->datePay->setDate(header->getInvoiceDate());
+        ui->txtKode->setText(header->getInvoiceNo());
+        m_payment->fillFrom(header);
+        ui->txtNotes->setPlainText(header->getNote());
+        m_cashAccount->chooseByCode(header->getAcctCode());
+    } else {
+        delete stored;
+        m_order = order;
+        ui->datePay->setDate(order->getTgl());
+    }
+    // The order's lines as they are now, whatever lines the invoice was
+    // stored with.
+    m_lines->setDetails(toInvoiceDetails(order->getDetails()));
+    calculateSubtotal();
+    recalculate();
+    showMember();
+}
+
+QList<EntityInvoiceDetail *> DialogBayarBawaPulang::toInvoiceDetails(const QList<EntityBawaPulangDetail *> &lines)
+{
+    QList<EntityInvoiceDetail *> details;
+    for (const EntityBawaPulangDetail *line : lines) {
+        auto *detail = new EntityInvoiceDetail(this);
+        detail->setItem(line->getItem());
+        detail->setQty(line->getQty());
+        detail->setPriceEach(line->getPriceEach());
+        if (Money *price = line->getPriceEach()) {
+            Money *total = *price * line->getQty();
+            total->setParent(detail);
+            detail->setTotal(total);
+        }
+        details.append(detail);
+    }
+    return details;
+}
+
+void DialogBayarBawaPulang::showMember()
+{
+    m_member = m_order ? m_order->getMember() : nullptr;
+    if (!m_member) {
+        ui->txtNamaPelanggan->setText(m_order ? m_order->getPemesan() : QString());
+        return;
+    }
+    ui->txtMember->setText(m_member->getKode());
+    ui->txtNamaPelanggan->setText(m_member->getNama());
+    // A stored invoice keeps the discount it was given.
+    if (!m_invoice)
+        m_payment->applyMemberDiscount(m_member);
+}
+
+void DialogBayarBawaPulang::calculateSubtotal()
+{
+    QList<Money *> totals;
+    for (const EntityInvoiceDetail *line : m_lines->getDetails())
+        totals.append(line->getTotal());
+    m_payment->setSubtotal(totals);
+}
+
+void DialogBayarBawaPulang::recalculate()
+{
+    m_payment->recalculate();
+}
+
+void DialogBayarBawaPulang::on_txtDiscPerc_editingFinished()
+{
+    m_payment->percentFinished(ui->txtDiscPerc);
+}
+
+void DialogBayarBawaPulang::on_txtDiscount_editingFinished()
+{
+    m_payment->amountFinished(ui->txtDiscount);
+}
+
+void DialogBayarBawaPulang::on_txtTaxPerc_editingFinished()
+{
+    m_payment->percentFinished(ui->txtTaxPerc);
+}
+
+void DialogBayarBawaPulang::on_txtTax_editingFinished()
+{
+    m_payment->amountFinished(ui->txtTax);
+}
+
+void DialogBayarBawaPulang::on_txtServicePerc_editingFinished()
+{
+    m_payment->percentFinished(ui->txtServicePerc);
+}
+
+void DialogBayarBawaPulang::on_txtService_editingFinished()
+{
+    m_payment->amountFinished(ui->txtService);
+}
+
+void DialogBayarBawaPulang::on_txtPaid_textChanged(const QString &)
+{
+    // The totals read the fields by parsing them, which rewrites their
+    // text: not while the cashier is still typing, only once the field has
+    // parsed the amount (or was set).
+    if (!ui->txtPaid->isModified())
+        recalculate();
+}
+
+void DialogBayarBawaPulang::on_txtCredit_textChanged(const QString &)
+{
+    if (!ui->txtCredit->isModified())
+        recalculate();
+}
+
+void DialogBayarBawaPulang::onCashAccountSelected()
+{
+    // The account box shows the chosen account's code and name itself.
+}
+
+void DialogBayarBawaPulang::onMemberSelected()
+{
+    const EntityMember *picked = m_memberBox->getSelectedEntity();
+    m_member = nullptr;
+    // The box frees its rows at its next search: the form keeps a copy of
+    // its own, read again by id.
+    if (picked) {
+        m_member = qobject_cast<EntityMember *>(m_memberBusiness->find(picked->getId()));
+        m_memberBusiness->clearErrors();
+        if (m_member)
+            m_member->setParent(this);
+    }
+    if (!m_member) {
+        ui->txtNamaPelanggan->clear();
+        return;
+    }
+    ui->txtNamaPelanggan->setText(m_member->getNama());
+    m_payment->applyMemberDiscount(m_member);
+}
+
+void DialogBayarBawaPulang::onTabItemSelected()
+{
+    ui->tabDetail->setCurrentWidget(m_lines);
+    m_lines->grid()->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogBayarBawaPulang::showEvent(QShowEvent *event)
+{
+    HYXDialog::showEvent(event);
+    if (m_accountOffered)
+        return;
+    m_accountOffered = true;
+    if (!m_invoice)
+        m_cashAccount->chooseCashOnHand();
+}
+
+bool DialogBayarBawaPulang::validate()
+{
+    if (m_lines->getDetails().isEmpty())
+        addError(ui->tabDetail, tr("Add one or more menu"));
+    m_cashAccount->validate(this);
+    GuestName::validate(this, ui->txtNamaPelanggan, ui->txtNamaPelanggan->text());
+    return !hasErrors();
+}
+
+HYXEntity *DialogBayarBawaPulang::getEntity()
+{
+    if (!m_invoice)
+        takeEntity(m_invoice, new EntityInvoiceBawaPulang);
+    Invoice *header = m_invoice->getInvoice();
+    header->setInvoiceDate(ui->datePay->date());
+    m_payment->writeTo(header);
+    header->setNote(ui->txtNotes->toPlainText());
+    // The account validate() accepted.
+    header->setAcctCode(m_cashAccount->accountCode());
+    EntityMember *member = ui->txtMember->text().isEmpty() ? nullptr : m_member.data();
+    m_invoice->setBawaPulang(m_order);
+    m_invoice->setMember(member);
+    m_invoice->setPemesan(ui->txtNamaPelanggan->text());
+    m_invoice->setDetails(m_lines->getDetails());
+    if (m_order)
+        m_order->setMember(member);
+    return m_invoice;
+}
+
+void DialogBayarBawaPulang::setEntity(HYXEntity *)
+{
+}
+
+bool DialogBayarBawaPulang::holdsStoredInvoice() const
+{
+    return m_invoice && m_invoice->getId() != HYXEntity::NoValue;
+}
+
+bool DialogBayarBawaPulang::save()
+{
+    auto *invoice = static_cast<EntityInvoiceBawaPulang *>(getEntity());
+    const bool stored = holdsStoredInvoice() ? m_sales->updateInvoice(invoice) : m_sales->insertInvoice(invoice);
+    if (!stored) {
+        AppMessageBox::information(this, tr("Error"), m_sales->errorString());
+        return false;
+    }
+    if (!m_print
+        && AppMessageBox::question(this, tr("Question"), tr("Do you want to print the invoice ?")) == QMessageBox::Yes)
+        m_print = true;
+    if (m_print)
+        print(invoice->getId());
+    offerToClose();
+    return true;
+}
+
+void DialogBayarBawaPulang::print(int invoiceId)
+{
+    KovarReportFactory::instance()->printBillBawaPulang(invoiceId);
+}
+
+void DialogBayarBawaPulang::offerToClose()
+{
+    if (!m_order || m_order->getStatus() != EntityBawaPulang::PAID)
+        return;
+    if (AppMessageBox::question(this, tr("Question"),
+                                tr("Do you want to close this order: %1 ?").arg(m_invoice->getId()))
+        != QMessageBox::Yes)
+        return;
+    if (!m_sales->bawaPulangSelesai(m_order))
+        AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
+}
+
+void DialogBayarBawaPulang::on_btnPrint_clicked()
+{
+    m_print = true;
+    done(QDialog::Accepted);
+}
+
+void DialogBayarBawaPulang::on_btnFinish_clicked()
+{
+    if (!holdsStoredInvoice()) {
+        AppMessageBox::information(
+            this, tr("Error"),
+            tr("This order has not been paid yet. Please press the Cancel button to cancel this order"));
+        return;
+    }
+    EntityBawaPulang *order = m_invoice->getBawaPulang();
+    // Closing an order is part of its payment: the grant is checked for
+    // this order, so an OWNER grant closes only the user's own orders.
+    if (!AccessCheck::checkRecord
+        || !AccessCheck::checkRecord(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE, order))
+        return;
+    if (!m_sales->bawaPulangSelesai(order)) {
+        AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
+        return;
+    }
+    close();
+}
+
+void DialogBayarBawaPulang::retranslate()
+{
+    ui->retranslateUi(this);
+    ui->tabDetail->setTabText(ui->tabDetail->indexOf(m_lines), tr("[F3] Menu"));
+    m_payment->setNetDueTexts(tr("Change :"), tr("Less :"));
+    recalculate();
+}

@@ -1,0 +1,100 @@
+#ifndef DIALOGBAYARBAWAPULANG_H
+#define DIALOGBAYARBAWAPULANG_H
+
+#include "hyxdialog.h"
+
+#include <QList>
+#include <QPointer>
+
+class BusinessMember;
+class BusinessPenjualan;
+class CashAccountChoice;
+class EntityBawaPulang;
+class EntityBawaPulangDetail;
+class EntityInvoiceBawaPulang;
+class EntityInvoiceDetail;
+class EntityMember;
+class MemberTextBox;
+class QShowEvent;
+class SalePaymentFields;
+class TabBayarBawaPulangDetail;
+
+namespace Ui {
+class DialogBayarBawaPulang;
+}
+
+// The cashier's payment of one take-away order: the order's lines as
+// invoice lines, discount, tax and service, what was paid and into which
+// cash account. It stores the order's one invoice itself (a new one, or the
+// one the order has), prints the bill on request and offers to close a
+// fully paid order; Done closes an order that already has an invoice.
+//
+// Ownership: the order given to loadOrder stays the caller's and must
+// outlive the form. The invoice (the order's stored one, or the new one
+// getEntity makes) and the invoice lines are the form's.
+class DialogBayarBawaPulang : public HYXDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogBayarBawaPulang(QWidget *parent = nullptr);
+    ~DialogBayarBawaPulang() override;
+
+    // Fills the form from the order and from its invoice if it has one.
+    void loadOrder(EntityBawaPulang *order);
+
+    bool validate() override;
+    HYXEntity *getEntity() override;
+    // The form shows an order (loadOrder), never a given record: the
+    // entity is left untouched and stays the caller's.
+    void setEntity(HYXEntity *entity) override;
+    bool save() override;
+
+    void recalculate();
+    void calculateSubtotal();
+
+public Q_SLOTS:
+    void on_txtDiscPerc_editingFinished();
+    void on_txtDiscount_editingFinished();
+    void on_txtTaxPerc_editingFinished();
+    void on_txtTax_editingFinished();
+    void on_txtServicePerc_editingFinished();
+    void on_txtService_editingFinished();
+    void on_txtPaid_textChanged(const QString &text);
+    void on_txtCredit_textChanged(const QString &text);
+    void on_btnPrint_clicked();
+    void on_btnFinish_clicked();
+    void onCashAccountSelected();
+    void onMemberSelected();
+    void onTabItemSelected();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void retranslate() override;
+
+private:
+    // One invoice line per order line, children of the form.
+    QList<EntityInvoiceDetail *> toInvoiceDetails(const QList<EntityBawaPulangDetail *> &lines);
+    void showMember();
+    // True while the form holds an invoice that is stored.
+    bool holdsStoredInvoice() const;
+    void print(int invoiceId);
+    void offerToClose();
+
+    Ui::DialogBayarBawaPulang *ui;
+    BusinessMember *m_memberBusiness;
+    BusinessPenjualan *m_sales;
+    MemberTextBox *m_memberBox;
+    CashAccountChoice *m_cashAccount;
+    SalePaymentFields *m_payment;
+    TabBayarBawaPulangDetail *m_lines;
+    QPointer<EntityBawaPulang> m_order;
+    EntityInvoiceBawaPulang *m_invoice = nullptr;
+    QPointer<EntityMember> m_member;
+    bool m_print = false;
+    // The default account is offered once: showing the form again keeps
+    // what the cashier chose.
+    bool m_accountOffered = false;
+};
+
+#endif

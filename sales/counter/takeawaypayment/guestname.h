@@ -1,0 +1,24 @@
+#ifndef GUESTNAME_H
+#define GUESTNAME_H
+
+#include <QCoreApplication>
+#include <QString>
+
+class HYXDialog;
+class QWidget;
+
+// The guest's name a sale form stores: the invoice header keeps at most
+// MaxLength characters of it, so a longer name is refused on the form with
+// a message instead of by the database.
+class GuestName
+{
+    Q_DECLARE_TR_FUNCTIONS(GuestName)
+
+public:
+    static constexpr int MaxLength = 50;
+
+    // Files the message on the field when the name is too long.
+    static void validate(HYXDialog *form, QWidget *field, const QString &name);
+};
+
+#endif

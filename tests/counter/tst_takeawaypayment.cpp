@@ -1,0 +1,613 @@
+#include "appcontext.h"
+#include "appnumberedit.h"
+#include "businessitem.h"
+#include "businesspenjualan.h"
+#include "captureprintbackend.h"
+#include "cashaccountchoice.h"
+#include "dialogbayarbawapulang.h"
+#include "entitybawapulang.h"
+#include "entityitem.h"
+#include "entitymember.h"
+#include "formdriver.h"
+#include "hyxtableview.h"
+#include "itemsfixture.h"
+#include "kovarbusinessregistry.h"
+#include "messageboxanswers.h"
+#include "money.h"
+#include "moneyedit.h"
+#include "posbusinessregistry.h"
+#include "printingfixture.h"
+#include "salesfixture.h"
+#include "securityfixture.h"
+#include "testdatabase.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+// The cashier's payment of a take-away order: the order's lines as an
+// invoice, the payment arithmetic, storing the one invoice of the order,
+// the bill, closing the order, and who may close it.
+class TestTakeAwayPayment : public QObject
+{
+    Q_OBJECT
+
+private:
+    static BusinessPenjualan *sales() { return KovarBusinessRegistry::instance()->getSales(); }
+
+    // A stored take-away order of two plates of fried rice (60,000 each)
+    // and one iced tea (30,000), dated, for the guest or the member.
+    int storeOrder(const QString &guest, const QString &memberKode = QString());
+    // The order read again and a payment form over it, shown and active.
+    void openForm(int orderId);
+    // Types the amount into the field and leaves it, as a cashier does.
+    void enter(const char *field, const QString &text);
+    double amountOf(const char *field) const;
+    QString text(const char *field) const { return Form::text(m_form.get(), field); }
+    static QVariant column(const QString &sql) { return TestDatabase::scalar(sql); }
+    static int orderStatus(int orderId)
+    {
+        return column(QStringLiteral("select status from bawa_pulang where id = %1").arg(orderId)).toInt();
+    }
+    static QStringList texts(const MessageBoxAnswers &boxes);
+    // Logs in "admin" holding the grant on every permission of "Sales".
+    static int loginWithSalesGrant(int grantType);
+
+    std::unique_ptr<CapturePrintBackend> m_backend;
+    std::unique_ptr<EntityBawaPulang> m_order;
+    std::unique_ptr<DialogBayarBawaPulang> m_form;
+    int m_nasi = 0;
+    int m_teh = 0;
+    const QDate m_day = QDate::currentDate().addDays(-2);
+
+private Q_SLOTS:
+    void initTestCase() { PrintingFixture::registerModules(); }
+    void init();
+    void cleanup();
+
+    void orderWithoutInvoice();
+    void memberDiscount_data();
+    void memberDiscount();
+    void discountTaxAndServiceOfTheSubtotal();
+    void amountToPercentage_data();
+    void amountToPercentage();
+    void paidInFullAndClosed_data();
+    void paidInFullAndClosed();
+    void partlyPaidOrUnpaid_data();
+    void partlyPaidOrUnpaid();
+    void printKeyPrintsWithoutAsking();
+    void storedInvoiceShownAgain();
+    void refusedForm_data();
+    void refusedForm();
+    void chosenAccountStaysWhenShownAgain();
+    void doneClosesAnOrderWithAnInvoice();
+    void doneWithoutInvoice();
+    void doneRefused_data();
+    void doneRefused();
+    void keys();
+    void failedSaveStaysOpen();
+};
+
+int TestTakeAwayPayment::loginWithSalesGrant(int grantType)
+{
+    QStringList names;
+    for (int key = 0; key <= BusinessPenjualan::HAPUS_BAYAR_KOMISI; ++key)
+        names << QStringLiteral("permission %1").arg(key);
+    return SecurityFixture::loginWithGrant(QStringLiteral("Sales"), names, grantType);
+}
+
+void TestTakeAwayPayment::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(PrintingFixture::createTables());
+    QVERIFY(PrintingFixture::storeCashier(QStringLiteral("POS-80")));
+    m_backend = std::make_unique<CapturePrintBackend>();
+    m_backend->addPrinter(QStringLiteral("POS-80"));
+    BusinessItem *items = PosBusinessRegistry::instance()->getItem();
+    const auto add = [items](const char *kode, const char *nama, double price) {
+        auto item = ItemsFixture::newItem(QString::fromLatin1(kode), QString::fromLatin1(nama), EntityItem::SERVICE);
+        item->setHargaJualLokal(new Money(item.get(), price, QString()));
+        return items->insert(item.get()) ? item->getId() : -1;
+    };
+    m_nasi = add("NSG", "Nasi Goreng", 60000);
+    m_teh = add("TEH", "Es Teh", 30000);
+    QVERIFY(m_nasi > 0 && m_teh > 0);
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
+                                              "('1020', 'Checking Account', 1, true, 1)")));
+    sales()->clearErrors();
+}
+
+void TestTakeAwayPayment::cleanup()
+{
+    m_form.reset();
+    m_order.reset();
+    m_backend.reset();
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+int TestTakeAwayPayment::storeOrder(const QString &guest, const QString &memberKode)
+{
+    EntityBawaPulang order;
+    order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
+    order.setTgl(m_day);
+    order.setPemesan(guest);
+    if (!memberKode.isEmpty()) {
+        auto *member = new EntityMember(&order);
+        member->setId(SalesFixture::idOf(QStringLiteral("member"), memberKode));
+        order.setMember(member);
+    }
+    QList<EntityBawaPulangDetail *> lines;
+    for (const auto &entry : {qMakePair(m_nasi, 2), qMakePair(m_teh, 1)}) {
+        auto *line = new EntityBawaPulangDetail(&order);
+        auto *item = new EntityItem(line);
+        item->setId(entry.first);
+        line->setItem(item);
+        line->setQty(entry.second);
+        const double price = entry.first == m_nasi ? 60000 : 30000;
+        line->setPriceEach(new Money(line, price, QString()));
+        line->setTotal(new Money(line, price * entry.second, QString()));
+        lines.append(line);
+    }
+    order.setDetails(lines);
+    return sales()->insertNewOrder(&order) ? order.getId() : -1;
+}
+
+void TestTakeAwayPayment::openForm(int orderId)
+{
+    m_form.reset();
+    m_order.reset(sales()->findOrderBawaPulang(orderId));
+    QVERIFY(m_order);
+    m_form = std::make_unique<DialogBayarBawaPulang>();
+    m_form->loadOrder(m_order.get());
+    m_form->show();
+    QVERIFY(Form::activate(m_form.get()));
+}
+
+void TestTakeAwayPayment::enter(const char *field, const QString &text)
+{
+    auto *edit = m_form->findChild<QLineEdit *>(QLatin1String(field));
+    QVERIFY(edit);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    // Leaving the field finishes the editing.
+    m_form->findChild<QWidget *>(QStringLiteral("txtNotes"))->setFocus();
+    QTRY_VERIFY(!edit->hasFocus());
+}
+
+double TestTakeAwayPayment::amountOf(const char *field) const
+{
+    auto *edit = m_form->findChild<MoneyEdit *>(QLatin1String(field));
+    return edit && edit->getMoney() ? edit->getMoney()->getAmount() : 0.0;
+}
+
+QStringList TestTakeAwayPayment::texts(const MessageBoxAnswers &boxes)
+{
+    QStringList list;
+    for (const AppMessageBox::Shown &box : boxes.shown())
+        list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
+    return list;
+}
+
+void TestTakeAwayPayment::orderWithoutInvoice()
+{
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    QVERIFY(orderId > 0);
+    openForm(orderId);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Customer Payment Form"));
+    QVERIFY(text("txtKode").isEmpty());
+    QCOMPARE(m_form->findChild<QDateEdit *>(QStringLiteral("datePay"))->date(), m_day);
+    QCOMPARE(text("txtNamaPelanggan"), QStringLiteral("Budi"));
+    QCOMPARE(text("txtCashAccount"), QStringLiteral("1010"));
+    QCOMPARE(text("lblCashAccount"), QStringLiteral("Cash on Hand"));
+    QTRY_COMPARE(QApplication::focusWidget(), Form::edit(m_form.get(), "txtPaid"));
+    auto *tabs = m_form->findChild<QTabWidget *>(QStringLiteral("tabDetail"));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("[F3] Menu"));
+    auto *grid = m_form->findChild<HYXTableView *>(QStringLiteral("tbl"));
+    QCOMPARE(Form::column(grid, 0), (QStringList {"NSG", "TEH"}));
+    QCOMPARE(Form::column(grid, 2), (QStringList {"2", "1"}));
+    QCOMPARE(Form::column(grid, 4), (QStringList {"$120,000.00", "$30,000.00"}));
+    QCOMPARE(text("lblCount"), QStringLiteral("2 Items"));
+    QCOMPARE(amountOf("txtSubTotal"), 150000.0);
+    QCOMPARE(amountOf("txtDiscount"), 0.0);
+    QCOMPARE(amountOf("txtGrandTotal"), 150000.0);
+    QCOMPARE(amountOf("txtGrandTotal_2"), 150000.0);
+    QCOMPARE(amountOf("txtNetDue"), -150000.0);
+    QCOMPARE(text("lblNetDue"), QStringLiteral("Less :"));
+}
+
+void TestTakeAwayPayment::memberDiscount_data()
+{
+    QTest::addColumn<int>("expiresInDays");
+    QTest::addColumn<QString>("percentage");
+    QTest::newRow("ends today") << 0 << "5";
+    QTest::newRow("ended yesterday") << -1 << "";
+    QTest::newRow("no expiry date") << 9999 << "";
+}
+
+void TestTakeAwayPayment::memberDiscount()
+{
+    QFETCH(int, expiresInDays);
+    QFETCH(QString, percentage);
+    const QString expiry = expiresInDays == 9999
+        ? QStringLiteral("null")
+        : QStringLiteral("'%1'").arg(QDate::currentDate().addDays(expiresInDays).toString(Qt::ISODate));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update member set expired_date = %1 where kode = 'M1'").arg(expiry)));
+    const int orderId = storeOrder(QStringLiteral("Budi"), QStringLiteral("M1"));
+    openForm(orderId);
+    QCOMPARE(text("txtMember"), QStringLiteral("M1"));
+    QCOMPARE(text("txtNamaPelanggan"), QStringLiteral("Member One"));
+    QCOMPARE(text("txtDiscPerc"), percentage);
+    // The amount follows only when the percentage field is left.
+    QCOMPARE(amountOf("txtDiscount"), 0.0);
+    if (percentage.isEmpty())
+        return;
+    enter("txtDiscPerc", percentage);
+    QCOMPARE(amountOf("txtDiscount"), 7500.0);
+    QCOMPARE(amountOf("txtGrandTotal"), 142500.0);
+}
+
+void TestTakeAwayPayment::discountTaxAndServiceOfTheSubtotal()
+{
+    openForm(storeOrder(QStringLiteral("Budi")));
+    enter("txtDiscPerc", QStringLiteral("10"));
+    enter("txtTaxPerc", QStringLiteral("10"));
+    enter("txtServicePerc", QStringLiteral("5"));
+    QCOMPARE(amountOf("txtDiscount"), 15000.0);
+    QCOMPARE(amountOf("txtTax"), 15000.0);
+    QCOMPARE(amountOf("txtService"), 7500.0);
+    QCOMPARE(amountOf("txtGrandTotal"), 157500.0);
+    QCOMPARE(amountOf("txtGrandTotal_2"), 157500.0);
+    enter("txtPaid", QStringLiteral("157499"));
+    QCOMPARE(amountOf("txtNetDue"), -1.0);
+    QCOMPARE(text("lblNetDue"), QStringLiteral("Less :"));
+    enter("txtCredit", QStringLiteral("1"));
+    QCOMPARE(amountOf("txtNetDue"), 0.0);
+    QCOMPARE(text("lblNetDue"), QStringLiteral("Change :"));
+}
+
+void TestTakeAwayPayment::amountToPercentage_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("percentField");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("percentage");
+    QTest::newRow("discount 12,345") << "txtDiscount"
+                                     << "txtDiscPerc"
+                                     << "12345"
+                                     << "8.23";
+    QTest::newRow("tax 15,000") << "txtTax"
+                                << "txtTaxPerc"
+                                << "15000"
+                                << "10";
+    QTest::newRow("service 500") << "txtService"
+                                 << "txtServicePerc"
+                                 << "500"
+                                 << "0.333";
+}
+
+void TestTakeAwayPayment::amountToPercentage()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, percentField);
+    QFETCH(QString, amount);
+    QFETCH(QString, percentage);
+    openForm(storeOrder(QStringLiteral("Budi")));
+    enter(qPrintable(field), amount);
+    QCOMPARE(text(qPrintable(percentField)), percentage);
+}
+
+void TestTakeAwayPayment::paidInFullAndClosed_data()
+{
+    QTest::addColumn<bool>("printBill");
+    QTest::addColumn<bool>("close");
+    QTest::newRow("bill printed, order closed") << true << true;
+    QTest::newRow("no bill, order left open") << false << false;
+}
+
+void TestTakeAwayPayment::paidInFullAndClosed()
+{
+    QFETCH(bool, printBill);
+    QFETCH(bool, close);
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    enter("txtDiscPerc", QStringLiteral("10"));
+    enter("txtTaxPerc", QStringLiteral("10"));
+    enter("txtServicePerc", QStringLiteral("5"));
+    enter("txtPaid", QStringLiteral("160000"));
+    QCOMPARE(amountOf("txtNetDue"), 2500.0);
+    MessageBoxAnswers boxes;
+    boxes.queue(printBill ? QMessageBox::Yes : QMessageBox::No);
+    boxes.queue(close ? QMessageBox::Yes : QMessageBox::No);
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    QVERIFY(!m_form->isVisible());
+    const int sale =
+        column(QStringLiteral("select id from invoice_bawa_pulang where bawa_pulang_id = %1").arg(orderId)).toInt();
+    QVERIFY(sale > 0);
+    QCOMPARE(texts(boxes),
+             (QStringList {"Question: Do you want to print the invoice ?",
+                           QStringLiteral("Question: Do you want to close this order: %1 ?").arg(sale)}));
+    QCOMPARE(m_backend->jobs().size(), printBill ? 1 : 0);
+    if (printBill)
+        QCOMPARE(m_backend->jobs().first().documentName, QStringLiteral("Bill"));
+    QCOMPARE(orderStatus(orderId), close ? int(EntityBawaPulang::DONE) : int(EntityBawaPulang::PAID));
+    const QString header =
+        QStringLiteral("select %1 from invoice where id = (select invoice_id from invoice_bawa_pulang "
+                       "where id = %2)");
+    QCOMPARE(column(header.arg(QStringLiteral("status")).arg(sale)).toInt(), 1);
+    QCOMPARE(column(header.arg(QStringLiteral("grandtotal_amount")).arg(sale)).toDouble(), 157500.0);
+    QCOMPARE(column(header.arg(QStringLiteral("amount_paid_amount")).arg(sale)).toDouble(), 160000.0);
+    // Owed is positive, overpaid negative: one sign wherever it is stored.
+    QCOMPARE(column(header.arg(QStringLiteral("net_due_amount")).arg(sale)).toDouble(), -2500.0);
+    QCOMPARE(column(header.arg(QStringLiteral("acct_code")).arg(sale)).toString(), QStringLiteral("1010"));
+    QCOMPARE(column(header.arg(QStringLiteral("disc_perc")).arg(sale)).toDouble(), 10.0);
+    QCOMPARE(column(header.arg(QStringLiteral("pemesan")).arg(sale)).toString(), QStringLiteral("Budi"));
+    QVERIFY(column(header.arg(QStringLiteral("no")).arg(sale)).toString().startsWith(QStringLiteral("TRP")));
+    QCOMPARE(column(QStringLiteral("select count(*) from invoice_detail")).toInt(), 2);
+}
+
+void TestTakeAwayPayment::partlyPaidOrUnpaid_data()
+{
+    QTest::addColumn<QString>("paid");
+    QTest::addColumn<int>("invoiceStatus");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<double>("netDue");
+    QTest::newRow("partly paid") << "100000" << 3 << int(EntityBawaPulang::PARTIALY_PAID) << 50000.0;
+    QTest::newRow("unpaid") << "" << 2 << int(EntityBawaPulang::UNPAID) << 150000.0;
+}
+
+void TestTakeAwayPayment::partlyPaidOrUnpaid()
+{
+    QFETCH(QString, paid);
+    QFETCH(int, invoiceStatus);
+    QFETCH(int, status);
+    QFETCH(double, netDue);
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    if (!paid.isEmpty())
+        enter("txtPaid", paid);
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::No);
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    // No question to close an order that is not paid.
+    QCOMPARE(texts(boxes), QStringList {"Question: Do you want to print the invoice ?"});
+    QCOMPARE(orderStatus(orderId), status);
+    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), invoiceStatus);
+    QCOMPARE(column(QStringLiteral("select net_due_amount from invoice")).toDouble(), netDue);
+}
+
+void TestTakeAwayPayment::printKeyPrintsWithoutAsking()
+{
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    enter("txtPaid", QStringLiteral("150000"));
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::No);
+    Form::shortcut(Form::edit(m_form.get(), "txtPaid"), Qt::Key_F7);
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    QCOMPARE(m_backend->jobs().size(), 1);
+    QCOMPARE(texts(boxes).size(), 1);
+    QVERIFY(texts(boxes).first().startsWith(QStringLiteral("Question: Do you want to close this order: ")));
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
+}
+
+void TestTakeAwayPayment::storedInvoiceShownAgain()
+{
+    QVERIFY(TestDatabase::exec(QStringLiteral("update member set expired_date = '%1' where kode = 'M1'")
+                                   .arg(QDate::currentDate().toString(Qt::ISODate))));
+    const int orderId = storeOrder(QStringLiteral("Budi"), QStringLiteral("M1"));
+    openForm(orderId);
+    enter("txtDiscount", QStringLiteral("10000"));
+    enter("txtPaid", QStringLiteral("100000"));
+    m_form->findChild<CashAccountChoice *>()->chooseByCode(QStringLiteral("1020"));
+    {
+        MessageBoxAnswers boxes;
+        boxes.queue(QMessageBox::No);
+        Form::press(m_form.get(), QDialogButtonBox::Save);
+        QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    }
+    const QString number = column(QStringLiteral("select no from invoice")).toString();
+    // A line added to the order meanwhile shows in the invoice's lines.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into bawa_pulang_detail (bawa_pulang_id, item_id, qty, status, price_each_currency, "
+                       "price_each_amount, total_currency, total_amount, version) values "
+                       "(%1, %2, 1, 1, '$', 30000, '$', 30000, 1)")
+            .arg(orderId)
+            .arg(m_teh)));
+    openForm(orderId);
+    QCOMPARE(text("txtKode"), number);
+    QCOMPARE(text("txtCashAccount"), QStringLiteral("1020"));
+    QCOMPARE(text("lblCashAccount"), QStringLiteral("Checking Account"));
+    // The stored discount stays; the member's is not offered again.
+    QCOMPARE(amountOf("txtDiscount"), 10000.0);
+    QCOMPARE(text("txtDiscPerc"), QStringLiteral("6.667"));
+    QCOMPARE(amountOf("txtSubTotal"), 180000.0);
+    QCOMPARE(amountOf("txtGrandTotal"), 170000.0);
+    QCOMPARE(amountOf("txtNetDue"), -70000.0);
+    enter("txtPaid", QStringLiteral("170000"));
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::No);
+    boxes.queue(QMessageBox::No);
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 1);
+    QCOMPARE(column(QStringLiteral("select no from invoice")).toString(), number);
+    QCOMPARE(column(QStringLiteral("select count(*) from invoice_detail")).toInt(), 3);
+    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), 1);
+    QCOMPARE(column(QStringLiteral("select acct_code from invoice")).toString(), QStringLiteral("1020"));
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
+}
+
+void TestTakeAwayPayment::refusedForm_data()
+{
+    QTest::addColumn<QString>("guest");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("no account") << "Budi"
+                                << "" << QStringList {"Error: Please select a Cash Accounts"};
+    QTest::newRow("account typed over the choice")
+        << "Budi"
+        << "1020" << QStringList {"Error: Please select a valid Cash Accounts"};
+    QTest::newRow("guest name longer than the invoice keeps")
+        << QString(51, QLatin1Char('x')) << "1010"
+        << QStringList {"Error: The guest's name may hold at most 50 characters"};
+}
+
+void TestTakeAwayPayment::refusedForm()
+{
+    QFETCH(QString, guest);
+    QFETCH(QString, account);
+    QFETCH(QStringList, messages);
+    openForm(storeOrder(guest));
+    Form::edit(m_form.get(), "txtCashAccount")->setText(account);
+    MessageBoxAnswers boxes;
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(texts(boxes), messages);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+}
+
+void TestTakeAwayPayment::chosenAccountStaysWhenShownAgain()
+{
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    m_form->findChild<CashAccountChoice *>()->chooseByCode(QStringLiteral("1020"));
+    m_form->showMinimized();
+    m_form->showNormal();
+    m_form->hide();
+    m_form->show();
+    QCOMPARE(text("txtCashAccount"), QStringLiteral("1020"));
+    QCOMPARE(text("lblCashAccount"), QStringLiteral("Checking Account"));
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::No);
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    QCOMPARE(column(QStringLiteral("select acct_code from invoice")).toString(), QStringLiteral("1020"));
+}
+
+void TestTakeAwayPayment::doneClosesAnOrderWithAnInvoice()
+{
+    QVERIFY(loginWithSalesGrant(2) > 0);
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    {
+        MessageBoxAnswers boxes;
+        boxes.queue(QMessageBox::No);
+        Form::press(m_form.get(), QDialogButtonBox::Save);
+    }
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::UNPAID));
+    openForm(orderId);
+    MessageBoxAnswers boxes;
+    QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("btnFinish")), Qt::LeftButton);
+    QCOMPARE(texts(boxes), QStringList());
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(m_form->result(), int(QDialog::Rejected));
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::DONE));
+    // Nothing of the form was saved: the invoice is still unpaid.
+    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), 2);
+}
+
+void TestTakeAwayPayment::doneWithoutInvoice()
+{
+    QVERIFY(loginWithSalesGrant(2) > 0);
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    MessageBoxAnswers boxes;
+    Form::shortcut(Form::edit(m_form.get(), "txtPaid"), Qt::Key_F8);
+    QCOMPARE(texts(boxes),
+             QStringList {"Error: This order has not been paid yet. Please press the Cancel button to "
+                          "cancel this order"});
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::WAITING_FOR_MENU));
+}
+
+void TestTakeAwayPayment::doneRefused_data()
+{
+    QTest::addColumn<int>("grantType");
+    QTest::newRow("no grant") << 0;
+    QTest::newRow("owner grant, another user's order") << 1;
+}
+
+void TestTakeAwayPayment::doneRefused()
+{
+    QFETCH(int, grantType);
+    // The order and its invoice are the cashier's ("kasir").
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    {
+        MessageBoxAnswers boxes;
+        boxes.queue(QMessageBox::No);
+        Form::press(m_form.get(), QDialogButtonBox::Save);
+    }
+    QVERIFY(loginWithSalesGrant(grantType) > 0);
+    openForm(orderId);
+    MessageBoxAnswers boxes;
+    QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("btnFinish")), Qt::LeftButton);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("You don't have access.")), qPrintable(boxes.last().text));
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::UNPAID));
+}
+
+void TestTakeAwayPayment::keys()
+{
+    openForm(storeOrder(QStringLiteral("Budi")));
+    QWidget *start = Form::edit(m_form.get(), "txtCashAccount");
+    start->setFocus();
+    Form::shortcut(start, Qt::Key_F9);
+    QTRY_COMPARE(QApplication::focusWidget(), Form::edit(m_form.get(), "txtPaid"));
+    Form::shortcut(start, Qt::Key_F10);
+    QTRY_COMPARE(QApplication::focusWidget(), Form::edit(m_form.get(), "txtCredit"));
+    Form::shortcut(QApplication::focusWidget(), Qt::Key_F3);
+    auto *grid = m_form->findChild<HYXTableView *>(QStringLiteral("tbl"));
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    // Tab leaves the grid for the description.
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtNotes"));
+    // Cancel stores nothing.
+    Form::press(m_form.get(), QDialogButtonBox::Cancel);
+    QCOMPARE(m_form->result(), int(QDialog::Rejected));
+    QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+}
+
+void TestTakeAwayPayment::failedSaveStaysOpen()
+{
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    enter("txtPaid", QStringLiteral("150000"));
+    // No running number to draw: the save fails and nothing is stored.
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from keytable where key_name = 'TRP'")));
+    {
+        MessageBoxAnswers boxes;
+        Form::press(m_form.get(), QDialogButtonBox::Save);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.last().icon, QMessageBox::Information);
+        QVERIFY(m_form->isVisible());
+    }
+    QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::WAITING_FOR_MENU));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into keytable (key_name, next_id, increment_by, format, description, no_zero, version) "
+                       "values ('TRP', 1, 1, '''TRP''MMyy', 'Take Away Food Invoice Key', 4, 1)")));
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::No);
+    boxes.queue(QMessageBox::No);
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 1);
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
+}
+
+QTEST_MAIN(TestTakeAwayPayment)
+#include "tst_takeawaypayment.moc"
