@@ -10,8 +10,11 @@
 #include "businessmember.h"
 #include "businesspenjualan.h"
 #include "businessuseraccess.h"
+#include "dialogbayarbawapulang.h"
+#include "dialogbayarmakanditempat.h"
 #include "employeetextbox.h"
 #include "entityagent.h"
+#include "entitybawapulang.h"
 #include "entityemployee.h"
 #include "entityinvoicebawapulang.h"
 #include "entityinvoicefastfood.h"
@@ -252,7 +255,30 @@ void TabDaftarPenjualan::on_btnEdit_clicked()
 
 bool TabDaftarPenjualan::editSale(std::unique_ptr<SaleRecord> sale)
 {
-    Q_UNUSED(sale)
+    if (auto *dineIn = qobject_cast<EntityInvoiceMakanDitempat *>(sale.get())) {
+        // The form takes the sale over and stores the changes itself.
+        sale.release();
+        DialogBayarMakanDitempat form(nullptr);
+        form.exec(dineIn);
+        return true;
+    }
+    if (auto *takeAway = qobject_cast<EntityInvoiceBawaPulang *>(sale.get())) {
+        const int orderId = takeAway->getBawaPulang() ? takeAway->getBawaPulang()->getId() : HYXEntity::NoValue;
+        m_business->clearErrors();
+        const std::unique_ptr<EntityBawaPulang> order(m_business->findOrderBawaPulang(orderId));
+        showErrors();
+        if (!order) {
+            AppMessageBox::information(this, tr("Error"),
+                                       tr("The order of the sales invoice %1 no longer exists.")
+                                           .arg(takeAway->getInvoice()->getInvoiceNo()));
+            return false;
+        }
+        // The form finds the order's invoice and stores it itself.
+        DialogBayarBawaPulang form(nullptr);
+        form.loadOrder(order.get());
+        form.exec();
+        return true;
+    }
     return false;
 }
 

@@ -46,6 +46,8 @@ private slots:
     void deleteAsksPerInvoice();
     void deleteRefusedOrAllowedPerInvoice_data();
     void deleteRefusedOrAllowedPerInvoice();
+    void editReopensInItsKindsForm_data();
+    void editReopensInItsKindsForm();
     void editRefusals_data();
     void editRefusals();
     void editOfAnInvoiceGoneMeanwhileSaysSo();
@@ -375,6 +377,54 @@ void TestSalesInvoiceList::deleteRefusedOrAllowedPerInvoice()
     if (!deleted)
         QVERIFY(answers.last().text.contains(QStringLiteral("Delete a Sales Order")));
     QCOMPARE(invoices(QStringLiteral("where id = %1").arg(m_ids.value("d1"))), deleted ? 0 : 1);
+}
+
+void TestSalesInvoiceList::editReopensInItsKindsForm_data()
+{
+    QTest::addColumn<QString>("sale");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("dine-in saved") << "d1"
+                                   << "DialogBayarMakanDitempat" << true;
+    QTest::newRow("dine-in cancelled") << "d1"
+                                       << "DialogBayarMakanDitempat" << false;
+    QTest::newRow("take-away saved") << "t1"
+                                     << "DialogBayarBawaPulang" << true;
+    QTest::newRow("take-away cancelled") << "t1"
+                                         << "DialogBayarBawaPulang" << false;
+}
+
+void TestSalesInvoiceList::editReopensInItsKindsForm()
+{
+    QFETCH(QString, sale);
+    QFETCH(QString, form);
+    QFETCH(bool, save);
+    const QString stored = QStringLiteral("select amount_paid_amount::int || ' ' || version from invoice where id = %1")
+                               .arg(m_ids.value(sale));
+    const QString before = TestDatabase::scalar(stored).toString();
+    open();
+    MessageBoxAnswers answers;
+    // No bill printed, the table or order not ended.
+    for (int i = 0; i < 3; ++i)
+        answers.queue(QMessageBox::No);
+    FormDriver driver;
+    driver.onNextForm([&](QDialog *shown) {
+        QVERIFY(Form::type(shown, "txtPaid", QStringLiteral("7000")));
+        Form::press(shown, save ? QDialogButtonBox::Save : QDialogButtonBox::Cancel);
+    });
+    AccountsScreens::selectByFirstColumn(table(), {numberOf(sale)});
+    press(Qt::Key_F2);
+    QCOMPARE(driver.formsSeen(), QStringList {form});
+    for (const AppMessageBox::Shown &shown : answers.shown())
+        QVERIFY2(shown.title != QLatin1String("Error"), qPrintable(shown.text));
+    QCOMPARE(driver.formsLeftOpen(), 0);
+    const QString after = TestDatabase::scalar(stored).toString();
+    if (save)
+        QVERIFY2(after.startsWith(QStringLiteral("7000 ")) && after != before, qPrintable(after));
+    else
+        QCOMPARE(after, before);
+    // The list is read again either way.
+    QCOMPARE(count(), QStringLiteral("4 Items"));
 }
 
 void TestSalesInvoiceList::editRefusals_data()

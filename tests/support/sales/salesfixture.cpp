@@ -18,6 +18,7 @@
 #include "datamappermember.h"
 #include "datamapperpiutang.h"
 #include "entitybawapulang.h"
+#include "entitybawapulangdetail.h"
 #include "entityinvoicebawapulang.h"
 #include "entityinvoicefastfood.h"
 #include "entityitem.h"
@@ -250,6 +251,12 @@ int storeTakeAway(int itemId, const DineIn &spec)
     order->setTgl(spec.date);
     order->setPemesan(spec.guest);
     order->setMember(stubOf<EntityMember>(QStringLiteral("member"), spec.member, order));
+    auto *line = new EntityBawaPulangDetail(order);
+    line->setItem(itemStub(itemId, line));
+    line->setQty(1);
+    line->setPriceEach(price(1, line));
+    line->setTotal(price(1, line));
+    order->setDetails({line});
     if (!KovarMapperRegistry::instance()->getBawaPulang()->insert(order))
         return -1;
     fillSale(&sale, spec.date, {{itemId, 1}});

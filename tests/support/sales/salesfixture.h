@@ -75,8 +75,8 @@ struct DineIn
 // The stored sale's invoice id, or -1.
 int storeDineIn(int itemId, const DineIn &sale);
 // The same values as a fast-food sale (no table) or as the invoice of a
-// finished take-away order (no table, waiter or agent); the invoice id, or
-// -1.
+// finished take-away order of one line of the item (no table, waiter or
+// agent); the invoice id, or -1.
 int storeFastFood(int itemId, const DineIn &sale);
 int storeTakeAway(int itemId, const DineIn &sale);
 
