@@ -14,6 +14,7 @@
 #include "messageboxanswers.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "pickerfixture.h"
 #include "posbusinessregistry.h"
 #include "printingmodule.h"
 #include "salesmodule.h"
@@ -40,38 +41,6 @@ private:
         if (stock)
             return std::make_unique<DialogSelectInventory>(nullptr, PosBusinessRegistry::instance()->getItem());
         return std::make_unique<DialogSelectMenu>();
-    }
-
-    static HYXTextBoxExtender *lookupOf(QWidget *form)
-    {
-        return Form::edit(form, "txtCode")->findChild<HYXTextBoxExtender *>();
-    }
-
-    // The codes the lookup lists after a person typed the text and paused.
-    static QStringList typeAndList(QWidget *form, const QString &text)
-    {
-        HYXTextBoxExtender *lookup = lookupOf(form);
-        lookup->popup()->hide();
-        lookup->setRowCount(-1);
-        Form::type(form, "txtCode", text);
-        QTest::qWait(HYXTextBoxExtender::SuggestDelayMs + 50);
-        if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() >= 0; }, 5000))
-            return {QStringLiteral("<no search>")};
-        QStringList codes;
-        for (int i = 0; i < lookup->popup()->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *row = lookup->popup()->topLevelItem(i);
-            if (row->flags() & Qt::ItemIsEnabled)
-                codes << row->text(0);
-        }
-        codes.sort();
-        return codes;
-    }
-
-    // Types the text, then Return on the first row the lookup lists.
-    static void pick(QWidget *form, const QString &text)
-    {
-        typeAndList(form, text);
-        QTest::keyClick(lookupOf(form)->popup(), Qt::Key_Return);
     }
 
     static double shownAmount(QWidget *form, const char *name)
@@ -102,17 +71,7 @@ private Q_SLOTS:
     {
         QVERIFY(TestDatabase::createFresh());
         QVERIFY(ItemsFixture::createTables());
-        BusinessItem *items = PosBusinessRegistry::instance()->getItem();
-        const auto add = [&](const char *kode, const char *nama, int type, const char *jenis, double price) {
-            auto item = ItemsFixture::newItem(QString::fromLatin1(kode), QString::fromLatin1(nama), type,
-                                              QString::fromLatin1(jenis));
-            item->setHargaJualLokal(new Money(item.get(), price, QStringLiteral("Rp")));
-            QVERIFY2(items->insert(item.get()), qPrintable(items->errorString()));
-        };
-        add("NSG", "Nasi Goreng", EntityItem::SERVICE, "FD", 25000.0);
-        add("TEH", "Es Teh Manis", EntityItem::SERVICE, "DR", 8000.0);
-        add("BRS", "Beras", EntityItem::INVENTORY, "FD", 12000.0);
-        add("AQU", "Aqua Botol", EntityItem::INVENTORY, "DR", 5000.0);
+        QVERIFY(PickerFixture::storeItems());
     }
 
     void cleanup() { TestDatabase::dropCurrent(); }
@@ -182,9 +141,10 @@ private Q_SLOTS:
         auto form = picker(stock);
         form->show();
         Form::choose(form.get(), "ddlType", type);
-        QCOMPARE(typeAndList(form.get(), typed), codes);
+        QCOMPARE(PickerFixture::typeAndList(form.get(), typed), codes);
         if (codes.isEmpty())
-            QCOMPARE(lookupOf(form.get())->popup()->topLevelItem(0)->text(0), QStringLiteral("No result"));
+            QCOMPARE(PickerFixture::lookupOf(form.get())->popup()->topLevelItem(0)->text(0),
+                     QStringLiteral("No result"));
     }
 
     void quantityAndAmount_data()
@@ -206,7 +166,7 @@ private Q_SLOTS:
         MessageBoxAnswers boxes;
         auto form = picker(false);
         form->show();
-        pick(form.get(), QStringLiteral("goreng"));
+        PickerFixture::pick(form.get(), QStringLiteral("goreng"));
         QCOMPARE(Form::edit(form.get(), "txtCode")->text(), QStringLiteral("NSG"));
         QCOMPARE(Form::edit(form.get(), "txtName")->text(), QStringLiteral("Nasi Goreng"));
         QCOMPARE(shownAmount(form.get(), "txtUnitPrice"), 25000.0);
@@ -268,7 +228,7 @@ private Q_SLOTS:
         MessageBoxAnswers answers;
         auto form = picker(false);
         form->show();
-        pick(form.get(), QStringLiteral("teh"));
+        PickerFixture::pick(form.get(), QStringLiteral("teh"));
         Form::type(form.get(), "txtQty", QStringLiteral("1"));
         QString error;
         QVERIFY2(TestDatabase::exec(QStringLiteral("delete from stok_awal where item_id in (select id from item where "
@@ -286,9 +246,9 @@ private Q_SLOTS:
         MessageBoxAnswers answers;
         auto form = picker(true);
         form->show();
-        pick(form.get(), QStringLiteral("beras"));
+        PickerFixture::pick(form.get(), QStringLiteral("beras"));
         QCOMPARE(form->chosenItem()->getKode(), QStringLiteral("BRS"));
-        pick(form.get(), QStringLiteral("zzz"));
+        PickerFixture::pick(form.get(), QStringLiteral("zzz"));
         QVERIFY(!form->chosenItem());
         QCOMPARE(Form::edit(form.get(), "txtCode")->text(), QStringLiteral("zzz"));
         QCOMPARE(Form::edit(form.get(), "txtName")->text(), QStringLiteral("Beras"));
@@ -301,10 +261,10 @@ private Q_SLOTS:
     {
         auto form = picker(false);
         form->show();
-        pick(form.get(), QStringLiteral("teh"));
+        PickerFixture::pick(form.get(), QStringLiteral("teh"));
         // A search that is not completed frees the lookup's rows.
-        typeAndList(form.get(), QStringLiteral("nsg"));
-        QTest::keyClick(lookupOf(form.get())->popup(), Qt::Key_Escape);
+        PickerFixture::typeAndList(form.get(), QStringLiteral("nsg"));
+        QTest::keyClick(PickerFixture::lookupOf(form.get())->popup(), Qt::Key_Escape);
         Form::type(form.get(), "txtQty", QStringLiteral("2"));
         Form::press(form.get(), QDialogButtonBox::Ok);
         QCOMPARE(form->result(), int(QDialog::Accepted));

@@ -4,60 +4,43 @@
 #include "accesscheck.h"
 #include "appcontext.h"
 #include "appmessagebox.h"
+#include "cashaccountchoice.h"
+#include "entitybank.h"
+#include "hyxtableview.h"
 #include "businessmember.h"
 #include "businesspenjualan.h"
-#include "cashaccountchoice.h"
 #include "entitybawapulang.h"
 #include "entityinvoicebawapulang.h"
 #include "entityinvoicedetail.h"
 #include "entitymember.h"
-#include "guestname.h"
-#include "hyxtableview.h"
 #include "invoice.h"
 #include "kovarbusinessregistry.h"
 #include "kovarreportfactory.h"
 #include "membertextbox.h"
 #include "money.h"
 #include "posbusinessregistry.h"
-#include "salepaymentfields.h"
 #include "tabbayarbawapulangdetail.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-#include <QShowEvent>
-#include <QTimer>
-
 DialogBayarBawaPulang::DialogBayarBawaPulang(QWidget *parent)
-    : HYXDialog(parent)
+    : CounterSaleDialog(parent)
     , ui(new Ui::DialogBayarBawaPulang)
     , m_memberBusiness(PosBusinessRegistry::instance()->getMember())
     , m_sales(KovarBusinessRegistry::instance()->getSales())
 {
     ui->setupUi(this);
     ui->datePay->setDisplayFormat(AppContext::instance()->getDateFormat());
-
     m_lines = new TabBayarBawaPulangDetail(this, ui->txtNotes);
-    ui->tabDetail->addTab(m_lines, tr("[F3] Menu"));
-
-    m_payment = new SalePaymentFields({ui->txtSubTotal, ui->txtDiscPerc, ui->txtDiscount, ui->txtTaxPerc, ui->txtTax,
-                                       ui->txtServicePerc, ui->txtService, ui->txtGrandTotal, ui->txtGrandTotal_2,
-                                       ui->txtPaid, ui->txtCredit, ui->txtNetDue, ui->lblNetDue},
-                                      this);
-    m_payment->setNetDueTexts(tr("Change :"), tr("Less :"));
-
-    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
-            &DialogBayarBawaPulang::onTabItemSelected);
-    connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, ui->txtPaid,
-            [this]() { ui->txtPaid->setFocus(Qt::ShortcutFocusReason); });
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, ui->txtCredit,
-            [this]() { ui->txtCredit->setFocus(Qt::ShortcutFocusReason); });
-    QLineEdit *paid = ui->txtPaid;
-    QTimer::singleShot(0, paid, [paid]() { paid->setFocus(); });
-
+    setUpSale({{ui->txtSubTotal, ui->txtDiscPerc, ui->txtDiscount, ui->txtTaxPerc, ui->txtTax, ui->txtServicePerc,
+                ui->txtService, ui->txtGrandTotal, ui->txtGrandTotal_2, ui->txtPaid, ui->txtCredit, ui->txtNetDue,
+                ui->lblNetDue},
+               ui->txtCashAccount,
+               ui->lblCashAccount,
+               ui->tabDetail,
+               m_lines,
+               m_lines->grid(),
+               ui->txtNamaPelanggan});
     m_memberBox = new MemberTextBox(ui->txtMember, m_memberBusiness);
     connect(m_memberBox, &HYXTextBoxExtender::onItemSelected, this, &DialogBayarBawaPulang::onMemberSelected);
-    m_cashAccount = new CashAccountChoice(ui->txtCashAccount, ui->lblCashAccount, this);
-    connect(m_cashAccount, &CashAccountChoice::accountChanged, this, &DialogBayarBawaPulang::onCashAccountSelected);
 }
 
 DialogBayarBawaPulang::~DialogBayarBawaPulang()
@@ -77,9 +60,9 @@ void DialogBayarBawaPulang::loadOrder(EntityBawaPulang *order)
         const Invoice *header = m_invoice->getInvoice();
         ui->datePay->setDate(header->getInvoiceDate());
         ui->txtKode->setText(header->getInvoiceNo());
-        m_payment->fillFrom(header);
+        payment()->fillFrom(header);
         ui->txtNotes->setPlainText(header->getNote());
-        m_cashAccount->chooseByCode(header->getAcctCode());
+        cashAccount()->chooseByCode(header->getAcctCode());
     } else {
         delete stored;
         m_order = order;
@@ -96,18 +79,8 @@ void DialogBayarBawaPulang::loadOrder(EntityBawaPulang *order)
 QList<EntityInvoiceDetail *> DialogBayarBawaPulang::toInvoiceDetails(const QList<EntityBawaPulangDetail *> &lines)
 {
     QList<EntityInvoiceDetail *> details;
-    for (const EntityBawaPulangDetail *line : lines) {
-        auto *detail = new EntityInvoiceDetail(this);
-        detail->setItem(line->getItem());
-        detail->setQty(line->getQty());
-        detail->setPriceEach(line->getPriceEach());
-        if (Money *price = line->getPriceEach()) {
-            Money *total = *price * line->getQty();
-            total->setParent(detail);
-            detail->setTotal(total);
-        }
-        details.append(detail);
-    }
+    for (const EntityBawaPulangDetail *line : lines)
+        details.append(copyLine<EntityInvoiceDetail>(line->getItem(), line->getQty(), line->getPriceEach()));
     return details;
 }
 
@@ -122,7 +95,7 @@ void DialogBayarBawaPulang::showMember()
     ui->txtNamaPelanggan->setText(m_member->getNama());
     // A stored invoice keeps the discount it was given.
     if (!m_invoice)
-        m_payment->applyMemberDiscount(m_member);
+        payment()->applyMemberDiscount(m_member);
 }
 
 void DialogBayarBawaPulang::calculateSubtotal()
@@ -130,62 +103,7 @@ void DialogBayarBawaPulang::calculateSubtotal()
     QList<Money *> totals;
     for (const EntityInvoiceDetail *line : m_lines->getDetails())
         totals.append(line->getTotal());
-    m_payment->setSubtotal(totals);
-}
-
-void DialogBayarBawaPulang::recalculate()
-{
-    m_payment->recalculate();
-}
-
-void DialogBayarBawaPulang::on_txtDiscPerc_editingFinished()
-{
-    m_payment->percentFinished(ui->txtDiscPerc);
-}
-
-void DialogBayarBawaPulang::on_txtDiscount_editingFinished()
-{
-    m_payment->amountFinished(ui->txtDiscount);
-}
-
-void DialogBayarBawaPulang::on_txtTaxPerc_editingFinished()
-{
-    m_payment->percentFinished(ui->txtTaxPerc);
-}
-
-void DialogBayarBawaPulang::on_txtTax_editingFinished()
-{
-    m_payment->amountFinished(ui->txtTax);
-}
-
-void DialogBayarBawaPulang::on_txtServicePerc_editingFinished()
-{
-    m_payment->percentFinished(ui->txtServicePerc);
-}
-
-void DialogBayarBawaPulang::on_txtService_editingFinished()
-{
-    m_payment->amountFinished(ui->txtService);
-}
-
-void DialogBayarBawaPulang::on_txtPaid_textChanged(const QString &)
-{
-    // The totals read the fields by parsing them, which rewrites their
-    // text: not while the cashier is still typing, only once the field has
-    // parsed the amount (or was set).
-    if (!ui->txtPaid->isModified())
-        recalculate();
-}
-
-void DialogBayarBawaPulang::on_txtCredit_textChanged(const QString &)
-{
-    if (!ui->txtCredit->isModified())
-        recalculate();
-}
-
-void DialogBayarBawaPulang::onCashAccountSelected()
-{
-    // The account box shows the chosen account's code and name itself.
+    payment()->setSubtotal(totals);
 }
 
 void DialogBayarBawaPulang::onMemberSelected()
@@ -205,31 +123,12 @@ void DialogBayarBawaPulang::onMemberSelected()
         return;
     }
     ui->txtNamaPelanggan->setText(m_member->getNama());
-    m_payment->applyMemberDiscount(m_member);
-}
-
-void DialogBayarBawaPulang::onTabItemSelected()
-{
-    ui->tabDetail->setCurrentWidget(m_lines);
-    m_lines->grid()->setFocus(Qt::OtherFocusReason);
-}
-
-void DialogBayarBawaPulang::showEvent(QShowEvent *event)
-{
-    HYXDialog::showEvent(event);
-    if (m_accountOffered)
-        return;
-    m_accountOffered = true;
-    if (!m_invoice)
-        m_cashAccount->chooseCashOnHand();
+    payment()->applyMemberDiscount(m_member);
 }
 
 bool DialogBayarBawaPulang::validate()
 {
-    if (m_lines->getDetails().isEmpty())
-        addError(ui->tabDetail, tr("Add one or more menu"));
-    m_cashAccount->validate(this);
-    GuestName::validate(this, ui->txtNamaPelanggan, ui->txtNamaPelanggan->text());
+    validateSale(!m_lines->getDetails().isEmpty());
     return !hasErrors();
 }
 
@@ -239,10 +138,10 @@ HYXEntity *DialogBayarBawaPulang::getEntity()
         takeEntity(m_invoice, new EntityInvoiceBawaPulang);
     Invoice *header = m_invoice->getInvoice();
     header->setInvoiceDate(ui->datePay->date());
-    m_payment->writeTo(header);
+    payment()->writeTo(header);
     header->setNote(ui->txtNotes->toPlainText());
     // The account validate() accepted.
-    header->setAcctCode(m_cashAccount->accountCode());
+    header->setAcctCode(cashAccount()->accountCode());
     EntityMember *member = ui->txtMember->text().isEmpty() ? nullptr : m_member.data();
     m_invoice->setBawaPulang(m_order);
     m_invoice->setMember(member);
@@ -326,7 +225,5 @@ void DialogBayarBawaPulang::on_btnFinish_clicked()
 void DialogBayarBawaPulang::retranslate()
 {
     ui->retranslateUi(this);
-    ui->tabDetail->setTabText(ui->tabDetail->indexOf(m_lines), tr("[F3] Menu"));
-    m_payment->setNetDueTexts(tr("Change :"), tr("Less :"));
-    recalculate();
+    CounterSaleDialog::retranslate();
 }

@@ -1,22 +1,19 @@
 #ifndef DIALOGBAYARBAWAPULANG_H
 #define DIALOGBAYARBAWAPULANG_H
 
-#include "hyxdialog.h"
+#include "countersaledialog.h"
 
 #include <QList>
 #include <QPointer>
 
 class BusinessMember;
 class BusinessPenjualan;
-class CashAccountChoice;
 class EntityBawaPulang;
 class EntityBawaPulangDetail;
 class EntityInvoiceBawaPulang;
 class EntityInvoiceDetail;
 class EntityMember;
 class MemberTextBox;
-class QShowEvent;
-class SalePaymentFields;
 class TabBayarBawaPulangDetail;
 
 namespace Ui {
@@ -32,7 +29,7 @@ class DialogBayarBawaPulang;
 // Ownership: the order given to loadOrder stays the caller's and must
 // outlive the form. The invoice (the order's stored one, or the new one
 // getEntity makes) and the invoice lines are the form's.
-class DialogBayarBawaPulang : public HYXDialog
+class DialogBayarBawaPulang : public CounterSaleDialog
 {
     Q_OBJECT
 
@@ -50,26 +47,15 @@ public:
     void setEntity(HYXEntity *entity) override;
     bool save() override;
 
-    void recalculate();
     void calculateSubtotal();
 
 public Q_SLOTS:
-    void on_txtDiscPerc_editingFinished();
-    void on_txtDiscount_editingFinished();
-    void on_txtTaxPerc_editingFinished();
-    void on_txtTax_editingFinished();
-    void on_txtServicePerc_editingFinished();
-    void on_txtService_editingFinished();
-    void on_txtPaid_textChanged(const QString &text);
-    void on_txtCredit_textChanged(const QString &text);
     void on_btnPrint_clicked();
     void on_btnFinish_clicked();
-    void onCashAccountSelected();
     void onMemberSelected();
-    void onTabItemSelected();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    bool showsStoredSale() const override { return m_invoice; }
     void retranslate() override;
 
 private:
@@ -85,16 +71,11 @@ private:
     BusinessMember *m_memberBusiness;
     BusinessPenjualan *m_sales;
     MemberTextBox *m_memberBox;
-    CashAccountChoice *m_cashAccount;
-    SalePaymentFields *m_payment;
     TabBayarBawaPulangDetail *m_lines;
     QPointer<EntityBawaPulang> m_order;
     EntityInvoiceBawaPulang *m_invoice = nullptr;
     QPointer<EntityMember> m_member;
     bool m_print = false;
-    // The default account is offered once: showing the form again keeps
-    // what the cashier chose.
-    bool m_accountOffered = false;
 };
 
 #endif

@@ -3,8 +3,6 @@
 
 #include "dialogselectitemline.h"
 
-class ServiceTextBox;
-
 // Picks a menu item for a dine-in order line. A problem with the item code
 // is shown at once as well as in the summary, and OK reads the item again,
 // so an item deleted meanwhile is refused.
@@ -16,13 +14,8 @@ public:
     explicit DialogSelectMenu(QWidget *parent = nullptr);
 
 protected:
-    void applyTypeFilter(int jenisId) override;
-    QString allTypesText() const override;
     void reportItemProblem(const QString &message) override;
     bool chosenItemStillStored() override;
-
-private:
-    ServiceTextBox *m_serviceLookup;
 };
 
 #endif

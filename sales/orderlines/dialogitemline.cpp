@@ -1,71 +1,93 @@
-#include "dialogselectitemline.h"
-#include "ui_dialogselectitemline.h"
+#include "dialogitemline.h"
+#include "ui_dialogitemline.h"
 
+#include "appmessagebox.h"
 #include "businessjenisitem.h"
 #include "entityitem.h"
 #include "entityjenisitem.h"
-#include "entitymakanditempatdetail.h"
 #include "hyxbusinesslogic.h"
-#include "itemtextbox.h"
+#include "inventorytextbox.h"
 #include "money.h"
 #include "posbusinessregistry.h"
+#include "servicetextbox.h"
 
 #include <QTimer>
 
 #include <cmath>
 #include <limits>
 
-DialogSelectItemLine::DialogSelectItemLine(QWidget *parent)
+DialogItemLine::DialogItemLine(QWidget *parent)
     : HYXDialog(parent)
-    , ui(new Ui::DialogSelectItemLine)
+    , ui(new Ui::DialogItemLine)
 {
     ui->setupUi(this);
 }
 
-DialogSelectItemLine::~DialogSelectItemLine()
+DialogItemLine::~DialogItemLine()
 {
     delete ui;
 }
 
-QLineEdit *DialogSelectItemLine::codeField() const
+void DialogItemLine::setUpLookup(Items items, HYXBusinessLogic *itemBusiness, Options options)
 {
-    return ui->txtCode;
-}
-
-void DialogSelectItemLine::setUpLookup(ItemTextBox *lookup, HYXBusinessLogic *itemBusiness)
-{
+    m_items = items;
+    m_options = options;
     m_itemBusiness = itemBusiness;
-    m_lookup = lookup;
-    connect(m_lookup, &HYXTextBoxExtender::onItemSelected, this, &DialogSelectItemLine::onItemSelected);
+    if (items == StockItems)
+        m_lookup = new InventoryTextBox(ui->txtCode, itemBusiness);
+    else
+        m_lookup = new ServiceTextBox(ui->txtCode, itemBusiness);
+    connect(m_lookup, &HYXTextBoxExtender::onItemSelected, this, &DialogItemLine::onItemSelected);
+    // The amount takes no focus: after a choice the focus stays on the code.
     m_lookup->setNextFocusWidget(ui->txtAmount);
+    setTexts();
+    resize(392, items == StockItems ? 316 : 297);
 
-    ui->ddlType->addItem(allTypesText(), -1);
+    ui->ddlType->addItem(tr("All"), -1);
     BusinessJenisItem *types = PosBusinessRegistry::instance()->getItemType();
     const QList<EntityJenisItem *> found = types->findAll(QString());
+    if (types->hasErrors() && options.testFlag(ShowTypeErrors))
+        AppMessageBox::critical(this, tr("Error"), types->errorString());
+    types->clearErrors();
     for (EntityJenisItem *type : found) {
         ui->ddlType->addItem(type->getNama(), type->getId());
         delete type;
     }
-    types->clearErrors();
 
     QLineEdit *code = ui->txtCode;
     QTimer::singleShot(0, code, [code]() { code->setFocus(); });
 }
 
-void DialogSelectItemLine::retranslate()
+void DialogItemLine::setTexts()
 {
-    ui->retranslateUi(this);
-    if (ui->ddlType->count() > 0)
-        ui->ddlType->setItemText(0, allTypesText());
+    setWindowTitle(m_items == StockItems ? tr("Select Stock Item Form") : tr("Select Menu Form"));
+    if (m_options.testFlag(CompactPriceLabel))
+        ui->lblUnitPrice->setText(tr("Unit Price:"));
 }
 
-void DialogSelectItemLine::on_ddlType_currentIndexChanged(int index)
+void DialogItemLine::retranslate()
+{
+    ui->retranslateUi(this);
+    setTexts();
+    if (ui->ddlType->count() > 0)
+        ui->ddlType->setItemText(0, tr("All"));
+}
+
+void DialogItemLine::applyTypeFilter(int jenisId)
+{
+    if (auto *menu = qobject_cast<ServiceTextBox *>(m_lookup))
+        menu->setJenisId(jenisId);
+    else if (auto *stock = qobject_cast<InventoryTextBox *>(m_lookup))
+        stock->setJenisId(jenisId);
+}
+
+void DialogItemLine::on_ddlType_currentIndexChanged(int index)
 {
     if (index >= 0 && m_lookup)
         applyTypeFilter(ui->ddlType->itemData(index).toInt());
 }
 
-void DialogSelectItemLine::onItemSelected()
+void DialogItemLine::onItemSelected()
 {
     m_item = nullptr;
     const EntityItem *picked = m_lookup->getSelectedEntity();
@@ -84,12 +106,12 @@ void DialogSelectItemLine::onItemSelected()
     updateAmount();
 }
 
-void DialogSelectItemLine::on_txtQty_textChanged(const QString &)
+void DialogItemLine::on_txtQty_textChanged(const QString &)
 {
     updateAmount();
 }
 
-int DialogSelectItemLine::quantity()
+int DialogItemLine::quantity()
 {
     // Read without the edit's own parse, which formats the text anew and
     // would spoil a number while it is being typed ("2." becoming "2").
@@ -104,7 +126,7 @@ int DialogSelectItemLine::quantity()
     return static_cast<int>(m_lastQuantity);
 }
 
-void DialogSelectItemLine::updateAmount()
+void DialogItemLine::updateAmount()
 {
     const Money *price = ui->txtUnitPrice->getMoney();
     if (!price)
@@ -114,27 +136,32 @@ void DialogSelectItemLine::updateAmount()
     ui->txtAmount->setMoney(amount);
 }
 
-void DialogSelectItemLine::setEntity(HYXEntity *entity)
+void DialogItemLine::setEntity(HYXEntity *entity)
 {
+    if (entity && !isLine(entity)) {
+        delete entity;
+        entity = nullptr;
+    }
     if (!takeEntity(m_line, entity))
         return;
-    ui->txtQty->setValue(m_line->getQty());
-    if (m_line->getTotal())
-        ui->txtAmount->setMoney(m_line->getTotal());
-    m_item = m_line->getItem();
+    const LineValues line = readLine(m_line);
+    ui->txtQty->setValue(line.qty);
+    if (line.total)
+        ui->txtAmount->setMoney(line.total);
+    m_item = line.item;
     if (m_item) {
         ui->txtCode->setText(m_item->getKode());
         ui->txtName->setText(m_item->getNama());
-        if (m_line->getPriceEach())
-            ui->txtUnitPrice->setMoney(m_line->getPriceEach());
+        if (line.priceEach)
+            ui->txtUnitPrice->setMoney(line.priceEach);
         // The item of a stored line cannot change.
         ui->txtCode->setEnabled(false);
         ui->txtName->setEnabled(false);
     }
-    ui->txtNotes->setPlainText(m_line->getDescription());
+    ui->txtNotes->setPlainText(line.description);
 }
 
-bool DialogSelectItemLine::validate()
+bool DialogItemLine::validate()
 {
     if (!m_item || ui->txtCode->text().isEmpty())
         reportItemProblem(tr("Enter the item code"));
@@ -145,25 +172,27 @@ bool DialogSelectItemLine::validate()
     return !hasErrors();
 }
 
-void DialogSelectItemLine::reportItemProblem(const QString &message)
+void DialogItemLine::reportItemProblem(const QString &message)
 {
     addError(ui->txtCode, message);
 }
 
-EntityMakanDitempatDetail *DialogSelectItemLine::getEntity()
+HYXEntity *DialogItemLine::getEntity()
 {
     if (!m_line)
-        takeEntity(m_line, new EntityMakanDitempatDetail);
+        takeEntity(m_line, newLine());
     const int q = quantity();
     const Money *price = ui->txtUnitPrice->getMoney();
     Money *total = price ? *price * q : new Money(nullptr, 0.0, QString());
     total->setParent(m_line);
     if (m_item && m_item->parent() == this)
         m_item->setParent(m_line);
-    m_line->setItem(m_item);
-    m_line->setQty(q);
-    m_line->setPriceEach(m_item ? m_item->getHargaJualLokal() : nullptr);
-    m_line->setTotal(total);
-    m_line->setDescription(ui->txtNotes->toPlainText());
+    LineValues values;
+    values.item = m_item;
+    values.qty = q;
+    values.priceEach = m_item ? m_item->getHargaJualLokal() : nullptr;
+    values.total = total;
+    values.description = ui->txtNotes->toPlainText();
+    writeLine(m_line, values);
     return m_line;
 }

@@ -1,0 +1,6 @@
+#include "tablemodelbawapulangdetail.h"
+
+TableModelBawaPulangDetail::TableModelBawaPulangDetail(const QList<HYXEntity *> &lines, QObject *parent)
+    : OrderLineModel(lines, parent)
+{
+}

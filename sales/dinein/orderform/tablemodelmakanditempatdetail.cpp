@@ -1,0 +1,6 @@
+#include "tablemodelmakanditempatdetail.h"
+
+TableModelMakanDitempatDetail::TableModelMakanDitempatDetail(const QList<HYXEntity *> &lines, QObject *parent)
+    : OrderLineModel(lines, parent)
+{
+}

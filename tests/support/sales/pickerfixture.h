@@ -1,0 +1,28 @@
+#ifndef PICKERFIXTURE_H
+#define PICKERFIXTURE_H
+
+#include <QString>
+#include <QStringList>
+
+class HYXTextBoxExtender;
+class QWidget;
+
+// The items an order-line picker offers, and a person using its code box.
+namespace PickerFixture {
+
+// On top of the item tables: the menu items "NSG" Nasi Goreng (foods,
+// 25,000) and "TEH" Es Teh Manis (drinks, 8,000), the stock items "BRS"
+// Beras (foods, 12,000) and "AQU" Aqua Botol (drinks, 5,000).
+bool storeItems();
+
+// The lookup box on the form's code field "txtCode".
+HYXTextBoxExtender *lookupOf(QWidget *form);
+// The codes the lookup lists after a person typed the text and paused,
+// sorted; "<no search>" when no search ran.
+QStringList typeAndList(QWidget *form, const QString &text);
+// Types the text, then Return on the first row the lookup lists.
+void pick(QWidget *form, const QString &text);
+
+}
+
+#endif
