@@ -12,6 +12,7 @@
 #include "businessuseraccess.h"
 #include "dialogbayarbawapulang.h"
 #include "dialogbayarmakanditempat.h"
+#include "dialogfastfood.h"
 #include "employeetextbox.h"
 #include "entityagent.h"
 #include "entitybawapulang.h"
@@ -277,6 +278,21 @@ bool TabDaftarPenjualan::editSale(std::unique_ptr<SaleRecord> sale)
         DialogBayarBawaPulang form(nullptr);
         form.loadOrder(order.get());
         form.exec();
+        return true;
+    }
+    if (auto *fastFood = qobject_cast<EntityInvoiceFastFood *>(sale.get())) {
+        sale.release();
+        DialogFastFood form(nullptr);
+        form.setEntity(fastFood);
+        // The form stores nothing itself: a change that cannot be stored
+        // shows why and brings the form back with what was typed.
+        while (form.exec() == QDialog::Accepted && !form.hasErrors()) {
+            HYXEntity *changed = form.getEntity();
+            m_business->clearErrors();
+            if (m_business->updateInvoice(changed))
+                break;
+            AppMessageBox::critical(this, tr("Error"), m_business->errorString());
+        }
         return true;
     }
     return false;

@@ -48,6 +48,7 @@ private slots:
     void deleteRefusedOrAllowedPerInvoice();
     void editReopensInItsKindsForm_data();
     void editReopensInItsKindsForm();
+    void fastFoodChangeThatCannotBeStoredComesBack();
     void editRefusals_data();
     void editRefusals();
     void editOfAnInvoiceGoneMeanwhileSaysSo();
@@ -392,6 +393,10 @@ void TestSalesInvoiceList::editReopensInItsKindsForm_data()
                                      << "DialogBayarBawaPulang" << true;
     QTest::newRow("take-away cancelled") << "t1"
                                          << "DialogBayarBawaPulang" << false;
+    QTest::newRow("fast food saved") << "f1"
+                                     << "DialogFastFood" << true;
+    QTest::newRow("fast food cancelled") << "f1"
+                                         << "DialogFastFood" << false;
 }
 
 void TestSalesInvoiceList::editReopensInItsKindsForm()
@@ -425,6 +430,43 @@ void TestSalesInvoiceList::editReopensInItsKindsForm()
         QCOMPARE(after, before);
     // The list is read again either way.
     QCOMPARE(count(), QStringLiteral("4 Items"));
+}
+
+void TestSalesInvoiceList::fastFoodChangeThatCannotBeStoredComesBack()
+{
+    // The invoices refuse this amount.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("alter table invoice add constraint not_7000 check (amount_paid_amount <> 7000)")));
+    open();
+    MessageBoxAnswers answers;
+    for (int i = 0; i < 3; ++i)
+        answers.queue(QMessageBox::No);
+    FormDriver driver;
+    QString typedAgain;
+    driver.onNextForm([&](QDialog *shown) {
+        QVERIFY(Form::type(shown, "txtPaid", QStringLiteral("7000")));
+        Form::press(shown, QDialogButtonBox::Save);
+    });
+    driver.onNextForm([&](QDialog *shown) {
+        typedAgain = Form::text(shown, "txtPaid");
+        QVERIFY(TestDatabase::exec(QStringLiteral("alter table invoice drop constraint not_7000")));
+        Form::press(shown, QDialogButtonBox::Save);
+    });
+    AccountsScreens::selectByFirstColumn(table(), {numberOf("f1")});
+    press(Qt::Key_F2);
+    QCOMPARE(driver.formsSeen(), (QStringList {"DialogFastFood", "DialogFastFood"}));
+    QCOMPARE(driver.formsLeftOpen(), 0);
+    QVERIFY2(typedAgain.startsWith(QStringLiteral("7")), qPrintable(typedAgain));
+    QVERIFY(answers.count() >= 1);
+    QCOMPARE(answers.shown().first().title, QStringLiteral("Error"));
+    QCOMPARE(TestDatabase::scalar(
+                 QStringLiteral("select amount_paid_amount::int from invoice where id = %1").arg(m_ids.value("f1")))
+                 .toInt(),
+             7000);
+    QCOMPARE(TestDatabase::scalar(
+                 QStringLiteral("select count(*) from invoice_detail where invoice_id = %1").arg(m_ids.value("f1")))
+                 .toInt(),
+             1);
 }
 
 void TestSalesInvoiceList::editRefusals_data()
