@@ -73,12 +73,6 @@ QTableView *grid(QWidget *form)
     return form->findChild<TabBayarMakanDitempatDetail *>()->table();
 }
 
-void selectRow(QTableView *view, int row)
-{
-    view->clearSelection();
-    view->selectRow(row);
-}
-
 QString cell(QTableView *view, int row, int column)
 {
     return view->model()->index(row, column).data().toString();
@@ -87,16 +81,6 @@ QString cell(QTableView *view, int row, int column)
 int scalarInt(const QString &sql)
 {
     return TestDatabase::scalar(sql).toInt();
-}
-
-// What every invoice of the order holds of the item.
-int billedUnits(int orderId, int itemId)
-{
-    return scalarInt(
-        QStringLiteral("select coalesce(sum(d.qty), 0) from invoice_detail d join invoice_makan_ditempat m "
-                       "on m.invoice_id = d.invoice_id where m.makan_ditempat_id = %1 and d.item_id = %2")
-            .arg(orderId)
-            .arg(itemId));
 }
 
 int invoiceCount(int orderId)
@@ -486,6 +470,37 @@ private Q_SLOTS:
         Form::shortcut(&form, Qt::Key_F3);
         QTest::keyClick(grid(&form), Qt::Key_Tab);
         QTRY_VERIFY(form.findChild<QWidget *>(QStringLiteral("txtNotes"))->hasFocus());
+    }
+
+    void failedSaveKeepsTheFormOpen()
+    {
+        int id = -1;
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 2}}, &id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        // Without its running number the bill cannot be stored.
+        QVERIFY(TestDatabase::exec(QStringLiteral("update keytable set key_name = 'XXX' where key_name = 'TRD'")));
+        MessageBoxAnswers answers;
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().title, QStringLiteral("Error"));
+        QVERIFY(form.isVisible());
+        QCOMPARE(invoiceCount(id), 0);
+        QVERIFY(!form.hasStoredInvoice());
+        // Done refuses a bill that was never stored.
+        answers.clear();
+        Form::shortcut(&form, Qt::Key_F8);
+        QCOMPARE(texts(answers), QStringList {QStringLiteral("Error: Please save this invoice first")});
+        QCOMPARE(orderStatus(id), int(SalesOrder::WAITING_FOR_MENU));
+        // Once it can be stored, it is stored once.
+        QVERIFY(TestDatabase::exec(QStringLiteral("update keytable set key_name = 'TRD' where key_name = 'XXX'")));
+        answers.clear();
+        answers.queue(QMessageBox::No);
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(invoiceCount(id), 1);
+        QCOMPARE(orderStatus(id), int(SalesOrder::UNPAID));
     }
 
     void cancelClosesWithoutSaving()
