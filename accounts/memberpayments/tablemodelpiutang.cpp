@@ -4,18 +4,14 @@
 
 namespace {
 
-enum Column { No, Date, MemberCode, MemberName, Total, PaymentType, ColumnCount };
+enum Column { No, Date, MemberCode, MemberName, Total, PaymentType };
 
 }
 
 TableModelPiutang::TableModelPiutang(const QList<EntityPiutang *> &rows, QObject *parent)
-    : AppEntityModel(parent)
+    : AccountsListModel(parent)
 {
-    QList<HYXEntity *> entities;
-    entities.reserve(rows.size());
-    for (EntityPiutang *row : rows)
-        entities.append(row);
-    setEntities(entities);
+    setRows(rows);
     addColumn(QMetaType::QString, QT_TR_NOOP("No."));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Member Code"));
@@ -37,22 +33,11 @@ QString TableModelPiutang::paymentTypeText(int type)
     return QString();
 }
 
-QVariant TableModelPiutang::data(const QModelIndex &index, int role) const
+QString TableModelPiutang::displayText(const HYXEntity *entity, int column) const
 {
-    if (!index.isValid() || index.column() < 0 || index.column() >= ColumnCount)
-        return QVariant();
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole)
-        return QVariant();
-    const auto *row = qobject_cast<const EntityPiutang *>(entityAt(index.row()));
+    const auto *row = qobject_cast<const EntityPiutang *>(entity);
     if (!row)
-        return QVariant();
-    return displayText(row, index.column());
-}
-
-QString TableModelPiutang::displayText(const EntityPiutang *row, int column) const
-{
+        return QString();
     const EntityMember *member = row->getMember();
     switch (column) {
     case No:

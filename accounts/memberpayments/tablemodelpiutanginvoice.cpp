@@ -4,18 +4,14 @@
 
 namespace {
 
-enum Column { InvoiceNo, Date, InvoiceTotal, NetDue, AmountPaid, ColumnCount };
+enum Column { InvoiceNo, Date, InvoiceTotal, NetDue, AmountPaid };
 
 }
 
 TableModelPiutangInvoice::TableModelPiutangInvoice(const QList<EntityPiutangDetail *> &lines, QObject *parent)
-    : AppEntityModel(parent)
+    : AccountsListModel(parent)
 {
-    QList<HYXEntity *> entities;
-    entities.reserve(lines.size());
-    for (EntityPiutangDetail *line : lines)
-        entities.append(line);
-    setEntities(entities);
+    setRows(lines);
     addColumn(QMetaType::QString, QT_TR_NOOP("Invoice No."));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(moneyType(), QT_TR_NOOP("Invoice Total"));
@@ -23,22 +19,11 @@ TableModelPiutangInvoice::TableModelPiutangInvoice(const QList<EntityPiutangDeta
     addColumn(moneyType(), QT_TR_NOOP("Amount Paid"));
 }
 
-QVariant TableModelPiutangInvoice::data(const QModelIndex &index, int role) const
+QString TableModelPiutangInvoice::displayText(const HYXEntity *entity, int column) const
 {
-    if (!index.isValid() || index.column() < 0 || index.column() >= ColumnCount)
-        return QVariant();
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole)
-        return QVariant();
-    const auto *line = qobject_cast<const EntityPiutangDetail *>(entityAt(index.row()));
+    const auto *line = qobject_cast<const EntityPiutangDetail *>(entity);
     if (!line)
-        return QVariant();
-    return displayText(line, index.column());
-}
-
-QString TableModelPiutangInvoice::displayText(const EntityPiutangDetail *line, int column) const
-{
+        return QString();
     const Invoice *invoice = line->getInvoice();
     switch (column) {
     case InvoiceNo:

@@ -1,7 +1,7 @@
 #ifndef TABLEMODELPIUTANGINVOICE_H
 #define TABLEMODELPIUTANGINVOICE_H
 
-#include "appentitymodel.h"
+#include "accountslistmodel.h"
 
 #include <QList>
 
@@ -11,17 +11,15 @@ class EntityPiutangDetail;
 // the invoice before this payment and what this payment pays on it. The
 // lines belong to the payment form, not to the model: whoever replaces the
 // model takes them back first (takeEntities).
-class TableModelPiutangInvoice : public AppEntityModel
+class TableModelPiutangInvoice : public AccountsListModel
 {
     Q_OBJECT
 
 public:
     TableModelPiutangInvoice(const QList<EntityPiutangDetail *> &lines, QObject *parent);
 
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-
-private:
-    QString displayText(const EntityPiutangDetail *line, int column) const;
+protected:
+    QString displayText(const HYXEntity *row, int column) const override;
 };
 
 #endif

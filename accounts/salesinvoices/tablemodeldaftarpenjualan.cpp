@@ -7,21 +7,7 @@
 
 namespace {
 
-enum Column {
-    No,
-    Date,
-    Type,
-    User,
-    MemberCode,
-    GuestName,
-    Waitress,
-    InvoiceTotal,
-    Cash,
-    Credit,
-    NetDue,
-    Status,
-    ColumnCount
-};
+enum Column { No, Date, Type, User, MemberCode, GuestName, Waitress, InvoiceTotal, Cash, Credit, NetDue, Status };
 
 qint64 rawOf(const Money *amount)
 {
@@ -31,13 +17,9 @@ qint64 rawOf(const Money *amount)
 }
 
 TableModelDaftarPenjualan::TableModelDaftarPenjualan(const QList<EntityPenjualanInfo *> &rows, QObject *parent)
-    : AppEntityModel(parent)
+    : AccountsListModel(parent)
 {
-    QList<HYXEntity *> entities;
-    entities.reserve(rows.size());
-    for (EntityPenjualanInfo *row : rows)
-        entities.append(row);
-    setEntities(entities);
+    setRows(rows);
     addColumn(QMetaType::QString, QT_TR_NOOP("No"));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Type"));
@@ -65,22 +47,11 @@ QString TableModelDaftarPenjualan::statusText(int status)
     return QString();
 }
 
-QVariant TableModelDaftarPenjualan::data(const QModelIndex &index, int role) const
+QString TableModelDaftarPenjualan::displayText(const HYXEntity *entity, int column) const
 {
-    if (!index.isValid() || index.column() < 0 || index.column() >= ColumnCount)
-        return QVariant();
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole)
-        return QVariant();
-    const auto *row = qobject_cast<const EntityPenjualanInfo *>(entityAt(index.row()));
+    const auto *row = qobject_cast<const EntityPenjualanInfo *>(entity);
     if (!row)
-        return QVariant();
-    return displayText(row, index.column());
-}
-
-QString TableModelDaftarPenjualan::displayText(const EntityPenjualanInfo *row, int column) const
-{
+        return QString();
     const Invoice *invoice = row->getInvoice();
     const EntityMember *member = row->getMember();
     switch (column) {

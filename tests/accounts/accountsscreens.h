@@ -1,8 +1,17 @@
 #ifndef ACCOUNTSSCREENS_H
 #define ACCOUNTSSCREENS_H
 
+#include "accountsmodule.h"
+#include "appcontext.h"
+#include "businesspenjualan.h"
+#include "countermodule.h"
+#include "dineinmodule.h"
 #include "formdriver.h"
+#include "hyxtab.h"
 #include "hyxtextboxextender.h"
+#include "kovarbusinessregistry.h"
+#include "printingfixture.h"
+#include "salesfixture.h"
 #include "securityfixture.h"
 #include "testdatabase.h"
 
@@ -58,6 +67,60 @@ inline bool grantSales(int groupId, const QList<int> &permissionIds, int grant, 
     }
     return true;
 }
+
+// What every test of these screens stands on: the modules, a fresh
+// database with the sales and account tables, a menu item, the cashier
+// "kasir" (who stores the sales) and "lain" of the same group "Cashiers",
+// and the permissions of "Sales".
+class Desk
+{
+public:
+    static void registerModules()
+    {
+        PrintingFixture::registerModules();
+        registerDineinModule();
+        registerCounterModule();
+        registerAccountsModule();
+    }
+
+    void setUp()
+    {
+        QVERIFY(TestDatabase::createFresh());
+        QVERIFY(PrintingFixture::createTables());
+        QVERIFY(SalesFixture::createAccountTables());
+        m_item = SalesFixture::storeMenuItem(QStringLiteral("NASI"));
+        QVERIFY(m_item > 0);
+        m_group = TestDatabase::scalar(QStringLiteral("select id from user_group where name = 'Cashiers'")).toInt();
+        m_permissions = createSalesPermissions();
+        QVERIFY(SecurityFixture::user(QStringLiteral("lain"), QStringLiteral("rahasia"), m_group) > 0);
+    }
+
+    // Logs the user in with the group's grants on "Sales": every key the
+    // grant, the keys named otherwise theirs.
+    void logInAs(const QString &user, int grant, const QMap<int, int> &others = {})
+    {
+        QVERIFY(grantSales(m_group, m_permissions, grant, others));
+        QVERIFY(SecurityFixture::logIn(user, QStringLiteral("rahasia")));
+    }
+
+    // Closes the screen and drops the database.
+    static void tearDown(HYXTab *&tab)
+    {
+        delete tab;
+        tab = nullptr;
+        KovarBusinessRegistry::instance()->getSales()->clearErrors();
+        AppContext::instance()->setUser(nullptr);
+        AppContext::instance()->clearMemory();
+        TestDatabase::dropCurrent();
+    }
+
+    int item() const { return m_item; }
+
+private:
+    int m_item = -1;
+    int m_group = -1;
+    QList<int> m_permissions;
+};
 
 // Types into the lookup field and clicks the first offer.
 inline void choose(QWidget *form, const char *field, const QString &typed)

@@ -64,7 +64,6 @@ private slots:
 private:
     void open();
     void press(Qt::Key key) { Form::shortcut(table(), key); }
-    void logInAs(const QString &user, int grant, const QMap<int, int> &others = {});
     // A payment of the member on the invoices (id, amount), stored through
     // the business object as the form stores it; its id.
     int storePayment(const QString &member, const QList<QPair<int, int>> &paid, int type = EntityPiutang::CASH);
@@ -80,30 +79,22 @@ private:
 
     HYXTab *m_tab = nullptr;
     int m_item = -1;
-    int m_group = -1;
-    QList<int> m_permissions;
+    AccountsScreens::Desk m_desk;
     int m_a = -1;
     int m_b = -1;
 };
 
 void TestMemberPayments::initTestCase()
 {
-    PrintingFixture::registerModules();
-    registerDineinModule();
-    registerCounterModule();
-    registerAccountsModule();
+    AccountsScreens::Desk::registerModules();
 }
 
 void TestMemberPayments::init()
 {
-    QVERIFY(TestDatabase::createFresh());
-    QVERIFY(PrintingFixture::createTables());
-    QVERIFY(SalesFixture::createAccountTables());
-    m_item = SalesFixture::storeMenuItem(QStringLiteral("NASI"));
-    QVERIFY(m_item > 0);
-    m_group = TestDatabase::scalar(QStringLiteral("select id from user_group where name = 'Cashiers'")).toInt();
-    m_permissions = AccountsScreens::createSalesPermissions();
-    QVERIFY(SecurityFixture::user(QStringLiteral("lain"), QStringLiteral("rahasia"), m_group) > 0);
+    m_desk.setUp();
+    if (QTest::currentTestFailed())
+        return;
+    m_item = m_desk.item();
     QVERIFY(TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
                                               "('1020', 'Checking Account', 1, true, 1)")));
     // Two credit invoices of the member M1, and a paid one that is no
@@ -119,23 +110,12 @@ void TestMemberPayments::init()
     m_b = SalesFixture::storeFastFood(m_item, credit);
     credit.amountPaid = credit.grandTotal;
     QVERIFY(m_a > 0 && m_b > 0 && SalesFixture::storeFastFood(m_item, credit) > 0);
-    logInAs(QStringLiteral("kasir"), EntityAccess::ALL);
+    m_desk.logInAs(QStringLiteral("kasir"), EntityAccess::ALL);
 }
 
 void TestMemberPayments::cleanup()
 {
-    delete m_tab;
-    m_tab = nullptr;
-    KovarBusinessRegistry::instance()->getSales()->clearErrors();
-    AppContext::instance()->setUser(nullptr);
-    AppContext::instance()->clearMemory();
-    TestDatabase::dropCurrent();
-}
-
-void TestMemberPayments::logInAs(const QString &user, int grant, const QMap<int, int> &others)
-{
-    QVERIFY(AccountsScreens::grantSales(m_group, m_permissions, grant, others));
-    QVERIFY(SecurityFixture::logIn(user, QStringLiteral("rahasia")));
+    AccountsScreens::Desk::tearDown(m_tab);
 }
 
 void TestMemberPayments::open()
@@ -396,16 +376,24 @@ void TestMemberPayments::theAccountCheckedIsTheAccountStored()
 void TestMemberPayments::formRefusesWhatIsMissing_data()
 {
     QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("typedOver");
     QTest::addColumn<bool>("clearAccount");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no member") << "" << false << "Select a member\r\nEnter one or more sales invoice\r\n";
-    QTest::newRow("no open invoice") << "M2" << false << "Enter one or more sales invoice\r\n";
-    QTest::newRow("no account") << "M1" << true << "Please select a Cash Accounts\r\n";
+    QTest::newRow("no member") << ""
+                               << "" << false << "Select a member\r\nEnter one or more sales invoice\r\n";
+    QTest::newRow("no open invoice") << "M2"
+                                     << "" << false << "Enter one or more sales invoice\r\n";
+    QTest::newRow("no account") << "M1"
+                                << "" << true << "Please select a Cash Accounts\r\n";
+    // Text typed over the chosen member is no member.
+    QTest::newRow("member typed over") << "M1"
+                                       << "M2" << false << "Select a member\r\n";
 }
 
 void TestMemberPayments::formRefusesWhatIsMissing()
 {
     QFETCH(QString, member);
+    QFETCH(QString, typedOver);
     QFETCH(bool, clearAccount);
     QFETCH(QString, message);
     open();
@@ -414,6 +402,13 @@ void TestMemberPayments::formRefusesWhatIsMissing()
     driver.onNextForm([&](QDialog *form) {
         if (!member.isEmpty())
             AccountsScreens::choose(form, "txtMember", member);
+        if (!typedOver.isEmpty()) {
+            QVERIFY(Form::type(form, "txtMember", typedOver));
+            // The lookup's offers are not taken.
+            auto *box = Form::edit(form, "txtMember")->findChild<HYXTextBoxExtender *>();
+            QTRY_VERIFY(box->popup()->isVisible());
+            QTest::keyClick(box->popup(), Qt::Key_Escape);
+        }
         if (clearAccount)
             QVERIFY(Form::type(form, "txtARAccount", QString()));
         Form::press(form, QDialogButtonBox::Save);
@@ -531,7 +526,7 @@ void TestMemberPayments::refusals()
     QFETCH(int, button);
     QFETCH(QString, missing);
     QVERIFY(storePayment(QStringLiteral("M1"), {{m_a, 40000}}) > 0);
-    logInAs(user, EntityAccess::ALL, {{key, grant}});
+    m_desk.logInAs(user, EntityAccess::ALL, {{key, grant}});
     open();
     MessageBoxAnswers answers;
     answers.queue(QMessageBox::No);

@@ -57,7 +57,6 @@ private slots:
 private:
     void open();
     void press(Qt::Key key) { Form::shortcut(table(), key); }
-    void logInAs(const QString &user, int grant, const QMap<int, int> &others = {});
     int sale(const QString &kind, int day, int total, int paid, const QString &member, const QString &guest);
     QStringList shownNames() const;
     QString numberOf(const QString &name) const { return m_numbers.value(name); }
@@ -67,8 +66,7 @@ private:
 
     HYXTab *m_tab = nullptr;
     int m_item = -1;
-    int m_group = -1;
-    QList<int> m_permissions;
+    AccountsScreens::Desk m_desk;
     QDate m_first;
     // The sales by name, and their numbers.
     QMap<QString, int> m_ids;
@@ -77,10 +75,7 @@ private:
 
 void TestSalesInvoiceList::initTestCase()
 {
-    PrintingFixture::registerModules();
-    registerDineinModule();
-    registerCounterModule();
-    registerAccountsModule();
+    AccountsScreens::Desk::registerModules();
 }
 
 int TestSalesInvoiceList::sale(const QString &kind, int day, int total, int paid, const QString &member,
@@ -105,14 +100,10 @@ int TestSalesInvoiceList::sale(const QString &kind, int day, int total, int paid
 
 void TestSalesInvoiceList::init()
 {
-    QVERIFY(TestDatabase::createFresh());
-    QVERIFY(PrintingFixture::createTables());
-    QVERIFY(SalesFixture::createAccountTables());
-    m_item = SalesFixture::storeMenuItem(QStringLiteral("NASI"));
-    QVERIFY(m_item > 0);
-    m_group = TestDatabase::scalar(QStringLiteral("select id from user_group where name = 'Cashiers'")).toInt();
-    m_permissions = AccountsScreens::createSalesPermissions();
-    QVERIFY(SecurityFixture::user(QStringLiteral("lain"), QStringLiteral("rahasia"), m_group) > 0);
+    m_desk.setUp();
+    if (QTest::currentTestFailed())
+        return;
+    m_item = m_desk.item();
     const QDate today = QDate::currentDate();
     m_first = QDate(today.year(), today.month(), 1);
     // Newest first: f2, t1, f1, d1; old is of the month before.
@@ -133,25 +124,14 @@ void TestSalesInvoiceList::init()
     QVERIFY(TestDatabase::exec(QStringLiteral("update invoice set other_payment_amount = 20000, net_due_amount = 0, "
                                               "status = 1 where id = %1")
                                    .arg(m_ids.value(QStringLiteral("f2")))));
-    logInAs(QStringLiteral("kasir"), EntityAccess::ALL);
+    m_desk.logInAs(QStringLiteral("kasir"), EntityAccess::ALL);
 }
 
 void TestSalesInvoiceList::cleanup()
 {
-    delete m_tab;
-    m_tab = nullptr;
     m_ids.clear();
     m_numbers.clear();
-    KovarBusinessRegistry::instance()->getSales()->clearErrors();
-    AppContext::instance()->setUser(nullptr);
-    AppContext::instance()->clearMemory();
-    TestDatabase::dropCurrent();
-}
-
-void TestSalesInvoiceList::logInAs(const QString &user, int grant, const QMap<int, int> &others)
-{
-    QVERIFY(AccountsScreens::grantSales(m_group, m_permissions, grant, others));
-    QVERIFY(SecurityFixture::logIn(user, QStringLiteral("rahasia")));
+    AccountsScreens::Desk::tearDown(m_tab);
 }
 
 void TestSalesInvoiceList::open()
@@ -367,7 +347,7 @@ void TestSalesInvoiceList::deleteRefusedOrAllowedPerInvoice()
     QFETCH(int, grant);
     QFETCH(QString, user);
     QFETCH(bool, deleted);
-    logInAs(user, EntityAccess::ALL, {{BusinessPenjualan::DELETE_SALES, grant}});
+    m_desk.logInAs(user, EntityAccess::ALL, {{BusinessPenjualan::DELETE_SALES, grant}});
     open();
     MessageBoxAnswers answers;
     answers.queue(QMessageBox::Yes);
@@ -489,8 +469,8 @@ void TestSalesInvoiceList::editRefusals()
     QFETCH(int, editGrant);
     QFETCH(QString, user);
     QFETCH(QString, missing);
-    logInAs(user, EntityAccess::ALL,
-            {{BusinessPenjualan::SAVE_INVOICE, saveGrant}, {BusinessPenjualan::UBAH_PESANAN, editGrant}});
+    m_desk.logInAs(user, EntityAccess::ALL,
+                   {{BusinessPenjualan::SAVE_INVOICE, saveGrant}, {BusinessPenjualan::UBAH_PESANAN, editGrant}});
     open();
     MessageBoxAnswers answers;
     FormDriver driver;
