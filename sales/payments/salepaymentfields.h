@@ -23,7 +23,8 @@ class SalePaymentFields : public QObject
     Q_OBJECT
 
 public:
-    struct Widgets {
+    struct Widgets
+    {
         MoneyEdit *subTotal = nullptr;
         AppNumberEdit *discPerc = nullptr;
         MoneyEdit *discount = nullptr;

@@ -22,7 +22,8 @@
 namespace {
 
 // The payment block of a sale form, without the form around it.
-struct PaymentBlock {
+struct PaymentBlock
+{
     QWidget host;
     SalePaymentFields::Widgets w;
     std::unique_ptr<SalePaymentFields> fields;
@@ -61,7 +62,7 @@ class ErrorSink : public HYXDialog
 public:
     bool validate() override { return true; }
     HYXEntity *getEntity() override { return nullptr; }
-    void setEntity(HYXEntity *) override {}
+    void setEntity(HYXEntity *) override { }
     QStringList messages() const
     {
         QStringList all;
@@ -100,14 +101,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::newRow("change") << 150000.0 << 10.0 << 10.0 << 5.0 << 200000.0 << 0.0 << 157500.0 << 42500.0
                                 << "Change :";
-        QTest::newRow("less with credit") << 150000.0 << 10.0 << 10.0 << 5.0 << 100000.0 << 50000.0 << 157500.0
-                                          << -7500.0 << "Less :";
+        QTest::newRow("less with credit")
+            << 150000.0 << 10.0 << 10.0 << 5.0 << 100000.0 << 50000.0 << 157500.0 << -7500.0 << "Less :";
         QTest::newRow("exact is change") << 150000.0 << 10.0 << 10.0 << 5.0 << 157500.0 << 0.0 << 157500.0 << 0.0
                                          << "Change :";
         // The fixture's rupiah has no minor unit: 10 % of 5 is half a rupiah,
         // which goes up to a whole one.
-        QTest::newRow("half a minor unit goes up") << 5.0 << 10.0 << 0.0 << 0.0 << 0.0 << 0.0 << 4.0 << -4.0
-                                                   << "Less :";
+        QTest::newRow("half a minor unit goes up")
+            << 5.0 << 10.0 << 0.0 << 0.0 << 0.0 << 0.0 << 4.0 << -4.0 << "Less :";
     }
 
     void totalsFromPercentages()
@@ -250,8 +251,8 @@ private Q_SLOTS:
         QTest::newRow("cash on hand") << QString() << QString() << "1010" << QString();
         QTest::newRow("stored account") << "1010" << QString() << "1010" << QString();
         QTest::newRow("unknown stored code") << "9999" << QString() << QString() << "Please select a Cash Accounts";
-        QTest::newRow("typed over the choice") << QString() << "1020" << QString()
-                                               << "Please select a valid Cash Accounts";
+        QTest::newRow("typed over the choice")
+            << QString() << "1020" << QString() << "Please select a valid Cash Accounts";
         QTest::newRow("emptied") << QString() << "" << QString() << "Please select a Cash Accounts";
     }
 
