@@ -429,6 +429,9 @@ void TestMemberPayments::otherMemberReplacesLinesAndTotal()
     driver.onNextForm([&](QDialog *form) {
         AccountsScreens::choose(form, "txtMember", QStringLiteral("M1"));
         Form::shortcut(lines(form), Qt::Key_F1);
+        // A payment of one invoice cancelled changes nothing.
+        AccountsScreens::selectByFirstColumn(lines(form), {number(m_a)});
+        Form::shortcut(lines(form), Qt::Key_F2);
         seen << Form::text(form, "txtGrandTotal");
         AccountsScreens::choose(form, "txtMember", QStringLiteral("M2"));
         seen << Form::text(form, "lblCount") << Form::text(form, "txtGrandTotal");
@@ -440,7 +443,12 @@ void TestMemberPayments::otherMemberReplacesLinesAndTotal()
         seen << QString::number(form->focusWidget() != Form::edit(form, "txtCekNo"));
         Form::press(form, QDialogButtonBox::Cancel);
     });
+    driver.onNextForm([&](QDialog *pay) {
+        QVERIFY(Form::type(pay, "txtPaid", QStringLiteral("1")));
+        Form::press(pay, QDialogButtonBox::Cancel);
+    });
     press(Qt::Key_F12);
+    QCOMPARE(driver.formsHandled(), 2);
     QCOMPARE(seen.size(), 5);
     QVERIFY2(digits(seen.at(0)) == QLatin1String("15000000"), qPrintable(seen.at(0)));
     QCOMPARE(seen.at(1), QStringLiteral("0 Items"));

@@ -1,5 +1,6 @@
 #include "accountsmodule.h"
 #include "accountsscreens.h"
+#include "actionbindings.h"
 #include "appcontext.h"
 #include "businesspenjualan.h"
 #include "countermodule.h"
@@ -37,6 +38,8 @@ private slots:
     void init();
     void cleanup();
 
+    void menuEntriesOpenTheScreens_data();
+    void menuEntriesOpenTheScreens();
     void opensOnTheCurrentMonth();
     void filters_data();
     void filters();
@@ -151,6 +154,30 @@ QStringList TestSalesInvoiceList::shownNames() const
 int TestSalesInvoiceList::invoices(const QString &where) const
 {
     return TestDatabase::scalar(QStringLiteral("select count(*) from invoice ") + where).toInt();
+}
+
+void TestSalesInvoiceList::menuEntriesOpenTheScreens_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("sales invoices") << "actionDaftar_Penjualan"
+                                    << "TabDaftarPenjualan"
+                                    << "Customer Payments";
+    QTest::newRow("member payments") << "actionPiutang"
+                                     << "TabPiutang"
+                                     << "Member Payments";
+}
+
+void TestSalesInvoiceList::menuEntriesOpenTheScreens()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, screen);
+    QFETCH(QString, title);
+    QCOMPARE(ActionBindings::get(action).tabClass, screen);
+    m_tab = TabFixture::open(screen);
+    QVERIFY(m_tab);
+    QCOMPARE(m_tab->windowTitle(), title);
 }
 
 void TestSalesInvoiceList::opensOnTheCurrentMonth()
