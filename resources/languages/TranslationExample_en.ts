@@ -102,6 +102,18 @@
         <source> years</source>
         <translation> years</translation>
     </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
 </context>
 <context>
     <name>AppInstaller</name>
@@ -1151,6 +1163,216 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBayarMakanDitempat</name>
+    <message>
+        <source>Customer Payment Form</source>
+        <translation>Customer Payment Form</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>Invoice No. :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Table :</source>
+        <translation>Table :</translation>
+    </message>
+    <message>
+        <source>Due Date :</source>
+        <translation>Due Date :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agent :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Waitress :</source>
+        <translation>Waitress :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Sub Total :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Tax         :</translation>
+    </message>
+    <message>
+        <source>Services :</source>
+        <translation>Services :</translation>
+    </message>
+    <message>
+        <source>Invoice Total :</source>
+        <translation>Invoice Total :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid at Sale :</source>
+        <translation>[F9] Amount Paid at Sale :</translation>
+    </message>
+    <message>
+        <source>[F10] Other Applied Credit :</source>
+        <translation>[F10] Other Applied Credit :</translation>
+    </message>
+    <message>
+        <source>Net Due :</source>
+        <translation>Net Due :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Cash Account :</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source> Split: </source>
+        <translation> Split: </translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Change :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Every item of this order is already on an invoice</source>
+        <translation>Every item of this order is already on an invoice</translation>
+    </message>
+    <message>
+        <source>Select a table</source>
+        <translation>Select a table</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Add one or more menu</translation>
+    </message>
+    <message>
+        <source>Please split the invoice first</source>
+        <translation>Please split the invoice first</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Do you want to print this invoice?</source>
+        <translation>Do you want to print this invoice?</translation>
+    </message>
+    <message>
+        <source>Are you done with this table: %1 ?</source>
+        <translation>Are you done with this table: %1 ?</translation>
+    </message>
+    <message>
+        <source>Please save this invoice first</source>
+        <translation>Please save this invoice first</translation>
+    </message>
+    <message>
+        <source>This invoice is already paid</source>
+        <translation>This invoice is already paid</translation>
+    </message>
+    <message>
+        <source>There is no invoice to split</source>
+        <translation>There is no invoice to split</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to split this invoice? Please make sure everything is correct.</source>
+        <translation>Are you sure you want to split this invoice? Please make sure everything is correct.</translation>
+    </message>
+    <message>
+        <source>The invoice could not be read again</source>
+        <translation>The invoice could not be read again</translation>
+    </message>
+</context>
+<context>
+    <name>DialogBayarMakanDitempatDetailSplit</name>
+    <message>
+        <source>Split the Payment</source>
+        <translation>Split the Payment</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Item Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Quantity :</translation>
+    </message>
+    <message>
+        <source>Number of Split :</source>
+        <translation>Number of Split :</translation>
+    </message>
+    <message>
+        <source>Group Split :</source>
+        <translation>Group Split :</translation>
+    </message>
+    <message>
+        <source>Split number cannot be negative</source>
+        <translation>Split number cannot be negative</translation>
+    </message>
+    <message>
+        <source>Split number should be less than equal to the number of orders</source>
+        <translation>Split number should be less than equal to the number of orders</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
     <name>DialogCashierAndKitchenPrinter</name>
     <message>
         <source>Cashier Printer Form</source>
@@ -1900,6 +2122,17 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSelectSplitInvoice</name>
+    <message>
+        <source>Select an Invoice</source>
+        <translation>Select an Invoice</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Invoices</translation>
     </message>
 </context>
 <context>
@@ -3555,6 +3788,33 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabBayarMakanDitempatDetail</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Show Split</source>
+        <translation>Show Split</translation>
+    </message>
+    <message>
+        <source>Edit Split</source>
+        <translation>Edit Split</translation>
+    </message>
+    <message>
+        <source>Del Split</source>
+        <translation>Del Split</translation>
+    </message>
+    <message>
+        <source>Do Split</source>
+        <translation>Do Split</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+</context>
+<context>
     <name>TabDashboard</name>
     <message>
         <source>Dashboard</source>
@@ -4646,6 +4906,41 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TableModelBayarMakanDitempatDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Split Group</source>
+        <translation>Split Group</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
     <name>TableModelGroupedItem</name>
     <message>
         <source>ID</source>
@@ -4923,6 +5218,33 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Code</source>
         <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelSelectSplitInvoice</name>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Invoice Total</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Net Due</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,18 @@
         <source> years</source>
         <translation> tahun</translation>
     </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
 </context>
 <context>
     <name>AppInstaller</name>
@@ -1151,6 +1163,216 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBayarMakanDitempat</name>
+    <message>
+        <source>Customer Payment Form</source>
+        <translation>Formulir Pembayaran Pelanggan</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Table :</source>
+        <translation>Meja :</translation>
+    </message>
+    <message>
+        <source>Due Date :</source>
+        <translation>Jatuh Tempo :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agen :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Waitress :</source>
+        <translation>Pramusaji :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Subtotal :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Pajak       :</translation>
+    </message>
+    <message>
+        <source>Services :</source>
+        <translation>Layanan :</translation>
+    </message>
+    <message>
+        <source>Invoice Total :</source>
+        <translation>Total Faktur :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid at Sale :</source>
+        <translation>[F9] Dibayar Saat Penjualan :</translation>
+    </message>
+    <message>
+        <source>[F10] Other Applied Credit :</source>
+        <translation>[F10] Kredit Lain yang Dipakai :</translation>
+    </message>
+    <message>
+        <source>Net Due :</source>
+        <translation>Sisa Tagihan :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Akun Kas :</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source> Split: </source>
+        <translation> Pisah: </translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Kembalian :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Every item of this order is already on an invoice</source>
+        <translation>Semua item pesanan ini sudah ada di faktur</translation>
+    </message>
+    <message>
+        <source>Select a table</source>
+        <translation>Pilih meja</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Tambahkan satu menu atau lebih</translation>
+    </message>
+    <message>
+        <source>Please split the invoice first</source>
+        <translation>Silakan pisahkan faktur terlebih dahulu</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>Do you want to print this invoice?</source>
+        <translation>Apakah Anda ingin mencetak faktur ini?</translation>
+    </message>
+    <message>
+        <source>Are you done with this table: %1 ?</source>
+        <translation>Apakah meja ini sudah selesai: %1 ?</translation>
+    </message>
+    <message>
+        <source>Please save this invoice first</source>
+        <translation>Silakan simpan faktur ini terlebih dahulu</translation>
+    </message>
+    <message>
+        <source>This invoice is already paid</source>
+        <translation>Faktur ini sudah lunas</translation>
+    </message>
+    <message>
+        <source>There is no invoice to split</source>
+        <translation>Tidak ada faktur untuk dipisah</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to split this invoice? Please make sure everything is correct.</source>
+        <translation>Apakah Anda yakin ingin memisah faktur ini? Pastikan semuanya sudah benar.</translation>
+    </message>
+    <message>
+        <source>The invoice could not be read again</source>
+        <translation>Faktur tidak dapat dibaca ulang</translation>
+    </message>
+</context>
+<context>
+    <name>DialogBayarMakanDitempatDetailSplit</name>
+    <message>
+        <source>Split the Payment</source>
+        <translation>Pisah Pembayaran</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Jumlah :</translation>
+    </message>
+    <message>
+        <source>Number of Split :</source>
+        <translation>Jumlah Dipisah :</translation>
+    </message>
+    <message>
+        <source>Group Split :</source>
+        <translation>Kelompok Pisah :</translation>
+    </message>
+    <message>
+        <source>Split number cannot be negative</source>
+        <translation>Jumlah pisah tidak boleh negatif</translation>
+    </message>
+    <message>
+        <source>Split number should be less than equal to the number of orders</source>
+        <translation>Jumlah pisah harus kurang dari atau sama dengan jumlah pesanan</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
     <name>DialogCashierAndKitchenPrinter</name>
     <message>
         <source>Cashier Printer Form</source>
@@ -1900,6 +2122,17 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSelectSplitInvoice</name>
+    <message>
+        <source>Select an Invoice</source>
+        <translation>Pilih Faktur</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faktur</translation>
     </message>
 </context>
 <context>
@@ -3555,6 +3788,33 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabBayarMakanDitempatDetail</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Show Split</source>
+        <translation>Tampilkan Pisah</translation>
+    </message>
+    <message>
+        <source>Edit Split</source>
+        <translation>Ubah Pisah</translation>
+    </message>
+    <message>
+        <source>Del Split</source>
+        <translation>Hapus Pisah</translation>
+    </message>
+    <message>
+        <source>Do Split</source>
+        <translation>Proses Pisah</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Item</translation>
+    </message>
+</context>
+<context>
     <name>TabDashboard</name>
     <message>
         <source>Dashboard</source>
@@ -4646,6 +4906,41 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TableModelBayarMakanDitempatDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Pisah</translation>
+    </message>
+    <message>
+        <source>Split Group</source>
+        <translation>Kelompok Pisah</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Harga Satuan</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
     <name>TableModelGroupedItem</name>
     <message>
         <source>ID</source>
@@ -4923,6 +5218,33 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Code</source>
         <translation>Kode</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelSelectSplitInvoice</name>
+    <message>
+        <source>Invoice No.</source>
+        <translation>No. Faktur</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Total Faktur</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Sisa Tagihan</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
