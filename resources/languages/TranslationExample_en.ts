@@ -712,6 +712,25 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>CounterSaleDialog</name>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Change :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Add one or more menu</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrintBackend</name>
     <message>
         <source>The print job was already ended.</source>
@@ -1163,6 +1182,113 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBayarBawaPulang</name>
+    <message>
+        <source>Customer Payment Form</source>
+        <translation>Customer Payment Form</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>Invoice No. :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Sub Total :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Tax         :</translation>
+    </message>
+    <message>
+        <source>Services :</source>
+        <translation>Services :</translation>
+    </message>
+    <message>
+        <source>Total Invoice :</source>
+        <translation>Total Invoice :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid at Sale :</source>
+        <translation>[F9] Amount Paid at Sale :</translation>
+    </message>
+    <message>
+        <source>[F10] Other Applied Credit :</source>
+        <translation>[F10] Other Applied Credit :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Cash Account :</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Do you want to print the invoice ?</source>
+        <translation>Do you want to print the invoice ?</translation>
+    </message>
+    <message>
+        <source>Do you want to close this order: %1 ?</source>
+        <translation>Do you want to close this order: %1 ?</translation>
+    </message>
+    <message>
+        <source>This order has not been paid yet. Please press the Cancel button to cancel this order</source>
+        <translation>This order has not been paid yet. Please press the Cancel button to cancel this order</translation>
+    </message>
+</context>
+<context>
     <name>DialogBayarMakanDitempat</name>
     <message>
         <source>Customer Payment Form</source>
@@ -1373,6 +1499,33 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBayarPiutang</name>
+    <message>
+        <source>Customer Payment Form</source>
+        <translation>Customer Payment Form</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>Invoice No. :</translation>
+    </message>
+    <message>
+        <source>Invoice Total :</source>
+        <translation>Invoice Total :</translation>
+    </message>
+    <message>
+        <source>Amount Paid :</source>
+        <translation>Amount Paid :</translation>
+    </message>
+    <message>
+        <source>Net Due :</source>
+        <translation>Net Due :</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid</source>
+        <translation>Enter the amount paid</translation>
+    </message>
+</context>
+<context>
     <name>DialogCashierAndKitchenPrinter</name>
     <message>
         <source>Cashier Printer Form</source>
@@ -1527,6 +1680,85 @@ Required permission: %1</translation>
     <message>
         <source>This employee code is already in use, please enter another code</source>
         <translation>This employee code is already in use, please enter another code</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFastFood</name>
+    <message>
+        <source>Fast Food Form</source>
+        <translation>Fast Food Form</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>Invoice No. :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agent :</translation>
+    </message>
+    <message>
+        <source>Waitress :</source>
+        <translation>Waitress :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Sub Total :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Tax         :</translation>
+    </message>
+    <message>
+        <source>Services :</source>
+        <translation>Services :</translation>
+    </message>
+    <message>
+        <source>Total Invoice :</source>
+        <translation>Total Invoice :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid at Sale :</source>
+        <translation>[F9] Amount Paid at Sale :</translation>
+    </message>
+    <message>
+        <source>[F10] Other Applied Credit :</source>
+        <translation>[F10] Other Applied Credit :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Cash Account :</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1960,69 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogItemLine</name>
+    <message>
+        <source>Select Menu Form</source>
+        <translation>Select Menu Form</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Item Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Unit Price :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Quantity :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Amount :</translation>
+    </message>
+    <message>
+        <source>Note :</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Select Stock Item Form</source>
+        <translation>Select Stock Item Form</translation>
+    </message>
+    <message>
+        <source>Unit Price:</source>
+        <translation>Unit Price:</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Enter the item code</translation>
+    </message>
+    <message>
+        <source>Please enter a valid item code</source>
+        <translation>Please enter a valid item code</translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation>Enter the qty of the item</translation>
     </message>
 </context>
 <context>
@@ -2025,6 +2320,85 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPiutang</name>
+    <message>
+        <source>Member Payment Form</source>
+        <translation>Member Payment Form</translation>
+    </message>
+    <message>
+        <source>No.  :</source>
+        <translation>No.  :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Payment Type :</translation>
+    </message>
+    <message>
+        <source>Check No. :</source>
+        <translation>Check No. :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Cash Account :</translation>
+    </message>
+    <message>
+        <source>Ref No :</source>
+        <translation>Ref No :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>[F3] Sales Invoices</source>
+        <translation>[F3] Sales Invoices</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Electronic Funds Transfer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Select a member</source>
+        <translation>Select a member</translation>
+    </message>
+    <message>
+        <source>Enter one or more sales invoice</source>
+        <translation>Enter one or more sales invoice</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid for the invoice no: %1</source>
+        <translation>Enter the amount paid for the invoice no: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialogSatuan</name>
     <message>
         <source>Unit Form</source>
@@ -2056,69 +2430,7 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
-    <name>DialogSelectInventory</name>
-    <message>
-        <source>Select Stock Item Form</source>
-        <translation>Select Stock Item Form</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>DialogSelectItemLine</name>
-    <message>
-        <source>Select Menu Form</source>
-        <translation>Select Menu Form</translation>
-    </message>
-    <message>
-        <source>Type :</source>
-        <translation>Type :</translation>
-    </message>
-    <message>
-        <source>Item Code :</source>
-        <translation>Item Code :</translation>
-    </message>
-    <message>
-        <source>Name :</source>
-        <translation>Name :</translation>
-    </message>
-    <message>
-        <source>Unit Price :</source>
-        <translation>Unit Price :</translation>
-    </message>
-    <message>
-        <source>Quantity :</source>
-        <translation>Quantity :</translation>
-    </message>
-    <message>
-        <source>Amount :</source>
-        <translation>Amount :</translation>
-    </message>
-    <message>
-        <source>Note :</source>
-        <translation>Note :</translation>
-    </message>
-    <message>
-        <source>Enter the item code</source>
-        <translation>Enter the item code</translation>
-    </message>
-    <message>
-        <source>Please enter a valid item code</source>
-        <translation>Please enter a valid item code</translation>
-    </message>
-    <message>
-        <source>Enter the qty of the item</source>
-        <translation>Enter the qty of the item</translation>
-    </message>
-</context>
-<context>
     <name>DialogSelectMenu</name>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
     <message>
         <source>Error</source>
         <translation>Error</translation>
@@ -2546,6 +2858,13 @@ Required permission: %1</translation>
     <message>
         <source>The database already holds tables. A clean installation drops them with all their data. Continue?</source>
         <translation>The database already holds tables. A clean installation drops them with all their data. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>GuestName</name>
+    <message>
+        <source>The guest&apos;s name may hold at most %1 characters</source>
+        <translation>The guest&apos;s name may hold at most %1 characters</translation>
     </message>
 </context>
 <context>
@@ -3256,6 +3575,96 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>OrderLineList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Add Menu</source>
+        <translation>Add Menu</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Add Stock Item</source>
+        <translation>Add Stock Item</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>This item: %1 is already exist in the list. Do you want to update it with this data?</source>
+        <translation>This item: %1 is already exist in the list. Do you want to update it with this data?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Are you sure you want to delete this item: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>OrderLineModel</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
     <name>PosInstaller</name>
     <message>
         <source>installing: </source>
@@ -3788,6 +4197,17 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabBayarBawaPulangDetail</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+</context>
+<context>
     <name>TabBayarMakanDitempatDetail</name>
     <message>
         <source>Form</source>
@@ -3812,6 +4232,145 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source> Items</source>
         <translation> Items</translation>
+    </message>
+</context>
+<context>
+    <name>TabDaftarPenjualan</name>
+    <message>
+        <source>Customer Payments</source>
+        <translation>Customer Payments</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>Invoice No. :</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Table :</source>
+        <translation>Table :</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Payment Type :</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agent :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Guest :</source>
+        <translation>Guest :</translation>
+    </message>
+    <message>
+        <source>Waitress :</source>
+        <translation>Waitress :</translation>
+    </message>
+    <message>
+        <source>To Date :</source>
+        <translation>To Date :</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The sales invoice %1 no longer exists.</source>
+        <translation>The sales invoice %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>The order of the sales invoice %1 no longer exists.</source>
+        <translation>The order of the sales invoice %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete this sales invoice: %1 ?</source>
+        <translation>Are you sure, you want to delete this sales invoice: %1 ?</translation>
     </message>
 </context>
 <context>
@@ -4459,6 +5018,136 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabPiutang</name>
+    <message>
+        <source>Member Payments</source>
+        <translation>Member Payments</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Payment Type :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add Payment</source>
+        <translation>Add Payment</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Electronic Funds Transfer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Can not find Payment with id: %1</source>
+        <translation>Can not find Payment with id: %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Payment with No: %1 ?</source>
+        <translation>Are you sure you want to delete Payment with No: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabPiutangInvoice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Pay All Invoices</source>
+        <translation>Pay All Invoices</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pay</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+</context>
+<context>
     <name>TabSatuan</name>
     <message>
         <source>Units</source>
@@ -4906,6 +5595,29 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TableModelBayarBawaPulangDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>TableModelBayarMakanDitempatDetail</name>
     <message>
         <source>Code</source>
@@ -4938,6 +5650,76 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Amount</source>
         <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelDaftarPenjualan</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Member Code</source>
+        <translation>Member Code</translation>
+    </message>
+    <message>
+        <source>Guest Name</source>
+        <translation>Guest Name</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Waitress</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Invoice Total</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Net Due</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelFastFoodDetail</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>
@@ -5157,6 +5939,68 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Email</source>
         <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPiutang</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Member Code</source>
+        <translation>Member Code</translation>
+    </message>
+    <message>
+        <source>Member Name</source>
+        <translation>Member Name</translation>
+    </message>
+    <message>
+        <source>Total Amount Paid</source>
+        <translation>Total Amount Paid</translation>
+    </message>
+    <message>
+        <source>Payment Type</source>
+        <translation>Payment Type</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Electronic Funds Transfer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPiutangInvoice</name>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Invoice Total</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Net Due</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
     </message>
 </context>
 <context>

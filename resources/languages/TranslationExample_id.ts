@@ -712,6 +712,25 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>CounterSaleDialog</name>
+    <message>
+        <source>[F3] Menu</source>
+        <translation>[F3] Menu</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Kembalian :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Add one or more menu</source>
+        <translation>Tambahkan satu menu atau lebih</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrintBackend</name>
     <message>
         <source>The print job was already ended.</source>
@@ -1163,6 +1182,113 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBayarBawaPulang</name>
+    <message>
+        <source>Customer Payment Form</source>
+        <translation>Formulir Pembayaran Pelanggan</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Subtotal :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Pajak       :</translation>
+    </message>
+    <message>
+        <source>Services :</source>
+        <translation>Layanan :</translation>
+    </message>
+    <message>
+        <source>Total Invoice :</source>
+        <translation>Total Faktur :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid at Sale :</source>
+        <translation>[F9] Dibayar Saat Penjualan :</translation>
+    </message>
+    <message>
+        <source>[F10] Other Applied Credit :</source>
+        <translation>[F10] Kredit Lain yang Dipakai :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Akun Kas :</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>Do you want to print the invoice ?</source>
+        <translation>Apakah Anda ingin mencetak faktur ini ?</translation>
+    </message>
+    <message>
+        <source>Do you want to close this order: %1 ?</source>
+        <translation>Apakah Anda ingin menutup pesanan ini: %1 ?</translation>
+    </message>
+    <message>
+        <source>This order has not been paid yet. Please press the Cancel button to cancel this order</source>
+        <translation>Pesanan ini belum dibayar. Tekan tombol Batal untuk membatalkan pesanan ini</translation>
+    </message>
+</context>
+<context>
     <name>DialogBayarMakanDitempat</name>
     <message>
         <source>Customer Payment Form</source>
@@ -1373,6 +1499,33 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBayarPiutang</name>
+    <message>
+        <source>Customer Payment Form</source>
+        <translation>Formulir Pembayaran Pelanggan</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Invoice Total :</source>
+        <translation>Total Faktur :</translation>
+    </message>
+    <message>
+        <source>Amount Paid :</source>
+        <translation>Jumlah Dibayar :</translation>
+    </message>
+    <message>
+        <source>Net Due :</source>
+        <translation>Sisa Tagihan :</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid</source>
+        <translation>Masukkan jumlah yang dibayar</translation>
+    </message>
+</context>
+<context>
     <name>DialogCashierAndKitchenPrinter</name>
     <message>
         <source>Cashier Printer Form</source>
@@ -1527,6 +1680,85 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>This employee code is already in use, please enter another code</source>
         <translation>Kode karyawan ini sudah dipakai, masukkan kode lain</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFastFood</name>
+    <message>
+        <source>Fast Food Form</source>
+        <translation>Formulir Makanan Cepat Saji</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agen :</translation>
+    </message>
+    <message>
+        <source>Waitress :</source>
+        <translation>Pramusaji :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Subtotal :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Pajak       :</translation>
+    </message>
+    <message>
+        <source>Services :</source>
+        <translation>Layanan :</translation>
+    </message>
+    <message>
+        <source>Total Invoice :</source>
+        <translation>Total Faktur :</translation>
+    </message>
+    <message>
+        <source>[F9] Amount Paid at Sale :</source>
+        <translation>[F9] Dibayar Saat Penjualan :</translation>
+    </message>
+    <message>
+        <source>[F10] Other Applied Credit :</source>
+        <translation>[F10] Kredit Lain yang Dipakai :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Akun Kas :</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1960,69 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogItemLine</name>
+    <message>
+        <source>Select Menu Form</source>
+        <translation>Formulir Pilih Menu</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Jenis :</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Harga Satuan :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Jumlah :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Jumlah Harga :</translation>
+    </message>
+    <message>
+        <source>Note :</source>
+        <translation>Catatan :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Select Stock Item Form</source>
+        <translation>Formulir Pilih Barang Stok</translation>
+    </message>
+    <message>
+        <source>Unit Price:</source>
+        <translation>Harga Satuan:</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Masukkan kode barang</translation>
+    </message>
+    <message>
+        <source>Please enter a valid item code</source>
+        <translation>Masukkan kode barang yang benar</translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation>Masukkan jumlah barang</translation>
     </message>
 </context>
 <context>
@@ -2025,6 +2320,85 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPiutang</name>
+    <message>
+        <source>Member Payment Form</source>
+        <translation>Formulir Pembayaran Anggota</translation>
+    </message>
+    <message>
+        <source>No.  :</source>
+        <translation>Nomor :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Jenis Pembayaran :</translation>
+    </message>
+    <message>
+        <source>Check No. :</source>
+        <translation>No. Cek :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Akun Kas :</translation>
+    </message>
+    <message>
+        <source>Ref No :</source>
+        <translation>No. Ref :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>[F3] Sales Invoices</source>
+        <translation>[F3] Faktur Penjualan</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Transfer Dana Elektronik</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Cek</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Select a member</source>
+        <translation>Pilih anggota</translation>
+    </message>
+    <message>
+        <source>Enter one or more sales invoice</source>
+        <translation>Masukkan satu faktur penjualan atau lebih</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid for the invoice no: %1</source>
+        <translation>Masukkan jumlah yang dibayar untuk faktur no: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialogSatuan</name>
     <message>
         <source>Unit Form</source>
@@ -2056,69 +2430,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
-    <name>DialogSelectInventory</name>
-    <message>
-        <source>Select Stock Item Form</source>
-        <translation>Form Pilih Barang Stok</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Semua</translation>
-    </message>
-</context>
-<context>
-    <name>DialogSelectItemLine</name>
-    <message>
-        <source>Select Menu Form</source>
-        <translation>Form Pilih Menu</translation>
-    </message>
-    <message>
-        <source>Type :</source>
-        <translation>Jenis :</translation>
-    </message>
-    <message>
-        <source>Item Code :</source>
-        <translation>Kode Barang :</translation>
-    </message>
-    <message>
-        <source>Name :</source>
-        <translation>Nama :</translation>
-    </message>
-    <message>
-        <source>Unit Price :</source>
-        <translation>Harga Satuan :</translation>
-    </message>
-    <message>
-        <source>Quantity :</source>
-        <translation>Jumlah :</translation>
-    </message>
-    <message>
-        <source>Amount :</source>
-        <translation>Jumlah Harga :</translation>
-    </message>
-    <message>
-        <source>Note :</source>
-        <translation>Catatan :</translation>
-    </message>
-    <message>
-        <source>Enter the item code</source>
-        <translation>Masukkan kode barang</translation>
-    </message>
-    <message>
-        <source>Please enter a valid item code</source>
-        <translation>Masukkan kode barang yang benar</translation>
-    </message>
-    <message>
-        <source>Enter the qty of the item</source>
-        <translation>Masukkan jumlah barang</translation>
-    </message>
-</context>
-<context>
     <name>DialogSelectMenu</name>
-    <message>
-        <source>All</source>
-        <translation>Semua</translation>
-    </message>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
@@ -2546,6 +2858,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The database already holds tables. A clean installation drops them with all their data. Continue?</source>
         <translation>Database sudah berisi tabel. Pemasangan bersih akan menghapusnya beserta seluruh datanya. Lanjutkan?</translation>
+    </message>
+</context>
+<context>
+    <name>GuestName</name>
+    <message>
+        <source>The guest&apos;s name may hold at most %1 characters</source>
+        <translation>Nama tamu paling banyak %1 karakter</translation>
     </message>
 </context>
 <context>
@@ -3256,6 +3575,96 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>OrderLineList</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Add Menu</source>
+        <translation>Tambah Menu</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Add Stock Item</source>
+        <translation>Tambah Barang Stok</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>This item: %1 is already exist in the list. Do you want to update it with this data?</source>
+        <translation>Barang ini: %1 sudah ada di daftar. Apakah Anda ingin memperbaruinya dengan data ini?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus barang ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>OrderLineModel</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Harga Satuan</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+</context>
+<context>
     <name>PosInstaller</name>
     <message>
         <source>installing: </source>
@@ -3788,6 +4197,17 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabBayarBawaPulangDetail</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+</context>
+<context>
     <name>TabBayarMakanDitempatDetail</name>
     <message>
         <source>Form</source>
@@ -3812,6 +4232,145 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source> Items</source>
         <translation> Item</translation>
+    </message>
+</context>
+<context>
+    <name>TabDaftarPenjualan</name>
+    <message>
+        <source>Customer Payments</source>
+        <translation>Pembayaran Pelanggan</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Table :</source>
+        <translation>Meja :</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Jenis Pembayaran :</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agen :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Guest :</source>
+        <translation>Tamu :</translation>
+    </message>
+    <message>
+        <source>Waitress :</source>
+        <translation>Pramusaji :</translation>
+    </message>
+    <message>
+        <source>To Date :</source>
+        <translation>Sampai Tanggal :</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atur Ulang</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Lainnya</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>The sales invoice %1 no longer exists.</source>
+        <translation>Faktur penjualan %1 sudah tidak ada.</translation>
+    </message>
+    <message>
+        <source>The order of the sales invoice %1 no longer exists.</source>
+        <translation>Pesanan dari faktur penjualan %1 sudah tidak ada.</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete this sales invoice: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus faktur penjualan ini: %1 ?</translation>
     </message>
 </context>
 <context>
@@ -4459,6 +5018,136 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabPiutang</name>
+    <message>
+        <source>Member Payments</source>
+        <translation>Pembayaran Anggota</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Jenis Pembayaran :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add Payment</source>
+        <translation>Tambah Pembayaran</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Transfer Dana Elektronik</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Cek</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Can not find Payment with id: %1</source>
+        <translation>Pembayaran dengan id: %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Payment with No: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus Pembayaran dengan No: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabPiutangInvoice</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Pay All Invoices</source>
+        <translation>Bayar Semua Faktur</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bayar</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+</context>
+<context>
     <name>TabSatuan</name>
     <message>
         <source>Units</source>
@@ -4906,6 +5595,29 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TableModelBayarBawaPulangDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>TableModelBayarMakanDitempatDetail</name>
     <message>
         <source>Code</source>
@@ -4938,6 +5650,76 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Amount</source>
         <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelDaftarPenjualan</name>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Pengguna</translation>
+    </message>
+    <message>
+        <source>Member Code</source>
+        <translation>Kode Anggota</translation>
+    </message>
+    <message>
+        <source>Guest Name</source>
+        <translation>Nama Tamu</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Pramusaji</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Total Faktur</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Sisa Tagihan</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelFastFoodDetail</name>
+    <message>
+        <source>None</source>
+        <translation>Tidak Ada</translation>
     </message>
 </context>
 <context>
@@ -5157,6 +5939,68 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Email</source>
         <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPiutang</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Member Code</source>
+        <translation>Kode Anggota</translation>
+    </message>
+    <message>
+        <source>Member Name</source>
+        <translation>Nama Anggota</translation>
+    </message>
+    <message>
+        <source>Total Amount Paid</source>
+        <translation>Total Dibayar</translation>
+    </message>
+    <message>
+        <source>Payment Type</source>
+        <translation>Jenis Pembayaran</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Transfer Dana Elektronik</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Cek</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPiutangInvoice</name>
+    <message>
+        <source>Invoice No.</source>
+        <translation>No. Faktur</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Total Faktur</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Sisa Tagihan</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
     </message>
 </context>
 <context>
