@@ -1,11 +1,11 @@
 #include "tabpiutang.h"
 #include "ui_tabpiutang.h"
 
-#include "appcontext.h"
 #include "appmessagebox.h"
 #include "businessmember.h"
 #include "businesspenjualan.h"
 #include "businessuseraccess.h"
+#include "currentmonth.h"
 #include "dialogpiutang.h"
 #include "entitymember.h"
 #include "entitypiutang.h"
@@ -27,12 +27,7 @@ TabPiutang::TabPiutang(QWidget *parent)
     , m_business(KovarBusinessRegistry::instance()->getSales())
 {
     ui->setupUi(this);
-    const QDate today = QDate::currentDate();
-    const QString format = AppContext::instance()->getDateFormat();
-    ui->dateFrom->setDisplayFormat(format);
-    ui->dateTo->setDisplayFormat(format);
-    ui->dateFrom->setDate(QDate(today.year(), today.month(), 1));
-    ui->dateTo->setDate(QDate(today.year(), today.month(), today.daysInMonth()));
+    showCurrentMonth(ui->dateFrom, ui->dateTo);
     m_memberBox = new MemberTextBox(ui->txtMember, m_memberBusiness);
     connect(m_memberBox, &MemberTextBox::onItemSelected, this, &TabPiutang::onMemberSelected);
     ui->ddlPaymentMethod->addItem(tr("All"), HYXEntity::NoValue);

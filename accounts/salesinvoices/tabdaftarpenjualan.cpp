@@ -2,7 +2,6 @@
 #include "ui_tabdaftarpenjualan.h"
 
 #include "agenttextbox.h"
-#include "appcontext.h"
 #include "appmessagebox.h"
 #include "businessagent.h"
 #include "businessemployee.h"
@@ -10,6 +9,7 @@
 #include "businessmember.h"
 #include "businesspenjualan.h"
 #include "businessuseraccess.h"
+#include "currentmonth.h"
 #include "dialogbayarbawapulang.h"
 #include "dialogbayarmakanditempat.h"
 #include "dialogfastfood.h"
@@ -57,12 +57,7 @@ TabDaftarPenjualan::~TabDaftarPenjualan()
 
 void TabDaftarPenjualan::resetFilters()
 {
-    const QString format = AppContext::instance()->getDateFormat();
-    ui->dateFrom->setDisplayFormat(format);
-    ui->dateTo->setDisplayFormat(format);
-    const QDate today = QDate::currentDate();
-    ui->dateFrom->setDate(QDate(today.year(), today.month(), 1));
-    ui->dateTo->setDate(QDate(today.year(), today.month(), today.daysInMonth()));
+    showCurrentMonth(ui->dateFrom, ui->dateTo);
     ui->txtInvNo->clear();
     ui->txtName->clear();
     ui->txtTable->clear();
