@@ -181,9 +181,14 @@ EntityPiutang *DialogPiutang::getEntity()
         AppMessageBox::critical(this, tr("Error"), banks->errorString());
     if (bank)
         bank->setParent(m_payment);
+    // What an earlier try made goes (a save that failed is tried again).
+    if (EntityBank *earlier = m_payment->getBank(); earlier && earlier->parent() == m_payment)
+        delete earlier;
     m_payment->setBank(bank);
     m_payment->setCheckNo(ui->txtCekNo->text());
     // The total is what the lines pay, whatever the field shows.
+    if (Money *earlier = m_payment->getGrandTotal(); earlier && earlier->parent() == m_payment)
+        delete earlier;
     m_payment->setGrandTotal(linesTotal(m_payment));
     m_payment->setDate(ui->datePay->date());
     m_payment->setNoRef(ui->txtRefNo->text());
@@ -230,7 +235,10 @@ void DialogPiutang::setEntity(HYXEntity *entity)
     ui->txtKode->setText(m_payment->getNo());
     ui->datePay->setDate(m_payment->getDate());
     ui->txtNotes->setPlainText(m_payment->getNote());
-    ui->txtGrandTotal->setMoney(m_payment->getGrandTotal());
+    // A copy: the payment's own total is replaced when it is stored.
+    const Money *total = m_payment->getGrandTotal();
+    ui->txtGrandTotal->setMoney(total ? Money::fromRaw(total->getRawAmount(), total->getCurrency(), ui->txtGrandTotal)
+                                      : nullptr);
 }
 
 bool DialogPiutang::save()

@@ -127,6 +127,9 @@ void TestSalesInvoiceList::init()
     QVERIFY(TestDatabase::exec(QStringLiteral("update invoice set other_payment_amount = 20000, net_due_amount = 0, "
                                               "status = 1 where id = %1")
                                    .arg(m_ids.value(QStringLiteral("f2")))));
+    // t1 was stored with the other sign by an earlier writer.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update invoice set net_due_amount = -50000 where id = %1").arg(m_ids.value("t1"))));
     m_desk.logInAs(QStringLiteral("kasir"), EntityAccess::ALL);
 }
 
