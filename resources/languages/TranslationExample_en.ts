@@ -1458,6 +1458,14 @@ Required permission: %1</translation>
         <source>The invoice could not be read again</source>
         <translation>The invoice could not be read again</translation>
     </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
 </context>
 <context>
     <name>DialogBayarMakanDitempatDetailSplit</name>
@@ -4232,6 +4240,18 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source> Items</source>
         <translation> Items</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
     </message>
 </context>
 <context>

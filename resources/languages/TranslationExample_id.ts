@@ -1458,6 +1458,14 @@ Hak akses yang diperlukan: %1</translation>
         <source>The invoice could not be read again</source>
         <translation>Faktur tidak dapat dibaca ulang</translation>
     </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
 </context>
 <context>
     <name>DialogBayarMakanDitempatDetailSplit</name>
@@ -4232,6 +4240,18 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source> Items</source>
         <translation> Item</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
     </message>
 </context>
 <context>

@@ -399,16 +399,23 @@ private Q_SLOTS:
         FormDriver driver;
         // The first group is billed after its own form moved a unit on and
         // was cancelled; the second is cancelled outright.
+        QStringList movedOn;
         driver.onNextForm([&](QDialog *dialog) {
             selectRow(dialog, 0);
-            FormDriver inner;
-            inner.onNextForm(splitStep(QStringLiteral("1"), QStringLiteral("Grp 5")));
             Form::shortcut(dialog, Qt::Key_F4);
+            showSplit(dialog);
+            movedOn = rowOf(dialog, 0).mid(2, 3);
             Form::press(dialog, QDialogButtonBox::Cancel);
         });
+        driver.onNextForm(splitStep(QStringLiteral("1"), QStringLiteral("Grp 5")));
         driver.onNextForm([](QDialog *dialog) { Form::press(dialog, QDialogButtonBox::Cancel); });
         Form::shortcut(form.get(), Qt::Key_F6);
-        QCOMPARE(driver.formsHandled(), 2);
+        QCOMPARE(driver.formsHandled(), 3);
+        QCOMPARE(driver.formsSeen(),
+                 (QStringList {QStringLiteral("DialogBayarMakanDitempat"),
+                               QStringLiteral("DialogBayarMakanDitempatDetailSplit"),
+                               QStringLiteral("DialogBayarMakanDitempat")}));
+        QCOMPARE(movedOn, (QStringList {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Grp 5")}));
         QCOMPARE(invoiceCount(id), 1);
         QCOMPARE(billedUnits(id, m_nasi), 5);
         QCOMPARE(billedUnits(id, m_teh), 2);
