@@ -1,9 +1,11 @@
 #include "accountsmodule.h"
 
 #include "actionbindings.h"
-#include "tabfactories.h"
 #include "taballkomisiagen.h"
+#include "tabdaftarpenjualan.h"
+#include "tabfactories.h"
 #include "tabkomisiagen.h"
+#include "tabpiutang.h"
 
 void registerAccountsModule()
 {
@@ -15,4 +17,8 @@ void registerAccountsModule()
     ActionBindings::bindTab(QStringLiteral("actionDaftar_Pembayaran_Komisi"), QStringLiteral("TabKomisiAgen"));
     TabFactories::add(QStringLiteral("TabAllKomisiAgen"), newTabInstance<TabAllKomisiAgen>);
     ActionBindings::bindTab(QStringLiteral("actionDaftar_Komisi_Agen"), QStringLiteral("TabAllKomisiAgen"));
+    TabFactories::add(QStringLiteral("TabDaftarPenjualan"), newTabInstance<TabDaftarPenjualan>);
+    ActionBindings::bindTab(QStringLiteral("actionDaftar_Penjualan"), QStringLiteral("TabDaftarPenjualan"));
+    TabFactories::add(QStringLiteral("TabPiutang"), newTabInstance<TabPiutang>);
+    ActionBindings::bindTab(QStringLiteral("actionPiutang"), QStringLiteral("TabPiutang"));
 }

@@ -1545,6 +1545,33 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBayarPiutang</name>
+    <message>
+        <source>Customer Payment Form</source>
+        <translation>Customer Payment Form</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>Invoice No. :</translation>
+    </message>
+    <message>
+        <source>Invoice Total :</source>
+        <translation>Invoice Total :</translation>
+    </message>
+    <message>
+        <source>Amount Paid :</source>
+        <translation>Amount Paid :</translation>
+    </message>
+    <message>
+        <source>Net Due :</source>
+        <translation>Net Due :</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid</source>
+        <translation>Enter the amount paid</translation>
+    </message>
+</context>
+<context>
     <name>DialogCashierAndKitchenPrinter</name>
     <message>
         <source>Cashier Printer Form</source>
@@ -2478,6 +2505,85 @@ Required permission: %1</translation>
     <message>
         <source>Enter the discount between 0-100</source>
         <translation>Enter the discount between 0-100</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPiutang</name>
+    <message>
+        <source>Member Payment Form</source>
+        <translation>Member Payment Form</translation>
+    </message>
+    <message>
+        <source>No.  :</source>
+        <translation>No.  :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Payment Type :</translation>
+    </message>
+    <message>
+        <source>Check No. :</source>
+        <translation>Check No. :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Cash Account :</translation>
+    </message>
+    <message>
+        <source>Ref No :</source>
+        <translation>Ref No :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>[F3] Sales Invoices</source>
+        <translation>[F3] Sales Invoices</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Electronic Funds Transfer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Select a member</source>
+        <translation>Select a member</translation>
+    </message>
+    <message>
+        <source>Enter one or more sales invoice</source>
+        <translation>Enter one or more sales invoice</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid for the invoice no: %1</source>
+        <translation>Enter the amount paid for the invoice no: %1</translation>
     </message>
 </context>
 <context>
@@ -4534,6 +4640,145 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabDaftarPenjualan</name>
+    <message>
+        <source>Customer Payments</source>
+        <translation>Customer Payments</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>Invoice No. :</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Table :</source>
+        <translation>Table :</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Payment Type :</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agent :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Guest :</source>
+        <translation>Guest :</translation>
+    </message>
+    <message>
+        <source>Waitress :</source>
+        <translation>Waitress :</translation>
+    </message>
+    <message>
+        <source>To Date :</source>
+        <translation>To Date :</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The sales invoice %1 no longer exists.</source>
+        <translation>The sales invoice %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>The order of the sales invoice %1 no longer exists.</source>
+        <translation>The order of the sales invoice %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete this sales invoice: %1 ?</source>
+        <translation>Are you sure, you want to delete this sales invoice: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabDashboard</name>
     <message>
         <source>Dashboard</source>
@@ -5514,6 +5759,136 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabPiutang</name>
+    <message>
+        <source>Member Payments</source>
+        <translation>Member Payments</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Payment Type :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Member :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add Payment</source>
+        <translation>Add Payment</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Electronic Funds Transfer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Can not find Payment with id: %1</source>
+        <translation>Can not find Payment with id: %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Payment with No: %1 ?</source>
+        <translation>Are you sure you want to delete Payment with No: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabPiutangInvoice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Pay All Invoices</source>
+        <translation>Pay All Invoices</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pay</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+</context>
+<context>
     <name>TabSatuan</name>
     <message>
         <source>Units</source>
@@ -6101,6 +6476,69 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TableModelDaftarPenjualan</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Member Code</source>
+        <translation>Member Code</translation>
+    </message>
+    <message>
+        <source>Guest Name</source>
+        <translation>Guest Name</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Waitress</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Invoice Total</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Net Due</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+</context>
+<context>
     <name>TableModelFastFood</name>
     <message>
         <source>Id</source>
@@ -6488,6 +6926,68 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Email</source>
         <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPiutang</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Member Code</source>
+        <translation>Member Code</translation>
+    </message>
+    <message>
+        <source>Member Name</source>
+        <translation>Member Name</translation>
+    </message>
+    <message>
+        <source>Total Amount Paid</source>
+        <translation>Total Amount Paid</translation>
+    </message>
+    <message>
+        <source>Payment Type</source>
+        <translation>Payment Type</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Electronic Funds Transfer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPiutangInvoice</name>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Invoice Total</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Net Due</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
     </message>
 </context>
 <context>

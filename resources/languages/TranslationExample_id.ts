@@ -1545,6 +1545,33 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBayarPiutang</name>
+    <message>
+        <source>Customer Payment Form</source>
+        <translation>Formulir Pembayaran Pelanggan</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Invoice Total :</source>
+        <translation>Total Faktur :</translation>
+    </message>
+    <message>
+        <source>Amount Paid :</source>
+        <translation>Jumlah Dibayar :</translation>
+    </message>
+    <message>
+        <source>Net Due :</source>
+        <translation>Sisa Tagihan :</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid</source>
+        <translation>Masukkan jumlah yang dibayar</translation>
+    </message>
+</context>
+<context>
     <name>DialogCashierAndKitchenPrinter</name>
     <message>
         <source>Cashier Printer Form</source>
@@ -2478,6 +2505,85 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Enter the discount between 0-100</source>
         <translation>Masukkan diskon antara 0-100</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPiutang</name>
+    <message>
+        <source>Member Payment Form</source>
+        <translation>Formulir Pembayaran Anggota</translation>
+    </message>
+    <message>
+        <source>No.  :</source>
+        <translation>Nomor :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Jenis Pembayaran :</translation>
+    </message>
+    <message>
+        <source>Check No. :</source>
+        <translation>No. Cek :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Akun Kas :</translation>
+    </message>
+    <message>
+        <source>Ref No :</source>
+        <translation>No. Ref :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>[F3] Sales Invoices</source>
+        <translation>[F3] Faktur Penjualan</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Transfer Dana Elektronik</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Cek</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Select a member</source>
+        <translation>Pilih anggota</translation>
+    </message>
+    <message>
+        <source>Enter one or more sales invoice</source>
+        <translation>Masukkan satu faktur penjualan atau lebih</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid for the invoice no: %1</source>
+        <translation>Masukkan jumlah yang dibayar untuk faktur no: %1</translation>
     </message>
 </context>
 <context>
@@ -4534,6 +4640,145 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabDaftarPenjualan</name>
+    <message>
+        <source>Customer Payments</source>
+        <translation>Pembayaran Pelanggan</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Table :</source>
+        <translation>Meja :</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Jenis Pembayaran :</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source>Agent :</source>
+        <translation>Agen :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Guest :</source>
+        <translation>Tamu :</translation>
+    </message>
+    <message>
+        <source>Waitress :</source>
+        <translation>Pramusaji :</translation>
+    </message>
+    <message>
+        <source>To Date :</source>
+        <translation>Sampai Tanggal :</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atur Ulang</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Lainnya</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>The sales invoice %1 no longer exists.</source>
+        <translation>Faktur penjualan %1 sudah tidak ada.</translation>
+    </message>
+    <message>
+        <source>The order of the sales invoice %1 no longer exists.</source>
+        <translation>Pesanan dari faktur penjualan %1 sudah tidak ada.</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete this sales invoice: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus faktur penjualan ini: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabDashboard</name>
     <message>
         <source>Dashboard</source>
@@ -5514,6 +5759,136 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabPiutang</name>
+    <message>
+        <source>Member Payments</source>
+        <translation>Pembayaran Anggota</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Jenis Pembayaran :</translation>
+    </message>
+    <message>
+        <source>Member :</source>
+        <translation>Anggota :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add Payment</source>
+        <translation>Tambah Pembayaran</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Transfer Dana Elektronik</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Cek</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Can not find Payment with id: %1</source>
+        <translation>Pembayaran dengan id: %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Payment with No: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus Pembayaran dengan No: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabPiutangInvoice</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Pay All Invoices</source>
+        <translation>Bayar Semua Faktur</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bayar</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+</context>
+<context>
     <name>TabSatuan</name>
     <message>
         <source>Units</source>
@@ -6101,6 +6476,69 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TableModelDaftarPenjualan</name>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Pengguna</translation>
+    </message>
+    <message>
+        <source>Member Code</source>
+        <translation>Kode Anggota</translation>
+    </message>
+    <message>
+        <source>Guest Name</source>
+        <translation>Nama Tamu</translation>
+    </message>
+    <message>
+        <source>Waitress</source>
+        <translation>Pramusaji</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Total Faktur</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Sisa Tagihan</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+</context>
+<context>
     <name>TableModelFastFood</name>
     <message>
         <source>Id</source>
@@ -6488,6 +6926,68 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Email</source>
         <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPiutang</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Member Code</source>
+        <translation>Kode Anggota</translation>
+    </message>
+    <message>
+        <source>Member Name</source>
+        <translation>Nama Anggota</translation>
+    </message>
+    <message>
+        <source>Total Amount Paid</source>
+        <translation>Total Dibayar</translation>
+    </message>
+    <message>
+        <source>Payment Type</source>
+        <translation>Jenis Pembayaran</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Electronic Funds Transfer</source>
+        <translation>Transfer Dana Elektronik</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Cek</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPiutangInvoice</name>
+    <message>
+        <source>Invoice No.</source>
+        <translation>No. Faktur</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Total Faktur</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Sisa Tagihan</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
     </message>
 </context>
 <context>

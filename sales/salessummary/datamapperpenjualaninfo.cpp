@@ -158,7 +158,9 @@ QList<EntityPenjualanInfo *> DataMapperPenjualanInfo::search(const PenjualanFilt
             QStringLiteral(":agent1"), filter.getAgentId());
         binds.append({QStringLiteral(":agent2"), filter.getAgentId()});
     }
-    if (filter.getPaymentType() == PenjualanFilter::WITH_OTHER_PAYMENT)
+    if (filter.getPaymentType() == PenjualanFilter::CASH_ONLY)
+        conditions.append(QStringLiteral("invoice.amount_paid_amount <> 0 and invoice.other_payment_amount = 0"));
+    else if (filter.getPaymentType() == PenjualanFilter::WITH_OTHER_PAYMENT)
         conditions.append(QStringLiteral("invoice.other_payment_amount <> 0"));
     if (!filter.getGuest().isEmpty())
         add(QStringLiteral("lower(invoice.pemesan) like :guest"), QStringLiteral(":guest"),

@@ -10,14 +10,14 @@
 // its default sets no condition: null dates (both days of a range are
 // included), status 0 (4: every invoice not fully paid; any other: that
 // status), empty texts (matched anywhere in the number or guest name, in
-// any case, % and _ as typed), -9999 ids, payment type 0 (2: only invoices
-// with other payments).
+// any case, % and _ as typed), -9999 ids, payment type 0 (1: only invoices
+// paid in cash alone; 2: only invoices with other payments).
 class PenjualanFilter
 {
 public:
     // Status values beyond the invoice's own.
     enum { ALL = 0, NOT_FULLY_PAID = 4 };
-    enum { WITH_OTHER_PAYMENT = 2 };
+    enum { CASH_ONLY = 1, WITH_OTHER_PAYMENT = 2 };
 
     QDate getFromDate() const { return m_fromDate; }
     void setFromDate(const QDate &date) { m_fromDate = date; }

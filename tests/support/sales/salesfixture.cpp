@@ -17,6 +17,10 @@
 #include "datamappermeja.h"
 #include "datamappermember.h"
 #include "datamapperpiutang.h"
+#include "entitybawapulang.h"
+#include "entitybawapulangdetail.h"
+#include "entityinvoicebawapulang.h"
+#include "entityinvoicefastfood.h"
 #include "entityitem.h"
 #include "entityitemhistory.h"
 #include "inventorymodule.h"
@@ -184,37 +188,83 @@ bool createAccountTables()
                                              "version) values ('G2', 'Agent Two', '-', '-', '-', 2.5, 1)"));
 }
 
-int storeDineIn(int itemId, const DineIn &spec)
+namespace {
+
+// The amounts, status and guest of the spec on the sale's header.
+void fillHeader(SaleRecord *sale, const DineIn &spec)
 {
-    std::unique_ptr<EntityMakanDitempat> order = newOrder(spec.meja, spec.date, {});
-    if (!spec.member.isEmpty()) {
-        auto *member = new EntityMember(order.get());
-        member->setId(idOf(QStringLiteral("member"), spec.member));
-        order->setMember(member);
-    }
-    if (!KovarMapperRegistry::instance()->getMakanDitempat()->insert(order.get()))
-        return -1;
-    std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(order->getId(), spec.date, {{itemId, 1}});
     Invoice *header = sale->getInvoice();
-    header->setMember(order->getMember());
     header->setPemesan(spec.guest);
     header->setGrandTotal(new Money(header, spec.grandTotal, QStringLiteral("Rp")));
     header->setAmountPaid(new Money(header, spec.amountPaid, QStringLiteral("Rp")));
     header->setStatus(spec.amountPaid >= spec.grandTotal ? 1 : (spec.amountPaid == 0 ? 2 : 3));
     header->calculateNetDue();
-    if (!spec.employee.isEmpty()) {
-        auto *employee = new EntityEmployee(sale.get());
-        employee->setId(idOf(QStringLiteral("employee"), spec.employee));
-        sale->setEmployee(employee);
-    }
-    if (!spec.agent.isEmpty()) {
-        auto *agent = new EntityAgent(sale.get());
-        agent->setId(idOf(QStringLiteral("agent"), spec.agent));
-        sale->setAgent(agent);
-    }
+}
+
+// A stub of the row of the code in the table (none for an empty code),
+// a child of the owner.
+template<class T> T *stubOf(const QString &table, const QString &kode, QObject *owner)
+{
+    if (kode.isEmpty())
+        return nullptr;
+    auto *row = new T(owner);
+    row->setId(idOf(table, kode));
+    return row;
+}
+
+}
+
+int storeDineIn(int itemId, const DineIn &spec)
+{
+    std::unique_ptr<EntityMakanDitempat> order = newOrder(spec.meja, spec.date, {});
+    order->setMember(stubOf<EntityMember>(QStringLiteral("member"), spec.member, order.get()));
+    if (!KovarMapperRegistry::instance()->getMakanDitempat()->insert(order.get()))
+        return -1;
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(order->getId(), spec.date, {{itemId, 1}});
+    Invoice *header = sale->getInvoice();
+    header->setMember(order->getMember());
+    fillHeader(sale.get(), spec);
+    sale->setEmployee(stubOf<EntityEmployee>(QStringLiteral("employee"), spec.employee, sale.get()));
+    sale->setAgent(stubOf<EntityAgent>(QStringLiteral("agent"), spec.agent, sale.get()));
     if (!KovarMapperRegistry::instance()->getInvoiceMakanDitempat()->insert(sale.get()))
         return -1;
     return header->getId();
+}
+
+int storeFastFood(int itemId, const DineIn &spec)
+{
+    EntityInvoiceFastFood sale;
+    fillSale(&sale, spec.date, {{itemId, 1}});
+    fillHeader(&sale, spec);
+    sale.setPemesan(spec.guest);
+    sale.setMember(stubOf<EntityMember>(QStringLiteral("member"), spec.member, &sale));
+    sale.setEmployee(stubOf<EntityEmployee>(QStringLiteral("employee"), spec.employee, &sale));
+    sale.setAgent(stubOf<EntityAgent>(QStringLiteral("agent"), spec.agent, &sale));
+    return KovarMapperRegistry::instance()->getInvoiceFastFood()->insert(&sale) ? sale.getInvoice()->getId() : -1;
+}
+
+int storeTakeAway(int itemId, const DineIn &spec)
+{
+    EntityInvoiceBawaPulang sale;
+    auto *order = new EntityBawaPulang(&sale);
+    order->setStatus(EntityBawaPulang::DONE);
+    order->setTgl(spec.date);
+    order->setPemesan(spec.guest);
+    order->setMember(stubOf<EntityMember>(QStringLiteral("member"), spec.member, order));
+    auto *line = new EntityBawaPulangDetail(order);
+    line->setItem(itemStub(itemId, line));
+    line->setQty(1);
+    line->setPriceEach(price(1, line));
+    line->setTotal(price(1, line));
+    order->setDetails({line});
+    if (!KovarMapperRegistry::instance()->getBawaPulang()->insert(order))
+        return -1;
+    fillSale(&sale, spec.date, {{itemId, 1}});
+    fillHeader(&sale, spec);
+    sale.setBawaPulang(order);
+    sale.setMember(order->getMember());
+    sale.setPemesan(spec.guest);
+    return KovarMapperRegistry::instance()->getInvoiceBawaPulang()->insert(&sale) ? sale.getInvoice()->getId() : -1;
 }
 
 bool sale(int itemId, const QDate &date, int qty)

@@ -74,6 +74,11 @@ struct DineIn
 };
 // The stored sale's invoice id, or -1.
 int storeDineIn(int itemId, const DineIn &sale);
+// The same values as a fast-food sale (no table) or as the invoice of a
+// finished take-away order of one line of the item (no table, waiter or
+// agent); the invoice id, or -1.
+int storeFastFood(int itemId, const DineIn &sale);
+int storeTakeAway(int itemId, const DineIn &sale);
 
 // The days from the first to the last on which the item's stock card ends
 // on another balance than its stock on hand, each as "date: card x, on hand

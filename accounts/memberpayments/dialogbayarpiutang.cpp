@@ -1,0 +1,66 @@
+#include "dialogbayarpiutang.h"
+#include "ui_dialogbayarpiutang.h"
+
+#include "money.h"
+
+#include <cmath>
+
+DialogBayarPiutang::DialogBayarPiutang(QWidget *parent)
+    : HYXDialog(parent)
+    , ui(new Ui::DialogBayarPiutang)
+{
+    ui->setupUi(this);
+}
+
+DialogBayarPiutang::~DialogBayarPiutang()
+{
+    delete ui;
+}
+
+void DialogBayarPiutang::setEntity(HYXEntity *entity)
+{
+    m_line = qobject_cast<EntityPiutangDetail *>(entity);
+    if (!m_line)
+        return;
+    const Invoice *invoice = m_line->getInvoice();
+    ui->txtInvNo->setText(invoice ? invoice->getInvoiceNo() : QString());
+    ui->txtNetDue->setMoney(m_line->getAmountDue());
+    ui->txtPaid->setMoney(m_line->getAmountPaid());
+    on_txtPaid_textChanged(ui->txtPaid->text());
+}
+
+void DialogBayarPiutang::on_txtPaid_textChanged(const QString &text)
+{
+    // What remains due follows the amount as it is typed.
+    bool ok = false;
+    const double paid = ui->txtPaid->numberLocale().toDouble(text, &ok);
+    const Money *due = ui->txtNetDue->getMoney();
+    if (!due)
+        return;
+    const Money typed(nullptr, ok && std::isfinite(paid) ? paid : 0.0, due->getCurrency());
+    ui->txtChange->setMoney(
+        Money::fromRaw(due->getRawAmount() - typed.getRawAmount(), due->getCurrency(), ui->txtChange));
+}
+
+bool DialogBayarPiutang::validate()
+{
+    if (!ui->txtPaid->isValid())
+        addError(ui->txtPaid, tr("Enter the amount paid"));
+    return !hasErrors();
+}
+
+EntityPiutangDetail *DialogBayarPiutang::getEntity()
+{
+    if (!m_line)
+        return nullptr;
+    const Money *due = ui->txtNetDue->getMoney();
+    m_line->setAmountDue(Money::fromRaw(due->getRawAmount(), due->getCurrency(), m_line));
+    // In the invoice's currency: the amounts of an invoice are summed.
+    m_line->setAmountPaid(new Money(m_line, ui->txtPaid->getMoney()->getAmount(), due->getCurrency()));
+    return m_line;
+}
+
+void DialogBayarPiutang::retranslate()
+{
+    ui->retranslateUi(this);
+}

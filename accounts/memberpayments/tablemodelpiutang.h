@@ -1,0 +1,27 @@
+#ifndef TABLEMODELPIUTANG_H
+#define TABLEMODELPIUTANG_H
+
+#include "accountslistmodel.h"
+
+#include <QList>
+
+class EntityPiutang;
+
+// The member payments: number, date, member, total paid and payment type.
+// The model owns its rows.
+class TableModelPiutang : public AccountsListModel
+{
+    Q_OBJECT
+
+public:
+    TableModelPiutang(const QList<EntityPiutang *> &rows, QObject *parent);
+
+    // The text of a payment type: cash, transfer or check; empty for
+    // another value.
+    static QString paymentTypeText(int type);
+
+protected:
+    QString displayText(const HYXEntity *row, int column) const override;
+};
+
+#endif

@@ -1,0 +1,94 @@
+#include "tablemodeldaftarpenjualan.h"
+
+#include "entitypenjualaninfo.h"
+#include "money.h"
+
+#include <memory>
+
+namespace {
+
+enum Column { No, Date, Type, User, MemberCode, GuestName, Waitress, InvoiceTotal, Cash, Credit, NetDue, Status };
+
+qint64 rawOf(const Money *amount)
+{
+    return amount ? amount->getRawAmount() : 0;
+}
+
+}
+
+TableModelDaftarPenjualan::TableModelDaftarPenjualan(const QList<EntityPenjualanInfo *> &rows, QObject *parent)
+    : AccountsListModel(parent)
+{
+    setRows(rows);
+    addColumn(QMetaType::QString, QT_TR_NOOP("No"));
+    addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Type"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("User"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Member Code"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Guest Name"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Waitress"));
+    addColumn(moneyType(), QT_TR_NOOP("Invoice Total"));
+    addColumn(moneyType(), QT_TR_NOOP("Cash"));
+    addColumn(moneyType(), QT_TR_NOOP("Credit"));
+    addColumn(moneyType(), QT_TR_NOOP("Net Due"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Status"));
+}
+
+QString TableModelDaftarPenjualan::statusText(int status)
+{
+    switch (status) {
+    case 1:
+        return tr("Fully Paid");
+    case 2:
+        return tr("Unpaid");
+    case 3:
+        return tr("Partially Paid");
+    }
+    return QString();
+}
+
+QString TableModelDaftarPenjualan::displayText(const HYXEntity *entity, int column) const
+{
+    const auto *row = qobject_cast<const EntityPenjualanInfo *>(entity);
+    if (!row)
+        return QString();
+    const Invoice *invoice = row->getInvoice();
+    const EntityMember *member = row->getMember();
+    switch (column) {
+    case Type:
+        return row->getInvoiceType();
+    case User:
+        return row->getUser() ? row->getUser()->getUserName() : QString();
+    case MemberCode:
+        return member ? member->getKode() : QString();
+    case GuestName:
+        return member ? member->getNama() : row->getPemesan();
+    case Waitress:
+        return row->getWaitress() ? row->getWaitress()->getNama() : QString();
+    }
+    if (!invoice)
+        return QString();
+    switch (column) {
+    case No:
+        return invoice->getInvoiceNo();
+    case Date:
+        return dateToString(invoice->getInvoiceDate());
+    case InvoiceTotal:
+        return moneyToString(invoice->getGrandTotal());
+    case Cash:
+        return moneyToString(invoice->getAmountPaid());
+    case Credit:
+        return moneyToString(invoice->getOtherPayment());
+    case NetDue: {
+        // What is still owed, positive, whichever writer stored the invoice.
+        const Money *total = invoice->getGrandTotal();
+        const std::unique_ptr<Money> due(
+            Money::fromRaw(rawOf(total) - rawOf(invoice->getAmountPaid()) - rawOf(invoice->getOtherPayment()),
+                           total ? total->getCurrency() : QString()));
+        return moneyToString(due.get());
+    }
+    case Status:
+        return statusText(invoice->getStatus());
+    }
+    return QString();
+}

@@ -1,0 +1,27 @@
+#ifndef TABLEMODELDAFTARPENJUALAN_H
+#define TABLEMODELDAFTARPENJUALAN_H
+
+#include "accountslistmodel.h"
+
+#include <QList>
+
+class EntityPenjualanInfo;
+
+// The sales invoices of every kind: number, date, kind, user, member, guest,
+// waiter, the amounts and the payment status. The model owns its rows.
+class TableModelDaftarPenjualan : public AccountsListModel
+{
+    Q_OBJECT
+
+public:
+    TableModelDaftarPenjualan(const QList<EntityPenjualanInfo *> &rows, QObject *parent);
+
+    // The text of an invoice status: fully paid, unpaid, partially paid;
+    // empty for another value.
+    static QString statusText(int status);
+
+protected:
+    QString displayText(const HYXEntity *row, int column) const override;
+};
+
+#endif
