@@ -1,13 +1,14 @@
 #ifndef CASHACCOUNTCHOICE_H
 #define CASHACCOUNTCHOICE_H
 
+#include "entitybank.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class BankTextBox;
 class BusinessBank;
-class EntityBank;
 class HYXDialog;
 class QLabel;
 class QLineEdit;

@@ -165,6 +165,19 @@ bool HYXTextBoxExtender::eventFilter(QObject *watched, QEvent *event)
         closePopup();
         return true;
     }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The list's own keys reach it before a shortcut of the screen
+        // around it (a Search on Return would take the choice away).
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->accept();
+            return true;
+        default:
+            return false;
+        }
+    }
     if (event->type() == QEvent::KeyPress)
         return handlePopupKey(event);
     return false;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPair>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -111,6 +112,8 @@ private Q_SLOTS:
     void onlyUserEditsSearch();
     void listOpensWithFirstRowCurrent();
     void returnChoosesCurrentRow();
+    void listKeysComeBeforeScreenShortcuts_data();
+    void listKeysComeBeforeScreenShortcuts();
     void mouseChoiceMovesToNextField();
     void noResultCompletesWithoutChoice();
     void escapeKeepsTextAndEarlierChoice();
@@ -195,6 +198,37 @@ void TestLookupBox::returnChoosesCurrentRow()
     QCOMPARE(QApplication::focusWidget(), screen.code);
     QTest::qWait(600);
     QCOMPARE(screen.box->searches.size(), 1); // writing the code back does not search
+}
+
+void TestLookupBox::listKeysComeBeforeScreenShortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("choices");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+}
+
+// A screen whose Search button answers Return (or Close answers Escape)
+// must not take the key from an open list.
+void TestLookupBox::listKeysComeBeforeScreenShortcuts()
+{
+    QFETCH(int, key);
+    Screen screen;
+    QShortcut screenKey(QKeySequence(key), &screen.window);
+    QSignalSpy fired(&screenKey, &QShortcut::activated);
+    QSignalSpy chosen(screen.box, &HYXTextBoxExtender::onItemSelected);
+    screen.typeAndSearch(QStringLiteral("tea"));
+    QVERIFY(screen.list()->isVisible());
+    QTest::keyClick(screen.list(), Qt::Key(key));
+
+    QVERIFY(!screen.list()->isVisible());
+    QCOMPARE(fired.count(), 0);
+    QTEST(chosen.count(), "choices");
+
+    // With the list closed the screen's key works again.
+    QTest::keyClick(screen.code, Qt::Key(key));
+    QCOMPARE(fired.count(), 1);
 }
 
 void TestLookupBox::mouseChoiceMovesToNextField()

@@ -18,8 +18,6 @@
 #include "tablemodelfastfood.h"
 
 #include <QDate>
-#include <QEvent>
-#include <QTreeWidget>
 
 #include <memory>
 
@@ -67,18 +65,6 @@ void TabFastFood::initFilters()
     m_employeeBox = new EmployeeTextBox(ui->txtEmployee, m_employees);
     connect(m_employeeBox, &HYXTextBoxExtender::onItemSelected, this, &TabFastFood::onEmployeeSelected);
     m_employeeBox->setNextFocusWidget(ui->btnSearch);
-    m_employeeBox->popup()->installEventFilter(this);
-}
-
-bool TabFastFood::eventFilter(QObject *watched, QEvent *event)
-{
-    // Return in the waitress lookup's list chooses the waitress: Search's
-    // own Return must not take it away.
-    if (watched == m_employeeBox->popup() && event->type() == QEvent::ShortcutOverride) {
-        event->accept();
-        return true;
-    }
-    return AppTab::eventFilter(watched, event);
 }
 
 void TabFastFood::onEmployeeSelected()

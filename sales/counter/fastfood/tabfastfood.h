@@ -40,8 +40,6 @@ public Q_SLOTS:
     void on_btnClose_clicked();
     void onEmployeeSelected();
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 protected:
     void retranslate() override;
 
