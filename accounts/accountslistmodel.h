@@ -9,7 +9,8 @@
 class HYXEntity;
 
 // The lists of the customer-account screens: one text per row and column,
-// every cell right-aligned and vertically centred, no value for other roles.
+// cells right-aligned and vertically centred unless a list says otherwise,
+// no value for other roles.
 class AccountsListModel : public AppEntityModel
 {
     Q_OBJECT
@@ -29,8 +30,10 @@ protected:
         setEntities(entities);
     }
 
-    // The text of the row's cell in the column.
+    // The text of the row's cell in the column; the row is never null.
     virtual QString displayText(const HYXEntity *row, int column) const = 0;
+    // How a column's cells are aligned; none leaves it to the base model.
+    virtual Qt::Alignment cellAlignment(int column) const;
 };
 
 #endif
