@@ -1,6 +1,7 @@
 #include "tablemodeldaftarpenjualan.h"
 
 #include "entitypenjualaninfo.h"
+#include "invoice.h"
 #include "money.h"
 
 #include <memory>
@@ -32,19 +33,6 @@ TableModelDaftarPenjualan::TableModelDaftarPenjualan(const QList<EntityPenjualan
     addColumn(moneyType(), QT_TR_NOOP("Credit"));
     addColumn(moneyType(), QT_TR_NOOP("Net Due"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Status"));
-}
-
-QString TableModelDaftarPenjualan::statusText(int status)
-{
-    switch (status) {
-    case 1:
-        return tr("Fully Paid");
-    case 2:
-        return tr("Unpaid");
-    case 3:
-        return tr("Partially Paid");
-    }
-    return QString();
 }
 
 QString TableModelDaftarPenjualan::displayText(const HYXEntity *entity, int column) const
@@ -88,7 +76,7 @@ QString TableModelDaftarPenjualan::displayText(const HYXEntity *entity, int colu
         return moneyToString(due.get());
     }
     case Status:
-        return statusText(invoice->getStatus());
+        return Invoice::statusText(invoice->getStatus());
     }
     return QString();
 }

@@ -16,10 +16,6 @@ class TableModelDaftarPenjualan : public AccountsListModel
 public:
     TableModelDaftarPenjualan(const QList<EntityPenjualanInfo *> &rows, QObject *parent);
 
-    // The text of an invoice status: fully paid, unpaid, partially paid;
-    // empty for another value.
-    static QString statusText(int status);
-
 protected:
     QString displayText(const HYXEntity *row, int column) const override;
 };

@@ -102,18 +102,6 @@
         <source> years</source>
         <translation> years</translation>
     </message>
-    <message>
-        <source>Fully Paid</source>
-        <translation>Fully Paid</translation>
-    </message>
-    <message>
-        <source>Unpaid</source>
-        <translation>Unpaid</translation>
-    </message>
-    <message>
-        <source>Partially Paid</source>
-        <translation>Partially Paid</translation>
-    </message>
 </context>
 <context>
     <name>AppInstaller</name>
@@ -3280,6 +3268,21 @@ Required permission: %1</translation>
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>Invoice</name>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
     </message>
 </context>
 <context>
@@ -6525,18 +6528,6 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Status</source>
         <translation>Status</translation>
     </message>
-    <message>
-        <source>Fully Paid</source>
-        <translation>Fully Paid</translation>
-    </message>
-    <message>
-        <source>Unpaid</source>
-        <translation>Unpaid</translation>
-    </message>
-    <message>
-        <source>Partially Paid</source>
-        <translation>Partially Paid</translation>
-    </message>
 </context>
 <context>
     <name>TableModelFastFood</name>
@@ -6575,18 +6566,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Menu</source>
         <translation>Menu</translation>
-    </message>
-    <message>
-        <source>Fully Paid</source>
-        <translation>Fully Paid</translation>
-    </message>
-    <message>
-        <source>Unpaid</source>
-        <translation>Unpaid</translation>
-    </message>
-    <message>
-        <source>Partially Paid</source>
-        <translation>Partially Paid</translation>
     </message>
 </context>
 <context>

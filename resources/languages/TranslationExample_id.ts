@@ -102,18 +102,6 @@
         <source> years</source>
         <translation> tahun</translation>
     </message>
-    <message>
-        <source>Fully Paid</source>
-        <translation>Lunas</translation>
-    </message>
-    <message>
-        <source>Unpaid</source>
-        <translation>Belum Dibayar</translation>
-    </message>
-    <message>
-        <source>Partially Paid</source>
-        <translation>Dibayar Sebagian</translation>
-    </message>
 </context>
 <context>
     <name>AppInstaller</name>
@@ -3280,6 +3268,21 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Name</source>
         <translation>Nama</translation>
+    </message>
+</context>
+<context>
+    <name>Invoice</name>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
     </message>
 </context>
 <context>
@@ -6525,18 +6528,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Status</source>
         <translation>Status</translation>
     </message>
-    <message>
-        <source>Fully Paid</source>
-        <translation>Lunas</translation>
-    </message>
-    <message>
-        <source>Unpaid</source>
-        <translation>Belum Dibayar</translation>
-    </message>
-    <message>
-        <source>Partially Paid</source>
-        <translation>Dibayar Sebagian</translation>
-    </message>
 </context>
 <context>
     <name>TableModelFastFood</name>
@@ -6575,18 +6566,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Menu</source>
         <translation>Menu</translation>
-    </message>
-    <message>
-        <source>Fully Paid</source>
-        <translation>Lunas</translation>
-    </message>
-    <message>
-        <source>Unpaid</source>
-        <translation>Belum Dibayar</translation>
-    </message>
-    <message>
-        <source>Partially Paid</source>
-        <translation>Dibayar Sebagian</translation>
     </message>
 </context>
 <context>

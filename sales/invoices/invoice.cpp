@@ -23,3 +23,17 @@ void Invoice::calculateNetDue()
     const QString currency = m_grandTotal ? m_grandTotal->getCurrency() : QString();
     m_netDue = Money::fromRaw(rawOf(m_grandTotal) - rawOf(m_amountPaid) - rawOf(m_otherPayment), currency, this);
 }
+
+QString Invoice::statusText(int status)
+{
+    switch (status) {
+    case 1:
+        return tr("Fully Paid");
+    case 2:
+        return tr("Unpaid");
+    case 3:
+        return tr("Partially Paid");
+    default:
+        return QString();
+    }
+}

@@ -54,6 +54,9 @@ public:
     void setInvoiceType(const QString &type) { m_invoiceType = notNull(type); }
     int getStatus() const { return m_status; }
     void setStatus(int status) { m_status = status; }
+    // The payment state as the lists show it (1 fully paid, 2 unpaid, 3
+    // partially paid); empty for any other value.
+    static QString statusText(int status);
     Money *getSubtotal() const { return m_subtotal; }
     void setSubtotal(Money *amount) { m_subtotal = amount; }
     double getDiscountPerc() const { return m_discountPerc; }

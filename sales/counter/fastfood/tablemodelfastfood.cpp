@@ -60,26 +60,12 @@ QVariant TableModelFastFood::displayValue(const EntityInvoiceFastFood *sale, int
     case 6:
         return dateToString(header->getInvoiceDate());
     case 7:
-        return statusText(header->getStatus());
+        return Invoice::statusText(header->getStatus());
     default: {
         QStringList items;
         for (const EntityInvoiceDetail *line : sale->getDetails())
             items << (line->getItem() ? line->getItem()->getNama() : QString());
         return items.join(QStringLiteral(", "));
     }
-    }
-}
-
-QString TableModelFastFood::statusText(int status)
-{
-    switch (status) {
-    case 1:
-        return tr("Fully Paid");
-    case 2:
-        return tr("Unpaid");
-    case 3:
-        return tr("Partially Paid");
-    default:
-        return QString();
     }
 }

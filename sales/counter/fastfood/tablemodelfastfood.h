@@ -20,7 +20,6 @@ public:
 
 private:
     QVariant displayValue(const EntityInvoiceFastFood *sale, int column) const;
-    static QString statusText(int status);
 };
 
 #endif

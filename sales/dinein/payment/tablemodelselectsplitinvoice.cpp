@@ -51,14 +51,5 @@ QVariant TableModelSelectSplitInvoice::data(const QModelIndex &index, int role) 
     default:
         break;
     }
-    switch (header->getStatus()) {
-    case 1:
-        return AppEntityModel::tr("Fully Paid");
-    case 2:
-        return AppEntityModel::tr("Unpaid");
-    case 3:
-        return AppEntityModel::tr("Partially Paid");
-    default:
-        return QStringLiteral("");
-    }
+    return Invoice::statusText(header->getStatus());
 }
