@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <memory>
 
 SalePaymentFields::SalePaymentFields(const Widgets &widgets, QObject *parent)
     : QObject(parent)
@@ -25,7 +26,12 @@ void SalePaymentFields::setNetDueTexts(const QString &change, const QString &les
     m_lessText = less;
 }
 
-qint64 SalePaymentFields::rawOf(MoneyEdit *field)
+QString SalePaymentFields::currency() const
+{
+    return m_currency;
+}
+
+qint64 SalePaymentFields::rawOf(MoneyEdit *field) const
 {
     // The amount the text reads, without rewriting the text: the cashier
     // may be typing in the field (a regrouped text would break the typing).
@@ -34,29 +40,44 @@ qint64 SalePaymentFields::rawOf(MoneyEdit *field)
     bool ok = false;
     const double typed = locale.toDouble(field->text(), &ok);
     const Money *money = field->getMoney();
-    const QString currency = money ? money->getCurrency() : QString();
+    const QString target = currency();
     if (ok && std::isfinite(typed) && std::fabs(typed) <= HYXNumberEdit::LargestExactNumber)
-        return Money(nullptr, typed, currency).getRawAmount();
-    return money ? money->getRawAmount() : 0;
+        return Money(nullptr, typed, target).getRawAmount();
+    if (!money)
+        return 0;
+    // Minor units of one currency are not those of another: the sums are
+    // made in the subtotal's.
+    if (money->getCurrency() == target)
+        return money->getRawAmount();
+    return Money(nullptr, money->getAmount(), target).getRawAmount();
 }
 
 void SalePaymentFields::show(MoneyEdit *field, qint64 raw) const
 {
-    const Money *subtotal = m_w.subTotal->getMoney();
-    const QString currency = subtotal ? subtotal->getCurrency() : QString();
-    field->setMoney(Money::fromRaw(raw, currency, field));
+    field->setMoney(Money::fromRaw(raw, currency(), field));
 }
 
 void SalePaymentFields::setSubtotal(const QList<Money *> &lineTotals)
 {
+    // The subtotal is in the lines' currency (the locale's when there is no
+    // line); a line priced in another is added by its amount, not by its
+    // minor units.
+    QString target;
+    for (const Money *total : lineTotals) {
+        if (total) {
+            target = total->getCurrency();
+            break;
+        }
+    }
     qint64 sum = 0;
     for (const Money *total : lineTotals) {
-        if (total)
-            sum += total->getRawAmount();
+        if (!total)
+            continue;
+        sum += total->getCurrency() == target ? total->getRawAmount()
+                                              : Money(nullptr, total->getAmount(), target).getRawAmount();
     }
-    // An empty currency is the configured locale's.
-    Money *subtotal = Money::fromRaw(sum, QString(), m_w.subTotal);
-    m_w.subTotal->setMoney(subtotal);
+    m_currency = target;
+    m_w.subTotal->setMoney(Money::fromRaw(sum, target, m_w.subTotal));
 }
 
 void SalePaymentFields::recalculate()
@@ -104,13 +125,11 @@ void SalePaymentFields::percentFinished(AppNumberEdit *percent)
     MoneyEdit *amount = amountOf(percent);
     if (!amount)
         return;
-    m_w.subTotal->value();
-    const Money *subtotal = m_w.subTotal->getMoney();
-    if (subtotal) {
-        Money *result = *subtotal * (percent->value() / 100.0);
-        result->setParent(amount);
-        amount->setMoney(result);
-    }
+    // The subtotal's minor units, in its own currency: a half goes up.
+    const std::unique_ptr<Money> subtotal(Money::fromRaw(rawOf(m_w.subTotal), currency()));
+    Money *result = *subtotal * (percent->value() / 100.0);
+    result->setParent(amount);
+    amount->setMoney(result);
     recalculate();
 }
 
@@ -119,11 +138,10 @@ void SalePaymentFields::amountFinished(MoneyEdit *amount)
     AppNumberEdit *percent = percentOf(amount);
     if (!percent)
         return;
-    amount->value();
-    m_w.subTotal->value();
-    const Money *subtotal = m_w.subTotal->getMoney();
-    const Money *money = amount->getMoney();
-    percent->setValue(percentOf(money ? money->getAmount() : 0.0, subtotal ? subtotal->getAmount() : 0.0));
+    // The field has parsed its text before it reports the end of editing.
+    const std::unique_ptr<Money> subtotal(Money::fromRaw(rawOf(m_w.subTotal), currency()));
+    const std::unique_ptr<Money> value(Money::fromRaw(rawOf(amount), currency()));
+    percent->setValue(percentOf(value->getAmount(), subtotal->getAmount()));
     recalculate();
 }
 
@@ -153,17 +171,11 @@ Money *copyFor(const Money *money, QObject *owner)
     return money ? Money::fromRaw(money->getRawAmount(), money->getCurrency(), owner) : nullptr;
 }
 
-// What a field holds once its text is read, as a copy the invoice owns.
-Money *amountFor(MoneyEdit *field, QObject *owner)
-{
-    field->value();
-    return copyFor(field->getMoney(), owner);
-}
-
 } // namespace
 
 void SalePaymentFields::fillFrom(const Invoice *invoice)
 {
+    m_currency = invoice->getSubtotal() ? invoice->getSubtotal()->getCurrency() : QString();
     m_w.subTotal->setMoney(copyFor(invoice->getSubtotal(), m_w.subTotal));
     m_w.discPerc->setValue(invoice->getDiscountPerc());
     m_w.discount->setMoney(copyFor(invoice->getDiscount(), m_w.discount));
@@ -181,6 +193,13 @@ void SalePaymentFields::fillFrom(const Invoice *invoice)
     const qint64 owed = invoice->getNetDue() ? invoice->getNetDue()->getRawAmount() : 0;
     show(m_w.netDue, -owed);
     m_w.netDueLabel->setText(owed <= 0 ? m_changeText : m_lessText);
+}
+
+Money *SalePaymentFields::amountFor(MoneyEdit *field, QObject *owner) const
+{
+    // Read from its text, which the field would otherwise round to the
+    // locale's currency when it parses it.
+    return Money::fromRaw(rawOf(field), currency(), owner);
 }
 
 void SalePaymentFields::writeTo(Invoice *invoice) const

@@ -84,11 +84,21 @@ public:
 private:
     MoneyEdit *amountOf(AppNumberEdit *percent) const;
     AppNumberEdit *percentOf(MoneyEdit *amount) const;
-    // Whole minor units of what a field's text reads, 0 for an empty one.
-    static qint64 rawOf(MoneyEdit *field);
+    // The currency the sums are made in: the subtotal's (empty: the
+    // locale's).
+    QString currency() const;
+    // Whole minor units, in the subtotal's currency, of what a field's text
+    // reads; 0 for an empty field.
+    qint64 rawOf(MoneyEdit *field) const;
+    // What a field holds once its text is read, in the subtotal's currency,
+    // as a copy the owner owns.
+    Money *amountFor(MoneyEdit *field, QObject *owner) const;
     void show(MoneyEdit *field, qint64 raw) const;
 
     Widgets m_w;
+    // The currency of the subtotal last set or shown; the field itself
+    // would take the locale's when it reads its text again.
+    QString m_currency;
     QString m_changeText;
     QString m_lessText;
 };

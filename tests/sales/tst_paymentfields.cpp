@@ -169,6 +169,29 @@ private Q_SLOTS:
         QCOMPARE(PaymentBlock::amount(b.w.grandTotal), subtotal - amount);
     }
 
+    // Minor units differ between currencies (the rupiah has none): lines
+    // priced in another currency than the configured one add up by their
+    // amounts, and what is typed is read in the lines' currency.
+    void linesInAnotherCurrency()
+    {
+        PaymentBlock b;
+        Money first(nullptr, 12.5, QStringLiteral("$"));
+        Money second(nullptr, 30000, QStringLiteral("Rp"));
+        b.fields->setSubtotal({&first, &second});
+        QCOMPARE(b.w.subTotal->getMoney()->getCurrency(), QStringLiteral("$"));
+        QCOMPARE(PaymentBlock::amount(b.w.subTotal), 30012.5);
+        b.w.paid->setText(QStringLiteral("30020"));
+        b.fields->recalculate();
+        QCOMPARE(PaymentBlock::amount(b.w.grandTotal), 30012.5);
+        QCOMPARE(PaymentBlock::amount(b.w.netDue), 7.5);
+
+        Invoice invoice;
+        b.fields->writeTo(&invoice);
+        QCOMPARE(invoice.getAmountPaid()->getCurrency(), QStringLiteral("$"));
+        QCOMPARE(invoice.getAmountPaid()->getAmount(), 30020.0);
+        QCOMPARE(invoice.getNetDue()->getAmount(), -7.5);
+    }
+
     void amountsStayWhenTheSubtotalChanges()
     {
         PaymentBlock b;
