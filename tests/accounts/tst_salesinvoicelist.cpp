@@ -170,6 +170,12 @@ void TestSalesInvoiceList::menuEntriesOpenTheScreens_data()
     QTest::newRow("member payments") << "actionPiutang"
                                      << "TabPiutang"
                                      << "Member Payments";
+    QTest::newRow("commission payments") << "actionDaftar_Pembayaran_Komisi"
+                                         << "TabKomisiAgen"
+                                         << "Agent Commission Payments";
+    QTest::newRow("commissions overview") << "actionDaftar_Komisi_Agen"
+                                          << "TabAllKomisiAgen"
+                                          << "Agent Commissions";
 }
 
 void TestSalesInvoiceList::menuEntriesOpenTheScreens()
