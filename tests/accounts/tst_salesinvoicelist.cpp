@@ -84,21 +84,21 @@ void TestSalesInvoiceList::initTestCase()
 int TestSalesInvoiceList::sale(const QString &kind, int day, int total, int paid, const QString &member,
                                const QString &guest)
 {
-    SalesFixture::DineIn spec;
-    spec.date = m_first.addDays(day);
-    spec.grandTotal = total;
-    spec.amountPaid = paid;
-    spec.member = member;
-    spec.guest = guest;
+    SalesFixture::DineIn values;
+    values.date = m_first.addDays(day);
+    values.grandTotal = total;
+    values.amountPaid = paid;
+    values.member = member;
+    values.guest = guest;
     if (kind != QLatin1String("TRP")) {
-        spec.employee = QStringLiteral("E1");
-        spec.agent = QStringLiteral("G1");
+        values.employee = QStringLiteral("E1");
+        values.agent = QStringLiteral("G1");
     }
     if (kind == QLatin1String("TRD"))
-        return SalesFixture::storeDineIn(m_item, spec);
+        return SalesFixture::storeDineIn(m_item, values);
     if (kind == QLatin1String("TRF"))
-        return SalesFixture::storeFastFood(m_item, spec);
-    return SalesFixture::storeTakeAway(m_item, spec);
+        return SalesFixture::storeFastFood(m_item, values);
+    return SalesFixture::storeTakeAway(m_item, values);
 }
 
 void TestSalesInvoiceList::init()

@@ -132,9 +132,9 @@ void TestHYXCipher::randomByteChangesWholeChain()
     QCOMPARE(cipher.decryptBytes(second), plain);
 }
 
-// Fixed texts under TestKey, checked once against the design by an
-// independent decoder: a change of key-byte order, chaining, checksum byte
-// order or layout breaks them, even where round trips still work.
+// Fixed texts under TestKey, checked once by an independent decoder of the
+// format: a change of key-byte order, chaining, checksum byte order or
+// layout breaks them, even where round trips still work.
 void TestHYXCipher::referenceTexts_data()
 {
     QTest::addColumn<int>("integrity");

@@ -176,7 +176,7 @@ void TestTabRegistry::unknownClassShowsError_data()
     QTest::addColumn<QString>("className");
     QTest::newRow("never registered") << QStringLiteral("TabNothing");
     QTest::newRow("other letter case") << QStringLiteral("tabsatuan");
-    QTest::newRow("designed, module not built") << QStringLiteral("TabItem");
+    QTest::newRow("named by a menu, module not built") << QStringLiteral("TabItem");
 }
 
 void TestTabRegistry::unknownClassShowsError()

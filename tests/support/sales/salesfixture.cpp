@@ -190,14 +190,14 @@ bool createAccountTables()
 
 namespace {
 
-// The amounts, status and guest of the spec on the sale's header.
-void fillHeader(SaleRecord *sale, const DineIn &spec)
+// The sale's amounts, payment state and guest on its header.
+void fillHeader(SaleRecord *sale, const DineIn &values)
 {
     Invoice *header = sale->getInvoice();
-    header->setPemesan(spec.guest);
-    header->setGrandTotal(new Money(header, spec.grandTotal, QStringLiteral("Rp")));
-    header->setAmountPaid(new Money(header, spec.amountPaid, QStringLiteral("Rp")));
-    header->setStatus(spec.amountPaid >= spec.grandTotal ? 1 : (spec.amountPaid == 0 ? 2 : 3));
+    header->setPemesan(values.guest);
+    header->setGrandTotal(new Money(header, values.grandTotal, QStringLiteral("Rp")));
+    header->setAmountPaid(new Money(header, values.amountPaid, QStringLiteral("Rp")));
+    header->setStatus(values.amountPaid >= values.grandTotal ? 1 : (values.amountPaid == 0 ? 2 : 3));
     header->calculateNetDue();
 }
 
@@ -214,43 +214,43 @@ template<class T> T *stubOf(const QString &table, const QString &kode, QObject *
 
 }
 
-int storeDineIn(int itemId, const DineIn &spec)
+int storeDineIn(int itemId, const DineIn &values)
 {
-    std::unique_ptr<EntityMakanDitempat> order = newOrder(spec.meja, spec.date, {});
-    order->setMember(stubOf<EntityMember>(QStringLiteral("member"), spec.member, order.get()));
+    std::unique_ptr<EntityMakanDitempat> order = newOrder(values.meja, values.date, {});
+    order->setMember(stubOf<EntityMember>(QStringLiteral("member"), values.member, order.get()));
     if (!KovarMapperRegistry::instance()->getMakanDitempat()->insert(order.get()))
         return -1;
-    std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(order->getId(), spec.date, {{itemId, 1}});
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(order->getId(), values.date, {{itemId, 1}});
     Invoice *header = sale->getInvoice();
     header->setMember(order->getMember());
-    fillHeader(sale.get(), spec);
-    sale->setEmployee(stubOf<EntityEmployee>(QStringLiteral("employee"), spec.employee, sale.get()));
-    sale->setAgent(stubOf<EntityAgent>(QStringLiteral("agent"), spec.agent, sale.get()));
+    fillHeader(sale.get(), values);
+    sale->setEmployee(stubOf<EntityEmployee>(QStringLiteral("employee"), values.employee, sale.get()));
+    sale->setAgent(stubOf<EntityAgent>(QStringLiteral("agent"), values.agent, sale.get()));
     if (!KovarMapperRegistry::instance()->getInvoiceMakanDitempat()->insert(sale.get()))
         return -1;
     return header->getId();
 }
 
-int storeFastFood(int itemId, const DineIn &spec)
+int storeFastFood(int itemId, const DineIn &values)
 {
     EntityInvoiceFastFood sale;
-    fillSale(&sale, spec.date, {{itemId, 1}});
-    fillHeader(&sale, spec);
-    sale.setPemesan(spec.guest);
-    sale.setMember(stubOf<EntityMember>(QStringLiteral("member"), spec.member, &sale));
-    sale.setEmployee(stubOf<EntityEmployee>(QStringLiteral("employee"), spec.employee, &sale));
-    sale.setAgent(stubOf<EntityAgent>(QStringLiteral("agent"), spec.agent, &sale));
+    fillSale(&sale, values.date, {{itemId, 1}});
+    fillHeader(&sale, values);
+    sale.setPemesan(values.guest);
+    sale.setMember(stubOf<EntityMember>(QStringLiteral("member"), values.member, &sale));
+    sale.setEmployee(stubOf<EntityEmployee>(QStringLiteral("employee"), values.employee, &sale));
+    sale.setAgent(stubOf<EntityAgent>(QStringLiteral("agent"), values.agent, &sale));
     return KovarMapperRegistry::instance()->getInvoiceFastFood()->insert(&sale) ? sale.getInvoice()->getId() : -1;
 }
 
-int storeTakeAway(int itemId, const DineIn &spec)
+int storeTakeAway(int itemId, const DineIn &values)
 {
     EntityInvoiceBawaPulang sale;
     auto *order = new EntityBawaPulang(&sale);
     order->setStatus(EntityBawaPulang::DONE);
-    order->setTgl(spec.date);
-    order->setPemesan(spec.guest);
-    order->setMember(stubOf<EntityMember>(QStringLiteral("member"), spec.member, order));
+    order->setTgl(values.date);
+    order->setPemesan(values.guest);
+    order->setMember(stubOf<EntityMember>(QStringLiteral("member"), values.member, order));
     auto *line = new EntityBawaPulangDetail(order);
     line->setItem(itemStub(itemId, line));
     line->setQty(1);
@@ -259,11 +259,11 @@ int storeTakeAway(int itemId, const DineIn &spec)
     order->setDetails({line});
     if (!KovarMapperRegistry::instance()->getBawaPulang()->insert(order))
         return -1;
-    fillSale(&sale, spec.date, {{itemId, 1}});
-    fillHeader(&sale, spec);
+    fillSale(&sale, values.date, {{itemId, 1}});
+    fillHeader(&sale, values);
     sale.setBawaPulang(order);
     sale.setMember(order->getMember());
-    sale.setPemesan(spec.guest);
+    sale.setPemesan(values.guest);
     return KovarMapperRegistry::instance()->getInvoiceBawaPulang()->insert(&sale) ? sale.getInvoice()->getId() : -1;
 }
 
