@@ -110,8 +110,8 @@ namespace {
 
 // The thread's reused statement for sql, prepared on first use; null when
 // there is no connection or the server refused the statement, which failed
-// (when given) then holds with the server's reason.
-QSqlQuery *reusedStatement(const QString &sql, std::optional<QSqlQuery> *failed)
+// then holds with the server's reason.
+QSqlQuery *reusedStatement(const QString &sql, std::optional<QSqlQuery> &failed)
 {
     QSqlDatabase db = ThreadConnection::database();
     if (!db.isOpen())
@@ -125,8 +125,7 @@ QSqlQuery *reusedStatement(const QString &sql, std::optional<QSqlQuery> *failed)
         return q;
     auto query = std::make_unique<QSqlQuery>(db);
     if (!query->prepare(sql)) {
-        if (failed)
-            failed->emplace(*query);
+        failed.emplace(*query);
         return nullptr;
     }
     QSqlQuery *raw = query.release();
@@ -134,11 +133,18 @@ QSqlQuery *reusedStatement(const QString &sql, std::optional<QSqlQuery> *failed)
     return raw;
 }
 
+// Drops one reused statement after it failed: its server-side preparation
+// may be gone with a lost connection.
+void discardReused(const QString &sql)
+{
+    if (!states().hasLocalData())
+        return;
+    ThreadState *s = states().localData();
+    QSqlQuery *query = s->prepared.take(sql);
+    if (query && s->driver)
+        delete query;
 }
 
-QSqlQuery *ThreadConnection::preparedQuery(const QString &sql)
-{
-    return reusedStatement(sql, nullptr);
 }
 
 void ThreadConnection::forgetPreparedQueries()
@@ -166,20 +172,10 @@ QString ThreadConnection::connectionErrorText()
     return db.isOpen() ? QString() : notConnectedText(db.driver());
 }
 
-void ThreadConnection::discardPreparedQuery(const QString &sql)
-{
-    if (!states().hasLocalData())
-        return;
-    ThreadState *s = states().localData();
-    QSqlQuery *query = s->prepared.take(sql);
-    if (query && s->driver)
-        delete query;
-}
-
 QSqlQuery *ThreadConnection::runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
                                        std::optional<QSqlQuery> &fresh, bool *ok)
 {
-    QSqlQuery *query = reusedStatement(sql, &fresh);
+    QSqlQuery *query = reusedStatement(sql, fresh);
     // Refused by the server: inside a transaction a second try would only
     // hear that the transaction is aborted, so this reason is the one kept.
     if (fresh) {
@@ -206,7 +202,7 @@ QSqlQuery *ThreadConnection::runReused(const QString &sql, const std::function<v
             if (!connectionLost)
                 return query;
             fresh.emplace(*query);
-            discardPreparedQuery(sql);
+            discardReused(sql);
             return &*fresh;
         }
         forgetPreparedQueries();

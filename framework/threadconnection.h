@@ -16,24 +16,16 @@ class ThreadConnection
 public:
     static QSqlDatabase database();
 
-    // A statement prepared once per thread connection and reused, so that
-    // repeated statements cost one round trip instead of three. Returns null
-    // when the statement cannot be prepared; the caller then uses a fresh
-    // query. A caller releases the rows it read (finish()): a statement that
-    // still holds rows is taken to be read further up the thread.
-    static QSqlQuery *preparedQuery(const QString &sql);
-
     // Runs sql through the thread's reused statement for it (bind sets its
-    // values), or, where that cannot be used, through fresh: a statement the
-    // server no longer knows after a reconnection is prepared again once. The
-    // query returned holds the outcome (its error when *ok is false) and any
-    // rows, which the caller releases (finish()).
+    // values): prepared once per thread connection, so that repeated
+    // statements cost one round trip instead of three. Where that cannot be
+    // used it runs through fresh: a statement the server no longer knows
+    // after a reconnection is prepared again once. The query returned holds
+    // the outcome (its error when *ok is false) and any rows, which the
+    // caller releases (finish()): a statement that still holds rows is taken
+    // to be read further up the thread.
     static QSqlQuery *runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
                                 std::optional<QSqlQuery> &fresh, bool *ok);
-
-    // Drops one reused statement after it failed: its server-side
-    // preparation may be gone with a lost connection.
-    static void discardPreparedQuery(const QString &sql);
 
     // Drops the reused statements of the calling thread; call it before that
     // thread's connection is closed, replaced or its tables recreated. Those
