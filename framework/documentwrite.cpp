@@ -12,9 +12,8 @@ DocumentWrite::DocumentWrite(HYXDataMapper *owner)
 
 DocumentWrite::~DocumentWrite()
 {
-    if (!m_open)
-        return;
-    m_transaction.rollback();
+    // The transaction rolls itself back when still open; the entities it
+    // wrote are put back here (nothing is left after a commit or a failure).
     restore();
 }
 
@@ -25,7 +24,6 @@ bool DocumentWrite::begin(const QString &failureText)
         m_owner->setError(text + QLatin1String("\r\n") + m_transaction.errorText());
         return false;
     }
-    m_open = true;
     return true;
 }
 
@@ -74,21 +72,17 @@ void DocumentWrite::restore()
 bool DocumentWrite::fail(const QString &text)
 {
     m_owner->setError(text);
-    if (m_open) {
-        m_open = false;
-        m_transaction.rollback();
-    }
+    m_transaction.rollback();
     restore();
     return false;
 }
 
 bool DocumentWrite::commit(const QString &linesFailedText)
 {
-    if (!m_open)
+    if (!m_transaction.isActive())
         return false;
     if (linesFailed())
         return fail(linesFailedText + m_lineErrors);
-    m_open = false;
     if (!m_transaction.commit()) {
         m_owner->setError(m_transaction.errorText());
         restore();

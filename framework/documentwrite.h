@@ -133,7 +133,6 @@ private:
     SqlTransaction m_transaction;
     QList<Remembered> m_written;
     QString m_lineErrors;
-    bool m_open = false;
 };
 
 #endif

@@ -22,6 +22,8 @@ public:
     bool commit();
     void rollback();
 
+    // Begun, and neither committed nor rolled back yet.
+    bool isActive() const { return m_active; }
     QString errorText() const { return m_error; }
 
 private:
