@@ -80,11 +80,12 @@ void TabAllKomisiAgen::on_btnAdd_clicked()
                 payAgent(row.agentId);
             }
         } else if (row.status == EntityAllKomisiAgen::PAID) {
-            if (!openPayment(row.invoiceId, &paymentsOpened))
-                continue;
+            openPayment(row.invoiceId, &paymentsOpened);
         }
-        refresh();
     }
+    // The rows were copied first, so one reload after the forms serves.
+    if (!selected.isEmpty())
+        refresh();
 }
 
 void TabAllKomisiAgen::payAgent(int agentId)
@@ -99,24 +100,23 @@ void TabAllKomisiAgen::payAgent(int agentId)
     form.exec();
 }
 
-bool TabAllKomisiAgen::openPayment(int invoiceId, QList<int> *opened)
+void TabAllKomisiAgen::openPayment(int invoiceId, QList<int> *opened)
 {
     std::unique_ptr<EntityKomisiAgen> payment(sales()->getKomisiAgenByInvoiceId(invoiceId));
     showErrors();
     if (!payment) {
         AppMessageBox::critical(this, tr("Error"), tr("Can not find invoice of this agent"));
-        return false;
+        return;
     }
     if (opened->contains(payment->getId()))
-        return true;
+        return;
     opened->append(payment->getId());
     if (!BusinessUserAccess::checkAccess(sales()->getName(), BusinessPenjualan::UPDATE_BAYAR_KOMISI_AGEN,
                                          payment.get()))
-        return false;
+        return;
     DialogKomisiAgen form(nullptr);
     form.setEntity(payment.release());
     form.exec();
-    return true;
 }
 
 void TabAllKomisiAgen::retranslate()

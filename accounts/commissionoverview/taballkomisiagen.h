@@ -30,8 +30,8 @@ private Q_SLOTS:
     void on_btnAdd_clicked();
 
 private:
-    // What Pay needs of a selected row, taken before the first refresh
-    // frees the rows.
+    // What Pay needs of a selected row, taken before the refresh frees
+    // the rows.
     struct Selected
     {
         int invoiceId;
@@ -40,8 +40,8 @@ private:
     };
 
     void payAgent(int agentId);
-    // False when the payment was not found (the row is not refreshed).
-    bool openPayment(int invoiceId, QList<int> *opened);
+    // Opens the invoice's stored payment, once per payment in `opened`.
+    void openPayment(int invoiceId, QList<int> *opened);
     void fillStatuses();
 
     Ui::TabAllKomisiAgen *ui;

@@ -8,7 +8,7 @@
 TableModelAllKomisiAgen::TableModelAllKomisiAgen(const QList<EntityAllKomisiAgen *> &rows, QObject *parent)
     : CommissionTableModel(parent)
 {
-    setEntities(QList<HYXEntity *>(rows.begin(), rows.end()));
+    setRows(rows);
     addColumn(QMetaType::QString, QT_TR_NOOP("Invoice No."));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Agent Name"));

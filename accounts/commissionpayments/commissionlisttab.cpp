@@ -1,16 +1,15 @@
 #include "commissionlisttab.h"
 
 #include "agenttextbox.h"
-#include "appcontext.h"
 #include "appmessagebox.h"
 #include "businessagent.h"
 #include "businesspenjualan.h"
+#include "currentmonth.h"
 #include "entityagent.h"
 #include "hyxentity.h"
 #include "kovarbusinessregistry.h"
 #include "posbusinessregistry.h"
 
-#include <QDate>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,13 +31,7 @@ CommissionListTab::~CommissionListTab()
 void CommissionListTab::setUpFilter(const Widgets &widgets)
 {
     m_widgets = widgets;
-    const QDate today = QDate::currentDate();
-    const QDate first(today.year(), today.month(), 1);
-    const QString format = AppContext::instance()->getDateFormat();
-    widgets.dateFrom->setDisplayFormat(format);
-    widgets.dateTo->setDisplayFormat(format);
-    widgets.dateFrom->setDate(first);
-    widgets.dateTo->setDate(first.addDays(first.daysInMonth() - 1));
+    showCurrentMonth(widgets.dateFrom, widgets.dateTo);
     m_agentLookup = new AgentTextBox(widgets.agent, m_agentBusiness);
     connect(m_agentLookup, &AgentTextBox::onItemSelected, this, &CommissionListTab::onAgentSelected);
 }

@@ -7,7 +7,7 @@
 TableModelKomisiAgen::TableModelKomisiAgen(const QList<EntityKomisiAgen *> &rows, QObject *parent)
     : CommissionTableModel(parent)
 {
-    setEntities(QList<HYXEntity *>(rows.begin(), rows.end()));
+    setRows(rows);
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Agent Name"));

@@ -8,7 +8,7 @@
 TableModelKomisiAgenDetail::TableModelKomisiAgenDetail(const QList<EntityKomisiAgenDetail *> &lines, QObject *parent)
     : CommissionTableModel(parent)
 {
-    setEntities(QList<HYXEntity *>(lines.begin(), lines.end()));
+    setRows(lines);
     addColumn(QMetaType::QString, QT_TR_NOOP("Invoice No."));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Guest"));

@@ -249,14 +249,14 @@ void TabDaftarPenjualan::on_btnEdit_clicked()
         search();
 }
 
-bool TabDaftarPenjualan::editSale(std::unique_ptr<SaleRecord> sale)
+void TabDaftarPenjualan::editSale(std::unique_ptr<SaleRecord> sale)
 {
     if (auto *dineIn = qobject_cast<EntityInvoiceMakanDitempat *>(sale.get())) {
         // The form takes the sale over and stores the changes itself.
         sale.release();
         DialogBayarMakanDitempat form(nullptr);
         form.exec(dineIn);
-        return true;
+        return;
     }
     if (auto *takeAway = qobject_cast<EntityInvoiceBawaPulang *>(sale.get())) {
         const int orderId = takeAway->getBawaPulang() ? takeAway->getBawaPulang()->getId() : HYXEntity::NoValue;
@@ -267,13 +267,13 @@ bool TabDaftarPenjualan::editSale(std::unique_ptr<SaleRecord> sale)
             AppMessageBox::information(this, tr("Error"),
                                        tr("The order of the sales invoice %1 no longer exists.")
                                            .arg(takeAway->getInvoice()->getInvoiceNo()));
-            return false;
+            return;
         }
         // The form finds the order's invoice and stores it itself.
         DialogBayarBawaPulang form(nullptr);
         form.loadOrder(order.get());
         form.exec();
-        return true;
+        return;
     }
     if (auto *fastFood = qobject_cast<EntityInvoiceFastFood *>(sale.get())) {
         sale.release();
@@ -288,9 +288,7 @@ bool TabDaftarPenjualan::editSale(std::unique_ptr<SaleRecord> sale)
                 break;
             AppMessageBox::critical(this, tr("Error"), m_business->errorString());
         }
-        return true;
     }
-    return false;
 }
 
 void TabDaftarPenjualan::on_btnDelete_clicked()

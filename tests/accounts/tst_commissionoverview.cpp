@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -35,6 +37,8 @@ private slots:
     void refusedWithoutGrant();
     void buttonsAndShortcuts_data();
     void buttonsAndShortcuts();
+    void opensOnTheCurrentMonth_data();
+    void opensOnTheCurrentMonth();
 
 private:
     // Selects the row of the invoice.
@@ -282,6 +286,26 @@ void TestCommissionOverview::buttonsAndShortcuts()
         QVERIFY(!m_tab->isVisible());
     }
     QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
+}
+
+void TestCommissionOverview::opensOnTheCurrentMonth_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("commission overview") << QStringLiteral("TabAllKomisiAgen");
+    QTest::newRow("commission payments") << QStringLiteral("TabKomisiAgen");
+}
+
+void TestCommissionOverview::opensOnTheCurrentMonth()
+{
+    QFETCH(QString, tab);
+    QVERIFY(logInWithSalesGrant(EntityAccess::ALL) > 0);
+    openTab(tab);
+    const QDate today = QDate::currentDate();
+    auto *from = m_tab->findChild<QDateEdit *>(QStringLiteral("dateFrom"));
+    auto *to = m_tab->findChild<QDateEdit *>(QStringLiteral("dateTo"));
+    QVERIFY(from && to);
+    QCOMPARE(from->date(), QDate(today.year(), today.month(), 1));
+    QCOMPARE(to->date(), QDate(today.year(), today.month(), today.daysInMonth()));
 }
 
 QTEST_MAIN(TestCommissionOverview)

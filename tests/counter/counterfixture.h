@@ -2,7 +2,6 @@
 #define COUNTERFIXTURE_H
 
 #include "appcontext.h"
-#include "appmessagebox.h"
 #include "businessitem.h"
 #include "businesspenjualan.h"
 #include "captureprintbackend.h"
@@ -10,7 +9,6 @@
 #include "formdriver.h"
 #include "itemsfixture.h"
 #include "kovarbusinessregistry.h"
-#include "messageboxanswers.h"
 #include "money.h"
 #include "moneyedit.h"
 #include "posbusinessregistry.h"
@@ -97,15 +95,6 @@ inline double amountOf(QWidget *form, const char *field)
 {
     auto *edit = form->findChild<MoneyEdit *>(QLatin1String(field));
     return edit && edit->getMoney() ? edit->getMoney()->getAmount() : 0.0;
-}
-
-// The boxes shown, each as "title: text" on one line per paragraph.
-inline QStringList texts(const MessageBoxAnswers &boxes)
-{
-    QStringList list;
-    for (const AppMessageBox::Shown &box : boxes.shown())
-        list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
-    return list;
 }
 
 inline QVariant column(const QString &sql)

@@ -137,14 +137,8 @@ private Q_SLOTS:
                  isStock(kind) ? QStringLiteral("Select Stock Item Form") : QStringLiteral("Select Menu Form"));
         QCOMPARE(form->findChild<QLabel *>(QStringLiteral("lblUnitPrice"))->text(),
                  isStock(kind) ? QStringLiteral("Unit Price:") : QStringLiteral("Unit Price :"));
-        auto type = form->findChild<QComboBox *>(QStringLiteral("ddlType"));
-        QStringList entries;
-        for (int i = 0; i < type->count(); ++i)
-            entries << type->itemText(i) + QLatin1Char('=') + type->itemData(i).toString();
-        const QString drinks = QString::number(ItemsFixture::idOf(QStringLiteral("jenis_item"), QStringLiteral("DR")));
-        const QString foods = QString::number(ItemsFixture::idOf(QStringLiteral("jenis_item"), QStringLiteral("FD")));
-        QCOMPARE(entries, (QStringList {"All=-1", "Drinks=" + drinks, "Foods=" + foods}));
-        QCOMPARE(type->currentIndex(), 0);
+        QCOMPARE(PickerFixture::typeEntries(form.get()), PickerFixture::storedTypeEntries());
+        QCOMPARE(form->findChild<QComboBox *>(QStringLiteral("ddlType"))->currentIndex(), 0);
         QVERIFY(Form::activate(form.get()));
         QTRY_COMPARE(QApplication::focusWidget(), Form::edit(form.get(), "txtCode"));
         QVERIFY(!Form::edit(form.get(), "txtName")->isEnabled());
@@ -381,12 +375,7 @@ private Q_SLOTS:
         form->setEntity(line);
         form->show();
         Form::type(form.get(), "txtQty", QStringLiteral("9"));
-        if (escape) {
-            QVERIFY(Form::activate(form.get()));
-            QTest::keyClick(form.get(), Qt::Key_Escape);
-        } else {
-            Form::press(form.get(), QDialogButtonBox::Cancel);
-        }
+        QVERIFY(PickerFixture::cancel(form.get(), escape));
         QCOMPARE(form->result(), int(QDialog::Rejected));
         QVERIFY(!form->isVisible());
         QCOMPARE(line->property("Qty").toInt(), 2);

@@ -66,7 +66,6 @@ private:
     // Types into the lookup field and takes the first row it offers.
     static void pick(QWidget *form, const char *field, const QString &text);
     static double amountOf(QWidget *form, const char *field) { return CounterFixture::amountOf(form, field); }
-    static QStringList texts(const MessageBoxAnswers &boxes) { return CounterFixture::texts(boxes); }
     static QVariant column(const QString &sql) { return CounterFixture::column(sql); }
     static int count(const QString &table)
     {
@@ -314,7 +313,7 @@ void TestFastFood::addedThroughTheList()
     Form::shortcut(m_list->findChild<QTableView *>(QStringLiteral("tblMeja")), Qt::Key_F12);
     QTRY_COMPARE(forms.formsHandled(), 1);
     QCOMPARE(forms.formsLeftOpen(), 0);
-    QCOMPARE(texts(boxes), QStringList {"Question: Do you want to print this invoice ?"});
+    QCOMPARE(boxes.texts(), QStringList {"Question: Do you want to print this invoice ?"});
     QCOMPARE(m_backend->jobs().size(), printBill ? 1 : 0);
     if (printBill)
         QVERIFY(QString::fromUtf8(m_backend->jobs().first().data).contains(QStringLiteral("157,500")));
@@ -402,7 +401,7 @@ void TestFastFood::refusedForm()
     Form::edit(&form, "txtCashAccount")->setText(account);
     MessageBoxAnswers boxes;
     Form::press(&form, QDialogButtonBox::Save);
-    QCOMPARE(texts(boxes), messages);
+    QCOMPARE(boxes.texts(), messages);
     QVERIFY(form.isVisible());
     QVERIFY(form.hasErrors());
 }
@@ -500,7 +499,7 @@ void TestFastFood::editASale()
     MessageBoxAnswers boxes;
     Form::shortcut(table, Qt::Key_F2);
     QTRY_COMPARE(forms.formsHandled(), 1);
-    QCOMPARE(texts(boxes), QStringList());
+    QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(shownNumber, number);
     QCOMPARE(shownWaitress, QStringLiteral("E1"));
     QCOMPARE(count(QStringLiteral("invoice")), 1);
@@ -640,7 +639,7 @@ void TestFastFood::buttonsAndKeys()
         QVERIFY(!m_list->isVisible());
     }
     if (key != Qt::Key_Delete)
-        QCOMPARE(texts(boxes), QStringList());
+        QCOMPARE(boxes.texts(), QStringList());
 }
 
 QTEST_MAIN(TestFastFood)

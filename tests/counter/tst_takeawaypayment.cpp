@@ -55,7 +55,6 @@ private:
     {
         return column(QStringLiteral("select status from bawa_pulang where id = %1").arg(orderId)).toInt();
     }
-    static QStringList texts(const MessageBoxAnswers &boxes) { return CounterFixture::texts(boxes); }
     static int loginWithSalesGrant(int grantType) { return CounterFixture::loginWithSalesGrant(grantType); }
 
     std::unique_ptr<CapturePrintBackend> m_backend;
@@ -300,7 +299,7 @@ void TestTakeAwayPayment::paidInFullAndClosed()
     const int sale =
         column(QStringLiteral("select id from invoice_bawa_pulang where bawa_pulang_id = %1").arg(orderId)).toInt();
     QVERIFY(sale > 0);
-    QCOMPARE(texts(boxes),
+    QCOMPARE(boxes.texts(),
              (QStringList {"Question: Do you want to print the invoice ?",
                            QStringLiteral("Question: Do you want to close this order: %1 ?").arg(sale)}));
     QCOMPARE(m_backend->jobs().size(), printBill ? 1 : 0);
@@ -347,7 +346,7 @@ void TestTakeAwayPayment::partlyPaidOrUnpaid()
     Form::press(m_form.get(), QDialogButtonBox::Save);
     QCOMPARE(m_form->result(), int(QDialog::Accepted));
     // No question to close an order that is not paid.
-    QCOMPARE(texts(boxes), QStringList {"Question: Do you want to print the invoice ?"});
+    QCOMPARE(boxes.texts(), QStringList {"Question: Do you want to print the invoice ?"});
     QCOMPARE(orderStatus(orderId), status);
     QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), invoiceStatus);
     QCOMPARE(column(QStringLiteral("select net_due_amount from invoice")).toDouble(), netDue);
@@ -374,8 +373,8 @@ void TestTakeAwayPayment::printPrintsWithoutAsking()
         Form::shortcut(Form::edit(m_form.get(), "txtPaid"), Qt::Key_F7);
     QCOMPARE(m_form->result(), int(QDialog::Accepted));
     QCOMPARE(m_backend->jobs().size(), 1);
-    QCOMPARE(texts(boxes).size(), 1);
-    QVERIFY(texts(boxes).first().startsWith(QStringLiteral("Question: Do you want to close this order: ")));
+    QCOMPARE(boxes.texts().size(), 1);
+    QVERIFY(boxes.texts().first().startsWith(QStringLiteral("Question: Do you want to close this order: ")));
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
 }
 
@@ -441,7 +440,7 @@ void TestTakeAwayPayment::refusedForm()
     Form::edit(m_form.get(), "txtCashAccount")->setText(account);
     MessageBoxAnswers boxes;
     Form::press(m_form.get(), QDialogButtonBox::Save);
-    QCOMPARE(texts(boxes), messages);
+    QCOMPARE(boxes.texts(), messages);
     QVERIFY(m_form->isVisible());
     QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 0);
 }
@@ -471,7 +470,7 @@ void TestTakeAwayPayment::doneClosesAnOrderWithAnInvoice()
     openForm(orderId);
     MessageBoxAnswers boxes;
     QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("btnFinish")), Qt::LeftButton);
-    QCOMPARE(texts(boxes), QStringList());
+    QCOMPARE(boxes.texts(), QStringList());
     QVERIFY(!m_form->isVisible());
     QCOMPARE(m_form->result(), int(QDialog::Rejected));
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::DONE));
@@ -486,7 +485,7 @@ void TestTakeAwayPayment::doneWithoutInvoice()
     openForm(orderId);
     MessageBoxAnswers boxes;
     Form::shortcut(Form::edit(m_form.get(), "txtPaid"), Qt::Key_F8);
-    QCOMPARE(texts(boxes),
+    QCOMPARE(boxes.texts(),
              QStringList {"Error: This order has not been paid yet. Please press the Cancel button to "
                           "cancel this order"});
     QVERIFY(m_form->isVisible());

@@ -21,7 +21,6 @@
 #include "securitymodule.h"
 #include "testdatabase.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -87,13 +86,7 @@ private Q_SLOTS:
         QCOMPARE(form->windowTitle(), title);
         // The layout may need more height than the form asks for.
         QCOMPARE(form->size(), size.expandedTo(form->minimumSizeHint()));
-        auto type = form->findChild<QComboBox *>(QStringLiteral("ddlType"));
-        QStringList entries;
-        for (int i = 0; i < type->count(); ++i)
-            entries << type->itemText(i) + QLatin1Char('=') + type->itemData(i).toString();
-        const QString drinks = QString::number(ItemsFixture::idOf(QStringLiteral("jenis_item"), QStringLiteral("DR")));
-        const QString foods = QString::number(ItemsFixture::idOf(QStringLiteral("jenis_item"), QStringLiteral("FD")));
-        QCOMPARE(entries, (QStringList {"All=-1", "Drinks=" + drinks, "Foods=" + foods}));
+        QCOMPARE(PickerFixture::typeEntries(form.get()), PickerFixture::storedTypeEntries());
         QVERIFY(Form::activate(form.get()));
         QTRY_COMPARE(QApplication::focusWidget(), Form::edit(form.get(), "txtCode"));
         QVERIFY(!Form::edit(form.get(), "txtName")->isEnabled());
@@ -326,12 +319,7 @@ private Q_SLOTS:
         form->setEntity(line);
         form->show();
         Form::type(form.get(), "txtQty", QStringLiteral("9"));
-        if (escape) {
-            QVERIFY(Form::activate(form.get()));
-            QTest::keyClick(form.get(), Qt::Key_Escape);
-        } else {
-            Form::press(form.get(), QDialogButtonBox::Cancel);
-        }
+        QVERIFY(PickerFixture::cancel(form.get(), escape));
         QCOMPARE(form->result(), int(QDialog::Rejected));
         QVERIFY(!form->isVisible());
         QCOMPARE(line->getQty(), 4);

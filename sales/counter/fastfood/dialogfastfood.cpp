@@ -52,17 +52,6 @@ void DialogFastFood::initLookupBoxes()
     connect(m_employeeBox, &HYXTextBoxExtender::onItemSelected, this, &DialogFastFood::onEmployeeSelected);
 }
 
-template<class T> T *DialogFastFood::keep(const HYXEntity *picked, HYXBusinessLogic *business)
-{
-    if (!picked)
-        return nullptr;
-    T *copy = qobject_cast<T *>(business->find(picked->getId()));
-    business->clearErrors();
-    if (copy)
-        copy->setParent(this);
-    return copy;
-}
-
 void DialogFastFood::onMemberSelected()
 {
     m_member = keep<EntityMember>(m_memberBox->getSelectedEntity(), m_memberBusiness);

@@ -14,7 +14,6 @@ class EntityAgent;
 class EntityEmployee;
 class EntityInvoiceFastFood;
 class EntityMember;
-class HYXBusinessLogic;
 class MemberTextBox;
 class TabFastFoodDetail;
 
@@ -54,9 +53,6 @@ protected:
 
 private:
     void initLookupBoxes();
-    // A copy of the looked-up record of its own, read again by id: a
-    // lookup frees its rows at its next search.
-    template<class T> T *keep(const HYXEntity *picked, HYXBusinessLogic *business);
 
     Ui::DialogFastFood *ui;
     BusinessMember *m_memberBusiness;

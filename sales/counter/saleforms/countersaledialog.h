@@ -1,6 +1,7 @@
 #ifndef COUNTERSALEDIALOG_H
 #define COUNTERSALEDIALOG_H
 
+#include "hyxbusinesslogic.h"
 #include "hyxdialog.h"
 #include "salepaymentfields.h"
 
@@ -113,6 +114,20 @@ protected:
         line->setPriceEach(priceEach);
         line->setTotal(totalOf(priceEach, qty, line));
         return line;
+    }
+
+    // A copy of the looked-up record of the form's own, read again by id:
+    // a lookup frees its rows at its next search. Null when nothing was
+    // picked or the record is gone.
+    template<class T> T *keep(const HYXEntity *picked, HYXBusinessLogic *business)
+    {
+        if (!picked)
+            return nullptr;
+        T *copy = qobject_cast<T *>(business->find(picked->getId()));
+        business->clearErrors();
+        if (copy)
+            copy->setParent(this);
+        return copy;
     }
 
 private:

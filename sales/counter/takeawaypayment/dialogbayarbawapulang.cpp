@@ -95,16 +95,7 @@ void DialogBayarBawaPulang::calculateSubtotal()
 
 void DialogBayarBawaPulang::onMemberSelected()
 {
-    const EntityMember *picked = m_memberBox->getSelectedEntity();
-    m_member = nullptr;
-    // The box frees its rows at its next search: the form keeps a copy of
-    // its own, read again by id.
-    if (picked) {
-        m_member = qobject_cast<EntityMember *>(m_memberBusiness->find(picked->getId()));
-        m_memberBusiness->clearErrors();
-        if (m_member)
-            m_member->setParent(this);
-    }
+    m_member = keep<EntityMember>(m_memberBox->getSelectedEntity(), m_memberBusiness);
     if (!m_member) {
         ui->txtNamaPelanggan->clear();
         return;

@@ -8,6 +8,7 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -60,6 +61,34 @@ void pick(QWidget *form, const QString &text)
 {
     typeAndList(form, text);
     QTest::keyClick(lookupOf(form)->popup(), Qt::Key_Return);
+}
+
+QStringList typeEntries(QWidget *form)
+{
+    auto type = form->findChild<QComboBox *>(QStringLiteral("ddlType"));
+    QStringList entries;
+    for (int i = 0; type && i < type->count(); ++i)
+        entries << type->itemText(i) + QLatin1Char('=') + type->itemData(i).toString();
+    return entries;
+}
+
+QStringList storedTypeEntries()
+{
+    const QString drinks = QString::number(ItemsFixture::idOf(QStringLiteral("jenis_item"), QStringLiteral("DR")));
+    const QString foods = QString::number(ItemsFixture::idOf(QStringLiteral("jenis_item"), QStringLiteral("FD")));
+    return {QStringLiteral("All=-1"), QStringLiteral("Drinks=") + drinks, QStringLiteral("Foods=") + foods};
+}
+
+bool cancel(QWidget *form, bool escape)
+{
+    if (!escape) {
+        Form::press(form, QDialogButtonBox::Cancel);
+        return true;
+    }
+    if (!Form::activate(form))
+        return false;
+    QTest::keyClick(form, Qt::Key_Escape);
+    return true;
 }
 
 }

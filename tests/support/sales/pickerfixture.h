@@ -23,6 +23,16 @@ QStringList typeAndList(QWidget *form, const QString &text);
 // Types the text, then Return on the first row the lookup lists.
 void pick(QWidget *form, const QString &text);
 
+// The entries of the form's type box "ddlType", each as "text=data".
+QStringList typeEntries(QWidget *form);
+// What a type box lists over the stored item types: "All=-1", then drinks
+// and foods with their ids.
+QStringList storedTypeEntries();
+
+// Leaves the form by Esc or by its Cancel button; false if the form never
+// became the active window for Esc.
+bool cancel(QWidget *form, bool escape);
+
 }
 
 #endif
