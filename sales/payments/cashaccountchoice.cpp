@@ -54,20 +54,17 @@ void CashAccountChoice::chooseByCode(const QString &code)
 {
     EntityBank *account = code.isEmpty() ? nullptr : m_business->findByCode(code);
     m_business->clearErrors();
-    if (account) {
+    if (account)
         take(account);
-    } else {
-        delete m_account;
-        m_codeField->clear();
-        m_nameLabel->clear();
-        emit accountChanged();
-    }
+    else
+        clear();
 }
 
 void CashAccountChoice::clear()
 {
-    take(nullptr);
+    // The field is empty by the time the change is announced.
     m_codeField->clear();
+    take(nullptr);
 }
 
 QString CashAccountChoice::accountCode() const

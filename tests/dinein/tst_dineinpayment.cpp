@@ -1,23 +1,11 @@
-#include "appcontext.h"
 #include "appmessagebox.h"
 #include "appnumberedit.h"
-#include "businesspenjualan.h"
-#include "captureprintbackend.h"
+#include "billfixture.h"
 #include "dialogbayarmakanditempat.h"
-#include "dialogselectsplitinvoice.h"
-#include "dineinmodule.h"
-#include "entityinvoicedetail.h"
-#include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
 #include "formdriver.h"
-#include "invoice.h"
-#include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
-#include "money.h"
-#include "moneyedit.h"
-#include "printingfixture.h"
 #include "salesfixture.h"
-#include "tabbayarmakanditempatdetail.h"
 #include "testdatabase.h"
 
 #include <QCheckBox>
@@ -32,21 +20,9 @@
 
 #include <memory>
 
+using namespace BillFixture;
+
 namespace {
-
-const QString Cashier = QStringLiteral("Kasir");
-const QDate Day(2026, 3, 14);
-
-BusinessPenjualan *sales()
-{
-    return KovarBusinessRegistry::instance()->getSales();
-}
-
-double amountOf(QWidget *form, const char *name)
-{
-    const MoneyEdit *field = form->findChild<MoneyEdit *>(QLatin1String(name));
-    return field && field->getMoney() ? field->getMoney()->getAmount() : -1.0;
-}
 
 double percentOf(QWidget *form, const char *name)
 {
@@ -60,33 +36,9 @@ void enter(QWidget *form, const char *name, const QString &text)
     emit Form::edit(form, name)->editingFinished();
 }
 
-QStringList texts(const MessageBoxAnswers &boxes)
-{
-    QStringList list;
-    for (const AppMessageBox::Shown &box : boxes.shown())
-        list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
-    return list;
-}
-
-QTableView *grid(QWidget *form)
-{
-    return form->findChild<TabBayarMakanDitempatDetail *>()->table();
-}
-
 QString cell(QTableView *view, int row, int column)
 {
     return view->model()->index(row, column).data().toString();
-}
-
-int scalarInt(const QString &sql)
-{
-    return TestDatabase::scalar(sql).toInt();
-}
-
-int invoiceCount(int orderId)
-{
-    return scalarInt(
-        QStringLiteral("select count(*) from invoice_makan_ditempat where makan_ditempat_id = %1").arg(orderId));
 }
 
 int orderStatus(int orderId)
@@ -97,8 +49,7 @@ int orderStatus(int orderId)
 } // namespace
 
 // The cashier bills a dine-in order: discount, tax and service, payment,
-// printing, ending the table, split bills and the choice among the bills
-// of a split order.
+// printing and ending the table.
 class TestDineinPayment : public QObject
 {
     Q_OBJECT
@@ -107,12 +58,6 @@ private:
     std::unique_ptr<CapturePrintBackend> m_backend;
     int m_nasi = -1;
     int m_teh = -1;
-
-    std::unique_ptr<EntityMakanDitempat> order(int id)
-    {
-        std::unique_ptr<EntityMakanDitempat> found(sales()->findOrder(id));
-        return found;
-    }
 
     // A stored order on table A1 of the lines, read back as the tables
     // screen reads it.
@@ -124,46 +69,18 @@ private:
         return order(orderId);
     }
 
-    // A bill of the order stored through the business object, paid as given.
-    int storeInvoice(int orderId, const QList<SalesFixture::Line> &lines, int paid)
-    {
-        std::unique_ptr<EntityInvoiceMakanDitempat> sale = SalesFixture::newSale(orderId, Day, lines);
-        Invoice *header = sale->getInvoice();
-        header->setAmountPaid(new Money(header, paid, QStringLiteral("Rp")));
-        header->calculateNetDue();
-        if (!sales()->insertInvoice(sale.get()))
-            return -1;
-        return header->getId();
-    }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        PrintingFixture::registerModules();
-        registerDineinModule();
-        // The restaurant's own currency, the one its menu is priced in.
-        AppContext::instance()->setLocale(QStringLiteral("id_ID"));
-    }
+    void initTestCase() { BillFixture::registerModules(); }
 
     void init()
     {
-        QVERIFY(TestDatabase::createFresh());
-        QVERIFY(PrintingFixture::createTables());
-        QVERIFY(PrintingFixture::storeCashier(Cashier));
+        QVERIFY(setUp(m_backend));
         m_nasi = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
         m_teh = SalesFixture::storeMenuItem(QStringLiteral("TEH"));
         QVERIFY(m_nasi > 0 && m_teh > 0);
-        m_backend = std::make_unique<CapturePrintBackend>();
-        m_backend->addPrinter(Cashier);
-        sales()->clearErrors();
     }
 
-    void cleanup()
-    {
-        m_backend.reset();
-        AppContext::instance()->clearMemory();
-        TestDatabase::dropCurrent();
-    }
+    void cleanup() { tearDown(m_backend); }
 
     void newInvoiceFromTheOrder()
     {

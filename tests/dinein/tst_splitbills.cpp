@@ -1,23 +1,14 @@
-#include "appcontext.h"
 #include "appmessagebox.h"
-#include "businesspenjualan.h"
-#include "captureprintbackend.h"
+#include "billfixture.h"
 #include "dialogbayarmakanditempat.h"
-#include "dialogselectsplitinvoice.h"
-#include "dineinmodule.h"
 #include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
 #include "formdriver.h"
 #include "invoice.h"
-#include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
 #include "money.h"
-#include "moneyedit.h"
-#include "printingfixture.h"
 #include "salesfixture.h"
-#include "tabbayarmakanditempatdetail.h"
 #include "tabselectsplitinvoice.h"
-#include "tablemodelselectsplitinvoice.h"
 #include "testdatabase.h"
 
 #include <QCheckBox>
@@ -30,34 +21,9 @@
 
 #include <memory>
 
+using namespace BillFixture;
+
 namespace {
-
-const QString Cashier = QStringLiteral("Kasir");
-const QDate Day(2026, 3, 14);
-
-BusinessPenjualan *sales()
-{
-    return KovarBusinessRegistry::instance()->getSales();
-}
-
-double amountOf(QWidget *form, const char *name)
-{
-    const MoneyEdit *field = form->findChild<MoneyEdit *>(QLatin1String(name));
-    return field && field->getMoney() ? field->getMoney()->getAmount() : -1.0;
-}
-
-QStringList texts(const MessageBoxAnswers &boxes)
-{
-    QStringList list;
-    for (const AppMessageBox::Shown &box : boxes.shown())
-        list << box.title + QLatin1String(": ") + box.text.trimmed().remove(QLatin1Char('\r'));
-    return list;
-}
-
-QTableView *grid(QWidget *form)
-{
-    return form->findChild<TabBayarMakanDitempatDetail *>()->table();
-}
 
 void selectRow(QWidget *form, int row)
 {
@@ -82,11 +48,6 @@ void showSplit(QWidget *form)
         box->click();
 }
 
-int scalarInt(const QString &sql)
-{
-    return TestDatabase::scalar(sql).toInt();
-}
-
 int billedUnits(int orderId, int itemId)
 {
     return scalarInt(
@@ -94,12 +55,6 @@ int billedUnits(int orderId, int itemId)
                        "on m.invoice_id = d.invoice_id where m.makan_ditempat_id = %1 and d.item_id = %2")
             .arg(orderId)
             .arg(itemId));
-}
-
-int invoiceCount(int orderId)
-{
-    return scalarInt(
-        QStringLiteral("select count(*) from invoice_makan_ditempat where makan_ditempat_id = %1").arg(orderId));
 }
 
 // The split dialog's step: the number typed, the group chosen, OK.
@@ -134,21 +89,6 @@ private:
     int m_teh = -1;
     int m_soto = -1;
 
-    std::unique_ptr<EntityMakanDitempat> order(int id)
-    {
-        return std::unique_ptr<EntityMakanDitempat>(sales()->findOrder(id));
-    }
-
-    // The invoice header's id of a bill of the order, paid as given.
-    int storeInvoice(int orderId, const QList<SalesFixture::Line> &lines, int paid)
-    {
-        std::unique_ptr<EntityInvoiceMakanDitempat> sale = SalesFixture::newSale(orderId, Day, lines);
-        Invoice *header = sale->getInvoice();
-        header->setAmountPaid(new Money(header, paid, QStringLiteral("Rp")));
-        header->calculateNetDue();
-        return sales()->insertInvoice(sale.get()) ? header->getId() : -1;
-    }
-
     // A form over a new bill of a stored order of the lines, shown.
     std::unique_ptr<DialogBayarMakanDitempat> openForm(const QList<SalesFixture::Line> &lines, int *orderId,
                                                        std::unique_ptr<EntityMakanDitempat> *held)
@@ -173,33 +113,18 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        PrintingFixture::registerModules();
-        registerDineinModule();
-        AppContext::instance()->setLocale(QStringLiteral("id_ID"));
-    }
+    void initTestCase() { BillFixture::registerModules(); }
 
     void init()
     {
-        QVERIFY(TestDatabase::createFresh());
-        QVERIFY(PrintingFixture::createTables());
-        QVERIFY(PrintingFixture::storeCashier(Cashier));
+        QVERIFY(setUp(m_backend));
         m_nasi = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
         m_teh = SalesFixture::storeMenuItem(QStringLiteral("TEH"));
         m_soto = SalesFixture::storeMenuItem(QStringLiteral("SOT"));
         QVERIFY(m_nasi > 0 && m_teh > 0 && m_soto > 0);
-        m_backend = std::make_unique<CapturePrintBackend>();
-        m_backend->addPrinter(Cashier);
-        sales()->clearErrors();
     }
 
-    void cleanup()
-    {
-        m_backend.reset();
-        AppContext::instance()->clearMemory();
-        TestDatabase::dropCurrent();
-    }
+    void cleanup() { tearDown(m_backend); }
 
     void editAndDeleteSplit()
     {

@@ -5,7 +5,6 @@
 #include "appcontext.h"
 #include "appmessagebox.h"
 #include "businessagent.h"
-#include "businessbank.h"
 #include "businessemployee.h"
 #include "businessmeja.h"
 #include "businessmember.h"
@@ -81,7 +80,6 @@ DialogBayarMakanDitempat::DialogBayarMakanDitempat(QWidget *parent)
     , m_agentBusiness(PosBusinessRegistry::instance()->getAgent())
     , m_employeeBusiness(PosBusinessRegistry::instance()->getEmployee())
     , m_sales(KovarBusinessRegistry::instance()->getSales())
-    , m_bankBusiness(PosBusinessRegistry::instance()->getBank())
 {
     ui->setupUi(this);
     m_tab = new TabBayarMakanDitempatDetail(ui->tabDetail, ui->txtNotes);

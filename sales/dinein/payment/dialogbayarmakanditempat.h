@@ -12,7 +12,6 @@
 
 class AgentTextBox;
 class BusinessAgent;
-class BusinessBank;
 class BusinessEmployee;
 class BusinessMeja;
 class BusinessMember;
@@ -22,7 +21,6 @@ class EmployeeTextBox;
 class EntityAgent;
 class EntityEmployee;
 class EntityInvoiceDetail;
-
 class EntityMakanDitempat;
 class EntityMeja;
 class EntityMember;
@@ -128,7 +126,6 @@ private:
     BusinessAgent *m_agentBusiness;
     BusinessEmployee *m_employeeBusiness;
     BusinessPenjualan *m_sales;
-    BusinessBank *m_bankBusiness;
     TableTextBox *m_tableLookup;
     MemberTextBox *m_memberLookup;
     AgentTextBox *m_agentLookup;

@@ -285,7 +285,7 @@ bool TabMakanDitempat::updateOrder(EntityMakanDitempat *edited)
 {
     edited->compareDetails();
     if (!sales->updateOrder(edited)) {
-        AppMessageBox::critical(this, QStringLiteral("Error"), sales->errorString());
+        AppMessageBox::critical(this, tr("Error"), sales->errorString());
         return false;
     }
     // The kitchen gets what this edit added or changed.
