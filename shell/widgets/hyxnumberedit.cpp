@@ -36,20 +36,27 @@ QString HYXNumberEdit::formattedText()
     return plainNumber(numberLocale(), m_value);
 }
 
-void HYXNumberEdit::parse()
+double HYXNumberEdit::typedValue(bool *ok)
 {
-    const QLocale locale = numberLocale();
-    m_rawText = text();
-    bool ok = false;
+    bool read = false;
     // The locale takes group separators only where it puts them itself, so
     // "1,5" is no number in English instead of becoming 15.
-    const double number = locale.toDouble(m_rawText, &ok);
+    const double number = numberLocale().toDouble(text(), &read);
     // "nan", "inf" and numbers a double cannot hold exactly would silently
     // become another value.
-    m_ok = ok && std::isfinite(number) && number >= m_minimum && number <= m_maximum;
+    const bool valid = read && std::isfinite(number) && number >= m_minimum && number <= m_maximum;
+    if (ok)
+        *ok = valid;
+    return valid ? number : 0.0;
+}
+
+void HYXNumberEdit::parse()
+{
+    m_rawText = text();
+    const double number = typedValue(&m_ok);
     if (!m_ok)
         return;
-    m_rawText.remove(locale.groupSeparator());
+    m_rawText.remove(numberLocale().groupSeparator());
     m_value = number;
     setText(formattedText());
 }

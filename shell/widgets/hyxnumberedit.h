@@ -39,6 +39,10 @@ public:
 
     // Parses first, so reading a field also normalises its text.
     double value();
+    // The number the text reads as it stands, without rewriting it (the
+    // user may be typing); 0 with *ok false for a text that is no number
+    // in the locale or lies outside the range.
+    double typedValue(bool *ok = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -237,6 +237,13 @@ void TestNumberEdits::groupSeparatorsOnlyWhereLocalePutsThem()
 
     AppContext::instance()->setLocale(locale);
     Screen screen(App);
+    // Read as it stands the same rule holds, and the text stays as typed.
+    screen.edit->setText(typed);
+    bool ok = !valid;
+    QCOMPARE(screen.edit->typedValue(&ok), value);
+    QCOMPARE(ok, valid);
+    QCOMPARE(screen.edit->text(), typed);
+
     QVERIFY(screen.show());
     screen.typeAndLeave(QStringLiteral("7"));
     screen.typeAndLeave(typed);
@@ -275,6 +282,10 @@ void TestNumberEdits::intRangeRefusesWhatDoesNotFit()
     AppContext::instance()->setLocale(QStringLiteral("en_US"));
     Screen screen(App);
     screen.edit->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    screen.edit->setText(typed);
+    bool ok = !valid;
+    screen.edit->typedValue(&ok);
+    QCOMPARE(ok, valid);
     QVERIFY(screen.show());
     screen.typeAndLeave(QStringLiteral("7"));
     screen.typeAndLeave(typed);
