@@ -185,7 +185,7 @@ void DialogKomisiAgen::on_txtPaid_textChanged(const QString &)
 
 Money *DialogKomisiAgen::paidAmount(QObject *parent)
 {
-    return new Money(parent, DialogSetPercentage::typedNumber(ui->txtPaid), QString());
+    return new Money(parent, ui->txtPaid->typedValue(), QString());
 }
 
 void DialogKomisiAgen::recalculate()

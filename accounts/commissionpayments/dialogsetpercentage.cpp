@@ -6,8 +6,6 @@
 #include "invoice.h"
 #include "money.h"
 
-#include <cmath>
-
 DialogSetPercentage::DialogSetPercentage(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogSetPercentage)
@@ -36,17 +34,6 @@ Money *DialogSetPercentage::copyOf(const Money *money, QObject *parent)
     return Money::fromRaw(money->getRawAmount(), money->getCurrency(), parent);
 }
 
-double DialogSetPercentage::typedNumber(AppNumberEdit *edit, bool *ok)
-{
-    bool parsed = false;
-    const double number = edit->numberLocale().toDouble(edit->text(), &parsed);
-    // Beyond what a double holds exactly no amount is kept.
-    const bool valid = parsed && std::isfinite(number) && std::fabs(number) <= HYXNumberEdit::LargestExactNumber;
-    if (ok)
-        *ok = valid;
-    return valid ? number : 0.0;
-}
-
 void DialogSetPercentage::setEntity(HYXEntity *entity)
 {
     m_line = qobject_cast<EntityKomisiAgenDetail *>(entity);
@@ -66,13 +53,13 @@ void DialogSetPercentage::on_txtPerc_textChanged(const QString &)
 void DialogSetPercentage::recalculate()
 {
     ui->txtCommisionTotal->setMoney(
-        commissionOf(ui->txtGrandTotal->getMoney(), typedNumber(ui->txtPerc), ui->txtCommisionTotal));
+        commissionOf(ui->txtGrandTotal->getMoney(), ui->txtPerc->typedValue(), ui->txtCommisionTotal));
 }
 
 bool DialogSetPercentage::validate()
 {
     bool ok = false;
-    const double percentage = typedNumber(ui->txtPerc, &ok);
+    const double percentage = ui->txtPerc->typedValue(&ok);
     if (!ok || percentage < 0 || percentage > 100)
         addError(ui->txtPerc, tr("Enter a valid value between 0-100"));
     return !hasErrors();
@@ -82,7 +69,7 @@ EntityKomisiAgenDetail *DialogSetPercentage::getEntity()
 {
     if (!m_line)
         m_line = new EntityKomisiAgenDetail(this);
-    m_line->setCommisionPerc(typedNumber(ui->txtPerc));
+    m_line->setCommisionPerc(ui->txtPerc->typedValue());
     recalculate();
     m_line->setCommision(copyOf(ui->txtCommisionTotal->getMoney(), m_line));
     return m_line;

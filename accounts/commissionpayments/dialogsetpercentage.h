@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QString>
 
-class AppNumberEdit;
-
 class Money;
 class QWidget;
 
@@ -37,9 +35,6 @@ public:
     // The total times the percentage, rounded to the currency's minor unit;
     // a zero in the locale's currency for no total.
     static Money *commissionOf(const Money *total, double percentage, QObject *parent);
-    // A number typed in the edit's locale, read without rewriting the text
-    // while it is typed; 0 when it is none.
-    static double typedNumber(AppNumberEdit *edit, bool *ok = nullptr);
     // A copy of the money as the parent's child; a zero for none.
     static Money *copyOf(const Money *money, QObject *parent);
 

@@ -3,8 +3,6 @@
 
 #include "money.h"
 
-#include <cmath>
-
 DialogBayarPiutang::DialogBayarPiutang(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogBayarPiutang)
@@ -29,15 +27,14 @@ void DialogBayarPiutang::setEntity(HYXEntity *entity)
     on_txtPaid_textChanged(ui->txtPaid->text());
 }
 
-void DialogBayarPiutang::on_txtPaid_textChanged(const QString &text)
+void DialogBayarPiutang::on_txtPaid_textChanged(const QString &)
 {
     // What remains due follows the amount as it is typed.
-    bool ok = false;
-    const double paid = ui->txtPaid->numberLocale().toDouble(text, &ok);
+    const double paid = ui->txtPaid->typedValue();
     const Money *due = ui->txtNetDue->getMoney();
     if (!due)
         return;
-    const Money typed(nullptr, ok && std::isfinite(paid) ? paid : 0.0, due->getCurrency());
+    const Money typed(nullptr, paid, due->getCurrency());
     ui->txtChange->setMoney(
         Money::fromRaw(due->getRawAmount() - typed.getRawAmount(), due->getCurrency(), ui->txtChange));
 }

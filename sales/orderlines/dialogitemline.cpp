@@ -116,8 +116,8 @@ int DialogItemLine::quantity()
     // Read without the edit's own parse, which formats the text anew and
     // would spoil a number while it is being typed ("2." becoming "2").
     bool ok = false;
-    const double typed = ui->txtQty->numberLocale().toDouble(ui->txtQty->text(), &ok);
-    if (ok && std::isfinite(typed))
+    const double typed = ui->txtQty->typedValue(&ok);
+    if (ok)
         m_lastQuantity = std::trunc(typed);
     if (m_lastQuantity >= std::numeric_limits<int>::max())
         return std::numeric_limits<int>::max();

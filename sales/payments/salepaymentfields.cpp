@@ -7,7 +7,6 @@
 #include "moneyedit.h"
 
 #include <QLabel>
-#include <QLocale>
 
 #include <cmath>
 #include <memory>
@@ -36,12 +35,11 @@ qint64 SalePaymentFields::rawOf(MoneyEdit *field) const
     // The amount the text reads, without rewriting the text: the cashier
     // may be typing in the field (a regrouped text would break the typing).
     // A text that is no amount counts as the field's last amount.
-    const QLocale locale = field->numberLocale();
     bool ok = false;
-    const double typed = locale.toDouble(field->text(), &ok);
+    const double typed = field->typedValue(&ok);
     const Money *money = field->getMoney();
     const QString target = currency();
-    if (ok && std::isfinite(typed) && std::fabs(typed) <= HYXNumberEdit::LargestExactNumber)
+    if (ok)
         return Money(nullptr, typed, target).getRawAmount();
     if (!money)
         return 0;
