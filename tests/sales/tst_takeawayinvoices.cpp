@@ -101,11 +101,7 @@ std::unique_ptr<EntityInvoiceBawaPulang> TestTakeAwayInvoices::newSale(int order
         order->setId(orderId);
         sale->setBawaPulang(order);
     }
-    if (!member.isEmpty()) {
-        auto *entity = new EntityMember(sale.get());
-        entity->setId(SalesFixture::idOf(QStringLiteral("member"), member));
-        sale->setMember(entity);
-    }
+    sale->setMember(SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), member, sale.get()));
     return sale;
 }
 

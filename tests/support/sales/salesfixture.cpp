@@ -201,17 +201,6 @@ void fillHeader(SaleRecord *sale, const DineIn &values)
     header->calculateNetDue();
 }
 
-// A stub of the row of the code in the table (none for an empty code),
-// a child of the owner.
-template<class T> T *stubOf(const QString &table, const QString &kode, QObject *owner)
-{
-    if (kode.isEmpty())
-        return nullptr;
-    auto *row = new T(owner);
-    row->setId(idOf(table, kode));
-    return row;
-}
-
 }
 
 int storeDineIn(int itemId, const DineIn &values)

@@ -32,6 +32,16 @@ bool createTables();
 bool createSalesTables();
 
 int idOf(const QString &table, const QString &kode);
+// A stub of the row of the code in the table (none for an empty code),
+// a child of the owner.
+template<class T> T *stubOf(const QString &table, const QString &kode, QObject *owner)
+{
+    if (kode.isEmpty())
+        return nullptr;
+    auto *row = new T(owner);
+    row->setId(idOf(table, kode));
+    return row;
+}
 // A stored menu item (no stock) of the code; its id, or -1.
 int storeMenuItem(const QString &kode);
 
