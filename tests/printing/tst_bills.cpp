@@ -9,12 +9,10 @@
 #include "entitymember.h"
 #include "hyxlogger.h"
 #include "invoice.h"
-#include "itemsfixture.h"
 #include "kovarbusinessregistry.h"
 #include "kovarreportfactory.h"
 #include "messageboxanswers.h"
 #include "money.h"
-#include "posbusinessregistry.h"
 #include "printingfixture.h"
 #include "salesfixture.h"
 #include "testdatabase.h"
@@ -61,7 +59,6 @@ private slots:
 private:
     static BusinessPenjualan *sales() { return KovarBusinessRegistry::instance()->getSales(); }
     static KovarReportFactory *factory() { return KovarReportFactory::instance(); }
-    int storeItem(const QString &kode, const QString &nama, const QString &jenis = QStringLiteral("FD"));
     // A stored dine-in order on "A1" for member "M1" and guest "Budi" of
     // the two items, and its invoice of them paid with the amount; the
     // invoice's id.
@@ -143,8 +140,8 @@ void TestBills::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(PrintingFixture::createTables());
     QVERIFY(PrintingFixture::storeCashier(Cashier));
-    m_nasi = storeItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng Spesial Kampung"));
-    m_jeruk = storeItem(QStringLiteral("ESJ"), QStringLiteral("Es Jeruk"), QStringLiteral("DR"));
+    m_nasi = SalesFixture::storeMenuItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng Spesial Kampung"));
+    m_jeruk = SalesFixture::storeMenuItem(QStringLiteral("ESJ"), QStringLiteral("Es Jeruk"), QStringLiteral("DR"));
     QVERIFY(m_nasi > 0 && m_jeruk > 0);
     m_backend = std::make_unique<CapturePrintBackend>();
     m_backend->addPrinter(Cashier);
@@ -156,12 +153,6 @@ void TestBills::cleanup()
     m_backend.reset();
     AppContext::instance()->clearMemory();
     TestDatabase::dropCurrent();
-}
-
-int TestBills::storeItem(const QString &kode, const QString &nama, const QString &jenis)
-{
-    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(kode, nama, EntityItem::SERVICE, jenis);
-    return PosBusinessRegistry::instance()->getItem()->insert(item.get()) ? item->getId() : -1;
 }
 
 int TestBills::storeDineInSale(int amountPaid)
@@ -278,7 +269,8 @@ void TestBills::dineInBill()
 
 void TestBills::orderList()
 {
-    const int lemon = storeItem(QStringLiteral("LEMONTEA"), QStringLiteral("Lemon Tea Dingin Tanpa Gula"));
+    const int lemon =
+        SalesFixture::storeMenuItem(QStringLiteral("LEMONTEA"), QStringLiteral("Lemon Tea Dingin Tanpa Gula"));
     std::unique_ptr<EntityMakanDitempat> order =
         SalesFixture::newOrder(QStringLiteral("B2"), Day, {{m_nasi, 2}, {m_jeruk, 1}, {lemon, 1234567}});
     QVERIFY(sales()->insertNewOrder(order.get()));

@@ -101,9 +101,10 @@ int idOf(const QString &table, const QString &kode)
     return ItemsFixture::idOf(table, kode);
 }
 
-int storeMenuItem(const QString &kode)
+int storeMenuItem(const QString &kode, const QString &nama, const QString &jenis)
 {
-    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(kode, QStringLiteral("Menu ") + kode, EntityItem::SERVICE);
+    std::unique_ptr<EntityItem> item =
+        ItemsFixture::newItem(kode, nama.isEmpty() ? QStringLiteral("Menu ") + kode : nama, EntityItem::SERVICE, jenis);
     return PosBusinessRegistry::instance()->getItem()->insert(item.get()) ? item->getId() : -1;
 }
 

@@ -42,8 +42,9 @@ template<class T> T *stubOf(const QString &table, const QString &kode, QObject *
     row->setId(idOf(table, kode));
     return row;
 }
-// A stored menu item (no stock) of the code; its id, or -1.
-int storeMenuItem(const QString &kode);
+// A stored menu item (no stock) of the code, named "Menu <code>" unless a
+// name is given, of the kind (jenis); its id, or -1.
+int storeMenuItem(const QString &kode, const QString &nama = QString(), const QString &jenis = QStringLiteral("FD"));
 
 // (item id, quantity) of one line.
 using Line = QPair<int, int>;
