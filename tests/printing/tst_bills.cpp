@@ -158,8 +158,7 @@ void TestBills::cleanup()
 int TestBills::storeDineInSale(int amountPaid)
 {
     std::unique_ptr<EntityMakanDitempat> order = SalesFixture::newOrder(QStringLiteral("A1"), Day, {{m_nasi, 2}});
-    auto *member = new EntityMember(order.get());
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), order.get());
     order->setMember(member);
     order->setPemesan(QStringLiteral("Budi"));
     if (!sales()->insertNewOrder(order.get()))
@@ -177,8 +176,7 @@ int TestBills::storeFastFood(bool withMember)
     setPaid(sale.getInvoice(), 50000, 0);
     sale.setPemesan(QStringLiteral("Budi"));
     // The header names a member too; the bill shows the sale's own.
-    auto *member = new EntityMember(&sale);
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), &sale);
     sale.getInvoice()->setMember(member);
     if (withMember)
         sale.setMember(member);
@@ -208,8 +206,7 @@ int TestBills::storeTakeAway(bool withMember)
     auto *stored = new EntityBawaPulang(&sale);
     stored->setId(order.getId());
     sale.setBawaPulang(stored);
-    auto *member = new EntityMember(&sale);
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), &sale);
     sale.getInvoice()->setMember(member);
     if (withMember)
         sale.setMember(member);

@@ -135,8 +135,7 @@ std::unique_ptr<EntityBawaPulang> TestKitchenSlips::storeTakeAway()
     order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
     order.setTgl(QDate::currentDate());
     order.setPemesan(QStringLiteral("Sari"));
-    auto *member = new EntityMember(&order);
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), &order);
     order.setMember(member);
     auto *line = new EntityBawaPulangDetail(&order);
     auto *item = new EntityItem(line);
