@@ -185,26 +185,16 @@ int TestBills::storeFastFood(bool withMember)
 
 int TestBills::storeTakeAway(bool withMember)
 {
-    EntityBawaPulang order;
-    order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
-    order.setTgl(Day);
-    order.setPemesan(QStringLiteral("Budi"));
-    auto *line = new EntityBawaPulangDetail(&order);
-    auto *item = new EntityItem(line);
-    item->setId(m_nasi);
-    line->setItem(item);
-    line->setQty(2);
-    line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
-    line->setTotal(new Money(line, 20000, QStringLiteral("Rp")));
-    order.setDetails({line});
-    if (!sales()->insertNewOrder(&order))
+    std::unique_ptr<EntityBawaPulang> order =
+        SalesFixture::newTakeAwayOrder(Day, {{m_nasi, 2}}, QStringLiteral("Budi"));
+    if (!sales()->insertNewOrder(order.get()))
         return -1;
     EntityInvoiceBawaPulang sale;
     SalesFixture::fillSale(&sale, Day, {{m_nasi, 2}, {m_jeruk, 1}});
     setPaid(sale.getInvoice(), 50000, 0);
     sale.setPemesan(QStringLiteral("Budi"));
     auto *stored = new EntityBawaPulang(&sale);
-    stored->setId(order.getId());
+    stored->setId(order->getId());
     sale.setBawaPulang(stored);
     auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), &sale);
     sale.getInvoice()->setMember(member);

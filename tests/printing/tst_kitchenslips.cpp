@@ -131,23 +131,12 @@ std::unique_ptr<EntityMakanDitempat> TestKitchenSlips::storeDineIn()
 
 std::unique_ptr<EntityBawaPulang> TestKitchenSlips::storeTakeAway()
 {
-    EntityBawaPulang order;
-    order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
-    order.setTgl(QDate::currentDate());
-    order.setPemesan(QStringLiteral("Sari"));
-    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), &order);
-    order.setMember(member);
-    auto *line = new EntityBawaPulangDetail(&order);
-    auto *item = new EntityItem(line);
-    item->setId(m_items.value("KOPI"));
-    line->setItem(item);
-    line->setQty(2);
-    line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
-    line->setTotal(new Money(line, 20000, QStringLiteral("Rp")));
-    order.setDetails({line});
-    if (!sales()->insertNewOrder(&order))
+    std::unique_ptr<EntityBawaPulang> order =
+        SalesFixture::newTakeAwayOrder(QDate::currentDate(), {{m_items.value("KOPI"), 2}}, QStringLiteral("Sari"));
+    order->setMember(SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), order.get()));
+    if (!sales()->insertNewOrder(order.get()))
         return nullptr;
-    return std::unique_ptr<EntityBawaPulang>(sales()->findOrderBawaPulang(order.getId()));
+    return std::unique_ptr<EntityBawaPulang>(sales()->findOrderBawaPulang(order->getId()));
 }
 
 QStringList TestKitchenSlips::printersOfJobs() const

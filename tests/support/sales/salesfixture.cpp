@@ -131,6 +131,25 @@ std::unique_ptr<EntityMakanDitempat> newOrder(const QString &mejaKode, const QDa
     return order;
 }
 
+std::unique_ptr<EntityBawaPulang> newTakeAwayOrder(const QDate &date, const QList<Line> &lines, const QString &guest)
+{
+    auto order = std::make_unique<EntityBawaPulang>();
+    order->setTgl(date);
+    order->setStatus(EntityBawaPulang::WAITING_FOR_MENU);
+    order->setPemesan(guest);
+    QList<EntityBawaPulangDetail *> details;
+    for (const Line &entry : lines) {
+        auto *line = new EntityBawaPulangDetail(order.get());
+        line->setItem(itemStub(entry.first, line));
+        line->setQty(entry.second);
+        line->setPriceEach(price(1, line));
+        line->setTotal(price(entry.second, line));
+        details.append(line);
+    }
+    order->setDetails(details);
+    return order;
+}
+
 int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines)
 {
     std::unique_ptr<EntityMakanDitempat> order = newOrder(mejaKode, date, lines);
@@ -236,17 +255,10 @@ int storeFastFood(int itemId, const DineIn &values)
 int storeTakeAway(int itemId, const DineIn &values)
 {
     EntityInvoiceBawaPulang sale;
-    auto *order = new EntityBawaPulang(&sale);
+    EntityBawaPulang *order = newTakeAwayOrder(values.date, {{itemId, 1}}, values.guest).release();
+    order->setParent(&sale);
     order->setStatus(EntityBawaPulang::DONE);
-    order->setTgl(values.date);
-    order->setPemesan(values.guest);
     order->setMember(stubOf<EntityMember>(QStringLiteral("member"), values.member, order));
-    auto *line = new EntityBawaPulangDetail(order);
-    line->setItem(itemStub(itemId, line));
-    line->setQty(1);
-    line->setPriceEach(price(1, line));
-    line->setTotal(price(1, line));
-    order->setDetails({line});
     if (!KovarMapperRegistry::instance()->getBawaPulang()->insert(order))
         return -1;
     fillSale(&sale, values.date, {{itemId, 1}});

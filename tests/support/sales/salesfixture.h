@@ -1,6 +1,7 @@
 #ifndef SALESFIXTURE_H
 #define SALESFIXTURE_H
 
+#include "entitybawapulang.h"
 #include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
 #include "salerecord.h"
@@ -52,6 +53,10 @@ using Line = QPair<int, int>;
 // An unsaved order on the restaurant table, dated, with one line per entry
 // at 10,000 a piece; the table and items are the order's children.
 std::unique_ptr<EntityMakanDitempat> newOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines);
+// An unsaved take-away order for the guest, dated and waiting for its menu,
+// with one line per entry at 10,000 a piece; the items are its children.
+std::unique_ptr<EntityBawaPulang> newTakeAwayOrder(const QDate &date, const QList<Line> &lines,
+                                                   const QString &guest = QStringLiteral("Guest"));
 // A stored order's id (the order is stored through its mapper), or -1.
 int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines);
 // An unsaved dine-in sale of the order, dated, with one line per entry at
