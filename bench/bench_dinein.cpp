@@ -7,6 +7,7 @@
 // the KOVAR_TEST_PG* variables (see README).
 
 #include "appcontext.h"
+#include "benchfailures.h"
 #include "dineinmodule.h"
 #include "entitymakanditempat.h"
 #include "entitymakanditempatdetail.h"
@@ -36,15 +37,6 @@ constexpr int Tables = 100;
 constexpr int OpenOrders = 60;
 constexpr int LinesPerOrder = 8;
 constexpr int RefreshIterations = 200;
-
-// What made the run fail; printed at the end, and the exit code is 1.
-QStringList failures;
-
-void fail(benchmark::State &state, const QString &text)
-{
-    failures << text;
-    state.SkipWithError(qPrintable(text));
-}
 
 // The rows the screen shows, as one statement.
 const char *TablesSql = "select meja.id as table_id, o.id as order_id, d.id as line_id, meja.*, o.*, d.*, item.* "
@@ -115,26 +107,12 @@ bool sameRows(const TabMakanDitempat &tab, QString *why)
 
 void BM_TablesRefresh_Screen(benchmark::State &state)
 {
-    TabMakanDitempat tab;
-    for (auto _ : state) {
-        tab.refresh();
-        // The view's previous proxy goes when the event loop runs on.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    timeScreenRefresh<TabMakanDitempat>(state);
 }
 
 void BM_TablesRefresh_Sql(benchmark::State &state)
 {
-    QSqlQuery query;
-    query.prepare(QLatin1String(TablesSql));
-    std::vector<QVariantList> load;
-    for (auto _ : state) {
-        load = readRows(query, int(SalesOrder::DONE));
-        if (int(load.size()) != SqlRows) {
-            fail(state, QStringLiteral("the statement read %1 rows").arg(load.size()));
-            return;
-        }
-    }
+    timeStatement(state, TablesSql, int(SalesOrder::DONE), SqlRows);
 }
 
 BENCHMARK(BM_TablesRefresh_Screen)->Unit(benchmark::kMillisecond)->Iterations(RefreshIterations)->UseRealTime();

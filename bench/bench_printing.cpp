@@ -11,6 +11,7 @@
 // test print server on 127.0.0.1 (see README).
 
 #include "appcontext.h"
+#include "benchfailures.h"
 #include "businesspenjualan.h"
 #include "captureprintbackend.h"
 #include "entityinvoicemakanditempat.h"
@@ -60,15 +61,6 @@ RawSocketPrinter *printer = nullptr;
 int invoiceId = -1;
 // The bill's bytes, as the report wrote them; lp sends this file.
 QTemporaryFile *billFile = nullptr;
-// What made the run fail; printed at the end, and the exit code is 1.
-QStringList failures;
-
-void fail(benchmark::State &state, const QString &text)
-{
-    failures << text;
-    state.SkipWithError(qPrintable(text));
-}
-
 // Runs the event loop until the listener has a whole job (the connection
 // ended) and, when given, the process has ended too; the job's bytes, or
 // false after the timeout.
@@ -258,26 +250,12 @@ bool sameQueue(const TabPesananMasuk &tab, QString *why)
 // its ten-second tick never fires while the bills are timed.
 void BM_QueueRefresh_Screen(benchmark::State &state)
 {
-    TabPesananMasuk tab;
-    for (auto _ : state) {
-        tab.refresh();
-        // The view's previous proxy goes when the tick's event loop runs on.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    timeScreenRefresh<TabPesananMasuk>(state);
 }
 
 void BM_QueueRefresh_Sql(benchmark::State &state)
 {
-    QSqlQuery query;
-    query.prepare(QLatin1String(QueueSql));
-    std::vector<QVariantList> load;
-    for (auto _ : state) {
-        load = readRows(query, int(SalesOrder::DONE));
-        if (int(load.size()) != QueueOrders * LinesPerOrder) {
-            fail(state, QStringLiteral("the statement read %1 rows").arg(load.size()));
-            return;
-        }
-    }
+    timeStatement(state, QueueSql, int(SalesOrder::DONE), QueueOrders * LinesPerOrder);
 }
 
 BENCHMARK(BM_BillThroughFactory)->Unit(benchmark::kMillisecond)->Iterations(PrintIterations)->UseRealTime();

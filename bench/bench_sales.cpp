@@ -11,6 +11,7 @@
 // variables (see README).
 
 #include "appcontext.h"
+#include "benchfailures.h"
 #include "datamapperinvoicemakanditempat.h"
 #include "entityitem.h"
 #include "entityitemhistory.h"
@@ -50,9 +51,6 @@ const char *CashierSwitch = "--cashier";
 
 QList<int> itemIds;
 int orderId = 0;
-// What made the run fail; printed at the end, and the exit code is 1.
-QStringList failures;
-
 struct CashierFigures
 {
     int cashiers = 0;
@@ -383,12 +381,6 @@ CashierRun readCashier(QProcess &process)
         }
     }
     return run;
-}
-
-void fail(benchmark::State &state, const QString &text)
-{
-    failures << text;
-    state.SkipWithError(qPrintable(text));
 }
 
 // n cashier processes, each ready and connected before any starts saving;

@@ -132,13 +132,8 @@ QList<EntityAllKomisiAgen *> DataMapperAllAgentCommision::search(const AllKomisi
         conditions.append(QStringLiteral("paid.invoice_id is null"));
     else if (filter.getStatus() == AllKomisiAgenFilter::PAID)
         conditions.append(QStringLiteral("paid.invoice_id is not null"));
-    const QList<HYXEntity *> rows =
+    return typed<EntityAllKomisiAgen>(
         findWhere(conditions.join(QLatin1String(" and "))
                       + QLatin1String(" order by invoice.invoice_date desc, invoice.id desc"),
-                  binds);
-    QList<EntityAllKomisiAgen *> result;
-    result.reserve(rows.size());
-    for (HYXEntity *row : rows)
-        result.append(static_cast<EntityAllKomisiAgen *>(row));
-    return result;
+                  binds));
 }

@@ -165,13 +165,8 @@ QList<EntityKomisiAgen *> DataMapperKomisiAgen::search(const KomisiAgenFilter &f
         conditions.append(QStringLiteral("lower(komisi_agen.no) like :no"));
         binds.append({QStringLiteral(":no"), containsPattern(filter.getNo().toLower())});
     }
-    const QList<HYXEntity *> rows =
+    return typed<EntityKomisiAgen>(
         findWhere(conditions.join(QLatin1String(" and "))
                       + QLatin1String(" order by komisi_agen.payment_date desc, komisi_agen.id desc"),
-                  binds);
-    QList<EntityKomisiAgen *> payments;
-    payments.reserve(rows.size());
-    for (HYXEntity *row : rows)
-        payments.append(static_cast<EntityKomisiAgen *>(row));
-    return payments;
+                  binds));
 }

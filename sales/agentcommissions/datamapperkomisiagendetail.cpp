@@ -55,14 +55,9 @@ HYXEntity *DataMapperKomisiAgenDetail::createEntity()
 
 QList<EntityKomisiAgenDetail *> DataMapperKomisiAgenDetail::findByKomisiAgenId(int komisiAgenId)
 {
-    const QList<HYXEntity *> rows =
+    return typed<EntityKomisiAgenDetail>(
         findWhere(QStringLiteral("komisi_agen_detail.komisi_agen_id = :id order by komisi_agen_detail.id"),
-                  {{QStringLiteral(":id"), komisiAgenId}});
-    QList<EntityKomisiAgenDetail *> lines;
-    lines.reserve(rows.size());
-    for (HYXEntity *row : rows)
-        lines.append(static_cast<EntityKomisiAgenDetail *>(row));
-    return lines;
+                  {{QStringLiteral(":id"), komisiAgenId}}));
 }
 
 EntityKomisiAgenDetail *DataMapperKomisiAgenDetail::findByInvoiceId(int invoiceId)

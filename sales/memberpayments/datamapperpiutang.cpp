@@ -138,13 +138,7 @@ QList<EntityPiutang *> DataMapperPiutang::search(const PiutangFilter &filter)
         conditions.append(QStringLiteral("member.id = :member"));
         binds.append({QStringLiteral(":member"), filter.getMemberId()});
     }
-    const QList<HYXEntity *> rows =
-        findWhere(conditions.join(QLatin1String(" and "))
-                      + QLatin1String(" order by piutang.payment_date desc, piutang.id desc"),
-                  binds);
-    QList<EntityPiutang *> payments;
-    payments.reserve(rows.size());
-    for (HYXEntity *row : rows)
-        payments.append(static_cast<EntityPiutang *>(row));
-    return payments;
+    return typed<EntityPiutang>(findWhere(conditions.join(QLatin1String(" and "))
+                                              + QLatin1String(" order by piutang.payment_date desc, piutang.id desc"),
+                                          binds));
 }

@@ -78,10 +78,5 @@ QList<EntityPiutangDetail *> DataMapperPiutangDetail::findByInvoiceId(int invoic
 
 QList<EntityPiutangDetail *> DataMapperPiutangDetail::findBy(const QString &condition, int id)
 {
-    const QList<HYXEntity *> rows = findWhere(condition, {{QStringLiteral(":id"), id}});
-    QList<EntityPiutangDetail *> lines;
-    lines.reserve(rows.size());
-    for (HYXEntity *row : rows)
-        lines.append(static_cast<EntityPiutangDetail *>(row));
-    return lines;
+    return typed<EntityPiutangDetail>(findWhere(condition, {{QStringLiteral(":id"), id}}));
 }

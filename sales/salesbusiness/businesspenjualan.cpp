@@ -653,7 +653,7 @@ QList<EntityInvoiceFastFood *> BusinessPenjualan::getFastFoodList(const FastFood
 
 // Kitchen
 
-bool BusinessPenjualan::setLineKitchenStatus(OrderLine *line, DataMapperOrderLine *mapper)
+bool BusinessPenjualan::setLineKitchenStatus(OrderLine *line, const QString &status, DataMapperOrderLine *mapper)
 {
     mapper->clearError();
     std::unique_ptr<HYXEntity> stored(mapper->find(line->getId()));
@@ -664,28 +664,21 @@ bool BusinessPenjualan::setLineKitchenStatus(OrderLine *line, DataMapperOrderLin
         return false;
     }
     auto *fresh = static_cast<OrderLine *>(stored.get());
-    fresh->setKitchenStatus(line->getKitchenStatus());
-    return callMapper(mapper, kSetKitchenStatus, [&] { return mapper->update(fresh); });
+    fresh->setKitchenStatus(status);
+    if (!callMapper(mapper, kSetKitchenStatus, [&] { return mapper->update(fresh); }))
+        return false;
+    line->setKitchenStatus(status);
+    return true;
 }
 
 bool BusinessPenjualan::setKitchenStatus(EntityMakanDitempatDetail *line, const QString &status)
 {
-    const QString before = line->getKitchenStatus();
-    line->setKitchenStatus(status);
-    if (setLineKitchenStatus(line, m_makanDitempatMapper->getDetailMapper()))
-        return true;
-    line->setKitchenStatus(before);
-    return false;
+    return setLineKitchenStatus(line, status, m_makanDitempatMapper->getDetailMapper());
 }
 
 bool BusinessPenjualan::setKitchenStatus(EntityBawaPulangDetail *line, const QString &status)
 {
-    const QString before = line->getKitchenStatus();
-    line->setKitchenStatus(status);
-    if (setLineKitchenStatus(line, m_bawaPulangMapper->getDetailMapper()))
-        return true;
-    line->setKitchenStatus(before);
-    return false;
+    return setLineKitchenStatus(line, status, m_bawaPulangMapper->getDetailMapper());
 }
 
 QList<EntityQueue *> BusinessPenjualan::getQueueList(const QString &filter)

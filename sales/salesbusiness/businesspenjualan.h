@@ -246,7 +246,9 @@ private:
 
     bool removeSalesOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &paidText);
     bool finishOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &operation);
-    bool setLineKitchenStatus(OrderLine *line, DataMapperOrderLine *mapper);
+    // The stored line, read again, takes the status; the caller's line takes
+    // it once that is saved.
+    bool setLineKitchenStatus(OrderLine *line, const QString &status, DataMapperOrderLine *mapper);
 
     bool changePiutang(EntityPiutang *payment, PaymentChange change, const QString &operation);
     // What the member payments stored for the invoice add up to, in minor

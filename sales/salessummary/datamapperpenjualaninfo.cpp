@@ -106,15 +106,10 @@ HYXEntity *DataMapperPenjualanInfo::loadProperties(QSqlQuery &query, HYXEntity *
 QList<EntityPenjualanInfo *> DataMapperPenjualanInfo::rowsWhere(const QStringList &conditions, const Binds &binds)
 {
     clearError();
-    const QList<HYXEntity *> rows =
+    return typed<EntityPenjualanInfo>(
         findWhere(conditions.join(QLatin1String(" and "))
                       + QLatin1String(" order by invoice.invoice_date desc, invoice.id desc"),
-                  binds);
-    QList<EntityPenjualanInfo *> result;
-    result.reserve(rows.size());
-    for (HYXEntity *row : rows)
-        result.append(static_cast<EntityPenjualanInfo *>(row));
-    return result;
+                  binds));
 }
 
 QList<EntityPenjualanInfo *> DataMapperPenjualanInfo::search(const PenjualanFilter &filter)

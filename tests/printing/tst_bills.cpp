@@ -9,12 +9,10 @@
 #include "entitymember.h"
 #include "hyxlogger.h"
 #include "invoice.h"
-#include "itemsfixture.h"
 #include "kovarbusinessregistry.h"
 #include "kovarreportfactory.h"
 #include "messageboxanswers.h"
 #include "money.h"
-#include "posbusinessregistry.h"
 #include "printingfixture.h"
 #include "salesfixture.h"
 #include "testdatabase.h"
@@ -61,7 +59,6 @@ private slots:
 private:
     static BusinessPenjualan *sales() { return KovarBusinessRegistry::instance()->getSales(); }
     static KovarReportFactory *factory() { return KovarReportFactory::instance(); }
-    int storeItem(const QString &kode, const QString &nama, const QString &jenis = QStringLiteral("FD"));
     // A stored dine-in order on "A1" for member "M1" and guest "Budi" of
     // the two items, and its invoice of them paid with the amount; the
     // invoice's id.
@@ -143,8 +140,8 @@ void TestBills::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(PrintingFixture::createTables());
     QVERIFY(PrintingFixture::storeCashier(Cashier));
-    m_nasi = storeItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng Spesial Kampung"));
-    m_jeruk = storeItem(QStringLiteral("ESJ"), QStringLiteral("Es Jeruk"), QStringLiteral("DR"));
+    m_nasi = SalesFixture::storeMenuItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng Spesial Kampung"));
+    m_jeruk = SalesFixture::storeMenuItem(QStringLiteral("ESJ"), QStringLiteral("Es Jeruk"), QStringLiteral("DR"));
     QVERIFY(m_nasi > 0 && m_jeruk > 0);
     m_backend = std::make_unique<CapturePrintBackend>();
     m_backend->addPrinter(Cashier);
@@ -158,17 +155,10 @@ void TestBills::cleanup()
     TestDatabase::dropCurrent();
 }
 
-int TestBills::storeItem(const QString &kode, const QString &nama, const QString &jenis)
-{
-    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(kode, nama, EntityItem::SERVICE, jenis);
-    return PosBusinessRegistry::instance()->getItem()->insert(item.get()) ? item->getId() : -1;
-}
-
 int TestBills::storeDineInSale(int amountPaid)
 {
     std::unique_ptr<EntityMakanDitempat> order = SalesFixture::newOrder(QStringLiteral("A1"), Day, {{m_nasi, 2}});
-    auto *member = new EntityMember(order.get());
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), order.get());
     order->setMember(member);
     order->setPemesan(QStringLiteral("Budi"));
     if (!sales()->insertNewOrder(order.get()))
@@ -186,8 +176,7 @@ int TestBills::storeFastFood(bool withMember)
     setPaid(sale.getInvoice(), 50000, 0);
     sale.setPemesan(QStringLiteral("Budi"));
     // The header names a member too; the bill shows the sale's own.
-    auto *member = new EntityMember(&sale);
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), &sale);
     sale.getInvoice()->setMember(member);
     if (withMember)
         sale.setMember(member);
@@ -196,29 +185,18 @@ int TestBills::storeFastFood(bool withMember)
 
 int TestBills::storeTakeAway(bool withMember)
 {
-    EntityBawaPulang order;
-    order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
-    order.setTgl(Day);
-    order.setPemesan(QStringLiteral("Budi"));
-    auto *line = new EntityBawaPulangDetail(&order);
-    auto *item = new EntityItem(line);
-    item->setId(m_nasi);
-    line->setItem(item);
-    line->setQty(2);
-    line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
-    line->setTotal(new Money(line, 20000, QStringLiteral("Rp")));
-    order.setDetails({line});
-    if (!sales()->insertNewOrder(&order))
+    std::unique_ptr<EntityBawaPulang> order =
+        SalesFixture::newTakeAwayOrder(Day, {{m_nasi, 2}}, QStringLiteral("Budi"));
+    if (!sales()->insertNewOrder(order.get()))
         return -1;
     EntityInvoiceBawaPulang sale;
     SalesFixture::fillSale(&sale, Day, {{m_nasi, 2}, {m_jeruk, 1}});
     setPaid(sale.getInvoice(), 50000, 0);
     sale.setPemesan(QStringLiteral("Budi"));
     auto *stored = new EntityBawaPulang(&sale);
-    stored->setId(order.getId());
+    stored->setId(order->getId());
     sale.setBawaPulang(stored);
-    auto *member = new EntityMember(&sale);
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), &sale);
     sale.getInvoice()->setMember(member);
     if (withMember)
         sale.setMember(member);
@@ -278,7 +256,8 @@ void TestBills::dineInBill()
 
 void TestBills::orderList()
 {
-    const int lemon = storeItem(QStringLiteral("LEMONTEA"), QStringLiteral("Lemon Tea Dingin Tanpa Gula"));
+    const int lemon =
+        SalesFixture::storeMenuItem(QStringLiteral("LEMONTEA"), QStringLiteral("Lemon Tea Dingin Tanpa Gula"));
     std::unique_ptr<EntityMakanDitempat> order =
         SalesFixture::newOrder(QStringLiteral("B2"), Day, {{m_nasi, 2}, {m_jeruk, 1}, {lemon, 1234567}});
     QVERIFY(sales()->insertNewOrder(order.get()));

@@ -43,6 +43,12 @@ private:
     static void launch() { DialogLaunchers::get(QStringLiteral("DialogCashierAndKitchenPrinter"))(); }
     static QJsonObject row(const QString &printer, const QString &type, const QString &copies, const QString &cutter,
                            const QString &columns);
+    // The stored row the form tests start from: queue "Bar", one copy, cutter on.
+    static QJsonObject barRow()
+    {
+        return row(QStringLiteral("Bar"), QStringLiteral("STAR-TSP100"), QStringLiteral("1"), QStringLiteral("Yes"),
+                   QStringLiteral("40"));
+    }
 };
 
 QJsonObject TestCashierPrinterForm::row(const QString &printer, const QString &type, const QString &copies,
@@ -167,10 +173,7 @@ void TestCashierPrinterForm::showsTheStoredRow()
 
 void TestCashierPrinterForm::savesWhatWasChosen()
 {
-    QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"),
-                                row(QStringLiteral("Bar"), QStringLiteral("STAR-TSP100"), QStringLiteral("1"),
-                                    QStringLiteral("Yes"), QStringLiteral("40")))
-            > 0);
+    QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"), barRow()) > 0);
     MessageBoxAnswers answers;
     FormDriver driver;
     bool closed = false;
@@ -202,8 +205,7 @@ void TestCashierPrinterForm::savesWhatWasChosen()
 
 void TestCashierPrinterForm::cancelKeepsTheRow()
 {
-    const QJsonObject before = row(QStringLiteral("Bar"), QStringLiteral("STAR-TSP100"), QStringLiteral("1"),
-                                   QStringLiteral("Yes"), QStringLiteral("40"));
+    const QJsonObject before = barRow();
     QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"), before) > 0);
     FormDriver driver;
     driver.onNextForm([&](QDialog *form) {
@@ -218,10 +220,7 @@ void TestCashierPrinterForm::cancelKeepsTheRow()
 
 void TestCashierPrinterForm::failedSaveKeepsFormOpen()
 {
-    QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"),
-                                row(QStringLiteral("Bar"), QStringLiteral("STAR-TSP100"), QStringLiteral("1"),
-                                    QStringLiteral("Yes"), QStringLiteral("40")))
-            > 0);
+    QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"), barRow()) > 0);
     MessageBoxAnswers answers;
     FormDriver driver;
     bool stayedOpen = false;
@@ -267,10 +266,7 @@ void TestCashierPrinterForm::missingRowIsCreatedBySave()
 
 void TestCashierPrinterForm::missingPrinterTypeIsRefused()
 {
-    QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"),
-                                row(QStringLiteral("Bar"), QStringLiteral("STAR-TSP100"), QStringLiteral("1"),
-                                    QStringLiteral("Yes"), QStringLiteral("40")))
-            > 0);
+    QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"), barRow()) > 0);
     MessageBoxAnswers answers;
     FormDriver driver;
     bool stayedOpen = false;

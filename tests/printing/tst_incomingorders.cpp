@@ -114,23 +114,12 @@ void TestIncomingOrders::grantKitchenStatus(int grant)
 
 int TestIncomingOrders::storeTakeAway(const QList<int> &quantities)
 {
-    EntityBawaPulang order;
-    order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
-    order.setTgl(QDate::currentDate());
-    order.setPemesan(QStringLiteral("Budi"));
-    QList<EntityBawaPulangDetail *> details;
-    for (int qty : quantities) {
-        auto *line = new EntityBawaPulangDetail(&order);
-        auto *item = new EntityItem(line);
-        item->setId(m_nasi);
-        line->setItem(item);
-        line->setQty(qty);
-        line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
-        line->setTotal(new Money(line, 10000.0 * qty, QStringLiteral("Rp")));
-        details.append(line);
-    }
-    order.setDetails(details);
-    return KovarBusinessRegistry::instance()->getSales()->insertNewOrder(&order) ? order.getId() : -1;
+    QList<SalesFixture::Line> lines;
+    for (int qty : quantities)
+        lines.append({m_nasi, qty});
+    std::unique_ptr<EntityBawaPulang> order =
+        SalesFixture::newTakeAwayOrder(QDate::currentDate(), lines, QStringLiteral("Budi"));
+    return KovarBusinessRegistry::instance()->getSales()->insertNewOrder(order.get()) ? order->getId() : -1;
 }
 
 void TestIncomingOrders::open()

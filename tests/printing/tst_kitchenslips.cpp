@@ -6,12 +6,10 @@
 #include "entityitem.h"
 #include "entitymakanditempat.h"
 #include "entitymember.h"
-#include "itemsfixture.h"
 #include "kovarbusinessregistry.h"
 #include "kovarreportfactory.h"
 #include "messageboxanswers.h"
 #include "money.h"
-#include "posbusinessregistry.h"
 #include "printingfixture.h"
 #include "reportmenuorder.h"
 #include "salesfixture.h"
@@ -54,7 +52,6 @@ private slots:
 private:
     static BusinessPenjualan *sales() { return KovarBusinessRegistry::instance()->getSales(); }
     static KovarReportFactory *factory() { return KovarReportFactory::instance(); }
-    int storeItem(const QString &kode, const QString &nama, const QString &jenis);
     // A stored dine-in order on "A1" of four lines: fried rice (FD, with a
     // note), iced tea (DR), an updated noodle line (FD) and a coffee (DR),
     // read back as the screens hold it.
@@ -96,11 +93,14 @@ void TestKitchenSlips::init()
     QVERIFY(PrintingFixture::createTables());
     QVERIFY(PrintingFixture::storeCashier(QStringLiteral("POS-80")));
     m_items.clear();
-    m_items.insert(QStringLiteral("NSG"), storeItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng"), "FD"));
-    m_items.insert(QStringLiteral("ESTEH"), storeItem(QStringLiteral("ESTEH"), QStringLiteral("Es Teh"), "DR"));
+    m_items.insert(QStringLiteral("NSG"),
+                   SalesFixture::storeMenuItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng"), "FD"));
+    m_items.insert(QStringLiteral("ESTEH"),
+                   SalesFixture::storeMenuItem(QStringLiteral("ESTEH"), QStringLiteral("Es Teh"), "DR"));
     m_items.insert(QStringLiteral("MIEGR"),
-                   storeItem(QStringLiteral("MIEGR"), QStringLiteral("Mie Goreng Seafood"), "FD"));
-    m_items.insert(QStringLiteral("KOPI"), storeItem(QStringLiteral("KOPI"), QStringLiteral("Kopi Tubruk"), "DR"));
+                   SalesFixture::storeMenuItem(QStringLiteral("MIEGR"), QStringLiteral("Mie Goreng Seafood"), "FD"));
+    m_items.insert(QStringLiteral("KOPI"),
+                   SalesFixture::storeMenuItem(QStringLiteral("KOPI"), QStringLiteral("Kopi Tubruk"), "DR"));
     m_backend = std::make_unique<CapturePrintBackend>();
     for (const QString &printer : QStringList({"DAPUR", "BAR", "SEMUA", "POS-80"}))
         m_backend->addPrinter(printer);
@@ -111,12 +111,6 @@ void TestKitchenSlips::cleanup()
     m_backend.reset();
     AppContext::instance()->clearMemory();
     TestDatabase::dropCurrent();
-}
-
-int TestKitchenSlips::storeItem(const QString &kode, const QString &nama, const QString &jenis)
-{
-    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(kode, nama, EntityItem::SERVICE, jenis);
-    return PosBusinessRegistry::instance()->getItem()->insert(item.get()) ? item->getId() : -1;
 }
 
 std::unique_ptr<EntityMakanDitempat> TestKitchenSlips::storeDineIn()
@@ -137,24 +131,12 @@ std::unique_ptr<EntityMakanDitempat> TestKitchenSlips::storeDineIn()
 
 std::unique_ptr<EntityBawaPulang> TestKitchenSlips::storeTakeAway()
 {
-    EntityBawaPulang order;
-    order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
-    order.setTgl(QDate::currentDate());
-    order.setPemesan(QStringLiteral("Sari"));
-    auto *member = new EntityMember(&order);
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
-    order.setMember(member);
-    auto *line = new EntityBawaPulangDetail(&order);
-    auto *item = new EntityItem(line);
-    item->setId(m_items.value("KOPI"));
-    line->setItem(item);
-    line->setQty(2);
-    line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
-    line->setTotal(new Money(line, 20000, QStringLiteral("Rp")));
-    order.setDetails({line});
-    if (!sales()->insertNewOrder(&order))
+    std::unique_ptr<EntityBawaPulang> order =
+        SalesFixture::newTakeAwayOrder(QDate::currentDate(), {{m_items.value("KOPI"), 2}}, QStringLiteral("Sari"));
+    order->setMember(SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), order.get()));
+    if (!sales()->insertNewOrder(order.get()))
         return nullptr;
-    return std::unique_ptr<EntityBawaPulang>(sales()->findOrderBawaPulang(order.getId()));
+    return std::unique_ptr<EntityBawaPulang>(sales()->findOrderBawaPulang(order->getId()));
 }
 
 QStringList TestKitchenSlips::printersOfJobs() const
@@ -430,7 +412,8 @@ void TestKitchenSlips::nonLatinNamesStayAligned()
 {
     QVERIFY(
         PrintingFixture::storeKitchen(QStringLiteral("1"), QStringLiteral("DAPUR"), QString(), QStringLiteral("Yes")));
-    const int rice = storeItem(QStringLiteral("炒饭"), QStringLiteral("炒饭 Spesial Café Kampung"), "FD");
+    const int rice =
+        SalesFixture::storeMenuItem(QStringLiteral("炒饭"), QStringLiteral("炒饭 Spesial Café Kampung"), "FD");
     std::unique_ptr<EntityMakanDitempat> stored =
         SalesFixture::newOrder(QStringLiteral("A1"), QDate::currentDate(), {{rice, 1}});
     QVERIFY(sales()->insertNewOrder(stored.get()));

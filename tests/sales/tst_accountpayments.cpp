@@ -147,8 +147,8 @@ std::unique_ptr<HYXEntity> TestAccountPayments::newPayment(const QString &key, c
     if (key == QLatin1String("PIU")) {
         auto payment = std::make_unique<EntityPiutang>();
         payment->setDate(date);
-        auto *member = new EntityMember(payment.get());
-        member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+        auto *member =
+            SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), payment.get());
         payment->setMember(member);
         payment->setGrandTotal(new Money(payment.get(), 25000 * invoiceIds.size(), QStringLiteral("Rp")));
         QList<EntityPiutangDetail *> lines;
@@ -164,8 +164,7 @@ std::unique_ptr<HYXEntity> TestAccountPayments::newPayment(const QString &key, c
     }
     auto payment = std::make_unique<EntityKomisiAgen>();
     payment->setPaymentDate(date);
-    auto *agent = new EntityAgent(payment.get());
-    agent->setId(SalesFixture::idOf(QStringLiteral("agent"), QStringLiteral("G1")));
+    auto *agent = SalesFixture::stubOf<EntityAgent>(QStringLiteral("agent"), QStringLiteral("G1"), payment.get());
     payment->setAgent(agent);
     payment->setGrandTotal(new Money(payment.get(), 10000 * invoiceIds.size(), QStringLiteral("Rp")));
     payment->setAmountPaid(new Money(payment.get(), 10000 * invoiceIds.size(), QStringLiteral("Rp")));
@@ -610,8 +609,7 @@ void TestAccountPayments::memberPaymentReadsInvoicesInFull()
     payment->setCheckNo(QStringLiteral("CH-7"));
     payment->setNoRef(QStringLiteral("REF-1"));
     payment->setNote(QStringLiteral("March"));
-    auto *account = new EntityBank(payment);
-    account->setId(SalesFixture::idOf(QStringLiteral("bank"), QStringLiteral("1010")));
+    auto *account = SalesFixture::stubOf<EntityBank>(QStringLiteral("bank"), QStringLiteral("1010"), payment);
     payment->setBank(account);
     QVERIFY(piutang()->insert(payment));
 
@@ -771,8 +769,7 @@ void TestAccountPayments::commissionReadsAgentAndAccountApart()
         QStringLiteral("update agent set bank_id = (select id from bank where kode = '1020') where kode = 'G1'")));
     std::unique_ptr<HYXEntity> entity = newPayment(QStringLiteral("KAG"), {m_firstInvoice});
     auto *payment = static_cast<EntityKomisiAgen *>(entity.get());
-    auto *account = new EntityBank(payment);
-    account->setId(SalesFixture::idOf(QStringLiteral("bank"), QStringLiteral("1010")));
+    auto *account = SalesFixture::stubOf<EntityBank>(QStringLiteral("bank"), QStringLiteral("1010"), payment);
     payment->setBank(account);
     payment->setNoRef(QStringLiteral("TF-9"));
     QVERIFY(komisi()->insert(payment));

@@ -256,11 +256,9 @@ void TestDineInInvoices::insertWritesThreeTables()
 {
     std::unique_ptr<EntityInvoiceMakanDitempat> sale =
         SalesFixture::newSale(m_order, QDate(2025, 3, 14), {{m_rice, 2}, {m_tea, 1}});
-    auto *waiter = new EntityEmployee(sale.get());
-    waiter->setId(SalesFixture::idOf(QStringLiteral("employee"), QStringLiteral("E1")));
+    auto *waiter = SalesFixture::stubOf<EntityEmployee>(QStringLiteral("employee"), QStringLiteral("E1"), sale.get());
     sale->setEmployee(waiter);
-    auto *agent = new EntityAgent(sale.get());
-    agent->setId(SalesFixture::idOf(QStringLiteral("agent"), QStringLiteral("G1")));
+    auto *agent = SalesFixture::stubOf<EntityAgent>(QStringLiteral("agent"), QStringLiteral("G1"), sale.get());
     sale->setAgent(agent);
     sale->setDueDate(QDate(2025, 4, 14));
     // Whatever discount a line carried, it is stored as none.
@@ -483,14 +481,11 @@ void TestDineInInvoices::readBackInFull()
     QCOMPARE(order->getDetails().size(), 2);
 
     std::unique_ptr<EntityInvoiceMakanDitempat> full = SalesFixture::newSale(m_order, QDate(2025, 3, 15), {{m_tea, 3}});
-    auto *waiter = new EntityEmployee(full.get());
-    waiter->setId(SalesFixture::idOf(QStringLiteral("employee"), QStringLiteral("E1")));
+    auto *waiter = SalesFixture::stubOf<EntityEmployee>(QStringLiteral("employee"), QStringLiteral("E1"), full.get());
     full->setEmployee(waiter);
-    auto *agent = new EntityAgent(full.get());
-    agent->setId(SalesFixture::idOf(QStringLiteral("agent"), QStringLiteral("G1")));
+    auto *agent = SalesFixture::stubOf<EntityAgent>(QStringLiteral("agent"), QStringLiteral("G1"), full.get());
     full->setAgent(agent);
-    auto *member = new EntityMember(full.get());
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), full.get());
     full->getInvoice()->setMember(member);
     full->getInvoice()->setPemesan(QStringLiteral("Sari"));
     QVERIFY(sales()->insert(full.get()));

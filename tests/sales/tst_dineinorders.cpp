@@ -280,8 +280,7 @@ void TestDineInOrders::insertAndFind()
 {
     std::unique_ptr<EntityMakanDitempat> order =
         SalesFixture::newOrder(QStringLiteral("A1"), QDate(2025, 3, 14), {{m_rice, 2}, {m_tea, 1}});
-    auto *member = new EntityMember(order.get());
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), order.get());
     order->setMember(member);
     order->setPindahMeja(QStringLiteral("B2"));
     order->getDetails().at(1)->setDescription(QStringLiteral("no sugar"));

@@ -91,21 +91,9 @@ std::unique_ptr<EntityInvoiceFastFood> TestFastFoodInvoices::newSale(const QDate
     auto sale = std::make_unique<EntityInvoiceFastFood>();
     SalesFixture::fillSale(sale.get(), date, lines);
     sale->setPemesan(guest);
-    if (!member.isEmpty()) {
-        auto *entity = new EntityMember(sale.get());
-        entity->setId(SalesFixture::idOf(QStringLiteral("member"), member));
-        sale->setMember(entity);
-    }
-    if (!employee.isEmpty()) {
-        auto *entity = new EntityEmployee(sale.get());
-        entity->setId(SalesFixture::idOf(QStringLiteral("employee"), employee));
-        sale->setEmployee(entity);
-    }
-    if (!agent.isEmpty()) {
-        auto *entity = new EntityAgent(sale.get());
-        entity->setId(SalesFixture::idOf(QStringLiteral("agent"), agent));
-        sale->setAgent(entity);
-    }
+    sale->setMember(SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), member, sale.get()));
+    sale->setEmployee(SalesFixture::stubOf<EntityEmployee>(QStringLiteral("employee"), employee, sale.get()));
+    sale->setAgent(SalesFixture::stubOf<EntityAgent>(QStringLiteral("agent"), agent, sale.get()));
     return sale;
 }
 

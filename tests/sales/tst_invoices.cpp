@@ -337,14 +337,12 @@ void TestInvoices::headerRoundTrip()
     header->setAmountPaid(new Money(header.get(), 1000, QStringLiteral("Rp")));
     header->setOtherPayment(new Money(header.get(), 250, QStringLiteral("Rp")));
     header->calculateNetDue();
-    auto *member = new EntityMember(header.get());
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), header.get());
     header->setMember(member);
-    auto *employee = new EntityEmployee(header.get());
-    employee->setId(SalesFixture::idOf(QStringLiteral("employee"), QStringLiteral("E1")));
+    auto *employee =
+        SalesFixture::stubOf<EntityEmployee>(QStringLiteral("employee"), QStringLiteral("E1"), header.get());
     header->setEmployee(employee);
-    auto *agent = new EntityAgent(header.get());
-    agent->setId(SalesFixture::idOf(QStringLiteral("agent"), QStringLiteral("G1")));
+    auto *agent = SalesFixture::stubOf<EntityAgent>(QStringLiteral("agent"), QStringLiteral("G1"), header.get());
     header->setAgent(agent);
     QVERIFY2(invoices()->insert(header.get()), qPrintable(invoices()->errorText()));
 

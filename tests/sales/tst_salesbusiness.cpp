@@ -148,23 +148,11 @@ int TestSalesBusiness::orderStatus(int orderId)
 
 int TestSalesBusiness::storeTakeAway(const QList<int> &quantities) const
 {
-    EntityBawaPulang order;
-    order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
-    order.setTgl(kDay);
-    order.setPemesan(QStringLiteral("Budi"));
-    QList<EntityBawaPulangDetail *> lines;
-    for (int qty : quantities) {
-        auto *line = new EntityBawaPulangDetail(&order);
-        auto *item = new EntityItem(line);
-        item->setId(m_menuItem);
-        line->setItem(item);
-        line->setQty(qty);
-        line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
-        line->setTotal(new Money(line, 10000 * qty, QStringLiteral("Rp")));
-        lines.append(line);
-    }
-    order.setDetails(lines);
-    return sales()->insertNewOrder(&order) ? order.getId() : -1;
+    QList<SalesFixture::Line> lines;
+    for (int qty : quantities)
+        lines.append({m_menuItem, qty});
+    std::unique_ptr<EntityBawaPulang> order = SalesFixture::newTakeAwayOrder(kDay, lines, QStringLiteral("Budi"));
+    return sales()->insertNewOrder(order.get()) ? order->getId() : -1;
 }
 
 std::unique_ptr<EntityInvoiceBawaPulang> TestSalesBusiness::newTakeAwaySale(int orderId, Paid paid) const

@@ -85,14 +85,11 @@ int TestSalesInvoiceSummary::fastFood(const QDate &date, int total, int paid, co
     header->setStatus(paid == 0 ? 2 : (paid < total ? 3 : 1));
     header->calculateNetDue();
     sale.setPemesan(guest);
-    auto *member = new EntityMember(&sale);
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), &sale);
     sale.setMember(member);
-    auto *employee = new EntityEmployee(&sale);
-    employee->setId(SalesFixture::idOf(QStringLiteral("employee"), QStringLiteral("E1")));
+    auto *employee = SalesFixture::stubOf<EntityEmployee>(QStringLiteral("employee"), QStringLiteral("E1"), &sale);
     sale.setEmployee(employee);
-    auto *agent = new EntityAgent(&sale);
-    agent->setId(SalesFixture::idOf(QStringLiteral("agent"), QStringLiteral("G1")));
+    auto *agent = SalesFixture::stubOf<EntityAgent>(QStringLiteral("agent"), QStringLiteral("G1"), &sale);
     sale.setAgent(agent);
     return KovarMapperRegistry::instance()->getInvoiceFastFood()->insert(&sale) ? header->getId() : -1;
 }
@@ -178,8 +175,7 @@ bool TestSalesInvoiceSummary::payCommission(const QList<int> &invoiceIds)
 {
     EntityKomisiAgen payment;
     payment.setPaymentDate(QDate(2025, 3, 20));
-    auto *agent = new EntityAgent(&payment);
-    agent->setId(SalesFixture::idOf(QStringLiteral("agent"), QStringLiteral("G1")));
+    auto *agent = SalesFixture::stubOf<EntityAgent>(QStringLiteral("agent"), QStringLiteral("G1"), &payment);
     payment.setAgent(agent);
     QList<EntityKomisiAgenDetail *> lines;
     for (int id : invoiceIds) {

@@ -105,8 +105,7 @@ std::unique_ptr<EntityPiutang> TestSalesPayments::newPayment(const QList<QPair<i
 {
     auto payment = std::make_unique<EntityPiutang>();
     payment->setDate(kDay);
-    auto *member = new EntityMember(payment.get());
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M2")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M2"), payment.get());
     payment->setMember(member);
     int total = 0;
     QList<EntityPiutangDetail *> details;
@@ -146,8 +145,7 @@ std::unique_ptr<EntityKomisiAgen> TestSalesPayments::newCommission(int invoiceId
 {
     auto payment = std::make_unique<EntityKomisiAgen>();
     payment->setPaymentDate(kDay);
-    auto *agent = new EntityAgent(payment.get());
-    agent->setId(SalesFixture::idOf(QStringLiteral("agent"), QStringLiteral("G2")));
+    auto *agent = SalesFixture::stubOf<EntityAgent>(QStringLiteral("agent"), QStringLiteral("G2"), payment.get());
     payment->setAgent(agent);
     payment->setGrandTotal(new Money(payment.get(), 250, QStringLiteral("Rp")));
     payment->setAmountPaid(new Money(payment.get(), 250, QStringLiteral("Rp")));

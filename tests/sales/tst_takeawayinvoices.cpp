@@ -74,19 +74,9 @@ void TestTakeAwayInvoices::cleanup()
 
 int TestTakeAwayInvoices::storeOrder(int itemId, int qty) const
 {
-    EntityBawaPulang order;
-    order.setStatus(EntityBawaPulang::WAITING_FOR_MENU);
-    order.setTgl(QDate(2025, 3, 2));
-    order.setPemesan(QStringLiteral("Budi"));
-    auto *line = new EntityBawaPulangDetail(&order);
-    auto *item = new EntityItem(line);
-    item->setId(itemId);
-    line->setItem(item);
-    line->setQty(qty);
-    line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
-    line->setTotal(new Money(line, 10000 * qty, QStringLiteral("Rp")));
-    order.setDetails({line});
-    return KovarMapperRegistry::instance()->getBawaPulang()->insert(&order) ? order.getId() : -1;
+    std::unique_ptr<EntityBawaPulang> order =
+        SalesFixture::newTakeAwayOrder(QDate(2025, 3, 2), {{itemId, qty}}, QStringLiteral("Budi"));
+    return KovarMapperRegistry::instance()->getBawaPulang()->insert(order.get()) ? order->getId() : -1;
 }
 
 std::unique_ptr<EntityInvoiceBawaPulang> TestTakeAwayInvoices::newSale(int orderId,
@@ -101,11 +91,7 @@ std::unique_ptr<EntityInvoiceBawaPulang> TestTakeAwayInvoices::newSale(int order
         order->setId(orderId);
         sale->setBawaPulang(order);
     }
-    if (!member.isEmpty()) {
-        auto *entity = new EntityMember(sale.get());
-        entity->setId(SalesFixture::idOf(QStringLiteral("member"), member));
-        sale->setMember(entity);
-    }
+    sale->setMember(SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), member, sale.get()));
     return sale;
 }
 

@@ -174,8 +174,7 @@ void TestTakeAwayOrders::registeredBetweenTheInvoices()
 void TestTakeAwayOrders::insertStoresOrderAndLines()
 {
     std::unique_ptr<EntityBawaPulang> order = newOrder({{m_stockItem, 1}, {m_menuItem, 2}, {m_menuItem, 3}});
-    auto *member = new EntityMember(order.get());
-    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), order.get());
     order->setMember(member);
     QVERIFY2(mapper()->insert(order.get()), qPrintable(mapper()->errorText()));
     QVERIFY(order->getId() > 0);

@@ -101,9 +101,10 @@ int idOf(const QString &table, const QString &kode)
     return ItemsFixture::idOf(table, kode);
 }
 
-int storeMenuItem(const QString &kode)
+int storeMenuItem(const QString &kode, const QString &nama, const QString &jenis)
 {
-    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(kode, QStringLiteral("Menu ") + kode, EntityItem::SERVICE);
+    std::unique_ptr<EntityItem> item =
+        ItemsFixture::newItem(kode, nama.isEmpty() ? QStringLiteral("Menu ") + kode : nama, EntityItem::SERVICE, jenis);
     return PosBusinessRegistry::instance()->getItem()->insert(item.get()) ? item->getId() : -1;
 }
 
@@ -120,6 +121,25 @@ std::unique_ptr<EntityMakanDitempat> newOrder(const QString &mejaKode, const QDa
     QList<EntityMakanDitempatDetail *> details;
     for (const Line &entry : lines) {
         auto *line = new EntityMakanDitempatDetail(order.get());
+        line->setItem(itemStub(entry.first, line));
+        line->setQty(entry.second);
+        line->setPriceEach(price(1, line));
+        line->setTotal(price(entry.second, line));
+        details.append(line);
+    }
+    order->setDetails(details);
+    return order;
+}
+
+std::unique_ptr<EntityBawaPulang> newTakeAwayOrder(const QDate &date, const QList<Line> &lines, const QString &guest)
+{
+    auto order = std::make_unique<EntityBawaPulang>();
+    order->setTgl(date);
+    order->setStatus(EntityBawaPulang::WAITING_FOR_MENU);
+    order->setPemesan(guest);
+    QList<EntityBawaPulangDetail *> details;
+    for (const Line &entry : lines) {
+        auto *line = new EntityBawaPulangDetail(order.get());
         line->setItem(itemStub(entry.first, line));
         line->setQty(entry.second);
         line->setPriceEach(price(1, line));
@@ -201,17 +221,6 @@ void fillHeader(SaleRecord *sale, const DineIn &values)
     header->calculateNetDue();
 }
 
-// A stub of the row of the code in the table (none for an empty code),
-// a child of the owner.
-template<class T> T *stubOf(const QString &table, const QString &kode, QObject *owner)
-{
-    if (kode.isEmpty())
-        return nullptr;
-    auto *row = new T(owner);
-    row->setId(idOf(table, kode));
-    return row;
-}
-
 }
 
 int storeDineIn(int itemId, const DineIn &values)
@@ -246,17 +255,10 @@ int storeFastFood(int itemId, const DineIn &values)
 int storeTakeAway(int itemId, const DineIn &values)
 {
     EntityInvoiceBawaPulang sale;
-    auto *order = new EntityBawaPulang(&sale);
+    EntityBawaPulang *order = newTakeAwayOrder(values.date, {{itemId, 1}}, values.guest).release();
+    order->setParent(&sale);
     order->setStatus(EntityBawaPulang::DONE);
-    order->setTgl(values.date);
-    order->setPemesan(values.guest);
     order->setMember(stubOf<EntityMember>(QStringLiteral("member"), values.member, order));
-    auto *line = new EntityBawaPulangDetail(order);
-    line->setItem(itemStub(itemId, line));
-    line->setQty(1);
-    line->setPriceEach(price(1, line));
-    line->setTotal(price(1, line));
-    order->setDetails({line});
     if (!KovarMapperRegistry::instance()->getBawaPulang()->insert(order))
         return -1;
     fillSale(&sale, values.date, {{itemId, 1}});

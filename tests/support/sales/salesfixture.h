@@ -1,6 +1,7 @@
 #ifndef SALESFIXTURE_H
 #define SALESFIXTURE_H
 
+#include "entitybawapulang.h"
 #include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
 #include "salerecord.h"
@@ -32,8 +33,19 @@ bool createTables();
 bool createSalesTables();
 
 int idOf(const QString &table, const QString &kode);
-// A stored menu item (no stock) of the code; its id, or -1.
-int storeMenuItem(const QString &kode);
+// A stub of the row of the code in the table (none for an empty code),
+// a child of the owner.
+template<class T> T *stubOf(const QString &table, const QString &kode, QObject *owner)
+{
+    if (kode.isEmpty())
+        return nullptr;
+    auto *row = new T(owner);
+    row->setId(idOf(table, kode));
+    return row;
+}
+// A stored menu item (no stock) of the code, named "Menu <code>" unless a
+// name is given, of the kind (jenis); its id, or -1.
+int storeMenuItem(const QString &kode, const QString &nama = QString(), const QString &jenis = QStringLiteral("FD"));
 
 // (item id, quantity) of one line.
 using Line = QPair<int, int>;
@@ -41,6 +53,10 @@ using Line = QPair<int, int>;
 // An unsaved order on the restaurant table, dated, with one line per entry
 // at 10,000 a piece; the table and items are the order's children.
 std::unique_ptr<EntityMakanDitempat> newOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines);
+// An unsaved take-away order for the guest, dated and waiting for its menu,
+// with one line per entry at 10,000 a piece; the items are its children.
+std::unique_ptr<EntityBawaPulang> newTakeAwayOrder(const QDate &date, const QList<Line> &lines,
+                                                   const QString &guest = QStringLiteral("Guest"));
 // A stored order's id (the order is stored through its mapper), or -1.
 int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines);
 // An unsaved dine-in sale of the order, dated, with one line per entry at

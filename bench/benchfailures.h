@@ -1,0 +1,53 @@
+#ifndef BENCHFAILURES_H
+#define BENCHFAILURES_H
+
+#include "sqlrows.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+// What made the run fail; printed at the end, and the exit code is 1.
+inline QStringList failures;
+
+inline void fail(benchmark::State &state, const QString &text)
+{
+    failures << text;
+    state.SkipWithError(qPrintable(text));
+}
+
+// A list screen's refresh, timed on a screen opened afresh (it reads its
+// rows once as it opens).
+template<class Screen> void timeScreenRefresh(benchmark::State &state)
+{
+    Screen screen;
+    for (auto _ : state) {
+        screen.refresh();
+        // The view's previous proxy goes when the event loop runs on.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The same rows as one prepared statement with its one bound value; the run
+// fails when the statement reads other than the expected number of rows.
+inline void timeStatement(benchmark::State &state, const char *sql, const QVariant &bound, int expectedRows)
+{
+    QSqlQuery query;
+    query.prepare(QLatin1String(sql));
+    std::vector<QVariantList> load;
+    for (auto _ : state) {
+        load = readRows(query, bound);
+        if (int(load.size()) != expectedRows) {
+            fail(state, QStringLiteral("the statement read %1 rows").arg(load.size()));
+            return;
+        }
+    }
+}
+
+#endif
