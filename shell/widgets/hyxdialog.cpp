@@ -52,7 +52,7 @@ void HYXDialog::retranslate()
 
 bool HYXDialog::save()
 {
-    return true;
+    return !m_saver || m_saver(getEntity());
 }
 
 bool HYXDialog::exec(HYXEntity *entity)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 
 class HYXEntity;
@@ -41,7 +43,13 @@ public:
     virtual HYXEntity *getEntity() = 0;
     // Takes the entity over; null leaves the form empty.
     virtual void setEntity(HYXEntity *entity) = 0;
+    // Stores the record with the saver when the form has one; the base
+    // form without one stores nothing and lets Save close it.
     virtual bool save();
+    // What Save stores the form's record (getEntity) with: false keeps the
+    // form open with everything entered (the saver has told the user why).
+    using Saver = std::function<bool(HYXEntity *entity)>;
+    void setSaver(const Saver &saver) { m_saver = saver; }
     using QDialog::exec;
     // True when the form was accepted and holds no errors.
     virtual bool exec(HYXEntity *entity);
@@ -87,6 +95,7 @@ private:
     QString errorText() const;
 
     std::unique_ptr<ErrorMap> m_errors;
+    Saver m_saver;
     QList<QWidget *> m_errorOrder;
 };
 

@@ -73,7 +73,7 @@ public:
     bool save() override
     {
         ++saveCalls;
-        return saveResult;
+        return ownSave ? saveResult : HYXDialog::save();
     }
 
     QPushButton *okButton() const { return buttons->button(QDialogButtonBox::Ok); }
@@ -83,6 +83,8 @@ public:
     AppNumberEdit *quantity = nullptr;
     QDialogButtonBox *buttons = nullptr;
     EntitySample *entity = nullptr;
+    // False: Save is the base form's (the saver, if any).
+    bool ownSave = true;
     bool saveResult = true;
     int saveCalls = 0;
     int setEntityCalls = 0;
@@ -99,6 +101,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void confirm_data();
     void confirm();
+    void saverStoresWhatTheFormHolds_data();
+    void saverStoresWhatTheFormHolds();
     void secondConfirmShowsOnlyCurrentMessages();
     void cancelAfterErrorsCloses();
     void execByKeyWithoutFinderGetsNoEntity();
@@ -169,6 +173,42 @@ void TestDialogBase::confirm()
     QCOMPARE(form.saveCalls, boxText.isEmpty() ? 1 : 0);
     if (!closed)
         QCOMPARE(form.name->text(), name); // what was typed stays
+}
+
+void TestDialogBase::saverStoresWhatTheFormHolds_data()
+{
+    QTest::addColumn<bool>("withSaver");
+    QTest::addColumn<bool>("stores");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("no saver: Save closes") << false << false << true;
+    QTest::newRow("saver stores: the form closes") << true << true << true;
+    QTest::newRow("saver fails: the form stays open") << true << false << false;
+}
+
+void TestDialogBase::saverStoresWhatTheFormHolds()
+{
+    QFETCH(bool, withSaver);
+    QFETCH(bool, stores);
+    QFETCH(bool, closed);
+
+    SampleForm form;
+    form.ownSave = false;
+    QStringList stored;
+    if (withSaver) {
+        form.setSaver([&](HYXEntity *entity) {
+            stored << static_cast<EntitySample *>(entity)->getName();
+            return stores;
+        });
+    }
+    form.show();
+    QTest::keyClicks(form.name, QStringLiteral("Tea"));
+    QTest::keyClicks(form.quantity, QStringLiteral("3"));
+    QTest::mouseClick(form.okButton(), Qt::LeftButton);
+
+    QCOMPARE(stored, withSaver ? QStringList {QStringLiteral("Tea")} : QStringList());
+    QCOMPARE(form.isVisible(), !closed);
+    QCOMPARE(form.result(), closed ? int(QDialog::Accepted) : 0);
+    QCOMPARE(form.name->text(), QStringLiteral("Tea"));
 }
 
 void TestDialogBase::secondConfirmShowsOnlyCurrentMessages()

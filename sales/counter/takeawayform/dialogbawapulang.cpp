@@ -138,8 +138,3 @@ EntityBawaPulang *DialogBawaPulang::getEntity()
     m_order->setStatus(EntityBawaPulang::WAITING_FOR_MENU);
     return m_order;
 }
-
-bool DialogBawaPulang::save()
-{
-    return !m_saver || m_saver(getEntity());
-}

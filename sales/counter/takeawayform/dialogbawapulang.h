@@ -7,8 +7,6 @@
 
 #include <QPointer>
 
-#include <functional>
-
 class BusinessMember;
 class MemberTextBox;
 class TabBawaPulangDetail;
@@ -40,13 +38,6 @@ public:
     EntityBawaPulang *getEntity() override;
     void setEntity(HYXEntity *entity) override;
 
-    // Stores the order; false when it could not (the saver has told the
-    // user why).
-    using Saver = std::function<bool(EntityBawaPulang *order)>;
-    void setSaver(const Saver &saver) { m_saver = saver; }
-    // The saver's answer; true without one.
-    bool save() override;
-
     void recalculate();
     TabBawaPulangDetail *lineList() const { return m_lines; }
     EntityMember *chosenMember() const { return m_member; }
@@ -68,7 +59,6 @@ private:
     BusinessMember *m_memberBusiness;
     TabBawaPulangDetail *m_lines;
     MemberTextBox *m_memberBox = nullptr;
-    Saver m_saver;
 };
 
 #endif

@@ -123,7 +123,7 @@ void TabBawaPulang::on_btnAdd_clicked()
     {
         // The form owns the order it makes; both go at the end of the block.
         DialogBawaPulang form;
-        form.setSaver([this](EntityBawaPulang *order) { return insertOrder(order); });
+        form.setSaver([this](HYXEntity *order) { return insertOrder(static_cast<EntityBawaPulang *>(order)); });
         form.exec();
     }
     refresh();
@@ -158,7 +158,7 @@ void TabBawaPulang::editOrder(int id)
         // The form takes the order over and frees it.
         DialogBawaPulang form;
         form.setEntity(read.release());
-        form.setSaver([this](EntityBawaPulang *order) { return updateOrder(order); });
+        form.setSaver([this](HYXEntity *order) { return updateOrder(static_cast<EntityBawaPulang *>(order)); });
         form.exec();
     }
     refresh();

@@ -159,11 +159,6 @@ bool DialogMakanDitempat::validate()
     return !hasErrors();
 }
 
-bool DialogMakanDitempat::save()
-{
-    return !m_saver || m_saver(getEntity());
-}
-
 EntityMakanDitempat *DialogMakanDitempat::getEntity()
 {
     // Measured against the table the order stood on when the form got it,

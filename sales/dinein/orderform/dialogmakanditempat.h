@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
-
 class EntityMeja;
 class EntityMember;
 class HYXBusinessLogic;
@@ -41,16 +39,9 @@ public:
     DialogMakanDitempat(QWidget *parent = nullptr, EntityMeja *meja = nullptr);
     ~DialogMakanDitempat() override;
 
-    // Stores the order; false when it could not (the saver has told the
-    // user why).
-    using Saver = std::function<bool(EntityMakanDitempat *order)>;
-
     bool validate() override;
     EntityMakanDitempat *getEntity() override;
     void setEntity(HYXEntity *entity) override;
-    // The saver's answer; true without one.
-    bool save() override;
-    void setSaver(const Saver &saver) { m_saver = saver; }
 
     TabMakanDitempatDetail *lineList() const { return m_lines; }
 
@@ -77,7 +68,6 @@ private:
     QString m_originalKode;
     QString m_originalTrail;
     bool m_editing = false;
-    Saver m_saver;
     HYXBusinessLogic *m_tableBusiness;
     HYXBusinessLogic *m_memberBusiness;
     HYXBusinessLogic *m_itemBusiness;

@@ -194,7 +194,8 @@ void TabMakanDitempat::addOrder(const Row &row)
         dialog.setWindowTitle(tr("Dine - Add a new order"));
         // A free table gets a new order; an occupied one's order the lines.
         const int orderId = row.orderId;
-        dialog.setSaver([this, orderId](EntityMakanDitempat *order) {
+        dialog.setSaver([this, orderId](HYXEntity *entity) {
+            auto *order = static_cast<EntityMakanDitempat *>(entity);
             return orderId == HYXEntity::NoValue ? insertOrder(order) : addToOpenOrder(orderId, order);
         });
         dialog.exec();
@@ -275,7 +276,7 @@ void TabMakanDitempat::editOrder(const Row &row)
         DialogMakanDitempat dialog;
         dialog.setWindowTitle(tr("Dine - Edit Order"));
         dialog.setEntity(order);
-        dialog.setSaver([this](EntityMakanDitempat *edited) { return updateOrder(edited); });
+        dialog.setSaver([this](HYXEntity *edited) { return updateOrder(static_cast<EntityMakanDitempat *>(edited)); });
         dialog.exec();
     }
     refresh();
