@@ -354,14 +354,22 @@ void TestFastFood::failedAddIsReported()
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from keytable where key_name = 'TRF'")));
     openList();
     FormDriver forms;
-    forms.onNextForm([this](QDialog *form) {
+    bool stayedOpen = false;
+    QString paidKept;
+    forms.onNextForm([&](QDialog *form) {
         setLines(form, 1, 0);
         enter(form, "txtPaid", QStringLiteral("60000"));
         Form::press(form, QDialogButtonBox::Save);
+        // The form stays open with what was entered; the cashier gives up.
+        stayedOpen = form->isVisible();
+        paidKept = Form::text(form, "txtPaid");
+        Form::press(form, QDialogButtonBox::Cancel);
     });
     MessageBoxAnswers boxes;
     QTest::mouseClick(m_list->findChild<QPushButton *>(QStringLiteral("btnAdd")), Qt::LeftButton);
     QTRY_COMPARE(forms.formsHandled(), 1);
+    QVERIFY(stayedOpen);
+    QVERIFY2(paidKept.startsWith(QStringLiteral("60")), qPrintable(paidKept));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, QMessageBox::Information);
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));

@@ -22,7 +22,9 @@ class DialogFastFood;
 }
 
 // The counter form of a fast-food sale: the lines and the payment in one
-// form. It stores nothing itself: its caller saves the sale it hands back.
+// form. It stores nothing itself: Save hands the sale to the saver its
+// caller sets (the form stays open when that fails), or the caller saves
+// the sale the form hands back.
 //
 // Ownership (HYXDialog's rule): the sale given to setEntity, or the new one
 // getEntity makes, is the form's, and so are the invoice lines getEntity

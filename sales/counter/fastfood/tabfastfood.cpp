@@ -122,16 +122,21 @@ void TabFastFood::on_btnAdd_clicked()
     if (!AccessCheck::check || !AccessCheck::check(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE))
         return;
     DialogFastFood form(nullptr);
-    if (form.exec() == QDialog::Accepted && !form.hasErrors()) {
-        auto *sale = static_cast<EntityInvoiceFastFood *>(form.getEntity());
-        if (m_sales->insertInvoice(sale)) {
-            if (AppMessageBox::question(this, tr("Question"), tr("Do you want to print this invoice ?"))
-                == QMessageBox::Yes)
-                KovarReportFactory::instance()->printBillFastFood(sale->getId());
-        } else {
+    // A sale that cannot be stored says why and leaves the form open with
+    // what was entered.
+    int storedId = HYXEntity::NoValue;
+    form.setSaver([this, &storedId](HYXEntity *entity) {
+        auto *sale = static_cast<EntityInvoiceFastFood *>(entity);
+        if (!m_sales->insertInvoice(sale)) {
             AppMessageBox::information(this, tr("Error"), m_sales->errorString());
+            return false;
         }
-    }
+        storedId = sale->getId();
+        return true;
+    });
+    if (form.exec() == QDialog::Accepted && storedId != HYXEntity::NoValue
+        && AppMessageBox::question(this, tr("Question"), tr("Do you want to print this invoice ?")) == QMessageBox::Yes)
+        KovarReportFactory::instance()->printBillFastFood(storedId);
     refresh();
 }
 
@@ -152,8 +157,14 @@ void TabFastFood::editSale(int id)
         return;
     DialogFastFood form(nullptr);
     form.setEntity(sale);
-    if (form.exec() == QDialog::Accepted && !form.hasErrors() && !m_sales->updateInvoice(form.getEntity()))
+    // A change that cannot be stored says why and leaves the form open.
+    form.setSaver([this](HYXEntity *changed) {
+        if (m_sales->updateInvoice(changed))
+            return true;
         AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
+        return false;
+    });
+    form.exec();
     refresh();
 }
 
