@@ -66,6 +66,11 @@ Money *Money::fromRaw(qint64 rawAmount, const QString &currency, QObject *parent
     return new Money(parent, RawUnits {rawAmount}, currency);
 }
 
+Money *Money::copyOf(const Money *money, QObject *parent)
+{
+    return money ? fromRaw(money->m_rawAmount, money->m_currency, parent) : nullptr;
+}
+
 Money *Money::fromString(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);

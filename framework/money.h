@@ -31,6 +31,9 @@ public:
     }
 
     static Money *fromRaw(qint64 rawAmount, const QString &currency, QObject *parent = nullptr);
+    // The same amount and currency as a new value, the parent's child; null
+    // for none.
+    static Money *copyOf(const Money *money, QObject *parent);
     // "<currency> <amount>" with a C-locale number; null when the text has
     // another shape or the amount is not a number.
     static Money *fromString(const QString &text);

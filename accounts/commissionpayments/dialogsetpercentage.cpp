@@ -31,7 +31,7 @@ Money *DialogSetPercentage::copyOf(const Money *money, QObject *parent)
 {
     if (!money)
         return new Money(parent, 0.0, QString());
-    return Money::fromRaw(money->getRawAmount(), money->getCurrency(), parent);
+    return Money::copyOf(money, parent);
 }
 
 void DialogSetPercentage::setEntity(HYXEntity *entity)

@@ -51,7 +51,7 @@ EntityPiutangDetail *DialogBayarPiutang::getEntity()
     if (!m_line)
         return nullptr;
     const Money *due = ui->txtNetDue->getMoney();
-    m_line->setAmountDue(Money::fromRaw(due->getRawAmount(), due->getCurrency(), m_line));
+    m_line->setAmountDue(Money::copyOf(due, m_line));
     // In the invoice's currency: the amounts of an invoice are summed.
     m_line->setAmountPaid(new Money(m_line, ui->txtPaid->getMoney()->getAmount(), due->getCurrency()));
     return m_line;

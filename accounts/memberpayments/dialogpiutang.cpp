@@ -236,9 +236,7 @@ void DialogPiutang::setEntity(HYXEntity *entity)
     ui->datePay->setDate(m_payment->getDate());
     ui->txtNotes->setPlainText(m_payment->getNote());
     // A copy: the payment's own total is replaced when it is stored.
-    const Money *total = m_payment->getGrandTotal();
-    ui->txtGrandTotal->setMoney(total ? Money::fromRaw(total->getRawAmount(), total->getCurrency(), ui->txtGrandTotal)
-                                      : nullptr);
+    ui->txtGrandTotal->setMoney(Money::copyOf(m_payment->getGrandTotal(), ui->txtGrandTotal));
 }
 
 bool DialogPiutang::save()

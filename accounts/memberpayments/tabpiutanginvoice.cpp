@@ -81,7 +81,7 @@ void TabPiutangInvoice::on_btnPayAll_clicked()
         const Money *due = line->getAmountDue();
         if (!due)
             continue;
-        line->setAmountPaid(Money::fromRaw(due->getRawAmount(), due->getCurrency(), line));
+        line->setAmountPaid(Money::copyOf(due, line));
     }
     emit Paid();
     refresh();

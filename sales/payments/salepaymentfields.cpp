@@ -161,31 +161,21 @@ void SalePaymentFields::applyMemberDiscount(const EntityMember *member, const QD
         m_w.discPerc->setValue(member->getDiscountPercentage());
 }
 
-namespace {
-
-// A copy the field owns: the invoice may be freed while the form is open.
-Money *copyFor(const Money *money, QObject *owner)
-{
-    return money ? Money::fromRaw(money->getRawAmount(), money->getCurrency(), owner) : nullptr;
-}
-
-} // namespace
-
 void SalePaymentFields::fillFrom(const Invoice *invoice)
 {
     m_currency = invoice->getSubtotal() ? invoice->getSubtotal()->getCurrency() : QString();
-    m_w.subTotal->setMoney(copyFor(invoice->getSubtotal(), m_w.subTotal));
+    m_w.subTotal->setMoney(Money::copyOf(invoice->getSubtotal(), m_w.subTotal));
     m_w.discPerc->setValue(invoice->getDiscountPerc());
-    m_w.discount->setMoney(copyFor(invoice->getDiscount(), m_w.discount));
+    m_w.discount->setMoney(Money::copyOf(invoice->getDiscount(), m_w.discount));
     m_w.taxPerc->setValue(invoice->getTaxPerc());
-    m_w.tax->setMoney(copyFor(invoice->getTax(), m_w.tax));
+    m_w.tax->setMoney(Money::copyOf(invoice->getTax(), m_w.tax));
     m_w.servicePerc->setValue(invoice->getServicePerc());
-    m_w.service->setMoney(copyFor(invoice->getService(), m_w.service));
-    m_w.grandTotal->setMoney(copyFor(invoice->getGrandTotal(), m_w.grandTotal));
+    m_w.service->setMoney(Money::copyOf(invoice->getService(), m_w.service));
+    m_w.grandTotal->setMoney(Money::copyOf(invoice->getGrandTotal(), m_w.grandTotal));
     if (m_w.grandTotalLarge)
-        m_w.grandTotalLarge->setMoney(copyFor(invoice->getGrandTotal(), m_w.grandTotalLarge));
-    m_w.paid->setMoney(copyFor(invoice->getAmountPaid(), m_w.paid));
-    m_w.credit->setMoney(copyFor(invoice->getOtherPayment(), m_w.credit));
+        m_w.grandTotalLarge->setMoney(Money::copyOf(invoice->getGrandTotal(), m_w.grandTotalLarge));
+    m_w.paid->setMoney(Money::copyOf(invoice->getAmountPaid(), m_w.paid));
+    m_w.credit->setMoney(Money::copyOf(invoice->getOtherPayment(), m_w.credit));
     // The form shows what the customer paid beyond the total: the stored
     // amount owed with the other sign.
     const qint64 owed = invoice->getNetDue() ? invoice->getNetDue()->getRawAmount() : 0;

@@ -26,6 +26,8 @@ private slots:
     void compareIgnoresCurrency_data();
     void compareIgnoresCurrency();
     void largeRupiahSumsStayExact();
+    void copyKeepsAmountAndCurrency_data();
+    void copyKeepsAmountAndCurrency();
 
     void toString_data();
     void toString();
@@ -326,6 +328,29 @@ void TestMoney::fromString()
     QCOMPARE(money->getCurrency(), currency);
     QCOMPARE(money->getRawAmount(), raw);
     QVERIFY(!money->parent());
+}
+
+void TestMoney::copyKeepsAmountAndCurrency_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("currency");
+    QTest::newRow("rupiah") << 30000.0 << "Rp";
+    QTest::newRow("two decimals") << 12.35 << "$";
+    QTest::newRow("negative") << -7.5 << "$";
+}
+
+void TestMoney::copyKeepsAmountAndCurrency()
+{
+    QFETCH(double, amount);
+    QFETCH(QString, currency);
+    QObject owner;
+    const Money original(nullptr, amount, currency);
+    Money *copy = Money::copyOf(&original, &owner);
+    QVERIFY(copy && copy != &original);
+    QCOMPARE(copy->parent(), &owner);
+    QCOMPARE(copy->getRawAmount(), original.getRawAmount());
+    QCOMPARE(copy->getCurrency(), currency);
+    QVERIFY(!Money::copyOf(nullptr, &owner));
 }
 
 QTEST_GUILESS_MAIN(TestMoney)

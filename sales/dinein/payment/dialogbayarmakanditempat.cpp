@@ -44,12 +44,6 @@
 
 namespace {
 
-// A copy of a money value, a child of owner; null for none.
-Money *copyOf(const Money *money, QObject *owner)
-{
-    return money ? Money::fromRaw(money->getRawAmount(), money->getCurrency(), owner) : nullptr;
-}
-
 // The line's total follows its unit price and quantity.
 void setTotalFromPrice(EntityInvoiceDetail *line)
 {
@@ -565,7 +559,7 @@ void DialogBayarMakanDitempat::getSplitInvoices()
         auto *groupLine = new EntityInvoiceDetail(nullptr);
         groupLine->setItem(line->getItem());
         groupLine->setQty(line->getSplitQty());
-        groupLine->setPriceEach(copyOf(line->getPriceEach(), groupLine));
+        groupLine->setPriceEach(Money::copyOf(line->getPriceEach(), groupLine));
         setTotalFromPrice(groupLine);
         groupLine->setSplitGroup(line->getSplitGroup());
         if (!m_splitGroups.contains(line->getSplitGroup()))
@@ -663,7 +657,7 @@ bool DialogBayarMakanDitempat::returnToInvoice(QList<EntityInvoiceDetail *> &lin
         if (!same) {
             same = new EntityInvoiceDetail(stored.get());
             same->setItem(line->getItem());
-            same->setPriceEach(copyOf(line->getPriceEach(), same));
+            same->setPriceEach(Money::copyOf(line->getPriceEach(), same));
             details.append(same);
         }
         same->setQty(same->getQty() + line->getQty());
