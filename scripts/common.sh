@@ -3,7 +3,7 @@
 
 KOVAR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KOVAR_PACKAGES=(
-    build-essential cmake ninja-build ccache pkg-config
+    build-essential cmake ninja-build ccache mold pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
     libqt5sql5-psql libqt5webkit5-dev libqt5svg5-dev
     postgresql-15 postgresql-client-15

@@ -58,7 +58,9 @@ export CUPS_SERVER="127.0.0.1:$CUPS_PORT"
 
 cd "$BUILD_DIR"
 set +e
-ctest -j "$(nproc)" --output-on-failure "$@"
+# Most of a test's time is spent waiting (for the server, for a form's
+# event loop), so more programs run at once than there are cores.
+ctest -j "${KOVAR_TEST_JOBS:-$(( $(nproc) * 4 ))}" --output-on-failure "$@"
 status=$?
 set -e
 exit $status

@@ -2,12 +2,6 @@
 
 #include "entitypiutang.h"
 
-namespace {
-
-enum Column { No, Date, MemberCode, MemberName, Total, PaymentType };
-
-}
-
 TableModelPiutang::TableModelPiutang(const QList<EntityPiutang *> &rows, QObject *parent)
     : AccountsListModel(parent)
 {

@@ -22,6 +22,9 @@ public:
 
 protected:
     QString displayText(const HYXEntity *row, int column) const override;
+
+private:
+    enum Column { No, Date, MemberCode, MemberName, Total, PaymentType };
 };
 
 #endif

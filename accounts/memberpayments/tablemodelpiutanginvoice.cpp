@@ -2,12 +2,6 @@
 
 #include "entitypiutangdetail.h"
 
-namespace {
-
-enum Column { InvoiceNo, Date, InvoiceTotal, NetDue, AmountPaid };
-
-}
-
 TableModelPiutangInvoice::TableModelPiutangInvoice(const QList<EntityPiutangDetail *> &lines, QObject *parent)
     : AccountsListModel(parent)
 {

@@ -20,6 +20,9 @@ public:
 
 protected:
     QString displayText(const HYXEntity *row, int column) const override;
+
+private:
+    enum Column { InvoiceNo, Date, InvoiceTotal, NetDue, AmountPaid };
 };
 
 #endif

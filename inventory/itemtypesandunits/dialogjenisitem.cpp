@@ -7,7 +7,7 @@
 #include <QTimer>
 
 namespace {
-BusinessJenisItem *records()
+BusinessJenisItem *itemTypes()
 {
     return PosBusinessRegistry::instance()->getItemType();
 }
@@ -15,7 +15,7 @@ BusinessJenisItem *records()
 
 DialogJenisItem::DialogJenisItem(QWidget *parent)
     : CodeNameForm(
-        records(), [](const QString &code) { return records()->findByCode(code); }, parent)
+        itemTypes(), [](const QString &code) { return itemTypes()->findByCode(code); }, parent)
     , ui(new Ui::DialogJenisItem)
 {
     ui->setupUi(this);

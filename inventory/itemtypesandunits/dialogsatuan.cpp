@@ -7,7 +7,7 @@
 #include <QTimer>
 
 namespace {
-BusinessSatuan *records()
+BusinessSatuan *units()
 {
     return PosBusinessRegistry::instance()->getUnit();
 }
@@ -15,7 +15,7 @@ BusinessSatuan *records()
 
 DialogSatuan::DialogSatuan(QWidget *parent)
     : CodeNameForm(
-        records(), [](const QString &code) { return records()->findByCode(code); }, parent)
+        units(), [](const QString &code) { return units()->findByCode(code); }, parent)
     , ui(new Ui::DialogSatuan)
 {
     ui->setupUi(this);

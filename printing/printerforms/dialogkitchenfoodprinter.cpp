@@ -6,14 +6,12 @@
 #include "dialogfilterjenisitem.h"
 #include "entityconfigkitchenprinter.h"
 #include "posbusinessregistry.h"
+#include "printervalues.h"
 #include "printerfields.h"
 
 #include <QDateTime>
 
 namespace {
-
-const QString Yes = QStringLiteral("Yes");
-const QString No = QStringLiteral("No");
 
 // The configuration mapper loads plain rows; the form edits the typed one.
 HYXEntity *kitchenRow(HYXEntity *entity)
@@ -76,7 +74,7 @@ void DialogKitchenFoodPrinter::setEntity(HYXEntity *entity)
     ui->txtKitchenName->setText(config->getKitchenName());
     setWindowTitle(windowTitle() + QStringLiteral(": ") + config->getKitchenName());
     m_fields->show(config);
-    ui->cbAutoPrint->setChecked(config->getAutoPrint() == Yes);
+    ui->cbAutoPrint->setChecked(config->getAutoPrint() == PrinterValues::Yes);
     ui->txtKodeJenisItems->setText(config->getKodeJenisItem());
 }
 
@@ -86,7 +84,7 @@ HYXEntity *DialogKitchenFoodPrinter::getEntity()
         m_config = new EntityConfigKitchenPrinter(this);
     m_config->setKitchenName(ui->txtKitchenName->text());
     m_fields->write(m_config);
-    m_config->setAutoPrint(ui->cbAutoPrint->isChecked() ? Yes : No);
+    m_config->setAutoPrint(ui->cbAutoPrint->isChecked() ? PrinterValues::Yes : PrinterValues::No);
     m_config->setKodeJenisItem(ui->txtKodeJenisItems->text());
     return m_config;
 }

@@ -4,6 +4,7 @@
 #include "entityconfigprinter.h"
 #include "entityprintertype.h"
 #include "hyxdialog.h"
+#include "printervalues.h"
 
 #include <QComboBox>
 #include <QPrinterInfo>
@@ -12,9 +13,6 @@
 #include <memory>
 
 namespace {
-
-const QString Yes = QStringLiteral("Yes");
-const QString No = QStringLiteral("No");
 
 void selectValue(QComboBox *list, const QVariant &value)
 {
@@ -56,8 +54,8 @@ void PrinterFields::loadLists()
         m_widgets.noCopy->addItem(QString::number(copies), copies);
 
     m_widgets.autoCut->clear();
-    m_widgets.autoCut->addItem(tr("Yes"), Yes);
-    m_widgets.autoCut->addItem(tr("No"), No);
+    m_widgets.autoCut->addItem(tr("Yes"), PrinterValues::Yes);
+    m_widgets.autoCut->addItem(tr("No"), PrinterValues::No);
 }
 
 void PrinterFields::retranslate()

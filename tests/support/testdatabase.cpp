@@ -68,7 +68,9 @@ bool TestDatabase::createFresh(QString *error)
     const QString name = QStringLiteral("kt_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
     QSqlQuery q(db);
     q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
-    if (!q.exec(QStringLiteral("CREATE DATABASE %1").arg(name))) {
+    // A copy of the template's files costs half of what logging every page
+    // of it does, and the tests make thousands of databases.
+    if (!q.exec(QStringLiteral("CREATE DATABASE %1 STRATEGY FILE_COPY").arg(name))) {
         if (error)
             *error = q.lastError().text();
         return false;
