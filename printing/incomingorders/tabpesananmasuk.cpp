@@ -13,7 +13,10 @@
 #include "tablemodelqueuemenu.h"
 
 #include <QItemSelectionModel>
+#include <QScopedValueRollback>
 #include <QTimerEvent>
+
+#include <memory>
 
 namespace {
 
@@ -140,20 +143,18 @@ void TabPesananMasuk::timerEvent(QTimerEvent *event)
     }
     if (m_busy)
         return;
-    m_busy = true;
+    const QScopedValueRollback<bool> busy(m_busy, true);
     refresh();
     selectRememberedRow();
     showSelectedOrder();
-    m_busy = false;
 }
 
 void TabPesananMasuk::on_btnRefresh_clicked()
 {
     if (m_busy)
         return;
-    m_busy = true;
+    const QScopedValueRollback<bool> busy(m_busy, true);
     refresh();
-    m_busy = false;
 }
 
 void TabPesananMasuk::on_tblQueue_clicked(const QModelIndex &)
@@ -161,16 +162,33 @@ void TabPesananMasuk::on_tblQueue_clicked(const QModelIndex &)
     showSelectedOrder();
 }
 
+HYXEntity *TabPesananMasuk::shownLine(int kind, int id) const
+{
+    if (!m_linesModel || m_linesModel->kind() != kind)
+        return nullptr;
+    const QList<HYXEntity *> lines = m_linesModel->entities();
+    for (HYXEntity *line : lines) {
+        if (line && line->getId() == id)
+            return line;
+    }
+    return nullptr;
+}
+
 void TabPesananMasuk::on_btnSendStatus_clicked()
 {
-    const QList<HYXEntity *> lines = m_linesModel ? selectedEntities(ui->tblMenu, m_linesModel) : QList<HYXEntity *>();
+    const QScopedValueRollback<bool> busy(m_busy, true);
+    const int kind = m_linesKind;
+    const QList<int> ids = m_linesModel ? selectedEntityIds(ui->tblMenu, m_linesModel) : QList<int>();
     const QString status = ui->ddlNote->currentText();
-    for (HYXEntity *line : lines) {
+    for (int id : ids) {
+        // Found again for each line: a refusal shows a box, and the lines
+        // shown may have changed while it was open.
+        HYXEntity *line = shownLine(kind, id);
         // The kitchen must hold the right to change a line, as for any edit.
-        if (!AccessCheck::checkRecord
+        if (!line || !AccessCheck::checkRecord
             || !AccessCheck::checkRecord(m_sales->getName(), BusinessPenjualan::SET_KITCHEN_STATUS, line))
             continue;
-        if (m_linesKind == EntityQueue::MakanDitempat) {
+        if (kind == EntityQueue::MakanDitempat) {
             if (const auto dineIn = qobject_cast<EntityMakanDitempatDetail *>(line))
                 m_sales->setKitchenStatus(dineIn, status);
         } else if (const auto takeAway = qobject_cast<EntityBawaPulangDetail *>(line)) {
@@ -189,7 +207,21 @@ void TabPesananMasuk::printSelected()
     const auto row = qobject_cast<EntityQueue *>(rememberSelectedRow());
     if (!row || !row->getOrder())
         return;
-    KovarReportFactory::instance()->printMenuOrder(row->getType(), row->getOrder());
+    const QScopedValueRollback<bool> busy(m_busy, true);
+    const int kind = row->getType();
+    const int id = row->getOrder()->getId();
+    // The slip is printed from the order read again by its id: the rows of
+    // the list go with the next refresh.
+    std::unique_ptr<HYXEntity> order;
+    if (kind == EntityQueue::MakanDitempat)
+        order.reset(m_sales->findOrder(id));
+    else
+        order.reset(m_sales->findOrderBawaPulang(id));
+    m_sales->clearErrors();
+    // Its own, whatever clears the loaded entities meanwhile.
+    if (order)
+        order->setParent(nullptr);
+    KovarReportFactory::instance()->printMenuOrder(kind, order.get());
 }
 
 void TabPesananMasuk::on_btnPrint_clicked()

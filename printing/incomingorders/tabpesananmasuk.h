@@ -22,7 +22,9 @@ class TabPesananMasuk;
 // take-away, with the time since it was taken, and the lines of the chosen
 // order with their kitchen status. It reads the whole queue again every ten
 // seconds; each reading frees the orders the one before loaded, so the
-// screen can stay open all day.
+// screen can stay open all day. Print and Send work from ids, and no
+// refresh runs while either does (a box they show runs the event loop, and
+// the timer with it).
 class TabPesananMasuk : public HYXTab
 {
     Q_OBJECT
@@ -55,6 +57,9 @@ private:
     // when none is selected.
     HYXEntity *rememberSelectedRow();
     void showCount();
+    // The shown line of the kind with the id, or null once the lines shown
+    // have changed.
+    HYXEntity *shownLine(int kind, int id) const;
 
     Ui::TabPesananMasuk *ui;
     QPointer<TableModelQueue> m_queueModel;
@@ -65,6 +70,7 @@ private:
     int m_linesKind = 0;
     int m_timerId = 0;
     int m_rememberedRow = -1;
+    // Set while a refresh, Print or Send runs: the timer's tick is dropped.
     bool m_busy = false;
 };
 

@@ -4,6 +4,7 @@
 #include "captureprintbackend.h"
 #include "entityaccess.h"
 #include "entitybawapulang.h"
+#include "entityuser.h"
 #include "formdriver.h"
 #include "hyxtab.h"
 #include "kovarbusinessregistry.h"
@@ -15,15 +16,49 @@
 #include "tabfixture.h"
 #include "testdatabase.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTimerEvent>
 #include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A message box that stays open while the event loop runs: every box is
+// answered with OK only after what a person waiting in front of it would let
+// happen (a timer firing) has happened.
+class BoxHeldOpen
+{
+public:
+    explicit BoxHeldOpen(const std::function<void()> &meanwhile)
+    {
+        AppMessageBox::setAnswerer([this, meanwhile](const AppMessageBox::Shown &box) {
+            m_texts << box.text;
+            meanwhile();
+            return QMessageBox::Ok;
+        });
+    }
+    ~BoxHeldOpen() { AppMessageBox::setAnswerer({}); }
+    BoxHeldOpen(const BoxHeldOpen &) = delete;
+    BoxHeldOpen &operator=(const BoxHeldOpen &) = delete;
+
+    int count() const { return m_texts.size(); }
+
+private:
+    QStringList m_texts;
+};
+
+}
 
 // The kitchen's queue of open orders, opened the way the main window opens
 // it, over orders stored as the sales screens store them.
@@ -48,6 +83,11 @@ private slots:
     void refreshEmptiesTheLines();
     void memoryStaysFlat();
     void tickKeepsTheChosenOrder();
+    void refreshTimer();
+    void printWhileABoxIsOpen_data();
+    void printWhileABoxIsOpen();
+    void printReadsTheOrderAgain();
+    void sendWhileABoxIsOpen();
     void closes();
 
 private:
@@ -55,13 +95,20 @@ private:
     void grantKitchenStatus(int grant);
     int storeTakeAway(const QList<int> &quantities);
     void clickQueueRow(int row);
+    // Delivers the screen's refresh timer, as the event loop does every ten
+    // seconds.
+    void tick();
+    QString selectedCode() const;
     QTableView *queue() const { return m_tab->findChild<QTableView *>(QStringLiteral("tblQueue")); }
     QTableView *lines() const { return m_tab->findChild<QTableView *>(QStringLiteral("tblMenu")); }
+    // The model of the lines shown, behind the view's sorting proxy.
+    QAbstractItemModel *linesModel() const;
     QString count() const { return m_tab->findChild<QLabel *>(QStringLiteral("lblCount"))->text(); }
     static QStringList kitchenStatuses(const QString &table);
     static int descendants(const QObject *object);
 
-    HYXTab *m_tab = nullptr;
+    // Guarded: a test may place the screen in a window that deletes it.
+    QPointer<HYXTab> m_tab;
     int m_nasi = -1;
     int m_teh = -1;
     int m_dineIn = -1;
@@ -132,6 +179,33 @@ void TestIncomingOrders::clickQueueRow(int row)
 {
     const QRect cell = queue()->visualRect(queue()->model()->index(row, 0));
     QTest::mouseClick(queue()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+void TestIncomingOrders::tick()
+{
+    QVERIFY(m_tab);
+    const QList<QAbstractEventDispatcher::TimerInfo> timers =
+        QAbstractEventDispatcher::instance()->registeredTimers(m_tab);
+    for (const QAbstractEventDispatcher::TimerInfo &timer : timers) {
+        if (timer.interval != 10000)
+            continue;
+        QTimerEvent event(timer.timerId);
+        QCoreApplication::sendEvent(m_tab, &event);
+        return;
+    }
+    QFAIL("the screen runs no ten-second timer");
+}
+
+QAbstractItemModel *TestIncomingOrders::linesModel() const
+{
+    const auto proxy = qobject_cast<QAbstractProxyModel *>(lines()->model());
+    return proxy ? proxy->sourceModel() : nullptr;
+}
+
+QString TestIncomingOrders::selectedCode() const
+{
+    const QModelIndexList rows = queue()->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.first().data().toString() : QString();
 }
 
 QStringList TestIncomingOrders::kitchenStatuses(const QString &table)
@@ -321,6 +395,7 @@ void TestIncomingOrders::memoryStaysFlat()
     QObject *loaded = AppContext::instance()->getEntityParent();
     clickQueueRow(0);
     Form::shortcut(lines(), Qt::Key_F12);
+    Form::shortcut(queue(), Qt::Key_F8);
     const int screenObjects = descendants(m_tab);
     const int loadedObjects = descendants(loaded);
     for (int round = 0; round < 40; ++round) {
@@ -329,6 +404,8 @@ void TestIncomingOrders::memoryStaysFlat()
         clickQueueRow(0);
         lines()->selectRow(0);
         Form::shortcut(lines(), Qt::Key_F12);
+        tick();
+        Form::shortcut(queue(), Qt::Key_F8);
     }
     QCOMPARE(descendants(loaded), loadedObjects);
     QCOMPARE(descendants(m_tab), screenObjects);
@@ -354,6 +431,111 @@ void TestIncomingOrders::tickKeepsTheChosenOrder()
     // One row more, with its order and line, and nothing of the last reading.
     QVERIFY2(descendants(m_tab) < screenObjects + 20,
              qPrintable(QStringLiteral("%1 after, %2 before").arg(descendants(m_tab)).arg(screenObjects)));
+}
+
+void TestIncomingOrders::refreshTimer()
+{
+    open();
+    const QList<QAbstractEventDispatcher::TimerInfo> timers =
+        QAbstractEventDispatcher::instance()->registeredTimers(m_tab);
+    QCOMPARE(timers.size(), 1);
+    QCOMPARE(timers.first().interval, 10000);
+    QCOMPARE(timers.first().timerType, Qt::CoarseTimer);
+    // Ten seconds after opening, with nothing ever chosen, nothing is.
+    tick();
+    QCOMPARE(queue()->selectionModel()->selectedRows().size(), 0);
+    QVERIFY(!lines()->model() || lines()->model()->rowCount() == 0);
+}
+
+void TestIncomingOrders::printWhileABoxIsOpen_data()
+{
+    QTest::addColumn<int>("queueRow");
+    QTest::addColumn<QStringList>("printed");
+
+    QTest::newRow("dine-in") << 0 << QStringList {"NASI", "TEH", "Table  : A1"};
+    QTest::newRow("take-away") << 2 << QStringList {"NASI", "Take Away : %1"};
+}
+
+void TestIncomingOrders::printWhileABoxIsOpen()
+{
+    QFETCH(int, queueRow);
+    QFETCH(QStringList, printed);
+    // The first kitchen's printer is gone: its failure shows a box, and the
+    // queue's timer fires while the box is open.
+    QVERIFY(
+        PrintingFixture::storeKitchen(QStringLiteral("1"), QStringLiteral("GONE"), QString(), QStringLiteral("Yes")));
+    QVERIFY(PrintingFixture::storeKitchen(QStringLiteral("2"), QStringLiteral("KITCHEN-2"), QString(),
+                                          QStringLiteral("No")));
+    CapturePrintBackend spooler;
+    spooler.addPrinter(QStringLiteral("KITCHEN-2"));
+    open();
+    clickQueueRow(queueRow);
+    QPointer<QAbstractItemModel> shownLines = linesModel();
+    QVERIFY(shownLines);
+    {
+        BoxHeldOpen box([this] { tick(); });
+        Form::shortcut(queue(), Qt::Key_F8);
+        QCOMPARE(box.count(), 1);
+    }
+    // The second kitchen still got the whole slip of the chosen order.
+    QCOMPARE(spooler.jobs().size(), 1);
+    QCOMPARE(spooler.jobs().first().printer, QStringLiteral("KITCHEN-2"));
+    QVERIFY(spooler.jobs().first().finished);
+    const QString slip = QString::fromUtf8(spooler.jobs().first().data);
+    for (const QString &text : printed)
+        QVERIFY2(slip.contains(text.contains(QLatin1Char('%')) ? text.arg(m_takeAway) : text), qPrintable(slip));
+    // No refresh ran meanwhile; the next tick refreshes again.
+    QVERIFY(!shownLines.isNull());
+    tick();
+    QVERIFY(shownLines.isNull());
+    QCOMPARE(queue()->selectionModel()->selectedRows().size(), 1);
+}
+
+void TestIncomingOrders::printReadsTheOrderAgain()
+{
+    QVERIFY(PrintingFixture::storeKitchen(QStringLiteral("1"), QStringLiteral("KITCHEN-1"), QString(),
+                                          QStringLiteral("Yes")));
+    CapturePrintBackend spooler;
+    spooler.addPrinter(QStringLiteral("KITCHEN-1"));
+    open();
+    MessageBoxAnswers answers;
+    clickQueueRow(1);
+    // Another station cancels the order before the next refresh.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("delete from makan_ditempat_detail where makan_ditempat_id = %1").arg(m_moved)));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from makan_ditempat where id = %1").arg(m_moved)));
+    Form::shortcut(queue(), Qt::Key_F8);
+
+    QCOMPARE(spooler.jobs().size(), 0);
+    QCOMPARE(answers.texts(), QStringList {"Error: The sale or order to print was not found."});
+}
+
+void TestIncomingOrders::sendWhileABoxIsOpen()
+{
+    // Only the cashier's own lines may be changed; the first line is
+    // somebody else's, so its refusal shows a box while the timer fires.
+    QVERIFY(TestDatabase::exec(QStringLiteral("update access set grant_type = %1").arg(EntityAccess::OWNER)));
+    QVERIFY(SecurityFixture::logIn(QStringLiteral("kasir"), QStringLiteral("rahasia")));
+    const int me = AppContext::instance()->getUser()->getId();
+    QVERIFY(TestDatabase::exec(QStringLiteral("update makan_ditempat_detail set createdby = %1").arg(me)));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update makan_ditempat_detail set createdby = %1 where id = "
+                                              "(select min(id) from makan_ditempat_detail)")
+                                   .arg(me + 1000)));
+    open();
+    clickQueueRow(0);
+    lines()->selectionModel()->select(lines()->model()->index(0, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    lines()->selectionModel()->select(lines()->model()->index(2, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_tab->findChild<QComboBox *>(QStringLiteral("ddlNote"))->setCurrentText(QStringLiteral("Processed"));
+    {
+        BoxHeldOpen box([this] { tick(); });
+        Form::shortcut(lines(), Qt::Key_F12);
+        QCOMPARE(box.count(), 1);
+    }
+    QCOMPARE(kitchenStatuses(QStringLiteral("makan_ditempat_detail")), (QStringList {"", "", "Processed", ""}));
+    QCOMPARE(selectedCode(), QStringLiteral("A1"));
+    QCOMPARE(Form::column(lines(), 4), (QStringList {"", "", "Processed"}));
 }
 
 void TestIncomingOrders::closes()
