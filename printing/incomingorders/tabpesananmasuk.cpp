@@ -12,12 +12,27 @@
 #include "tablemodelqueue.h"
 #include "tablemodelqueuemenu.h"
 
+#include <QAbstractProxyModel>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScopedValueRollback>
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QTimerEvent>
+
+#include <memory>
 
 namespace {
 
 const int RefreshInterval = 10000;
+
+// Where the view shows the model's index, through the view's sorting proxy.
+QModelIndex shownIndex(const QTableView *view, const QModelIndex &index)
+{
+    const auto proxy = qobject_cast<const QAbstractProxyModel *>(view->model());
+    return proxy ? proxy->mapFromSource(index) : index;
+}
 
 template<class Line> QList<HYXEntity *> asEntities(const QList<Line *> &lines)
 {
@@ -40,6 +55,7 @@ TabPesananMasuk::TabPesananMasuk(QWidget *parent)
     m_timerId = startTimer(RefreshInterval, Qt::CoarseTimer);
     fillStatusChoices();
     refresh();
+    ui->tblQueue->setFocus();
 }
 
 TabPesananMasuk::~TabPesananMasuk()
@@ -59,14 +75,33 @@ void TabPesananMasuk::fillStatusChoices()
     ui->ddlNote->addItem(tr("Not Enough Stock"));
 }
 
+TabPesananMasuk::SortChoice TabPesananMasuk::sortChoice(const QTableView *view)
+{
+    const auto proxy = qobject_cast<const QSortFilterProxyModel *>(view->model());
+    if (!proxy)
+        return SortChoice();
+    return SortChoice {proxy->sortColumn(), proxy->sortOrder()};
+}
+
+void TabPesananMasuk::sortAgain(QTableView *view, const SortChoice &choice)
+{
+    if (choice.column < 0 || !view->model())
+        return;
+    view->horizontalHeader()->setSortIndicator(choice.column, choice.order);
+    view->model()->sort(choice.column, choice.order);
+}
+
 void TabPesananMasuk::dropLines()
 {
+    if (m_linesModel)
+        m_linesSort = sortChoice(ui->tblMenu);
     // The lines belong to their orders; the model only shows them.
     delete m_linesModel;
 }
 
 void TabPesananMasuk::refresh()
 {
+    const SortChoice queueSort = sortChoice(ui->tblQueue);
     if (m_queueModel) {
         dropLines();
         // The queue rows own the orders they show, and the orders own their
@@ -84,23 +119,24 @@ void TabPesananMasuk::refresh()
     m_sales->clearErrors();
     m_queueModel = new TableModelQueue(rows, this);
     setupTableView(ui->tblQueue, m_queueModel);
-    ui->tblQueue->setFocus();
+    sortAgain(ui->tblQueue, queueSort);
 }
 
-HYXEntity *TabPesananMasuk::rememberSelectedRow()
+EntityQueue *TabPesananMasuk::rememberSelectedRow()
 {
     if (!m_queueModel || !ui->tblQueue->selectionModel())
         return nullptr;
     const QList<HYXEntity *> selected = selectedEntities(ui->tblQueue, m_queueModel);
-    if (selected.isEmpty())
+    const auto row = selected.isEmpty() ? nullptr : qobject_cast<EntityQueue *>(selected.first());
+    if (!row || !row->getOrder())
         return nullptr;
-    m_rememberedRow = m_queueModel->entities().indexOf(selected.first());
-    return selected.first();
+    m_remembered = OrderKey {row->getType(), row->getOrder()->getId()};
+    return row;
 }
 
 void TabPesananMasuk::showSelectedOrder()
 {
-    const auto row = qobject_cast<EntityQueue *>(rememberSelectedRow());
+    const EntityQueue *row = rememberSelectedRow();
     if (!row)
         return;
     if (row->getType() == EntityQueue::MakanDitempat) {
@@ -117,6 +153,7 @@ void TabPesananMasuk::showLines(const QList<HYXEntity *> &lines, int kind)
     m_linesKind = kind;
     m_linesModel = new TableModelQueueMenu(lines, kind, this);
     setupTableView(ui->tblMenu, m_linesModel);
+    sortAgain(ui->tblMenu, m_linesSort);
     showCount();
 }
 
@@ -126,10 +163,50 @@ void TabPesananMasuk::showCount()
         ui->lblCount->setText(QString::number(m_linesModel->rowCount()) + tr(" Items"));
 }
 
-void TabPesananMasuk::selectRememberedRow()
+void TabPesananMasuk::selectRememberedOrder()
 {
-    if (m_rememberedRow >= 0 && m_queueModel && m_rememberedRow < m_queueModel->rowCount())
-        ui->tblQueue->selectRow(m_rememberedRow);
+    if (!m_queueModel)
+        return;
+    const QList<HYXEntity *> rows = m_queueModel->entities();
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto row = qobject_cast<EntityQueue *>(rows.at(i));
+        if (!row || !row->getOrder() || row->getType() != m_remembered.kind
+            || row->getOrder()->getId() != m_remembered.id)
+            continue;
+        ui->tblQueue->selectRow(shownIndex(ui->tblQueue, m_queueModel->index(i, 0)).row());
+        return;
+    }
+}
+
+HYXEntity *TabPesananMasuk::shownLine(int kind, int id) const
+{
+    if (!m_linesModel || m_linesModel->kind() != kind)
+        return nullptr;
+    const QList<HYXEntity *> lines = m_linesModel->entities();
+    for (HYXEntity *line : lines) {
+        if (line && line->getId() == id)
+            return line;
+    }
+    return nullptr;
+}
+
+void TabPesananMasuk::refreshKeepingChoice()
+{
+    const int shownKind = m_linesKind;
+    const QList<int> chosenIds = m_linesModel ? selectedEntityIds(ui->tblMenu, m_linesModel) : QList<int>();
+    refresh();
+    selectRememberedOrder();
+    showSelectedOrder();
+    if (chosenIds.isEmpty() || !m_linesModel || m_linesKind != shownKind)
+        return;
+    // A line's id is its own within its kind: the lines chosen stay chosen
+    // while their order is shown.
+    const QSet<int> chosen(chosenIds.cbegin(), chosenIds.cend());
+    for (int i = 0; i < m_linesModel->rowCount(); ++i) {
+        if (chosen.contains(m_linesModel->idAt(i)))
+            ui->tblMenu->selectionModel()->select(shownIndex(ui->tblMenu, m_linesModel->index(i, 0)),
+                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 }
 
 void TabPesananMasuk::timerEvent(QTimerEvent *event)
@@ -140,20 +217,17 @@ void TabPesananMasuk::timerEvent(QTimerEvent *event)
     }
     if (m_busy)
         return;
-    m_busy = true;
-    refresh();
-    selectRememberedRow();
-    showSelectedOrder();
-    m_busy = false;
+    const QScopedValueRollback<bool> busy(m_busy, true);
+    refreshKeepingChoice();
 }
 
 void TabPesananMasuk::on_btnRefresh_clicked()
 {
     if (m_busy)
         return;
-    m_busy = true;
+    const QScopedValueRollback<bool> busy(m_busy, true);
     refresh();
-    m_busy = false;
+    ui->tblQueue->setFocus();
 }
 
 void TabPesananMasuk::on_tblQueue_clicked(const QModelIndex &)
@@ -163,33 +237,45 @@ void TabPesananMasuk::on_tblQueue_clicked(const QModelIndex &)
 
 void TabPesananMasuk::on_btnSendStatus_clicked()
 {
-    const QList<HYXEntity *> lines = m_linesModel ? selectedEntities(ui->tblMenu, m_linesModel) : QList<HYXEntity *>();
+    const QScopedValueRollback<bool> busy(m_busy, true);
+    const int kind = m_linesKind;
+    const QList<int> ids = m_linesModel ? selectedEntityIds(ui->tblMenu, m_linesModel) : QList<int>();
     const QString status = ui->ddlNote->currentText();
-    for (HYXEntity *line : lines) {
+    for (int id : ids) {
+        // Found again for each line: a refusal shows a box, and the lines
+        // shown may have changed while it was open.
+        HYXEntity *line = shownLine(kind, id);
         // The kitchen must hold the right to change a line, as for any edit.
-        if (!AccessCheck::checkRecord
+        if (!line || !AccessCheck::checkRecord
             || !AccessCheck::checkRecord(m_sales->getName(), BusinessPenjualan::SET_KITCHEN_STATUS, line))
             continue;
-        if (m_linesKind == EntityQueue::MakanDitempat) {
+        if (kind == EntityQueue::MakanDitempat) {
             if (const auto dineIn = qobject_cast<EntityMakanDitempatDetail *>(line))
                 m_sales->setKitchenStatus(dineIn, status);
         } else if (const auto takeAway = qobject_cast<EntityBawaPulangDetail *>(line)) {
             m_sales->setKitchenStatus(takeAway, status);
         }
     }
-    refresh();
-    selectRememberedRow();
-    showSelectedOrder();
+    refreshKeepingChoice();
 }
 
 void TabPesananMasuk::printSelected()
 {
-    if (m_busy)
+    if (m_busy || !rememberSelectedRow())
         return;
-    const auto row = qobject_cast<EntityQueue *>(rememberSelectedRow());
-    if (!row || !row->getOrder())
-        return;
-    KovarReportFactory::instance()->printMenuOrder(row->getType(), row->getOrder());
+    const QScopedValueRollback<bool> busy(m_busy, true);
+    // The slip is printed from the order read again by its id: the rows of
+    // the list go with the next refresh.
+    std::unique_ptr<HYXEntity> order;
+    if (m_remembered.kind == EntityQueue::MakanDitempat)
+        order.reset(m_sales->findOrder(m_remembered.id));
+    else
+        order.reset(m_sales->findOrderBawaPulang(m_remembered.id));
+    m_sales->clearErrors();
+    // Its own, whatever clears the loaded entities meanwhile.
+    if (order)
+        order->setParent(nullptr);
+    KovarReportFactory::instance()->printMenuOrder(m_remembered.kind, order.get());
 }
 
 void TabPesananMasuk::on_btnPrint_clicked()

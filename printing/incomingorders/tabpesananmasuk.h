@@ -7,8 +7,10 @@
 #include <QPointer>
 
 class BusinessPenjualan;
+class EntityQueue;
 class HYXEntity;
 class QModelIndex;
+class QTableView;
 class QTimerEvent;
 class QWidget;
 class TableModelQueue;
@@ -22,7 +24,10 @@ class TabPesananMasuk;
 // take-away, with the time since it was taken, and the lines of the chosen
 // order with their kitchen status. It reads the whole queue again every ten
 // seconds; each reading frees the orders the one before loaded, so the
-// screen can stay open all day.
+// screen can stay open all day. A refresh keeps what the user chose: the
+// order (by kind and id) and its lines, the sort of both lists and the
+// keyboard focus; Print and Send work from ids, and no refresh runs while
+// either does (a box they show runs the event loop, and the timer with it).
 class TabPesananMasuk : public HYXTab
 {
     Q_OBJECT
@@ -48,13 +53,34 @@ private slots:
     void on_btnClose_clicked();
 
 private:
+    // Which order a queue row shows.
+    struct OrderKey
+    {
+        int kind = 0;
+        int id = -1;
+    };
+    // The column and order the user sorted a list by; column -1: unsorted.
+    struct SortChoice
+    {
+        int column = -1;
+        Qt::SortOrder order = Qt::AscendingOrder;
+    };
+
     void fillStatusChoices();
     void dropLines();
-    void selectRememberedRow();
-    // The queue row selected in the list, remembered as a position; null
+    // Refreshes and shows again the order, and the lines of it, that were
+    // chosen.
+    void refreshKeepingChoice();
+    void selectRememberedOrder();
+    // The queue row selected in the list, remembered by its order; null
     // when none is selected.
-    HYXEntity *rememberSelectedRow();
+    EntityQueue *rememberSelectedRow();
     void showCount();
+    // The shown line of the kind with the id, or null once the lines shown
+    // have changed.
+    HYXEntity *shownLine(int kind, int id) const;
+    static SortChoice sortChoice(const QTableView *view);
+    static void sortAgain(QTableView *view, const SortChoice &choice);
 
     Ui::TabPesananMasuk *ui;
     QPointer<TableModelQueue> m_queueModel;
@@ -64,7 +90,10 @@ private:
     BusinessPenjualan *m_sales;
     int m_linesKind = 0;
     int m_timerId = 0;
-    int m_rememberedRow = -1;
+    OrderKey m_remembered;
+    // The lines' sort, kept while no lines are shown.
+    SortChoice m_linesSort;
+    // Set while a refresh, Print or Send runs: the timer's tick is dropped.
     bool m_busy = false;
 };
 

@@ -50,6 +50,21 @@ void DialogFilterJenisItem::loadItemTypes()
     tblJenisItem->setFocus();
 }
 
+void DialogFilterJenisItem::selectCodes(const QStringList &codes)
+{
+    QItemSelectionModel *selection = tblJenisItem->selectionModel();
+    if (!m_model || !selection)
+        return;
+    const QList<HYXEntity *> rows = m_model->entities();
+    for (const QString &code : codes) {
+        for (int row = 0; row < rows.size(); ++row) {
+            const auto type = qobject_cast<EntityJenisItem *>(rows.at(row));
+            if (type && type->getKode() == code)
+                selection->select(m_model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+}
+
 QStringList DialogFilterJenisItem::selectedCodes() const
 {
     QStringList codes;

@@ -14,8 +14,9 @@ class QWidget;
 class TableModelJenisItem;
 
 // Picks the item types a kitchen prints: every item type by name, several
-// rows selectable. It stores nothing; the kitchen printer form reads the
-// codes of the selected rows.
+// rows selectable, opened with the kitchen's codes chosen. It stores
+// nothing; the kitchen printer form reads the codes of the selected rows
+// when OK closed it.
 class DialogFilterJenisItem : public HYXDialog
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ public:
     ~DialogFilterJenisItem() override;
 
     void loadItemTypes();
+    // Chooses the rows of the codes, in the order given; unknown codes are
+    // passed over.
+    void selectCodes(const QStringList &codes);
     // The codes of the selected rows, in the order the selection has them.
     QStringList selectedCodes() const;
 

@@ -116,9 +116,11 @@ bool DialogKitchenFoodPrinter::save()
 void DialogKitchenFoodPrinter::on_btnBrowseJenisItem_clicked()
 {
     DialogFilterJenisItem picker(nullptr);
-    picker.exec(ui->txtKodeJenisItems->text());
-    // Whichever way the picker closed, what it had selected is the list.
-    ui->txtKodeJenisItems->setText(picker.selectedCodes().join(QLatin1Char(',')));
+    const QString codes = ui->txtKodeJenisItems->text();
+    picker.selectCodes(codes.split(QLatin1Char(','), Qt::SkipEmptyParts));
+    // Only OK changes the list: Cancel keeps the kitchen's codes.
+    if (picker.exec(codes))
+        ui->txtKodeJenisItems->setText(picker.selectedCodes().join(QLatin1Char(',')));
 }
 
 void DialogKitchenFoodPrinter::on_btnClearJenisItem_clicked()

@@ -304,29 +304,55 @@ void TestKitchenPrinterScreen::editShowsStoredValues()
 
 void TestKitchenPrinterScreen::browseAndClearItemTypes_data()
 {
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QStringList>("picked");
-    QTest::addColumn<bool>("pressOk");
+    QTest::addColumn<QStringList>("unpicked");
+    QTest::addColumn<int>("close");
+    QTest::addColumn<bool>("staysOpen");
     QTest::addColumn<QString>("codes");
 
-    QTest::newRow("two types") << QStringList {"FOOD", "BEV"} << true << "FOOD,BEV";
-    QTest::newRow("one type") << QStringList {"DES"} << true << "DES";
-    QTest::newRow("cancel without a pick empties") << QStringList {} << false << "";
-    QTest::newRow("OK without a pick keeps the picker open") << QStringList {} << true << "";
+    const int ok = QDialogButtonBox::Ok;
+    const int cancel = QDialogButtonBox::Cancel;
+    const int escape = Qt::Key_Escape;
+    QTest::newRow("two types") << "KITCHEN-BAR" << QStringList {"BEV"} << QStringList {"FOOD", "BEV"} << QStringList {}
+                               << ok << false << "FOOD,BEV";
+    QTest::newRow("one type") << "KITCHEN-BAR" << QStringList {"BEV"} << QStringList {"DES"} << QStringList {} << ok
+                              << false << "DES";
+    QTest::newRow("OK as it opened") << "POS-K3" << QStringList {"DES", "FOOD"} << QStringList {} << QStringList {}
+                                     << ok << false << "DES,FOOD";
+    QTest::newRow("one type taken out") << "POS-K3" << QStringList {"DES", "FOOD"} << QStringList {}
+                                        << QStringList {"DES"} << ok << false << "FOOD";
+    QTest::newRow("cancel keeps the codes")
+        << "KITCHEN-BAR" << QStringList {"BEV"} << QStringList {"DES"} << QStringList {} << cancel << false << "BEV";
+    QTest::newRow("escape keeps the codes") << "POS-K3" << QStringList {"DES", "FOOD"} << QStringList {"BEV"}
+                                            << QStringList {} << escape << false << "DES,FOOD";
+    QTest::newRow("cancel keeps every type")
+        << "POS-K1" << QStringList {} << QStringList {"DES"} << QStringList {} << cancel << false << "";
+    QTest::newRow("OK without a pick keeps the picker open")
+        << "KITCHEN-BAR" << QStringList {"BEV"} << QStringList {} << QStringList {"BEV"} << ok << true << "BEV";
 }
 
 void TestKitchenPrinterScreen::browseAndClearItemTypes()
 {
+    QFETCH(QString, printer);
+    QFETCH(QStringList, opened);
     QFETCH(QStringList, picked);
-    QFETCH(bool, pressOk);
+    QFETCH(QStringList, unpicked);
+    QFETCH(int, close);
+    QFETCH(bool, staysOpen);
     QFETCH(QString, codes);
     open();
     MessageBoxAnswers answers;
     FormDriver driver;
+    QString beforeBrowse;
     QString afterBrowse;
     QString afterClear;
     QString pickerTitle;
+    QStringList chosenAtOpen;
     bool pickerOpen = false;
     driver.onNextForm([&](QDialog *form) {
+        beforeBrowse = Form::text(form, "txtKodeJenisItems");
         QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnBrowseJenisItem")), Qt::LeftButton);
         afterBrowse = Form::text(form, "txtKodeJenisItems");
         QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnClearJenisItem")), Qt::LeftButton);
@@ -337,26 +363,45 @@ void TestKitchenPrinterScreen::browseAndClearItemTypes()
         pickerTitle = picker->windowTitle();
         auto types = picker->findChild<QTableView *>(QStringLiteral("tblJenisItem"));
         QCOMPARE(Form::column(types, 2), (QStringList {"Beverages", "Desserts", "Food"}));
+        for (const QModelIndex &row : types->selectionModel()->selectedRows(1))
+            chosenAtOpen << row.data().toString();
         Form::selectRows(types, picked);
-        Form::press(picker, pressOk ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        // A Ctrl-click takes a chosen row out.
+        for (int row = 0; row < types->model()->rowCount(); ++row) {
+            const QModelIndex code = types->model()->index(row, 1);
+            if (unpicked.contains(code.data().toString()))
+                QTest::mouseClick(types->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                  types->visualRect(code).center());
+        }
+        if (close == Qt::Key_Escape)
+            QTest::keyClick(types, Qt::Key_Escape);
+        else
+            Form::press(picker, static_cast<QDialogButtonBox::StandardButton>(close));
         pickerOpen = picker->isVisible();
         if (pickerOpen)
             Form::press(picker, QDialogButtonBox::Cancel);
     });
-    Form::selectRows(table(), {QStringLiteral("KITCHEN-BAR")});
+    Form::selectRows(table(), {printer});
     Form::shortcut(table(), Qt::Key_F2);
 
     QCOMPARE(driver.formsHandled(), 2);
     QCOMPARE(pickerTitle, QStringLiteral("Select Item Types"));
+    // The picker opens with the kitchen's codes chosen.
+    QCOMPARE(beforeBrowse, opened.join(QLatin1Char(',')));
+    QCOMPARE(chosenAtOpen, opened);
     // OK closes the picker only with a row picked.
-    QCOMPARE(pickerOpen, pressOk && picked.isEmpty());
+    QCOMPARE(pickerOpen, staysOpen);
     QCOMPARE(afterBrowse, codes);
     QCOMPARE(afterClear, QString());
     // The kitchen form was cancelled: nothing stored.
-    QCOMPARE(PrinterRows::stored(QStringLiteral("kitchen_printer_2"))
-                 .value(QStringLiteral("kode_jenis_item"))
-                 .toString(),
-             QStringLiteral("BEV"));
+    QString key;
+    for (int row = 0; row < 3; ++row) {
+        const QString name = QStringLiteral("kitchen_printer_%1").arg(row + 1);
+        if (PrinterRows::stored(name).value(QStringLiteral("printer_name")).toString() == printer)
+            key = name;
+    }
+    QCOMPARE(PrinterRows::stored(key).value(QStringLiteral("kode_jenis_item")).toString(),
+             opened.join(QLatin1Char(',')));
 }
 
 void TestKitchenPrinterScreen::deleteAsksForEach()
