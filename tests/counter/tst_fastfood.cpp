@@ -240,11 +240,20 @@ void TestFastFood::newSaleForm()
     enter(&form, "txtCredit", QStringLiteral("7500"));
     QCOMPARE(amountOf(&form, "txtNetDue"), 0.0);
     QCOMPARE(Form::text(&form, "lblNetDue"), QStringLiteral("Change :"));
-    // A line added later raises the subtotal; the amounts set stay.
+    // A line added later raises the subtotal; the figures given as
+    // percentages follow it.
     setLines(&form, 3, 1);
     QCOMPARE(amountOf(&form, "txtSubTotal"), 210000.0);
-    QCOMPARE(amountOf(&form, "txtDiscount"), 15000.0);
-    QCOMPARE(amountOf(&form, "txtGrandTotal"), 217500.0);
+    QCOMPARE(amountOf(&form, "txtDiscount"), 21000.0);
+    QCOMPARE(amountOf(&form, "txtTax"), 21000.0);
+    QCOMPARE(amountOf(&form, "txtService"), 10500.0);
+    QCOMPARE(amountOf(&form, "txtGrandTotal"), 220500.0);
+    // One given as an amount keeps it.
+    enter(&form, "txtDiscount", QStringLiteral("20000"));
+    setLines(&form, 2, 1);
+    QCOMPARE(amountOf(&form, "txtDiscount"), 20000.0);
+    QCOMPARE(Form::text(&form, "txtDiscPerc"), QStringLiteral("13.333"));
+    QCOMPARE(amountOf(&form, "txtTax"), 15000.0);
 }
 
 void TestFastFood::memberDiscount_data()

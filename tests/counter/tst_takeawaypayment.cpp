@@ -81,6 +81,7 @@ private Q_SLOTS:
     void partlyPaidOrUnpaid();
     void printPrintsWithoutAsking_data();
     void printPrintsWithoutAsking();
+    void storedInvoiceShownAgain_data();
     void storedInvoiceShownAgain();
     void refusedForm_data();
     void refusedForm();
@@ -378,13 +379,30 @@ void TestTakeAwayPayment::printPrintsWithoutAsking()
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
 }
 
+void TestTakeAwayPayment::storedInvoiceShownAgain_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<QString>("percentage");
+    // The discount given as an amount stays and its percentage follows the
+    // new subtotal; one given as a percentage keeps it and its amount follows.
+    QTest::newRow("given as an amount") << "txtDiscount"
+                                        << "10000" << 10000.0 << "5.556";
+    QTest::newRow("given as a percentage") << "txtDiscPerc"
+                                           << "10" << 18000.0 << "10";
+}
+
 void TestTakeAwayPayment::storedInvoiceShownAgain()
 {
+    QFETCH(QString, field);
+    QFETCH(QString, given);
+    QFETCH(double, discount);
     QVERIFY(TestDatabase::exec(QStringLiteral("update member set expired_date = '%1' where kode = 'M1'")
                                    .arg(QDate::currentDate().toString(Qt::ISODate))));
     const int orderId = storeOrder(QStringLiteral("Budi"), QStringLiteral("M1"));
     openForm(orderId);
-    enter("txtDiscount", QStringLiteral("10000"));
+    enter(qPrintable(field), given);
     enter("txtPaid", QStringLiteral("100000"));
     m_form->findChild<CashAccountChoice *>()->chooseByCode(QStringLiteral("1020"));
     save({QMessageBox::No});
@@ -400,19 +418,20 @@ void TestTakeAwayPayment::storedInvoiceShownAgain()
     QCOMPARE(text("txtKode"), number);
     QCOMPARE(text("txtCashAccount"), QStringLiteral("1020"));
     QCOMPARE(text("lblCashAccount"), QStringLiteral("Checking Account"));
-    // The stored discount stays; the member's is not offered again.
-    QCOMPARE(amountOf("txtDiscount"), 10000.0);
-    QCOMPARE(text("txtDiscPerc"), QStringLiteral("6.667"));
+    // The member's discount is not offered again.
+    QCOMPARE(amountOf("txtDiscount"), discount);
+    QTEST(text("txtDiscPerc"), "percentage");
     QCOMPARE(amountOf("txtSubTotal"), 180000.0);
-    QCOMPARE(amountOf("txtGrandTotal"), 170000.0);
-    QCOMPARE(amountOf("txtNetDue"), -70000.0);
-    enter("txtPaid", QStringLiteral("170000"));
+    QCOMPARE(amountOf("txtGrandTotal"), 180000.0 - discount);
+    QCOMPARE(amountOf("txtNetDue"), 100000.0 - (180000.0 - discount));
+    enter("txtPaid", QString::number(180000.0 - discount, 'f', 0));
     save({QMessageBox::No, QMessageBox::No});
     QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 1);
     QCOMPARE(column(QStringLiteral("select no from invoice")).toString(), number);
     QCOMPARE(column(QStringLiteral("select count(*) from invoice_detail")).toInt(), 3);
     QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), 1);
     QCOMPARE(column(QStringLiteral("select acct_code from invoice")).toString(), QStringLiteral("1020"));
+    QCOMPARE(column(QStringLiteral("select discount_amount from invoice")).toDouble(), discount);
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
 }
 

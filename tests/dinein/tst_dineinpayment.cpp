@@ -29,13 +29,6 @@ double percentOf(QWidget *form, const char *name)
     return form->findChild<AppNumberEdit *>(QLatin1String(name))->value();
 }
 
-// Types into a number field and finishes the entry, as leaving the field does.
-void enter(QWidget *form, const char *name, const QString &text)
-{
-    QVERIFY(Form::type(form, name, text));
-    emit Form::edit(form, name)->editingFinished();
-}
-
 QString cell(QTableView *view, int row, int column)
 {
     return view->model()->index(row, column).data().toString();

@@ -155,7 +155,7 @@ private Q_SLOTS:
         QFETCH(double, amount);
         QFETCH(double, subtotal);
         QFETCH(double, percent);
-        QCOMPARE(SalePaymentFields::percentOf(amount, subtotal), percent);
+        QCOMPARE(Invoice::percentOf(amount, subtotal), percent);
 
         // Through the fields, where the rupiah holds the amount exactly: the
         // amount leaves its percentage behind.
@@ -192,17 +192,62 @@ private Q_SLOTS:
         QCOMPARE(invoice.getNetDue()->getAmount(), -7.5);
     }
 
-    void amountsStayWhenTheSubtotalChanges()
+    void figuresFollowTheSubtotal_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("asPercentage");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("total");
+        // 10 % or 10,000 given on a subtotal of 100,000, then the subtotal
+        // becomes 300,000.
+        QTest::newRow("discount as percentage") << "discount" << true << 10.0 << 30000.0 << 270000.0;
+        QTest::newRow("discount as amount") << "discount" << false << 3.333 << 10000.0 << 290000.0;
+        QTest::newRow("tax as percentage") << "tax" << true << 10.0 << 30000.0 << 330000.0;
+        QTest::newRow("tax as amount") << "tax" << false << 3.333 << 10000.0 << 310000.0;
+        QTest::newRow("service as percentage") << "service" << true << 10.0 << 30000.0 << 330000.0;
+        QTest::newRow("service as amount") << "service" << false << 3.333 << 10000.0 << 310000.0;
+    }
+
+    // The lines change after a figure was given: what was given stays, the
+    // other follows the new subtotal.
+    void figuresFollowTheSubtotal()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, asPercentage);
         PaymentBlock b;
-        b.setSubtotal(100.0);
-        b.w.discPerc->setValue(10.0);
-        b.fields->percentFinished(b.w.discPerc);
-        b.setSubtotal(300.0);
+        AppNumberEdit *percent = field == QLatin1String("discount") ? b.w.discPerc
+            : field == QLatin1String("tax")                         ? b.w.taxPerc
+                                                                    : b.w.servicePerc;
+        MoneyEdit *amount = field == QLatin1String("discount") ? b.w.discount
+            : field == QLatin1String("tax")                    ? b.w.tax
+                                                               : b.w.service;
+        b.setSubtotal(100000.0);
+        if (asPercentage) {
+            percent->setValue(10.0);
+            b.fields->percentFinished(percent);
+        } else {
+            amount->setValue(10000.0);
+            b.fields->amountFinished(amount);
+        }
+        QCOMPARE(PaymentBlock::amount(amount), 10000.0);
+        QCOMPARE(percent->value(), 10.0);
+        b.setSubtotal(300000.0);
         b.fields->recalculate();
-        QCOMPARE(PaymentBlock::amount(b.w.discount), 10.0);
-        QCOMPARE(b.w.discPerc->value(), 10.0);
-        QCOMPARE(PaymentBlock::amount(b.w.grandTotal), 290.0);
+        QTEST(percent->value(), "percent");
+        QTEST(PaymentBlock::amount(amount), "amount");
+        QTEST(PaymentBlock::amount(b.w.grandTotal), "total");
+
+        // Stored and shown again, the figure is still known by how it was given.
+        Invoice invoice;
+        b.fields->writeTo(&invoice);
+        PaymentBlock shown;
+        shown.fields->fillFrom(&invoice);
+        shown.setSubtotal(600000.0);
+        QCOMPARE(PaymentBlock::amount(amount == b.w.discount  ? shown.w.discount
+                                          : amount == b.w.tax ? shown.w.tax
+                                                              : shown.w.service),
+                 asPercentage ? 60000.0 : 10000.0);
     }
 
     void typingInPaidKeepsTheText_data()
