@@ -139,8 +139,10 @@ bool SalePaymentFields::memberDiscountValid(const EntityMember *member, const QD
 
 void SalePaymentFields::applyMemberDiscount(const EntityMember *member, const QDate &today)
 {
-    if (memberDiscountValid(member, today))
-        m_w.discPerc->setValue(member->getDiscountPercentage());
+    if (!memberDiscountValid(member, today))
+        return;
+    m_w.discPerc->setValue(member->getDiscountPercentage());
+    percentFinished(m_w.discPerc);
 }
 
 void SalePaymentFields::fillFrom(const Invoice *invoice)

@@ -67,8 +67,8 @@ public:
     // A member's discount holds while today is not after the membership's
     // expiry date; a member without one gets no discount.
     static bool memberDiscountValid(const EntityMember *member, const QDate &today);
-    // Puts the member's discount percentage into the discount field when
-    // it holds; the amount follows when that field next finishes editing.
+    // Gives the discount as the member's percentage when it holds: its
+    // amount and the totals follow at once.
     void applyMemberDiscount(const EntityMember *member, const QDate &today = QDate::currentDate());
 
     // A stored invoice's figures into the fields; the net due shows paid +

@@ -276,6 +276,9 @@ void TestFastFood::memberDiscount()
     pick(&form, "txtMember", QStringLiteral("M1"));
     QCOMPARE(Form::text(&form, "txtNamaPelanggan"), QStringLiteral("Member One"));
     QCOMPARE(Form::text(&form, "txtDiscPerc"), percentage);
+    // The member pays the discounted price at once.
+    QCOMPARE(amountOf(&form, "txtDiscount"), percentage.isEmpty() ? 0.0 : 6000.0);
+    QCOMPARE(amountOf(&form, "txtGrandTotal"), percentage.isEmpty() ? 120000.0 : 114000.0);
 }
 
 void TestFastFood::amountToPercentage()

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -205,13 +206,27 @@ void TestTakeAwayPayment::memberDiscount()
     QCOMPARE(text("txtMember"), QStringLiteral("M1"));
     QCOMPARE(text("txtNamaPelanggan"), QStringLiteral("Member One"));
     QCOMPARE(text("txtDiscPerc"), percentage);
-    // The amount follows only when the percentage field is left.
-    QCOMPARE(amountOf("txtDiscount"), 0.0);
+    // The member pays the discounted price at once.
+    QCOMPARE(amountOf("txtDiscount"), percentage.isEmpty() ? 0.0 : 7500.0);
+    QCOMPARE(amountOf("txtGrandTotal"), percentage.isEmpty() ? 150000.0 : 142500.0);
     if (percentage.isEmpty())
         return;
     enter("txtDiscPerc", percentage);
     QCOMPARE(amountOf("txtDiscount"), 7500.0);
     QCOMPARE(amountOf("txtGrandTotal"), 142500.0);
+    // Stored and printed as shown.
+    enter("txtPaid", QStringLiteral("142500"));
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::No); // the order stays open
+    QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("btnPrint")), Qt::LeftButton);
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    QCOMPARE(column(QStringLiteral("select disc_perc from invoice")).toDouble(), 5.0);
+    QCOMPARE(column(QStringLiteral("select discount_amount from invoice")).toDouble(), 7500.0);
+    QCOMPARE(column(QStringLiteral("select grandtotal_amount from invoice")).toDouble(), 142500.0);
+    QCOMPARE(m_backend->jobs().size(), 1);
+    // The take-away bill labels the discount "Diskon".
+    QVERIFY(QString::fromUtf8(m_backend->jobs().first().data)
+                .contains(QRegularExpression(QStringLiteral("\nDiskon +: +7,500\n"))));
 }
 
 void TestTakeAwayPayment::discountTaxAndServiceOfTheSubtotal()

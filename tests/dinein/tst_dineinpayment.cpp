@@ -195,10 +195,46 @@ private Q_SLOTS:
         QVERIFY(form.loadOrder(o.get()));
         QCOMPARE(Form::text(&form, "txtMember"), QStringLiteral("M1"));
         QCOMPARE(percentOf(&form, "txtDiscPerc"), percent);
-        // The amount follows only when the percentage is finished.
-        QCOMPARE(amountOf(&form, "txtDiscount"), 0.0);
+        // The member pays the discounted price at once.
+        QCOMPARE(amountOf(&form, "txtDiscount"), 40000.0 * percent / 100);
+        QCOMPARE(amountOf(&form, "txtGrandTotal"), 40000.0 - 40000.0 * percent / 100);
         emit Form::edit(&form, "txtDiscPerc")->editingFinished();
         QCOMPARE(amountOf(&form, "txtDiscount"), 40000.0 * percent / 100);
+    }
+
+    // What the form shows is what is stored is what is printed.
+    void memberDiscountStoredAndPrinted()
+    {
+        QVERIFY(TestDatabase::exec(QStringLiteral("update member set discount_percentage = 10, expired_date = "
+                                                  "'2999-01-01' where kode = 'M1'")));
+        int id = -1;
+        storedOrder({{m_nasi, 15}}, &id);
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("update makan_ditempat set member_id = (select id from member where kode = 'M1')")));
+        std::unique_ptr<EntityMakanDitempat> o = order(id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        QCOMPARE(amountOf(&form, "txtSubTotal"), 150000.0);
+        QCOMPARE(amountOf(&form, "txtDiscount"), 15000.0);
+        QCOMPARE(amountOf(&form, "txtGrandTotal"), 135000.0);
+        // The form gives the amount paid the focus once it runs.
+        QVERIFY(Form::activate(&form));
+        QTRY_VERIFY(Form::edit(&form, "txtPaid")->hasFocus());
+        QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("135000")));
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No); // not done with the table
+        Form::shortcut(&form, Qt::Key_F7);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select disc_perc from invoice")).toDouble(), 10.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select discount_amount from invoice")).toDouble(), 15000.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select grandtotal_amount from invoice")).toDouble(), 135000.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select net_due_amount from invoice")).toDouble(), 0.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from invoice")).toInt(), 1);
+        QCOMPARE(m_backend->jobs().size(), 1);
+        const QByteArray bill = m_backend->jobs().first().data;
+        QCOMPARE(printed(bill, QStringLiteral("Discount")), QStringLiteral("15.000"));
+        QCOMPARE(printed(bill, QStringLiteral("Grand Total")), QStringLiteral("135.000"));
     }
 
     void printOnRequestAndAfterYes()

@@ -172,6 +172,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("member");
         QTest::newRow("typed") << false;
+        QTest::newRow("the member's") << true;
     }
 
     // A discount and a tax given as percentages before the split: each bill

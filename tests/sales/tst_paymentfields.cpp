@@ -297,8 +297,10 @@ private Q_SLOTS:
         b.setSubtotal(1000.0);
         b.fields->applyMemberDiscount(&member);
         QCOMPARE(b.w.discPerc->value(), applies ? 7.5 : 0.0);
-        // Only the percentage: the amount follows when the field is left.
-        QCOMPARE(PaymentBlock::amount(b.w.discount), 0.0);
+        // The member pays the discounted price at once.
+        QCOMPARE(PaymentBlock::amount(b.w.discount), applies ? 75.0 : 0.0);
+        if (applies)
+            QCOMPARE(PaymentBlock::amount(b.w.grandTotal), 925.0);
         QVERIFY(!SalePaymentFields::memberDiscountValid(nullptr, QDate::currentDate()));
     }
 
