@@ -57,6 +57,16 @@ void Invoice::changeSubtotal(Money *subtotal)
     calculateNetDue();
 }
 
+Invoice::PaymentState Invoice::paymentState() const
+{
+    const qint64 paid = rawOf(m_amountPaid) + rawOf(m_otherPayment);
+    if (paid >= rawOf(m_grandTotal))
+        return FullyPaid;
+    if (paid == 0)
+        return Unpaid;
+    return PartiallyPaid;
+}
+
 Money *Invoice::subtotalOf(const QList<Money *> &lineTotals, const QString &currency)
 {
     QString target = currency;

@@ -106,6 +106,12 @@ public:
     // grand total and what is still owed.
     void changeSubtotal(Money *subtotal);
 
+    enum PaymentState { FullyPaid = 1, Unpaid = 2, PartiallyPaid = 3 };
+    // Fully paid once what was paid at the sale and by other means covers
+    // the grand total (a bill of nothing is covered), unpaid while nothing
+    // was paid, partially paid in between.
+    PaymentState paymentState() const;
+
     // The sum of the line totals (null ones skipped), in the first line's
     // currency: a line priced in another is added by its amount, not by its
     // minor units. Without a line, zero in the given currency. Parentless.

@@ -1,6 +1,7 @@
 #include "salepaymentfields.h"
 
 #include "appnumberedit.h"
+#include "hyxdialog.h"
 #include "entitymember.h"
 #include "invoice.h"
 #include "money.h"
@@ -193,4 +194,40 @@ void SalePaymentFields::writeTo(Invoice *invoice) const
     invoice->setAmountPaid(amountFor(m_w.paid, invoice));
     invoice->setOtherPayment(amountFor(m_w.credit, invoice));
     invoice->calculateNetDue();
+}
+
+bool SalePaymentFields::readable(HYXNumberEdit *field)
+{
+    bool ok = false;
+    field->typedValue(&ok);
+    return ok || field->text().trimmed().isEmpty();
+}
+
+void SalePaymentFields::validate(HYXDialog *form) const
+{
+    static const char *const percentMessages[] = {QT_TR_NOOP("The discount percentage must be a number from 0 to 100"),
+                                                  QT_TR_NOOP("The tax percentage must be a number from 0 to 100"),
+                                                  QT_TR_NOOP("The service percentage must be a number from 0 to 100")};
+    static const char *const amountMessages[] = {QT_TR_NOOP("The discount must be an amount of 0 or more"),
+                                                 QT_TR_NOOP("The tax must be an amount of 0 or more"),
+                                                 QT_TR_NOOP("The service must be an amount of 0 or more")};
+    // One message a figure, on what the cashier gave.
+    for (int i = Discount; i <= Service; ++i) {
+        const Part &part = m_parts[i];
+        const double percent = part.percent->value();
+        const bool percentWrong = !readable(part.percent) || percent < 0.0 || percent > 100.0;
+        const bool amountWrong = !readable(part.amount) || rawOf(part.amount) < 0;
+        if (part.givenAsPercentage && percentWrong)
+            form->addError(part.percent, tr(percentMessages[i]));
+        else if (amountWrong)
+            form->addError(part.amount, tr(amountMessages[i]));
+        else if (i == Discount && rawOf(part.amount) > rawOf(m_w.subTotal))
+            form->addError(part.amount, tr("The discount cannot be more than the subtotal"));
+        else if (percentWrong)
+            form->addError(part.percent, tr(percentMessages[i]));
+    }
+    if (!readable(m_w.paid) || rawOf(m_w.paid) < 0)
+        form->addError(m_w.paid, tr("The amount paid must be an amount of 0 or more"));
+    if (!readable(m_w.credit) || rawOf(m_w.credit) < 0)
+        form->addError(m_w.credit, tr("The other applied credit must be an amount of 0 or more"));
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 class AppNumberEdit;
+class HYXDialog;
+class HYXNumberEdit;
 class EntityMember;
 class Invoice;
 class Money;
@@ -80,6 +82,11 @@ public:
     // the percentages, and the amount still owed (total - paid - credit).
     void writeTo(Invoice *invoice) const;
 
+    // Files a message on every field whose figure makes no sense: a
+    // percentage that is no number from 0 to 100, an amount that is no
+    // number or below 0, a discount above the subtotal.
+    void validate(HYXDialog *form) const;
+
 private:
     enum PartIndex { Discount, Tax, Service };
     // Discount, tax and service: a percentage of the subtotal and its amount.
@@ -94,6 +101,9 @@ private:
     Part *partOf(const QObject *field);
     // The figure not given follows the one given, on the current subtotal.
     void follow(Part &part);
+    // Whether the field's text reads as a number; an empty text stands for
+    // the field's last figure.
+    static bool readable(HYXNumberEdit *field);
     // The currency the sums are made in: the subtotal's (empty: the
     // locale's).
     QString currency() const;

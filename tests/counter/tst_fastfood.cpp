@@ -100,6 +100,8 @@ private Q_SLOTS:
     void addedThroughTheList_data();
     void addedThroughTheList();
     void failedAddIsReported();
+    void refusedFigures_data();
+    void refusedFigures();
     void refusedForm_data();
     void refusedForm();
     void chosenAccountStaysWhenShownAgain();
@@ -387,6 +389,49 @@ void TestFastFood::failedAddIsReported()
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
     QCOMPARE(count(QStringLiteral("invoice")), 0);
     QCOMPARE(m_backend->jobs().size(), 0);
+    QCOMPARE(rows(), 0);
+}
+
+void TestFastFood::refusedFigures_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("discount of 150 %") << "txtDiscPerc"
+                                       << "150"
+                                       << "The discount percentage must be a number from 0 to 100";
+    QTest::newRow("service -1") << "txtService"
+                                << "-1"
+                                << "The service must be an amount of 0 or more";
+    QTest::newRow("paid -50,000") << "txtPaid"
+                                  << "-50000"
+                                  << "The amount paid must be an amount of 0 or more";
+}
+
+// A sale with a figure that makes no sense is refused on its form with the
+// message: the list stores nothing.
+void TestFastFood::refusedFigures()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QVERIFY(loginWithSalesGrant(2) > 0);
+    openList();
+    FormDriver forms;
+    bool stayedOpen = false;
+    forms.onNextForm([&](QDialog *form) {
+        setLines(form, 1, 0);
+        enter(form, qPrintable(field), typed);
+        Form::press(form, QDialogButtonBox::Save);
+        stayedOpen = form->isVisible();
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    MessageBoxAnswers boxes;
+    QTest::mouseClick(m_list->findChild<QPushButton *>(QStringLiteral("btnAdd")), Qt::LeftButton);
+    QTRY_COMPARE(forms.formsHandled(), 1);
+    QVERIFY(stayedOpen);
+    QCOMPARE(boxes.texts(), QStringList {QStringLiteral("Error: ") + message});
+    QCOMPARE(count(QStringLiteral("invoice")), 0);
     QCOMPARE(rows(), 0);
 }
 

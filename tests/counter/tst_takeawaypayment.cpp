@@ -86,6 +86,9 @@ private Q_SLOTS:
     void storedInvoiceShownAgain();
     void refusedForm_data();
     void refusedForm();
+    void refusedFigures_data();
+    void refusedFigures();
+    void billOfNothingIsPaid();
     void chosenAccountStaysWhenShownAgain();
     void doneClosesAnOrderWithAnInvoice();
     void doneWithoutInvoice();
@@ -477,6 +480,62 @@ void TestTakeAwayPayment::refusedForm()
     QCOMPARE(boxes.texts(), messages);
     QVERIFY(m_form->isVisible());
     QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+}
+
+void TestTakeAwayPayment::refusedFigures_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("paid -50,000") << "txtPaid"
+                                  << "-50000"
+                                  << "The amount paid must be an amount of 0 or more";
+    QTest::newRow("tax of -10 %") << "txtTaxPerc"
+                                  << "-10"
+                                  << "The tax percentage must be a number from 0 to 100";
+    QTest::newRow("discount above the subtotal") << "txtDiscount"
+                                                 << "150000.01"
+                                                 << "The discount cannot be more than the subtotal";
+    QTest::newRow("credit as exponent") << "txtCredit"
+                                        << "1e3"
+                                        << "The other applied credit must be an amount of 0 or more";
+}
+
+// Each figure that makes no sense is refused with its message; nothing is
+// stored and the order keeps its status.
+void TestTakeAwayPayment::refusedFigures()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    enter(qPrintable(field), typed);
+    MessageBoxAnswers boxes;
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(boxes.texts(), QStringList {QStringLiteral("Error: ") + message});
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::WAITING_FOR_MENU));
+}
+
+// The whole subtotal off: a bill of nothing is covered, so the order is
+// paid and can be closed.
+void TestTakeAwayPayment::billOfNothingIsPaid()
+{
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    enter("txtDiscPerc", QStringLiteral("100"));
+    QCOMPARE(amountOf("txtGrandTotal"), 0.0);
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::No);
+    boxes.queue(QMessageBox::Yes);
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    QCOMPARE(boxes.texts().size(), 2);
+    QVERIFY(boxes.texts().last().startsWith(QStringLiteral("Question: Do you want to close this order: ")));
+    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), 1);
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::DONE));
 }
 
 void TestTakeAwayPayment::chosenAccountStaysWhenShownAgain()

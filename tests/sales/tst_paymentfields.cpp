@@ -11,6 +11,7 @@
 #include "salesfixture.h"
 #include "testdatabase.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -248,6 +249,83 @@ private Q_SLOTS:
                                           : amount == b.w.tax ? shown.w.tax
                                                               : shown.w.service),
                  asPercentage ? 60000.0 : 10000.0);
+    }
+
+    void nonsenseFigures_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString discPerc = QStringLiteral("The discount percentage must be a number from 0 to 100");
+        QTest::newRow("discount of 150 %") << "discPerc"
+                                           << "150" << discPerc;
+        QTest::newRow("discount percentage as exponent") << "discPerc"
+                                                         << "1e1" << discPerc;
+        QTest::newRow("discount of 100 %") << "discPerc"
+                                           << "100" << QString();
+        QTest::newRow("tax of -10 %") << "taxPerc"
+                                      << "-10" << QStringLiteral("The tax percentage must be a number from 0 to 100");
+        QTest::newRow("service of 101 %")
+            << "servicePerc"
+            << "101" << QStringLiteral("The service percentage must be a number from 0 to 100");
+        QTest::newRow("no percentage") << "taxPerc"
+                                       << "0" << QString();
+        QTest::newRow("discount above the subtotal")
+            << "discount"
+            << "150001" << QStringLiteral("The discount cannot be more than the subtotal");
+        QTest::newRow("the whole subtotal off") << "discount"
+                                                << "150000" << QString();
+        QTest::newRow("negative discount") << "discount"
+                                           << "-1" << QStringLiteral("The discount must be an amount of 0 or more");
+        QTest::newRow("negative tax") << "tax"
+                                      << "-10000" << QStringLiteral("The tax must be an amount of 0 or more");
+        QTest::newRow("tax as letters") << "tax"
+                                        << "abc" << QStringLiteral("The tax must be an amount of 0 or more");
+        QTest::newRow("negative service") << "service"
+                                          << "-5" << QStringLiteral("The service must be an amount of 0 or more");
+        const QString paid = QStringLiteral("The amount paid must be an amount of 0 or more");
+        QTest::newRow("negative paid") << "paid"
+                                       << "-50000" << paid;
+        QTest::newRow("paid as exponent") << "paid"
+                                          << "2e5" << paid;
+        QTest::newRow("paid nothing") << "paid"
+                                      << "0" << QString();
+        QTest::newRow("negative credit") << "credit"
+                                         << "-1"
+                                         << QStringLiteral("The other applied credit must be an amount of 0 or more");
+    }
+
+    // What the payment block refuses, each with its message on its field.
+    void nonsenseFigures()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        PaymentBlock b;
+        b.setSubtotal(150000.0);
+        const QHash<QString, QLineEdit *> fields {{QStringLiteral("discPerc"), b.w.discPerc},
+                                                  {QStringLiteral("taxPerc"), b.w.taxPerc},
+                                                  {QStringLiteral("servicePerc"), b.w.servicePerc},
+                                                  {QStringLiteral("discount"), b.w.discount},
+                                                  {QStringLiteral("tax"), b.w.tax},
+                                                  {QStringLiteral("service"), b.w.service},
+                                                  {QStringLiteral("paid"), b.w.paid},
+                                                  {QStringLiteral("credit"), b.w.credit}};
+        QLineEdit *edit = fields.value(field);
+        QVERIFY(edit);
+        edit->setText(typed);
+        if (auto *amount = qobject_cast<MoneyEdit *>(edit))
+            b.fields->amountFinished(amount);
+        else
+            b.fields->percentFinished(qobject_cast<AppNumberEdit *>(edit));
+        b.fields->recalculate();
+
+        ErrorSink form;
+        b.fields->validate(&form);
+        QFETCH(QString, message);
+        QCOMPARE(form.messages(), message.isEmpty() ? QStringList() : QStringList {message});
+        // On the field the cashier typed in.
+        if (!message.isEmpty())
+            QVERIFY(form.errors().contains(edit));
     }
 
     void typingInPaidKeepsTheText_data()

@@ -426,6 +426,7 @@ bool DialogBayarMakanDitempat::validate()
         addError(ui->txtMeja, tr("Select a table"));
     if (m_tab->getDetails().isEmpty())
         addError(ui->tabDetail, tr("Add one or more menu"));
+    m_fields->validate(this);
     m_cashAccount->validate(this);
     return !hasErrors();
 }
