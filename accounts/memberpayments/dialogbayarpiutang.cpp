@@ -43,6 +43,8 @@ bool DialogBayarPiutang::validate()
 {
     if (!ui->txtPaid->isValid())
         addError(ui->txtPaid, tr("Enter the amount paid"));
+    else if (ui->txtPaid->value() < 0)
+        addError(ui->txtPaid, tr("The amount paid cannot be negative"));
     return !hasErrors();
 }
 

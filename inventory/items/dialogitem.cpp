@@ -168,8 +168,12 @@ bool DialogItem::validate()
         addError(ui->ddlSatuan, tr("Select the item unit"));
     if (!ui->txtHargaBeli->isValid())
         addError(ui->txtHargaBeli, tr("Enter the unit cost"));
+    else if (ui->txtHargaBeli->value() < 0)
+        addError(ui->txtHargaBeli, tr("The unit cost cannot be negative"));
     if (!ui->txtHargaJualLokal->isValid())
         addError(ui->txtHargaJualLokal, tr("Enter sales price"));
+    else if (ui->txtHargaJualLokal->value() < 0)
+        addError(ui->txtHargaJualLokal, tr("The sales price cannot be negative"));
     checkAccounts();
     return !hasErrors();
 }

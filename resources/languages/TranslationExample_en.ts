@@ -1558,6 +1558,10 @@ Required permission: %1</translation>
         <source>Enter the amount paid</source>
         <translation>Enter the amount paid</translation>
     </message>
+    <message>
+        <source>The amount paid cannot be negative</source>
+        <translation>The amount paid cannot be negative</translation>
+    </message>
 </context>
 <context>
     <name>DialogCashierAndKitchenPrinter</name>
@@ -1995,6 +1999,14 @@ Required permission: %1</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>The unit cost cannot be negative</source>
+        <translation>The unit cost cannot be negative</translation>
+    </message>
+    <message>
+        <source>The sales price cannot be negative</source>
+        <translation>The sales price cannot be negative</translation>
+    </message>
 </context>
 <context>
     <name>DialogItemLine</name>
@@ -2057,6 +2069,10 @@ Required permission: %1</translation>
     <message>
         <source>Enter the qty of the item</source>
         <translation>Enter the qty of the item</translation>
+    </message>
+    <message>
+        <source>The quantity must be a whole number from 1 to %1</source>
+        <translation>The quantity must be a whole number from 1 to %1</translation>
     </message>
 </context>
 <context>
@@ -4253,6 +4269,45 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Backup File (*.bak)</source>
         <translation>Backup File (*.bak)</translation>
+    </message>
+</context>
+<context>
+    <name>SalePaymentFields</name>
+    <message>
+        <source>The discount percentage must be a number from 0 to 100</source>
+        <translation>The discount percentage must be a number from 0 to 100</translation>
+    </message>
+    <message>
+        <source>The tax percentage must be a number from 0 to 100</source>
+        <translation>The tax percentage must be a number from 0 to 100</translation>
+    </message>
+    <message>
+        <source>The service percentage must be a number from 0 to 100</source>
+        <translation>The service percentage must be a number from 0 to 100</translation>
+    </message>
+    <message>
+        <source>The discount must be an amount of 0 or more</source>
+        <translation>The discount must be an amount of 0 or more</translation>
+    </message>
+    <message>
+        <source>The tax must be an amount of 0 or more</source>
+        <translation>The tax must be an amount of 0 or more</translation>
+    </message>
+    <message>
+        <source>The service must be an amount of 0 or more</source>
+        <translation>The service must be an amount of 0 or more</translation>
+    </message>
+    <message>
+        <source>The discount cannot be more than the subtotal</source>
+        <translation>The discount cannot be more than the subtotal</translation>
+    </message>
+    <message>
+        <source>The amount paid must be an amount of 0 or more</source>
+        <translation>The amount paid must be an amount of 0 or more</translation>
+    </message>
+    <message>
+        <source>The other applied credit must be an amount of 0 or more</source>
+        <translation>The other applied credit must be an amount of 0 or more</translation>
     </message>
 </context>
 <context>

@@ -1558,6 +1558,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Enter the amount paid</source>
         <translation>Masukkan jumlah yang dibayar</translation>
     </message>
+    <message>
+        <source>The amount paid cannot be negative</source>
+        <translation>Jumlah yang dibayar tidak boleh negatif</translation>
+    </message>
 </context>
 <context>
     <name>DialogCashierAndKitchenPrinter</name>
@@ -1995,6 +1999,14 @@ Hak akses yang diperlukan: %1</translation>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
+    <message>
+        <source>The unit cost cannot be negative</source>
+        <translation>Harga pokok tidak boleh negatif</translation>
+    </message>
+    <message>
+        <source>The sales price cannot be negative</source>
+        <translation>Harga jual tidak boleh negatif</translation>
+    </message>
 </context>
 <context>
     <name>DialogItemLine</name>
@@ -2057,6 +2069,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Enter the qty of the item</source>
         <translation>Masukkan jumlah barang</translation>
+    </message>
+    <message>
+        <source>The quantity must be a whole number from 1 to %1</source>
+        <translation>Jumlah harus bilangan bulat dari 1 sampai %1</translation>
     </message>
 </context>
 <context>
@@ -4253,6 +4269,45 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Backup File (*.bak)</source>
         <translation>Berkas Cadangan (*.bak)</translation>
+    </message>
+</context>
+<context>
+    <name>SalePaymentFields</name>
+    <message>
+        <source>The discount percentage must be a number from 0 to 100</source>
+        <translation>Persentase diskon harus angka dari 0 sampai 100</translation>
+    </message>
+    <message>
+        <source>The tax percentage must be a number from 0 to 100</source>
+        <translation>Persentase pajak harus angka dari 0 sampai 100</translation>
+    </message>
+    <message>
+        <source>The service percentage must be a number from 0 to 100</source>
+        <translation>Persentase layanan harus angka dari 0 sampai 100</translation>
+    </message>
+    <message>
+        <source>The discount must be an amount of 0 or more</source>
+        <translation>Diskon harus jumlah 0 atau lebih</translation>
+    </message>
+    <message>
+        <source>The tax must be an amount of 0 or more</source>
+        <translation>Pajak harus jumlah 0 atau lebih</translation>
+    </message>
+    <message>
+        <source>The service must be an amount of 0 or more</source>
+        <translation>Layanan harus jumlah 0 atau lebih</translation>
+    </message>
+    <message>
+        <source>The discount cannot be more than the subtotal</source>
+        <translation>Diskon tidak boleh lebih dari subtotal</translation>
+    </message>
+    <message>
+        <source>The amount paid must be an amount of 0 or more</source>
+        <translation>Jumlah yang dibayar harus 0 atau lebih</translation>
+    </message>
+    <message>
+        <source>The other applied credit must be an amount of 0 or more</source>
+        <translation>Kredit lain yang dipakai harus 0 atau lebih</translation>
     </message>
 </context>
 <context>

@@ -281,13 +281,13 @@ QString DataMapperInvoice::nextNumber(const QString &keyName)
     return key ? key->getGeneratedKey() : QString();
 }
 
-bool DataMapperInvoice::sumsByOrder(const QString &orderColumn, int orderId, Invoice *sums)
+bool DataMapperInvoice::sumsByOrder(const QString &orderColumn, int orderId, Invoice *sums, int *bills)
 {
     const QString kind = getTableName();
     QSqlQuery query = newQuery();
     query.prepare(QStringLiteral("select coalesce(sum(invoice.grandtotal_amount), 0),"
                                  " coalesce(sum(invoice.amount_paid_amount), 0),"
-                                 " coalesce(sum(invoice.other_payment_amount), 0) from ")
+                                 " coalesce(sum(invoice.other_payment_amount), 0), count(invoice.id) from ")
                   + kind + QLatin1String(" inner join invoice on invoice.id = ") + kind
                   + QLatin1String(".invoice_id where ") + kind + QLatin1Char('.') + orderColumn
                   + QLatin1String(" = :id"));
@@ -299,5 +299,7 @@ bool DataMapperInvoice::sumsByOrder(const QString &orderColumn, int orderId, Inv
     sums->setGrandTotal(new Money(sums, query.value(0).toDouble(), QString()));
     sums->setAmountPaid(new Money(sums, query.value(1).toDouble(), QString()));
     sums->setOtherPayment(new Money(sums, query.value(2).toDouble(), QString()));
+    if (bills)
+        *bills = query.value(3).toInt();
     return true;
 }

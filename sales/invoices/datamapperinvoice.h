@@ -55,9 +55,10 @@ public:
     // The sums over every sale of one order, as one header: its grand
     // total, amount paid and other payments, each a child of sums in the
     // configured currency (zero when the order has no sale). Read from the
-    // kind table of this mapper, whose orderColumn holds the order's id.
-    // False with the error text set when the statement fails.
-    bool sumsByOrder(const QString &orderColumn, int orderId, Invoice *sums);
+    // kind table of this mapper, whose orderColumn holds the order's id;
+    // bills, when given, gets the number of the order's sales. False with
+    // the error text set when the statement fails.
+    bool sumsByOrder(const QString &orderColumn, int orderId, Invoice *sums, int *bills = nullptr);
 
     DataMapperInvoiceDetail *getDetailMapper() const { return m_detailMapper; }
     DataMapperItem *getItemMapper() const { return m_itemMapper; }

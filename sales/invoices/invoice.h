@@ -8,6 +8,7 @@
 #include "money.h"
 
 #include <QDate>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -95,6 +96,39 @@ public:
     // amount counts as zero). The new value is the invoice's child; the old
     // one is not deleted, as a form may still show it.
     void calculateNetDue();
+    // GrandTotal becomes subtotal - discount + tax + service, in the
+    // subtotal's currency, the invoice's child.
+    void calculateGrandTotal();
+    // The lines changed: the subtotal becomes the given one (which the
+    // invoice takes as its child). Each of discount, tax and service that
+    // was given as a percentage of the old subtotal follows the new one; one
+    // given as an amount keeps it, and its percentage follows. Then the
+    // grand total and what is still owed.
+    void changeSubtotal(Money *subtotal);
+
+    enum PaymentState { FullyPaid = 1, Unpaid = 2, PartiallyPaid = 3 };
+    // Fully paid once what was paid at the sale and by other means covers
+    // the grand total (a bill of nothing is covered), unpaid while nothing
+    // was paid, partially paid in between.
+    PaymentState paymentState() const;
+
+    // The sum of the line totals (null ones skipped), in the first line's
+    // currency: a line priced in another is added by its amount, not by its
+    // minor units. Without a line, zero in the given currency. Parentless.
+    static Money *subtotalOf(const QList<Money *> &lineTotals, const QString &currency = QString());
+    // The bill's total from its parts, in minor units.
+    static qint64 grandTotalOf(qint64 subtotal, qint64 discount, qint64 tax, qint64 service);
+    // What a percentage of the subtotal comes to, rounded to the minor unit
+    // (a half goes up), in the subtotal's currency; a parentless value.
+    static Money *percentageAmount(const Money *subtotal, double percent);
+    // The percentage an amount is of the subtotal, to three decimals: a
+    // remainder above 0.49 of a thousandth goes up. 0 when the subtotal is
+    // 0 (there is no percentage of nothing).
+    static double percentOf(double amount, double subtotal);
+    // Whether the amount is what the percentage of the subtotal comes to,
+    // that is, whether it follows the percentage (an amount given as such
+    // leaves a percentage of three decimals, which rarely gives it back).
+    static bool followsPercentage(const Money *amount, double percent, const Money *subtotal);
 
 private:
     // Their columns are NOT NULL: an empty text is stored as one, not as NULL.

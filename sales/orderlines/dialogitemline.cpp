@@ -167,8 +167,18 @@ bool DialogItemLine::validate()
         reportItemProblem(tr("Enter the item code"));
     else if (!chosenItemStillStored())
         reportItemProblem(tr("Please enter a valid item code"));
-    if (!ui->txtQty->isValid())
+    if (!ui->txtQty->isValid()) {
         addError(ui->txtQty, tr("Enter the qty of the item"));
+    } else {
+        // A line counts whole units, as many as its column holds: a part of
+        // one, none or fewer are not sold.
+        const double typed = ui->txtQty->value();
+        const int largest = std::numeric_limits<int>::max();
+        if (typed != std::trunc(typed) || typed < 1 || typed > largest)
+            addError(ui->txtQty,
+                     tr("The quantity must be a whole number from 1 to %1")
+                         .arg(ui->txtQty->numberLocale().toString(largest)));
+    }
     return !hasErrors();
 }
 

@@ -1,6 +1,7 @@
 #include "salepaymentfields.h"
 
 #include "appnumberedit.h"
+#include "hyxdialog.h"
 #include "entitymember.h"
 #include "invoice.h"
 #include "money.h"
@@ -17,6 +18,9 @@ SalePaymentFields::SalePaymentFields(const Widgets &widgets, QObject *parent)
     , m_changeText(QStringLiteral("Change :"))
     , m_lessText(QStringLiteral("Less :"))
 {
+    m_parts[Discount] = {widgets.discPerc, widgets.discount};
+    m_parts[Tax] = {widgets.taxPerc, widgets.tax};
+    m_parts[Service] = {widgets.servicePerc, widgets.service};
 }
 
 void SalePaymentFields::setNetDueTexts(const QString &change, const QString &less)
@@ -57,25 +61,13 @@ void SalePaymentFields::show(MoneyEdit *field, qint64 raw) const
 
 void SalePaymentFields::setSubtotal(const QList<Money *> &lineTotals)
 {
-    // The subtotal is in the lines' currency (the locale's when there is no
-    // line); a line priced in another is added by its amount, not by its
-    // minor units.
-    QString target;
-    for (const Money *total : lineTotals) {
-        if (total) {
-            target = total->getCurrency();
-            break;
-        }
-    }
-    qint64 sum = 0;
-    for (const Money *total : lineTotals) {
-        if (!total)
-            continue;
-        sum += total->getCurrency() == target ? total->getRawAmount()
-                                              : Money(nullptr, total->getAmount(), target).getRawAmount();
-    }
-    m_currency = target;
-    m_w.subTotal->setMoney(Money::fromRaw(sum, target, m_w.subTotal));
+    // In the lines' currency (the locale's when there is no line).
+    Money *subtotal = Invoice::subtotalOf(lineTotals);
+    subtotal->setParent(m_w.subTotal);
+    m_currency = subtotal->getCurrency();
+    m_w.subTotal->setMoney(subtotal);
+    for (Part &part : m_parts)
+        follow(part);
 }
 
 void SalePaymentFields::recalculate()
@@ -86,7 +78,8 @@ void SalePaymentFields::recalculate()
     m_w.taxPerc->value();
     m_w.servicePerc->value();
 
-    const qint64 total = rawOf(m_w.subTotal) - rawOf(m_w.discount) + rawOf(m_w.tax) + rawOf(m_w.service);
+    const qint64 total =
+        Invoice::grandTotalOf(rawOf(m_w.subTotal), rawOf(m_w.discount), rawOf(m_w.tax), rawOf(m_w.service));
     show(m_w.grandTotal, total);
     if (m_w.grandTotalLarge)
         show(m_w.grandTotalLarge, total);
@@ -96,58 +89,48 @@ void SalePaymentFields::recalculate()
     m_w.netDueLabel->setText(net >= 0 ? m_changeText : m_lessText);
 }
 
-MoneyEdit *SalePaymentFields::amountOf(AppNumberEdit *percent) const
+SalePaymentFields::Part *SalePaymentFields::partOf(const QObject *field)
 {
-    if (percent == m_w.discPerc)
-        return m_w.discount;
-    if (percent == m_w.taxPerc)
-        return m_w.tax;
-    if (percent == m_w.servicePerc)
-        return m_w.service;
+    for (Part &part : m_parts) {
+        if (part.percent == field || part.amount == field)
+            return &part;
+    }
     return nullptr;
 }
 
-AppNumberEdit *SalePaymentFields::percentOf(MoneyEdit *amount) const
+void SalePaymentFields::follow(Part &part)
 {
-    if (amount == m_w.discount)
-        return m_w.discPerc;
-    if (amount == m_w.tax)
-        return m_w.taxPerc;
-    if (amount == m_w.service)
-        return m_w.servicePerc;
-    return nullptr;
+    // The subtotal's minor units, in its own currency.
+    const std::unique_ptr<Money> subtotal(Money::fromRaw(rawOf(m_w.subTotal), currency()));
+    if (part.givenAsPercentage) {
+        Money *result = Invoice::percentageAmount(subtotal.get(), part.percent->value());
+        result->setParent(part.amount);
+        part.amount->setMoney(result);
+        return;
+    }
+    const std::unique_ptr<Money> value(Money::fromRaw(rawOf(part.amount), currency()));
+    part.percent->setValue(Invoice::percentOf(value->getAmount(), subtotal->getAmount()));
 }
 
 void SalePaymentFields::percentFinished(AppNumberEdit *percent)
 {
-    MoneyEdit *amount = amountOf(percent);
-    if (!amount)
+    Part *part = partOf(percent);
+    if (!part)
         return;
-    // The subtotal's minor units, in its own currency: a half goes up.
-    const std::unique_ptr<Money> subtotal(Money::fromRaw(rawOf(m_w.subTotal), currency()));
-    Money *result = *subtotal * (percent->value() / 100.0);
-    result->setParent(amount);
-    amount->setMoney(result);
+    part->givenAsPercentage = true;
+    follow(*part);
     recalculate();
 }
 
 void SalePaymentFields::amountFinished(MoneyEdit *amount)
 {
-    AppNumberEdit *percent = percentOf(amount);
-    if (!percent)
+    Part *part = partOf(amount);
+    if (!part)
         return;
     // The field has parsed its text before it reports the end of editing.
-    const std::unique_ptr<Money> subtotal(Money::fromRaw(rawOf(m_w.subTotal), currency()));
-    const std::unique_ptr<Money> value(Money::fromRaw(rawOf(amount), currency()));
-    percent->setValue(percentOf(value->getAmount(), subtotal->getAmount()));
+    part->givenAsPercentage = false;
+    follow(*part);
     recalculate();
-}
-
-double SalePaymentFields::percentOf(double amount, double subtotal)
-{
-    if (subtotal == 0.0)
-        return 0.0;
-    return std::ceil((amount * 100.0 / subtotal) * 1000.0 - 0.49) / 1000.0;
 }
 
 bool SalePaymentFields::memberDiscountValid(const EntityMember *member, const QDate &today)
@@ -157,8 +140,10 @@ bool SalePaymentFields::memberDiscountValid(const EntityMember *member, const QD
 
 void SalePaymentFields::applyMemberDiscount(const EntityMember *member, const QDate &today)
 {
-    if (memberDiscountValid(member, today))
-        m_w.discPerc->setValue(member->getDiscountPercentage());
+    if (!memberDiscountValid(member, today))
+        return;
+    m_w.discPerc->setValue(member->getDiscountPercentage());
+    percentFinished(m_w.discPerc);
 }
 
 void SalePaymentFields::fillFrom(const Invoice *invoice)
@@ -181,6 +166,12 @@ void SalePaymentFields::fillFrom(const Invoice *invoice)
     const qint64 owed = invoice->getNetDue() ? invoice->getNetDue()->getRawAmount() : 0;
     show(m_w.netDue, -owed);
     m_w.netDueLabel->setText(owed <= 0 ? m_changeText : m_lessText);
+    m_parts[Discount].givenAsPercentage =
+        Invoice::followsPercentage(invoice->getDiscount(), invoice->getDiscountPerc(), invoice->getSubtotal());
+    m_parts[Tax].givenAsPercentage =
+        Invoice::followsPercentage(invoice->getTax(), invoice->getTaxPerc(), invoice->getSubtotal());
+    m_parts[Service].givenAsPercentage =
+        Invoice::followsPercentage(invoice->getService(), invoice->getServicePerc(), invoice->getSubtotal());
 }
 
 Money *SalePaymentFields::amountFor(MoneyEdit *field, QObject *owner) const
@@ -203,4 +194,40 @@ void SalePaymentFields::writeTo(Invoice *invoice) const
     invoice->setAmountPaid(amountFor(m_w.paid, invoice));
     invoice->setOtherPayment(amountFor(m_w.credit, invoice));
     invoice->calculateNetDue();
+}
+
+bool SalePaymentFields::readable(HYXNumberEdit *field)
+{
+    bool ok = false;
+    field->typedValue(&ok);
+    return ok || field->text().trimmed().isEmpty();
+}
+
+void SalePaymentFields::validate(HYXDialog *form) const
+{
+    static const char *const percentMessages[] = {QT_TR_NOOP("The discount percentage must be a number from 0 to 100"),
+                                                  QT_TR_NOOP("The tax percentage must be a number from 0 to 100"),
+                                                  QT_TR_NOOP("The service percentage must be a number from 0 to 100")};
+    static const char *const amountMessages[] = {QT_TR_NOOP("The discount must be an amount of 0 or more"),
+                                                 QT_TR_NOOP("The tax must be an amount of 0 or more"),
+                                                 QT_TR_NOOP("The service must be an amount of 0 or more")};
+    // One message a figure, on what the cashier gave.
+    for (int i = Discount; i <= Service; ++i) {
+        const Part &part = m_parts[i];
+        const double percent = part.percent->value();
+        const bool percentWrong = !readable(part.percent) || percent < 0.0 || percent > 100.0;
+        const bool amountWrong = !readable(part.amount) || rawOf(part.amount) < 0;
+        if (part.givenAsPercentage && percentWrong)
+            form->addError(part.percent, tr(percentMessages[i]));
+        else if (amountWrong)
+            form->addError(part.amount, tr(amountMessages[i]));
+        else if (i == Discount && rawOf(part.amount) > rawOf(m_w.subTotal))
+            form->addError(part.amount, tr("The discount cannot be more than the subtotal"));
+        else if (percentWrong)
+            form->addError(part.percent, tr(percentMessages[i]));
+    }
+    if (!readable(m_w.paid) || rawOf(m_w.paid) < 0)
+        form->addError(m_w.paid, tr("The amount paid must be an amount of 0 or more"));
+    if (!readable(m_w.credit) || rawOf(m_w.credit) < 0)
+        form->addError(m_w.credit, tr("The other applied credit must be an amount of 0 or more"));
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 class AppNumberEdit;
+class HYXDialog;
+class HYXNumberEdit;
 class EntityMember;
 class Invoice;
 class Money;
@@ -48,42 +50,60 @@ public:
     void setNetDueTexts(const QString &change, const QString &less);
 
     // Shows the sum of the line totals as the subtotal (null totals are
-    // skipped). The discount, tax and service stay as they are.
+    // skipped). Discount, tax and service each follow it as they were given:
+    // one given as a percentage keeps the percentage and its amount follows,
+    // one given as an amount keeps the amount and its percentage follows.
     void setSubtotal(const QList<Money *> &lineTotals);
 
     // Invoice total = subtotal - discount + tax + service; net = paid +
     // credit - total, labelled "Change" from zero up, "Less" below.
     void recalculate();
 
-    // A percentage field finished editing: its amount follows, then the
-    // totals.
+    // A percentage field finished editing: the figure is given as that
+    // percentage; its amount follows, then the totals.
     void percentFinished(AppNumberEdit *percent);
-    // An amount field finished editing: its percentage follows, then the
-    // totals.
+    // An amount field finished editing: the figure is given as that amount;
+    // its percentage follows, then the totals.
     void amountFinished(MoneyEdit *amount);
-
-    // The percentage an amount is of the subtotal, to three decimals; a
-    // remainder above 0.49 of a thousandth goes up. 0 when the subtotal is 0
-    // (there is no percentage of nothing).
-    static double percentOf(double amount, double subtotal);
 
     // A member's discount holds while today is not after the membership's
     // expiry date; a member without one gets no discount.
     static bool memberDiscountValid(const EntityMember *member, const QDate &today);
-    // Puts the member's discount percentage into the discount field when
-    // it holds; the amount follows when that field next finishes editing.
+    // Gives the discount as the member's percentage when it holds: its
+    // amount and the totals follow at once.
     void applyMemberDiscount(const EntityMember *member, const QDate &today = QDate::currentDate());
 
     // A stored invoice's figures into the fields; the net due shows paid +
-    // credit - total. No recalculation.
+    // credit - total. A figure whose amount is its percentage's of the
+    // stored subtotal counts as given as a percentage, any other as an
+    // amount. No recalculation.
     void fillFrom(const Invoice *invoice);
     // The fields into the invoice: amounts as copies owned by the invoice,
     // the percentages, and the amount still owed (total - paid - credit).
     void writeTo(Invoice *invoice) const;
 
+    // Files a message on every field whose figure makes no sense: a
+    // percentage that is no number from 0 to 100, an amount that is no
+    // number or below 0, a discount above the subtotal.
+    void validate(HYXDialog *form) const;
+
 private:
-    MoneyEdit *amountOf(AppNumberEdit *percent) const;
-    AppNumberEdit *percentOf(MoneyEdit *amount) const;
+    enum PartIndex { Discount, Tax, Service };
+    // Discount, tax and service: a percentage of the subtotal and its amount.
+    struct Part
+    {
+        AppNumberEdit *percent = nullptr;
+        MoneyEdit *amount = nullptr;
+        // Which of the two the cashier gave; the other follows it.
+        bool givenAsPercentage = true;
+    };
+
+    Part *partOf(const QObject *field);
+    // The figure not given follows the one given, on the current subtotal.
+    void follow(Part &part);
+    // Whether the field's text reads as a number; an empty text stands for
+    // the field's last figure.
+    static bool readable(HYXNumberEdit *field);
     // The currency the sums are made in: the subtotal's (empty: the
     // locale's).
     QString currency() const;
@@ -96,6 +116,7 @@ private:
     void show(MoneyEdit *field, qint64 raw) const;
 
     Widgets m_w;
+    Part m_parts[3];
     // The currency of the subtotal last set or shown; the field itself
     // would take the locale's when it reads its text again.
     QString m_currency;

@@ -101,12 +101,14 @@ qint64 rawOf(const Money *amount)
 // the grand total.
 int paidStatus(Invoice *header, int nothing, int full, int part)
 {
-    const qint64 paid = rawOf(header->getAmountPaid()) + rawOf(header->getOtherPayment());
-    const qint64 total = rawOf(header->getGrandTotal());
-    if (paid == 0)
-        return nothing;
-    if (paid >= total)
+    switch (header->paymentState()) {
+    case Invoice::FullyPaid:
         return full;
+    case Invoice::Unpaid:
+        return nothing;
+    case Invoice::PartiallyPaid:
+        break;
+    }
     return part;
 }
 
@@ -287,9 +289,11 @@ bool BusinessPenjualan::followOrderStatus(const OrderKind &kind, int orderId, Sa
     int status = order->getStatus();
     if (status != SalesOrder::DONE) {
         Invoice sums;
-        if (!kind.sales->sumsByOrder(kind.orderColumn, orderId, &sums))
+        int bills = 0;
+        if (!kind.sales->sumsByOrder(kind.orderColumn, orderId, &sums, &bills))
             return fileError(kind.sales, kind.statusOperation);
-        status = calculateOrderStatus(&sums);
+        // Nothing billed is nothing paid, though nothing is owed either.
+        status = bills == 0 ? int(SalesOrder::UNPAID) : calculateOrderStatus(&sums);
     }
     if (status != order->getStatus()) {
         const int version = order->getVersion();

@@ -8,6 +8,12 @@
 namespace {
 constexpr int SignificantDigits = 10;
 
+// The locale would read "1e3" as a thousand; no one types an amount that way.
+bool hasExponent(const QString &text)
+{
+    return text.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+}
+
 int wholeDigits(double number)
 {
     const double magnitude = std::fabs(number);
@@ -41,7 +47,7 @@ double HYXNumberEdit::typedValue(bool *ok)
     bool read = false;
     // The locale takes group separators only where it puts them itself, so
     // "1,5" is no number in English instead of becoming 15.
-    const double number = numberLocale().toDouble(text(), &read);
+    const double number = hasExponent(text()) ? 0.0 : numberLocale().toDouble(text(), &read);
     // "nan", "inf" and numbers a double cannot hold exactly would silently
     // become another value.
     const bool valid = read && std::isfinite(number) && number >= m_minimum && number <= m_maximum;

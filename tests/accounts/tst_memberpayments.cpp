@@ -51,6 +51,8 @@ private slots:
     void theAccountCheckedIsTheAccountStored();
     void formRefusesWhatIsMissing_data();
     void formRefusesWhatIsMissing();
+    void refusedAmountPaid_data();
+    void refusedAmountPaid();
     void otherMemberReplacesLinesAndTotal();
     void searchFilters_data();
     void searchFilters();
@@ -419,6 +421,47 @@ void TestMemberPayments::formRefusesWhatIsMissing()
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().text, message);
     QCOMPARE(rows(QStringLiteral("piutang")), 0);
+}
+
+void TestMemberPayments::refusedAmountPaid_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("negative") << "-40000"
+                              << "The amount paid cannot be negative\r\n";
+    QTest::newRow("exponent") << "4e4"
+                              << "Enter the amount paid\r\n";
+}
+
+// What an invoice is paid must be an amount of 0 or more; the payment
+// stores nothing and the invoice stays as it was.
+void TestMemberPayments::refusedAmountPaid()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    open();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool stayedOpen = false;
+    driver.onNextForm([&](QDialog *form) {
+        AccountsScreens::choose(form, "txtMember", QStringLiteral("M1"));
+        AccountsScreens::selectByFirstColumn(lines(form), {number(m_a)});
+        Form::shortcut(lines(form), Qt::Key_F2);
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    driver.onNextForm([&](QDialog *pay) {
+        QVERIFY(Form::type(pay, "txtPaid", typed));
+        Form::press(pay, QDialogButtonBox::Ok);
+        stayedOpen = pay->isVisible();
+        Form::press(pay, QDialogButtonBox::Cancel);
+    });
+    press(Qt::Key_F12);
+    QCOMPARE(driver.formsHandled(), 2);
+    QVERIFY(stayedOpen);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, message);
+    QCOMPARE(rows(QStringLiteral("piutang")), 0);
+    QCOMPARE(invoiceState(m_a), QStringLiteral("0 100000 2"));
 }
 
 void TestMemberPayments::otherMemberReplacesLinesAndTotal()

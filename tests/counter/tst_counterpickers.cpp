@@ -231,8 +231,10 @@ private Q_SLOTS:
         QCOMPARE(Form::edit(form.get(), "txtCode")->text(), code);
         QCOMPARE(shownAmount(form.get(), "txtUnitPrice"), price);
         const QChar point = form->findChild<AppNumberEdit *>(QStringLiteral("txtQty"))->numberLocale().decimalPoint();
+        // While it is typed the amount follows the whole units.
         Form::type(form.get(), "txtQty", QStringLiteral("2") + point + QStringLiteral("5"));
         QCOMPARE(shownAmount(form.get(), "txtAmount"), 2 * price);
+        Form::type(form.get(), "txtQty", QStringLiteral("2"));
         form->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("no chili"));
 
         Form::press(form.get(), QDialogButtonBox::Ok);
@@ -282,29 +284,34 @@ private Q_SLOTS:
         QVERIFY(form->isVisible());
     }
 
-    void zeroAndNegativeQuantities_data()
+    void refusedQuantities_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("qty");
-        QTest::addColumn<double>("total");
-        QTest::newRow("take-away, zero") << int(TakeAwayMenu) << "0" << 0.0;
-        QTest::newRow("take-away, negative") << int(TakeAwayMenu) << "-2" << -50000.0;
-        QTest::newRow("fast food, zero") << int(FastFoodMenu) << "0" << 0.0;
+        QTest::newRow("take-away, zero") << int(TakeAwayMenu) << "0";
+        QTest::newRow("take-away, negative") << int(TakeAwayMenu) << "-2";
+        QTest::newRow("take-away stock, fraction") << int(TakeAwayStock) << "2.5";
+        QTest::newRow("fast food, zero") << int(FastFoodMenu) << "0";
+        QTest::newRow("fast food stock, beyond an int") << int(FastFoodStock) << "3000000000";
     }
 
-    void zeroAndNegativeQuantities()
+    // No line of no unit, of fewer, of a part of one or of more than the
+    // line can hold.
+    void refusedQuantities()
     {
         QFETCH(int, kind);
         QFETCH(QString, qty);
-        QFETCH(double, total);
         MessageBoxAnswers answers;
         auto form = picker(kind);
         form->show();
-        PickerFixture::pick(form.get(), QStringLiteral("goreng"));
-        Form::type(form.get(), "txtQty", qty);
+        PickerFixture::pick(form.get(), isStock(kind) ? QStringLiteral("brs") : QStringLiteral("goreng"));
+        const QLocale locale = form->findChild<AppNumberEdit *>(QStringLiteral("txtQty"))->numberLocale();
+        Form::type(form.get(), "txtQty", qty.replace(QLatin1Char('.'), locale.decimalPoint()));
         Form::press(form.get(), QDialogButtonBox::Ok);
-        QCOMPARE(answers.count(), 0);
-        QCOMPARE(moneyOf(form->getEntity(), "Total")->getAmount(), total);
+        QCOMPARE(answers.texts(),
+                 QStringList {QStringLiteral("Error: The quantity must be a whole number from 1 to ")
+                              + locale.toString(2147483647)});
+        QVERIFY(form->isVisible());
     }
 
     void editingChangesTheSameLine_data() { addKinds(); }

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void addedThroughTheList_data();
     void addedThroughTheList();
     void failedAddIsReported();
+    void refusedFigures_data();
+    void refusedFigures();
     void refusedForm_data();
     void refusedForm();
     void chosenAccountStaysWhenShownAgain();
@@ -240,11 +242,20 @@ void TestFastFood::newSaleForm()
     enter(&form, "txtCredit", QStringLiteral("7500"));
     QCOMPARE(amountOf(&form, "txtNetDue"), 0.0);
     QCOMPARE(Form::text(&form, "lblNetDue"), QStringLiteral("Change :"));
-    // A line added later raises the subtotal; the amounts set stay.
+    // A line added later raises the subtotal; the figures given as
+    // percentages follow it.
     setLines(&form, 3, 1);
     QCOMPARE(amountOf(&form, "txtSubTotal"), 210000.0);
-    QCOMPARE(amountOf(&form, "txtDiscount"), 15000.0);
-    QCOMPARE(amountOf(&form, "txtGrandTotal"), 217500.0);
+    QCOMPARE(amountOf(&form, "txtDiscount"), 21000.0);
+    QCOMPARE(amountOf(&form, "txtTax"), 21000.0);
+    QCOMPARE(amountOf(&form, "txtService"), 10500.0);
+    QCOMPARE(amountOf(&form, "txtGrandTotal"), 220500.0);
+    // One given as an amount keeps it.
+    enter(&form, "txtDiscount", QStringLiteral("20000"));
+    setLines(&form, 2, 1);
+    QCOMPARE(amountOf(&form, "txtDiscount"), 20000.0);
+    QCOMPARE(Form::text(&form, "txtDiscPerc"), QStringLiteral("13.333"));
+    QCOMPARE(amountOf(&form, "txtTax"), 15000.0);
 }
 
 void TestFastFood::memberDiscount_data()
@@ -267,6 +278,9 @@ void TestFastFood::memberDiscount()
     pick(&form, "txtMember", QStringLiteral("M1"));
     QCOMPARE(Form::text(&form, "txtNamaPelanggan"), QStringLiteral("Member One"));
     QCOMPARE(Form::text(&form, "txtDiscPerc"), percentage);
+    // The member pays the discounted price at once.
+    QCOMPARE(amountOf(&form, "txtDiscount"), percentage.isEmpty() ? 0.0 : 6000.0);
+    QCOMPARE(amountOf(&form, "txtGrandTotal"), percentage.isEmpty() ? 120000.0 : 114000.0);
 }
 
 void TestFastFood::amountToPercentage()
@@ -375,6 +389,49 @@ void TestFastFood::failedAddIsReported()
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
     QCOMPARE(count(QStringLiteral("invoice")), 0);
     QCOMPARE(m_backend->jobs().size(), 0);
+    QCOMPARE(rows(), 0);
+}
+
+void TestFastFood::refusedFigures_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("discount of 150 %") << "txtDiscPerc"
+                                       << "150"
+                                       << "The discount percentage must be a number from 0 to 100";
+    QTest::newRow("service -1") << "txtService"
+                                << "-1"
+                                << "The service must be an amount of 0 or more";
+    QTest::newRow("paid -50,000") << "txtPaid"
+                                  << "-50000"
+                                  << "The amount paid must be an amount of 0 or more";
+}
+
+// A sale with a figure that makes no sense is refused on its form with the
+// message: the list stores nothing.
+void TestFastFood::refusedFigures()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QVERIFY(loginWithSalesGrant(2) > 0);
+    openList();
+    FormDriver forms;
+    bool stayedOpen = false;
+    forms.onNextForm([&](QDialog *form) {
+        setLines(form, 1, 0);
+        enter(form, qPrintable(field), typed);
+        Form::press(form, QDialogButtonBox::Save);
+        stayedOpen = form->isVisible();
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    MessageBoxAnswers boxes;
+    QTest::mouseClick(m_list->findChild<QPushButton *>(QStringLiteral("btnAdd")), Qt::LeftButton);
+    QTRY_COMPARE(forms.formsHandled(), 1);
+    QVERIFY(stayedOpen);
+    QCOMPARE(boxes.texts(), QStringList {QStringLiteral("Error: ") + message});
+    QCOMPARE(count(QStringLiteral("invoice")), 0);
     QCOMPARE(rows(), 0);
 }
 

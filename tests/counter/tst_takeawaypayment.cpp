@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -81,9 +82,13 @@ private Q_SLOTS:
     void partlyPaidOrUnpaid();
     void printPrintsWithoutAsking_data();
     void printPrintsWithoutAsking();
+    void storedInvoiceShownAgain_data();
     void storedInvoiceShownAgain();
     void refusedForm_data();
     void refusedForm();
+    void refusedFigures_data();
+    void refusedFigures();
+    void billOfNothingIsPaid();
     void chosenAccountStaysWhenShownAgain();
     void doneClosesAnOrderWithAnInvoice();
     void doneWithoutInvoice();
@@ -204,13 +209,27 @@ void TestTakeAwayPayment::memberDiscount()
     QCOMPARE(text("txtMember"), QStringLiteral("M1"));
     QCOMPARE(text("txtNamaPelanggan"), QStringLiteral("Member One"));
     QCOMPARE(text("txtDiscPerc"), percentage);
-    // The amount follows only when the percentage field is left.
-    QCOMPARE(amountOf("txtDiscount"), 0.0);
+    // The member pays the discounted price at once.
+    QCOMPARE(amountOf("txtDiscount"), percentage.isEmpty() ? 0.0 : 7500.0);
+    QCOMPARE(amountOf("txtGrandTotal"), percentage.isEmpty() ? 150000.0 : 142500.0);
     if (percentage.isEmpty())
         return;
     enter("txtDiscPerc", percentage);
     QCOMPARE(amountOf("txtDiscount"), 7500.0);
     QCOMPARE(amountOf("txtGrandTotal"), 142500.0);
+    // Stored and printed as shown.
+    enter("txtPaid", QStringLiteral("142500"));
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::No); // the order stays open
+    QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("btnPrint")), Qt::LeftButton);
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    QCOMPARE(column(QStringLiteral("select disc_perc from invoice")).toDouble(), 5.0);
+    QCOMPARE(column(QStringLiteral("select discount_amount from invoice")).toDouble(), 7500.0);
+    QCOMPARE(column(QStringLiteral("select grandtotal_amount from invoice")).toDouble(), 142500.0);
+    QCOMPARE(m_backend->jobs().size(), 1);
+    // The take-away bill labels the discount "Diskon".
+    QVERIFY(QString::fromUtf8(m_backend->jobs().first().data)
+                .contains(QRegularExpression(QStringLiteral("\nDiskon +: +7,500\n"))));
 }
 
 void TestTakeAwayPayment::discountTaxAndServiceOfTheSubtotal()
@@ -378,13 +397,30 @@ void TestTakeAwayPayment::printPrintsWithoutAsking()
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
 }
 
+void TestTakeAwayPayment::storedInvoiceShownAgain_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<QString>("percentage");
+    // The discount given as an amount stays and its percentage follows the
+    // new subtotal; one given as a percentage keeps it and its amount follows.
+    QTest::newRow("given as an amount") << "txtDiscount"
+                                        << "10000" << 10000.0 << "5.556";
+    QTest::newRow("given as a percentage") << "txtDiscPerc"
+                                           << "10" << 18000.0 << "10";
+}
+
 void TestTakeAwayPayment::storedInvoiceShownAgain()
 {
+    QFETCH(QString, field);
+    QFETCH(QString, given);
+    QFETCH(double, discount);
     QVERIFY(TestDatabase::exec(QStringLiteral("update member set expired_date = '%1' where kode = 'M1'")
                                    .arg(QDate::currentDate().toString(Qt::ISODate))));
     const int orderId = storeOrder(QStringLiteral("Budi"), QStringLiteral("M1"));
     openForm(orderId);
-    enter("txtDiscount", QStringLiteral("10000"));
+    enter(qPrintable(field), given);
     enter("txtPaid", QStringLiteral("100000"));
     m_form->findChild<CashAccountChoice *>()->chooseByCode(QStringLiteral("1020"));
     save({QMessageBox::No});
@@ -400,19 +436,20 @@ void TestTakeAwayPayment::storedInvoiceShownAgain()
     QCOMPARE(text("txtKode"), number);
     QCOMPARE(text("txtCashAccount"), QStringLiteral("1020"));
     QCOMPARE(text("lblCashAccount"), QStringLiteral("Checking Account"));
-    // The stored discount stays; the member's is not offered again.
-    QCOMPARE(amountOf("txtDiscount"), 10000.0);
-    QCOMPARE(text("txtDiscPerc"), QStringLiteral("6.667"));
+    // The member's discount is not offered again.
+    QCOMPARE(amountOf("txtDiscount"), discount);
+    QTEST(text("txtDiscPerc"), "percentage");
     QCOMPARE(amountOf("txtSubTotal"), 180000.0);
-    QCOMPARE(amountOf("txtGrandTotal"), 170000.0);
-    QCOMPARE(amountOf("txtNetDue"), -70000.0);
-    enter("txtPaid", QStringLiteral("170000"));
+    QCOMPARE(amountOf("txtGrandTotal"), 180000.0 - discount);
+    QCOMPARE(amountOf("txtNetDue"), 100000.0 - (180000.0 - discount));
+    enter("txtPaid", QString::number(180000.0 - discount, 'f', 0));
     save({QMessageBox::No, QMessageBox::No});
     QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 1);
     QCOMPARE(column(QStringLiteral("select no from invoice")).toString(), number);
     QCOMPARE(column(QStringLiteral("select count(*) from invoice_detail")).toInt(), 3);
     QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), 1);
     QCOMPARE(column(QStringLiteral("select acct_code from invoice")).toString(), QStringLiteral("1020"));
+    QCOMPARE(column(QStringLiteral("select discount_amount from invoice")).toDouble(), discount);
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
 }
 
@@ -443,6 +480,62 @@ void TestTakeAwayPayment::refusedForm()
     QCOMPARE(boxes.texts(), messages);
     QVERIFY(m_form->isVisible());
     QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+}
+
+void TestTakeAwayPayment::refusedFigures_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("paid -50,000") << "txtPaid"
+                                  << "-50000"
+                                  << "The amount paid must be an amount of 0 or more";
+    QTest::newRow("tax of -10 %") << "txtTaxPerc"
+                                  << "-10"
+                                  << "The tax percentage must be a number from 0 to 100";
+    QTest::newRow("discount above the subtotal") << "txtDiscount"
+                                                 << "150000.01"
+                                                 << "The discount cannot be more than the subtotal";
+    QTest::newRow("credit as exponent") << "txtCredit"
+                                        << "1e3"
+                                        << "The other applied credit must be an amount of 0 or more";
+}
+
+// Each figure that makes no sense is refused with its message; nothing is
+// stored and the order keeps its status.
+void TestTakeAwayPayment::refusedFigures()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    enter(qPrintable(field), typed);
+    MessageBoxAnswers boxes;
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(boxes.texts(), QStringList {QStringLiteral("Error: ") + message});
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::WAITING_FOR_MENU));
+}
+
+// The whole subtotal off: a bill of nothing is covered, so the order is
+// paid and can be closed.
+void TestTakeAwayPayment::billOfNothingIsPaid()
+{
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    enter("txtDiscPerc", QStringLiteral("100"));
+    QCOMPARE(amountOf("txtGrandTotal"), 0.0);
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::No);
+    boxes.queue(QMessageBox::Yes);
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    QCOMPARE(boxes.texts().size(), 2);
+    QVERIFY(boxes.texts().last().startsWith(QStringLiteral("Question: Do you want to close this order: ")));
+    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), 1);
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::DONE));
 }
 
 void TestTakeAwayPayment::chosenAccountStaysWhenShownAgain()

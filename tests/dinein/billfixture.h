@@ -8,6 +8,7 @@
 #include "dineinmodule.h"
 #include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
+#include "formdriver.h"
 #include "invoice.h"
 #include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
@@ -19,8 +20,10 @@
 #include "testdatabase.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTableView>
+#include <QtTest>
 
 #include <memory>
 
@@ -86,6 +89,24 @@ inline double amountOf(QWidget *form, const char *name)
 {
     const MoneyEdit *field = form->findChild<MoneyEdit *>(QLatin1String(name));
     return field && field->getMoney() ? field->getMoney()->getAmount() : -1.0;
+}
+
+// Types into a number field and finishes the entry, as leaving the field does.
+inline void enter(QWidget *form, const char *name, const QString &text)
+{
+    QVERIFY(Form::type(form, name, text));
+    emit Form::edit(form, name)->editingFinished();
+}
+
+// The value a printed bill shows on the line of the label.
+inline QString printed(const QByteArray &bill, const QString &label)
+{
+    const QStringList lines = QString::fromUtf8(bill).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(label + QLatin1Char(' ')))
+            return line.section(QLatin1Char(':'), 1).trimmed();
+    }
+    return QStringLiteral("<no line>");
 }
 
 // The boxes shown, each as "title: text".

@@ -29,13 +29,6 @@ double percentOf(QWidget *form, const char *name)
     return form->findChild<AppNumberEdit *>(QLatin1String(name))->value();
 }
 
-// Types into a number field and finishes the entry, as leaving the field does.
-void enter(QWidget *form, const char *name, const QString &text)
-{
-    QVERIFY(Form::type(form, name, text));
-    emit Form::edit(form, name)->editingFinished();
-}
-
 QString cell(QTableView *view, int row, int column)
 {
     return view->model()->index(row, column).data().toString();
@@ -202,10 +195,129 @@ private Q_SLOTS:
         QVERIFY(form.loadOrder(o.get()));
         QCOMPARE(Form::text(&form, "txtMember"), QStringLiteral("M1"));
         QCOMPARE(percentOf(&form, "txtDiscPerc"), percent);
-        // The amount follows only when the percentage is finished.
-        QCOMPARE(amountOf(&form, "txtDiscount"), 0.0);
+        // The member pays the discounted price at once.
+        QCOMPARE(amountOf(&form, "txtDiscount"), 40000.0 * percent / 100);
+        QCOMPARE(amountOf(&form, "txtGrandTotal"), 40000.0 - 40000.0 * percent / 100);
         emit Form::edit(&form, "txtDiscPerc")->editingFinished();
         QCOMPARE(amountOf(&form, "txtDiscount"), 40000.0 * percent / 100);
+    }
+
+    // What the form shows is what is stored is what is printed.
+    void memberDiscountStoredAndPrinted()
+    {
+        QVERIFY(TestDatabase::exec(QStringLiteral("update member set discount_percentage = 10, expired_date = "
+                                                  "'2999-01-01' where kode = 'M1'")));
+        int id = -1;
+        storedOrder({{m_nasi, 15}}, &id);
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("update makan_ditempat set member_id = (select id from member where kode = 'M1')")));
+        std::unique_ptr<EntityMakanDitempat> o = order(id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        QCOMPARE(amountOf(&form, "txtSubTotal"), 150000.0);
+        QCOMPARE(amountOf(&form, "txtDiscount"), 15000.0);
+        QCOMPARE(amountOf(&form, "txtGrandTotal"), 135000.0);
+        // The form gives the amount paid the focus once it runs.
+        QVERIFY(Form::activate(&form));
+        QTRY_VERIFY(Form::edit(&form, "txtPaid")->hasFocus());
+        QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("135000")));
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No); // not done with the table
+        Form::shortcut(&form, Qt::Key_F7);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select disc_perc from invoice")).toDouble(), 10.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select discount_amount from invoice")).toDouble(), 15000.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select grandtotal_amount from invoice")).toDouble(), 135000.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select net_due_amount from invoice")).toDouble(), 0.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from invoice")).toInt(), 1);
+        QCOMPARE(m_backend->jobs().size(), 1);
+        const QByteArray bill = m_backend->jobs().first().data;
+        QCOMPARE(printed(bill, QStringLiteral("Discount")), QStringLiteral("15.000"));
+        QCOMPARE(printed(bill, QStringLiteral("Grand Total")), QStringLiteral("135.000"));
+    }
+
+    void refusedFigures_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tax of -10 %") << "txtTaxPerc"
+                                      << "-10" << QStringLiteral("The tax percentage must be a number from 0 to 100");
+        QTest::newRow("discount of 150 %")
+            << "txtDiscPerc"
+            << "150" << QStringLiteral("The discount percentage must be a number from 0 to 100");
+        QTest::newRow("service as exponent")
+            << "txtServicePerc"
+            << "1e1" << QStringLiteral("The service percentage must be a number from 0 to 100");
+        QTest::newRow("discount above the subtotal")
+            << "txtDiscount"
+            << "50001" << QStringLiteral("The discount cannot be more than the subtotal");
+        QTest::newRow("negative service") << "txtService"
+                                          << "-1000" << QStringLiteral("The service must be an amount of 0 or more");
+        QTest::newRow("paid -50,000") << "txtPaid"
+                                      << "-50000" << QStringLiteral("The amount paid must be an amount of 0 or more");
+        QTest::newRow("paid as exponent") << "txtPaid"
+                                          << "1e5" << QStringLiteral("The amount paid must be an amount of 0 or more");
+        QTest::newRow("negative credit") << "txtCredit"
+                                         << "-1"
+                                         << QStringLiteral("The other applied credit must be an amount of 0 or more");
+    }
+
+    // Each figure that makes no sense is refused with its message, and the
+    // bill is not stored.
+    void refusedFigures()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        int id = -1;
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 5}}, &id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        enter(&form, field.toLatin1().constData(), typed);
+        MessageBoxAnswers answers;
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(texts(answers), QStringList {QStringLiteral("Error: ") + message});
+        QVERIFY(form.isVisible());
+        QCOMPARE(scalarInt(QStringLiteral("select count(*) from invoice")), 0);
+        QCOMPARE(orderStatus(id), int(SalesOrder::WAITING_FOR_MENU));
+    }
+
+    void billOfNothingIsPaid_data()
+    {
+        QTest::addColumn<bool>("freeItems");
+        QTest::newRow("the whole subtotal off") << false;
+        QTest::newRow("free items") << true;
+    }
+
+    // A bill whose total is 0 is covered: the order is fully paid and the
+    // table can be finished.
+    void billOfNothingIsPaid()
+    {
+        QFETCH(bool, freeItems);
+        int id = -1;
+        storedOrder({{m_nasi, 2}}, &id);
+        if (freeItems)
+            QVERIFY(TestDatabase::exec(
+                QStringLiteral("update makan_ditempat_detail set price_each_amount = 0, total_amount = 0")));
+        std::unique_ptr<EntityMakanDitempat> o = order(id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        if (!freeItems)
+            enter(&form, "txtDiscPerc", QStringLiteral("100"));
+        QCOMPARE(amountOf(&form, "txtGrandTotal"), 0.0);
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No);
+        answers.queue(QMessageBox::Yes);
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(texts(answers),
+                 (QStringList {QStringLiteral("Question: Do you want to print this invoice?"),
+                               QStringLiteral("Question: Are you done with this table: Garden ?")}));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from invoice")).toInt(), 1);
+        QCOMPARE(orderStatus(id), int(SalesOrder::DONE));
     }
 
     void printOnRequestAndAfterYes()

@@ -137,10 +137,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("qty");
         QTest::addColumn<int>("stored");
         QTest::addColumn<double>("amount");
-        QTest::newRow("fraction cut toward zero") << "2.7" << 2 << 50000.0;
-        QTest::newRow("negative") << "-1" << -1 << -25000.0;
-        QTest::newRow("zero") << "0" << 0 << 0.0;
+        QTest::newRow("one") << "1" << 1 << 25000.0;
         QTest::newRow("three") << "3" << 3 << 75000.0;
+        QTest::newRow("largest int") << "2147483647" << 2147483647 << 53687091175000.0;
     }
 
     void quantityAndAmount()
@@ -183,6 +182,40 @@ private Q_SLOTS:
         form.reset();
         QCOMPARE(kept->getItem()->getNama(), QStringLiteral("Nasi Goreng"));
         QCOMPARE(kept->getPriceEach()->getAmount(), 25000.0);
+    }
+
+    void quantitiesRefused_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("fraction") << "2.7" << true;
+        QTest::newRow("zero") << "0" << true;
+        QTest::newRow("negative") << "-3" << true;
+        QTest::newRow("beyond an int") << "3000000000" << true;
+        QTest::newRow("exponent") << "1e3" << false;
+        QTest::newRow("letters") << "abc" << false;
+    }
+
+    // A line holds whole units, one or more, as many as an int holds:
+    // anything else is refused with its message and gives no line.
+    void quantitiesRefused()
+    {
+        QFETCH(QString, qty);
+        QFETCH(bool, number);
+        MessageBoxAnswers boxes;
+        auto form = picker(false);
+        form->show();
+        PickerFixture::pick(form.get(), QStringLiteral("goreng"));
+        AppNumberEdit *field = form->findChild<AppNumberEdit *>(QStringLiteral("txtQty"));
+        Form::type(form.get(), "txtQty", qty.replace(QLatin1Char('.'), field->numberLocale().decimalPoint()));
+        Form::press(form.get(), QDialogButtonBox::Ok);
+        const QString message = number ? QStringLiteral("The quantity must be a whole number from 1 to ")
+                + field->numberLocale().toString(2147483647)
+                                       : QStringLiteral("Enter the qty of the item");
+        QCOMPARE(boxes.texts(), QStringList {QStringLiteral("Error: ") + message});
+        QVERIFY(form->isVisible());
+        Form::press(form.get(), QDialogButtonBox::Cancel);
+        QCOMPARE(form->result(), int(QDialog::Rejected));
     }
 
     void okWithNothingEntered_data()

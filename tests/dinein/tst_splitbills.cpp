@@ -142,9 +142,9 @@ private Q_SLOTS:
                  (QStringList {QStringLiteral("Split the Payment"), QStringLiteral("NSG"), QStringLiteral("Menu NSG"),
                                QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("Grp 1")}));
         QCOMPARE(amountOf(form.get(), "txtSubTotal"), 50000.0);
-        // The discount keeps its amount; the total follows the amounts.
-        QCOMPARE(amountOf(form.get(), "txtDiscount"), 7000.0);
-        QCOMPARE(amountOf(form.get(), "txtGrandTotal"), 43000.0);
+        // The discount given as a percentage follows what stays on the bill.
+        QCOMPARE(amountOf(form.get(), "txtDiscount"), 5000.0);
+        QCOMPARE(amountOf(form.get(), "txtGrandTotal"), 45000.0);
         QCOMPARE(grid(form.get())->model()->columnCount(), 6);
         showSplit(form.get());
         QCOMPARE(grid(form.get())->model()->columnCount(), 8);
@@ -159,6 +159,73 @@ private Q_SLOTS:
         QCOMPARE(rowOf(form.get(), 0).mid(2, 3),
                  (QStringList {QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("Grp 1")}));
         QCOMPARE(amountOf(form.get(), "txtSubTotal"), 70000.0);
+        QCOMPARE(amountOf(form.get(), "txtDiscount"), 7000.0);
+
+        // A discount given as an amount keeps it; its percentage follows.
+        enter(form.get(), "txtDiscount", QStringLiteral("7000"));
+        split(form.get(), 0, QStringLiteral("2"), QStringLiteral("Grp 1"));
+        QCOMPARE(amountOf(form.get(), "txtDiscount"), 7000.0);
+        QCOMPARE(Form::edit(form.get(), "txtDiscPerc")->text(), QStringLiteral("14"));
+    }
+
+    void splitAfterAGivenDiscount_data()
+    {
+        QTest::addColumn<bool>("member");
+        QTest::newRow("typed") << false;
+        QTest::newRow("the member's") << true;
+    }
+
+    // A discount and a tax given as percentages before the split: each bill
+    // has them computed on its own subtotal, as stored and printed.
+    void splitAfterAGivenDiscount()
+    {
+        QFETCH(bool, member);
+        if (member) {
+            QVERIFY(TestDatabase::exec(QStringLiteral(
+                "update member set discount_percentage = 10, expired_date = '2999-01-01' where kode = 'M1'")));
+        }
+        int id = SalesFixture::storeOrder(QStringLiteral("A1"), Day, {{m_nasi, 5}, {m_teh, 2}});
+        if (member) {
+            QVERIFY(TestDatabase::exec(
+                QStringLiteral("update makan_ditempat set member_id = (select id from member where kode = 'M1')")));
+        }
+        std::unique_ptr<EntityMakanDitempat> held = order(id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(held.get()));
+        form.show();
+        Form::activate(&form);
+        if (!member)
+            enter(&form, "txtDiscPerc", QStringLiteral("10"));
+        enter(&form, "txtTaxPerc", QStringLiteral("10"));
+        QCOMPARE(amountOf(&form, "txtDiscount"), 7000.0);
+        split(&form, 1, QStringLiteral("2"), QStringLiteral("Grp 1"));
+        QCOMPARE(amountOf(&form, "txtDiscount"), 5000.0);
+        QCOMPARE(amountOf(&form, "txtTax"), 5000.0);
+        QCOMPARE(amountOf(&form, "txtGrandTotal"), 50000.0);
+
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::Yes); // split
+        answers.queue(QMessageBox::Yes); // print the bill
+        answers.queue(QMessageBox::Yes); // print the group's bill
+        FormDriver driver;
+        driver.onNextForm([&](QDialog *dialog) {
+            if (!member)
+                enter(dialog, "txtDiscPerc", QStringLiteral("10"));
+            Form::press(dialog, QDialogButtonBox::Save);
+        });
+        Form::shortcut(&form, Qt::Key_F6);
+        QCOMPARE(driver.formsHandled(), 1);
+        QCOMPARE(invoiceCount(id), 2);
+        QCOMPARE(TestDatabase::scalar(
+                     QStringLiteral(
+                         "select string_agg(concat_ws('/', sub_total_amount, disc_perc, discount_amount, tax_amount, "
+                         "grandtotal_amount), ' ' order by id) from invoice"))
+                     .toString(),
+                 // The group's form starts without a tax, as a new bill does.
+                 QStringLiteral("50000/10/5000/5000/50000 20000/10/2000/0/18000"));
+        QCOMPARE(m_backend->jobs().size(), 2);
+        QCOMPARE(printed(m_backend->jobs().at(0).data, QStringLiteral("Discount")), QStringLiteral("5.000"));
+        QCOMPARE(printed(m_backend->jobs().at(1).data, QStringLiteral("Discount")), QStringLiteral("2.000"));
     }
 
     void splitNumbers_data()
@@ -310,17 +377,34 @@ private Q_SLOTS:
         QCOMPARE(billedUnits(id, m_soto), 4);
     }
 
+    void cancelledGroupGoesBackOnTheBill_data()
+    {
+        QTest::addColumn<QString>("taxPerc");
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<double>("tax");
+        QTest::newRow("no tax, not printed") << QString() << false << 0.0;
+        // The tax given as a percentage follows the units that came back.
+        QTest::newRow("tax of 10 %, not printed") << QStringLiteral("10") << false << 7000.0;
+        // The bill printed without those units is printed again as stored.
+        QTest::newRow("tax of 10 %, printed") << QStringLiteral("10") << true << 7000.0;
+    }
+
     void cancelledGroupGoesBackOnTheBill()
     {
+        QFETCH(QString, taxPerc);
+        QFETCH(bool, print);
+        QFETCH(double, tax);
         int id = -1;
         std::unique_ptr<EntityMakanDitempat> held;
         auto form = openForm({{m_nasi, 5}, {m_teh, 2}}, &id, &held);
         QVERIFY(form);
+        if (!taxPerc.isEmpty())
+            enter(form.get(), "txtTaxPerc", taxPerc);
         split(form.get(), 0, QStringLiteral("2"), QStringLiteral("Grp 1"));
         split(form.get(), 1, QStringLiteral("2"), QStringLiteral("Grp 2"));
         MessageBoxAnswers answers;
         answers.queue(QMessageBox::Yes);
-        answers.queue(QMessageBox::No);
+        answers.queue(print ? QMessageBox::Yes : QMessageBox::No);
         FormDriver driver;
         // The first group is billed after its own form moved a unit on and
         // was cancelled; the second is cancelled outright.
@@ -345,8 +429,18 @@ private Q_SLOTS:
         QCOMPARE(billedUnits(id, m_nasi), 5);
         QCOMPARE(billedUnits(id, m_teh), 2);
         QCOMPARE(scalarInt(QStringLiteral("select count(*) from invoice_detail")), 2);
-        QCOMPARE(TestDatabase::scalar(QStringLiteral("select grandtotal_amount from invoice")).toDouble(), 70000.0);
-        QCOMPARE(TestDatabase::scalar(QStringLiteral("select net_due_amount from invoice")).toDouble(), 70000.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select sub_total_amount from invoice")).toDouble(), 70000.0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select tax_amount from invoice")).toDouble(), tax);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select grandtotal_amount from invoice")).toDouble(),
+                 70000.0 + tax);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select net_due_amount from invoice")).toDouble(), 70000.0 + tax);
+        QCOMPARE(m_backend->jobs().size(), print ? 2 : 0);
+        if (print) {
+            const QByteArray last = m_backend->jobs().last().data;
+            QCOMPARE(printed(last, QStringLiteral("Sub total")), QStringLiteral("70.000"));
+            QCOMPARE(printed(last, QStringLiteral("Tax")), QStringLiteral("7.000"));
+            QCOMPARE(printed(last, QStringLiteral("Grand Total")), QStringLiteral("77.000"));
+        }
     }
 
     void failedSaveStopsTheSplit()

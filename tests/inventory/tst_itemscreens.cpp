@@ -190,6 +190,10 @@ void TestItemScreens::add_data()
     QTest::newRow("all empty") << QString() << QString() << QString() << QString()
                                << QStringLiteral("Enter the item code\r\nEnter the item name\r\nEnter the unit cost\r\n"
                                                  "Enter sales price\r\n");
+    QTest::newRow("negative prices") << QStringLiteral("AYG") << QStringLiteral("Ayam Goreng") << QStringLiteral("-1")
+                                     << QStringLiteral("-10000")
+                                     << QStringLiteral("The unit cost cannot be negative\r\n"
+                                                       "The sales price cannot be negative\r\n");
     QTest::newRow("code of another item")
         << QStringLiteral("NSG") << QStringLiteral("Ayam Goreng") << QStringLiteral("1") << QStringLiteral("2")
         << QStringLiteral("This item code is already in use please use another code\r\n");

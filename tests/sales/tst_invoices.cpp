@@ -40,6 +40,8 @@ private slots:
     void setSplitQty();
     void calculateNetDue_data();
     void calculateNetDue();
+    void changeSubtotal_data();
+    void changeSubtotal();
     void registeredBetweenItemsAndStock();
     void tablesKeysAndIndexes();
     void createTableAgainKeepsData();
@@ -253,6 +255,58 @@ void TestInvoices::calculateNetDue()
     QCOMPARE(header.getNetDue()->getCurrency(), QStringLiteral("USD"));
     // The old value may still be shown somewhere: it stays, the invoice's.
     QCOMPARE(old->parent(), &header);
+}
+
+void TestInvoices::changeSubtotal_data()
+{
+    QTest::addColumn<double>("discPerc");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<double>("newSubtotal");
+    QTest::addColumn<double>("newDiscPerc");
+    QTest::addColumn<double>("newDiscount");
+    QTest::addColumn<double>("grandTotal");
+    // On a subtotal of 1,500,000 with tax 10 % (150,000) and service 5 %
+    // (75,000): the tax and service given as percentages follow every time.
+    QTest::newRow("discount as a percentage, more units")
+        << 10.0 << 150000.0 << 2000000.0 << 10.0 << 200000.0 << 2100000.0;
+    QTest::newRow("discount as a percentage, fewer units")
+        << 10.0 << 150000.0 << 500000.0 << 10.0 << 50000.0 << 525000.0;
+    // 40,000 is 2.667 % of 1,500,000, whose amount is 40,005: the discount
+    // was given as an amount.
+    QTest::newRow("discount as an amount") << 2.667 << 40000.0 << 2000000.0 << 2.0 << 40000.0 << 2260000.0;
+    QTest::newRow("nothing left") << 10.0 << 150000.0 << 0.0 << 10.0 << 0.0 << 0.0;
+}
+
+// The lines of a stored bill changed: what was given as a percentage of the
+// subtotal follows it, an amount stays.
+void TestInvoices::changeSubtotal()
+{
+    QFETCH(double, discPerc);
+    QFETCH(double, discount);
+    QFETCH(double, newSubtotal);
+    const QString rp = QStringLiteral("Rp");
+    Invoice header;
+    header.setSubtotal(new Money(&header, 1500000.0, rp));
+    header.setDiscountPerc(discPerc);
+    header.setDiscount(new Money(&header, discount, rp));
+    header.setTaxPerc(10.0);
+    header.setTax(new Money(&header, 150000.0, rp));
+    header.setServicePerc(5.0);
+    header.setService(new Money(&header, 75000.0, rp));
+    header.setAmountPaid(new Money(&header, 10000.0, rp));
+
+    header.changeSubtotal(new Money(nullptr, newSubtotal, rp));
+    QCOMPARE(header.getSubtotal()->parent(), &header);
+    QCOMPARE(header.getSubtotal()->getAmount(), newSubtotal);
+    QTEST(header.getDiscountPerc(), "newDiscPerc");
+    QTEST(header.getDiscount()->getAmount(), "newDiscount");
+    QCOMPARE(header.getTaxPerc(), 10.0);
+    QCOMPARE(header.getTax()->getAmount(), newSubtotal / 10);
+    QCOMPARE(header.getService()->getAmount(), newSubtotal / 20);
+    QTEST(header.getGrandTotal()->getAmount(), "grandTotal");
+    QFETCH(double, grandTotal);
+    QCOMPARE(header.getNetDue()->getAmount(), grandTotal - 10000.0);
+    QCOMPARE(header.getGrandTotal()->getCurrency(), rp);
 }
 
 void TestInvoices::registeredBetweenItemsAndStock()

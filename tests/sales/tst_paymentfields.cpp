@@ -11,6 +11,7 @@
 #include "salesfixture.h"
 #include "testdatabase.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -155,7 +156,7 @@ private Q_SLOTS:
         QFETCH(double, amount);
         QFETCH(double, subtotal);
         QFETCH(double, percent);
-        QCOMPARE(SalePaymentFields::percentOf(amount, subtotal), percent);
+        QCOMPARE(Invoice::percentOf(amount, subtotal), percent);
 
         // Through the fields, where the rupiah holds the amount exactly: the
         // amount leaves its percentage behind.
@@ -192,17 +193,139 @@ private Q_SLOTS:
         QCOMPARE(invoice.getNetDue()->getAmount(), -7.5);
     }
 
-    void amountsStayWhenTheSubtotalChanges()
+    void figuresFollowTheSubtotal_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("asPercentage");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("total");
+        // 10 % or 10,000 given on a subtotal of 100,000, then the subtotal
+        // becomes 300,000.
+        QTest::newRow("discount as percentage") << "discount" << true << 10.0 << 30000.0 << 270000.0;
+        QTest::newRow("discount as amount") << "discount" << false << 3.333 << 10000.0 << 290000.0;
+        QTest::newRow("tax as percentage") << "tax" << true << 10.0 << 30000.0 << 330000.0;
+        QTest::newRow("tax as amount") << "tax" << false << 3.333 << 10000.0 << 310000.0;
+        QTest::newRow("service as percentage") << "service" << true << 10.0 << 30000.0 << 330000.0;
+        QTest::newRow("service as amount") << "service" << false << 3.333 << 10000.0 << 310000.0;
+    }
+
+    // The lines change after a figure was given: what was given stays, the
+    // other follows the new subtotal.
+    void figuresFollowTheSubtotal()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, asPercentage);
         PaymentBlock b;
-        b.setSubtotal(100.0);
-        b.w.discPerc->setValue(10.0);
-        b.fields->percentFinished(b.w.discPerc);
-        b.setSubtotal(300.0);
+        AppNumberEdit *percent = field == QLatin1String("discount") ? b.w.discPerc
+            : field == QLatin1String("tax")                         ? b.w.taxPerc
+                                                                    : b.w.servicePerc;
+        MoneyEdit *amount = field == QLatin1String("discount") ? b.w.discount
+            : field == QLatin1String("tax")                    ? b.w.tax
+                                                               : b.w.service;
+        b.setSubtotal(100000.0);
+        if (asPercentage) {
+            percent->setValue(10.0);
+            b.fields->percentFinished(percent);
+        } else {
+            amount->setValue(10000.0);
+            b.fields->amountFinished(amount);
+        }
+        QCOMPARE(PaymentBlock::amount(amount), 10000.0);
+        QCOMPARE(percent->value(), 10.0);
+        b.setSubtotal(300000.0);
         b.fields->recalculate();
-        QCOMPARE(PaymentBlock::amount(b.w.discount), 10.0);
-        QCOMPARE(b.w.discPerc->value(), 10.0);
-        QCOMPARE(PaymentBlock::amount(b.w.grandTotal), 290.0);
+        QTEST(percent->value(), "percent");
+        QTEST(PaymentBlock::amount(amount), "amount");
+        QTEST(PaymentBlock::amount(b.w.grandTotal), "total");
+
+        // Stored and shown again, the figure is still known by how it was given.
+        Invoice invoice;
+        b.fields->writeTo(&invoice);
+        PaymentBlock shown;
+        shown.fields->fillFrom(&invoice);
+        shown.setSubtotal(600000.0);
+        QCOMPARE(PaymentBlock::amount(amount == b.w.discount  ? shown.w.discount
+                                          : amount == b.w.tax ? shown.w.tax
+                                                              : shown.w.service),
+                 asPercentage ? 60000.0 : 10000.0);
+    }
+
+    void nonsenseFigures_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString discPerc = QStringLiteral("The discount percentage must be a number from 0 to 100");
+        QTest::newRow("discount of 150 %") << "discPerc"
+                                           << "150" << discPerc;
+        QTest::newRow("discount percentage as exponent") << "discPerc"
+                                                         << "1e1" << discPerc;
+        QTest::newRow("discount of 100 %") << "discPerc"
+                                           << "100" << QString();
+        QTest::newRow("tax of -10 %") << "taxPerc"
+                                      << "-10" << QStringLiteral("The tax percentage must be a number from 0 to 100");
+        QTest::newRow("service of 101 %")
+            << "servicePerc"
+            << "101" << QStringLiteral("The service percentage must be a number from 0 to 100");
+        QTest::newRow("no percentage") << "taxPerc"
+                                       << "0" << QString();
+        QTest::newRow("discount above the subtotal")
+            << "discount"
+            << "150001" << QStringLiteral("The discount cannot be more than the subtotal");
+        QTest::newRow("the whole subtotal off") << "discount"
+                                                << "150000" << QString();
+        QTest::newRow("negative discount") << "discount"
+                                           << "-1" << QStringLiteral("The discount must be an amount of 0 or more");
+        QTest::newRow("negative tax") << "tax"
+                                      << "-10000" << QStringLiteral("The tax must be an amount of 0 or more");
+        QTest::newRow("tax as letters") << "tax"
+                                        << "abc" << QStringLiteral("The tax must be an amount of 0 or more");
+        QTest::newRow("negative service") << "service"
+                                          << "-5" << QStringLiteral("The service must be an amount of 0 or more");
+        const QString paid = QStringLiteral("The amount paid must be an amount of 0 or more");
+        QTest::newRow("negative paid") << "paid"
+                                       << "-50000" << paid;
+        QTest::newRow("paid as exponent") << "paid"
+                                          << "2e5" << paid;
+        QTest::newRow("paid nothing") << "paid"
+                                      << "0" << QString();
+        QTest::newRow("negative credit") << "credit"
+                                         << "-1"
+                                         << QStringLiteral("The other applied credit must be an amount of 0 or more");
+    }
+
+    // What the payment block refuses, each with its message on its field.
+    void nonsenseFigures()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        PaymentBlock b;
+        b.setSubtotal(150000.0);
+        const QHash<QString, QLineEdit *> fields {{QStringLiteral("discPerc"), b.w.discPerc},
+                                                  {QStringLiteral("taxPerc"), b.w.taxPerc},
+                                                  {QStringLiteral("servicePerc"), b.w.servicePerc},
+                                                  {QStringLiteral("discount"), b.w.discount},
+                                                  {QStringLiteral("tax"), b.w.tax},
+                                                  {QStringLiteral("service"), b.w.service},
+                                                  {QStringLiteral("paid"), b.w.paid},
+                                                  {QStringLiteral("credit"), b.w.credit}};
+        QLineEdit *edit = fields.value(field);
+        QVERIFY(edit);
+        edit->setText(typed);
+        if (auto *amount = qobject_cast<MoneyEdit *>(edit))
+            b.fields->amountFinished(amount);
+        else
+            b.fields->percentFinished(qobject_cast<AppNumberEdit *>(edit));
+        b.fields->recalculate();
+
+        ErrorSink form;
+        b.fields->validate(&form);
+        QFETCH(QString, message);
+        QCOMPARE(form.messages(), message.isEmpty() ? QStringList() : QStringList {message});
+        // On the field the cashier typed in.
+        if (!message.isEmpty())
+            QVERIFY(form.errors().contains(edit));
     }
 
     void typingInPaidKeepsTheText_data()
@@ -252,8 +375,10 @@ private Q_SLOTS:
         b.setSubtotal(1000.0);
         b.fields->applyMemberDiscount(&member);
         QCOMPARE(b.w.discPerc->value(), applies ? 7.5 : 0.0);
-        // Only the percentage: the amount follows when the field is left.
-        QCOMPARE(PaymentBlock::amount(b.w.discount), 0.0);
+        // The member pays the discounted price at once.
+        QCOMPARE(PaymentBlock::amount(b.w.discount), applies ? 75.0 : 0.0);
+        if (applies)
+            QCOMPARE(PaymentBlock::amount(b.w.grandTotal), 925.0);
         QVERIFY(!SalePaymentFields::memberDiscountValid(nullptr, QDate::currentDate()));
     }
 

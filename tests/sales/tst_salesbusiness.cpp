@@ -218,9 +218,13 @@ void TestSalesBusiness::statusRules_data()
     QTest::addColumn<int>("invoiceStatus");
     QTest::addColumn<int>("orderStatus");
 
+    // A bill of nothing (free items, the whole subtotal off) is covered.
     QTest::newRow("nothing paid of nothing") << "0.00"
                                              << "0.00"
-                                             << "0.00" << 2 << 7;
+                                             << "0.00" << 1 << 4;
+    QTest::newRow("paid on nothing") << "0.00"
+                                     << "5.00"
+                                     << "0.00" << 1 << 4;
     QTest::newRow("nothing paid") << "100.00"
                                   << "0.00"
                                   << "0.00" << 2 << 7;

@@ -157,7 +157,11 @@ void TestNumberEdits::unparsableKeepsPreviousValue_data()
     QTest::newRow("not a number") << App << "nan";
     QTest::newRow("infinity") << App << "inf";
     QTest::newRow("beyond exact whole numbers") << App << "99999999999999999999";
+    QTest::newRow("exponent") << App << "1e3";
+    QTest::newRow("capital exponent") << App << "2E5";
+    QTest::newRow("negative exponent") << App << "25e-1";
     QTest::newRow("money: letters") << Amount << "12x";
+    QTest::newRow("money: exponent") << Amount << "1e3";
     QTest::newRow("money: beyond exact whole numbers") << Amount << "99999999999999999999";
 }
 

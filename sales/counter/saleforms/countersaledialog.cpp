@@ -104,6 +104,7 @@ bool CounterSaleDialog::validate()
 {
     if (!hasLines())
         addError(m_widgets.tabs, tr("Add one or more menu"));
+    m_payment->validate(this);
     m_cashAccount->validate(this);
     GuestName::validate(this, m_widgets.guestName, m_widgets.guestName->text());
     return !hasErrors();

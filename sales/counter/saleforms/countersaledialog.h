@@ -31,8 +31,9 @@ class CounterSaleDialog : public HYXDialog
     Q_OBJECT
 
 public:
-    // "Add one or more menu" without lines, the cash account's messages and
-    // a guest's name longer than the invoice keeps.
+    // "Add one or more menu" without lines, the payment figures that make
+    // no sense, the cash account's messages and a guest's name longer than
+    // the invoice keeps.
     bool validate() override;
     // The totals from the fields as they are.
     void recalculate();

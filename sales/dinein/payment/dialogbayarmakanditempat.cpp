@@ -426,6 +426,7 @@ bool DialogBayarMakanDitempat::validate()
         addError(ui->txtMeja, tr("Select a table"));
     if (m_tab->getDetails().isEmpty())
         addError(ui->tabDetail, tr("Add one or more menu"));
+    m_fields->validate(this);
     m_cashAccount->validate(this);
     return !hasErrors();
 }
@@ -603,13 +604,18 @@ void DialogBayarMakanDitempat::processSplit()
         return;
     }
     const QStringList groups = m_splitGroupNames;
+    bool unitsReturned = false;
     for (const QString &group : groups)
-        billSplitGroup(orderId, group);
+        unitsReturned = billSplitGroup(orderId, group) || unitsReturned;
     clearSplitGroups();
+    // The bill printed at the start lacks the units that came back: it is
+    // printed again as it is stored now.
+    if (unitsReturned && m_printRemembered && hasStoredInvoice())
+        KovarReportFactory::instance()->printBillMakanDitempat(m_invoice->getId());
     done(QDialog::Rejected);
 }
 
-void DialogBayarMakanDitempat::billSplitGroup(int orderId, const QString &group)
+bool DialogBayarMakanDitempat::billSplitGroup(int orderId, const QString &group)
 {
     QList<EntityInvoiceDetail *> lines = m_splitGroups.take(group);
     const auto freeLines = qScopeGuard([&lines]() { qDeleteAll(lines); });
@@ -626,8 +632,7 @@ void DialogBayarMakanDitempat::billSplitGroup(int orderId, const QString &group)
     }
     // A group left unbilled (cancelled, or its order unreadable) is not lost
     // from billing: its units go back onto the current invoice.
-    if (!billed)
-        returnToInvoice(lines);
+    return !billed && returnToInvoice(lines);
 }
 
 bool DialogBayarMakanDitempat::returnToInvoice(QList<EntityInvoiceDetail *> &lines)
@@ -666,15 +671,13 @@ bool DialogBayarMakanDitempat::returnToInvoice(QList<EntityInvoiceDetail *> &lin
     stored->setDetails(details);
 
     Invoice *header = stored->getInvoice();
-    const QString currency = header->getSubtotal() ? header->getSubtotal()->getCurrency() : QString();
-    qint64 subtotal = 0;
+    QList<Money *> totals;
     for (const EntityInvoiceDetail *detail : qAsConst(details))
-        subtotal += rawOf(detail->getTotal());
-    header->setSubtotal(Money::fromRaw(subtotal, currency, header));
-    const qint64 total =
-        subtotal - rawOf(header->getDiscount()) + rawOf(header->getTax()) + rawOf(header->getService());
-    header->setGrandTotal(Money::fromRaw(total, currency, header));
-    header->calculateNetDue();
+        totals.append(detail->getTotal());
+    // Discount, tax and service given as percentages follow the units that
+    // came back.
+    header->changeSubtotal(
+        Invoice::subtotalOf(totals, header->getSubtotal() ? header->getSubtotal()->getCurrency() : QString()));
     if (!m_sales->updateInvoice(stored.get())) {
         AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
         return false;

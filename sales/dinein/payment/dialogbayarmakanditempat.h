@@ -110,8 +110,9 @@ private:
     void showOrderParties(bool applyMemberDiscount);
     void clearSplitGroups();
     // Bills one split group in a form of its own; the units of a group that
-    // ends up on no invoice go back onto this form's invoice.
-    void billSplitGroup(int orderId, const QString &group);
+    // ends up on no invoice go back onto this form's invoice (true when they
+    // did).
+    bool billSplitGroup(int orderId, const QString &group);
     bool returnToInvoice(QList<EntityInvoiceDetail *> &lines);
     // Shows the sales business object's collected errors, if any.
     bool showSalesErrors();
