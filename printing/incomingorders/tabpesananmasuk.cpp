@@ -189,7 +189,11 @@ void TabPesananMasuk::printSelected()
     const auto row = qobject_cast<EntityQueue *>(rememberSelectedRow());
     if (!row || !row->getOrder())
         return;
+    // The screen keeps running while the print server is asked; no refresh
+    // may free the order being printed meanwhile.
+    m_busy = true;
     KovarReportFactory::instance()->printMenuOrder(row->getType(), row->getOrder());
+    m_busy = false;
 }
 
 void TabPesananMasuk::on_btnPrint_clicked()

@@ -486,8 +486,9 @@ private Q_SLOTS:
         QCOMPARE(orderStatus(id), int(EntityBawaPulang::WAITING_FOR_MENU));
         // The kitchen gets the changed and the new line only.
         QCOMPARE(m_backend->jobs().size(), 1);
+        // The kitchen's paper is 32 characters wide: the names are cut to ten.
         const QString slip = slips().first();
-        QVERIFY2(slip.contains(QLatin1String("Nasi Goreng")) && slip.contains(QLatin1String("Aqua Botol")),
+        QVERIFY2(slip.contains(QLatin1String("*Nasi Gore ")) && slip.contains(QLatin1String("Aqua Botol")),
                  qPrintable(slip));
         QVERIFY2(!slip.contains(QLatin1String("Es Teh")), qPrintable(slip));
         QCOMPARE(Form::column(grid(), 3), QStringList {"Nasi Goreng, Aqua Botol"});
