@@ -152,7 +152,17 @@ QString Money::toAbsString() const
     return format(true);
 }
 
-QString Money::format(bool absolute) const
+QString Money::toStringWithDecimals() const
+{
+    return format(false, true);
+}
+
+QString Money::toAbsStringWithDecimals() const
+{
+    return format(true, true);
+}
+
+QString Money::format(bool absolute, bool allDecimals) const
 {
     const QLocale locale = configuredLocale();
     QLocale::setDefault(locale);
@@ -166,9 +176,9 @@ QString Money::format(bool absolute) const
     const quint64 fraction = magnitude % unitScale;
 
     QString text = locale.toString(qulonglong(whole));
-    if (fraction != 0) {
+    if (fraction != 0 || (allDecimals && getDecimals() > 0)) {
         QString digits = QString::number(fraction).rightJustified(getDecimals(), QLatin1Char('0'));
-        while (digits.endsWith(QLatin1Char('0')))
+        while (!allDecimals && digits.endsWith(QLatin1Char('0')))
             digits.chop(1);
         // Same digit shapes as the whole part, for locales with native digits.
         const ushort zero = locale.zeroDigit().unicode();

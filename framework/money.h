@@ -59,6 +59,10 @@ public:
     // Digits in the configured locale's format, without the currency.
     QString toString() const;
     QString toAbsString() const;
+    // The same with every decimal of the currency, trailing zeros included
+    // ("8.50", "17.00"; rupiah has none), as printed bills show amounts.
+    QString toStringWithDecimals() const;
+    QString toAbsStringWithDecimals() const;
 
 private:
     struct WholeUnits
@@ -75,7 +79,7 @@ private:
 
     void initCurrency(const QString &currency);
     qint64 scale() const;
-    QString format(bool absolute) const;
+    QString format(bool absolute, bool allDecimals = false) const;
 
     qint64 m_rawAmount = 0;
     QString m_currency;

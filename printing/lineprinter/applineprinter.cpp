@@ -1,8 +1,10 @@
 #include "applineprinter.h"
 
+#include "appcontext.h"
 #include "appmessagebox.h"
 #include "entityconfigprinter.h"
 #include "entityprintertype.h"
+#include "hyxlogger.h"
 #include "printervalues.h"
 #include "rawprintbackend.h"
 
@@ -31,8 +33,11 @@ void AppLinePrinter::setPrinterName(const QString &printerName)
 bool AppLinePrinter::open(const QString &documentName)
 {
     m_job.reset();
+    m_error.clear();
     QString error;
     m_job = RawPrintBackend::current()->open(m_printerName, documentName, RawDataType, &error);
+    if (!m_job)
+        keepError(error);
     return m_job != nullptr;
 }
 
@@ -43,8 +48,7 @@ bool AppLinePrinter::write(const QByteArray &bytes)
     QString error;
     if (m_job->write(bytes, &error))
         return true;
-    if (!error.isEmpty())
-        showError(error);
+    keepError(error);
     return false;
 }
 
@@ -55,9 +59,16 @@ bool AppLinePrinter::close()
     QString error;
     const bool finished = m_job->finish(&error);
     m_job.reset();
-    if (!finished && !error.isEmpty())
-        showError(error);
+    if (!finished)
+        keepError(error);
     return finished;
+}
+
+void AppLinePrinter::keepError(const QString &error)
+{
+    // The first failure is the cause; what follows it only repeats it.
+    if (m_error.isEmpty())
+        m_error = error;
 }
 
 QString AppLinePrinter::fill(QChar c, int count)
@@ -123,29 +134,67 @@ QByteArray AppLinePrinter::commandBytes(const QString &commandText)
     return bytes;
 }
 
+QString AppLinePrinter::printable(const QString &text)
+{
+    QString shown = text;
+    for (QChar &c : shown) {
+        const ushort code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code <= 0x9f))
+            c = QLatin1Char(' ');
+    }
+    return shown;
+}
+
 bool AppLinePrinter::printJob(const QString &documentName, const QString &text, const EntityConfigPrinter *config,
                               const EntityPrinterType *printerType)
 {
     setPrinterName(config ? config->getPrinterName() : QString());
-    if (!config || !open(documentName)) {
-        showError(openErrorTitle(), openErrorText() + m_printerName);
+    const QByteArray textBytes = text.toUtf8();
+    const int copies = config ? PrinterValues::number(config->getNoOfCopy()) : 0;
+    // Without a known printer type there is no cut command to send.
+    const bool cuts = config && PrinterValues::isYes(config->getAutoCutter()) && printerType;
+    const QByteArray cutBytes = cuts ? commandBytes(printerType->getCutPapperCmd()) : QByteArray();
+    for (;;) {
+        m_error.clear();
+        const bool opened = config && open(documentName);
+        bool printed = opened;
+        if (opened) {
+            for (int copy = 0; copy < copies; ++copy) {
+                // A failed copy does not keep the later ones from being tried.
+                printed = write(textBytes) && printed;
+                if (cuts)
+                    printed = write(cutBytes) && printed;
+            }
+            // A document the printer never received has not been printed.
+            printed = close() && printed;
+        }
+        if (printed)
+            return true;
+        if (!reportFailure(opened, documentName))
+            return false;
+    }
+}
+
+bool AppLinePrinter::reportFailure(bool opened, const QString &documentName) const
+{
+    if (HYXLogger *logger = AppContext::instance()->getLogger())
+        logger->write(QStringLiteral("Printing \"%1\" on the printer \"%2\" failed: %3")
+                          .arg(documentName, m_printerName, m_error.isEmpty() ? QStringLiteral("-") : m_error));
+    QStringList lines {(opened ? tr("Error Printing on Printer:") : openErrorText()) + m_printerName};
+    if (!m_error.isEmpty())
+        lines << tr("The print server answered: %1").arg(m_error);
+    const QString note = savedNote();
+    if (!note.isEmpty())
+        lines << note;
+    // Without a printer name there is nothing to try again.
+    if (m_printerName.isEmpty()) {
+        AppMessageBox::critical(nullptr, openErrorTitle(), lines.join(QLatin1Char('\n')));
         return false;
     }
-    printerOpened(text);
-    const QByteArray textBytes = text.toUtf8();
-    const int copies = PrinterValues::number(config->getNoOfCopy());
-    // Without a known printer type there is no cut command to send.
-    const bool cuts = PrinterValues::isYes(config->getAutoCutter()) && printerType;
-    const QByteArray cutBytes = cuts ? commandBytes(printerType->getCutPapperCmd()) : QByteArray();
-    bool result = true;
-    for (int copy = 0; copy < copies; ++copy) {
-        // A failed copy does not keep the later ones from being tried.
-        result = write(textBytes) && result;
-        if (cuts)
-            result = write(cutBytes) && result;
-    }
-    // A document the printer never received has not been printed.
-    return close() && result;
+    lines << tr("Press Retry to print it again.");
+    return AppMessageBox::critical(nullptr, openErrorTitle(), lines.join(QLatin1Char('\n')),
+                                   QMessageBox::Retry | QMessageBox::Ok)
+        == QMessageBox::Retry;
 }
 
 QString AppLinePrinter::openErrorTitle() const
@@ -158,17 +207,7 @@ QString AppLinePrinter::openErrorText() const
     return tr("Error Opening Printer:");
 }
 
-void AppLinePrinter::printerOpened(const QString &text)
+QString AppLinePrinter::savedNote() const
 {
-    Q_UNUSED(text)
-}
-
-void AppLinePrinter::showError(const QString &text) const
-{
-    showError(tr("Error"), text);
-}
-
-void AppLinePrinter::showError(const QString &title, const QString &text) const
-{
-    AppMessageBox::critical(nullptr, title, text);
+    return QString();
 }

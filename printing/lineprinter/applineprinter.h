@@ -29,14 +29,18 @@ public:
     void setPrinterName(const QString &printerName);
     QString getPrinterName() const { return m_printerName; }
 
-    // Opens the printer and starts one raw document of that name.
+    // Opens the printer and starts one raw document of that name. open,
+    // write and close show nothing themselves: a failure leaves the print
+    // system's reason in errorText.
     bool open(const QString &documentName);
-    // Sends the bytes to the open document; a failure shows the print
-    // system's own message.
+    // Sends the bytes to the open document.
     bool write(const QByteArray &bytes);
     // Ends the document and hands it to the printer.
     bool close();
     bool isOpen() const { return m_job != nullptr; }
+    // Why the first failed open, write or close since the last open failed,
+    // in the print system's words; empty when it said nothing.
+    QString errorText() const { return m_error; }
 
     // Count copies of the character; empty for a count of 0 or less.
     static QString fill(QChar c, int count);
@@ -56,6 +60,10 @@ public:
     // decimal number gives its low eight bits, any other part the code of its
     // first character, 0 above 255 or for an empty part).
     static QByteArray commandBytes(const QString &commandText);
+    // The text with every control character (C0, DEL and C1) replaced by a
+    // blank: user text is printed, never obeyed as a printer command or a
+    // line end of its own.
+    static QString printable(const QString &text);
 
     virtual bool print() = 0;
 
@@ -64,23 +72,29 @@ protected:
     // ends) as UTF-8, once per configured copy, each copy followed by the
     // printer type's cut command when the configuration's auto_cutter is
     // "Yes". True only when the printer opened and every copy reached the
-    // printer; a printer that cannot be opened is shown to the user.
+    // printer. A failure shows one box, with the print system's reason and
+    // what became of the record, that offers to print again at once; every
+    // failure is written to the log.
     bool printJob(const QString &documentName, const QString &text, const EntityConfigPrinter *config,
                   const EntityPrinterType *printerType);
 
-    // The box shown when the printer cannot be opened: its title, and the
-    // text the printer name follows. Reports word them in their own context.
+    // The failure box: its title, and the text the printer name follows
+    // when the printer cannot be opened. Reports word them in their own
+    // context.
     virtual QString openErrorTitle() const;
     virtual QString openErrorText() const;
-    // Called once the document is open, before the first copy is sent.
-    virtual void printerOpened(const QString &text);
+    // What the failure box says of the record printed ("The sale was
+    // saved."); empty for none.
+    virtual QString savedNote() const;
 
 private:
-    void showError(const QString &text) const;
-    void showError(const QString &title, const QString &text) const;
+    // Tells the user and the log; true when the user asks to print again.
+    bool reportFailure(bool opened, const QString &documentName) const;
+    void keepError(const QString &error);
 
     QString m_printerName;
     std::unique_ptr<RawPrintJob> m_job;
+    QString m_error;
 };
 
 #endif

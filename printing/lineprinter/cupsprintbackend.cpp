@@ -1,24 +1,326 @@
 #include "cupsprintbackend.h"
 
+#include "boundedcall.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QStringList>
 
 #include <cups/cups.h>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
-QString lastCupsError()
+constexpr int CallBoundMs = 5000;
+// The thread gets a moment more than its connection, so that an exchange that
+// ran into the bound still reports what it saw.
+constexpr int ThreadGraceMs = 1000;
+
+// What one exchange with the server left. Read on the worker thread; the
+// caller's thread turns it into text.
+struct Exchange
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    enum Kept { NotKept, QueueStopped, DocumentHeld };
+
+    bool ok = false;
+    bool timedOut = false;
+    int status = IPP_STATUS_OK;
+    QString serverText;
+    // Why the queue refuses or keeps back the document, in its own words.
+    QString queueReason;
+    Kept kept = NotKept;
+    int jobId = 0;
+    QStringList printerNames;
+};
+
+// One connection to the server, on the worker thread: connecting and every
+// wait on it end when the call's time is up.
+class ServerConnection
+{
+public:
+    ServerConnection()
+        : m_deadline(CallBoundMs)
+    {
+        // cupsServer first: it sets the port that CUPS_SERVER names.
+        const char *server = cupsServer();
+        m_http = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, CallBoundMs, nullptr);
+        if (m_http)
+            httpSetTimeout(m_http, 0.25, &ServerConnection::inTime, this);
+    }
+    ~ServerConnection()
+    {
+        if (m_http)
+            httpClose(m_http);
+    }
+    ServerConnection(const ServerConnection &) = delete;
+    ServerConnection &operator=(const ServerConnection &) = delete;
+
+    http_t *http() const { return m_http; }
+    bool timedOut() const { return m_deadline.hasExpired(); }
+
+    // Sends the request, which it consumes; the response (the caller frees
+    // it) or null. The outcome stays in libcups' last error of this thread.
+    ipp_t *send(ipp_t *request, const QByteArray &resource) const
+    {
+        return cupsDoRequest(m_http, request, resource.constData());
+    }
+
+    // Takes what libcups said about the last call.
+    void noteFailure(Exchange *exchange) const
+    {
+        exchange->ok = false;
+        exchange->timedOut = timedOut();
+        exchange->status = cupsLastError();
+        exchange->serverText = QString::fromUtf8(cupsLastErrorString());
+    }
+
+private:
+    static int inTime(http_t *, void *connection)
+    {
+        return static_cast<ServerConnection *>(connection)->m_deadline.hasExpired() ? 0 : 1;
+    }
+
+    QDeadlineTimer m_deadline;
+    http_t *m_http = nullptr;
+};
+
+bool succeeded()
+{
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 
-// One job on its own connection to the server, so that no state of one job
-// (a document left open by a failure) reaches the next.
+QByteArray resourceOf(const QByteArray &queue)
+{
+    return QByteArrayLiteral("/printers/") + queue;
+}
+
+ipp_t *queueRequest(ipp_op_t operation, const QByteArray &queue)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.constData());
+    ipp_t *request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+
+ipp_t *jobRequest(ipp_op_t operation, const QByteArray &queue, int jobId)
+{
+    ipp_t *request = queueRequest(operation, queue);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    return request;
+}
+
+int numberIn(ipp_t *response, const char *name)
+{
+    ipp_attribute_t *attribute = response ? ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr;
+    return attribute ? ippGetInteger(attribute, 0) : 0;
+}
+
+// Every value of the attribute but "none".
+QStringList textsIn(ipp_t *response, const char *name)
+{
+    QStringList values;
+    ipp_attribute_t *attribute = response ? ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr;
+    for (int i = 0; attribute && i < ippGetCount(attribute); ++i) {
+        const QString value = QString::fromUtf8(ippGetString(attribute, i, nullptr));
+        if (!value.isEmpty() && value != QLatin1String("none"))
+            values << value;
+    }
+    return values;
+}
+
+// The queue's state, its message and its reasons; the caller frees it.
+ipp_t *printerState(const ServerConnection &server, const QByteArray &queue)
+{
+    static const char *const wanted[] = {"printer-state", "printer-state-message", "printer-state-reasons"};
+    ipp_t *request = queueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, queue);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    return server.send(request, resourceOf(queue));
+}
+
+// What the queue says of itself: its message, else its reasons ("paused").
+QString queueReason(ipp_t *state)
+{
+    const QString message = textsIn(state, "printer-state-message").join(QLatin1Char(' '));
+    return message.isEmpty() ? textsIn(state, "printer-state-reasons").join(QStringLiteral(", ")) : message;
+}
+
+void cancelJob(const ServerConnection &server, const QByteArray &queue, int jobId)
+{
+    ippDelete(server.send(jobRequest(IPP_OP_CANCEL_JOB, queue, jobId), resourceOf(queue)));
+}
+
+Exchange createJob(const QByteArray &queue, const QByteArray &title, const std::atomic_bool &abandoned)
+{
+    Exchange exchange;
+    const ServerConnection server;
+    if (!server.http()) {
+        server.noteFailure(&exchange);
+        return exchange;
+    }
+    ipp_t *request = queueRequest(IPP_OP_CREATE_JOB, queue);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+    ipp_t *response = server.send(request, resourceOf(queue));
+    const int jobId = numberIn(response, "job-id");
+    ippDelete(response);
+    if (jobId <= 0 || !succeeded()) {
+        server.noteFailure(&exchange);
+        // The refusal itself does not say why ("paper out"); the queue does.
+        if (exchange.status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
+            ipp_t *state = printerState(server, queue);
+            exchange.queueReason = queueReason(state);
+            ippDelete(state);
+        }
+        return exchange;
+    }
+    // The caller stopped waiting: nobody will send this job its document.
+    if (abandoned) {
+        cancelJob(server, queue, jobId);
+        return exchange;
+    }
+    exchange.ok = true;
+    exchange.jobId = jobId;
+    return exchange;
+}
+
+// Sends the whole document and asks whether the queue prints it; a document
+// kept back is withdrawn.
+Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &documentName, const char *format,
+                      const QByteArray &data)
+{
+    Exchange exchange;
+    const ServerConnection server;
+    if (!server.http()) {
+        server.noteFailure(&exchange);
+        return exchange;
+    }
+    http_t *http = server.http();
+    if (cupsStartDocument(http, queue.constData(), jobId, documentName.constData(), format, 1) != HTTP_STATUS_CONTINUE
+        || cupsWriteRequestData(http, data.constData(), static_cast<size_t>(data.size())) != HTTP_STATUS_CONTINUE
+        || cupsFinishDocument(http, queue.constData()) > IPP_STATUS_OK_CONFLICTING) {
+        server.noteFailure(&exchange);
+        cancelJob(server, queue, jobId);
+        return exchange;
+    }
+    exchange.ok = true;
+    ipp_t *state = printerState(server, queue);
+    ipp_t *job = server.send(jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, queue, jobId), resourceOf(queue));
+    const int jobState = numberIn(job, "job-state");
+    if (numberIn(state, "printer-state") == IPP_PSTATE_STOPPED) {
+        exchange.kept = Exchange::QueueStopped;
+        exchange.queueReason = queueReason(state);
+    } else if (jobState == IPP_JSTATE_HELD || jobState == IPP_JSTATE_STOPPED || jobState == IPP_JSTATE_CANCELED
+               || jobState == IPP_JSTATE_ABORTED) {
+        exchange.kept = Exchange::DocumentHeld;
+        exchange.queueReason = queueReason(state);
+        if (exchange.queueReason.isEmpty())
+            exchange.queueReason = textsIn(job, "job-state-reasons").join(QStringLiteral(", "));
+    }
+    ippDelete(state);
+    ippDelete(job);
+    if (exchange.kept != Exchange::NotKept) {
+        exchange.ok = false;
+        cancelJob(server, queue, jobId);
+    }
+    return exchange;
+}
+
+Exchange withdrawJob(const QByteArray &queue, int jobId)
+{
+    Exchange exchange;
+    const ServerConnection server;
+    if (server.http())
+        cancelJob(server, queue, jobId);
+    exchange.ok = server.http() && succeeded();
+    return exchange;
+}
+
+Exchange listPrinters()
+{
+    Exchange exchange;
+    const ServerConnection server;
+    if (!server.http()) {
+        server.noteFailure(&exchange);
+        return exchange;
+    }
+    ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t *response = server.send(request, QByteArrayLiteral("/"));
+    // A server without queues answers "not found".
+    if (!succeeded() && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+        server.noteFailure(&exchange);
+        ippDelete(response);
+        return exchange;
+    }
+    for (ipp_attribute_t *name = ippFindAttribute(response, "printer-name", IPP_TAG_NAME); name;
+         name = ippFindNextAttribute(response, "printer-name", IPP_TAG_NAME))
+        exchange.printerNames << QString::fromUtf8(ippGetString(name, 0, nullptr));
+    ippDelete(response);
+    exchange.printerNames.sort(Qt::CaseInsensitive);
+    exchange.ok = true;
+    return exchange;
+}
+
+// Runs the exchange on a thread of its own, waiting at most the bound.
+template<class Work> Exchange onServer(Work work)
+{
+    struct Shared
+    {
+        std::atomic_bool abandoned {false};
+        Exchange exchange;
+    };
+    const auto shared = std::make_shared<Shared>();
+    if (BoundedCall::run([shared, work] { shared->exchange = work(shared->abandoned); }, CallBoundMs + ThreadGraceMs))
+        return shared->exchange;
+    shared->abandoned = true;
+    Exchange late;
+    late.timedOut = true;
+    return late;
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("CupsPrintBackend", text);
+}
+
+QString withReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : QCoreApplication::translate("CupsPrintBackend", "%1 Reason: %2").arg(text, reason);
+}
+
+QString failureText(const Exchange &exchange)
+{
+    if (exchange.timedOut)
+        return QCoreApplication::translate("CupsPrintBackend", "The print server did not answer within %1 seconds.")
+            .arg(CupsPrintBackend::callBoundSeconds());
+    if (exchange.status == IPP_STATUS_ERROR_NOT_FOUND)
+        return translated(QT_TRANSLATE_NOOP("CupsPrintBackend", "No printer has this name."));
+    switch (exchange.kept) {
+    case Exchange::QueueStopped:
+        return withReason(translated(QT_TRANSLATE_NOOP("CupsPrintBackend",
+                                                       "The print queue is stopped and keeps the document back.")),
+                          exchange.queueReason);
+    case Exchange::DocumentHeld:
+        return withReason(translated(QT_TRANSLATE_NOOP("CupsPrintBackend", "The print queue holds the document back.")),
+                          exchange.queueReason);
+    case Exchange::NotKept:
+        break;
+    }
+    return withReason(exchange.serverText, exchange.queueReason);
+}
+
+// One job on the server; its bytes are gathered and sent as one document
+// when it is finished.
 class CupsPrintJob : public RawPrintJob
 {
 public:
-    CupsPrintJob(http_t *http, const QByteArray &queue, const QByteArray &documentName, const char *format, int jobId)
-        : m_http(http)
-        , m_queue(queue)
+    CupsPrintJob(const QByteArray &queue, const QByteArray &documentName, const char *format, int jobId)
+        : m_queue(queue)
         , m_documentName(documentName)
         , m_format(format)
         , m_jobId(jobId)
@@ -29,26 +331,15 @@ public:
     {
         if (!m_done)
             withdraw();
-        httpClose(m_http);
     }
 
     bool write(const QByteArray &bytes, QString *error) override
     {
-        if (m_done || m_failed) {
-            *error = QCoreApplication::translate("CupsPrintBackend", "The print job was already ended.");
+        if (m_done) {
+            *error = translated(QT_TRANSLATE_NOOP("CupsPrintBackend", "The print job was already ended."));
             return false;
         }
-        // An empty write would end the document's chunked body early.
-        if (bytes.isEmpty())
-            return true;
-        if (!m_started && !startDocument(error))
-            return false;
-        if (cupsWriteRequestData(m_http, bytes.constData(), static_cast<size_t>(bytes.size()))
-            != HTTP_STATUS_CONTINUE) {
-            m_failed = true;
-            *error = lastCupsError();
-            return false;
-        }
+        m_data += bytes;
         return true;
     }
 
@@ -56,50 +347,47 @@ public:
     {
         if (m_done)
             return true;
-        if (!m_started) {
-            // CUPS refuses an empty document and would keep the job waiting.
+        // CUPS refuses an empty document and would keep the job waiting.
+        if (m_data.isEmpty()) {
             withdraw();
-            return !m_failed;
-        }
-        if (m_failed || cupsFinishDocument(m_http, m_queue.constData()) != IPP_STATUS_OK) {
-            *error = m_failed ? QCoreApplication::translate("CupsPrintBackend", "The print job could not be sent.")
-                              : lastCupsError();
-            withdraw();
-            return false;
+            return true;
         }
         m_done = true;
-        return true;
+        const QByteArray queue = m_queue;
+        const QByteArray name = m_documentName;
+        const char *format = m_format;
+        const int jobId = m_jobId;
+        const QByteArray data = m_data;
+        const Exchange exchange =
+            onServer([=](const std::atomic_bool &) { return sendDocument(queue, jobId, name, format, data); });
+        if (exchange.ok)
+            return true;
+        *error = failureText(exchange);
+        return false;
     }
 
 private:
-    bool startDocument(QString *error)
-    {
-        m_started = true;
-        if (cupsStartDocument(m_http, m_queue.constData(), m_jobId, m_documentName.constData(), m_format, 1)
-            != HTTP_STATUS_CONTINUE) {
-            m_failed = true;
-            *error = lastCupsError();
-            return false;
-        }
-        return true;
-    }
-
     void withdraw()
     {
         m_done = true;
-        cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);
+        const QByteArray queue = m_queue;
+        const int jobId = m_jobId;
+        onServer([=](const std::atomic_bool &) { return withdrawJob(queue, jobId); });
     }
 
-    http_t *m_http;
     QByteArray m_queue;
     QByteArray m_documentName;
     const char *m_format;
     int m_jobId;
-    bool m_started = false;
-    bool m_failed = false;
+    QByteArray m_data;
     bool m_done = false;
 };
 
+}
+
+int CupsPrintBackend::callBoundSeconds()
+{
+    return CallBoundMs / 1000;
 }
 
 bool CupsPrintBackend::isQueueName(const QString &name)
@@ -119,25 +407,26 @@ std::unique_ptr<RawPrintJob> CupsPrintBackend::open(const QString &printerName, 
                                                     const QString &dataType, QString *error)
 {
     if (!isQueueName(printerName)) {
-        *error = QCoreApplication::translate("CupsPrintBackend", "No printer has this name.");
-        return nullptr;
-    }
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
-    if (!http) {
-        *error = lastCupsError();
+        *error = translated(QT_TRANSLATE_NOOP("CupsPrintBackend", "No printer has this name."));
         return nullptr;
     }
     const QByteArray queue = printerName.toUtf8();
     const QByteArray title = documentName.toUtf8();
-    const int jobId = cupsCreateJob(http, queue.constData(), title.constData(), 0, nullptr);
-    if (jobId == 0) {
-        *error = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
-            ? QCoreApplication::translate("CupsPrintBackend", "No printer has this name.")
-            : lastCupsError();
-        httpClose(http);
+    const Exchange exchange =
+        onServer([=](const std::atomic_bool &abandoned) { return createJob(queue, title, abandoned); });
+    if (!exchange.ok) {
+        *error = failureText(exchange);
         return nullptr;
     }
     // The spooler's "RAW" data type is CUPS's raw format: no filter runs.
     const char *format = dataType == QLatin1String("RAW") ? CUPS_FORMAT_RAW : CUPS_FORMAT_AUTO;
-    return std::make_unique<CupsPrintJob>(http, queue, title, format, jobId);
+    return std::make_unique<CupsPrintJob>(queue, title, format, exchange.jobId);
+}
+
+QStringList CupsPrintBackend::printerNames(QString *error)
+{
+    const Exchange exchange = onServer([](const std::atomic_bool &) { return listPrinters(); });
+    if (!exchange.ok)
+        *error = failureText(exchange);
+    return exchange.printerNames;
 }

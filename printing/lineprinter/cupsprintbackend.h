@@ -6,16 +6,27 @@
 // Raw jobs through CUPS: each document is one job on the named queue, sent
 // as "application/vnd.cups-raw" so that no filter touches the bytes. The
 // server is the one libcups is configured for (CUPS_SERVER, client.conf).
+//
+// Every exchange with the server runs on a thread of its own and ends within
+// a few seconds, answered or not, while the screens stay responsive. A
+// document's bytes go to the server in one exchange when it is finished;
+// then the queue is asked whether it prints: a document that a stopped or
+// paused queue keeps back is withdrawn and reported as not printed, so that
+// printing it again gives one copy.
 class CupsPrintBackend : public RawPrintBackend
 {
 public:
     std::unique_ptr<RawPrintJob> open(const QString &printerName, const QString &documentName, const QString &dataType,
                                       QString *error) override;
+    QStringList printerNames(QString *error) override;
 
     // Whether the text can be a CUPS queue name: the printer name reaches
     // the server inside a URI path, so anything that would change the path
     // (a slash, a question mark, blanks ...) is refused before it is sent.
     static bool isQueueName(const QString &name);
+
+    // How long one exchange with the print server may take, in seconds.
+    static int callBoundSeconds();
 };
 
 #endif

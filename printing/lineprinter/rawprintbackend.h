@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,6 +20,8 @@ public:
     virtual bool write(const QByteArray &bytes, QString *error) = 0;
     // Hands the document to the printer. A document that received no byte
     // is withdrawn instead, which is a success: there was nothing to print.
+    // A document the printer will not print (its queue keeps it back) is
+    // withdrawn and fails, with the queue's reason in *error.
     virtual bool finish(QString *error) = 0;
 };
 
@@ -33,6 +36,9 @@ public:
     // the printer does not exist or refuses the document.
     virtual std::unique_ptr<RawPrintJob> open(const QString &printerName, const QString &documentName,
                                               const QString &dataType, QString *error) = 0;
+    // The printers that can be named, for the printer forms; empty, with the
+    // reason in *error, when the print system cannot tell.
+    virtual QStringList printerNames(QString *error) = 0;
 
     // The backend in use: the one set last, else the system's spooler.
     static RawPrintBackend *current();

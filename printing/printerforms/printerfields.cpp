@@ -5,9 +5,9 @@
 #include "entityprintertype.h"
 #include "hyxdialog.h"
 #include "printervalues.h"
+#include "rawprintbackend.h"
 
 #include <QComboBox>
-#include <QPrinterInfo>
 #include <QSpinBox>
 
 #include <memory>
@@ -38,7 +38,10 @@ PrinterFields::PrinterFields(const Widgets &widgets, BusinessPrinterType *printe
 void PrinterFields::loadLists()
 {
     m_widgets.printer->clear();
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    // A print server that does not answer leaves the list to the stored
+    // printer; the form opens all the same.
+    QString error;
+    const QStringList printers = RawPrintBackend::current()->printerNames(&error);
     for (const QString &name : printers)
         m_widgets.printer->addItem(name, name);
 

@@ -30,7 +30,8 @@ public:
 
     PrinterFields(const Widgets &widgets, BusinessPrinterType *printerTypes);
 
-    // The installed queues, the printer types, copies 1 to 5, Yes and No.
+    // The print server's queues, the printer types, copies 1 to 5, Yes and
+    // No.
     void loadLists();
     // Shows the row; a stored queue that is not installed is added to the
     // list, and a value no list holds leaves that list on its current item.

@@ -1,8 +1,11 @@
 #include "kitchenslipreport.h"
 
 #include "entityconfigkitchenprinter.h"
+#include "entityitem.h"
+#include "entityjenisitem.h"
 #include "entitymakanditempat.h"
 #include "entitymeja.h"
+#include "orderline.h"
 #include "printervalues.h"
 #include "reportlayout.h"
 #include "salesorder.h"
@@ -34,26 +37,60 @@ QString KitchenSlipReport::timeAgoText(const QDateTime &then)
 {
     const qint64 s = then.isValid() ? then.secsTo(QDateTime::currentDateTime()) : 0;
     const qint64 days = s / 86400;
+    if (s == 1)
+        return tr("1 second");
     if (s < 60)
-        return QString::number(s) + QStringLiteral(" detik");
+        return tr("%1 seconds").arg(s);
     if (s < 120)
-        return QStringLiteral("1 menit");
+        return tr("1 minute");
     if (s < 2700)
-        return QString::number(s / 60) + QStringLiteral(" menit");
-    if (s < 5400)
-        return QStringLiteral("1 jam");
+        return tr("%1 minutes").arg(s / 60);
+    if (s < 7200)
+        return tr("1 hour");
     if (s < 86400)
-        return QString::number(s / 3600) + QStringLiteral(" jam");
+        return tr("%1 hours").arg(s / 3600);
     if (s < 172800)
-        return QStringLiteral("kemaren");
+        return tr("yesterday");
     if (s < 2592000)
-        return QString::number(days) + QStringLiteral(" hari");
+        return tr("%1 days").arg(days);
     if (s <= 31103999) {
         const qint64 months = days / 30;
-        return months < 2 ? QStringLiteral("1 bulan") : QString::number(months) + QStringLiteral(" bulan");
+        return months < 2 ? tr("1 month") : tr("%1 months").arg(months);
     }
     const qint64 years = days / 365;
-    return years < 2 ? QStringLiteral("1 tahun") : QString::number(years) + QStringLiteral(" tahun");
+    return years < 2 ? tr("1 year") : tr("%1 years").arg(years);
+}
+
+bool KitchenSlipReport::takes(const EntityConfigKitchenPrinter *kitchen, const OrderLine *line)
+{
+    const QString codes = kitchen->getKodeJenisItem();
+    if (codes.isEmpty())
+        return true;
+    const EntityItem *item = line->getItem();
+    const QString code = item && item->getJenis() ? item->getJenis()->getKode() : QString();
+    return codes.split(QLatin1Char(',')).contains(code);
+}
+
+QString KitchenSlipReport::kitchenLines(const EntityConfigKitchenPrinter *kitchen, const QList<OrderLine *> &lines,
+                                        bool markUpdated, int *total) const
+{
+    const int width = paperWidth(kitchen);
+    QString text;
+    int number = 0;
+    for (const OrderLine *line : lines) {
+        ++number;
+        if (!takes(kitchen, line))
+            continue;
+        const QString mark = markUpdated && line->getStatus() == OrderLine::UPDATED ? QStringLiteral("*") : QString();
+        const EntityItem *item = line->getItem();
+        text += ReportLayout::orderLine(number, item ? item->getKode() : QString(), mark,
+                                        item ? item->getNama() : QString(), line->getQty(), width);
+        *total += line->getQty();
+        if (!line->getDescription().isEmpty())
+            text +=
+                pad(printable(line->getDescription()), AlignLeft, ReportLayout::lineWidth(width)) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 QString KitchenSlipReport::label(const char *source) const
@@ -69,6 +106,11 @@ QString KitchenSlipReport::openErrorTitle() const
 QString KitchenSlipReport::openErrorText() const
 {
     return label("Error Opening Printer:");
+}
+
+QString KitchenSlipReport::savedNote() const
+{
+    return tr("The order was saved.");
 }
 
 SalesOrder *KitchenSlipReport::order() const
@@ -93,7 +135,7 @@ QString KitchenSlipReport::tableText() const
         return QString();
     const QString kode = dineIn->getMeja() ? dineIn->getMeja()->getKode() : QString();
     const QString trail = dineIn->getPindahMeja();
-    return trail.isEmpty() ? kode : trail + QLatin1Char('>') + kode;
+    return printable(trail.isEmpty() ? kode : trail + QLatin1Char('>') + kode);
 }
 
 QString KitchenSlipReport::header(const EntityConfigKitchenPrinter *kitchen, const QString &takeAwayLabel) const
@@ -109,7 +151,7 @@ QString KitchenSlipReport::header(const EntityConfigKitchenPrinter *kitchen, con
         : label("Table  : ") + tableText();
     const QChar end = QLatin1Char('\n');
     return label("Member : ") + ReportLayout::memberText(slipOrder ? slipOrder->getMember() : nullptr) + end
-        + label("Guest  : ") + (slipOrder ? slipOrder->getPemesan() : QString()) + end + label("Date   : ")
+        + label("Guest  : ") + (slipOrder ? printable(slipOrder->getPemesan()) : QString()) + end + label("Date   : ")
         + ReportLayout::dateTimeText(date) + end + cut(times, width) + end + tableLine + end
         + ReportLayout::separator(width);
 }

@@ -12,13 +12,15 @@ class EntityDataPerusahaan;
 class EntityPrinterType;
 class EntityUser;
 class HYXEntity;
+class OrderLine;
 class SalesOrder;
 
 // What the kitchen order slip and the cancellation slip share: one slip per
 // kitchen printer given, each a document named "Menu" on that kitchen's
 // printer with its copies, blank lines and cutter, and the same header
 // (member, guest, date, times, table). The header's labels are translated
-// in the context of the report's own class.
+// in the context of the report's own class. Lines and totals fill the
+// kitchen printer's width.
 class KitchenSlipReport : public AppLinePrinter
 {
     Q_OBJECT
@@ -38,8 +40,11 @@ public:
     // failed.
     virtual bool printSlip(EntityConfigKitchenPrinter *kitchen) = 0;
 
-    // The time from then until now in Indonesian words.
+    // The time from then until now in words of the language shown.
     static QString timeAgoText(const QDateTime &then);
+    // Whether the kitchen prepares the line: its item type's code is one of
+    // the kitchen's codes, or the kitchen names none.
+    static bool takes(const EntityConfigKitchenPrinter *kitchen, const OrderLine *line);
 
 protected:
     // The header of the kitchen's slip, ended by a separator; the take-away
@@ -49,7 +54,14 @@ protected:
     QString label(const char *source) const;
     QString openErrorTitle() const override;
     QString openErrorText() const override;
+    QString savedNote() const override;
     bool printKitchenJob(const EntityConfigKitchenPrinter *kitchen, const QString &text);
+    // The order lines of the lines given that the kitchen takes, each
+    // numbered by its place among them and followed by its note; updated
+    // lines are marked "*" when asked. Adds their quantities to *total;
+    // empty when the kitchen takes none.
+    QString kitchenLines(const EntityConfigKitchenPrinter *kitchen, const QList<OrderLine *> &lines, bool markUpdated,
+                         int *total) const;
 
     SalesOrder *order() const;
     static int paperWidth(const EntityConfigKitchenPrinter *kitchen);

@@ -3,6 +3,7 @@
 #include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "appmessagebox.h"
+#include "applineprinter.h"
 #include "businessdataperusahaan.h"
 #include "businesspenjualan.h"
 #include "businessprinterconfig.h"
@@ -14,11 +15,15 @@
 #include "entityinvoicebawapulang.h"
 #include "entityinvoicefastfood.h"
 #include "entityinvoicemakanditempat.h"
+#include "entityitem.h"
 #include "entitymakanditempat.h"
 #include "entityprintertype.h"
 #include "entityuser.h"
+#include "hyxlogger.h"
 #include "invoice.h"
+#include "kitchenslipreport.h"
 #include "kovarbusinessregistry.h"
+#include "orderline.h"
 #include "posbusinessregistry.h"
 #include "printervalues.h"
 #include "reportbillbawapulang.h"
@@ -29,7 +34,11 @@
 #include "reportmenuordercanceled.h"
 #include "salesorder.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -164,29 +173,95 @@ QList<EntityConfigKitchenPrinter *> KovarReportFactory::kitchens(bool autoPrintO
     return chosen;
 }
 
-template<class Report> bool KovarReportFactory::printSlips(int orderKind, HYXEntity *order, bool autoPrintOnly)
+template<class Report>
+bool KovarReportFactory::printSlips(int orderKind, HYXEntity *order, bool autoPrintOnly,
+                                    const QList<OrderLine *> *canceledLines)
 {
-    if (!qobject_cast<SalesOrder *>(order))
+    const auto *salesOrder = qobject_cast<SalesOrder *>(order);
+    if (!salesOrder)
         return recordNotFound();
     reload();
+    // The lines the slips route to kitchens: the order's on an order slip,
+    // those taken out on a slip of cancelled lines, none when the whole order
+    // is cancelled.
+    const QList<OrderLine *> routed = canceledLines
+        ? *canceledLines
+        : (std::is_same_v<Report, ReportMenuOrder> ? salesOrder->lines() : QList<OrderLine *>());
     const QList<EntityConfigKitchenPrinter *> chosen = kitchens(autoPrintOnly);
-    if (chosen.isEmpty())
+    bool printed = true;
+    if (!chosen.isEmpty()) {
+        const std::unique_ptr<EntityUser> user(creator(order));
+        auto *report = new Report(this, chosen, order, orderKind, m_company, user.get(), m_printerType);
+        if constexpr (std::is_same_v<Report, ReportMenuOrderCanceled>) {
+            if (canceledLines)
+                report->setCanceledLines(*canceledLines);
+        }
+        printed = printOnce(report);
+    }
+    return everyLineHasAKitchen(routed) && printed;
+}
+
+bool KovarReportFactory::everyLineHasAKitchen(const QList<OrderLine *> &lines) const
+{
+    QList<const EntityConfigKitchenPrinter *> all;
+    for (const QPointer<EntityConfigKitchenPrinter> &kitchen : m_kitchens) {
+        if (kitchen)
+            all.append(kitchen);
+    }
+    // A restaurant without kitchen printers does not print for its kitchen.
+    if (all.isEmpty())
         return true;
-    const std::unique_ptr<EntityUser> user(creator(order));
-    return printOnce(new Report(this, chosen, order, orderKind, m_company, user.get(), m_printerType));
+    QStringList names;
+    for (const OrderLine *line : lines) {
+        const bool taken = std::any_of(all.cbegin(), all.cend(), [line](const EntityConfigKitchenPrinter *kitchen) {
+            return KitchenSlipReport::takes(kitchen, line);
+        });
+        const EntityItem *item = line->getItem();
+        const QString name = item ? AppLinePrinter::printable(item->getNama()) : QString();
+        if (!taken && !names.contains(name))
+            names << name;
+    }
+    if (names.isEmpty())
+        return true;
+    if (HYXLogger *logger = AppContext::instance()->getLogger())
+        logger->write(QStringLiteral("No kitchen printer takes: ") + names.join(QStringLiteral(", ")));
+    AppMessageBox::warning(nullptr, tr("Kitchen Printers"),
+                           tr("No kitchen printer takes these items, so no kitchen received them: %1\n"
+                              "The order was saved. Tell the kitchen, or give a kitchen printer their item "
+                              "types.")
+                               .arg(names.join(QStringLiteral(", "))));
+    return false;
 }
 
 bool KovarReportFactory::printMenuOrder(int orderKind, HYXEntity *order)
 {
-    return printSlips<ReportMenuOrder>(orderKind, order, false);
+    return printSlips<ReportMenuOrder>(orderKind, order, false, nullptr);
 }
 
 bool KovarReportFactory::autoPrintMenuOrder(int orderKind, HYXEntity *order)
 {
-    return printSlips<ReportMenuOrder>(orderKind, order, true);
+    return printSlips<ReportMenuOrder>(orderKind, order, true, nullptr);
 }
 
 bool KovarReportFactory::printMenuOrderCanceled(int orderKind, HYXEntity *order)
 {
-    return printSlips<ReportMenuOrderCanceled>(orderKind, order, false);
+    return printSlips<ReportMenuOrderCanceled>(orderKind, order, false, nullptr);
+}
+
+bool KovarReportFactory::printCanceledLines(int orderKind, HYXEntity *order)
+{
+    const auto *salesOrder = qobject_cast<SalesOrder *>(order);
+    if (!salesOrder)
+        return recordNotFound();
+    // A line added and taken out again in the same edit never reached the
+    // kitchen.
+    QList<OrderLine *> stored;
+    const QList<OrderLine *> deleted = salesOrder->deletedLines();
+    for (OrderLine *line : deleted) {
+        if (line && line->getId() > 0)
+            stored.append(line);
+    }
+    if (stored.isEmpty())
+        return true;
+    return printSlips<ReportMenuOrderCanceled>(orderKind, order, false, &stored);
 }

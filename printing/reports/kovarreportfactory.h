@@ -12,12 +12,14 @@ class EntityDataPerusahaan;
 class EntityPrinterType;
 class EntityUser;
 class HYXEntity;
+class OrderLine;
 
 // The one door of every print: it reads the printer configuration again,
 // reads the record (a bill's invoice, the order list's order) through the
 // sales business object, builds the report, prints it once and drops it.
 // A print never changes the record. Each entry point tells whether
-// everything was printed; the report has already shown the user why not.
+// everything was printed; the report has already shown the user why not
+// and offered to print again.
 class KovarReportFactory : public QObject
 {
     Q_OBJECT
@@ -38,10 +40,16 @@ public:
     bool printBillFastFood(int invoiceId);
     bool printBillBawaPulang(int invoiceId);
     // A kitchen slip of the order's current lines on every kitchen printer.
+    // Lines of items that no kitchen printer takes are named to the user,
+    // and the print then counts as failed.
     bool printMenuOrder(int orderKind, HYXEntity *order);
     // The same on the kitchen printers whose auto_print is "Yes".
     bool autoPrintMenuOrder(int orderKind, HYXEntity *order);
     bool printMenuOrderCanceled(int orderKind, HYXEntity *order);
+    // The stored lines an edit took out of the order (its deleted lines) on
+    // the cancellation slip of every kitchen printer that takes one of them;
+    // nothing when the edit took none out.
+    bool printCanceledLines(int orderKind, HYXEntity *order);
 
 private:
     explicit KovarReportFactory(QObject *parent);
@@ -55,7 +63,11 @@ private:
     static bool printOnce(AppLinePrinter *report);
     bool cashierReady();
     QList<EntityConfigKitchenPrinter *> kitchens(bool autoPrintOnly) const;
-    template<class Report> bool printSlips(int orderKind, HYXEntity *order, bool autoPrintOnly);
+    template<class Report>
+    bool printSlips(int orderKind, HYXEntity *order, bool autoPrintOnly, const QList<OrderLine *> *canceledLines);
+    // Names the lines' items that no kitchen printer takes; true when every
+    // line has a kitchen, or no kitchen printer is set up at all.
+    bool everyLineHasAKitchen(const QList<OrderLine *> &lines) const;
     template<class Report, class Record> bool printCashierReport(Record *record, const HYXEntity *createdBy);
     void release();
 

@@ -15,16 +15,8 @@ ReportBillBawaPulang::ReportBillBawaPulang(QObject *parent, EntityConfigCashierP
 bool ReportBillBawaPulang::print()
 {
     const Invoice *header = m_invoice ? m_invoice->getInvoice() : nullptr;
-    const Labels labels = {QStringLiteral("Telp : "),
-                           QStringLiteral("Sub total"),
-                           QStringLiteral("Pajak"),
-                           QStringLiteral("Diskon"),
-                           QStringLiteral("Service"),
-                           QStringLiteral("Grand Total"),
-                           QStringLiteral("Tunai"),
-                           QStringLiteral("Kredit"),
-                           tr("Change "),
-                           tr("Less ")};
+    const Labels labels = {tr("Telp : "),     tr("Sub total"),   tr("Tax"),    tr("Discount"), tr("Services"),
+                           tr("Grand Total"), tr("Amount Paid"), tr("Credit"), tr("Change "),  tr("Less ")};
     const DocumentLines lines = {{tr("No.    : "), header ? header->getInvoiceNo() : QString()},
                                  {tr("Cashier: "), cashierName()},
                                  {tr("Member : "),

@@ -5,8 +5,7 @@
 
 class EntityInvoiceBawaPulang;
 
-// The bill of a take-away sale, with the sale's own member and guest; its
-// totals keep their Indonesian labels in every language.
+// The bill of a take-away sale, with the sale's own member and guest.
 class ReportBillBawaPulang : public SaleBill
 {
     Q_OBJECT

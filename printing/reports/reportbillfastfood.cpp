@@ -1,8 +1,6 @@
 #include "reportbillfastfood.h"
 
-#include "appcontext.h"
 #include "entityinvoicefastfood.h"
-#include "hyxlogger.h"
 #include "invoice.h"
 #include "reportlayout.h"
 
@@ -32,16 +30,10 @@ bool ReportBillFastFood::print()
 
 QString ReportBillFastFood::openErrorTitle() const
 {
-    return QStringLiteral("Error");
+    return tr("Error");
 }
 
 QString ReportBillFastFood::openErrorText() const
 {
     return tr("Error Opening Printer:");
-}
-
-void ReportBillFastFood::printerOpened(const QString &text)
-{
-    if (HYXLogger *logger = AppContext::instance()->getLogger())
-        logger->write(text);
 }

@@ -5,8 +5,7 @@
 
 class EntityInvoiceFastFood;
 
-// The bill of a fast-food sale, with the sale's own member and guest. The
-// whole bill goes to the application log as well, once the printer opened.
+// The bill of a fast-food sale, with the sale's own member and guest.
 class ReportBillFastFood : public SaleBill
 {
     Q_OBJECT
@@ -20,7 +19,6 @@ public:
 protected:
     QString openErrorTitle() const override;
     QString openErrorText() const override;
-    void printerOpened(const QString &text) override;
 
 private:
     EntityInvoiceFastFood *m_invoice;

@@ -19,8 +19,8 @@ bool ReportBillMakanDitempat::print()
     const Invoice *header = m_invoice ? m_invoice->getInvoice() : nullptr;
     const EntityMakanDitempat *order = m_invoice ? m_invoice->getMakanDitempat() : nullptr;
     const EntityMeja *meja = order ? order->getMeja() : nullptr;
-    const Labels labels = {QStringLiteral("Telp : "), tr("Sub total"),   tr("Tax"),    tr("Discount"), tr("Services"),
-                           tr("Grand Total"),         tr("Amount Paid"), tr("Credit"), tr("Change "),  tr("Less ")};
+    const Labels labels = {tr("Telp : "),     tr("Sub total"),   tr("Tax"),    tr("Discount"), tr("Services"),
+                           tr("Grand Total"), tr("Amount Paid"), tr("Credit"), tr("Change "),  tr("Less ")};
     const DocumentLines lines = {{tr("No.    : "), header ? header->getInvoiceNo() : QString()},
                                  {tr("Cashier: "), cashierName()},
                                  {tr("Member : "), ReportLayout::memberText(order ? order->getMember() : nullptr)},
@@ -34,7 +34,7 @@ bool ReportBillMakanDitempat::print()
 
 QString ReportBillMakanDitempat::openErrorTitle() const
 {
-    return QStringLiteral("Error");
+    return tr("Error");
 }
 
 QString ReportBillMakanDitempat::openErrorText() const

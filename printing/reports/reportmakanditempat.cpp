@@ -36,7 +36,7 @@ bool ReportMakanDitempat::print()
     const int width = m_config ? PrinterValues::number(m_config->getColumnPaper()) : 0;
     const EntityMeja *meja = m_order ? m_order->getMeja() : nullptr;
     QString page = ReportLayout::companyHeader(m_company, text(QT_TRANSLATE_NOOP("AppLinePrinter", "Telp : ")), width);
-    page += text(QT_TRANSLATE_NOOP("AppLinePrinter", "Table  : ")) + (meja ? meja->getNama() : QString())
+    page += text(QT_TRANSLATE_NOOP("AppLinePrinter", "Table  : ")) + (meja ? printable(meja->getNama()) : QString())
         + QLatin1Char('\n');
     page += text(QT_TRANSLATE_NOOP("AppLinePrinter", "Date   : "))
         + ReportLayout::dateTimeText(m_order ? m_order->getCreatedTime() : QDateTime()) + QLatin1Char('\n');
@@ -55,4 +55,9 @@ bool ReportMakanDitempat::print()
     page += ReportLayout::quantityTotalLine(text(QT_TRANSLATE_NOOP("AppLinePrinter", "Total")), total);
     page += ReportLayout::blankLines(m_config ? PrinterValues::number(m_config->getNoOfBlankLines()) : 0);
     return printJob(QStringLiteral("Menu"), page, m_config, m_printerType);
+}
+
+QString ReportMakanDitempat::savedNote() const
+{
+    return text(QT_TRANSLATE_NOOP("AppLinePrinter", "The order was saved."));
 }

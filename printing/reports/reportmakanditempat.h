@@ -21,6 +21,9 @@ public:
 
     bool print() override;
 
+protected:
+    QString savedNote() const override;
+
 private:
     EntityConfigCashierPrinter *m_config;
     EntityMakanDitempat *m_order;

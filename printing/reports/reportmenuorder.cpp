@@ -1,13 +1,8 @@
 #include "reportmenuorder.h"
 
 #include "entityconfigkitchenprinter.h"
-#include "entityitem.h"
-#include "entityjenisitem.h"
-#include "orderline.h"
 #include "reportlayout.h"
 #include "salesorder.h"
-
-#include <QStringList>
 
 namespace {
 
@@ -21,12 +16,6 @@ namespace {
                                                     QT_TRANSLATE_NOOP("ReportMenuOrder", "Error"),
                                                     QT_TRANSLATE_NOOP("ReportMenuOrder", "Error Opening Printer:")};
 
-QString itemTypeCode(const OrderLine *line)
-{
-    const EntityItem *item = line->getItem();
-    return item && item->getJenis() ? item->getJenis()->getKode() : QString();
-}
-
 }
 
 bool ReportMenuOrder::printSlip(EntityConfigKitchenPrinter *kitchen)
@@ -34,29 +23,12 @@ bool ReportMenuOrder::printSlip(EntityConfigKitchenPrinter *kitchen)
     const SalesOrder *slipOrder = order();
     if (!kitchen || !slipOrder)
         return true;
-    const QString codes = kitchen->getKodeJenisItem();
-    const QStringList itemTypes = codes.split(QLatin1Char(','));
-    QString lines;
-    int number = 0;
     int total = 0;
-    bool anyLine = false;
-    const QList<OrderLine *> orderLines = slipOrder->lines();
-    for (const OrderLine *line : orderLines) {
-        ++number;
-        const QString mark = line->getStatus() == OrderLine::UPDATED ? QStringLiteral("*") : QString();
-        if (!codes.isEmpty() && !itemTypes.contains(itemTypeCode(line)))
-            continue;
-        const EntityItem *item = line->getItem();
-        lines += ReportLayout::orderLine(number, item ? item->getKode() : QString(), mark,
-                                         item ? item->getNama() : QString(), line->getQty());
-        total += line->getQty();
-        anyLine = true;
-        if (!line->getDescription().isEmpty())
-            lines += pad(line->getDescription(), AlignLeft, 40) + QLatin1Char('\n');
-    }
-    if (!anyLine)
+    const QString lines = kitchenLines(kitchen, slipOrder->lines(), true, &total);
+    if (lines.isEmpty())
         return true;
-    const QString text = header(kitchen, tr("Take Away : ")) + lines + ReportLayout::separator(paperWidth(kitchen))
-        + ReportLayout::quantityTotalLine(tr("Total"), total) + blankLines(kitchen);
+    const int width = paperWidth(kitchen);
+    const QString text = header(kitchen, tr("Take Away : ")) + lines + ReportLayout::separator(width)
+        + ReportLayout::quantityTotalLine(tr("Total"), total, width) + blankLines(kitchen);
     return printKitchenJob(kitchen, text);
 }

@@ -38,13 +38,13 @@ QString SaleBill::cashierName() const
     return m_user ? m_user->getUserName() : QString();
 }
 
-QString SaleBill::itemLine(const EntityInvoiceDetail *detail)
+QString SaleBill::itemLine(const EntityInvoiceDetail *detail, const QString &currency)
 {
     const EntityItem *item = detail->getItem();
-    const QString name = item ? cut(item->getNama(), 15) : QString();
+    const QString name = item ? cut(printable(item->getNama()), 15) : QString();
     return pad(name, AlignLeft, 15) + Gap + pad(QString::number(detail->getQty()), AlignRight, 5) + Gap
-        + pad(ReportLayout::moneyText(detail->getPriceEach()), AlignRight, 6) + Gap
-        + pad(ReportLayout::moneyText(detail->getTotal()), AlignRight, 8) + LineEnd;
+        + pad(ReportLayout::moneyText(detail->getPriceEach(), currency), AlignRight, 6) + Gap
+        + pad(ReportLayout::moneyText(detail->getTotal(), currency), AlignRight, 8) + LineEnd;
 }
 
 QString SaleBill::totalLine(const QString &label, const QString &value)
@@ -58,35 +58,43 @@ QString SaleBill::billText(const Labels &labels, const DocumentLines &documentLi
     const int width = m_config ? PrinterValues::number(m_config->getColumnPaper()) : 0;
     QString text = ReportLayout::companyHeader(m_company, labels.phone, width);
     for (const auto &line : documentLines)
-        text += line.first + line.second + LineEnd;
-    text += ReportLayout::separator(width);
-    for (const EntityInvoiceDetail *detail : details)
-        text += itemLine(detail);
+        text += line.first + printable(line.second) + LineEnd;
     text += ReportLayout::separator(width);
 
     Invoice empty;
     if (!header)
         header = &empty;
-    text += totalLine(labels.subTotal, ReportLayout::moneyText(header->getSubtotal()));
-    text += totalLine(labels.tax, ReportLayout::moneyText(header->getTax()));
-    text += totalLine(labels.discount, ReportLayout::moneyText(header->getDiscount()));
-    text += totalLine(labels.services, ReportLayout::moneyText(header->getService()));
+    // Every amount of the bill shows the decimals of the bill's currency.
+    const QString currency = header->getGrandTotal() ? header->getGrandTotal()->getCurrency() : QString();
+    const auto money = [&currency](const Money *amount) { return ReportLayout::moneyText(amount, currency); };
+    for (const EntityInvoiceDetail *detail : details)
+        text += itemLine(detail, currency);
     text += ReportLayout::separator(width);
-    text += totalLine(labels.grandTotal, ReportLayout::moneyText(header->getGrandTotal()));
-    text += totalLine(labels.amountPaid, ReportLayout::moneyText(header->getAmountPaid()));
-    text += totalLine(labels.credit, ReportLayout::moneyText(header->getOtherPayment()));
+
+    text += totalLine(labels.subTotal, money(header->getSubtotal()));
+    text += totalLine(labels.tax, money(header->getTax()));
+    text += totalLine(labels.discount, money(header->getDiscount()));
+    text += totalLine(labels.services, money(header->getService()));
+    text += ReportLayout::separator(width);
+    text += totalLine(labels.grandTotal, money(header->getGrandTotal()));
+    text += totalLine(labels.amountPaid, money(header->getAmountPaid()));
+    text += totalLine(labels.credit, money(header->getOtherPayment()));
     // What was paid and credited against the grand total, in minor units.
     const qint64 net =
         rawAmount(header->getAmountPaid()) + rawAmount(header->getOtherPayment()) - rawAmount(header->getGrandTotal());
-    const QString currency = header->getGrandTotal() ? header->getGrandTotal()->getCurrency() : QString();
     const std::unique_ptr<Money> change(Money::fromRaw(net, currency));
-    text += totalLine(net >= 0 ? labels.change : labels.less, change->toAbsString());
+    text += totalLine(net >= 0 ? labels.change : labels.less, change->toAbsStringWithDecimals());
     text += ReportLayout::separator(width);
 
-    const QString notes = m_config ? m_config->getNotes() : QString();
+    const QString notes = m_config ? printable(m_config->getNotes()) : QString();
     text += pad(notes, AlignCentre, width);
     text += ReportLayout::blankLines(m_config ? PrinterValues::number(m_config->getNoOfBlankLines()) : 0);
     return text;
+}
+
+QString SaleBill::savedNote() const
+{
+    return tr("The sale was saved.");
 }
 
 bool SaleBill::printBill(const QString &text)

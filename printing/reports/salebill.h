@@ -18,7 +18,8 @@ class Invoice;
 // the document lines, the item lines, the two blocks of totals with the
 // change, the notes and the blank lines, printed on the cashier printer as
 // a document named "Bill". Each kind gives its own labels and document
-// lines. Nothing the bill reads is its own.
+// lines. Nothing the bill reads is its own. Amounts show every decimal of
+// the bill's currency.
 class SaleBill : public AppLinePrinter
 {
     Q_OBJECT
@@ -50,9 +51,10 @@ protected:
 
     // The cashier's login name; empty without a user.
     QString cashierName() const;
+    QString savedNote() const override;
 
 private:
-    static QString itemLine(const EntityInvoiceDetail *detail);
+    static QString itemLine(const EntityInvoiceDetail *detail, const QString &currency);
     static QString totalLine(const QString &label, const QString &value);
 
     EntityConfigCashierPrinter *m_config;

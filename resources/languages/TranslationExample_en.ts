@@ -223,6 +223,22 @@
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Error Printing on Printer:</source>
+        <translation>Error Printing on Printer:</translation>
+    </message>
+    <message>
+        <source>The print server answered: %1</source>
+        <translation>The print server answered: %1</translation>
+    </message>
+    <message>
+        <source>Press Retry to print it again.</source>
+        <translation>Press Retry to print it again.</translation>
+    </message>
+    <message>
+        <source>The order was saved.</source>
+        <translation>The order was saved.</translation>
+    </message>
 </context>
 <context>
     <name>BankTextBox</name>
@@ -736,12 +752,24 @@ Required permission: %1</translation>
         <translation>The print job was already ended.</translation>
     </message>
     <message>
-        <source>The print job could not be sent.</source>
-        <translation>The print job could not be sent.</translation>
-    </message>
-    <message>
         <source>No printer has this name.</source>
         <translation>No printer has this name.</translation>
+    </message>
+    <message>
+        <source>%1 Reason: %2</source>
+        <translation>%1 Reason: %2</translation>
+    </message>
+    <message>
+        <source>The print server did not answer within %1 seconds.</source>
+        <translation>The print server did not answer within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>The print queue is stopped and keeps the document back.</source>
+        <translation>The print queue is stopped and keeps the document back.</translation>
+    </message>
+    <message>
+        <source>The print queue holds the document back.</source>
+        <translation>The print queue holds the document back.</translation>
     </message>
 </context>
 <context>
@@ -3320,6 +3348,61 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>KitchenSlipReport</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 second</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>yesterday</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 months</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>The order was saved.</source>
+        <translation>The order was saved.</translation>
+    </message>
+</context>
+<context>
     <name>KovarApplication</name>
     <message>
         <source>Application Started</source>
@@ -3414,6 +3497,16 @@ Please install the initial data</translation>
     <message>
         <source>No cashier printer is configured.</source>
         <translation>No cashier printer is configured.</translation>
+    </message>
+    <message>
+        <source>Kitchen Printers</source>
+        <translation>Kitchen Printers</translation>
+    </message>
+    <message>
+        <source>No kitchen printer takes these items, so no kitchen received them: %1
+The order was saved. Tell the kitchen, or give a kitchen printer their item types.</source>
+        <translation>No kitchen printer takes these items, so no kitchen received them: %1
+The order was saved. Tell the kitchen, or give a kitchen printer their item types.</translation>
     </message>
 </context>
 <context>
@@ -3997,6 +4090,38 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Error Opening Printer:</source>
         <translation>Error Opening Printer:</translation>
     </message>
+    <message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Sub total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
 </context>
 <context>
     <name>ReportBillFastFood</name>
@@ -4064,6 +4189,10 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Error Opening Printer:</source>
         <translation>Error Opening Printer:</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>ReportBillMakanDitempat</name>
@@ -4130,6 +4259,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Error Opening Printer:</source>
         <translation>Error Opening Printer:</translation>
+    </message>
+    <message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -4218,6 +4355,20 @@ Please fill the db connection fields and install the initial data</translation>
 </source>
         <translation>Order Cancelled.
 </translation>
+    </message>
+    <message>
+        <source>Items Cancelled:
+</source>
+        <translation>Items Cancelled:
+</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>The order was cancelled.</source>
+        <translation>The order was cancelled.</translation>
     </message>
 </context>
 <context>
@@ -4308,6 +4459,13 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The other applied credit must be an amount of 0 or more</source>
         <translation>The other applied credit must be an amount of 0 or more</translation>
+    </message>
+</context>
+<context>
+    <name>SaleBill</name>
+    <message>
+        <source>The sale was saved.</source>
+        <translation>The sale was saved.</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,22 @@
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Error Printing on Printer:</source>
+        <translation>Gagal Mencetak pada Printer:</translation>
+    </message>
+    <message>
+        <source>The print server answered: %1</source>
+        <translation>Jawaban server cetak: %1</translation>
+    </message>
+    <message>
+        <source>Press Retry to print it again.</source>
+        <translation>Tekan Coba Lagi untuk mencetak lagi.</translation>
+    </message>
+    <message>
+        <source>The order was saved.</source>
+        <translation>Pesanan sudah disimpan.</translation>
+    </message>
 </context>
 <context>
     <name>BankTextBox</name>
@@ -736,12 +752,24 @@ Hak akses yang diperlukan: %1</translation>
         <translation>Pekerjaan cetak sudah diakhiri.</translation>
     </message>
     <message>
-        <source>The print job could not be sent.</source>
-        <translation>Pekerjaan cetak tidak dapat dikirim.</translation>
-    </message>
-    <message>
         <source>No printer has this name.</source>
         <translation>Tidak ada printer dengan nama ini.</translation>
+    </message>
+    <message>
+        <source>%1 Reason: %2</source>
+        <translation>%1 Alasan: %2</translation>
+    </message>
+    <message>
+        <source>The print server did not answer within %1 seconds.</source>
+        <translation>Server cetak tidak menjawab dalam %1 detik.</translation>
+    </message>
+    <message>
+        <source>The print queue is stopped and keeps the document back.</source>
+        <translation>Antrean cetak berhenti dan menahan dokumen.</translation>
+    </message>
+    <message>
+        <source>The print queue holds the document back.</source>
+        <translation>Antrean cetak menahan dokumen.</translation>
     </message>
 </context>
 <context>
@@ -3320,6 +3348,61 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>KitchenSlipReport</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 detik</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 detik</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 menit</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 menit</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 jam</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 jam</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>kemaren</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 hari</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 bulan</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 bulan</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 tahun</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 tahun</translation>
+    </message>
+    <message>
+        <source>The order was saved.</source>
+        <translation>Pesanan sudah disimpan.</translation>
+    </message>
+</context>
+<context>
     <name>KovarApplication</name>
     <message>
         <source>Application Started</source>
@@ -3414,6 +3497,16 @@ Silakan pasang data awal</translation>
     <message>
         <source>No cashier printer is configured.</source>
         <translation>Printer kasir belum diatur.</translation>
+    </message>
+    <message>
+        <source>Kitchen Printers</source>
+        <translation>Printer Dapur</translation>
+    </message>
+    <message>
+        <source>No kitchen printer takes these items, so no kitchen received them: %1
+The order was saved. Tell the kitchen, or give a kitchen printer their item types.</source>
+        <translation>Tidak ada printer dapur yang menerima barang ini, jadi tidak ada dapur yang menerimanya: %1
+Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebuah printer dapur.</translation>
     </message>
 </context>
 <context>
@@ -3979,7 +4072,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source>Member : </source>
-        <translation>Member : </translation>
+        <translation>Anggota: </translation>
     </message>
     <message>
         <source>Guest  : </source>
@@ -3996,6 +4089,38 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Error Opening Printer:</source>
         <translation>Gagal Membuka Printer:</translation>
+    </message>
+    <message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Sub total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Layanan</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Total Akhir</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Kredit</translation>
     </message>
 </context>
 <context>
@@ -4050,7 +4175,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source>Member : </source>
-        <translation>Member : </translation>
+        <translation>Anggota: </translation>
     </message>
     <message>
         <source>Guest  : </source>
@@ -4063,6 +4188,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Error Opening Printer:</source>
         <translation>Gagal Membuka Printer:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
     </message>
 </context>
 <context>
@@ -4113,7 +4242,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source>Member : </source>
-        <translation>Member : </translation>
+        <translation>Anggota: </translation>
     </message>
     <message>
         <source>Guest  : </source>
@@ -4131,12 +4260,20 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Error Opening Printer:</source>
         <translation>Gagal Membuka Printer:</translation>
     </message>
+    <message>
+        <source>Telp : </source>
+        <translation>Telp : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
 </context>
 <context>
     <name>ReportMenuOrder</name>
     <message>
         <source>Member : </source>
-        <translation>Member : </translation>
+        <translation>Anggota: </translation>
     </message>
     <message>
         <source>Guest  : </source>
@@ -4179,7 +4316,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <name>ReportMenuOrderCanceled</name>
     <message>
         <source>Member : </source>
-        <translation>Member : </translation>
+        <translation>Anggota: </translation>
     </message>
     <message>
         <source>Guest  : </source>
@@ -4218,6 +4355,20 @@ Silakan isi data koneksi database dan pasang data awal</translation>
 </source>
         <translation>Pesanan Dibatalkan.
 </translation>
+    </message>
+    <message>
+        <source>Items Cancelled:
+</source>
+        <translation>Barang Dibatalkan:
+</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>The order was cancelled.</source>
+        <translation>Pesanan sudah dibatalkan.</translation>
     </message>
 </context>
 <context>
@@ -4308,6 +4459,13 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The other applied credit must be an amount of 0 or more</source>
         <translation>Kredit lain yang dipakai harus 0 atau lebih</translation>
+    </message>
+</context>
+<context>
+    <name>SaleBill</name>
+    <message>
+        <source>The sale was saved.</source>
+        <translation>Penjualan sudah disimpan.</translation>
     </message>
 </context>
 <context>

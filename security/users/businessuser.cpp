@@ -44,13 +44,18 @@ EntityUser *BusinessUser::findByUsername(const QString &username)
 bool BusinessUser::login(const QString &username, const QString &password)
 {
     clearErrors();
-    EntityUser *user = findByUsername(username);
-    if (!user)
+    // Filed, and so logged, under the name that failed; never the password.
+    const QString operation = QStringLiteral("login \"%1\"").arg(username);
+    bool read = false;
+    EntityUser *user = callMapper(
+        m_mapper, operation, [&] { return m_mapper->findByUsername(username); }, &read);
+    if (!read)
         return false;
-    // Same answer as for an unknown name, so a caller cannot tell which
-    // user names exist.
-    if (DataMapperUser::passwordDigest(password) != user->getPassword()) {
-        addError(QStringLiteral("username"), tr("Invalid login"));
+    // Same answer for an unknown name as for a wrong password, so a caller
+    // cannot tell which user names exist.
+    if (!user || DataMapperUser::passwordDigest(password) != user->getPassword()) {
+        delete user;
+        addError(operation, tr("Invalid login"));
         return false;
     }
     AppContext::instance()->setUser(user);

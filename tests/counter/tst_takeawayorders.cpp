@@ -484,12 +484,19 @@ private Q_SLOTS:
         QCOMPARE(storedLines(id), (QStringList {"AQU 1 1", "NSG 2 4"}));
         QCOMPARE(scalar(QStringLiteral("select tgl from bawa_pulang")).toDate(), QDate::currentDate());
         QCOMPARE(orderStatus(id), int(EntityBawaPulang::WAITING_FOR_MENU));
-        // The kitchen gets the changed and the new line only.
-        QCOMPARE(m_backend->jobs().size(), 1);
+        // The kitchen gets the changed and the new line, then the line taken
+        // out on a cancellation slip.
+        QCOMPARE(m_backend->jobs().size(), 2);
+        // The kitchen's paper is 32 characters wide: the names are cut to ten.
         const QString slip = slips().first();
-        QVERIFY2(slip.contains(QLatin1String("Nasi Goreng")) && slip.contains(QLatin1String("Aqua Botol")),
+        QVERIFY2(slip.contains(QLatin1String("*Nasi Gore ")) && slip.contains(QLatin1String("Aqua Botol")),
                  qPrintable(slip));
         QVERIFY2(!slip.contains(QLatin1String("Es Teh")), qPrintable(slip));
+        const QString canceled = slips().last();
+        QVERIFY2(canceled.contains(QLatin1String("Items Cancelled:\n")) && canceled.contains(QLatin1String("Es Teh")),
+                 qPrintable(canceled));
+        QVERIFY2(!canceled.contains(QLatin1String("Nasi Gore")) && !canceled.contains(QLatin1String("Aqua")),
+                 qPrintable(canceled));
         QCOMPARE(Form::column(grid(), 3), QStringList {"Nasi Goreng, Aqua Botol"});
     }
 

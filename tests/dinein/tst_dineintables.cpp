@@ -10,6 +10,7 @@
 #include "entitymakanditempat.h"
 #include "formdriver.h"
 #include "hyxtab.h"
+#include "hyxtableview.h"
 #include "hyxtextboxextender.h"
 #include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
@@ -63,6 +64,7 @@ private slots:
     void addToAnOccupiedTable();
     void addToAnOrderWithoutLines();
     void editPrintsOnlyTheChanges();
+    void editSendsTakenOutLinesToTheKitchen();
     void editKeepsDateAndPaidStatus();
     void editOfAnEmptyTable();
     void cancel_data();
@@ -207,6 +209,8 @@ QList<QStringList> TestDineInTables::slips() const
         QStringList lines;
         if (text.contains(QLatin1String("Order Cancelled.")))
             lines << QStringLiteral("cancelled");
+        if (text.contains(QLatin1String("Items Cancelled:")))
+            lines << QStringLiteral("items cancelled");
         for (const QString &row : text.split(QLatin1Char('\n'))) {
             const QRegularExpressionMatch match = line.match(row);
             if (match.hasMatch())
@@ -481,6 +485,29 @@ void TestDineInTables::editPrintsOnlyTheChanges()
     QCOMPARE(driver.formsSeen().size(), 2);
     QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(slips().size(), 1);
+}
+
+void TestDineInTables::editSendsTakenOutLinesToTheKitchen()
+{
+    QVERIFY(storeOrder(QStringLiteral("A1"), {{m_nasi, 2}, {m_teh, 1}}) > 0);
+    open();
+    select({QStringLiteral("Garden")});
+    MessageBoxAnswers answers;
+    FormDriver driver({[](QDialog *dialog) {
+        auto *form = qobject_cast<DialogMakanDitempat *>(dialog);
+        QVERIFY(form);
+        // The guest changed her mind about the tea.
+        Form::selectRows(form->lineList()->tableView(), {QStringLiteral("Menu TEH")});
+        Form::shortcut(form, Qt::Key_Delete);
+        Form::press(form, QDialogButtonBox::Save);
+    }});
+    press(Qt::Key_F2);
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(answers.texts(),
+             QStringList {QStringLiteral("Delete: Are you sure you want to delete this item: Menu TEH ?")});
+    QCOMPARE(rows().at(1), QStringLiteral("A1|Garden|Guest|Waiting for the menu||Menu NASI"));
+    // Nothing was added or changed; the kitchen hears of the tea taken out.
+    QCOMPARE(slips(), (QList<QStringList> {{"items cancelled", "TEH 1"}}));
 }
 
 void TestDineInTables::editKeepsDateAndPaidStatus()

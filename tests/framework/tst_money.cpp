@@ -32,6 +32,8 @@ private slots:
     void toString_data();
     void toString();
     void toStringUnderIndonesianLocale();
+    void toStringWithDecimals_data();
+    void toStringWithDecimals();
 
     void fromString_data();
     void fromString();
@@ -292,6 +294,56 @@ void TestMoney::toStringUnderIndonesianLocale()
     setLocale(QStringLiteral("id_ID"));
     QCOMPARE(money->toString(), QStringLiteral("1.234.567,5"));
     QCOMPARE(QLocale().name(), QStringLiteral("id_ID"));
+}
+
+void TestMoney::toStringWithDecimals_data()
+{
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("absText");
+    QTest::newRow("a half") << qint64(850) << "$"
+                            << "en_US"
+                            << "8.50"
+                            << "8.50";
+    QTest::newRow("whole dollars") << qint64(1700) << "USD"
+                                   << "en_US"
+                                   << "17.00"
+                                   << "17.00";
+    QTest::newRow("cents") << qint64(-5) << "$"
+                           << "en_US"
+                           << "-0.05"
+                           << "0.05";
+    QTest::newRow("zero dollars") << qint64(0) << "$"
+                                  << "en_US"
+                                  << "0.00"
+                                  << "0.00";
+    QTest::newRow("rupiah has none") << qint64(-1500000) << "Rp"
+                                     << "en_US"
+                                     << "-1,500,000"
+                                     << "1,500,000";
+    QTest::newRow("zero rupiah") << qint64(0) << "Rp"
+                                 << "id_ID"
+                                 << "0"
+                                 << "0";
+    QTest::newRow("Indonesian digits") << qint64(123456700) << "$"
+                                       << "id_ID"
+                                       << "1.234.567,00"
+                                       << "1.234.567,00";
+}
+
+void TestMoney::toStringWithDecimals()
+{
+    QFETCH(qint64, raw);
+    QFETCH(QString, currency);
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, absText);
+    setLocale(locale);
+    std::unique_ptr<Money> money(Money::fromRaw(raw, currency));
+    QCOMPARE(money->toStringWithDecimals(), text);
+    QCOMPARE(money->toAbsStringWithDecimals(), absText);
 }
 
 void TestMoney::fromString_data()

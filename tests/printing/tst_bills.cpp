@@ -18,6 +18,8 @@
 #include "testdatabase.h"
 #include "businessitem.h"
 
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -43,7 +45,10 @@ private slots:
     void counterBills();
     void changeOrShortfall_data();
     void changeOrShortfall();
-    void fastFoodBillIsLogged();
+    void billsAreNotLoggedButFailuresAre();
+    void dollarBillShowsCents();
+    void controlCharactersAreNotPrinted_data();
+    void controlCharactersAreNotPrinted();
     void copiesAndCutter_data();
     void copiesAndCutter();
     void printerThatCannotOpen_data();
@@ -299,12 +304,12 @@ void TestBills::counterBills_data()
     QTest::addColumn<bool>("takeAway");
     QTest::addColumn<bool>("withMember");
     QTest::addColumn<QStringList>("totalLabels");
+    // Both bills word their totals in the language shown (English here).
     const QStringList english = {"Sub total", "Tax", "Discount", "Services", "Grand Total", "Amount Paid", "Credit"};
-    const QStringList fixed = {"Sub total", "Pajak", "Diskon", "Service", "Grand Total", "Tunai", "Kredit"};
     QTest::newRow("fast food, member") << false << true << english;
     QTest::newRow("fast food, no member of its own") << false << false << english;
-    QTest::newRow("take away, member") << true << true << fixed;
-    QTest::newRow("take away, no member of its own") << true << false << fixed;
+    QTest::newRow("take away, member") << true << true << english;
+    QTest::newRow("take away, no member of its own") << true << false << english;
 }
 
 void TestBills::counterBills()
@@ -361,7 +366,7 @@ void TestBills::changeOrShortfall()
              qPrintable(text));
 }
 
-void TestBills::fastFoodBillIsLogged()
+void TestBills::billsAreNotLoggedButFailuresAre()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -373,22 +378,116 @@ void TestBills::fastFoodBillIsLogged()
     QVERIFY(fastFood > 0 && takeAway > 0);
     MessageBoxAnswers boxes;
     QVERIFY(factory()->printBillFastFood(fastFood));
-    QVERIFY(factory()->printBillFastFood(fastFood));
     QVERIFY(factory()->printBillBawaPulang(takeAway));
-    // A fast-food bill whose printer cannot be opened is not logged.
+    // Each bill whose printer cannot be opened leaves one line.
     QVERIFY(PrintingFixture::setConfigValue(QStringLiteral("cashier_printer"), QStringLiteral("printer_name"),
                                             QStringLiteral("Gone")));
     QVERIFY(!factory()->printBillFastFood(fastFood));
+    QVERIFY(!factory()->printBillBawaPulang(takeAway));
     AppContext::instance()->setLogger(before);
     delete logger;
 
     QFile file(dir.filePath(QStringLiteral("kovar.log")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(file.readAll());
-    const QString fastFoodBill = bytesOf(*m_backend, 0);
-    QVERIFY(fastFoodBill.contains(QStringLiteral("Amount Paid")));
-    QCOMPARE(log.count(fastFoodBill), 2);
-    QCOMPARE(log.count(QStringLiteral("Tunai")), 0);
+    QVERIFY2(!log.contains(QStringLiteral("Amount Paid")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("Nasi Goreng")), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("Printing \"Bill\" on the printer \"Gone\" failed: No printer has this name.")),
+             2);
+    QCOMPARE(log.count(QLatin1Char('\n')), 2);
+}
+
+void TestBills::dollarBillShowsCents()
+{
+    // Two plates at $8.50, paid with $20.
+    EntityInvoiceFastFood sale;
+    SalesFixture::fillSale(&sale, Day, {{m_nasi, 2}});
+    const auto dollars = [](QObject *owner, double amount) { return new Money(owner, amount, QStringLiteral("USD")); };
+    for (EntityInvoiceDetail *line : sale.getDetails()) {
+        line->setPriceEach(dollars(line, 8.5));
+        line->setTotal(dollars(line, 17.0));
+    }
+    Invoice *header = sale.getInvoice();
+    header->setSubtotal(dollars(header, 17.0));
+    header->setGrandTotal(dollars(header, 17.0));
+    header->setAmountPaid(dollars(header, 20.0));
+    for (auto set : {&Invoice::setDiscount, &Invoice::setTax, &Invoice::setOtherPayment, &Invoice::setService})
+        (header->*set)(dollars(header, 0.0));
+    header->calculateNetDue();
+    sale.setPemesan(QStringLiteral("Budi"));
+    QVERIFY2(sales()->insertInvoice(&sale), qPrintable(sales()->errorString()));
+    MessageBoxAnswers boxes;
+    QVERIFY(factory()->printBillFastFood(sale.getId()));
+    const QStringList lines = bytesOf(*m_backend).split(QLatin1Char('\n'));
+    const QString gap(2, QLatin1Char(' '));
+    const QStringList expected = {QStringLiteral("Nasi Goreng Spe") + gap + QStringLiteral("2").rightJustified(5) + gap
+                                      + QStringLiteral("8.50").rightJustified(6) + gap
+                                      + QStringLiteral("17.00").rightJustified(8),
+                                  total(QStringLiteral("Sub total"), QStringLiteral("17.00")).chopped(1),
+                                  total(QStringLiteral("Tax"), QStringLiteral("0.00")).chopped(1),
+                                  total(QStringLiteral("Grand Total"), QStringLiteral("17.00")).chopped(1),
+                                  total(QStringLiteral("Amount Paid"), QStringLiteral("20.00")).chopped(1),
+                                  total(QStringLiteral("Change "), QStringLiteral("3.00")).chopped(1)};
+    for (const QString &line : expected)
+        QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral(" in\n") + lines.join(QLatin1Char('\n'))));
+}
+
+void TestBills::controlCharactersAreNotPrinted_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("guest") << "guest";
+    QTest::newRow("item name") << "item name";
+    QTest::newRow("member") << "member";
+    QTest::newRow("table") << "table";
+    QTest::newRow("restaurant's name") << "company name";
+    QTest::newRow("restaurant's address") << "company address";
+    QTest::newRow("restaurant's phone") << "company phone";
+    QTest::newRow("notes of the bill") << "notes";
+}
+
+void TestBills::controlCharactersAreNotPrinted()
+{
+    QFETCH(QString, field);
+    const int id = storeDineInSale(50000);
+    QVERIFY(id > 0);
+    // Open the drawer, cut, reset, a line of its own, a C1 control.
+    const QString hostile = QStringLiteral("\x1bp0\x19\xfa\x1dVB1\x1b@\r\nTOTAL\u0085");
+    QString blanked = hostile;
+    for (QChar &c : blanked) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
+            c = QLatin1Char(' ');
+    }
+    const QMap<QString, QPair<QString, QString>> columns =
+        {{QStringLiteral("guest"), {QStringLiteral("makan_ditempat"), QStringLiteral("pemesan")}},
+         {QStringLiteral("item name"), {QStringLiteral("item"), QStringLiteral("nama")}},
+         {QStringLiteral("member"), {QStringLiteral("member"), QStringLiteral("nama")}},
+         {QStringLiteral("table"), {QStringLiteral("meja"), QStringLiteral("nama")}},
+         {QStringLiteral("company name"), {QStringLiteral("data_perusahaan"), QStringLiteral("nama_perusahaan")}},
+         {QStringLiteral("company address"), {QStringLiteral("data_perusahaan"), QStringLiteral("alamat")}},
+         {QStringLiteral("company phone"), {QStringLiteral("data_perusahaan"), QStringLiteral("phone")}}};
+    const auto store = [&](const QString &value) {
+        if (field == QLatin1String("notes"))
+            return PrintingFixture::setConfigValue(QStringLiteral("cashier_printer"), QStringLiteral("notes"), value);
+        // Table and column come from the list above; the value is bound.
+        QSqlQuery query;
+        query.prepare(
+            QStringLiteral("update %1 set %2 = ?").arg(columns.value(field).first, columns.value(field).second));
+        query.addBindValue(value);
+        return query.exec();
+    };
+    MessageBoxAnswers boxes;
+    QVERIFY(store(hostile));
+    QVERIFY(factory()->printBillMakanDitempat(id));
+    QVERIFY(store(blanked));
+    QVERIFY(factory()->printBillMakanDitempat(id));
+    QCOMPARE(m_backend->jobs().size(), 2);
+    const QByteArray data = m_backend->jobs().first().data;
+    // Printed as the same text with blanks in place of the controls.
+    QCOMPARE(data, m_backend->jobs().last().data);
+    for (const char byte : data)
+        QVERIFY2(static_cast<unsigned char>(byte) >= 0x20 || byte == '\n', qPrintable(QString::number(byte)));
+    QVERIFY(!QString::fromUtf8(data).contains(QRegularExpression(QStringLiteral("[\\x{80}-\\x{9f}]"))));
+    QCOMPARE(boxes.count(), 0);
 }
 
 void TestBills::copiesAndCutter_data()
@@ -462,9 +561,17 @@ void TestBills::printerThatCannotOpen()
     }
     QVERIFY(!printed);
     QVERIFY(m_backend->jobs().isEmpty());
+    // What the print system said, that the record is safe, and the offer to
+    // print again.
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
-    QCOMPARE(boxes.last().text, QStringLiteral("Error Opening Printer:Kasir Lantai 2"));
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Error Opening Printer:Kasir Lantai 2\n"
+                            "The print server answered: No printer has this name.\n")
+                 + (kind == QLatin1String("order list") ? QStringLiteral("The order was saved.\n")
+                                                        : QStringLiteral("The sale was saved.\n"))
+                 + QStringLiteral("Press Retry to print it again."));
+    QCOMPARE(boxes.last().buttons, QMessageBox::Retry | QMessageBox::Ok);
 }
 
 void TestBills::failedCopyFailsThePrint()
@@ -481,7 +588,8 @@ void TestBills::failedCopyFailsThePrint()
     QCOMPARE(job.writes, 3);
     QVERIFY(job.finished);
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text, QStringLiteral("The printer is out of paper."));
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("\nThe print server answered: The printer is out of paper.\n")),
+             qPrintable(boxes.last().text));
 }
 
 void TestBills::nothingToPrintWith_data()
@@ -549,27 +657,23 @@ void TestBills::labelsInIndonesian_data()
 {
     QTest::addColumn<bool>("takeAway");
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("errorTitle");
-    // The take-away bill keeps its Indonesian totals as they are and
-    // translates the rest; the fast-food bill translates every label, but
-    // not the title of its error box.
-    QTest::newRow("fast food") << false
-                               << QStringList({"Kasir  : kasir", total("Pajak", "0").chopped(1),
-                                               total("Dibayar", "50,000").chopped(1),
-                                               total("Kembali ", "20,000").chopped(1)})
-                               << "Error";
-    QTest::newRow("take away") << true
-                               << QStringList({"Kasir  : kasir", total("Pajak", "0").chopped(1),
-                                               total("Service", "0").chopped(1), total("Tunai", "50,000").chopped(1),
-                                               total("Kembali ", "20,000").chopped(1)})
-                               << "Kesalahan";
+    // Both counter bills print every label in the language shown.
+    const QStringList indonesian = {"Kasir  : kasir",
+                                    "Anggota: -",
+                                    total("Subtotal", "30,000").chopped(1),
+                                    total("Pajak", "0").chopped(1),
+                                    total("Layanan", "0").chopped(1),
+                                    total("Total Akhir", "30,000").chopped(1),
+                                    total("Dibayar", "50,000").chopped(1),
+                                    total("Kembali ", "20,000").chopped(1)};
+    QTest::newRow("fast food") << false << indonesian;
+    QTest::newRow("take away") << true << indonesian;
 }
 
 void TestBills::labelsInIndonesian()
 {
     QFETCH(bool, takeAway);
     QFETCH(QStringList, lines);
-    QFETCH(QString, errorTitle);
     QTranslator indonesian;
     QVERIFY(indonesian.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));
     QVERIFY(QCoreApplication::installTranslator(&indonesian));
@@ -583,10 +687,13 @@ void TestBills::labelsInIndonesian()
     QVERIFY(printed && failed);
     const QStringList printedLines = bytesOf(*m_backend).split(QLatin1Char('\n'));
     for (const QString &line : lines)
-        QVERIFY2(printedLines.contains(line), qPrintable(line));
+        QVERIFY2(printedLines.contains(line), qPrintable(line + QStringLiteral(" in\n") + printedLines.join('\n')));
+    for (const char *english : {"Sub total", "Service", "Grand Total", "Amount Paid", "Member"})
+        QVERIFY2(!bytesOf(*m_backend).contains(QLatin1String(english)), english);
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().title, errorTitle);
-    QCOMPARE(boxes.last().text, QStringLiteral("Gagal Membuka Printer:Gone"));
+    QCOMPARE(boxes.last().title, QStringLiteral("Kesalahan"));
+    QCOMPARE(boxes.last().text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Gagal Membuka Printer:Gone"));
+    QCOMPARE(boxes.last().text.section(QLatin1Char('\n'), 2, 2), QStringLiteral("Penjualan sudah disimpan."));
 }
 
 QTEST_MAIN(TestBills)

@@ -1,6 +1,7 @@
 #include "actionbindings.h"
 #include "appcontext.h"
 #include "businessprinterconfig.h"
+#include "cupsprintbackend.h"
 #include "dialogcashierandkitchenprinter.h"
 #include "dialoglaunchers.h"
 #include "entityaccess.h"
@@ -9,11 +10,15 @@
 #include "posbusinessregistry.h"
 #include "printerrows.h"
 #include "printingmodule.h"
+#include "rawsocketprinter.h"
 #include "securitymodule.h"
+#include "silentprintserver.h"
 #include "testdatabase.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -38,6 +43,8 @@ private slots:
     void failedSaveKeepsFormOpen();
     void missingRowIsCreatedBySave();
     void missingPrinterTypeIsRefused();
+    void listsThePrintServersQueues();
+    void opensWhileThePrintServerIsSilent();
 
 private:
     static void launch() { DialogLaunchers::get(QStringLiteral("DialogCashierAndKitchenPrinter"))(); }
@@ -285,6 +292,58 @@ void TestCashierPrinterForm::missingPrinterTypeIsRefused()
     QCOMPARE(answers.last().text, QStringLiteral("Choose a printer type\r\n"));
     QCOMPARE(PrinterRows::stored(QStringLiteral("cashier_printer")).value(QStringLiteral("printer_type")).toString(),
              QStringLiteral("STAR-TSP100"));
+}
+
+void TestCashierPrinterForm::listsThePrintServersQueues()
+{
+    QString why;
+    if (!RawSocketPrinter::testServerSet(&why))
+        QFAIL(qPrintable(why));
+    RawSocketPrinter queue(QStringLiteral("kovar_form_%1").arg(QCoreApplication::applicationPid()));
+    QString error;
+    QVERIFY2(queue.install(&error), qPrintable(error));
+    QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"), barRow()) > 0);
+    FormDriver driver;
+    QStringList printers;
+    driver.onNextForm([&](QDialog *form) {
+        auto list = form->findChild<QComboBox *>(QStringLiteral("ddlPrinter"));
+        for (int i = 0; i < list->count(); ++i)
+            printers << list->itemData(i).toString();
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    launch();
+    QCOMPARE(driver.formsHandled(), 1);
+    QVERIFY2(printers.contains(queue.queueName()), qPrintable(printers.join(QLatin1Char(','))));
+    QCOMPARE(printers.last(), QStringLiteral("Bar"));
+}
+
+void TestCashierPrinterForm::opensWhileThePrintServerIsSilent()
+{
+    QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"), barRow()) > 0);
+    SilentPrintServer server;
+    QVERIFY(server.isListening());
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QStringList printers;
+    qint64 openedAfter = -1;
+    QElapsedTimer clock;
+    driver.onNextForm([&](QDialog *form) {
+        openedAfter = clock.elapsed();
+        auto list = form->findChild<QComboBox *>(QStringLiteral("ddlPrinter"));
+        for (int i = 0; i < list->count(); ++i)
+            printers << list->itemData(i).toString();
+        Form::press(form, QDialogButtonBox::Save);
+    });
+    clock.start();
+    launch();
+    QCOMPARE(driver.formsHandled(), 1);
+    // Within a few seconds, with the stored queue to choose.
+    QVERIFY2(openedAfter >= 0 && openedAfter < (CupsPrintBackend::callBoundSeconds() + 3) * 1000,
+             qPrintable(QString::number(openedAfter)));
+    QCOMPARE(printers, QStringList {QStringLiteral("Bar")});
+    QCOMPARE(PrinterRows::stored(QStringLiteral("cashier_printer")).value(QStringLiteral("printer_name")).toString(),
+             QStringLiteral("Bar"));
+    QCOMPARE(answers.count(), 0);
 }
 
 QTEST_MAIN(TestCashierPrinterForm)

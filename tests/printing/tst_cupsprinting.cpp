@@ -5,9 +5,12 @@
 #include "entityprintertype.h"
 #include "messageboxanswers.h"
 #include "rawsocketprinter.h"
+#include "silentprintserver.h"
 #include "textreport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -32,6 +35,10 @@ private slots:
     void unknownPrinterIsReported();
     void queueNames_data();
     void queueNames();
+    void silentServerIsBounded_data();
+    void silentServerIsBounded();
+    void queueThatDoesNotPrint_data();
+    void queueThatDoesNotPrint();
 
 private:
     QString queueName() const;
@@ -163,7 +170,9 @@ void TestCupsPrinting::unknownPrinterIsReported()
     QVERIFY(!report.print());
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
-    QCOMPARE(answers.last().text, QStringLiteral("Error Opening Printer:") + printerName);
+    const QStringList lines = answers.last().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("Error Opening Printer:") + printerName);
+    QCOMPARE(lines.value(1), QStringLiteral("The print server answered: No printer has this name."));
     QTest::qWait(200);
     QCOMPARE(m_printer->pendingConnections(), 0);
 }
@@ -189,6 +198,112 @@ void TestCupsPrinting::queueNames()
     QFETCH(QString, name);
     QFETCH(bool, valid);
     QCOMPARE(CupsPrintBackend::isQueueName(name), valid);
+}
+
+void TestCupsPrinting::silentServerIsBounded_data()
+{
+    QTest::addColumn<bool>("listPrinters");
+    QTest::newRow("a print") << false;
+    QTest::newRow("the list of printers") << true;
+}
+
+void TestCupsPrinting::silentServerIsBounded()
+{
+    QFETCH(bool, listPrinters);
+    SilentPrintServer server;
+    QVERIFY(server.isListening());
+    EntityConfigCashierPrinter config;
+    config.setPrinterName(queueName());
+    config.setNoOfCopy(QStringLiteral("1"));
+    MessageBoxAnswers answers;
+    // The screens' timers keep running while the program waits.
+    int ticks = 0;
+    QTimer screen;
+    screen.setInterval(100);
+    connect(&screen, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    screen.start();
+    const QString silence =
+        QStringLiteral("The print server did not answer within %1 seconds.").arg(CupsPrintBackend::callBoundSeconds());
+    QElapsedTimer clock;
+    clock.start();
+    if (listPrinters) {
+        QString error;
+        QCOMPARE(RawPrintBackend::current()->printerNames(&error), QStringList());
+        QCOMPARE(error, silence);
+    } else {
+        TextReport report(QStringLiteral("Bill"), QStringLiteral("text\n"), &config, nullptr);
+        QVERIFY(!report.print());
+        QCOMPARE(answers.count(), 1);
+        QVERIFY2(answers.last().text.contains(silence), qPrintable(answers.last().text));
+    }
+    const qint64 spent = clock.elapsed();
+    QVERIFY2(spent < (CupsPrintBackend::callBoundSeconds() + 3) * 1000, qPrintable(QString::number(spent)));
+    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    QVERIFY(server.connections() >= 1);
+}
+
+void TestCupsPrinting::queueThatDoesNotPrint_data()
+{
+    // The tool calls that stop the queue and start it again; "Q" stands for
+    // the queue's name.
+    QTest::addColumn<QStringList>("stop");
+    QTest::addColumn<QStringList>("restart");
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QStringList>("said");
+    const QString stopped = QStringLiteral("The print queue is stopped and keeps the document back. Reason: ");
+    QTest::newRow("refuses jobs") << QStringList {"cupsreject", "-r", "paper out", "Q"}
+                                  << QStringList {"cupsaccept", "Q"}
+                                  << "Error Opening Printer:" << QStringList {"not accepting jobs. Reason: paper out"};
+    QTest::newRow("stopped") << QStringList {"cupsdisable", "-r", "Paper jam", "Q"} << QStringList {"cupsenable", "Q"}
+                             << "Error Printing on Printer:" << QStringList {stopped + "Paper jam"};
+    QTest::newRow("paused") << QStringList {"cupsdisable", "Q"} << QStringList {"cupsenable", "Q"}
+                            << "Error Printing on Printer:" << QStringList {stopped + "Paused"};
+    QTest::newRow("holding every job")
+        << QStringList {"lpadmin", "-p", "Q", "-o", "job-hold-until-default=indefinite"}
+        << QStringList {"lpadmin", "-p", "Q", "-o", "job-hold-until-default=no-hold"} << "Error Printing on Printer:"
+        << QStringList {"The print queue holds the document back. Reason: job-hold-until-specified"};
+}
+
+void TestCupsPrinting::queueThatDoesNotPrint()
+{
+    QFETCH(QStringList, stop);
+    QFETCH(QStringList, restart);
+    QFETCH(QString, headline);
+    QFETCH(QStringList, said);
+    stop.replaceInStrings(QRegularExpression(QStringLiteral("^Q$")), queueName());
+    restart.replaceInStrings(QRegularExpression(QStringLiteral("^Q$")), queueName());
+    QString error;
+    QVERIFY2(RawSocketPrinter::run(stop.first(), stop.mid(1), &error), qPrintable(error));
+    EntityConfigCashierPrinter config;
+    config.setPrinterName(queueName());
+    config.setNoOfCopy(QStringLiteral("1"));
+    // The cashier reads why, has the queue started again and presses Retry.
+    QList<AppMessageBox::Shown> shown;
+    AppMessageBox::setAnswerer([&](const AppMessageBox::Shown &box) {
+        shown.append(box);
+        QString restartError;
+        if (!(box.buttons & QMessageBox::Retry)
+            || !RawSocketPrinter::run(restart.first(), restart.mid(1), &restartError))
+            return QMessageBox::Ok;
+        return QMessageBox::Retry;
+    });
+    TextReport report(QStringLiteral("Bill"), QStringLiteral("Nasi Goreng 2\n"), &config, nullptr);
+    const bool printed = report.print();
+    AppMessageBox::setAnswerer({});
+    QVERIFY(printed);
+    QCOMPARE(shown.size(), 1);
+    const QString text = shown.first().text;
+    QVERIFY2(text.startsWith(headline + queueName() + QLatin1Char('\n')), qPrintable(text));
+    for (const QString &part : said)
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("Press Retry to print it again.")), qPrintable(text));
+    // Printed once: the document the queue kept back was withdrawn.
+    QByteArray received;
+    QVERIFY2(m_printer->waitForJob(&received), "the printer received no job");
+    QCOMPARE(received, QByteArray("Nasi Goreng 2\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 10000);
+    QTest::qWait(500);
+    QCOMPARE(m_printer->pendingConnections(), 0);
 }
 
 QTEST_MAIN(TestCupsPrinting)

@@ -14,6 +14,7 @@
 #include "salesfixture.h"
 #include "securityfixture.h"
 #include "tabfactories.h"
+#include "silentprintserver.h"
 #include "tabfixture.h"
 #include "testdatabase.h"
 
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QHeaderView>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -85,6 +87,7 @@ private slots:
     void sendWithoutLinesStoresNothing();
     void sendNeedsTheKitchenStatusRight();
     void printSlipsOnEveryKitchen();
+    void refreshWaitsForThePrint();
     void refreshEmptiesTheLines();
     void memoryStaysFlat();
     void tickKeepsTheChosenOrder();
@@ -418,6 +421,30 @@ void TestIncomingOrders::printSlipsOnEveryKitchen()
     clickQueueRow(0);
     QTest::mouseClick(m_tab->findChild<QPushButton *>(QStringLiteral("btnPrint")), Qt::LeftButton);
     QCOMPARE(spooler.jobs().size(), 4);
+}
+
+void TestIncomingOrders::refreshWaitsForThePrint()
+{
+    // Three kitchens on a print server that never answers: the print spans
+    // the queue's ten-second refresh, while the screen keeps running.
+    for (const char *number : {"1", "2", "3"})
+        QVERIFY(PrintingFixture::storeKitchen(QString::fromLatin1(number), QStringLiteral("KITCHEN-%1").arg(number),
+                                              QString(), QStringLiteral("Yes")));
+    SilentPrintServer server;
+    QVERIFY(server.isListening());
+    QElapsedTimer clock;
+    clock.start();
+    open();
+    clickQueueRow(2);
+    QPointer<QAbstractItemModel> shownLines = lines()->model();
+    QVERIFY(shownLines);
+    MessageBoxAnswers answers;
+    Form::shortcut(queue(), Qt::Key_F8);
+    QVERIFY2(clock.elapsed() > 11000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(answers.count(), 3);
+    // No refresh freed the order being printed, nor the lines shown.
+    QVERIFY(shownLines);
+    QCOMPARE(queue()->selectionModel()->selectedRows().value(0).row(), 2);
 }
 
 void TestIncomingOrders::refreshEmptiesTheLines()

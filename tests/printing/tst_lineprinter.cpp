@@ -1,12 +1,15 @@
+#include "appcontext.h"
 #include "applineprinter.h"
 #include "captureprintbackend.h"
 #include "entityconfigcashierprinter.h"
 #include "entityconfigkitchenprinter.h"
 #include "entityprintertype.h"
+#include "hyxlogger.h"
 #include "messageboxanswers.h"
 #include "printervalues.h"
 #include "textreport.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The raw line printer: the layout helpers, the bytes of a command text and
@@ -25,6 +28,8 @@ private slots:
     void cut();
     void commandBytes_data();
     void commandBytes();
+    void printable_data();
+    void printable();
     void settingValues_data();
     void settingValues();
 
@@ -36,6 +41,9 @@ private slots:
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void failedHandOverIsReported();
+    void oneFailureOneMessage();
+    void retryPrintsAgain();
+    void failuresAreLogged();
     void callsWithoutOpenPrinter();
     void openWithdrawsAnEarlierDocument();
     void destroyedReportWithdrawsItsDocument();
@@ -156,6 +164,30 @@ void TestLinePrinter::commandBytes()
     QFETCH(QString, command);
     QFETCH(QByteArray, expected);
     QCOMPARE(AppLinePrinter::commandBytes(command), expected);
+}
+
+void TestLinePrinter::printable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Budi"
+                           << "Budi";
+    QTest::newRow("letters of every script")
+        << QStringLiteral("Café 炒饭 \U0001F35C") << QStringLiteral("Café 炒饭 \U0001F35C");
+    QTest::newRow("drawer: ESC p") << QStringLiteral("Budi\x1bp\x00\x19\xfa") << QStringLiteral("Budi p  \u00fa");
+    QTest::newRow("cut: GS V") << QStringLiteral("\x1dVB") << QStringLiteral(" VB");
+    QTest::newRow("reset: ESC @") << QStringLiteral("\x1b@") << QStringLiteral(" @");
+    QTest::newRow("a line of its own") << QStringLiteral("Nasi\r\nTOTAL 0") << QStringLiteral("Nasi  TOTAL 0");
+    QTest::newRow("tab and delete") << QStringLiteral("a\tb\x7f") << QStringLiteral("a b ");
+    QTest::newRow("C1 controls") << QStringLiteral("a\u0085b\u009bc\u0080") << QStringLiteral("a b c ");
+    QTest::newRow("above C1 kept") << QStringLiteral("\u00a0\u00e9") << QStringLiteral("\u00a0\u00e9");
+}
+
+void TestLinePrinter::printable()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(AppLinePrinter::printable(text), expected);
 }
 
 void TestLinePrinter::settingValues_data()
@@ -305,13 +337,19 @@ void TestLinePrinter::unknownPrinterIsReported()
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Critical);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
-    QCOMPARE(answers.last().text, QStringLiteral("Error Opening Printer:Nowhere-58"));
+    // What the print system said, and the offer to print again.
+    QCOMPARE(answers.last().text,
+             QStringLiteral("Error Opening Printer:Nowhere-58\n"
+                            "The print server answered: No printer has this name.\n"
+                            "Press Retry to print it again."));
+    QCOMPARE(answers.last().buttons, QMessageBox::Retry | QMessageBox::Ok);
     QVERIFY(capture.jobs().isEmpty());
 
-    // Without any configuration there is no printer to open either.
+    // Without any configuration there is no printer to open, nor to try again.
     TextReport unconfigured(QStringLiteral("Bill"), QStringLiteral("text\n"), nullptr, nullptr);
     QVERIFY(!unconfigured.print());
     QCOMPARE(answers.last().text, QStringLiteral("Error Opening Printer:"));
+    QCOMPARE(answers.last().buttons, QMessageBox::Ok);
     QVERIFY(capture.jobs().isEmpty());
 }
 
@@ -343,11 +381,13 @@ void TestLinePrinter::failedWriteIsReported()
     TextReport report(QStringLiteral("Bill"), QStringLiteral("abc\n"), &config, &type);
     // A later copy that went through does not hide the failed one.
     QVERIFY(!report.print());
-    QCOMPARE(answers.count(), failing.size());
-    for (const AppMessageBox::Shown &box : answers.shown()) {
-        QCOMPARE(box.title, QStringLiteral("Error"));
-        QCOMPARE(box.text, QStringLiteral("The printer is out of paper."));
-    }
+    // One failure, one message, however many writes failed.
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().title, QStringLiteral("Error"));
+    QCOMPARE(answers.last().text,
+             QStringLiteral("Error Printing on Printer:POS-80\n"
+                            "The print server answered: The printer is out of paper.\n"
+                            "Press Retry to print it again."));
     // Every copy was still tried, and the document was closed.
     QCOMPARE(capture.jobs().first().writes, 4);
     QCOMPARE(capture.jobs().first().data, received);
@@ -367,9 +407,91 @@ void TestLinePrinter::failedHandOverIsReported()
     // Every write went through, but the printer never got the document.
     QVERIFY(!report.print());
     QCOMPARE(answers.count(), 1);
-    QCOMPARE(answers.last().text, QStringLiteral("The print server stopped."));
+    QVERIFY2(answers.last().text.contains(QStringLiteral("\nThe print server answered: The print server stopped.\n")),
+             qPrintable(answers.last().text));
     QVERIFY(capture.jobs().first().withdrawn);
     QVERIFY(!report.isOpen());
+}
+
+void TestLinePrinter::oneFailureOneMessage()
+{
+    // A printer that goes away after the open: three copies with a cut each
+    // and the close all fail, seven failures of one cause.
+    CapturePrintBackend capture;
+    capture.addPrinter(Printer);
+    capture.failWrites({1, 2, 3, 4, 5, 6}, QStringLiteral("The printer went offline."));
+    capture.failFinish(QStringLiteral("The print job could not be sent."));
+    MessageBoxAnswers answers;
+    EntityConfigCashierPrinter config;
+    configure(&config, QStringLiteral("3"), QStringLiteral("Yes"));
+    EntityPrinterType type;
+    type.setCutPapperCmd(QStringLiteral("27#109"));
+
+    TextReport report(QStringLiteral("Bill"), QStringLiteral("abc\n"), &config, &type);
+    QVERIFY(!report.print());
+    QCOMPARE(answers.count(), 1);
+    // The first failure is the cause the user reads.
+    QVERIFY2(answers.last().text.contains(QStringLiteral("answered: The printer went offline.")),
+             qPrintable(answers.last().text));
+    QVERIFY(!answers.last().text.contains(QStringLiteral("could not be sent")));
+    QCOMPARE(capture.jobs().first().writes, 6);
+}
+
+void TestLinePrinter::retryPrintsAgain()
+{
+    // The printer is switched on after the first failure; Retry prints at once.
+    CapturePrintBackend capture;
+    EntityConfigCashierPrinter config;
+    configure(&config, QStringLiteral("1"), QStringLiteral("No"));
+    int attempts = 0;
+    AppMessageBox::setAnswerer([&](const AppMessageBox::Shown &) {
+        if (++attempts == 2)
+            capture.addPrinter(Printer);
+        return QMessageBox::Retry;
+    });
+    TextReport report(QStringLiteral("Bill"), QStringLiteral("abc\n"), &config, nullptr);
+    const bool printed = report.print();
+    AppMessageBox::setAnswerer({});
+    QVERIFY(printed);
+    QCOMPARE(attempts, 2);
+    QCOMPARE(capture.jobs().size(), 1);
+    QCOMPARE(capture.jobs().first().data, QByteArray("abc\n"));
+    QVERIFY(capture.jobs().first().finished);
+
+    // OK gives up: the print has failed.
+    capture.failFinish(QStringLiteral("Paper out."));
+    MessageBoxAnswers giveUp;
+    QVERIFY(!report.print());
+    QCOMPARE(giveUp.count(), 1);
+    QCOMPARE(capture.jobs().size(), 2);
+}
+
+void TestLinePrinter::failuresAreLogged()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    HYXLogger *before = AppContext::instance()->getLogger();
+    HYXLogger logger(nullptr, dir.filePath(QStringLiteral("kovar.log")));
+    AppContext::instance()->setLogger(&logger);
+    CapturePrintBackend capture;
+    capture.addPrinter(Printer);
+    MessageBoxAnswers answers;
+    EntityConfigCashierPrinter config;
+    configure(&config, QStringLiteral("1"), QStringLiteral("No"));
+    TextReport printed(QStringLiteral("Bill"), QStringLiteral("Nasi 2\n"), &config, nullptr);
+    QVERIFY(printed.print());
+    config.setPrinterName(QStringLiteral("Nowhere-58"));
+    TextReport failed(QStringLiteral("Menu"), QStringLiteral("Nasi 2\n"), &config, nullptr);
+    QVERIFY(!failed.print());
+    AppContext::instance()->setLogger(before);
+
+    QFile file(dir.filePath(QStringLiteral("kovar.log")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().endsWith(
+                 QStringLiteral("Printing \"Menu\" on the printer \"Nowhere-58\" failed: No printer has this name.")),
+             qPrintable(lines.first()));
 }
 
 void TestLinePrinter::callsWithoutOpenPrinter()
@@ -384,8 +506,9 @@ void TestLinePrinter::callsWithoutOpenPrinter()
     QVERIFY(!report.open(QStringLiteral("Bill")));
     QVERIFY(!report.isOpen());
     QVERIFY(!report.write(QByteArrayLiteral("x")));
-    // open, write and close say nothing themselves.
+    // open, write and close say nothing themselves; the reason is kept.
     QCOMPARE(answers.count(), 0);
+    QCOMPARE(report.errorText(), QStringLiteral("No printer has this name."));
 
     report.setPrinterName(Printer);
     QVERIFY(report.open(QStringLiteral("Menu")));

@@ -2,6 +2,7 @@
 #include "businessitem.h"
 #include "businesspenjualan.h"
 #include "captureprintbackend.h"
+#include "entityinvoicefastfood.h"
 #include "entityinvoicemakanditempat.h"
 #include "entityitem.h"
 #include "entitymakanditempat.h"
@@ -11,11 +12,14 @@
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
 #include "printingfixture.h"
+#include "cupsprintbackend.h"
 #include "rawsocketprinter.h"
 #include "salesfixture.h"
+#include "silentprintserver.h"
 #include "testdatabase.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <functional>
@@ -34,6 +38,8 @@ private slots:
     void cleanup();
 
     void billAndKitchenSlip();
+    void refusedBillSaysWhyAndPrintsAgain();
+    void silentServerHoldsEachKitchenBriefly();
 
 private:
     static BusinessPenjualan *sales() { return KovarBusinessRegistry::instance()->getSales(); }
@@ -84,7 +90,7 @@ void TestReportsOverCups::billAndKitchenSlip()
         QVERIFY(PrintingFixture::setConfigValue(key, QStringLiteral("no_of_copy"), QStringLiteral("2")));
         QVERIFY(PrintingFixture::setConfigValue(key, QStringLiteral("auto_cutter"), QStringLiteral("Yes")));
     }
-    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng Café"),
+    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(QStringLiteral("NSG"), QStringLiteral("Café Nasi Goreng"),
                                                              EntityItem::SERVICE, QStringLiteral("FD"));
     QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(item.get()));
     std::unique_ptr<EntityMakanDitempat> order =
@@ -119,12 +125,86 @@ void TestReportsOverCups::billAndKitchenSlip()
     QCOMPARE(bill, capture.jobs().at(0).data);
     QCOMPARE(slip, capture.jobs().at(1).data);
     const QByteArray cut("\x1d\x56\x42\x00", 4);
-    QVERIFY(bill.contains(QStringLiteral("Nasi Goreng Caf").toUtf8()));
+    QVERIFY(bill.contains(QStringLiteral("Café Nasi Goren").toUtf8()));
     QVERIFY(bill.endsWith(cut));
     QCOMPARE(bill.count(cut), 2);
-    QVERIFY(slip.contains(QStringLiteral("Nasi Goreng Café").toUtf8()));
+    // The kitchen's paper is 32 characters wide: ten for the name.
+    QVERIFY(slip.contains(QStringLiteral("Café Nasi ").toUtf8()));
     QCOMPARE(slip.count(cut), 2);
     QCOMPARE(answers.count(), 0);
+}
+
+void TestReportsOverCups::refusedBillSaysWhyAndPrintsAgain()
+{
+    QVERIFY(PrintingFixture::storeCashier(m_cashier->queueName()));
+    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng"),
+                                                             EntityItem::SERVICE, QStringLiteral("FD"));
+    QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(item.get()));
+    EntityInvoiceFastFood sale;
+    SalesFixture::fillSale(&sale, QDate(2024, 5, 10), {{item->getId(), 1}});
+    QVERIFY2(sales()->insertInvoice(&sale), qPrintable(sales()->errorString()));
+    const int saleId = sale.getId();
+    QString error;
+    QVERIFY2(RawSocketPrinter::run(QStringLiteral("cupsreject"),
+                                   {QStringLiteral("-r"), QStringLiteral("paper out"), m_cashier->queueName()}, &error),
+             qPrintable(error));
+    KovarReportFactory *factory = KovarReportFactory::instance();
+
+    // The cashier reads that the sale is safe and why the bill did not print.
+    {
+        MessageBoxAnswers answers;
+        QVERIFY(!factory->printBillFastFood(saleId));
+        QCOMPARE(answers.count(), 1);
+        const QString text = answers.last().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Error Opening Printer:") + m_cashier->queueName() + QLatin1Char('\n')),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Reason: paper out\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\nThe sale was saved.\n")), qPrintable(text));
+        QCOMPARE(answers.last().buttons, QMessageBox::Retry | QMessageBox::Ok);
+    }
+    // Paper in, Retry: the bill prints there and then.
+    int boxes = 0;
+    AppMessageBox::setAnswerer([&](const AppMessageBox::Shown &) {
+        ++boxes;
+        QString acceptError;
+        RawSocketPrinter::run(QStringLiteral("cupsaccept"), {m_cashier->queueName()}, &acceptError);
+        return QMessageBox::Retry;
+    });
+    const bool printed = factory->printBillFastFood(saleId);
+    AppMessageBox::setAnswerer({});
+    QVERIFY(printed);
+    QCOMPARE(boxes, 1);
+    QByteArray bill;
+    QVERIFY2(m_cashier->waitForJob(&bill), "the cashier printer received no bill");
+    QVERIFY(bill.contains("Nasi Goreng"));
+}
+
+void TestReportsOverCups::silentServerHoldsEachKitchenBriefly()
+{
+    QVERIFY(PrintingFixture::storeCashier(m_cashier->queueName()));
+    QVERIFY(
+        PrintingFixture::storeKitchen(QStringLiteral("1"), m_kitchen->queueName(), QString(), QStringLiteral("Yes")));
+    QVERIFY(
+        PrintingFixture::storeKitchen(QStringLiteral("2"), m_cashier->queueName(), QString(), QStringLiteral("Yes")));
+    std::unique_ptr<EntityItem> item = ItemsFixture::newItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng"),
+                                                             EntityItem::SERVICE, QStringLiteral("FD"));
+    QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(item.get()));
+    std::unique_ptr<EntityMakanDitempat> order =
+        SalesFixture::newOrder(QStringLiteral("A1"), QDate(2024, 5, 10), {{item->getId(), 2}});
+    QVERIFY(sales()->insertNewOrder(order.get()));
+
+    SilentPrintServer server;
+    QVERIFY(server.isListening());
+    MessageBoxAnswers answers;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::MakanDitempat, order.get()));
+    const qint64 spent = clock.elapsed();
+    // A few seconds a kitchen, one message each, not minutes.
+    QVERIFY2(spent < 2 * (CupsPrintBackend::callBoundSeconds() + 3) * 1000, qPrintable(QString::number(spent)));
+    QCOMPARE(answers.count(), 2);
+    for (const AppMessageBox::Shown &box : answers.shown())
+        QVERIFY2(box.text.contains(QStringLiteral("did not answer within")), qPrintable(box.text));
 }
 
 QTEST_MAIN(TestReportsOverCups)

@@ -139,9 +139,12 @@ void TestUser::login()
     AppContext *context = AppContext::instance();
     if (!accepted) {
         QVERIFY(!context->getUser());
-        // An unknown name and a wrong password get the same answer.
+        // An unknown name and a wrong password get the same answer; what is
+        // filed (and so logged) names who tried, never the password.
         QCOMPARE(filed.count(), 1);
-        QCOMPARE(filed.first().at(0).toString(), QStringLiteral("[username] Invalid login"));
+        const QString logged = filed.first().at(0).toString();
+        QCOMPARE(logged, QStringLiteral("[login \"%1\"] Invalid login").arg(userName));
+        QVERIFY(password.isEmpty() || !logged.contains(password));
         QCOMPARE(users()->errorString(), QStringLiteral("Invalid login\r\n"));
         return;
     }

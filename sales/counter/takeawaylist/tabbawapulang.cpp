@@ -172,9 +172,11 @@ bool TabBawaPulang::updateOrder(EntityBawaPulang *order)
         showErrors(true);
         return false;
     }
-    // The kitchen gets the new and the changed lines only.
+    // The kitchen gets the new and the changed lines only, and the lines
+    // taken out.
     order->setDetails(order->getChangedDetails());
     KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::BawaPulang, order);
+    KovarReportFactory::instance()->printCanceledLines(KovarReportFactory::BawaPulang, order);
     return true;
 }
 

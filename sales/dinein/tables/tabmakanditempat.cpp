@@ -289,9 +289,10 @@ bool TabMakanDitempat::updateOrder(EntityMakanDitempat *edited)
         AppMessageBox::critical(this, tr("Error"), sales->errorString());
         return false;
     }
-    // The kitchen gets what this edit added or changed.
+    // The kitchen gets what this edit added or changed, and what it took out.
     edited->setDetails(edited->getChangedDetails());
     KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::MakanDitempat, edited);
+    KovarReportFactory::instance()->printCanceledLines(KovarReportFactory::MakanDitempat, edited);
     return true;
 }
 

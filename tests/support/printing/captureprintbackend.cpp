@@ -75,3 +75,11 @@ std::unique_ptr<RawPrintJob> CapturePrintBackend::open(const QString &printerNam
     m_jobs.append(job);
     return std::make_unique<CapturedJob>(this, m_jobs.size() - 1);
 }
+
+QStringList CapturePrintBackend::printerNames(QString *error)
+{
+    Q_UNUSED(error)
+    QStringList names(m_printers.cbegin(), m_printers.cend());
+    names.sort();
+    return names;
+}

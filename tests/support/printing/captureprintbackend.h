@@ -43,6 +43,8 @@ public:
 
     std::unique_ptr<RawPrintJob> open(const QString &printerName, const QString &documentName, const QString &dataType,
                                       QString *error) override;
+    // The printers added, in alphabetical order.
+    QStringList printerNames(QString *error) override;
 
 private:
     friend class CapturedJob;

@@ -35,7 +35,7 @@ RawSocketPrinter::~RawSocketPrinter()
 {
     if (m_installed) {
         QString error;
-        runLpadmin({QStringLiteral("-x"), m_queueName}, &error);
+        run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), m_queueName}, &error);
     }
 }
 
@@ -57,18 +57,18 @@ bool RawSocketPrinter::install(QString *error)
         return false;
     }
     const QString device = QStringLiteral("socket://127.0.0.1:%1").arg(m_server->serverPort());
-    m_installed =
-        runLpadmin({QStringLiteral("-p"), m_queueName, QStringLiteral("-v"), device, QStringLiteral("-E")}, error);
+    m_installed = run(QStringLiteral("lpadmin"),
+                      {QStringLiteral("-p"), m_queueName, QStringLiteral("-v"), device, QStringLiteral("-E")}, error);
     return m_installed;
 }
 
-bool RawSocketPrinter::runLpadmin(const QStringList &arguments, QString *error)
+bool RawSocketPrinter::run(const QString &program, const QStringList &arguments, QString *error)
 {
-    QProcess lpadmin;
-    lpadmin.start(QStringLiteral("lpadmin"), arguments);
-    if (!lpadmin.waitForFinished(30000) || lpadmin.exitStatus() != QProcess::NormalExit || lpadmin.exitCode() != 0) {
-        *error = QStringLiteral("lpadmin failed: ") + lpadmin.errorString() + QLatin1Char(' ')
-            + QString::fromLocal8Bit(lpadmin.readAllStandardError());
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        *error = program + QStringLiteral(" failed: ") + tool.errorString() + QLatin1Char(' ')
+            + QString::fromLocal8Bit(tool.readAllStandardError());
         return false;
     }
     return true;

@@ -36,13 +36,15 @@ public:
     // The queue's jobs that are not completed, as the server lists them.
     QStringList queuedJobs(QString *error) const;
 
+    // Runs one of the print server's tools (cupsdisable, cupsreject, lpadmin
+    // ...) with the arguments; false with the reason.
+    static bool run(const QString &program, const QStringList &arguments, QString *error);
+
 signals:
     // A connection ended: its bytes can be taken with waitForJob at once.
     void jobReceived();
 
 private:
-    static bool runLpadmin(const QStringList &arguments, QString *error);
-
     QString m_queueName;
     QTcpServer *m_server;
     bool m_installed = false;
