@@ -6,7 +6,11 @@
 #include "hyxsortfilterproxymodel.h"
 #include "hyxtab.h"
 #include "hyxtableview.h"
+#include "formdriver.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -152,6 +156,8 @@ private slots:
     void rowsWithoutEntity();
     void reloadLeavesNoFreedRowSelected();
     void closeTabSignalsALiveTab();
+    void escapeOnAnOpenListClosesOnlyTheList_data();
+    void escapeOnAnOpenListClosesOnlyTheList();
 
     void doubleClickPostsF2();
     void doubleClickEditsLikeF2();
@@ -299,6 +305,62 @@ void TestTabBase::closeTabSignalsALiveTab()
     QCOMPARE(closing.count(), 1);
     QCOMPARE(closing.at(0).at(0).value<QWidget *>(), static_cast<QWidget *>(screen.tab));
     QVERIFY(visibleWhenSignalled);
+    QVERIFY(!screen.tab->isVisible());
+}
+
+void TestTabBase::escapeOnAnOpenListClosesOnlyTheList_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("status list") << "combo";
+    QTest::newRow("status list that takes typing") << "editable combo";
+    QTest::newRow("date calendar") << "date";
+}
+
+void TestTabBase::escapeOnAnOpenListClosesOnlyTheList()
+{
+    QFETCH(QString, kind);
+    Screen screen;
+    screen.load();
+    // The screens' Close button: Escape, closing the tab.
+    auto close = new QPushButton(QStringLiteral("Close"), screen.tab);
+    close->setShortcut(QKeySequence(QStringLiteral("Esc")));
+    connect(close, &QPushButton::clicked, screen.tab, &HYXTab::closeTab);
+    screen.tab->layout()->addWidget(close);
+    QComboBox *combo = nullptr;
+    QDateEdit *date = nullptr;
+    if (kind == QLatin1String("date")) {
+        date = new QDateEdit(QDate(2024, 5, 15), screen.tab);
+        date->setCalendarPopup(true);
+        screen.tab->layout()->addWidget(date);
+    } else {
+        combo = new QComboBox(screen.tab);
+        combo->addItems({QStringLiteral("Paid"), QStringLiteral("Unpaid"), QStringLiteral("All")});
+        combo->setEditable(kind == QLatin1String("editable combo"));
+        screen.tab->layout()->addWidget(combo);
+    }
+    QSignalSpy closing(screen.tab, &HYXTab::onclose);
+    QVERIFY(screen.show());
+
+    // The list opens as a click on the box opens it.
+    if (combo) {
+        combo->setFocus();
+        combo->showPopup();
+    } else {
+        date->setFocus();
+        QTest::mouseClick(date, Qt::LeftButton, Qt::NoModifier, QPoint(date->width() - 4, date->height() / 2));
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // Escape goes where a person's key goes: to the open list.
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Escape);
+    QVERIFY(Form::waitForClicks());
+
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(screen.tab->isVisible());
+    QCOMPARE(closing.count(), 0);
+
+    // With the list closed, Escape closes the tab as before.
+    Form::shortcut(screen.tab, Qt::Key_Escape);
+    QCOMPARE(closing.count(), 1);
     QVERIFY(!screen.tab->isVisible());
 }
 
