@@ -79,7 +79,10 @@ HYXSortFilterProxyModel *HYXTab::createProxyModel()
 
 void HYXTab::setupTableView(QTableView *view, HYXEntityModel *model)
 {
-    view->setSortingEnabled(true);
+    // The header shows the order the rows are in: none of its own (the
+    // model's order) until the user sorts by a column, which a reload keeps.
+    if (!view->isSortingEnabled())
+        view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view->horizontalHeader()->setStretchLastSection(true);
     view->verticalHeader()->hide();
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -89,6 +92,9 @@ void HYXTab::setupTableView(QTableView *view, HYXEntityModel *model)
     proxy->setSourceModel(model);
     view->setModel(proxy);
     view->reset();
+    // Once the view shows the new proxy, so that the proxy is sorted by what
+    // the header shows.
+    view->setSortingEnabled(true);
     // The view's old selection model goes with the old proxy (Qt deletes it
     // when its model is destroyed). Later, so that a screen that frees the
     // old proxy itself does no harm.

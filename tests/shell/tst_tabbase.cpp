@@ -158,6 +158,8 @@ private slots:
     void closeTabSignalsALiveTab();
     void escapeOnAnOpenListClosesOnlyTheList_data();
     void escapeOnAnOpenListClosesOnlyTheList();
+    void sortIndicatorTellsTheOrder_data();
+    void sortIndicatorTellsTheOrder();
 
     void doubleClickPostsF2();
     void doubleClickEditsLikeF2();
@@ -362,6 +364,51 @@ void TestTabBase::escapeOnAnOpenListClosesOnlyTheList()
     Form::shortcut(screen.tab, Qt::Key_Escape);
     QCOMPARE(closing.count(), 1);
     QVERIFY(!screen.tab->isVisible());
+}
+
+void TestTabBase::sortIndicatorTellsTheOrder_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("ids");
+
+    // Names run backwards to the ids: user y (1), x (2), w (3), v (4).
+    QTest::newRow("by id") << 0 << 1 << int(Qt::AscendingOrder) << QStringList {"1", "2", "3", "4"};
+    QTest::newRow("by id, newest first") << 0 << 2 << int(Qt::DescendingOrder) << QStringList {"4", "3", "2", "1"};
+    QTest::newRow("by name") << 1 << 1 << int(Qt::AscendingOrder) << QStringList {"4", "3", "2", "1"};
+    QTest::newRow("by name, backwards") << 1 << 2 << int(Qt::DescendingOrder) << QStringList {"1", "2", "3", "4"};
+}
+
+void TestTabBase::sortIndicatorTellsTheOrder()
+{
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    QFETCH(int, order);
+    QFETCH(QStringList, ids);
+
+    Screen screen;
+    // The rows as their query gives them: the newest first.
+    screen.load({3, 1, 4, 2});
+    QVERIFY(screen.show());
+    QHeaderView *header = screen.view->horizontalHeader();
+    // No column is sorted, and the header says so.
+    QCOMPARE(header->sortIndicatorSection(), -1);
+    QCOMPARE(Form::column(screen.view, 0), (QStringList {"3", "1", "4", "2"}));
+
+    const QPoint section(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                         header->height() / 2);
+    for (int click = 0; click < clicks; ++click)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, section);
+    QCOMPARE(header->sortIndicatorSection(), column);
+    QCOMPARE(int(header->sortIndicatorOrder()), order);
+    QCOMPARE(Form::column(screen.view, 0), ids);
+
+    // A reload (Refresh, a search) keeps the order and what the header says.
+    screen.load({2, 4, 1, 3});
+    QCOMPARE(header->sortIndicatorSection(), column);
+    QCOMPARE(int(header->sortIndicatorOrder()), order);
+    QCOMPARE(Form::column(screen.view, 0), ids);
 }
 
 void TestTabBase::doubleClickPostsF2()
