@@ -556,12 +556,12 @@ void TestBills::labelsInIndonesian_data()
     QTest::newRow("fast food") << false
                                << QStringList({"Kasir  : kasir", total("Pajak", "0").chopped(1),
                                                total("Dibayar", "50,000").chopped(1),
-                                               total("Kembali ", "20,000").chopped(1)})
+                                               total("Kembalian ", "20,000").chopped(1)})
                                << "Error";
     QTest::newRow("take away") << true
                                << QStringList({"Kasir  : kasir", total("Pajak", "0").chopped(1),
                                                total("Service", "0").chopped(1), total("Tunai", "50,000").chopped(1),
-                                               total("Kembali ", "20,000").chopped(1)})
+                                               total("Kembalian ", "20,000").chopped(1)})
                                << "Kesalahan";
 }
 
