@@ -16,11 +16,24 @@ bool JobPage::isComplete() const
 void JobPage::setRunning(bool running)
 {
     m_running = running;
-    if (QWizard *w = wizard()) {
-        // The job pages are the wizards' last pages.
-        w->setOption(QWizard::DisabledBackButtonOnLastPage, running);
-        if (QAbstractButton *cancel = w->button(QWizard::CancelButton))
-            cancel->setEnabled(!running);
-    }
+    lockLeaving(running);
     emit completeChanged();
+}
+
+void JobPage::setDone()
+{
+    m_running = false;
+    lockLeaving(true);
+    emit completeChanged();
+}
+
+void JobPage::lockLeaving(bool locked)
+{
+    QWizard *w = wizard();
+    if (!w)
+        return;
+    // The job pages are the wizards' last pages.
+    w->setOption(QWizard::DisabledBackButtonOnLastPage, locked);
+    if (QAbstractButton *cancel = w->button(QWizard::CancelButton))
+        cancel->setEnabled(!locked);
 }

@@ -19,8 +19,14 @@ public:
 protected:
     // Call with true before the job starts and with false once it has ended.
     void setRunning(bool running);
+    // Call instead of setRunning(false) once the job has done its work: only
+    // Finish is left, as going back would run it again and cancelling would
+    // not undo it.
+    void setDone();
 
 private:
+    void lockLeaving(bool locked);
+
     bool m_running = false;
 };
 

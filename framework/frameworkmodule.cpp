@@ -7,6 +7,7 @@
 #include "datamapperappconfig.h"
 #include "datamapperhistory.h"
 #include "datamapperkey.h"
+#include "tablewords.h"
 
 void registerFrameworkModule()
 {
@@ -15,10 +16,13 @@ void registerFrameworkModule()
         return;
     registered = true;
 
+    TableWords::add(QStringLiteral("appconfig"), QT_TRANSLATE_NOOP("TableWords", "Settings"));
     AppMapperRegistry::addFactory(QStringLiteral("appconfig"), 10,
                                   [](HYXMapperRegistry *r) { return new DataMapperAppConfig(r); });
+    TableWords::add(QStringLiteral("entities_history"), QT_TRANSLATE_NOOP("TableWords", "Change history"));
     AppMapperRegistry::addFactory(QStringLiteral("history"), 20,
                                   [](HYXMapperRegistry *r) { return new DataMapperHistory(r); });
+    TableWords::add(QStringLiteral("keytable"), QT_TRANSLATE_NOOP("TableWords", "Document numbers"));
     AppMapperRegistry::addFactory(QStringLiteral("key"), 30, [](HYXMapperRegistry *r) { return new DataMapperKey(r); });
 
     AppBusinessRegistry::addFactory(QStringLiteral("Configuration"), 10, [](HYXBusinessRegistry *r) {

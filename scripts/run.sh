@@ -6,13 +6,20 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing
-BUILD_DIR="${KOVAR_BUILD_DIR:-$KOVAR_ROOT/build}"
-build_tree "$BUILD_DIR"
+# The program, its libraries, plug-ins, translations and dashboard page only:
+# the tests and benchmarks are scripts/test.sh's, in a build folder of its own.
+BUILD_DIR="${KOVAR_BUILD_DIR:-$KOVAR_ROOT/build-run}"
+build_tree "$BUILD_DIR" -DKOVAR_BUILD_TESTS=OFF -DKOVAR_BUILD_BENCH=OFF
 
+# The program's own data folder (settings.ini, kovar.log), where Qt puts it.
 DATA_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/kovarpos"
 mkdir -p "$DATA_DIR"
-PORT=6666
+# The port of an installation is the one its settings.ini names; before the
+# first installation KOVAR_DB_PORT chooses it.
+PORT="${KOVAR_DB_PORT:-6666}"
+INSTALLED=""
 if [ -f "$DATA_DIR/settings.ini" ]; then
+    INSTALLED=1
     p=$(sed -n 's/^dbport=\([0-9]\+\).*/\1/p' "$DATA_DIR/settings.ini" | head -n1)
     [ -n "$p" ] && PORT="$p"
 fi
@@ -32,11 +39,18 @@ if ! "$(pg_bindir)/pg_isready" -q -h 127.0.0.1 -p "$PORT"; then
     CLUSTER="$DATA_DIR/pgdata"
     if [ "$(id -u)" -eq 0 ]; then
         # The server runs as the postgres user, which cannot enter root's
-        # home; root's cluster lives in /var/lib with a link in the data folder.
-        CLUSTER=/var/lib/kovarpos/pgdata
-        mkdir -p /var/lib/kovarpos
-        chmod 755 /var/lib/kovarpos
-        ln -sfn "$CLUSTER" "$DATA_DIR/pgdata"
+        # home: unless XDG_DATA_HOME names another data folder, root's
+        # cluster lives in /var/lib with a link in the data folder.
+        if [ -z "${XDG_DATA_HOME:-}" ]; then
+            CLUSTER=/var/lib/kovarpos/pgdata
+            mkdir -p /var/lib/kovarpos
+            chmod 755 /var/lib/kovarpos
+            ln -sfn "$CLUSTER" "$DATA_DIR/pgdata"
+        elif ! runuser -u postgres -- test -x "$DATA_DIR"; then
+            echo "The postgres user cannot enter $DATA_DIR: give XDG_DATA_HOME a folder it can" >&2
+            echo "enter, or leave it unset to keep the cluster in /var/lib/kovarpos." >&2
+            exit 1
+        fi
     fi
     echo "No PostgreSQL on port $PORT: starting the program's own cluster in $CLUSTER"
     PASSWORD="${KOVAR_DEFAULT_DB_PASSWORD:-K!ndle42}"
@@ -46,6 +60,8 @@ if ! "$(pg_bindir)/pg_isready" -q -h 127.0.0.1 -p "$PORT"; then
     if ! PGPASSWORD="$PASSWORD" "$(pg_bindir)/psql" -h 127.0.0.1 -p "$PORT" -U postgres -d KovarPOS -c '' >/dev/null 2>&1; then
         PGPASSWORD="$PASSWORD" "$(pg_bindir)/createdb" -h 127.0.0.1 -p "$PORT" -U postgres KovarPOS
     fi
+fi
+if [ -z "$INSTALLED" ]; then
     echo "First run: in the wizard use host localhost, user postgres, the default database password"
     echo "(KOVAR_DEFAULT_DB_PASSWORD, see README), database KovarPOS and port $PORT."
 fi

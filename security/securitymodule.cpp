@@ -12,6 +12,7 @@
 #include "datamapperuser.h"
 #include "datamapperusergroup.h"
 #include "securityscreens.h"
+#include "tablewords.h"
 
 DataMapperUserGroup *AppMapperRegistry::getUserGroup() const
 {
@@ -64,17 +65,22 @@ void addMapperFactories()
 {
     // The registry builds in its fixed order, so every mapper handed on here
     // already exists.
+    TableWords::add(QStringLiteral("user_group"), QT_TRANSLATE_NOOP("TableWords", "User groups"));
     AppMapperRegistry::addFactory(QStringLiteral("user group"), 40,
                                   [](HYXMapperRegistry *r) { return new DataMapperUserGroup(r); });
+    TableWords::add(QStringLiteral("business"), QT_TRANSLATE_NOOP("TableWords", "Permissions"));
     AppMapperRegistry::addFactory(QStringLiteral("business"), 50,
                                   [](HYXMapperRegistry *r) { return new DataMapperBusiness(r); });
+    TableWords::add(QStringLiteral("permissions"), QT_TRANSLATE_NOOP("TableWords", "Permissions"));
     AppMapperRegistry::addFactory(QStringLiteral("permission"), 60, [](HYXMapperRegistry *r) {
         return new DataMapperPermission(r, static_cast<DataMapperBusiness *>(r->get(QStringLiteral("business"))));
     });
+    TableWords::add(QStringLiteral("access"), QT_TRANSLATE_NOOP("TableWords", "Permissions"));
     AppMapperRegistry::addFactory(QStringLiteral("access"), 70, [](HYXMapperRegistry *r) {
         return new DataMapperAccess(r, static_cast<DataMapperPermission *>(r->get(QStringLiteral("permission"))),
                                     static_cast<DataMapperUserGroup *>(r->get(QStringLiteral("user group"))));
     });
+    TableWords::add(QStringLiteral("users"), QT_TRANSLATE_NOOP("TableWords", "Users"));
     AppMapperRegistry::addFactory(QStringLiteral("user"), 80, [](HYXMapperRegistry *r) {
         return new DataMapperUser(r, static_cast<DataMapperUserGroup *>(r->get(QStringLiteral("user group"))));
     });

@@ -17,22 +17,23 @@ public:
     void setDate(const QDate &date) { m_date = date; }
     int getNoTrans() const { return m_noTrans; }
     void setNoTrans(int noTrans) { m_noTrans = noTrans; }
+    // The amounts are in major units with their cents, as stored.
     // Sum of the grand totals.
-    int getTotalTrans() const { return m_totalTrans; }
-    void setTotalTrans(int totalTrans) { m_totalTrans = totalTrans; }
+    double getTotalTrans() const { return m_totalTrans; }
+    void setTotalTrans(double totalTrans) { m_totalTrans = totalTrans; }
     // Sum paid in cash, the change given back excluded.
-    int getTotalCash() const { return m_totalCash; }
-    void setTotalCash(int totalCash) { m_totalCash = totalCash; }
+    double getTotalCash() const { return m_totalCash; }
+    void setTotalCash(double totalCash) { m_totalCash = totalCash; }
     // Sum paid otherwise (credit applied to the invoices).
-    int getTotalCredit() const { return m_totalCredit; }
-    void setTotalCredit(int totalCredit) { m_totalCredit = totalCredit; }
+    double getTotalCredit() const { return m_totalCredit; }
+    void setTotalCredit(double totalCredit) { m_totalCredit = totalCredit; }
 
 private:
     QDate m_date;
     int m_noTrans = 0;
-    int m_totalTrans = 0;
-    int m_totalCash = 0;
-    int m_totalCredit = 0;
+    double m_totalTrans = 0;
+    double m_totalCash = 0;
+    double m_totalCredit = 0;
 };
 
 #endif

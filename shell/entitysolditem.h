@@ -21,15 +21,16 @@ public:
     void setItemType(const QString &itemType) { m_itemType = itemType; }
     int getTotalQty() const { return m_totalQty; }
     void setTotalQty(int totalQty) { m_totalQty = totalQty; }
-    int getTotalPrice() const { return m_totalPrice; }
-    void setTotalPrice(int totalPrice) { m_totalPrice = totalPrice; }
+    // In major units with their cents, as stored.
+    double getTotalPrice() const { return m_totalPrice; }
+    void setTotalPrice(double totalPrice) { m_totalPrice = totalPrice; }
 
 private:
     QString m_kode;
     QString m_nama;
     QString m_itemType;
     int m_totalQty = 0;
-    int m_totalPrice = 0;
+    double m_totalPrice = 0;
 };
 
 #endif

@@ -48,6 +48,26 @@ QString systemLanguage()
     return cut < 0 ? QString() : name.left(cut);
 }
 
+// The language of the program's own texts, shown while no translation is.
+const QString kSourceLanguage = QStringLiteral("en");
+
+// The names of the program's languages, for their translations: the
+// language message names a language in the language it switched to.
+const char *const kLanguageNames[] = {QT_TRANSLATE_NOOP("MainWindow", "English"),
+                                      QT_TRANSLATE_NOOP("MainWindow", "Indonesian")};
+
+QString languageName(const QString &code)
+{
+    const QLocale locale(code);
+    const QString english = QLocale::languageToString(locale.language());
+    for (const char *name : kLanguageNames) {
+        if (english == QLatin1String(name))
+            return QCoreApplication::translate("MainWindow", name);
+    }
+    // A language without a name here calls itself by its own.
+    return locale.nativeLanguageName();
+}
+
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -550,8 +570,9 @@ void MainWindow::setupLanguageMenu()
     group->setExclusive(true);
     connect(group, &QActionGroup::triggered, this, &MainWindow::slotLanguageChanged);
 
-    // The language in force (the kept choice), else the system's.
-    const QString checkedLanguage = AppLanguage::current().isEmpty() ? systemLanguage() : AppLanguage::current();
+    // The language shown: the one in force (the kept choice), else that of
+    // the program's own texts.
+    const QString checkedLanguage = AppLanguage::current().isEmpty() ? kSourceLanguage : AppLanguage::current();
     const QString folder = AppLanguage::folder();
     for (const QString &code : AppLanguage::available()) {
         const QString language = QLocale::languageToString(QLocale(code).language());
@@ -580,8 +601,18 @@ void MainWindow::changeLanguage(const QString &language)
 {
     if (!AppLanguage::apply(language))
         return;
-    const QString languageName = QLocale::languageToString(QLocale(language).language());
-    ui->statusBar->showMessage(tr("Current Language changed to %1").arg(languageName));
+    // Also when the system's locale chose the language, not the menu.
+    checkLanguageEntry(language);
+    ui->statusBar->showMessage(tr("Current Language changed to %1").arg(languageName(language)));
+}
+
+void MainWindow::checkLanguageEntry(const QString &language)
+{
+    const QList<QAction *> entries = ui->menuLanguage_2->actions();
+    for (QAction *entry : entries) {
+        if (entry->isCheckable() && entry->data().toString() == language)
+            entry->setChecked(true);
+    }
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -81,6 +81,8 @@ private:
     void setupSidebar();
     void setupLanguageMenu();
     void changeLanguage(const QString &language);
+    // Checks the Language menu's entry of the language shown.
+    void checkLanguageEntry(const QString &language);
     void showUser();
     void openReport(const QString &key);
     // The access check of a dialog launcher: the module's business name and

@@ -8,9 +8,12 @@
 #include "entitysolditem.h"
 #include "entityuser.h"
 #include "mainwindow.h"
+#include "money.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
+#include <QShortcut>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,12 +27,87 @@ namespace {
 const QString kDayFormat = QStringLiteral("dd MMM");
 const QString kRangeFormat = QStringLiteral("dd MMM yyyy");
 
+// Month names in the language shown.
+QString dateText(const QDate &date, const QString &format)
+{
+    return QLocale().toString(date, format);
+}
+
 QString jsonText(QJsonObject object, const QDate &start, const QDate &end)
 {
-    object.insert(QStringLiteral("fromdate"), start.toString(kRangeFormat));
-    object.insert(QStringLiteral("todate"), end.toString(kRangeFormat));
+    object.insert(QStringLiteral("fromdate"), dateText(start, kRangeFormat));
+    object.insert(QStringLiteral("todate"), dateText(end, kRangeFormat));
     return QString::fromUtf8(QJsonDocument(object).toJson());
 }
+
+// The amount as the page reads it: a plain number with the decimals of the
+// configured currency.
+QString amountText(double amount)
+{
+    const Money money(nullptr, amount, QString());
+    return QString::number(money.getAmount(), 'f', money.getDecimals());
+}
+
+// The page's texts by the key its elements name them with.
+struct PageText
+{
+    const char *key;
+    const char *text;
+};
+
+const PageText kPageTexts[] = {
+    {"brand", QT_TRANSLATE_NOOP("TabDashboard", "Restaurant point of sale")},
+    {"welcome", QT_TRANSLATE_NOOP("TabDashboard", "Welcome")},
+    {"welcomeName", QT_TRANSLATE_NOOP("TabDashboard", "Welcome, %1")},
+    {"cashSales", QT_TRANSLATE_NOOP("TabDashboard", "Cash sales")},
+    {"lastDays", QT_TRANSLATE_NOOP("TabDashboard", "in the last 15 days")},
+    {"invoices", QT_TRANSLATE_NOOP("TabDashboard", "Invoices")},
+    {"today", QT_TRANSLATE_NOOP("TabDashboard", "Today")},
+    {"bestDay", QT_TRANSLATE_NOOP("TabDashboard", "Best day")},
+    {"dailySales", QT_TRANSLATE_NOOP("TabDashboard", "Daily sales")},
+    {"dailySalesNote", QT_TRANSLATE_NOOP("TabDashboard", "Cash received per day, change excluded")},
+    {"bestItems", QT_TRANSLATE_NOOP("TabDashboard", "Best-selling items")},
+    {"bestItemsNote", QT_TRANSLATE_NOOP("TabDashboard", "Quantity sold in the same days")},
+    {"bestItemsRange", QT_TRANSLATE_NOOP("TabDashboard", "Quantity sold from %1 to %2")},
+    {"noInvoices", QT_TRANSLATE_NOOP("TabDashboard", "no invoices yet")},
+    {"average", QT_TRANSLATE_NOOP("TabDashboard", "average %1 per invoice")},
+    {"noSales", QT_TRANSLATE_NOOP("TabDashboard", "no sales yet")},
+    {"bestDayNote", QT_TRANSLATE_NOOP("TabDashboard", "%1 from %2")},
+    {"oneInvoice", QT_TRANSLATE_NOOP("TabDashboard", "1 invoice")},
+    {"invoiceCount", QT_TRANSLATE_NOOP("TabDashboard", "%1 invoices")},
+    {"oneSale", QT_TRANSLATE_NOOP("TabDashboard", "1 sale")},
+    {"saleCount", QT_TRANSLATE_NOOP("TabDashboard", "%1 sales")},
+    {"noSalesChart", QT_TRANSLATE_NOOP("TabDashboard", "No sales in these days yet")},
+    {"noItems", QT_TRANSLATE_NOOP("TabDashboard", "No items sold in these days yet")},
+    {"item", QT_TRANSLATE_NOOP("TabDashboard", "Item")},
+    {"qty", QT_TRANSLATE_NOOP("TabDashboard", "Qty")},
+    {"amount", QT_TRANSLATE_NOOP("TabDashboard", "Amount")},
+    {"setUp", QT_TRANSLATE_NOOP("TabDashboard", "Set up")},
+    {"menuAndStock", QT_TRANSLATE_NOOP("TabDashboard", "Menu and stock")},
+    {"dailyWork", QT_TRANSLATE_NOOP("TabDashboard", "Daily work")},
+    {"companyProfile", QT_TRANSLATE_NOOP("TabDashboard", "Company profile")},
+    {"companyProfileNote", QT_TRANSLATE_NOOP("TabDashboard", "Name, address and logo")},
+    {"cashierPrinter", QT_TRANSLATE_NOOP("TabDashboard", "Cashier printer")},
+    {"cashierPrinterNote", QT_TRANSLATE_NOOP("TabDashboard", "Where bills are printed")},
+    {"kitchenPrinters", QT_TRANSLATE_NOOP("TabDashboard", "Kitchen printers")},
+    {"kitchenPrintersNote", QT_TRANSLATE_NOOP("TabDashboard", "Order tickets for the kitchen")},
+    {"itemTypes", QT_TRANSLATE_NOOP("TabDashboard", "Item types")},
+    {"itemTypesNote", QT_TRANSLATE_NOOP("TabDashboard", "Food, drinks, stock items")},
+    {"units", QT_TRANSLATE_NOOP("TabDashboard", "Units")},
+    {"unitsNote", QT_TRANSLATE_NOOP("TabDashboard", "Portion, bottle, kilogram")},
+    {"items", QT_TRANSLATE_NOOP("TabDashboard", "Items")},
+    {"itemsNote", QT_TRANSLATE_NOOP("TabDashboard", "Menu and stock items with prices")},
+    {"openingStock", QT_TRANSLATE_NOOP("TabDashboard", "Beginning balances")},
+    {"openingStockNote", QT_TRANSLATE_NOOP("TabDashboard", "Opening stock quantities")},
+    {"tables", QT_TRANSLATE_NOOP("TabDashboard", "Tables")},
+    {"tablesNote", QT_TRANSLATE_NOOP("TabDashboard", "The restaurant's tables")},
+    {"dineIn", QT_TRANSLATE_NOOP("TabDashboard", "Dine-in orders")},
+    {"dineInNote", QT_TRANSLATE_NOOP("TabDashboard", "Take orders at the table")},
+    {"fastFood", QT_TRANSLATE_NOOP("TabDashboard", "Fast food")},
+    {"fastFoodNote", QT_TRANSLATE_NOOP("TabDashboard", "Sell at the counter")},
+    {"cashBook", QT_TRANSLATE_NOOP("TabDashboard", "Cash book")},
+    {"cashBookNote", QT_TRANSLATE_NOOP("TabDashboard", "Journal entries and cash flow")},
+};
 
 }
 
@@ -50,6 +128,8 @@ TabDashboard::TabDashboard(QWidget *parent)
     // The main window is known to the context only after its constructor,
     // which builds this tab at start, has returned.
     QTimer::singleShot(0, this, &TabDashboard::bindMainWnd);
+    auto *reload = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(reload, &QShortcut::activated, this, &TabDashboard::refresh);
 }
 
 TabDashboard::~TabDashboard() = default;
@@ -116,9 +196,9 @@ QString TabDashboard::salesChartData(const QDate &start, const QDate &end)
     QJsonArray counts;
     QJsonArray totals;
     for (const EntitySalesSummaryInfo *row : rows) {
-        dates.append(row->getDate().toString(kDayFormat));
+        dates.append(dateText(row->getDate(), kDayFormat));
         counts.append(QString::number(row->getNoTrans()));
-        totals.append(QString::number(row->getTotalCash()));
+        totals.append(amountText(row->getTotalCash()));
     }
     QJsonObject object;
     object.insert(QStringLiteral("dates"), dates);
@@ -142,13 +222,41 @@ QString TabDashboard::soldItemsData(const QDate &start, const QDate &end)
     for (const EntitySoldItem *row : rows) {
         items.append(row->getNama());
         quantities.append(QString::number(row->getTotalQty()));
-        amounts.append(QString::number(row->getTotalPrice()));
+        amounts.append(amountText(row->getTotalPrice()));
     }
     QJsonObject object;
     object.insert(QStringLiteral("items"), items);
     object.insert(QStringLiteral("nsales"), quantities);
     object.insert(QStringLiteral("totalsales"), amounts);
     return jsonText(object, start, end);
+}
+
+QString TabDashboard::getTexts()
+{
+    QJsonObject texts;
+    for (const PageText &text : kPageTexts)
+        texts.insert(QLatin1String(text.key), tr(text.text));
+    return QString::fromUtf8(QJsonDocument(texts).toJson());
+}
+
+QString TabDashboard::formatAmount(double amount)
+{
+    const Money money(nullptr, amount, QString());
+    return AppContext::instance()->configuredLocale().toCurrencyString(money.getAmount(), money.getCurrency(),
+                                                                       money.getDecimals());
+}
+
+void TabDashboard::refresh()
+{
+    // Until the page has loaded, its own start reads everything.
+    ui->webView->page()->mainFrame()->evaluateJavaScript(
+        QStringLiteral("if (window.kovarRefresh) window.kovarRefresh();"));
+}
+
+void TabDashboard::showEvent(QShowEvent *event)
+{
+    HYXTab::showEvent(event);
+    refresh();
 }
 
 void TabDashboard::companyprofile()
@@ -200,4 +308,5 @@ void TabDashboard::retranslate()
 {
     ui->retranslateUi(this);
     setWindowTitle(tr("Dashboard"));
+    refresh();
 }

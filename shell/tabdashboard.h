@@ -10,6 +10,7 @@
 
 class DashboardDataProvider;
 class QDateTime;
+class QShowEvent;
 namespace Ui {
 class TabDashboard;
 }
@@ -18,7 +19,10 @@ class TabDashboard;
 // web view. The page reaches the program through this tab, added to its
 // scripts as the object "dashboard": it reads the user's name and the sales
 // of the last days as JSON texts and asks for screens through the navigation
-// slots, which the main window turns into opened screens.
+// slots, which the main window turns into opened screens. The page takes its
+// texts and its amounts' format from here, so it follows the program's
+// language and currency, and it reads its figures again whenever the tab is
+// shown and on F5.
 class TabDashboard : public HYXTab
 {
     Q_OBJECT
@@ -37,6 +41,9 @@ public:
     QString salesChartData(const QDate &start, const QDate &end);
     QString soldItemsData(const QDate &start, const QDate &end);
 
+    // Has the page read its texts and figures again.
+    void refresh();
+
 signals:
     void callMainWindowCmd(const QString &cmd);
 
@@ -48,6 +55,11 @@ public slots:
     QString getUsername();
     QString getSalesChartData();
     QString getSoldItemsData();
+    // The page's texts in the language shown, as a JSON object by key.
+    QString getTexts();
+    // An amount of money as the lists show it: the configured locale's
+    // format, the currency and its decimals.
+    QString formatAmount(double amount);
 
     void companyprofile();
     void cashierprinter();
@@ -62,6 +74,7 @@ public slots:
     void fastfood();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void retranslate() override;
 
 private:

@@ -37,7 +37,7 @@ bool HYXInstaller::run()
     insertInitialData();
     advance(75, tr("Registering permissions..."));
     registerPermissions();
-    advance(100, tr("Done. Please restart the app"));
+    advance(100, m_doneText.isEmpty() ? tr("Done. Please restart the app") : m_doneText);
     return true;
 }
 
@@ -45,9 +45,11 @@ void HYXInstaller::installTables()
 {
     for (int i = 0; i < m_mappers.size(); ++i) {
         HYXDataMapper *mapper = m_mappers.at(i);
-        QString status = mapper->getTableName();
+        const QString table = mapper->getTableName();
+        QString status = table;
         QString failure;
-        if (installTable(mapper, &failure)) {
+        const bool installed = installTable(mapper, &failure);
+        if (installed) {
             status += tr(" installed");
         } else {
             ++m_tableErrors;
@@ -57,7 +59,9 @@ void HYXInstaller::installTables()
         // table step stays close to 25 %.
         m_progress = 25 + i / 25;
         m_status = status;
-        Q_EMIT onProgress(m_progress, m_status);
+        Q_EMIT tableInstalled(m_progress, table, installed, failure);
+        if (m_tableLines)
+            Q_EMIT onProgress(m_progress, m_status);
     }
 }
 

@@ -34,6 +34,13 @@ public:
     QString getStatus() const { return m_status; }
     int getProgress() const { return m_progress; }
 
+    // Whether each table's line goes out through onProgress (the default) or
+    // only through tableInstalled, for a starter that shows the tables its
+    // own way.
+    void setTableLines(bool shown) { m_tableLines = shown; }
+    // The text of the last report, at 100 %.
+    void setDoneText(const QString &text) { m_doneText = text; }
+
     // Not owned: the mapper registries own the mappers.
     bool addMapper(HYXDataMapper *mapper);
     // Reports a step's name or failure at the current percentage.
@@ -47,6 +54,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void onProgress(int perc, QString status);
+    // One per table of the table step, before its line: its name, whether
+    // it was created or updated, and why not.
+    void tableInstalled(int perc, QString table, bool installed, QString failure);
     void finished();
     // Belongs to the worker interface; the installer reports failures as
     // status texts instead.
@@ -73,6 +83,8 @@ private:
     HYXLogger *m_logger = nullptr;
     int m_progress = 0;
     int m_tableErrors = 0;
+    bool m_tableLines = true;
+    QString m_doneText;
 };
 
 #endif

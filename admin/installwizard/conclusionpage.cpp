@@ -8,6 +8,7 @@
 #include "installmode.h"
 #include "kovarinstaller.h"
 #include "pgclientprogram.h"
+#include "tablewords.h"
 
 #include <QThread>
 
@@ -43,6 +44,9 @@ void ConclusionPage::startInstallation()
     if (isRunning())
         return;
     setRunning(true);
+    setTitle(tr("Installing..."));
+    setSubTitle(tr("Please wait until the installation completed."));
+    m_installedParts.clear();
     ui->txtStatus->clear();
     if (field(QStringLiteral("installtype.freshinstall")).toBool())
         runFreshInstall();
@@ -64,15 +68,19 @@ void ConclusionPage::runFreshInstall()
     installer->setLogger(AppContext::instance()->getLogger());
     installer->setMode(InstallMode::Fresh);
     installer->setLocale(locale);
+    // The page names the tables in words and says itself what follows.
+    installer->setTableLines(false);
+    installer->setDoneText(tr("Done."));
     AppContext::instance()->setLocale(locale);
 
     connect(installer, &HYXInstaller::onProgress, this, &ConclusionPage::onProgress);
+    connect(installer, &HYXInstaller::tableInstalled, this, &ConclusionPage::tableInstalled);
     auto *thread = new QThread;
     installer->moveToThread(thread);
     connect(installer, &HYXInstaller::error, this, &ConclusionPage::errorString);
     connect(thread, &QThread::started, installer, &HYXInstaller::process);
     connect(installer, &HYXInstaller::finished, thread, &QThread::quit);
-    connect(installer, &HYXInstaller::finished, this, [this] { setRunning(false); });
+    connect(installer, &HYXInstaller::finished, this, [this] { finishRun(true); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
 }
@@ -152,7 +160,7 @@ void ConclusionPage::saveSettings()
 
 void ConclusionPage::onProgress(int perc, QString status)
 {
-    ui->txtStatus->appendPlainText(QStringLiteral("[") + QString::number(perc) + QStringLiteral("%] ") + status);
+    appendProgressLine(perc, status);
 }
 
 void ConclusionPage::processCreateDBStarted()
@@ -170,7 +178,7 @@ void ConclusionPage::processCreateDBExited(int exitCode, QProcess::ExitStatus st
     insertLine(exitLine(exitCode, status));
     if (!PgClientProgram::succeeded(exitCode, status)) {
         insertLine(tr("Creating the database failed; nothing was restored."));
-        setRunning(false);
+        finishRun(false);
         return;
     }
     restoreDatabase(field(QStringLiteral("dbserverrestore.hostname")).toString(),
@@ -210,17 +218,66 @@ void ConclusionPage::processImportExited(int exitCode, QProcess::ExitStatus stat
         insertLine(tr("Restoring the database failed; the connection settings were not saved."));
         AppMessageBox::critical(this, tr("Error"),
                                 tr("The database could not be restored. The status box shows the reason."));
-        setRunning(false);
+        finishRun(false);
         return;
     }
-    if (testConnection())
+    const bool connected = testConnection();
+    if (connected)
         AppMessageBox::information(this, tr("Info"), tr("Your database has been successfully restored"));
-    setRunning(false);
+    finishRun(connected);
 }
 
 void ConclusionPage::processImportReadyRead()
 {
     insertProcessOutput();
+}
+
+void ConclusionPage::tableInstalled(int perc, const QString &table, bool installed, const QString &failure)
+{
+    // A query mapper has no table of its own to name.
+    if (table.isEmpty())
+        return;
+    QString words = TableWords::of(table);
+    if (words.isEmpty())
+        words = table;
+    if (!installed) {
+        appendProgressLine(perc, tr("%1 could not be installed: %2").arg(words, failure));
+        return;
+    }
+    // Tables that hold one thing (a sale's header and its kind, say) are one line.
+    if (m_installedParts.contains(words))
+        return;
+    m_installedParts.append(words);
+    appendProgressLine(perc, tr("%1 installed").arg(words));
+}
+
+void ConclusionPage::finishRun(bool succeeded)
+{
+    if (!succeeded) {
+        setTitle(tr("Installation failed"));
+        setSubTitle(tr("Press Back to correct the details and try again."));
+        setRunning(false);
+        return;
+    }
+    // The start goes on to the login with the database just installed: no
+    // restart is needed.
+    setTitle(tr("Installation finished"));
+    if (field(QStringLiteral("installtype.freshinstall")).toBool()) {
+        const QString next =
+            tr("Press Finish to log in as %1.").arg(field(QStringLiteral("admin.username")).toString());
+        setSubTitle(next);
+        ui->txtStatus->appendPlainText(next);
+    } else {
+        const QString next = tr("Press Finish to log in.");
+        setSubTitle(next);
+        insertLine(next);
+    }
+    setDone();
+}
+
+void ConclusionPage::appendProgressLine(int perc, const QString &text)
+{
+    ui->txtStatus->appendPlainText(QStringLiteral("[") + QString::number(perc) + QStringLiteral("%] ") + text);
 }
 
 void ConclusionPage::insertLine(const QString &text)
@@ -242,7 +299,7 @@ void ConclusionPage::reportProcessError(QProcess::ProcessError err)
     AppMessageBox::information(this, tr("Error"), tr("Error: %1").arg(static_cast<int>(err)));
     // A program that never started reports no exit.
     if (err == QProcess::FailedToStart)
-        setRunning(false);
+        finishRun(false);
 }
 
 QString ConclusionPage::exitLine(int exitCode, QProcess::ExitStatus status) const

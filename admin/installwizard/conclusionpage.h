@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace Ui {
 class ConclusionPage;
@@ -14,7 +15,9 @@ class ConclusionPage;
 // shows it line by line. A fresh installation runs the installer on a worker
 // thread; a restore runs createdb (when asked) and pg_restore, then tests the
 // connection and only then writes settings.ini. While that runs, the wizard
-// can neither be finished nor start it again.
+// can neither be finished nor start it again. The tables installed are named
+// in words, each once; when the run has ended the page says whether it
+// succeeded and what Finish leads to, and after a success only Finish is left.
 class ConclusionPage : public JobPage
 {
     Q_OBJECT
@@ -48,8 +51,13 @@ public slots:
     void checkImportError(QProcess::ProcessError err);
     void processImportExited(int exitCode, QProcess::ExitStatus status);
     void processImportReadyRead();
+    void tableInstalled(int perc, const QString &table, bool installed, const QString &failure);
 
 private:
+    // The run has ended: the title and the subtitle say how, and what
+    // Finish leads to.
+    void finishRun(bool succeeded);
+    void appendProgressLine(int perc, const QString &text);
     // Inserts the text and the line break at the status box's cursor.
     void insertLine(const QString &text);
     void insertProcessOutput();
@@ -58,6 +66,7 @@ private:
 
     Ui::ConclusionPage *ui = nullptr;
     const QString lineBreak = QStringLiteral("\r\n");
+    QStringList m_installedParts;
 };
 
 #endif

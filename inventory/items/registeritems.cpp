@@ -20,6 +20,7 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "tablewords.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -141,13 +142,16 @@ void insertItems(const InstallSeeds::Report &report)
 
 void registerItems()
 {
+    TableWords::add(QStringLiteral("item"), QT_TRANSLATE_NOOP("TableWords", "Items"));
     PosMapperRegistry::addFactory(QStringLiteral("item"), 110, [](HYXMapperRegistry *r) {
         return new DataMapperItem(r, static_cast<DataMapperJenisItem *>(r->get(QStringLiteral("jenis item"))),
                                   static_cast<DataMapperSatuan *>(r->get(QStringLiteral("satuan"))));
     });
+    TableWords::add(QStringLiteral("grouped_item"), QT_TRANSLATE_NOOP("TableWords", "Items"));
     PosMapperRegistry::addFactory(QStringLiteral("grouped item"), 150, [](HYXMapperRegistry *r) {
         return new DataMapperGroupedItem(r, static_cast<DataMapperItem *>(r->get(QStringLiteral("item"))));
     });
+    TableWords::add(QStringLiteral("stok_awal"), QT_TRANSLATE_NOOP("TableWords", "Opening stock"));
     PosMapperRegistry::addFactory(QStringLiteral("stok awal"), 190, [](HYXMapperRegistry *r) {
         return new DataMapperStokAwal(r, static_cast<DataMapperItem *>(r->get(QStringLiteral("item"))));
     });

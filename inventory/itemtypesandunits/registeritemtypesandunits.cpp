@@ -12,6 +12,7 @@
 #include "posmapperregistry.h"
 #include "tabfactories.h"
 #include "tabjenisitem.h"
+#include "tablewords.h"
 #include "tabsatuan.h"
 
 #include <QCoreApplication>
@@ -68,8 +69,10 @@ void insertUnit(const InstallSeeds::Report &report)
 
 void registerItemTypesAndUnits()
 {
+    TableWords::add(QStringLiteral("jenis_item"), QT_TRANSLATE_NOOP("TableWords", "Item types"));
     PosMapperRegistry::addFactory(QStringLiteral("jenis item"), 50,
                                   [](HYXMapperRegistry *r) { return new DataMapperJenisItem(r); });
+    TableWords::add(QStringLiteral("satuan"), QT_TRANSLATE_NOOP("TableWords", "Units"));
     PosMapperRegistry::addFactory(QStringLiteral("satuan"), 10,
                                   [](HYXMapperRegistry *r) { return new DataMapperSatuan(r); });
     PosBusinessRegistry::addFactory(QStringLiteral("Item Type"), 130, [](HYXBusinessRegistry *r) {

@@ -49,7 +49,8 @@ int BusinessInventory::openingStock(int itemId)
 
 int BusinessInventory::getQtyOnHand(EntityItem *item, const QDate &date)
 {
-    if (!item)
+    // Only stock items are counted; a menu item sold moves no stock.
+    if (!item || item->getItemType() == EntityItem::SERVICE)
         return 0;
     const int itemId = item->getId();
     std::unique_ptr<EntityStockTake> stockTake(m_stockTakeMapper->getStokTakeByDate(date, item));

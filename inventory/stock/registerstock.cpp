@@ -6,6 +6,7 @@
 #include "datamapperstocktake.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "tablewords.h"
 
 DataMapperStockTake *PosMapperRegistry::getStockTake() const
 {
@@ -24,9 +25,11 @@ BusinessInventory *PosBusinessRegistry::getInventory() const
 
 void registerStock()
 {
+    TableWords::add(QStringLiteral("stock_take"), QT_TRANSLATE_NOOP("TableWords", "Stock takes"));
     PosMapperRegistry::addFactory(QStringLiteral("stock take"), 170, [](HYXMapperRegistry *r) {
         return new DataMapperStockTake(r, static_cast<DataMapperItem *>(r->get(QStringLiteral("item"))));
     });
+    TableWords::add(QStringLiteral("item_history"), QT_TRANSLATE_NOOP("TableWords", "Stock card"));
     PosMapperRegistry::addFactory(QStringLiteral("item history"), 180, [](HYXMapperRegistry *r) {
         return new DataMapperItemHistory(r, static_cast<DataMapperItem *>(r->get(QStringLiteral("item"))));
     });

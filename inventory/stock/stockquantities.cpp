@@ -1,6 +1,7 @@
 #include "stockquantities.h"
 
 #include "appcontext.h"
+#include "entityitem.h"
 #include "hyxdatamapper.h"
 #include "hyxlogger.h"
 #include "threadconnection.h"
@@ -122,7 +123,9 @@ QString onHandStatement(bool someItems, const StockQuantities::DocumentTables &t
         << QStringLiteral("moves as (select lines.item_id, sum(lines.qty) filter"
                           " (where takes.tanggal is null or lines.day >= takes.tanggal) as qty"
                           " from lines left join takes on takes.item_id = lines.item_id group by lines.item_id)")
-        << QStringLiteral("select item.id, coalesce(takes.qty, stok_awal.jumlah, 0) + coalesce(moves.qty, 0)"
+        // Only stock items are counted: a menu item sold moves no stock.
+        << QStringLiteral("select item.id, case when item.item_type = :service then 0 else"
+                          " coalesce(takes.qty, stok_awal.jumlah, 0) + coalesce(moves.qty, 0) end"
                           " from item left join takes on takes.item_id = item.id"
                           " left join stok_awal on stok_awal.item_id = item.id"
                           " left join moves on moves.item_id = item.id");
@@ -199,6 +202,7 @@ bool StockQuantities::onHand(const QDate &date, const QList<int> *itemIds, const
     const bool prepared = query.prepare(onHandStatement(itemIds != nullptr, tables));
     query.bindValue(QStringLiteral(":date"), HYXDataMapper::dateToString(date));
     query.bindValue(QStringLiteral(":ids"), itemIds ? idArray(*itemIds) : QStringLiteral("{}"));
+    query.bindValue(QStringLiteral(":service"), int(EntityItem::SERVICE));
     // Bound only where the statement names it.
     if (tables.returns)
         query.bindValue(QStringLiteral(":status_canceled"), CreditNoteCancelled);

@@ -9,6 +9,7 @@
 #include "posmapperregistry.h"
 #include "tabbank.h"
 #include "tabfactories.h"
+#include "tablewords.h"
 
 #include <QCoreApplication>
 
@@ -56,6 +57,7 @@ void insertAccounts(const InstallSeeds::Report &report)
 
 void registerAccounts()
 {
+    TableWords::add(QStringLiteral("bank"), QT_TRANSLATE_NOOP("TableWords", "Chart of accounts"));
     PosMapperRegistry::addFactory(QStringLiteral("bank"), 30,
                                   [](HYXMapperRegistry *r) { return new DataMapperBank(r); });
     PosBusinessRegistry::addFactory(QStringLiteral("Bank"), 20, [](HYXBusinessRegistry *r) {

@@ -10,6 +10,7 @@
 #include "posmapperregistry.h"
 #include "tabagent.h"
 #include "tabfactories.h"
+#include "tablewords.h"
 
 DataMapperAgent *PosMapperRegistry::getAgent() const
 {
@@ -40,6 +41,7 @@ void insertAgent(const InstallSeeds::Report &report)
 
 void registerAgents()
 {
+    TableWords::add(QStringLiteral("agent"), QT_TRANSLATE_NOOP("TableWords", "Agents"));
     PosMapperRegistry::addFactory(QStringLiteral("agent"), 100, [](HYXMapperRegistry *registry) {
         return new DataMapperAgent(registry, static_cast<DataMapperBank *>(registry->get(QStringLiteral("bank"))));
     });

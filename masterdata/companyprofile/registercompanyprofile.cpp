@@ -10,6 +10,7 @@
 #include "installseeds.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "tablewords.h"
 
 DataMapperImages *PosMapperRegistry::getImages() const
 {
@@ -43,8 +44,10 @@ void insertCompanyProfile(const InstallSeeds::Report &report)
 
 void registerCompanyProfile()
 {
+    TableWords::add(QStringLiteral("images"), QT_TRANSLATE_NOOP("TableWords", "Company profile"));
     PosMapperRegistry::addFactory(QStringLiteral("images"), 20,
                                   [](HYXMapperRegistry *r) { return new DataMapperImages(r); });
+    TableWords::add(QStringLiteral("data_perusahaan"), QT_TRANSLATE_NOOP("TableWords", "Company profile"));
     PosMapperRegistry::addFactory(QStringLiteral("data perusahaan"), 70,
                                   [](HYXMapperRegistry *r) { return new DataMapperDataPerusahaan(r); });
     PosBusinessRegistry::addFactory(QStringLiteral("Company Profile"), 70, [](HYXBusinessRegistry *r) {

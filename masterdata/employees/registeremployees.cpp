@@ -9,6 +9,7 @@
 #include "posmapperregistry.h"
 #include "tabemployee.h"
 #include "tabfactories.h"
+#include "tablewords.h"
 
 DataMapperEmployee *PosMapperRegistry::getEmployee() const
 {
@@ -39,6 +40,7 @@ void insertEmployee(const InstallSeeds::Report &report)
 
 void registerEmployees()
 {
+    TableWords::add(QStringLiteral("employee"), QT_TRANSLATE_NOOP("TableWords", "Employees"));
     PosMapperRegistry::addFactory(QStringLiteral("employee"), 40,
                                   [](HYXMapperRegistry *r) { return new DataMapperEmployee(r); });
     PosBusinessRegistry::addFactory(QStringLiteral("Employee"), 190, [](HYXBusinessRegistry *r) {

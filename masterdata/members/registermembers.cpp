@@ -8,6 +8,7 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "tabfactories.h"
+#include "tablewords.h"
 #include "tabmember.h"
 
 DataMapperMember *PosMapperRegistry::getMember() const
@@ -39,6 +40,7 @@ void insertMember(const InstallSeeds::Report &report)
 
 void registerMembers()
 {
+    TableWords::add(QStringLiteral("member"), QT_TRANSLATE_NOOP("TableWords", "Members"));
     PosMapperRegistry::addFactory(QStringLiteral("member"), 60,
                                   [](HYXMapperRegistry *registry) { return new DataMapperMember(registry); });
     PosBusinessRegistry::addFactory(QStringLiteral("Member"), 140, [](HYXBusinessRegistry *registry) {

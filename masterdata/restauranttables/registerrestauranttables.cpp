@@ -8,6 +8,7 @@
 #include "kovarbusinessregistry.h"
 #include "kovarmapperregistry.h"
 #include "tabfactories.h"
+#include "tablewords.h"
 #include "tabmeja.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ void insertTables(const InstallSeeds::Report &report)
 
 void registerRestaurantTables()
 {
+    TableWords::add(QStringLiteral("meja"), QT_TRANSLATE_NOOP("TableWords", "Restaurant tables"));
     KovarMapperRegistry::addFactory(QStringLiteral("meja"), 10,
                                     [](HYXMapperRegistry *r) { return new DataMapperMeja(r); });
     KovarBusinessRegistry::addFactory(QStringLiteral("Table"), 10, [](HYXBusinessRegistry *r) {

@@ -9,6 +9,7 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "tabfactories.h"
+#include "tablewords.h"
 #include "tabsupplier.h"
 
 DataMapperSupplier *PosMapperRegistry::getSupplier() const
@@ -48,6 +49,7 @@ void insertSuppliers(const InstallSeeds::Report &report)
 
 void registerSuppliers()
 {
+    TableWords::add(QStringLiteral("supplier"), QT_TRANSLATE_NOOP("TableWords", "Suppliers"));
     PosMapperRegistry::addFactory(QStringLiteral("supplier"), 90, [](HYXMapperRegistry *registry) {
         return new DataMapperSupplier(registry, static_cast<DataMapperBank *>(registry->get(QStringLiteral("bank"))));
     });

@@ -6,6 +6,7 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "printerseeds.h"
+#include "tablewords.h"
 
 DataMapperPrinterType *PosMapperRegistry::getPrinterType() const
 {
@@ -19,6 +20,7 @@ BusinessPrinterType *PosBusinessRegistry::getPrinterType() const
 
 void registerPrinterTypes()
 {
+    TableWords::add(QStringLiteral("printer_type"), QT_TRANSLATE_NOOP("TableWords", "Printers"));
     PosMapperRegistry::addFactory(QStringLiteral("Printer Type"), 80,
                                   [](HYXMapperRegistry *r) { return new DataMapperPrinterType(r); });
     PosBusinessRegistry::addFactory(QStringLiteral("Printer Type"), 50, [](HYXBusinessRegistry *r) {

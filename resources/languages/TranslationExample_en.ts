@@ -591,6 +591,38 @@ Required permission: %1</translation>
         <source>process exited with code: %1, status: %2</source>
         <translation>process exited with code: %1, status: %2</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed: %2</source>
+        <translation>%1 could not be installed: %2</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 installed</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installation failed</translation>
+    </message>
+    <message>
+        <source>Press Back to correct the details and try again.</source>
+        <translation>Press Back to correct the details and try again.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Installation finished</translation>
+    </message>
+    <message>
+        <source>Press Finish to log in as %1.</source>
+        <translation>Press Finish to log in as %1.</translation>
+    </message>
+    <message>
+        <source>Press Finish to log in.</source>
+        <translation>Press Finish to log in.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -2034,6 +2066,10 @@ Required permission: %1</translation>
     <message>
         <source>The sales price cannot be negative</source>
         <translation>The sales price cannot be negative</translation>
+    </message>
+    <message>
+        <source>A new item starts as a stock item: bought, and counted in stock. Dishes and drinks that are sold are Menu / Service items: they have no stock.</source>
+        <translation>A new item starts as a stock item: bought, and counted in stock. Dishes and drinks that are sold are Menu / Service items: they have no stock.</translation>
     </message>
 </context>
 <context>
@@ -3889,6 +3925,14 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Current Language changed to %1</source>
         <translation>Current Language changed to %1</translation>
     </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesian</translation>
+    </message>
 </context>
 <context>
     <name>MemberTextBox</name>
@@ -5003,6 +5047,210 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Restaurant point of sale</source>
+        <translation>Restaurant point of sale</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Welcome, %1</source>
+        <translation>Welcome, %1</translation>
+    </message>
+    <message>
+        <source>Cash sales</source>
+        <translation>Cash sales</translation>
+    </message>
+    <message>
+        <source>in the last 15 days</source>
+        <translation>in the last 15 days</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Best day</source>
+        <translation>Best day</translation>
+    </message>
+    <message>
+        <source>Daily sales</source>
+        <translation>Daily sales</translation>
+    </message>
+    <message>
+        <source>Cash received per day, change excluded</source>
+        <translation>Cash received per day, change excluded</translation>
+    </message>
+    <message>
+        <source>Best-selling items</source>
+        <translation>Best-selling items</translation>
+    </message>
+    <message>
+        <source>Quantity sold in the same days</source>
+        <translation>Quantity sold in the same days</translation>
+    </message>
+    <message>
+        <source>Quantity sold from %1 to %2</source>
+        <translation>Quantity sold from %1 to %2</translation>
+    </message>
+    <message>
+        <source>no invoices yet</source>
+        <translation>no invoices yet</translation>
+    </message>
+    <message>
+        <source>average %1 per invoice</source>
+        <translation>average %1 per invoice</translation>
+    </message>
+    <message>
+        <source>no sales yet</source>
+        <translation>no sales yet</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 from %2</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 invoice</translation>
+    </message>
+    <message>
+        <source>%1 invoices</source>
+        <translation>%1 invoices</translation>
+    </message>
+    <message>
+        <source>1 sale</source>
+        <translation>1 sale</translation>
+    </message>
+    <message>
+        <source>%1 sales</source>
+        <translation>%1 sales</translation>
+    </message>
+    <message>
+        <source>No sales in these days yet</source>
+        <translation>No sales in these days yet</translation>
+    </message>
+    <message>
+        <source>No items sold in these days yet</source>
+        <translation>No items sold in these days yet</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>Menu and stock</source>
+        <translation>Menu and stock</translation>
+    </message>
+    <message>
+        <source>Daily work</source>
+        <translation>Daily work</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Company profile</translation>
+    </message>
+    <message>
+        <source>Name, address and logo</source>
+        <translation>Name, address and logo</translation>
+    </message>
+    <message>
+        <source>Cashier printer</source>
+        <translation>Cashier printer</translation>
+    </message>
+    <message>
+        <source>Where bills are printed</source>
+        <translation>Where bills are printed</translation>
+    </message>
+    <message>
+        <source>Kitchen printers</source>
+        <translation>Kitchen printers</translation>
+    </message>
+    <message>
+        <source>Order tickets for the kitchen</source>
+        <translation>Order tickets for the kitchen</translation>
+    </message>
+    <message>
+        <source>Item types</source>
+        <translation>Item types</translation>
+    </message>
+    <message>
+        <source>Food, drinks, stock items</source>
+        <translation>Food, drinks, stock items</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Portion, bottle, kilogram</source>
+        <translation>Portion, bottle, kilogram</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Menu and stock items with prices</source>
+        <translation>Menu and stock items with prices</translation>
+    </message>
+    <message>
+        <source>Beginning balances</source>
+        <translation>Beginning balances</translation>
+    </message>
+    <message>
+        <source>Opening stock quantities</source>
+        <translation>Opening stock quantities</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>The restaurant&apos;s tables</source>
+        <translation>The restaurant&apos;s tables</translation>
+    </message>
+    <message>
+        <source>Dine-in orders</source>
+        <translation>Dine-in orders</translation>
+    </message>
+    <message>
+        <source>Take orders at the table</source>
+        <translation>Take orders at the table</translation>
+    </message>
+    <message>
+        <source>Fast food</source>
+        <translation>Fast food</translation>
+    </message>
+    <message>
+        <source>Sell at the counter</source>
+        <translation>Sell at the counter</translation>
+    </message>
+    <message>
+        <source>Cash book</source>
+        <translation>Cash book</translation>
+    </message>
+    <message>
+        <source>Journal entries and cash flow</source>
+        <translation>Journal entries and cash flow</translation>
     </message>
 </context>
 <context>
@@ -7356,6 +7604,113 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Change history</source>
+        <translation>Change history</translation>
+    </message>
+    <message>
+        <source>Document numbers</source>
+        <translation>Document numbers</translation>
+    </message>
+    <message>
+        <source>User groups</source>
+        <translation>User groups</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Chart of accounts</source>
+        <translation>Chart of accounts</translation>
+    </message>
+    <message>
+        <source>Agents</source>
+        <translation>Agents</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Company profile</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Employees</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>Restaurant tables</source>
+        <translation>Restaurant tables</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Opening stock</source>
+        <translation>Opening stock</translation>
+    </message>
+    <message>
+        <source>Item types</source>
+        <translation>Item types</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Stock takes</source>
+        <translation>Stock takes</translation>
+    </message>
+    <message>
+        <source>Stock card</source>
+        <translation>Stock card</translation>
+    </message>
+    <message>
+        <source>Agent commissions</source>
+        <translation>Agent commissions</translation>
+    </message>
+    <message>
+        <source>Dine-in orders</source>
+        <translation>Dine-in orders</translation>
+    </message>
+    <message>
+        <source>Fast-food sales</source>
+        <translation>Fast-food sales</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Member payments</source>
+        <translation>Member payments</translation>
+    </message>
+    <message>
+        <source>Take-away orders</source>
+        <translation>Take-away orders</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Printers</translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,38 @@ Hak akses yang diperlukan: %1</translation>
         <source>process exited with code: %1, status: %2</source>
         <translation>proses berakhir dengan kode: %1, status: %2</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <translation>Selesai.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed: %2</source>
+        <translation>%1 tidak dapat dipasang: %2</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 terpasang</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Pemasangan gagal</translation>
+    </message>
+    <message>
+        <source>Press Back to correct the details and try again.</source>
+        <translation>Tekan Kembali untuk memperbaiki data dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Pemasangan selesai</translation>
+    </message>
+    <message>
+        <source>Press Finish to log in as %1.</source>
+        <translation>Tekan Selesai untuk masuk sebagai %1.</translation>
+    </message>
+    <message>
+        <source>Press Finish to log in.</source>
+        <translation>Tekan Selesai untuk masuk.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -734,7 +766,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Change :</source>
-        <translation>Kembali :</translation>
+        <translation>Kembalian :</translation>
     </message>
     <message>
         <source>Less :</source>
@@ -1267,7 +1299,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Sub Total :</source>
-        <translation>Sub Total :</translation>
+        <translation>Subtotal :</translation>
     </message>
     <message>
         <source>Discount :</source>
@@ -1418,7 +1450,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>[F10] Other Applied Credit :</source>
-        <translation>[F10] Kredit Lain yang Dipakai :</translation>
+        <translation>[F10] Kredit Lain Dipakai :</translation>
     </message>
     <message>
         <source>Net Due :</source>
@@ -1576,7 +1608,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Amount Paid :</source>
-        <translation>Jumlah Dibayar :</translation>
+        <translation>Dibayar :</translation>
     </message>
     <message>
         <source>Net Due :</source>
@@ -1772,7 +1804,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Waitress :</source>
-        <translation>Pelayan :</translation>
+        <translation>Pramusaji :</translation>
     </message>
     <message>
         <source>Date :</source>
@@ -1788,7 +1820,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Sub Total :</source>
-        <translation>Sub Total :</translation>
+        <translation>Subtotal :</translation>
     </message>
     <message>
         <source>Discount :</source>
@@ -1831,7 +1863,7 @@ Hak akses yang diperlukan: %1</translation>
     <name>DialogFilterJenisItem</name>
     <message>
         <source>Select Item Types</source>
-        <translation>Pilih Jenis Item</translation>
+        <translation>Pilih Jenis Barang</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2066,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The sales price cannot be negative</source>
         <translation>Harga jual tidak boleh negatif</translation>
+    </message>
+    <message>
+        <source>A new item starts as a stock item: bought, and counted in stock. Dishes and drinks that are sold are Menu / Service items: they have no stock.</source>
+        <translation>Barang baru dimulai sebagai barang stok: dibeli, dan dihitung dalam stok. Makanan dan minuman yang dijual adalah barang Menu / Jasa: tidak memiliki stok.</translation>
     </message>
 </context>
 <context>
@@ -2245,7 +2281,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Item Types :</source>
-        <translation>Jenis Item :</translation>
+        <translation>Jenis Barang :</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2316,7 +2352,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Grand Total :</source>
-        <translation>Total Keseluruhan :</translation>
+        <translation>Total Akhir :</translation>
     </message>
     <message>
         <source>[F9] Amount Paid :</source>
@@ -2344,7 +2380,7 @@ Hak akses yang diperlukan: %1</translation>
     </message>
     <message>
         <source>Change :</source>
-        <translation>Kembali :</translation>
+        <translation>Kembalian :</translation>
     </message>
     <message>
         <source>Select an agent</source>
@@ -3889,6 +3925,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Current Language changed to %1</source>
         <translation>Bahasa sekarang diganti menjadi %1</translation>
     </message>
+    <message>
+        <source>English</source>
+        <translation>Bahasa Inggris</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Bahasa Indonesia</translation>
+    </message>
 </context>
 <context>
     <name>MemberTextBox</name>
@@ -3941,7 +3985,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source> Items</source>
-        <translation> Item</translation>
+        <translation> Data</translation>
     </message>
     <message>
         <source>This item: %1 is already exist in the list. Do you want to update it with this data?</source>
@@ -4056,7 +4100,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <name>ReportBillBawaPulang</name>
     <message>
         <source>Change </source>
-        <translation>Kembali </translation>
+        <translation>Kembalian </translation>
     </message>
     <message>
         <source>Less </source>
@@ -4159,7 +4203,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source>Change </source>
-        <translation>Kembali </translation>
+        <translation>Kembalian </translation>
     </message>
     <message>
         <source>Less </source>
@@ -4226,7 +4270,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source>Change </source>
-        <translation>Kembali </translation>
+        <translation>Kembalian </translation>
     </message>
     <message>
         <source>Less </source>
@@ -4840,7 +4884,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source> Items</source>
-        <translation> Item</translation>
+        <translation> Data</translation>
     </message>
     <message>
         <source>F4</source>
@@ -5004,6 +5048,210 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
+    <message>
+        <source>Restaurant point of sale</source>
+        <translation>Sistem kasir restoran</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Selamat datang</translation>
+    </message>
+    <message>
+        <source>Welcome, %1</source>
+        <translation>Selamat datang, %1</translation>
+    </message>
+    <message>
+        <source>Cash sales</source>
+        <translation>Penjualan tunai</translation>
+    </message>
+    <message>
+        <source>in the last 15 days</source>
+        <translation>dalam 15 hari terakhir</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faktur</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hari ini</translation>
+    </message>
+    <message>
+        <source>Best day</source>
+        <translation>Hari terbaik</translation>
+    </message>
+    <message>
+        <source>Daily sales</source>
+        <translation>Penjualan harian</translation>
+    </message>
+    <message>
+        <source>Cash received per day, change excluded</source>
+        <translation>Tunai diterima per hari, tanpa kembalian</translation>
+    </message>
+    <message>
+        <source>Best-selling items</source>
+        <translation>Barang terlaris</translation>
+    </message>
+    <message>
+        <source>Quantity sold in the same days</source>
+        <translation>Jumlah terjual pada hari yang sama</translation>
+    </message>
+    <message>
+        <source>Quantity sold from %1 to %2</source>
+        <translation>Jumlah terjual dari %1 sampai %2</translation>
+    </message>
+    <message>
+        <source>no invoices yet</source>
+        <translation>belum ada faktur</translation>
+    </message>
+    <message>
+        <source>average %1 per invoice</source>
+        <translation>rata-rata %1 per faktur</translation>
+    </message>
+    <message>
+        <source>no sales yet</source>
+        <translation>belum ada penjualan</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 dari %2</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 faktur</translation>
+    </message>
+    <message>
+        <source>%1 invoices</source>
+        <translation>%1 faktur</translation>
+    </message>
+    <message>
+        <source>1 sale</source>
+        <translation>1 penjualan</translation>
+    </message>
+    <message>
+        <source>%1 sales</source>
+        <translation>%1 penjualan</translation>
+    </message>
+    <message>
+        <source>No sales in these days yet</source>
+        <translation>Belum ada penjualan pada hari-hari ini</translation>
+    </message>
+    <message>
+        <source>No items sold in these days yet</source>
+        <translation>Belum ada barang terjual pada hari-hari ini</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Barang</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Persiapan</translation>
+    </message>
+    <message>
+        <source>Menu and stock</source>
+        <translation>Menu dan stok</translation>
+    </message>
+    <message>
+        <source>Daily work</source>
+        <translation>Pekerjaan harian</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Profil perusahaan</translation>
+    </message>
+    <message>
+        <source>Name, address and logo</source>
+        <translation>Nama, alamat dan logo</translation>
+    </message>
+    <message>
+        <source>Cashier printer</source>
+        <translation>Printer kasir</translation>
+    </message>
+    <message>
+        <source>Where bills are printed</source>
+        <translation>Tempat tagihan dicetak</translation>
+    </message>
+    <message>
+        <source>Kitchen printers</source>
+        <translation>Printer dapur</translation>
+    </message>
+    <message>
+        <source>Order tickets for the kitchen</source>
+        <translation>Slip pesanan untuk dapur</translation>
+    </message>
+    <message>
+        <source>Item types</source>
+        <translation>Jenis barang</translation>
+    </message>
+    <message>
+        <source>Food, drinks, stock items</source>
+        <translation>Makanan, minuman, barang stok</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Portion, bottle, kilogram</source>
+        <translation>Porsi, botol, kilogram</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Barang</translation>
+    </message>
+    <message>
+        <source>Menu and stock items with prices</source>
+        <translation>Menu dan barang stok beserta harganya</translation>
+    </message>
+    <message>
+        <source>Beginning balances</source>
+        <translation>Stok awal</translation>
+    </message>
+    <message>
+        <source>Opening stock quantities</source>
+        <translation>Jumlah stok awal</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Meja</translation>
+    </message>
+    <message>
+        <source>The restaurant&apos;s tables</source>
+        <translation>Meja-meja restoran</translation>
+    </message>
+    <message>
+        <source>Dine-in orders</source>
+        <translation>Pesanan makan di tempat</translation>
+    </message>
+    <message>
+        <source>Take orders at the table</source>
+        <translation>Catat pesanan di meja</translation>
+    </message>
+    <message>
+        <source>Fast food</source>
+        <translation>Makanan cepat saji</translation>
+    </message>
+    <message>
+        <source>Sell at the counter</source>
+        <translation>Jual di kasir</translation>
+    </message>
+    <message>
+        <source>Cash book</source>
+        <translation>Buku kas</translation>
+    </message>
+    <message>
+        <source>Journal entries and cash flow</source>
+        <translation>Jurnal dan arus kas</translation>
+    </message>
 </context>
 <context>
     <name>TabEmployee</name>
@@ -5088,7 +5336,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source>Waitress</source>
-        <translation>Pelayan</translation>
+        <translation>Pramusaji</translation>
     </message>
     <message>
         <source>Search</source>
@@ -5564,7 +5812,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source>Trans. No. :</source>
-        <translation>No. Trans. :</translation>
+        <translation>No. Transaksi :</translation>
     </message>
     <message>
         <source>Agent :</source>
@@ -5730,7 +5978,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source> Items</source>
-        <translation> Item</translation>
+        <translation> Data</translation>
     </message>
     <message>
         <source>Can not find entity with id: %1</source>
@@ -6758,7 +7006,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source>Waitress</source>
-        <translation>Pelayan</translation>
+        <translation>Pramusaji</translation>
     </message>
     <message>
         <source>Total</source>
@@ -6962,7 +7210,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source>Item Type Code</source>
-        <translation>Kode Jenis Item</translation>
+        <translation>Kode Jenis Barang</translation>
     </message>
     <message>
         <source>[ALL]</source>
@@ -6989,7 +7237,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source>Total Amount Paid</source>
-        <translation>Total Jumlah Dibayar</translation>
+        <translation>Total Dibayar</translation>
     </message>
     <message>
         <source>Net Due</source>
@@ -7059,7 +7307,7 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
     <message>
         <source>Served</source>
-        <translation>Sudah Disajikan</translation>
+        <translation>Disajikan</translation>
     </message>
     <message>
         <source>Empty</source>
@@ -7356,6 +7604,113 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Name</source>
         <translation>Nama</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Change history</source>
+        <translation>Riwayat perubahan</translation>
+    </message>
+    <message>
+        <source>Document numbers</source>
+        <translation>Nomor dokumen</translation>
+    </message>
+    <message>
+        <source>User groups</source>
+        <translation>Grup pengguna</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Hak akses</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Pengguna</translation>
+    </message>
+    <message>
+        <source>Chart of accounts</source>
+        <translation>Daftar akun</translation>
+    </message>
+    <message>
+        <source>Agents</source>
+        <translation>Agen</translation>
+    </message>
+    <message>
+        <source>Company profile</source>
+        <translation>Profil perusahaan</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Karyawan</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Anggota</translation>
+    </message>
+    <message>
+        <source>Restaurant tables</source>
+        <translation>Meja restoran</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Barang</translation>
+    </message>
+    <message>
+        <source>Opening stock</source>
+        <translation>Stok awal</translation>
+    </message>
+    <message>
+        <source>Item types</source>
+        <translation>Jenis barang</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Stock takes</source>
+        <translation>Penyesuaian persediaan</translation>
+    </message>
+    <message>
+        <source>Stock card</source>
+        <translation>Kartu stok</translation>
+    </message>
+    <message>
+        <source>Agent commissions</source>
+        <translation>Komisi agen</translation>
+    </message>
+    <message>
+        <source>Dine-in orders</source>
+        <translation>Pesanan makan di tempat</translation>
+    </message>
+    <message>
+        <source>Fast-food sales</source>
+        <translation>Penjualan makanan cepat saji</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Penjualan</translation>
+    </message>
+    <message>
+        <source>Member payments</source>
+        <translation>Pembayaran anggota</translation>
+    </message>
+    <message>
+        <source>Take-away orders</source>
+        <translation>Pesanan bawa pulang</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Printer</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "datamapperkomisiagen.h"
 #include "kovarmapperregistry.h"
 #include "posmapperregistry.h"
+#include "tablewords.h"
 
 DataMapperKomisiAgen *KovarMapperRegistry::getKomisiAgen() const
 {
@@ -18,6 +19,7 @@ DataMapperAllAgentCommision *KovarMapperRegistry::getAllAgentCommision() const
 
 void registerAgentCommissions()
 {
+    TableWords::add(QStringLiteral("komisi_agen"), QT_TRANSLATE_NOOP("TableWords", "Agent commissions"));
     KovarMapperRegistry::addFactory(QStringLiteral("komisi agen"), 90, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperKomisiAgen(r, AppMapperRegistry::instance()->getKey(), pos->getAgent(), pos->getBank(),

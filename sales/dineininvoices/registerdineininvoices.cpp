@@ -5,6 +5,7 @@
 #include "datamappermakanditempat.h"
 #include "kovarmapperregistry.h"
 #include "posmapperregistry.h"
+#include "tablewords.h"
 
 DataMapperInvoiceMakanDitempat *KovarMapperRegistry::getInvoiceMakanDitempat() const
 {
@@ -13,6 +14,7 @@ DataMapperInvoiceMakanDitempat *KovarMapperRegistry::getInvoiceMakanDitempat() c
 
 void registerDineInInvoices()
 {
+    TableWords::add(QStringLiteral("invoice_makan_ditempat"), QT_TRANSLATE_NOOP("TableWords", "Dine-in orders"));
     KovarMapperRegistry::addFactory(QStringLiteral("invoice makan ditempat"), 30, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperInvoiceMakanDitempat(r, pos->getItem(),

@@ -6,6 +6,7 @@
 #include "datamappermember.h"
 #include "kovarmapperregistry.h"
 #include "posmapperregistry.h"
+#include "tablewords.h"
 
 DataMapperMakanDitempat *KovarMapperRegistry::getMakanDitempat() const
 {
@@ -14,6 +15,7 @@ DataMapperMakanDitempat *KovarMapperRegistry::getMakanDitempat() const
 
 void registerDineInOrders()
 {
+    TableWords::add(QStringLiteral("makan_ditempat"), QT_TRANSLATE_NOOP("TableWords", "Dine-in orders"));
     KovarMapperRegistry::addFactory(QStringLiteral("makan ditempat"), 20, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperMakanDitempat(r, static_cast<DataMapperMeja *>(r->get(QStringLiteral("meja"))),

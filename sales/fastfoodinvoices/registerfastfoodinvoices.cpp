@@ -4,6 +4,7 @@
 #include "datamapperinvoicefastfood.h"
 #include "kovarmapperregistry.h"
 #include "posmapperregistry.h"
+#include "tablewords.h"
 
 DataMapperInvoiceFastFood *KovarMapperRegistry::getInvoiceFastFood() const
 {
@@ -12,6 +13,7 @@ DataMapperInvoiceFastFood *KovarMapperRegistry::getInvoiceFastFood() const
 
 void registerFastFoodInvoices()
 {
+    TableWords::add(QStringLiteral("invoice_fast_food"), QT_TRANSLATE_NOOP("TableWords", "Fast-food sales"));
     KovarMapperRegistry::addFactory(QStringLiteral("invoice fastfood"), 40, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperInvoiceFastFood(r, pos->getItem(), pos->getEmployee(), pos->getAgent(),

@@ -7,6 +7,7 @@
 #include "datamapperitem.h"
 #include "datamappermember.h"
 #include "posmapperregistry.h"
+#include "tablewords.h"
 
 DataMapperInvoice *PosMapperRegistry::getInvoice() const
 {
@@ -15,6 +16,7 @@ DataMapperInvoice *PosMapperRegistry::getInvoice() const
 
 void registerInvoices()
 {
+    TableWords::add(QStringLiteral("invoice"), QT_TRANSLATE_NOOP("TableWords", "Sales"));
     PosMapperRegistry::addFactory(QStringLiteral("invoice"), 160, [](HYXMapperRegistry *r) {
         return new DataMapperInvoice(r, static_cast<DataMapperItem *>(r->get(QStringLiteral("item"))),
                                      static_cast<DataMapperEmployee *>(r->get(QStringLiteral("employee"))),

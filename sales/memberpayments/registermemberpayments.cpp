@@ -4,6 +4,7 @@
 #include "datamapperpiutang.h"
 #include "kovarmapperregistry.h"
 #include "posmapperregistry.h"
+#include "tablewords.h"
 
 DataMapperPiutang *KovarMapperRegistry::getPiutang() const
 {
@@ -12,6 +13,7 @@ DataMapperPiutang *KovarMapperRegistry::getPiutang() const
 
 void registerMemberPayments()
 {
+    TableWords::add(QStringLiteral("piutang"), QT_TRANSLATE_NOOP("TableWords", "Member payments"));
     KovarMapperRegistry::addFactory(QStringLiteral("piutang"), 80, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperPiutang(r, AppMapperRegistry::instance()->getKey(), pos->getMember(), pos->getBank(),

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Sums come back as numeric; the summary keeps whole amounts (fractions
-// dropped), held inside the range of its int fields.
+// Counts come back as bigint and quantities as numeric sums; held inside
+// the range of the int fields. Amounts keep their cents.
 int wholeNumber(const QVariant &value)
 {
     const double number = std::trunc(value.toDouble());
@@ -79,9 +79,9 @@ QList<EntitySalesSummaryInfo *> SalesSummaries::sales(Period period, const QDate
         auto row = new EntitySalesSummaryInfo(parent);
         row->setDate(query.value(0).toDate());
         row->setNoTrans(wholeNumber(query.value(1)));
-        row->setTotalTrans(wholeNumber(query.value(2)));
-        row->setTotalCash(wholeNumber(query.value(3)));
-        row->setTotalCredit(wholeNumber(query.value(4)));
+        row->setTotalTrans(query.value(2).toDouble());
+        row->setTotalCash(query.value(3).toDouble());
+        row->setTotalCredit(query.value(4).toDouble());
         rows.append(row);
     }
     return rows;
@@ -133,7 +133,7 @@ QList<EntitySoldItem *> SalesSummaries::soldItems(const QDate &start, const QDat
         row->setNama(query.value(1).toString());
         row->setItemType(query.value(2).toString());
         row->setTotalQty(wholeNumber(query.value(3)));
-        row->setTotalPrice(wholeNumber(query.value(4)));
+        row->setTotalPrice(query.value(4).toDouble());
         rows.append(row);
     }
     return rows;

@@ -5,6 +5,7 @@
 #include "datamapperinvoicebawapulang.h"
 #include "kovarmapperregistry.h"
 #include "posmapperregistry.h"
+#include "tablewords.h"
 
 DataMapperInvoiceBawaPulang *KovarMapperRegistry::getInvoiceBawaPulang() const
 {
@@ -13,6 +14,7 @@ DataMapperInvoiceBawaPulang *KovarMapperRegistry::getInvoiceBawaPulang() const
 
 void registerTakeAwayInvoices()
 {
+    TableWords::add(QStringLiteral("invoice_bawa_pulang"), QT_TRANSLATE_NOOP("TableWords", "Take-away orders"));
     KovarMapperRegistry::addFactory(QStringLiteral("invoice bawapulang"), 60, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperInvoiceBawaPulang(r, pos->getItem(),

@@ -3,6 +3,7 @@
 #include "datamapperbawapulang.h"
 #include "kovarmapperregistry.h"
 #include "posmapperregistry.h"
+#include "tablewords.h"
 
 DataMapperBawaPulang *KovarMapperRegistry::getBawaPulang() const
 {
@@ -11,6 +12,7 @@ DataMapperBawaPulang *KovarMapperRegistry::getBawaPulang() const
 
 void registerTakeAwayOrders()
 {
+    TableWords::add(QStringLiteral("bawa_pulang"), QT_TRANSLATE_NOOP("TableWords", "Take-away orders"));
     KovarMapperRegistry::addFactory(QStringLiteral("bawa pulang"), 50, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperBawaPulang(r, pos->getItem(), pos->getMember());

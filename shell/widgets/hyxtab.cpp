@@ -5,6 +5,7 @@
 #include "hyxsortfilterproxymodel.h"
 
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -12,9 +13,57 @@
 #include <QKeyEvent>
 #include <QTableView>
 
+namespace {
+
+// Escape on a drop-down list (a combo box's list, a date's calendar) that
+// is open on a tab closes the list only. Qt closes the list while it asks
+// whether the key is a shortcut, and then offers the key to the shortcuts of
+// the tab, whose Close button carries Escape: the list keeps the key here.
+class PopupEscapeFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride
+            || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+            return false;
+        const auto widget = qobject_cast<QWidget *>(watched);
+        QWidget *popup = QApplication::activePopupWidget();
+        if (!widget || !popup || widget->window() != popup || !onTab(popup))
+            return false;
+        // Taken as a plain key: the list gets the press and closes itself.
+        event->accept();
+        return true;
+    }
+
+private:
+    static bool onTab(const QWidget *popup)
+    {
+        for (const QWidget *owner = popup->parentWidget(); owner; owner = owner->parentWidget()) {
+            if (qobject_cast<const HYXTab *>(owner))
+                return true;
+        }
+        return false;
+    }
+};
+
+void watchPopupEscape()
+{
+    static QPointer<PopupEscapeFilter> filter;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new PopupEscapeFilter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+}
+
 HYXTab::HYXTab(QWidget *parent)
     : QWidget(parent, Qt::WindowFlags())
 {
+    watchPopupEscape();
 }
 
 void HYXTab::closeTab()
@@ -30,7 +79,10 @@ HYXSortFilterProxyModel *HYXTab::createProxyModel()
 
 void HYXTab::setupTableView(QTableView *view, HYXEntityModel *model)
 {
-    view->setSortingEnabled(true);
+    // The header shows the order the rows are in: none of its own (the
+    // model's order) until the user sorts by a column, which a reload keeps.
+    if (!view->isSortingEnabled())
+        view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view->horizontalHeader()->setStretchLastSection(true);
     view->verticalHeader()->hide();
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -40,6 +92,9 @@ void HYXTab::setupTableView(QTableView *view, HYXEntityModel *model)
     proxy->setSourceModel(model);
     view->setModel(proxy);
     view->reset();
+    // Once the view shows the new proxy, so that the proxy is sorted by what
+    // the header shows.
+    view->setSortingEnabled(true);
     // The view's old selection model goes with the old proxy (Qt deletes it
     // when its model is destroyed). Later, so that a screen that frees the
     // old proxy itself does no harm.

@@ -30,7 +30,9 @@ public:
     // A new proxy owned by the tab.
     virtual HYXSortFilterProxyModel *createProxyModel();
 
-    // Shows the model in the view through a new proxy. The proxy the view
+    // Shows the model in the view through a new proxy, in the model's order
+    // and without a sort indicator until the user sorts by a column; a
+    // reload keeps the user's sort and its indicator. The proxy the view
     // showed before, when this tab made it, is deleted: a list that reloads
     // keeps one proxy, not one per reload. The model keeps its own owner.
     void setupTableView(QTableView *view, HYXEntityModel *model);

@@ -230,7 +230,11 @@ void TestClientPrograms::restoreFromBackup()
     QVERIFY(Form::jobLocked(m_wizard.get()));
     QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, 60000);
     QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
-    QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
+    // Restored and in use: only Finish is left, and the page says where it leads.
+    QVERIFY(!m_wizard->button(QWizard::BackButton)->isEnabled());
+    QVERIFY(!m_wizard->button(QWizard::CancelButton)->isEnabled());
+    QCOMPARE(m_wizard->currentPage()->title(), QStringLiteral("Installation finished"));
+    QCOMPARE(m_wizard->currentPage()->subTitle(), QStringLiteral("Press Finish to log in."));
 
     const QString status = Form::status(m_wizard.get(), StatusPage);
     QCOMPARE(answers.last().title, QStringLiteral("Info"));
@@ -240,7 +244,7 @@ void TestClientPrograms::restoreFromBackup()
         expected << QStringLiteral("creating your db...") << QStringLiteral("createdb started...")
                  << QStringLiteral("process exited with code: 0, status: 0");
     expected << QStringLiteral("restoring your db...") << QStringLiteral("pg_restore started...")
-             << QStringLiteral("process exited with code: 0, status: 0");
+             << QStringLiteral("process exited with code: 0, status: 0") << QStringLiteral("Press Finish to log in.");
     int at = 0;
     for (const QString &line : qAsConst(expected)) {
         at = status.indexOf(line, at);
@@ -323,7 +327,10 @@ void TestClientPrograms::failedRunIsReported()
     }
     QVERIFY(!status.contains(password));
     QVERIFY(!QFile::exists(settingsPath()));
-    // The failed run has ended: the user may go back and try again.
+    // The failed run has ended: the page says so, and the user may go back
+    // and try again.
+    QCOMPARE(m_wizard->currentPage()->title(), QStringLiteral("Installation failed"));
+    QCOMPARE(m_wizard->currentPage()->subTitle(), QStringLiteral("Press Back to correct the details and try again."));
     QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
     QVERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
 }

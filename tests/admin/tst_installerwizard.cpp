@@ -6,9 +6,18 @@
 #include "databasemanager.h"
 #include "formdriver.h"
 #include "hyxsimpleencrypt.h"
+#include "inventorymodule.h"
+#include "kovarmapperregistry.h"
+#include "masterdatamodule.h"
 #include "messageboxanswers.h"
+#include "posmapperregistry.h"
+#include "printingmodule.h"
+#include "salesmodule.h"
 #include "securitymodule.h"
+#include "tablewords.h"
 #include "testdatabase.h"
+#include "appmapperregistry.h"
+#include "hyxdatamapper.h"
 
 #include <QFile>
 #include <QRadioButton>
@@ -25,7 +34,8 @@ using Form::type;
 
 namespace {
 
-const QString DoneLine = QStringLiteral("[100%] Done. Please restart the app");
+const QString DoneLine = QStringLiteral("[100%] Done.");
+const QString NextLine = QStringLiteral("Press Finish to log in as boss.");
 const QString AdminName = QStringLiteral("boss");
 const QString AdminPassword = QStringLiteral("B0ss pass!");
 
@@ -46,6 +56,8 @@ private slots:
     void existingTablesNeedConfirmation_data();
     void existingTablesNeedConfirmation();
     void unreachableDatabaseStaysOnPage();
+    void summaryNamesWhatWasInstalledOnce();
+    void everyTableHasItsWords();
 
 private:
     void newWizard();
@@ -61,7 +73,12 @@ void TestInstallerWizard::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    // Every module with tables, as the program installs them.
     registerSecurityModule();
+    registerMasterdataModule();
+    registerInventoryModule();
+    registerSalesModule();
+    registerPrintingModule();
     if (!AppContext::instance()->getDatabaseManager())
         AppContext::instance()->setDatabaseManager(new DatabaseManager);
 }
@@ -148,14 +165,22 @@ void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
     // While it runs, the wizard can neither be finished, left nor sent back
     // to start a second installation.
     QVERIFY(Form::jobLocked(m_wizard.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
     QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
-    QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
-    QVERIFY(m_wizard->button(QWizard::CancelButton)->isEnabled());
+    // Done: the page says so and what Finish leads to, and nothing else is
+    // left to press (going back would install again; cancelling undoes nothing).
+    QCOMPARE(m_wizard->currentPage()->title(), QStringLiteral("Installation finished"));
+    QCOMPARE(m_wizard->currentPage()->subTitle(), NextLine);
+    QVERIFY(!m_wizard->button(QWizard::BackButton)->isEnabled());
+    QVERIFY(!m_wizard->button(QWizard::CancelButton)->isEnabled());
+    QVERIFY(!press(m_wizard.get(), QWizard::BackButton));
+    QVERIFY(!press(m_wizard.get(), QWizard::CancelButton));
     const QString status = Form::status(m_wizard.get(), "ConclusionPage");
+    QVERIFY2(status.contains(DoneLine + QLatin1Char('\n') + NextLine), qPrintable(status));
     QVERIFY2(status.startsWith(QStringLiteral("[0%] Initializing...")), qPrintable(status));
     QCOMPARE(status.count(QStringLiteral("Initializing...")), 1);
     QVERIFY2(!status.contains(QStringLiteral(" error: ")), qPrintable(status));
+    QVERIFY2(!status.contains(QStringLiteral("could not be installed")), qPrintable(status));
     QCOMPARE(answers.count(), 0);
 
     QSettings settings(settingsPath(), QSettings::IniFormat);
@@ -212,7 +237,7 @@ void TestInstallerWizard::existingTablesNeedConfirmation()
         return;
     }
     QCOMPARE(m_wizard->currentId(), 4);
-    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(DoneLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'tavo'")).toInt(), 1);
 }
 
@@ -232,6 +257,65 @@ void TestInstallerWizard::unreachableDatabaseStaysOnPage()
              QStringLiteral("Can not connect to the database, please update your database connection details"));
     QVERIFY(!answers.last().text.contains(wrongPassword));
     QVERIFY(!QFile::exists(settingsPath()));
+}
+
+void TestInstallerWizard::summaryNamesWhatWasInstalledOnce()
+{
+    MessageBoxAnswers answers;
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    fillFreshPage(TestDatabase::password());
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
+
+    // The lines of the table step, between its heading and the next step's.
+    const QStringList lines = Form::status(m_wizard.get(), "ConclusionPage").split(QLatin1Char('\n'));
+    const int first = lines.indexOf(QStringLiteral("[25%] Creating/Updating tables...")) + 1;
+    const int last = lines.indexOf(QStringLiteral("[50%] Inserting initial datas..."));
+    QVERIFY(first > 0 && last > first);
+    QStringList parts;
+    for (const QString &line : lines.mid(first, last - first)) {
+        QVERIFY2(line.endsWith(QStringLiteral(" installed")), qPrintable(line));
+        parts << line.mid(line.indexOf(QLatin1Char(']')) + 2).chopped(int(qstrlen(" installed")));
+    }
+    const QStringList expected = {"Settings",
+                                  "Change history",
+                                  "Document numbers",
+                                  "User groups",
+                                  "Permissions",
+                                  "Users",
+                                  "Units",
+                                  "Company profile",
+                                  "Chart of accounts",
+                                  "Employees",
+                                  "Item types",
+                                  "Members",
+                                  "Printers",
+                                  "Suppliers",
+                                  "Agents",
+                                  "Items",
+                                  "Sales",
+                                  "Stock takes",
+                                  "Stock card",
+                                  "Opening stock",
+                                  "Restaurant tables",
+                                  "Dine-in orders",
+                                  "Fast-food sales",
+                                  "Take-away orders",
+                                  "Member payments",
+                                  "Agent commissions"};
+    QCOMPARE(parts, expected);
+    QCOMPARE(answers.count(), 0);
+}
+
+void TestInstallerWizard::everyTableHasItsWords()
+{
+    QList<HYXDataMapper *> mappers = AppMapperRegistry::instance()->getAll();
+    mappers << PosMapperRegistry::instance()->getAll() << KovarMapperRegistry::instance()->getAll();
+    for (HYXDataMapper *mapper : qAsConst(mappers)) {
+        const QString table = mapper->getTableName();
+        if (!table.isEmpty())
+            QVERIFY2(!TableWords::of(table).isEmpty(), qPrintable(table));
+    }
 }
 
 QTEST_MAIN(TestInstallerWizard)

@@ -101,10 +101,11 @@ QStringList TestEndToEnd::drive(bool expectWizard)
             auto status = wizard->currentPage()->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus"));
             QVERIFY(status);
             QVERIFY(QTest::qWaitFor(
-                [status] { return status->toPlainText().endsWith(QStringLiteral("Done. Please restart the app")); },
+                [wizard] { return wizard->currentPage()->title() == QStringLiteral("Installation finished"); },
                 100000));
-            seen << (status->toPlainText().contains(QStringLiteral(" error: ")) ? QStringLiteral("install errors")
-                                                                                : QStringLiteral("installed"));
+            seen << (status->toPlainText().contains(QStringLiteral("could not be installed"))
+                         ? QStringLiteral("install errors")
+                         : QStringLiteral("installed"));
             wizard->button(QWizard::FinishButton)->click();
         });
     }

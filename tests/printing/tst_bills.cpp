@@ -665,7 +665,7 @@ void TestBills::labelsInIndonesian_data()
                                     total("Layanan", "0").chopped(1),
                                     total("Total Akhir", "30,000").chopped(1),
                                     total("Dibayar", "50,000").chopped(1),
-                                    total("Kembali ", "20,000").chopped(1)};
+                                    total("Kembalian ", "20,000").chopped(1)};
     QTest::newRow("fast food") << false << indonesian;
     QTest::newRow("take away") << true << indonesian;
 }

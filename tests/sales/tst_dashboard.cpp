@@ -6,6 +6,7 @@
 #include "entitysalessummaryinfo.h"
 #include "entitysolditem.h"
 #include "entityuser.h"
+#include "formdriver.h"
 #include "inventorymodule.h"
 #include "itemsfixture.h"
 #include "kovarmapperregistry.h"
@@ -27,7 +28,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
@@ -228,6 +231,9 @@ private slots:
     void pageLinksSendCommands_data();
     void pageLinksSendCommands();
     void pageWithoutData();
+    void pageReadsTheFiguresAgain_data();
+    void pageReadsTheFiguresAgain();
+    void pageFollowsTheLanguage();
 };
 
 void TestDashboard::initTestCase()
@@ -397,7 +403,7 @@ void TestDashboard::dailySums()
                 QStringLiteral("0")));
     QVERIFY(add(2, QStringLiteral("2024-05-16 00:00:00"), QStringLiteral("888"), QStringLiteral("888"),
                 QStringLiteral("0")));
-    // First day, at midnight; the fraction is dropped.
+    // First day, at midnight, with cents.
     QVERIFY(add(3, QStringLiteral("2024-05-01 00:00:00"), QStringLiteral("12345.67"), QStringLiteral("12345.67"),
                 QStringLiteral("0")));
     // Last day: one paid with change (150000 for 100000), one partly on credit,
@@ -415,7 +421,7 @@ void TestDashboard::dailySums()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0)->getDate(), kStart);
     QCOMPARE(rows.at(0)->getNoTrans(), 1);
-    QCOMPARE(rows.at(0)->getTotalTrans(), 12345);
+    QCOMPARE(rows.at(0)->getTotalTrans(), 12345.67);
     QCOMPARE(rows.at(1)->getDate(), kEnd);
     QCOMPARE(rows.at(1)->getNoTrans(), 3);
     QCOMPARE(rows.at(1)->getTotalTrans(), 157500);
@@ -429,7 +435,8 @@ void TestDashboard::dailySums()
     QCOMPARE(texts(json.value(QStringLiteral("dates"))),
              QStringList({kStart.toString(QStringLiteral("dd MMM")), kEnd.toString(QStringLiteral("dd MMM"))}));
     QCOMPARE(texts(json.value(QStringLiteral("nsales"))), QStringList({"1", "3"}));
-    QCOMPARE(texts(json.value(QStringLiteral("totalsales"))), QStringList({"12345", "127500"}));
+    // With the dollar's two decimals.
+    QCOMPARE(texts(json.value(QStringLiteral("totalsales"))), QStringList({"12345.67", "127500.00"}));
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -487,7 +494,7 @@ void TestDashboard::soldItems()
     QCOMPARE(rows.at(0)->getNama(), QStringLiteral("Es Teh"));
     QCOMPARE(rows.at(0)->getItemType(), QStringLiteral("DRINK"));
     QCOMPARE(rows.at(0)->getTotalQty(), 7);
-    QCOMPARE(rows.at(0)->getTotalPrice(), 35000);
+    QCOMPARE(rows.at(0)->getTotalPrice(), 35000.5);
     QCOMPARE(rows.at(2)->getNama(), QStringLiteral("Sate Ayam"));
     QCOMPARE(rows.at(2)->getTotalQty(), 1);
 
@@ -502,7 +509,7 @@ void TestDashboard::soldItems()
     const QJsonObject json = parse(tab.soldItemsData(kStart, kEnd));
     QCOMPARE(texts(json.value(QStringLiteral("items"))), QStringList({"Es Teh", "Nasi Goreng", "Sate Ayam"}));
     QCOMPARE(texts(json.value(QStringLiteral("nsales"))), QStringList({"7", "2", "1"}));
-    QCOMPARE(texts(json.value(QStringLiteral("totalsales"))), QStringList({"35000", "50000", "30000"}));
+    QCOMPARE(texts(json.value(QStringLiteral("totalsales"))), QStringList({"35000.50", "50000.00", "30000.00"}));
     QCOMPARE(json.value(QStringLiteral("todate")).toString(), kEnd.toString(QStringLiteral("dd MMM yyyy")));
     QCOMPARE(boxes.count(), 0);
 }
@@ -710,6 +717,94 @@ void TestDashboard::pageWithoutData()
     QVERIFY(loadPage(tab));
     QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar.empty').length")).toInt(), 15);
     QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#soldItemsTable').length")).toInt(), 0);
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestDashboard::pageReadsTheFiguresAgain_data()
+{
+    QTest::addColumn<bool>("pressF5");
+    QTest::newRow("F5") << true;
+    QTest::newRow("the tab shown again") << false;
+}
+
+void TestDashboard::pageReadsTheFiguresAgain()
+{
+    QFETCH(bool, pressF5);
+    QVERIFY(storeMenu());
+    MessageBoxAnswers boxes;
+    TabDashboard tab;
+    QVERIFY(loadPage(tab));
+    tab.resize(1024, 700);
+    tab.show();
+    QVERIFY(Form::activate(&tab));
+    const auto shown = [&tab](const char *id) {
+        return evaluate(tab, QStringLiteral("document.getElementById('%1').textContent").arg(QLatin1String(id)))
+            .toString();
+    };
+    QCOMPARE(shown("statTotal"), QStringLiteral("$0.00"));
+
+    // Sales made while the dashboard is open, in cents.
+    const QDate today = QDate::currentDate();
+    QVERIFY(
+        storeSale(today, QStringLiteral("56.50"), QStringLiteral("60"), QStringLiteral("0"), 1, {{"NG", 1, "56.50"}}));
+    QVERIFY(
+        storeSale(today, QStringLiteral("8.25"), QStringLiteral("8.25"), QStringLiteral("0"), 1, {{"ET", 3, "8.25"}}));
+    QCOMPARE(shown("statTotal"), QStringLiteral("$0.00"));
+
+    if (pressF5) {
+        Form::shortcut(&tab, Qt::Key_F5);
+    } else {
+        tab.hide();
+        tab.show();
+    }
+    QCOMPARE(shown("statTotal"), QStringLiteral("$64.75"));
+    QCOMPARE(shown("statToday"), QStringLiteral("$64.75"));
+    QCOMPARE(shown("statCount"), QStringLiteral("2"));
+    QCOMPARE(shown("statTodayCount"), QStringLiteral("2 invoices"));
+    QCOMPARE(shown("statAverage"), QStringLiteral("average $32.38 per invoice"));
+    QCOMPARE(evaluate(tab,
+                      QStringLiteral("Array.prototype.map.call(document.querySelectorAll("
+                                     "'#soldItemsTable .item-row td.num'), function (c) {"
+                                     " return c.textContent; }).join('|')"))
+                 .toString(),
+             QStringLiteral("3|$8.25|1|$56.50"));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestDashboard::pageFollowsTheLanguage()
+{
+    QVERIFY(storeMenu());
+    QVERIFY(storeSale(QDate::currentDate(), QStringLiteral("56.50"), QStringLiteral("56.50"), QStringLiteral("0"), 1,
+                      {{"NG", 1, "56.50"}}));
+    MessageBoxAnswers boxes;
+    TabDashboard tab;
+    QVERIFY(loadPage(tab));
+    const auto shown = [&tab](const QString &selector) {
+        return evaluate(tab, QStringLiteral("document.querySelector(\"%1\").textContent").arg(selector)).toString();
+    };
+    QCOMPARE(shown(QStringLiteral("[data-text=cashSales]")), QStringLiteral("Cash sales"));
+
+    // The language switch: the program's translations and the language's locale.
+    QTranslator indonesian;
+    QVERIFY(indonesian.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("id")));
+    QCoreApplication::installTranslator(&indonesian);
+    QTRY_COMPARE(shown(QStringLiteral("[data-text=cashSales]")), QStringLiteral("Penjualan tunai"));
+    QCOMPARE(shown(QStringLiteral("[data-text=dailySales]")), QStringLiteral("Penjualan harian"));
+    QCOMPARE(shown(QStringLiteral("[data-text=fastFood]")), QStringLiteral("Makanan cepat saji"));
+    QCOMPARE(shown(QStringLiteral("#statTodayCount")), QStringLiteral("1 faktur"));
+    QCOMPARE(shown(QStringLiteral("#soldItemsTable th.num")), QStringLiteral("Jml"));
+    // The month in the language shown; the amounts in the configured currency.
+    const QDate today = QDate::currentDate();
+    QVERIFY2(shown(QStringLiteral("#period")).endsWith(QLocale().toString(today, QStringLiteral("dd MMM yyyy"))),
+             qPrintable(shown(QStringLiteral("#period"))));
+    QCOMPARE(shown(QStringLiteral("#statTotal")), QStringLiteral("$56.50"));
+
+    QCoreApplication::removeTranslator(&indonesian);
+    QLocale::setDefault(before);
+    QTRY_COMPARE(shown(QStringLiteral("[data-text=cashSales]")), QStringLiteral("Cash sales"));
+    QCOMPARE(shown(QStringLiteral("#statTodayCount")), QStringLiteral("1 invoice"));
     QCOMPARE(boxes.count(), 0);
 }
 

@@ -63,7 +63,9 @@ private slots:
     void cleanup();
 
     void noTranslationsLeavesMenuEmpty();
-    void oneTranslationCheckedYetUntranslated();
+    void oneTranslationUncheckedUntilChosen();
+    void menuMarksTheLanguageShown_data();
+    void menuMarksTheLanguageShown();
     void choosingIndonesianRetranslates();
     void sameLanguageAgainLoadsNothing();
     void twoTranslationsExclusiveInNameOrder();
@@ -127,7 +129,7 @@ void TestLanguages::noTranslationsLeavesMenuEmpty()
     QVERIFY(languageMenu()->actions().isEmpty());
 }
 
-void TestLanguages::oneTranslationCheckedYetUntranslated()
+void TestLanguages::oneTranslationUncheckedUntilChosen()
 {
     install(QStringLiteral("TranslationExample_id.qm"));
     install(QStringLiteral("id.png"));
@@ -137,7 +139,9 @@ void TestLanguages::oneTranslationCheckedYetUntranslated()
     QCOMPARE(entries.at(0)->text(), QStringLiteral("Indonesian"));
     QCOMPARE(entries.at(0)->data().toString(), QStringLiteral("id"));
     QVERIFY(!entries.at(0)->icon().isNull());
-    QVERIFY(entries.at(0)->isChecked());
+    // The system is Indonesian, but the program shows its own English texts
+    // until Indonesian is chosen: the menu marks what is shown.
+    QVERIFY(!entries.at(0)->isChecked());
     QCOMPARE(action("actionUser")->text(), QStringLiteral("Users"));
     QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
 }
@@ -158,11 +162,68 @@ void TestLanguages::choosingIndonesianRetranslates()
     QCOMPARE(action("actionItem")->text(), QStringLiteral("Barang"));
     QCOMPARE(action("actionUser")->shortcut().toString(), QStringLiteral("Alt+U"));
     QCOMPARE(m_window->findChild<QMenu *>(QStringLiteral("menuMaster_Data"))->title(), QStringLiteral("&Data Master"));
-    QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Bahasa sekarang diganti menjadi Indonesian"));
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             QStringLiteral("Bahasa sekarang diganti menjadi Bahasa Indonesia"));
+    QVERIFY(indonesian->isChecked());
     QCOMPARE(QLocale().name(), QStringLiteral("id_ID"));
     // The window keeps the application's icon; the flag is only the menu entry's.
     QCOMPARE(m_window->windowIcon().pixmap(16, 16).toImage(), applicationIcon);
     QVERIFY(m_window->windowIcon().pixmap(16, 16).toImage() != indonesian->icon().pixmap(16, 16).toImage());
+}
+
+void TestLanguages::menuMarksTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing chosen: the program's English") << ""
+                                                           << "en"
+                                                           << "Users"
+                                                           << "";
+    QTest::newRow("Indonesian chosen") << "id"
+                                       << "id"
+                                       << "Pengguna"
+                                       << "Bahasa sekarang diganti menjadi Bahasa Indonesia";
+    QTest::newRow("English chosen") << "en"
+                                    << "en"
+                                    << "Users"
+                                    << "Current Language changed to English";
+    QTest::newRow("the system's locale changed") << "locale"
+                                                 << "id"
+                                                 << "Pengguna"
+                                                 << "Bahasa sekarang diganti menjadi Bahasa Indonesia";
+}
+
+void TestLanguages::menuMarksTheLanguageShown()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, checked);
+    QFETCH(QString, user);
+    QFETCH(QString, message);
+
+    installBoth();
+    openWindow();
+    // On this Indonesian system the program starts with its own texts.
+    QVERIFY(languageEntry(QStringLiteral("en"))->isChecked());
+    QVERIFY(!languageEntry(QStringLiteral("id"))->isChecked());
+
+    if (how == QLatin1String("locale")) {
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(m_window, &change);
+    } else if (!how.isEmpty()) {
+        // First the other language, so that the choice changes something.
+        const QString other = how == QLatin1String("en") ? QStringLiteral("id") : QStringLiteral("en");
+        if (how == QLatin1String("en"))
+            languageEntry(other)->trigger();
+        languageEntry(how)->trigger();
+    }
+
+    QTRY_COMPARE(action("actionUser")->text(), user);
+    for (const QString &code : {QStringLiteral("en"), QStringLiteral("id")})
+        QCOMPARE(languageEntry(code)->isChecked(), code == checked);
+    QCOMPARE(m_window->statusBar()->currentMessage(), message);
 }
 
 void TestLanguages::sameLanguageAgainLoadsNothing()

@@ -6,7 +6,11 @@
 #include "hyxsortfilterproxymodel.h"
 #include "hyxtab.h"
 #include "hyxtableview.h"
+#include "formdriver.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -152,6 +156,10 @@ private slots:
     void rowsWithoutEntity();
     void reloadLeavesNoFreedRowSelected();
     void closeTabSignalsALiveTab();
+    void escapeOnAnOpenListClosesOnlyTheList_data();
+    void escapeOnAnOpenListClosesOnlyTheList();
+    void sortIndicatorTellsTheOrder_data();
+    void sortIndicatorTellsTheOrder();
 
     void doubleClickPostsF2();
     void doubleClickEditsLikeF2();
@@ -300,6 +308,107 @@ void TestTabBase::closeTabSignalsALiveTab()
     QCOMPARE(closing.at(0).at(0).value<QWidget *>(), static_cast<QWidget *>(screen.tab));
     QVERIFY(visibleWhenSignalled);
     QVERIFY(!screen.tab->isVisible());
+}
+
+void TestTabBase::escapeOnAnOpenListClosesOnlyTheList_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("status list") << "combo";
+    QTest::newRow("status list that takes typing") << "editable combo";
+    QTest::newRow("date calendar") << "date";
+}
+
+void TestTabBase::escapeOnAnOpenListClosesOnlyTheList()
+{
+    QFETCH(QString, kind);
+    Screen screen;
+    screen.load();
+    // The screens' Close button: Escape, closing the tab.
+    auto close = new QPushButton(QStringLiteral("Close"), screen.tab);
+    close->setShortcut(QKeySequence(QStringLiteral("Esc")));
+    connect(close, &QPushButton::clicked, screen.tab, &HYXTab::closeTab);
+    screen.tab->layout()->addWidget(close);
+    QComboBox *combo = nullptr;
+    QDateEdit *date = nullptr;
+    if (kind == QLatin1String("date")) {
+        date = new QDateEdit(QDate(2024, 5, 15), screen.tab);
+        date->setCalendarPopup(true);
+        screen.tab->layout()->addWidget(date);
+    } else {
+        combo = new QComboBox(screen.tab);
+        combo->addItems({QStringLiteral("Paid"), QStringLiteral("Unpaid"), QStringLiteral("All")});
+        combo->setEditable(kind == QLatin1String("editable combo"));
+        screen.tab->layout()->addWidget(combo);
+    }
+    QSignalSpy closing(screen.tab, &HYXTab::onclose);
+    QVERIFY(screen.show());
+
+    // The list opens as a click on the box opens it.
+    if (combo) {
+        combo->setFocus();
+        combo->showPopup();
+    } else {
+        date->setFocus();
+        QTest::mouseClick(date, Qt::LeftButton, Qt::NoModifier, QPoint(date->width() - 4, date->height() / 2));
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // Escape goes where a person's key goes: to the open list.
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Escape);
+    QVERIFY(Form::waitForClicks());
+
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(screen.tab->isVisible());
+    QCOMPARE(closing.count(), 0);
+
+    // With the list closed, Escape closes the tab as before.
+    Form::shortcut(screen.tab, Qt::Key_Escape);
+    QCOMPARE(closing.count(), 1);
+    QVERIFY(!screen.tab->isVisible());
+}
+
+void TestTabBase::sortIndicatorTellsTheOrder_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("ids");
+
+    // Names run backwards to the ids: user y (1), x (2), w (3), v (4).
+    QTest::newRow("by id") << 0 << 1 << int(Qt::AscendingOrder) << QStringList {"1", "2", "3", "4"};
+    QTest::newRow("by id, newest first") << 0 << 2 << int(Qt::DescendingOrder) << QStringList {"4", "3", "2", "1"};
+    QTest::newRow("by name") << 1 << 1 << int(Qt::AscendingOrder) << QStringList {"4", "3", "2", "1"};
+    QTest::newRow("by name, backwards") << 1 << 2 << int(Qt::DescendingOrder) << QStringList {"1", "2", "3", "4"};
+}
+
+void TestTabBase::sortIndicatorTellsTheOrder()
+{
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    QFETCH(int, order);
+    QFETCH(QStringList, ids);
+
+    Screen screen;
+    // The rows as their query gives them: the newest first.
+    screen.load({3, 1, 4, 2});
+    QVERIFY(screen.show());
+    QHeaderView *header = screen.view->horizontalHeader();
+    // No column is sorted, and the header says so.
+    QCOMPARE(header->sortIndicatorSection(), -1);
+    QCOMPARE(Form::column(screen.view, 0), (QStringList {"3", "1", "4", "2"}));
+
+    const QPoint section(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                         header->height() / 2);
+    for (int click = 0; click < clicks; ++click)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, section);
+    QCOMPARE(header->sortIndicatorSection(), column);
+    QCOMPARE(int(header->sortIndicatorOrder()), order);
+    QCOMPARE(Form::column(screen.view, 0), ids);
+
+    // A reload (Refresh, a search) keeps the order and what the header says.
+    screen.load({2, 4, 1, 3});
+    QCOMPARE(header->sortIndicatorSection(), column);
+    QCOMPARE(int(header->sortIndicatorOrder()), order);
+    QCOMPARE(Form::column(screen.view, 0), ids);
 }
 
 void TestTabBase::doubleClickPostsF2()
