@@ -1,9 +1,11 @@
 #include "salesparts.h"
 
 #include "appmapperregistry.h"
+#include "entitykomisiagen.h"
 #include "datamapperallagentcommision.h"
 #include "datamapperkomisiagen.h"
 #include "kovarmapperregistry.h"
+#include "numbereddocuments.h"
 #include "posmapperregistry.h"
 
 DataMapperKomisiAgen *KovarMapperRegistry::getKomisiAgen() const
@@ -18,6 +20,7 @@ DataMapperAllAgentCommision *KovarMapperRegistry::getAllAgentCommision() const
 
 void registerAgentCommissions()
 {
+    NumberedDocuments::add(EntityKomisiAgen::getKeyName(), QStringLiteral("komisi_agen"), QStringLiteral("no"));
     KovarMapperRegistry::addFactory(QStringLiteral("komisi agen"), 90, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperKomisiAgen(r, AppMapperRegistry::instance()->getKey(), pos->getAgent(), pos->getBank(),

@@ -1,8 +1,10 @@
 #include "salesparts.h"
 
 #include "appmapperregistry.h"
+#include "entityinvoicefastfood.h"
 #include "datamapperinvoicefastfood.h"
 #include "kovarmapperregistry.h"
+#include "numbereddocuments.h"
 #include "posmapperregistry.h"
 
 DataMapperInvoiceFastFood *KovarMapperRegistry::getInvoiceFastFood() const
@@ -12,6 +14,8 @@ DataMapperInvoiceFastFood *KovarMapperRegistry::getInvoiceFastFood() const
 
 void registerFastFoodInvoices()
 {
+    NumberedDocuments::add(EntityInvoiceFastFood::getInvoiceTypeCode(), QStringLiteral("invoice"),
+                           QStringLiteral("no"));
     KovarMapperRegistry::addFactory(QStringLiteral("invoice fastfood"), 40, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperInvoiceFastFood(r, pos->getItem(), pos->getEmployee(), pos->getAgent(),

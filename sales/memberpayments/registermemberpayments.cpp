@@ -1,8 +1,10 @@
 #include "salesparts.h"
 
 #include "appmapperregistry.h"
+#include "entitypiutang.h"
 #include "datamapperpiutang.h"
 #include "kovarmapperregistry.h"
+#include "numbereddocuments.h"
 #include "posmapperregistry.h"
 
 DataMapperPiutang *KovarMapperRegistry::getPiutang() const
@@ -12,6 +14,7 @@ DataMapperPiutang *KovarMapperRegistry::getPiutang() const
 
 void registerMemberPayments()
 {
+    NumberedDocuments::add(EntityPiutang::getKeyName(), QStringLiteral("piutang"), QStringLiteral("no"));
     KovarMapperRegistry::addFactory(QStringLiteral("piutang"), 80, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperPiutang(r, AppMapperRegistry::instance()->getKey(), pos->getMember(), pos->getBank(),

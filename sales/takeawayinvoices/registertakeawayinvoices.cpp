@@ -1,9 +1,11 @@
 #include "salesparts.h"
 
 #include "appmapperregistry.h"
+#include "entityinvoicebawapulang.h"
 #include "datamapperbawapulang.h"
 #include "datamapperinvoicebawapulang.h"
 #include "kovarmapperregistry.h"
+#include "numbereddocuments.h"
 #include "posmapperregistry.h"
 
 DataMapperInvoiceBawaPulang *KovarMapperRegistry::getInvoiceBawaPulang() const
@@ -13,6 +15,8 @@ DataMapperInvoiceBawaPulang *KovarMapperRegistry::getInvoiceBawaPulang() const
 
 void registerTakeAwayInvoices()
 {
+    NumberedDocuments::add(EntityInvoiceBawaPulang::getInvoiceTypeCode(), QStringLiteral("invoice"),
+                           QStringLiteral("no"));
     KovarMapperRegistry::addFactory(QStringLiteral("invoice bawapulang"), 60, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperInvoiceBawaPulang(r, pos->getItem(),
