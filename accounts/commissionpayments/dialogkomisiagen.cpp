@@ -255,10 +255,7 @@ bool DialogKomisiAgen::validate()
     const std::unique_ptr<Money> paid(paidAmount(nullptr));
     if (paid->getRawAmount() == 0 || *ui->txtGrandTotal->getMoney() > paid.get())
         addError(ui->txtPaid, tr("The amount paid less than the total invoice"));
-    if (ui->txtExpenseAccount->text().trimmed().isEmpty())
-        addError(ui->txtExpenseAccount, tr("Please select an Expense Account"));
-    else if (m_account->accountCode().isEmpty())
-        addError(ui->txtExpenseAccount, tr("Please select a valid Expense Account"));
+    m_account->validate(this, {tr("Please select an Expense Account"), tr("Please select a valid Expense Account")});
     return !hasErrors();
 }
 

@@ -164,7 +164,8 @@ bool DialogPiutang::validate()
                      tr("Enter the amount paid for the invoice no: %1")
                          .arg(line->getInvoice() ? line->getInvoice()->getInvoiceNo() : QString()));
     }
-    m_account->validate(this);
+    m_account->validate(this,
+                        {tr("Please select an Accounts Receivable"), tr("Please select a valid Accounts Receivable")});
     return !hasErrors();
 }
 

@@ -367,7 +367,7 @@ void TestMemberPayments::theAccountCheckedIsTheAccountStored()
         Form::press(form, QDialogButtonBox::Save);
     });
     press(Qt::Key_F12);
-    QCOMPARE(refused, QStringLiteral("Please select a valid Cash Accounts\r\n"));
+    QCOMPARE(refused, QStringLiteral("Please select a valid Accounts Receivable\r\n"));
     QCOMPARE(answers.count(), 1);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select bank_id from piutang")).toInt(),
              SalesFixture::idOf(QStringLiteral("bank"), QStringLiteral("1010")));
@@ -384,7 +384,7 @@ void TestMemberPayments::formRefusesWhatIsMissing_data()
     QTest::newRow("no open invoice") << "M2"
                                      << "" << false << "Enter one or more sales invoice\r\n";
     QTest::newRow("no account") << "M1"
-                                << "" << true << "Please select a Cash Accounts\r\n";
+                                << "" << true << "Please select an Accounts Receivable\r\n";
     // Text typed over the chosen member is no member.
     QTest::newRow("member typed over") << "M1"
                                        << "M2" << false << "Select a member\r\n";
