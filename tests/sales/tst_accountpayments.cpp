@@ -247,7 +247,8 @@ void TestAccountPayments::tablesKeysAndIndexes_data()
         << "komisi_agen_id invoice_id commision_perc commision_currency commision_amount"
         << QStringList {"FOREIGN KEY (komisi_agen_id) REFERENCES komisi_agen(id)",
                         "FOREIGN KEY (invoice_id) REFERENCES invoice(id)"}
-        << QStringList {"INDEX komisi_agen_detail_invoice ON public.komisi_agen_detail USING btree (invoice_id)"};
+        << QStringList {"UNIQUE INDEX komisi_agen_detail_invoice_unique ON public.komisi_agen_detail USING btree "
+                        "(invoice_id)"};
 }
 
 void TestAccountPayments::tablesKeysAndIndexes()
