@@ -835,6 +835,8 @@ bool BusinessPenjualan::changePiutang(EntityPiutang *payment, PaymentChange chan
         if (!memberPayments(invoiceId, &before[invoiceId], operation))
             return false;
     }
+    if (change != PaymentChange::Remove && !paysAtMostOwed(payment, stored, invoiceIds, operation))
+        return false;
 
     switch (change) {
     case PaymentChange::Insert:
@@ -868,6 +870,49 @@ bool BusinessPenjualan::changePiutang(EntityPiutang *payment, PaymentChange chan
     }
     if (!write.commit(QString()))
         return fileError(m_piutangMapper, operation);
+    return true;
+}
+
+bool BusinessPenjualan::paysAtMostOwed(EntityPiutang *payment, const QList<EntityPiutangDetail *> &stored,
+                                       const QList<int> &invoiceIds, const QString &operation)
+{
+    const auto invoiceOf = [](const EntityPiutangDetail *line) {
+        return line->getInvoice() ? line->getInvoice()->getId() : HYXEntity::NoValue;
+    };
+    QHash<int, qint64> storedHere;
+    for (const EntityPiutangDetail *line : stored)
+        storedHere[invoiceOf(line)] += rawOf(line->getAmountPaid());
+    QHash<int, qint64> paidHere;
+    for (const EntityPiutangDetail *line : payment->getDetails())
+        paidHere[invoiceOf(line)] += rawOf(line->getAmountPaid());
+    for (int invoiceId : invoiceIds) {
+        const qint64 paying = paidHere.value(invoiceId);
+        const qint64 before = storedHere.value(invoiceId);
+        // Paying no more on it than this payment did takes nothing from anyone.
+        if (paying <= before)
+            continue;
+        m_invoiceMapper->clearError();
+        std::unique_ptr<HYXEntity> found(m_invoiceMapper->find(invoiceId));
+        if (!found) {
+            if (m_invoiceMapper->hasError())
+                return fileError(m_invoiceMapper, operation);
+            addError(operation, tr("The invoice no longer exists."));
+            return false;
+        }
+        auto *invoice = static_cast<Invoice *>(found.get());
+        // What it owes besides what this payment paid on it when stored.
+        const qint64 owed = rawOf(invoice->getGrandTotal()) - rawOf(invoice->getAmountPaid())
+            - rawOf(invoice->getOtherPayment()) + before;
+        if (paying <= owed)
+            continue;
+        const QString currency = invoice->getGrandTotal() ? invoice->getGrandTotal()->getCurrency() : QString();
+        const std::unique_ptr<Money> owedMoney(Money::fromRaw(std::max<qint64>(owed, 0), currency));
+        const std::unique_ptr<Money> payingMoney(Money::fromRaw(paying, currency));
+        addError(operation,
+                 tr("Invoice %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.")
+                     .arg(invoice->getInvoiceNo(), owedMoney->toString(), payingMoney->toString()));
+        return false;
+    }
     return true;
 }
 
@@ -936,12 +981,59 @@ QList<EntityPiutangDetail *> BusinessPenjualan::getUnpaidInvoices(EntityMember *
 
 bool BusinessPenjualan::insertCommision(EntityKomisiAgen *payment)
 {
-    return callMapper(m_komisiAgenMapper, kInsertCommision, [&] { return m_komisiAgenMapper->insert(payment); });
+    return changeCommision(payment, true, kInsertCommision);
 }
 
 bool BusinessPenjualan::updateCommision(EntityKomisiAgen *payment)
 {
-    return callMapper(m_komisiAgenMapper, kUpdateCommision, [&] { return m_komisiAgenMapper->update(payment); });
+    return changeCommision(payment, false, kUpdateCommision);
+}
+
+bool BusinessPenjualan::changeCommision(EntityKomisiAgen *payment, bool isNew, const QString &operation)
+{
+    DataMapperKomisiAgenDetail *lineMapper = m_komisiAgenMapper->getDetailMapper();
+    m_komisiAgenMapper->clearError();
+    DocumentWrite write(m_komisiAgenMapper);
+    if (!write.begin())
+        return fileError(m_komisiAgenMapper, operation);
+    const auto nothing = [] { return true; };
+    write.row(payment, nothing);
+    // The payment's own row first, as its removal takes it.
+    if (!isNew && !m_komisiAgenMapper->lockRow(payment->getId()))
+        return failWrite(write, m_komisiAgenMapper, m_komisiAgenMapper->takeError(), operation);
+    QList<int> invoiceIds;
+    for (EntityKomisiAgenDetail *line : payment->getDetails()) {
+        write.row(line, nothing);
+        if (line->getInvoice() && line->getInvoice()->getId() != HYXEntity::NoValue)
+            invoiceIds.append(line->getInvoice()->getId());
+    }
+    std::sort(invoiceIds.begin(), invoiceIds.end());
+    invoiceIds.erase(std::unique(invoiceIds.begin(), invoiceIds.end()), invoiceIds.end());
+    // In one order, so that two stations never wait for each other's locks;
+    // a station paying the same invoice waits here and then finds it held.
+    for (int invoiceId : qAsConst(invoiceIds)) {
+        if (!m_invoiceMapper->lockRow(invoiceId))
+            return failWrite(write, m_komisiAgenMapper, m_invoiceMapper->takeError(), operation);
+        lineMapper->clearError();
+        const std::unique_ptr<EntityKomisiAgenDetail> held(lineMapper->findByInvoiceId(invoiceId));
+        if (lineMapper->hasError())
+            return failWrite(write, m_komisiAgenMapper, lineMapper->takeError(), operation);
+        if (!held || held->getKomisiAgenID() == payment->getId())
+            continue;
+        m_komisiAgenMapper->clearError();
+        const std::unique_ptr<HYXEntity> other(m_komisiAgenMapper->find(held->getKomisiAgenID()));
+        addError(operation,
+                 tr("The commission on invoice %1 is already paid with %2.")
+                     .arg(held->getInvoice() ? held->getInvoice()->getInvoiceNo() : QString(),
+                          other ? static_cast<EntityKomisiAgen *>(other.get())->getNo() : QString()));
+        return false;
+    }
+    const bool written = isNew ? m_komisiAgenMapper->insert(payment) : m_komisiAgenMapper->update(payment);
+    if (!written)
+        return failWrite(write, m_komisiAgenMapper, m_komisiAgenMapper->takeError(), operation);
+    if (!write.commit(QString()))
+        return fileError(m_komisiAgenMapper, operation);
+    return true;
 }
 
 bool BusinessPenjualan::remove(EntityKomisiAgen *payment)

@@ -170,7 +170,8 @@ public:
     // Member payments. The payment and the amounts due of every invoice it
     // covers (or covered) are written in one transaction. What an invoice
     // still owes is its grand total less what was paid at the sale, the
-    // credit given at the sale and every member payment on it.
+    // credit given at the sale and every member payment on it; a payment
+    // that would pay an invoice more than that is refused.
     bool insert(EntityPiutang *payment);
     bool updatePiutang(EntityPiutang *payment);
     bool remove(EntityPiutang *payment);
@@ -185,7 +186,8 @@ public:
     // invoice still owes. Only this search's own failure empties it.
     QList<EntityPiutangDetail *> getUnpaidInvoices(EntityMember *member);
 
-    // Agent commission payments.
+    // Agent commission payments. An invoice's commission is paid once: a
+    // payment holding an invoice that another payment holds is refused.
     bool insertCommision(EntityKomisiAgen *payment);
     bool updateCommision(EntityKomisiAgen *payment);
     // The payment and its lines in one transaction.
@@ -251,6 +253,14 @@ private:
     bool setLineKitchenStatus(OrderLine *line, const QString &status, DataMapperOrderLine *mapper);
 
     bool changePiutang(EntityPiutang *payment, PaymentChange change, const QString &operation);
+    // Inside the payment's transaction, with the invoices locked: false, with
+    // the error filed, when the payment raises what it pays on an invoice
+    // above what the stored invoice still owes (stored, what the payment
+    // stored before).
+    bool paysAtMostOwed(EntityPiutang *payment, const QList<EntityPiutangDetail *> &stored,
+                        const QList<int> &invoiceIds, const QString &operation);
+    // The invoices locked in id order, and none held by another payment.
+    bool changeCommision(EntityKomisiAgen *payment, bool isNew, const QString &operation);
     // What the member payments stored for the invoice add up to, in minor
     // units; false with the error filed when they cannot be read.
     bool memberPayments(int invoiceId, qint64 *sum, const QString &operation);

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextEdit>
 #include <QtTest>
 
 // Member payments as a back-office clerk takes them: a member pays his
@@ -46,6 +47,9 @@ private slots:
 
     void opensOnTheCurrentMonth();
     void payOneThenTheRestWithPayAll();
+    void payAtMostWhatIsOwed_data();
+    void payAtMostWhatIsOwed();
+    void paidMeanwhileIsRefusedOnSave();
     void editAndDeleteFollowTheInvoices();
     void failedSaveStoresNothingAndCanBeTriedAgain();
     void theAccountCheckedIsTheAccountStored();
@@ -252,6 +256,81 @@ void TestMemberPayments::payOneThenTheRestWithPayAll()
     QCOMPARE(invoiceState(m_a), QStringLiteral("100000 0 1"));
     QCOMPARE(invoiceState(m_b), QStringLiteral("50000 0 1"));
     QCOMPARE(count(), QStringLiteral("2 Items"));
+}
+
+void TestMemberPayments::payAtMostWhatIsOwed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("what is owed") << "100000" << false;
+    QTest::newRow("one rupiah more") << "100001" << true;
+}
+
+// The pay form takes no more than the invoice owes.
+void TestMemberPayments::payAtMostWhatIsOwed()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    open();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool stayedOpen = false;
+    QString paid;
+    driver.onNextForm([&](QDialog *form) {
+        AccountsScreens::choose(form, "txtMember", QStringLiteral("M1"));
+        AccountsScreens::selectByFirstColumn(lines(form), {number(m_a)});
+        Form::shortcut(lines(form), Qt::Key_F2);
+        paid = Form::column(lines(form), 4).first();
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    driver.onNextForm([&](QDialog *pay) {
+        QVERIFY(Form::type(pay, "txtPaid", typed));
+        Form::press(pay, QDialogButtonBox::Ok);
+        stayedOpen = pay->isVisible();
+        if (stayedOpen)
+            Form::press(pay, QDialogButtonBox::Cancel);
+    });
+    press(Qt::Key_F12);
+    QCOMPARE(driver.formsLeftOpen(), 0);
+    QCOMPARE(stayedOpen, refused);
+    QCOMPARE(answers.count(), refused ? 1 : 0);
+    if (refused) {
+        QVERIFY2(answers.last().text.startsWith(QStringLiteral("Enter at most the amount owed: ")),
+                 qPrintable(answers.last().text));
+        QCOMPARE(digits(answers.last().text), QStringLiteral("10000000"));
+        QCOMPARE(digits(paid), QStringLiteral("000"));
+    } else {
+        QCOMPARE(digits(paid), QStringLiteral("10000000"));
+    }
+    QCOMPARE(rows(QStringLiteral("piutang")), 0);
+}
+
+// Another terminal pays an invoice while the form is open: saving the form
+// would pay it twice, and is refused; the form stays open.
+void TestMemberPayments::paidMeanwhileIsRefusedOnSave()
+{
+    open();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool stayedOpen = false;
+    driver.onNextForm([&](QDialog *form) {
+        AccountsScreens::choose(form, "txtMember", QStringLiteral("M1"));
+        Form::shortcut(lines(form), Qt::Key_F1);
+        QVERIFY(storePayment(QStringLiteral("M1"), {{m_a, 30000}}) > 0);
+        Form::press(form, QDialogButtonBox::Save);
+        stayedOpen = form->isVisible();
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    press(Qt::Key_F12);
+    QVERIFY(stayedOpen);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().title, QStringLiteral("Error"));
+    QVERIFY2(answers.last().text.startsWith(
+                 QStringLiteral("Invoice %1 was already paid meanwhile: it owes ").arg(number(m_a))),
+             qPrintable(answers.last().text));
+    QCOMPARE(rows(QStringLiteral("piutang")), 1);
+    QCOMPARE(invoiceState(m_a), QStringLiteral("30000 70000 3"));
+    QCOMPARE(invoiceState(m_b), QStringLiteral("0 50000 2"));
 }
 
 void TestMemberPayments::editAndDeleteFollowTheInvoices()

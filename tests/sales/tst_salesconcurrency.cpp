@@ -1,19 +1,35 @@
 #include "appcontext.h"
 #include "businesspenjualan.h"
-#include "entitybawapulang.h"
-#include "entityinvoicebawapulang.h"
-#include "entitymakanditempat.h"
-#include "entitymeja.h"
-#include "kovarmapperregistry.h"
 #include "datamapperbawapulang.h"
+#include "entitybawapulang.h"
+#include "entitybawapulangdetail.h"
+#include "entityinvoicebawapulang.h"
+#include "entityinvoicemakanditempat.h"
+#include "entitykomisiagen.h"
+#include "entitykomisiagendetail.h"
+#include "entitymakanditempat.h"
+#include "entitymakanditempatdetail.h"
+#include "entitymeja.h"
+#include "entitypiutang.h"
+#include "entitypiutangdetail.h"
+#include "invoice.h"
+#include "kovarbusinessregistry.h"
+#include "kovarmapperregistry.h"
+#include "money.h"
 #include "salesfixture.h"
+#include "stockfixture.h"
 #include "testdatabase.h"
 #include "threadconnection.h"
 
+#include <QElapsedTimer>
 #include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,6 +71,8 @@ QVector<Outcome> race(int stations, const std::function<bool(BusinessPenjualan *
     return outcomes;
 }
 
+const QDate kDay(2024, 5, 10);
+
 }
 
 // Stations working on one order or table at the same moment.
@@ -69,6 +87,21 @@ private slots:
 
     void twoWaitersOneTable();
     void twoCashiersOneTakeAwayOrder();
+    void eightPayersOnTheSameInvoices_data();
+    void eightPayersOnTheSameInvoices();
+    void eightPayersOfOneCommission_data();
+    void eightPayersOfOneCommission();
+
+private:
+    // A stored dine-in sale of the member "M2" of 100,000 (its stock item
+    // on the stock card), unpaid, of the agent given; its invoice id.
+    static int storeCredit(int itemId, const QString &agent = QString());
+    // An unsaved payment of the member paying the amount on each invoice.
+    static std::unique_ptr<EntityPiutang> memberPayment(int memberId, const QList<int> &invoiceIds, int amount);
+    // An unsaved commission payment of the agent of 250 on each invoice.
+    static std::unique_ptr<EntityKomisiAgen> commission(int agentId, const QList<int> &invoiceIds);
+    static int memberM2() { return SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M2")); }
+    static int agentG2() { return SalesFixture::idOf(QStringLiteral("agent"), QStringLiteral("G2")); }
 };
 
 void TestSalesConcurrency::initTestCase()
@@ -80,6 +113,7 @@ void TestSalesConcurrency::init()
 {
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SalesFixture::createTables());
+    QVERIFY(SalesFixture::createAccountTables());
 }
 
 void TestSalesConcurrency::cleanup()
@@ -167,6 +201,157 @@ void TestSalesConcurrency::twoCashiersOneTakeAwayOrder()
     // Every number drawn was used: the refused payments gave theirs back.
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRP'")).toInt(),
              Rounds + 1);
+}
+
+int TestSalesConcurrency::storeCredit(int itemId, const QString &agent)
+{
+    SalesFixture::DineIn credit;
+    credit.date = kDay;
+    credit.grandTotal = 100000;
+    credit.amountPaid = 0;
+    credit.member = QStringLiteral("M2");
+    credit.agent = agent;
+    return SalesFixture::storeDineIn(itemId, credit);
+}
+
+std::unique_ptr<EntityPiutang> TestSalesConcurrency::memberPayment(int memberId, const QList<int> &invoiceIds,
+                                                                   int amount)
+{
+    auto payment = std::make_unique<EntityPiutang>();
+    payment->setDate(kDay);
+    auto *member = new EntityMember(payment.get());
+    member->setId(memberId);
+    payment->setMember(member);
+    QList<EntityPiutangDetail *> lines;
+    for (int invoiceId : invoiceIds) {
+        auto *line = new EntityPiutangDetail(payment.get());
+        auto *invoice = new Invoice(line);
+        invoice->setId(invoiceId);
+        line->setInvoice(invoice);
+        line->setAmountPaid(new Money(line, amount, QStringLiteral("Rp")));
+        line->setAmountDue(new Money(line, 100000, QStringLiteral("Rp")));
+        lines.append(line);
+    }
+    payment->setDetails(lines);
+    payment->setGrandTotal(new Money(payment.get(), amount * invoiceIds.size(), QStringLiteral("Rp")));
+    return payment;
+}
+
+std::unique_ptr<EntityKomisiAgen> TestSalesConcurrency::commission(int agentId, const QList<int> &invoiceIds)
+{
+    auto payment = std::make_unique<EntityKomisiAgen>();
+    payment->setPaymentDate(kDay);
+    auto *agent = new EntityAgent(payment.get());
+    agent->setId(agentId);
+    payment->setAgent(agent);
+    QList<EntityKomisiAgenDetail *> lines;
+    for (int invoiceId : invoiceIds) {
+        auto *line = new EntityKomisiAgenDetail(payment.get());
+        line->getInvoice()->setId(invoiceId);
+        line->setCommisionPerc(2.5);
+        line->setCommision(new Money(line, 250, QStringLiteral("Rp")));
+        lines.append(line);
+    }
+    payment->setDetails(lines);
+    payment->setGrandTotal(new Money(payment.get(), 250 * invoiceIds.size(), QStringLiteral("Rp")));
+    payment->setAmountPaid(new Money(payment.get(), 250 * invoiceIds.size(), QStringLiteral("Rp")));
+    return payment;
+}
+
+void TestSalesConcurrency::eightPayersOnTheSameInvoices_data()
+{
+    QTest::addColumn<int>("invoices");
+    QTest::addColumn<int>("amount"); // paid on each invoice by every payer
+    QTest::addColumn<int>("paid");   // payers that get through
+
+    QTest::newRow("three invoices in full") << 3 << 100000 << 1;
+    QTest::newRow("two invoices, 30,000 each time") << 2 << 30000 << 3;
+    QTest::newRow("one invoice, 25,000 each time") << 1 << 25000 << 4;
+}
+
+// Eight terminals pay the same open invoices of a member at once (listed in
+// either order): no invoice is paid more than it owes, and the payers that
+// came too late are told so.
+void TestSalesConcurrency::eightPayersOnTheSameInvoices()
+{
+    QFETCH(int, invoices);
+    QFETCH(int, amount);
+    QFETCH(int, paid);
+
+    const int item = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+    QList<int> ids;
+    for (int i = 0; i < invoices; ++i)
+        ids.append(storeCredit(item));
+    const int member = memberM2();
+    const QVector<Outcome> outcomes = race(8, [&](BusinessPenjualan *sales, int station) {
+        QList<int> listed = ids;
+        if (station % 2)
+            std::reverse(listed.begin(), listed.end());
+        std::unique_ptr<EntityPiutang> payment = memberPayment(member, listed, amount);
+        return sales->insert(payment.get());
+    });
+    int through = 0;
+    for (const Outcome &outcome : outcomes) {
+        if (outcome.ok) {
+            ++through;
+            continue;
+        }
+        QVERIFY2(outcome.errors.contains(QStringLiteral(" was already paid meanwhile: it owes ")),
+                 qPrintable(outcome.errors));
+    }
+    QCOMPARE(through, paid);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from piutang")).toInt(), paid);
+    for (int id : qAsConst(ids)) {
+        const QString of = QStringLiteral(" where id = %1").arg(id);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select other_payment_amount from invoice") + of).toInt(),
+                 paid * amount);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select net_due_amount from invoice") + of).toInt(),
+                 100000 - paid * amount);
+        QCOMPARE(TestDatabase::scalar(
+                     QStringLiteral("select sum(amount_paid_amount) from piutang_detail where invoice_id = %1").arg(id))
+                     .toInt(),
+                 paid * amount);
+    }
+}
+
+void TestSalesConcurrency::eightPayersOfOneCommission_data()
+{
+    QTest::addColumn<int>("invoices");
+    QTest::newRow("one invoice") << 1;
+    QTest::newRow("two invoices, listed either way") << 2;
+}
+
+// Eight clerks pay an agent's commission on the same invoices at once (or
+// from forms loaded before another's save): it is paid once.
+void TestSalesConcurrency::eightPayersOfOneCommission()
+{
+    QFETCH(int, invoices);
+    const int item = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+    QList<int> ids;
+    for (int i = 0; i < invoices; ++i)
+        ids.append(storeCredit(item, QStringLiteral("G2")));
+    const int agent = agentG2();
+    const QVector<Outcome> outcomes = race(8, [&](BusinessPenjualan *sales, int station) {
+        QList<int> listed = ids;
+        if (station % 2)
+            std::reverse(listed.begin(), listed.end());
+        std::unique_ptr<EntityKomisiAgen> payment = commission(agent, listed);
+        return sales->insertCommision(payment.get());
+    });
+    int through = 0;
+    for (const Outcome &outcome : outcomes) {
+        if (outcome.ok) {
+            ++through;
+            continue;
+        }
+        QVERIFY2(outcome.errors.startsWith(QStringLiteral("The commission on invoice ")), qPrintable(outcome.errors));
+        QVERIFY2(outcome.errors.contains(QStringLiteral(" is already paid with KAG")), qPrintable(outcome.errors));
+    }
+    QCOMPARE(through, 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from komisi_agen")).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from komisi_agen_detail")).toInt(), invoices);
+    // The refused payments gave their numbers back.
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'KAG'")).toInt(), 2);
 }
 
 QTEST_MAIN(TestSalesConcurrency)
