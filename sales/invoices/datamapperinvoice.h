@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 class DataMapperAgent;
@@ -58,6 +59,9 @@ public:
     // kind table of this mapper, whose orderColumn holds the order's id.
     // False with the error text set when the statement fails.
     bool sumsByOrder(const QString &orderColumn, int orderId, Invoice *sums);
+    // The numbers of the order's sales, read as sumsByOrder reads their
+    // sums; false with the error text set when the statement fails.
+    bool numbersByOrder(const QString &orderColumn, int orderId, QStringList *numbers);
 
     DataMapperInvoiceDetail *getDetailMapper() const { return m_detailMapper; }
     DataMapperItem *getItemMapper() const { return m_itemMapper; }

@@ -246,13 +246,34 @@ BusinessPenjualan::OrderKind BusinessPenjualan::bawaPulangKind() const
     return {m_bawaPulangMapper, m_invoiceBawaPulangMapper, QStringLiteral("bawa_pulang_id"), kUpdateStatusBawaPulang};
 }
 
-bool BusinessPenjualan::removeSalesOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &paidText)
+bool BusinessPenjualan::removeSalesOrder(SalesOrder *order, const OrderKind &kind, const QString &paidText)
 {
     if (isPaid(order->getStatus())) {
         addError(kRemoveOrder, paidText);
         return false;
     }
-    return callMapper(mapper, kRemoveOrder, [&] { return mapper->remove(order); });
+    DataMapperSalesOrder *mapper = kind.orders;
+    mapper->clearError();
+    DocumentWrite write(mapper);
+    if (!write.begin())
+        return fileError(mapper, kRemoveOrder);
+    // The order's row first, as a payment of it locks it: a bill stored
+    // meanwhile is seen below.
+    if (!mapper->lockRow(order->getId()))
+        return failWrite(write, mapper, mapper->takeError(), kRemoveOrder);
+    QStringList bills;
+    if (!kind.sales->numbersByOrder(kind.orderColumn, order->getId(), &bills))
+        return failWrite(write, mapper, kind.sales->takeError(), kRemoveOrder);
+    if (!bills.isEmpty()) {
+        addError(kRemoveOrder,
+                 tr("The order cannot be cancelled: it has the bill %1.").arg(bills.join(QLatin1String(", "))));
+        return false;
+    }
+    if (!mapper->remove(order))
+        return failWrite(write, mapper, mapper->takeError(), kRemoveOrder);
+    if (!write.commit(QString()))
+        return fileError(mapper, kRemoveOrder);
+    return true;
 }
 
 bool BusinessPenjualan::finishOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &operation)
@@ -358,7 +379,7 @@ bool BusinessPenjualan::updateOrder(EntityMakanDitempat *order)
 
 bool BusinessPenjualan::removeOrder(EntityMakanDitempat *order)
 {
-    return removeSalesOrder(order, m_makanDitempatMapper, tr("Order sudah dibayar tidak bisa dihapus"));
+    return removeSalesOrder(order, makanDitempatKind(), tr("Order sudah dibayar tidak bisa dihapus"));
 }
 
 EntityMakanDitempat *BusinessPenjualan::findOrder(int id)
@@ -398,7 +419,7 @@ bool BusinessPenjualan::updateOrder(EntityBawaPulang *order)
 
 bool BusinessPenjualan::removeOrder(EntityBawaPulang *order)
 {
-    return removeSalesOrder(order, m_bawaPulangMapper, tr("This order is already paid"));
+    return removeSalesOrder(order, bawaPulangKind(), tr("This order is already paid"));
 }
 
 EntityBawaPulang *BusinessPenjualan::findOrderBawaPulang(int id)
@@ -575,6 +596,12 @@ bool BusinessPenjualan::deleteSales(Invoice *header)
     const int orderId = order ? order->getId() : HYXEntity::NoValue;
     if (order && !kind.orders->lockRow(orderId))
         return fileError(kind.orders, kDeleteSales);
+    // The invoice's row before its lines, as a member payment locks it
+    // before it writes the amounts due: the two never wait for each other.
+    if (!m_invoiceMapper->lockRow(invoiceId))
+        return fileError(m_invoiceMapper, kDeleteSales);
+    if (!salePaidOnlyHere(header))
+        return false;
     if (record)
         removeRow(kindMapper, record.get());
 
@@ -598,6 +625,37 @@ bool BusinessPenjualan::deleteSales(Invoice *header)
         return false;
     if (!transaction.commit()) {
         addError(kDeleteSales, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+bool BusinessPenjualan::salePaidOnlyHere(Invoice *header)
+{
+    const int invoiceId = header->getId();
+    DataMapperPiutangDetail *memberLines = m_piutangMapper->getDetailMapper();
+    memberLines->clearError();
+    QList<EntityPiutangDetail *> paid = memberLines->findByInvoiceId(invoiceId);
+    const auto freePaid = qScopeGuard([&] { qDeleteAll(paid); });
+    if (memberLines->hasError())
+        return fileError(memberLines, kDeleteSales);
+    if (!paid.isEmpty()) {
+        m_piutangMapper->clearError();
+        std::unique_ptr<HYXEntity> payment(m_piutangMapper->find(paid.first()->getPiutangId()));
+        const QString number = payment ? static_cast<EntityPiutang *>(payment.get())->getNo() : QString();
+        addError(kDeleteSales,
+                 tr("The sale %1 cannot be deleted: the member payment %2 pays it.")
+                     .arg(header->getInvoiceNo(), number));
+        return false;
+    }
+    m_komisiAgenMapper->clearError();
+    std::unique_ptr<EntityKomisiAgen> commission(m_komisiAgenMapper->getKomisiAgenByInvoiceId(invoiceId));
+    if (m_komisiAgenMapper->hasError())
+        return fileError(m_komisiAgenMapper, kDeleteSales);
+    if (commission) {
+        addError(kDeleteSales,
+                 tr("The sale %1 cannot be deleted: the agent commission payment %2 holds it.")
+                     .arg(header->getInvoiceNo(), commission->getNo()));
         return false;
     }
     return true;
@@ -801,6 +859,9 @@ bool BusinessPenjualan::changePiutang(EntityPiutang *payment, PaymentChange chan
     }
     const auto nothing = [] { return true; };
     write.row(payment, nothing);
+    // The payment's own row first, as every change of it takes it.
+    if (payment->getId() != HYXEntity::NoValue && !m_piutangMapper->lockRow(payment->getId()))
+        return failWrite(write, m_piutangMapper, m_piutangMapper->takeError(), operation);
 
     // Every invoice the payment covers now or covered when stored.
     QList<int> invoiceIds;
@@ -1043,6 +1104,10 @@ bool BusinessPenjualan::remove(EntityKomisiAgen *payment)
         addError(kRemove, tr("create transaction failed"));
         return false;
     }
+    // The header before the lines, as an update of the payment takes them.
+    m_komisiAgenMapper->clearError();
+    if (!m_komisiAgenMapper->lockRow(payment->getId()))
+        return fileError(m_komisiAgenMapper, kRemove);
     DataMapperKomisiAgenDetail *lineMapper = m_komisiAgenMapper->getDetailMapper();
     lineMapper->clearError();
     QList<EntityKomisiAgenDetail *> lines = lineMapper->findByKomisiAgenId(payment->getId());

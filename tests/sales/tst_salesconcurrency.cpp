@@ -71,6 +71,89 @@ QVector<Outcome> race(int stations, const std::function<bool(BusinessPenjualan *
     return outcomes;
 }
 
+// One station's attempt, started at once on a thread of its own with its
+// own connection and sales object.
+class Station
+{
+public:
+    explicit Station(const std::function<bool(BusinessPenjualan *)> &attempt)
+    {
+        m_thread.reset(QThread::create([this, attempt] {
+            std::unique_ptr<BusinessPenjualan> sales(BusinessPenjualan::create(nullptr));
+            ok = attempt(sales.get());
+            errors = sales->errorString();
+            done = true;
+        }));
+        m_thread->start();
+    }
+    ~Station() { m_thread->wait(); }
+    Station(const Station &) = delete;
+    Station &operator=(const Station &) = delete;
+
+    bool finish() { return m_thread->wait(120000); }
+
+    std::atomic<bool> done {false};
+    bool ok = false;
+    QString errors;
+
+private:
+    std::unique_ptr<QThread> m_thread;
+};
+
+// Holds a row lock from a connection of its own until released, so that
+// the stations line up behind it in a known order.
+class Blocker
+{
+public:
+    explicit Blocker(const QString &lockStatement)
+    {
+        QSqlDatabase::cloneDatabase(QLatin1String(QSqlDatabase::defaultConnection), name());
+        QSqlDatabase db = QSqlDatabase::database(name());
+        QSqlQuery query(db);
+        m_locked = db.transaction() && query.exec(lockStatement) && query.next();
+    }
+    ~Blocker()
+    {
+        release();
+        QSqlDatabase::database(name(), false).close();
+        QSqlDatabase::removeDatabase(name());
+    }
+    Blocker(const Blocker &) = delete;
+    Blocker &operator=(const Blocker &) = delete;
+
+    bool locked() const { return m_locked; }
+    void release()
+    {
+        QSqlDatabase db = QSqlDatabase::database(name(), false);
+        if (db.isOpen())
+            db.commit();
+    }
+
+private:
+    static QString name() { return QStringLiteral("blocker"); }
+    bool m_locked = false;
+};
+
+// Sessions of the test database waiting for a lock.
+int waitingForLocks()
+{
+    return TestDatabase::scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = "
+                                               "current_database() and wait_event_type = 'Lock'"))
+        .toInt();
+}
+
+bool until(const std::function<bool()> &condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 60000)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
 const QDate kDay(2024, 5, 10);
 
 }
@@ -91,6 +174,10 @@ private slots:
     void eightPayersOnTheSameInvoices();
     void eightPayersOfOneCommission_data();
     void eightPayersOfOneCommission();
+    void saleDeletedWhileItsMemberPaymentChanges();
+    void orderRemovedWhileItIsUpdated_data();
+    void orderRemovedWhileItIsUpdated();
+    void commissionRemovedWhileItIsUpdated();
 
 private:
     // A stored dine-in sale of the member "M2" of 100,000 (its stock item
@@ -352,6 +439,151 @@ void TestSalesConcurrency::eightPayersOfOneCommission()
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from komisi_agen_detail")).toInt(), invoices);
     // The refused payments gave their numbers back.
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'KAG'")).toInt(), 2);
+}
+
+// A clerk deletes a sale while another changes the member payment on it:
+// both lock the sale's header first, so neither waits for the other's lines.
+// The change goes through; the deletion is refused, since the payment holds
+// the sale.
+void TestSalesConcurrency::saleDeletedWhileItsMemberPaymentChanges()
+{
+    const int item = StockFixture::storeItem(QStringLiteral("BRG"), 10);
+    const int invoiceId = storeCredit(item);
+    std::unique_ptr<EntityPiutang> stored = memberPayment(memberM2(), {invoiceId}, 40000);
+    BusinessPenjualan *sales = KovarBusinessRegistry::instance()->getSales();
+    QVERIFY2(sales->insert(stored.get()), qPrintable(sales->errorString()));
+    const int paymentId = stored->getId();
+
+    Blocker blocker(QStringLiteral("select id from invoice where id = %1 for update").arg(invoiceId));
+    QVERIFY(blocker.locked());
+    Station change([paymentId](BusinessPenjualan *own) {
+        std::unique_ptr<EntityPiutang> payment(own->findPiutang(paymentId));
+        if (!payment || payment->getDetails().isEmpty())
+            return false;
+        EntityPiutangDetail *line = payment->getDetails().first();
+        line->setAmountPaid(new Money(line, 50000, QStringLiteral("Rp")));
+        return own->updatePiutang(payment.get());
+    });
+    QVERIFY(until([] { return waitingForLocks() == 1; }));
+    Station removal([invoiceId](BusinessPenjualan *own) {
+        std::unique_ptr<EntityInvoiceMakanDitempat> sale(own->getInvoiceMakanDitempatByInvoiceId(invoiceId));
+        return sale && own->deleteSales(sale->getInvoice());
+    });
+    QVERIFY(until([&] { return removal.done || waitingForLocks() == 2; }));
+    blocker.release();
+    QVERIFY(change.finish());
+    QVERIFY(removal.finish());
+
+    QVERIFY2(change.ok, qPrintable(change.errors));
+    QVERIFY(!removal.ok);
+    QVERIFY2(removal.errors.contains(QStringLiteral("cannot be deleted: the member payment")),
+             qPrintable(removal.errors));
+    QCOMPARE(TestDatabase::scalar(
+                 QStringLiteral("select other_payment_amount from invoice where id = %1").arg(invoiceId))
+                 .toInt(),
+             50000);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_detail")).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history where tran_type = 2")).toInt(), 1);
+}
+
+void TestSalesConcurrency::orderRemovedWhileItIsUpdated_data()
+{
+    QTest::addColumn<bool>("takeAway");
+    QTest::newRow("dine-in") << false;
+    QTest::newRow("take-away") << true;
+}
+
+// A waiter changes an order while another cancels it: both take the order's
+// row before its lines, so the cancellation waits and then removes the
+// order as changed.
+void TestSalesConcurrency::orderRemovedWhileItIsUpdated()
+{
+    QFETCH(bool, takeAway);
+    const int item = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+    int orderId = -1;
+    if (takeAway) {
+        std::unique_ptr<EntityBawaPulang> order = SalesFixture::newTakeAwayOrder(kDay, {{item, 1}, {item, 2}});
+        QVERIFY(KovarMapperRegistry::instance()->getBawaPulang()->insert(order.get()));
+        orderId = order->getId();
+    } else {
+        orderId = SalesFixture::storeOrder(QStringLiteral("A1"), kDay, {{item, 1}, {item, 2}});
+    }
+    const QString table = takeAway ? QStringLiteral("bawa_pulang") : QStringLiteral("makan_ditempat");
+    const auto find = [takeAway, orderId](BusinessPenjualan *own) -> SalesOrder * {
+        if (takeAway)
+            return own->findOrderBawaPulang(orderId);
+        return own->findOrder(orderId);
+    };
+
+    Blocker blocker(QStringLiteral("select id from %1 where id = %2 for update").arg(table).arg(orderId));
+    QVERIFY(blocker.locked());
+    Station change([&](BusinessPenjualan *own) {
+        std::unique_ptr<SalesOrder> order(find(own));
+        if (!order)
+            return false;
+        for (OrderLine *line : order->lines())
+            line->setQty(line->getQty() + 1);
+        return takeAway ? own->updateOrder(static_cast<EntityBawaPulang *>(order.get()))
+                        : own->updateOrder(static_cast<EntityMakanDitempat *>(order.get()));
+    });
+    QVERIFY(until([] { return waitingForLocks() == 1; }));
+    Station removal([&](BusinessPenjualan *own) {
+        std::unique_ptr<SalesOrder> order(find(own));
+        if (!order)
+            return false;
+        return takeAway ? own->removeOrder(static_cast<EntityBawaPulang *>(order.get()))
+                        : own->removeOrder(static_cast<EntityMakanDitempat *>(order.get()));
+    });
+    QVERIFY(until([&] { return removal.done || waitingForLocks() == 2; }));
+    blocker.release();
+    QVERIFY(change.finish());
+    QVERIFY(removal.finish());
+
+    QVERIFY2(change.ok, qPrintable(change.errors));
+    QVERIFY2(removal.ok, qPrintable(removal.errors));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), 0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from %1_detail").arg(table)).toInt(), 0);
+}
+
+// A clerk changes a commission payment while another deletes it: the
+// deletion waits for the change and is then refused as stale, without a
+// deadlock.
+void TestSalesConcurrency::commissionRemovedWhileItIsUpdated()
+{
+    const int item = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+    const int invoiceId = storeCredit(item, QStringLiteral("G2"));
+    std::unique_ptr<EntityKomisiAgen> stored = commission(agentG2(), {invoiceId});
+    BusinessPenjualan *sales = KovarBusinessRegistry::instance()->getSales();
+    QVERIFY2(sales->insertCommision(stored.get()), qPrintable(sales->errorString()));
+    const int paymentId = stored->getId();
+
+    Blocker blocker(QStringLiteral("select id from komisi_agen where id = %1 for update").arg(paymentId));
+    QVERIFY(blocker.locked());
+    Station change([paymentId](BusinessPenjualan *own) {
+        std::unique_ptr<EntityKomisiAgen> payment(own->findKomisiAgen(paymentId));
+        if (!payment || payment->getDetails().isEmpty())
+            return false;
+        EntityKomisiAgenDetail *line = payment->getDetails().first();
+        line->setCommision(new Money(line, 300, QStringLiteral("Rp")));
+        payment->setGrandTotal(new Money(payment.get(), 300, QStringLiteral("Rp")));
+        payment->setAmountPaid(new Money(payment.get(), 300, QStringLiteral("Rp")));
+        return own->updateCommision(payment.get());
+    });
+    QVERIFY(until([] { return waitingForLocks() == 1; }));
+    Station removal([paymentId](BusinessPenjualan *own) {
+        std::unique_ptr<EntityKomisiAgen> payment(own->findKomisiAgen(paymentId));
+        return payment && own->remove(payment.get());
+    });
+    QVERIFY(until([&] { return removal.done || waitingForLocks() == 2; }));
+    blocker.release();
+    QVERIFY(change.finish());
+    QVERIFY(removal.finish());
+
+    QVERIFY2(change.ok, qPrintable(change.errors));
+    QVERIFY(!removal.ok);
+    QVERIFY2(removal.errors.contains(QStringLiteral("has been updated")), qPrintable(removal.errors));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select commision_amount from komisi_agen_detail")).toInt(), 300);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from komisi_agen")).toInt(), 1);
 }
 
 QTEST_MAIN(TestSalesConcurrency)

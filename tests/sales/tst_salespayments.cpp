@@ -48,6 +48,8 @@ private slots:
     void memberPaymentsKeepTheAmountDue();
     void noInvoicePaidMoreThanItOwes_data();
     void noInvoicePaidMoreThanItOwes();
+    void saleHeldByAPaymentIsNotDeleted_data();
+    void saleHeldByAPaymentIsNotDeleted();
     void creditGivenAtTheSaleStays();
     void failedResumStoresNoPayment();
     void removalWithoutTransactionRemovesNothing_data();
@@ -265,6 +267,43 @@ void TestSalesPayments::noInvoicePaidMoreThanItOwes()
     QCOMPARE(dueOf(invoiceId).netDue, 100 - otherPayment);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select sum(amount_paid_amount) from piutang_detail")).toInt(),
              otherPayment);
+}
+
+void TestSalesPayments::saleHeldByAPaymentIsNotDeleted_data()
+{
+    QTest::addColumn<bool>("commission");
+    QTest::newRow("member payment") << false;
+    QTest::newRow("commission payment") << true;
+}
+
+// The payment holds the sale: deleting the sale is refused in words, not
+// with the database's, and works once the payment is gone.
+void TestSalesPayments::saleHeldByAPaymentIsNotDeleted()
+{
+    QFETCH(bool, commission);
+    const int invoiceId = storeInvoice(100, 0);
+    std::unique_ptr<EntityPiutang> member = newPayment({{invoiceId, 40}});
+    std::unique_ptr<EntityKomisiAgen> agent = newCommission(invoiceId);
+    QVERIFY(commission ? sales()->insertCommision(agent.get()) : sales()->insert(member.get()));
+    const QString paymentNo = commission ? agent->getNo() : member->getNo();
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale(sales()->getInvoiceMakanDitempatByInvoiceId(invoiceId));
+    QVERIFY(sale);
+
+    QVERIFY(!sales()->deleteSales(sale->getInvoice()));
+    const QString holder = commission ? QStringLiteral("the agent commission payment %1 holds it")
+                                      : QStringLiteral("the member payment %1 pays it");
+    QCOMPARE(sales()->errorString(),
+             QStringLiteral("The sale %1 cannot be deleted: %2.\r\n")
+                 .arg(sale->getInvoice()->getInvoiceNo(), holder.arg(paymentNo)));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_detail")).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_makan_ditempat")).toInt(), 1);
+
+    sales()->clearErrors();
+    QVERIFY(commission ? sales()->remove(agent.get()) : sales()->remove(member.get()));
+    sale.reset(sales()->getInvoiceMakanDitempatByInvoiceId(invoiceId));
+    QVERIFY2(sales()->deleteSales(sale->getInvoice()), qPrintable(sales()->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), 0);
 }
 
 void TestSalesPayments::creditGivenAtTheSaleStays()
