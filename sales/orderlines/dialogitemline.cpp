@@ -3,6 +3,7 @@
 
 #include "appmessagebox.h"
 #include "businessjenisitem.h"
+#include "datamapperorderline.h"
 #include "entityitem.h"
 #include "entityjenisitem.h"
 #include "hyxbusinesslogic.h"
@@ -10,6 +11,7 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "servicetextbox.h"
+#include "textfield.h"
 
 #include <QTimer>
 
@@ -169,6 +171,7 @@ bool DialogItemLine::validate()
         reportItemProblem(tr("Please enter a valid item code"));
     if (!ui->txtQty->isValid())
         addError(ui->txtQty, tr("Enter the qty of the item"));
+    TextField::validate(this, ui->txtNotes, tr("The note"), DataMapperOrderLine::DescriptionLength);
     return !hasErrors();
 }
 

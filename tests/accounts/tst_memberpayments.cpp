@@ -53,6 +53,8 @@ private slots:
     void editAndDeleteFollowTheInvoices();
     void failedSaveStoresNothingAndCanBeTriedAgain();
     void theAccountCheckedIsTheAccountStored();
+    void textsThePaymentCanKeep_data();
+    void textsThePaymentCanKeep();
     void formRefusesWhatIsMissing_data();
     void formRefusesWhatIsMissing();
     void otherMemberReplacesLinesAndTotal();
@@ -450,6 +452,53 @@ void TestMemberPayments::theAccountCheckedIsTheAccountStored()
     QCOMPARE(answers.count(), 1);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select bank_id from piutang")).toInt(),
              SalesFixture::idOf(QStringLiteral("bank"), QStringLiteral("1010")));
+}
+
+void TestMemberPayments::textsThePaymentCanKeep_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("check number of 50") << "txtCekNo" << QString(50, QLatin1Char('1')) << QString();
+    QTest::newRow("check number of 51") << "txtCekNo" << QString(51, QLatin1Char('1'))
+                                        << "The check number may hold at most 50 characters\r\n";
+    QTest::newRow("reference number of 21")
+        << "txtRefNo" << QString(21, QLatin1Char('R')) << "The reference number may hold at most 20 characters\r\n";
+    QTest::newRow("reference number with a cut")
+        << "txtRefNo" << QStringLiteral("R1\x1dV") << "The reference number may not hold control characters\r\n";
+    QTest::newRow("description with a reset")
+        << "txtNotes" << QStringLiteral("paid\x1b@") << "The description may not hold control characters\r\n";
+    QTest::newRow("description of two lines") << "txtNotes"
+                                              << "paid\nin cash" << QString();
+}
+
+// A text longer than its column, or one holding control characters, is
+// refused on the form, naming the field, instead of by the database.
+void TestMemberPayments::textsThePaymentCanKeep()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    open();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QString refused;
+    driver.onNextForm([&](QDialog *form) {
+        AccountsScreens::choose(form, "txtMember", QStringLiteral("M1"));
+        Form::shortcut(lines(form), Qt::Key_F1);
+        if (auto *notes = form->findChild<QTextEdit *>(field))
+            notes->setPlainText(text);
+        else
+            Form::edit(form, qPrintable(field))->setText(text);
+        Form::press(form, QDialogButtonBox::Save);
+        if (form->isVisible()) {
+            refused = answers.count() ? answers.last().text : QString();
+            Form::press(form, QDialogButtonBox::Cancel);
+        }
+    });
+    press(Qt::Key_F12);
+    QCOMPARE(refused, message);
+    QCOMPARE(rows(QStringLiteral("piutang")), message.isEmpty() ? 1 : 0);
 }
 
 void TestMemberPayments::formRefusesWhatIsMissing_data()

@@ -7,6 +7,7 @@
 #include "invoice.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "textfield.h"
 
 #include <QDateEdit>
 #include <QKeySequence>
@@ -106,6 +107,7 @@ bool CounterSaleDialog::validate()
         addError(m_widgets.tabs, tr("Add one or more menu"));
     m_cashAccount->validate(this);
     GuestName::validate(this, m_widgets.guestName, m_widgets.guestName->text());
+    TextField::validate(this, m_widgets.notes, tr("The description"));
     return !hasErrors();
 }
 
