@@ -154,6 +154,30 @@ bool until(const std::function<bool()> &condition)
     return true;
 }
 
+// The change starts behind the row lock a third connection takes with
+// lockStatement, the removal once the change waits; the lock is let go
+// when both wait (or the removal gave up), so the change goes first. False
+// when the lock cannot be taken or a station hangs.
+bool changeThenRemove(const QString &lockStatement, const std::function<bool(BusinessPenjualan *)> &change,
+                      const std::function<bool(BusinessPenjualan *)> &removal, Outcome *changed, Outcome *removed)
+{
+    Blocker blocker(lockStatement);
+    if (!blocker.locked())
+        return false;
+    Station first(change);
+    if (!until([] { return waitingForLocks() == 1; }))
+        return false;
+    Station second(removal);
+    if (!until([&] { return second.done || waitingForLocks() == 2; }))
+        return false;
+    blocker.release();
+    if (!first.finish() || !second.finish())
+        return false;
+    *changed = {first.ok, first.errors};
+    *removed = {second.ok, second.errors};
+    return true;
+}
+
 const QDate kDay(2024, 5, 10);
 
 }
@@ -454,25 +478,23 @@ void TestSalesConcurrency::saleDeletedWhileItsMemberPaymentChanges()
     QVERIFY2(sales->insert(stored.get()), qPrintable(sales->errorString()));
     const int paymentId = stored->getId();
 
-    Blocker blocker(QStringLiteral("select id from invoice where id = %1 for update").arg(invoiceId));
-    QVERIFY(blocker.locked());
-    Station change([paymentId](BusinessPenjualan *own) {
-        std::unique_ptr<EntityPiutang> payment(own->findPiutang(paymentId));
-        if (!payment || payment->getDetails().isEmpty())
-            return false;
-        EntityPiutangDetail *line = payment->getDetails().first();
-        line->setAmountPaid(new Money(line, 50000, QStringLiteral("Rp")));
-        return own->updatePiutang(payment.get());
-    });
-    QVERIFY(until([] { return waitingForLocks() == 1; }));
-    Station removal([invoiceId](BusinessPenjualan *own) {
-        std::unique_ptr<EntityInvoiceMakanDitempat> sale(own->getInvoiceMakanDitempatByInvoiceId(invoiceId));
-        return sale && own->deleteSales(sale->getInvoice());
-    });
-    QVERIFY(until([&] { return removal.done || waitingForLocks() == 2; }));
-    blocker.release();
-    QVERIFY(change.finish());
-    QVERIFY(removal.finish());
+    Outcome change;
+    Outcome removal;
+    QVERIFY(changeThenRemove(
+        QStringLiteral("select id from invoice where id = %1 for update").arg(invoiceId),
+        [paymentId](BusinessPenjualan *own) {
+            std::unique_ptr<EntityPiutang> payment(own->findPiutang(paymentId));
+            if (!payment || payment->getDetails().isEmpty())
+                return false;
+            EntityPiutangDetail *line = payment->getDetails().first();
+            line->setAmountPaid(new Money(line, 50000, QStringLiteral("Rp")));
+            return own->updatePiutang(payment.get());
+        },
+        [invoiceId](BusinessPenjualan *own) {
+            std::unique_ptr<EntityInvoiceMakanDitempat> sale(own->getInvoiceMakanDitempatByInvoiceId(invoiceId));
+            return sale && own->deleteSales(sale->getInvoice());
+        },
+        &change, &removal));
 
     QVERIFY2(change.ok, qPrintable(change.errors));
     QVERIFY(!removal.ok);
@@ -515,29 +537,27 @@ void TestSalesConcurrency::orderRemovedWhileItIsUpdated()
         return own->findOrder(orderId);
     };
 
-    Blocker blocker(QStringLiteral("select id from %1 where id = %2 for update").arg(table).arg(orderId));
-    QVERIFY(blocker.locked());
-    Station change([&](BusinessPenjualan *own) {
-        std::unique_ptr<SalesOrder> order(find(own));
-        if (!order)
-            return false;
-        for (OrderLine *line : order->lines())
-            line->setQty(line->getQty() + 1);
-        return takeAway ? own->updateOrder(static_cast<EntityBawaPulang *>(order.get()))
-                        : own->updateOrder(static_cast<EntityMakanDitempat *>(order.get()));
-    });
-    QVERIFY(until([] { return waitingForLocks() == 1; }));
-    Station removal([&](BusinessPenjualan *own) {
-        std::unique_ptr<SalesOrder> order(find(own));
-        if (!order)
-            return false;
-        return takeAway ? own->removeOrder(static_cast<EntityBawaPulang *>(order.get()))
-                        : own->removeOrder(static_cast<EntityMakanDitempat *>(order.get()));
-    });
-    QVERIFY(until([&] { return removal.done || waitingForLocks() == 2; }));
-    blocker.release();
-    QVERIFY(change.finish());
-    QVERIFY(removal.finish());
+    Outcome change;
+    Outcome removal;
+    QVERIFY(changeThenRemove(
+        QStringLiteral("select id from %1 where id = %2 for update").arg(table).arg(orderId),
+        [&](BusinessPenjualan *own) {
+            std::unique_ptr<SalesOrder> order(find(own));
+            if (!order)
+                return false;
+            for (OrderLine *line : order->lines())
+                line->setQty(line->getQty() + 1);
+            return takeAway ? own->updateOrder(static_cast<EntityBawaPulang *>(order.get()))
+                            : own->updateOrder(static_cast<EntityMakanDitempat *>(order.get()));
+        },
+        [&](BusinessPenjualan *own) {
+            std::unique_ptr<SalesOrder> order(find(own));
+            if (!order)
+                return false;
+            return takeAway ? own->removeOrder(static_cast<EntityBawaPulang *>(order.get()))
+                            : own->removeOrder(static_cast<EntityMakanDitempat *>(order.get()));
+        },
+        &change, &removal));
 
     QVERIFY2(change.ok, qPrintable(change.errors));
     QVERIFY2(removal.ok, qPrintable(removal.errors));
@@ -557,27 +577,25 @@ void TestSalesConcurrency::commissionRemovedWhileItIsUpdated()
     QVERIFY2(sales->insertCommision(stored.get()), qPrintable(sales->errorString()));
     const int paymentId = stored->getId();
 
-    Blocker blocker(QStringLiteral("select id from komisi_agen where id = %1 for update").arg(paymentId));
-    QVERIFY(blocker.locked());
-    Station change([paymentId](BusinessPenjualan *own) {
-        std::unique_ptr<EntityKomisiAgen> payment(own->findKomisiAgen(paymentId));
-        if (!payment || payment->getDetails().isEmpty())
-            return false;
-        EntityKomisiAgenDetail *line = payment->getDetails().first();
-        line->setCommision(new Money(line, 300, QStringLiteral("Rp")));
-        payment->setGrandTotal(new Money(payment.get(), 300, QStringLiteral("Rp")));
-        payment->setAmountPaid(new Money(payment.get(), 300, QStringLiteral("Rp")));
-        return own->updateCommision(payment.get());
-    });
-    QVERIFY(until([] { return waitingForLocks() == 1; }));
-    Station removal([paymentId](BusinessPenjualan *own) {
-        std::unique_ptr<EntityKomisiAgen> payment(own->findKomisiAgen(paymentId));
-        return payment && own->remove(payment.get());
-    });
-    QVERIFY(until([&] { return removal.done || waitingForLocks() == 2; }));
-    blocker.release();
-    QVERIFY(change.finish());
-    QVERIFY(removal.finish());
+    Outcome change;
+    Outcome removal;
+    QVERIFY(changeThenRemove(
+        QStringLiteral("select id from komisi_agen where id = %1 for update").arg(paymentId),
+        [paymentId](BusinessPenjualan *own) {
+            std::unique_ptr<EntityKomisiAgen> payment(own->findKomisiAgen(paymentId));
+            if (!payment || payment->getDetails().isEmpty())
+                return false;
+            EntityKomisiAgenDetail *line = payment->getDetails().first();
+            line->setCommision(new Money(line, 300, QStringLiteral("Rp")));
+            payment->setGrandTotal(new Money(payment.get(), 300, QStringLiteral("Rp")));
+            payment->setAmountPaid(new Money(payment.get(), 300, QStringLiteral("Rp")));
+            return own->updateCommision(payment.get());
+        },
+        [paymentId](BusinessPenjualan *own) {
+            std::unique_ptr<EntityKomisiAgen> payment(own->findKomisiAgen(paymentId));
+            return payment && own->remove(payment.get());
+        },
+        &change, &removal));
 
     QVERIFY2(change.ok, qPrintable(change.errors));
     QVERIFY(!removal.ok);
