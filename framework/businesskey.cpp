@@ -24,3 +24,9 @@ QList<EntityKey *> BusinessKey::findAll(const QString &text)
 {
     return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(text); });
 }
+
+bool BusinessKey::largestIssued(const QString &keyName, const QString &format, qint64 *largest)
+{
+    return callMapper(m_mapper, QStringLiteral("largestIssued"),
+                      [&] { return m_mapper->largestIssued(keyName, format, largest); });
+}

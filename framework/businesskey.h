@@ -23,6 +23,8 @@ public:
     BusinessKey(QObject *parent, DataMapperKey *mapper);
 
     QList<EntityKey *> findAll(const QString &text);
+    // DataMapperKey::largestIssued; its failure is filed under "largestIssued".
+    bool largestIssued(const QString &keyName, const QString &format, qint64 *largest);
 
 protected:
     QString permissionName(int key) const override;

@@ -3,13 +3,16 @@
 #include "entitykey.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "numbereddocuments.h"
 #include "sqltext.h"
+#include "threadconnection.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <limits>
 
 DataMapperKey::DataMapperKey(QObject *parent)
@@ -98,4 +101,38 @@ QList<EntityKey *> DataMapperKey::search(const QString &text)
             keys.append(key);
     }
     return keys;
+}
+
+bool DataMapperKey::largestIssued(const QString &keyName, const QString &format, qint64 *largest)
+{
+    *largest = -1;
+    // A number is this text followed by its counter.
+    const QString front = QDateTime::currentDateTime().toString(format);
+    for (const NumberedDocuments::Place &place : NumberedDocuments::of(keyName)) {
+        QSqlQuery exists = newQuery();
+        exists.prepare(QStringLiteral("select to_regclass(:table) is not null"));
+        exists.bindValue(QStringLiteral(":table"), place.table);
+        if (!exists.exec() || !exists.next()) {
+            setError(ThreadConnection::errorText(exists));
+            return false;
+        }
+        // A module whose tables this database does not hold yet issued nothing.
+        if (!exists.value(0).toBool())
+            continue;
+        const QString number = place.table + QLatin1Char('.') + place.column;
+        const QString counter = QStringLiteral("substr(") + number + QLatin1String(", char_length(:front) + 1)");
+        QSqlQuery query = newQuery();
+        query.prepare(QStringLiteral("select least(coalesce(max(") + counter
+                      + QLatin1String("::numeric), -1), 9223372036854775807)::bigint from ") + place.table
+                      + QLatin1String(" where starts_with(") + number + QLatin1String(", :prefix) and ") + counter
+                      + QLatin1String(" ~ '^[0-9]+$'"));
+        query.bindValue(QStringLiteral(":front"), front);
+        query.bindValue(QStringLiteral(":prefix"), front);
+        if (!query.exec() || !query.next()) {
+            setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
+            return false;
+        }
+        *largest = std::max(*largest, query.value(0).toLongLong());
+    }
+    return true;
 }

@@ -33,6 +33,10 @@ public:
     // Outside a transaction the lock ends with the read, as generateKey.
     EntityKey *generateLockedKey(const QString &keyName);
     QList<EntityKey *> search(const QString &text);
+    // The largest counter among the stored numbers of the key's documents
+    // (NumberedDocuments) that a row of this format would now give, -1 when
+    // there is none; false with the error text set when they cannot be read.
+    bool largestIssued(const QString &keyName, const QString &format, qint64 *largest);
 
 private:
     void initMapping();

@@ -703,6 +703,23 @@ bool HYXDataMapper::runMigrations(double from, double to)
     return ok;
 }
 
+bool HYXDataMapper::tableExists(bool *exists)
+{
+    *exists = false;
+    // A mapper that only reads other tables has none of its own.
+    if (getTableName().isEmpty())
+        return true;
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select to_regclass(:table) is not null"));
+    query.bindValue(QStringLiteral(":table"), getTableName());
+    if (!query.exec() || !query.next()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    *exists = query.value(0).toBool();
+    return true;
+}
+
 bool HYXDataMapper::truncate(bool cascade)
 {
     ThreadConnection::forgetPreparedQueries();

@@ -99,6 +99,9 @@ public:
     QString writeErrorText(const QSqlQuery &query) const;
 
     bool runMigrations(double from, double to);
+    // Whether the mapper's table is in the database; false with the error
+    // text set when that cannot be read.
+    bool tableExists(bool *exists);
     bool truncate(bool cascade);
     // Locks the stored row of the id until the caller's open transaction
     // ends, so that a check and the write it allows cannot be overtaken by

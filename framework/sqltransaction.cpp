@@ -11,6 +11,11 @@ thread_local int depth = 0;
 thread_local bool rollbackOnly = false;
 }
 
+bool SqlTransaction::inProgress()
+{
+    return depth > 0;
+}
+
 SqlTransaction::~SqlTransaction()
 {
     if (m_active)

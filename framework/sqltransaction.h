@@ -24,6 +24,8 @@ public:
 
     // Begun, and neither committed nor rolled back yet.
     bool isActive() const { return m_active; }
+    // Whether a transaction is open on the calling thread's connection.
+    static bool inProgress();
     QString errorText() const { return m_error; }
 
 private:

@@ -1,5 +1,7 @@
 #include "threadconnection.h"
 
+#include "sqltransaction.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
@@ -73,6 +75,10 @@ ThreadState *state()
         states().setLocalData(new ThreadState);
     return states().localData();
 }
+
+// The server's code for a prepared statement it does not know: the session
+// it was prepared on is gone.
+const QLatin1String kUnknownStatement("26000");
 
 // Why the connection is closed: the failure to open it again, else what the
 // statement that found it lost was told.
@@ -156,6 +162,12 @@ void ThreadConnection::forgetPreparedQueries()
 QString ThreadConnection::errorText(const QSqlQuery &query)
 {
     const QString own = query.lastError().text();
+    // Met inside a transaction, which the server then aborted: only the next
+    // attempt, on statements prepared afresh, can succeed.
+    if (query.lastError().nativeErrorCode() == kUnknownStatement)
+        return QCoreApplication::translate("ThreadConnection",
+                                           "The connection to the database was interrupted and has been restored; "
+                                           "nothing was stored. Please try again.");
     // Qt refuses a statement on a closed connection without an error, or
     // with one that only says it could not send it.
     const QSqlDriver *driver = query.driver();
@@ -193,7 +205,7 @@ QSqlQuery *ThreadConnection::runReused(const QString &sql, const std::function<v
         // After a reconnection the server no longer knows our prepared
         // statements; the statement never ran, so prepare it again once.
         const QString code = query->lastError().nativeErrorCode();
-        const bool stale = code == QLatin1String("26000");
+        const bool stale = code == kUnknownStatement;
         if (!stale) {
             // A refused row (a duplicate key, a failed check) leaves the
             // statement usable; a lost connection may not.
@@ -205,6 +217,15 @@ QSqlQuery *ThreadConnection::runReused(const QString &sql, const std::function<v
             discardReused(sql);
             return &*fresh;
         }
+        // The failure aborted an open transaction, where a second try would
+        // only hear so: the caller's next attempt prepares afresh.
+        if (SqlTransaction::inProgress()) {
+            fresh.emplace(*query);
+            *ok = false;
+            forgetPreparedQueries();
+            return &*fresh;
+        }
+        // None of this thread's statements survived the old session.
         forgetPreparedQueries();
     }
     fresh.emplace(database());

@@ -20,7 +20,9 @@ public:
     // values): prepared once per thread connection, so that repeated
     // statements cost one round trip instead of three. Where that cannot be
     // used it runs through fresh: a statement the server no longer knows
-    // after a reconnection is prepared again once. The query returned holds
+    // after a reconnection is prepared again once, unless a transaction is
+    // open (its failure aborted it): then it fails, errorText says to try
+    // again, and the next attempt prepares afresh. The query returned holds
     // the outcome (its error when *ok is false) and any rows, which the
     // caller releases (finish()): a statement that still holds rows is taken
     // to be read further up the thread.

@@ -7,6 +7,7 @@
 #include "businessagent.h"
 #include "businessbank.h"
 #include "businesspenjualan.h"
+#include "datamapperkomisiagen.h"
 #include "cashaccountchoice.h"
 #include "dialogsetpercentage.h"
 #include "entityagent.h"
@@ -18,6 +19,7 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "tabkomisiagendetail.h"
+#include "textfield.h"
 
 #include <QDateTime>
 #include <QKeySequence>
@@ -255,10 +257,9 @@ bool DialogKomisiAgen::validate()
     const std::unique_ptr<Money> paid(paidAmount(nullptr));
     if (paid->getRawAmount() == 0 || *ui->txtGrandTotal->getMoney() > paid.get())
         addError(ui->txtPaid, tr("The amount paid less than the total invoice"));
-    if (ui->txtExpenseAccount->text().trimmed().isEmpty())
-        addError(ui->txtExpenseAccount, tr("Please select an Expense Account"));
-    else if (m_account->accountCode().isEmpty())
-        addError(ui->txtExpenseAccount, tr("Please select a valid Expense Account"));
+    m_account->validate(this, {tr("Please select an Expense Account"), tr("Please select a valid Expense Account")});
+    TextField::validate(this, ui->txtNoRef, tr("The reference number"), DataMapperKomisiAgen::NoRefLength);
+    TextField::validate(this, ui->txtNotes, tr("The description"));
     return !hasErrors();
 }
 

@@ -41,10 +41,19 @@ void DialogBayarPiutang::on_txtPaid_textChanged(const QString &)
 
 bool DialogBayarPiutang::validate()
 {
-    if (!ui->txtPaid->isValid())
+    if (!ui->txtPaid->isValid()) {
         addError(ui->txtPaid, tr("Enter the amount paid"));
-    else if (ui->txtPaid->value() < 0)
+        return false;
+    }
+    // An invoice is never paid less than nothing, nor more than it owes.
+    const Money *due = ui->txtNetDue->getMoney();
+    if (ui->txtPaid->value() < 0) {
         addError(ui->txtPaid, tr("The amount paid cannot be negative"));
+    } else if (due) {
+        const Money typed(nullptr, ui->txtPaid->typedValue(), due->getCurrency());
+        if (typed.getRawAmount() > due->getRawAmount())
+            addError(ui->txtPaid, tr("Enter at most the amount owed: %1").arg(ui->txtNetDue->text()));
+    }
     return !hasErrors();
 }
 

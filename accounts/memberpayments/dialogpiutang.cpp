@@ -7,6 +7,7 @@
 #include "businessmember.h"
 #include "businesspenjualan.h"
 #include "cashaccountchoice.h"
+#include "datamapperpiutang.h"
 #include "entitybank.h"
 #include "entitypiutangdetail.h"
 #include "kovarbusinessregistry.h"
@@ -14,6 +15,7 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "tabpiutanginvoice.h"
+#include "textfield.h"
 
 #include <QDateTime>
 #include <QShortcut>
@@ -164,7 +166,11 @@ bool DialogPiutang::validate()
                      tr("Enter the amount paid for the invoice no: %1")
                          .arg(line->getInvoice() ? line->getInvoice()->getInvoiceNo() : QString()));
     }
-    m_account->validate(this);
+    m_account->validate(this,
+                        {tr("Please select an Accounts Receivable"), tr("Please select a valid Accounts Receivable")});
+    TextField::validate(this, ui->txtCekNo, tr("The check number"), DataMapperPiutang::CheckNoLength);
+    TextField::validate(this, ui->txtRefNo, tr("The reference number"), DataMapperPiutang::NoRefLength);
+    TextField::validate(this, ui->txtNotes, tr("The description"));
     return !hasErrors();
 }
 

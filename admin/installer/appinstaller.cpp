@@ -66,6 +66,15 @@ bool AppInstaller::needsUpdate()
     return stored < getVersion();
 }
 
+double AppInstaller::installedVersion()
+{
+    const std::unique_ptr<EntityAppConfig> row(m_configurationBusiness->getConfig(QStringLiteral("app_version")));
+    m_configurationBusiness->clearErrors();
+    // Without a readable version every migration runs, as for the oldest
+    // database.
+    return row ? row->getValue().trimmed().toDouble() : 0.0;
+}
+
 void AppInstaller::addMappers()
 {
     HYXInstaller::addMappers();

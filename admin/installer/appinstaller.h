@@ -55,6 +55,8 @@ protected:
     void addMappers() override;
     void insertInitialData() override;
     void registerPermissions() override;
+    // The stored "app_version".
+    double installedVersion() override;
 
     // Logs and adds each mapper of one layer, in its order.
     void addLayerMappers(const QList<HYXDataMapper *> &mappers, const QString &logPrefix);

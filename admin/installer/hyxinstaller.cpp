@@ -4,6 +4,9 @@
 #include "hyxlogger.h"
 #include "installmode.h"
 
+#include <cmath>
+#include <limits>
+
 HYXInstaller::HYXInstaller(QObject *parent)
     : QObject(parent)
 {
@@ -30,6 +33,10 @@ void HYXInstaller::process()
 bool HYXInstaller::run()
 {
     advance(0, tr("Initializing..."));
+    // The migrations of the version the database holds ran when it was
+    // installed or updated to it: only those of later versions run.
+    if (m_mode == InstallMode::Update)
+        m_fromVersion = std::nextafter(installedVersion(), std::numeric_limits<double>::infinity());
     addMappers();
     advance(25, tr("Creating/Updating tables..."));
     installTables();
@@ -77,6 +84,11 @@ void HYXInstaller::registerPermissions()
 {
 }
 
+double HYXInstaller::installedVersion()
+{
+    return 0.0;
+}
+
 void HYXInstaller::writeLog(const QString &text) const
 {
     if (m_logger)
@@ -99,12 +111,24 @@ bool HYXInstaller::installTable(HYXDataMapper *mapper, QString *failure)
         return false;
     }
     if (m_mode == InstallMode::Update) {
-        if (mapper->runMigrations(m_fromVersion, m_version))
+        // A table the database lacks is created as this version has it; one
+        // it holds is migrated, then gains what this version adds to it (its
+        // indexes). Nothing is dropped.
+        bool exists = false;
+        if (!mapper->tableExists(&exists)) {
+            *failure = mapper->takeError();
+            return false;
+        }
+        if (exists && !mapper->runMigrations(m_fromVersion, m_version)) {
+            *failure = mapper->takeError();
+            // A failed migration keeps its text to itself, not in the mapper.
+            if (failure->isEmpty())
+                *failure = tr("a migration of this table failed");
+            return false;
+        }
+        if (mapper->createTable(HYXDataMapper::CreateIfMissing))
             return true;
         *failure = mapper->takeError();
-        // A failed migration keeps its text to itself, not in the mapper.
-        if (failure->isEmpty())
-            *failure = tr("a migration of this table failed");
         return false;
     }
     *failure = tr("unknown installation mode %1").arg(m_mode);

@@ -25,8 +25,10 @@ public:
     int getMode() const { return m_mode; }
     // InstallMode::Fresh or InstallMode::Update.
     void setMode(int mode) { m_mode = mode; }
-    // Lower bound of the migrations an update runs; 0 runs every migration
-    // up to the program's version.
+    // Lower bound of the migrations an update runs. An update sets it from
+    // the version the database holds (installedVersion), so that only the
+    // migrations of the versions after it run; 0 runs every migration up to
+    // the program's version.
     double getFromVersion() const { return m_fromVersion; }
     void setFromVersion(double version) { m_fromVersion = version; }
     HYXLogger *getLogger() const { return m_logger; }
@@ -66,6 +68,9 @@ protected:
     virtual void addMappers();
     virtual void insertInitialData();
     virtual void registerPermissions();
+    // The version the database was installed or last updated to; 0 when
+    // it is not known, as in the base.
+    virtual double installedVersion();
 
     void writeLog(const QString &text) const;
     // Whether a table of this run could not be created or migrated.

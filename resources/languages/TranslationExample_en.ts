@@ -416,6 +416,26 @@
         <source>The invoice no longer exists.</source>
         <translation>The invoice no longer exists.</translation>
     </message>
+    <message>
+        <source>The order cannot be cancelled: it has the bill %1.</source>
+        <translation>The order cannot be cancelled: it has the bill %1.</translation>
+    </message>
+    <message>
+        <source>The sale %1 cannot be deleted: the member payment %2 pays it.</source>
+        <translation>The sale %1 cannot be deleted: the member payment %2 pays it.</translation>
+    </message>
+    <message>
+        <source>The sale %1 cannot be deleted: the agent commission payment %2 holds it.</source>
+        <translation>The sale %1 cannot be deleted: the agent commission payment %2 holds it.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.</source>
+        <translation>Invoice %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.</translation>
+    </message>
+    <message>
+        <source>The commission on invoice %1 is already paid with %2.</source>
+        <translation>The commission on invoice %1 is already paid with %2.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessPrinterConfig</name>
@@ -775,6 +795,10 @@ Required permission: %1</translation>
     <message>
         <source>Add one or more menu</source>
         <translation>Add one or more menu</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>The description</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1576,10 @@ Required permission: %1</translation>
         <source>F8</source>
         <translation>F8</translation>
     </message>
+    <message>
+        <source>The description</source>
+        <translation>The description</translation>
+    </message>
 </context>
 <context>
     <name>DialogBayarMakanDitempatDetailSplit</name>
@@ -1621,6 +1649,10 @@ Required permission: %1</translation>
     <message>
         <source>The amount paid cannot be negative</source>
         <translation>The amount paid cannot be negative</translation>
+    </message>
+    <message>
+        <source>Enter at most the amount owed: %1</source>
+        <translation>Enter at most the amount owed: %1</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2170,10 @@ Required permission: %1</translation>
         <source>The quantity must be a whole number from 1 to %1</source>
         <translation>The quantity must be a whole number from 1 to %1</translation>
     </message>
+    <message>
+        <source>The note</source>
+        <translation>The note</translation>
+    </message>
 </context>
 <context>
     <name>DialogJenisItem</name>
@@ -2235,6 +2271,10 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Next Id must be above %1: the numbers up to it were already issued</source>
+        <translation>Next Id must be above %1: the numbers up to it were already issued</translation>
     </message>
 </context>
 <context>
@@ -2405,6 +2445,14 @@ Required permission: %1</translation>
     <message>
         <source>Please select a valid Expense Account</source>
         <translation>Please select a valid Expense Account</translation>
+    </message>
+    <message>
+        <source>The reference number</source>
+        <translation>The reference number</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>The description</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2700,26 @@ Required permission: %1</translation>
     <message>
         <source>Enter the amount paid for the invoice no: %1</source>
         <translation>Enter the amount paid for the invoice no: %1</translation>
+    </message>
+    <message>
+        <source>Please select an Accounts Receivable</source>
+        <translation>Please select an Accounts Receivable</translation>
+    </message>
+    <message>
+        <source>Please select a valid Accounts Receivable</source>
+        <translation>Please select a valid Accounts Receivable</translation>
+    </message>
+    <message>
+        <source>The check number</source>
+        <translation>The check number</translation>
+    </message>
+    <message>
+        <source>The reference number</source>
+        <translation>The reference number</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>The description</translation>
     </message>
 </context>
 <context>
@@ -3146,8 +3214,8 @@ Required permission: %1</translation>
 <context>
     <name>GuestName</name>
     <message>
-        <source>The guest&apos;s name may hold at most %1 characters</source>
-        <translation>The guest&apos;s name may hold at most %1 characters</translation>
+        <source>The guest&apos;s name</source>
+        <translation>The guest&apos;s name</translation>
     </message>
 </context>
 <context>
@@ -7714,6 +7782,17 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TextField</name>
+    <message>
+        <source>%1 may hold at most %2 characters</source>
+        <translation>%1 may hold at most %2 characters</translation>
+    </message>
+    <message>
+        <source>%1 may not hold control characters</source>
+        <translation>%1 may not hold control characters</translation>
+    </message>
+</context>
+<context>
     <name>ThreadConnection</name>
     <message>
         <source>There is no connection to the database.</source>
@@ -7726,6 +7805,10 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The database gave no reason why the statement failed.</source>
         <translation>The database gave no reason why the statement failed.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was interrupted and has been restored; nothing was stored. Please try again.</source>
+        <translation>The connection to the database was interrupted and has been restored; nothing was stored. Please try again.</translation>
     </message>
 </context>
 </TS>

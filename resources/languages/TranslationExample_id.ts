@@ -416,6 +416,26 @@
         <source>The invoice no longer exists.</source>
         <translation>Faktur ini sudah tidak ada.</translation>
     </message>
+    <message>
+        <source>The order cannot be cancelled: it has the bill %1.</source>
+        <translation>Pesanan tidak bisa dibatalkan: pesanan ini punya tagihan %1.</translation>
+    </message>
+    <message>
+        <source>The sale %1 cannot be deleted: the member payment %2 pays it.</source>
+        <translation>Penjualan %1 tidak bisa dihapus: pembayaran anggota %2 membayarnya.</translation>
+    </message>
+    <message>
+        <source>The sale %1 cannot be deleted: the agent commission payment %2 holds it.</source>
+        <translation>Penjualan %1 tidak bisa dihapus: pembayaran komisi agen %2 memuatnya.</translation>
+    </message>
+    <message>
+        <source>Invoice %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.</source>
+        <translation>Faktur %1 sudah dibayar sementara itu: sisa tagihannya %2, kurang dari %3 yang dibayar di sini.</translation>
+    </message>
+    <message>
+        <source>The commission on invoice %1 is already paid with %2.</source>
+        <translation>Komisi atas faktur %1 sudah dibayar dengan %2.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessPrinterConfig</name>
@@ -775,6 +795,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Add one or more menu</source>
         <translation>Tambahkan satu menu atau lebih</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>Keterangan</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1576,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>F8</source>
         <translation>F8</translation>
     </message>
+    <message>
+        <source>The description</source>
+        <translation>Keterangan</translation>
+    </message>
 </context>
 <context>
     <name>DialogBayarMakanDitempatDetailSplit</name>
@@ -1621,6 +1649,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The amount paid cannot be negative</source>
         <translation>Jumlah yang dibayar tidak boleh negatif</translation>
+    </message>
+    <message>
+        <source>Enter at most the amount owed: %1</source>
+        <translation>Masukkan paling banyak sisa tagihan: %1</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2170,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>The quantity must be a whole number from 1 to %1</source>
         <translation>Jumlah harus bilangan bulat dari 1 sampai %1</translation>
     </message>
+    <message>
+        <source>The note</source>
+        <translation>Catatan</translation>
+    </message>
 </context>
 <context>
     <name>DialogJenisItem</name>
@@ -2235,6 +2271,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Next Id must be above %1: the numbers up to it were already issued</source>
+        <translation>Nomor Berikutnya harus di atas %1: nomor sampai angka itu sudah terpakai</translation>
     </message>
 </context>
 <context>
@@ -2405,6 +2445,14 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Please select a valid Expense Account</source>
         <translation>Silakan pilih Akun Biaya yang valid</translation>
+    </message>
+    <message>
+        <source>The reference number</source>
+        <translation>No. Referensi</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>Keterangan</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2700,26 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Enter the amount paid for the invoice no: %1</source>
         <translation>Masukkan jumlah yang dibayar untuk faktur no: %1</translation>
+    </message>
+    <message>
+        <source>Please select an Accounts Receivable</source>
+        <translation>Silakan pilih akun Piutang Usaha</translation>
+    </message>
+    <message>
+        <source>Please select a valid Accounts Receivable</source>
+        <translation>Silakan pilih akun Piutang Usaha yang valid</translation>
+    </message>
+    <message>
+        <source>The check number</source>
+        <translation>No. Cek</translation>
+    </message>
+    <message>
+        <source>The reference number</source>
+        <translation>No. Referensi</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>Keterangan</translation>
     </message>
 </context>
 <context>
@@ -3146,8 +3214,8 @@ Hak akses yang diperlukan: %1</translation>
 <context>
     <name>GuestName</name>
     <message>
-        <source>The guest&apos;s name may hold at most %1 characters</source>
-        <translation>Nama tamu paling banyak %1 karakter</translation>
+        <source>The guest&apos;s name</source>
+        <translation>Nama tamu</translation>
     </message>
 </context>
 <context>
@@ -7714,6 +7782,17 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TextField</name>
+    <message>
+        <source>%1 may hold at most %2 characters</source>
+        <translation>%1 paling banyak %2 karakter</translation>
+    </message>
+    <message>
+        <source>%1 may not hold control characters</source>
+        <translation>%1 tidak boleh memuat karakter kontrol</translation>
+    </message>
+</context>
+<context>
     <name>ThreadConnection</name>
     <message>
         <source>There is no connection to the database.</source>
@@ -7726,6 +7805,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The database gave no reason why the statement failed.</source>
         <translation>Database tidak memberi alasan mengapa perintah gagal.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was interrupted and has been restored; nothing was stored. Please try again.</source>
+        <translation>Koneksi ke database sempat terputus dan sudah pulih; tidak ada yang disimpan. Silakan coba lagi.</translation>
     </message>
 </context>
 </TS>

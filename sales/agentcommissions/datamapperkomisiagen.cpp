@@ -49,7 +49,8 @@ DataMapperKomisiAgen::DataMapperKomisiAgen(QObject *parent, DataMapperKey *keyMa
     money(QStringLiteral("amount_paid"), QStringLiteral("AmountPaid"));
     money(QStringLiteral("net_due"), QStringLiteral("NetDue"));
     map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
-    map->addColumn(QStringLiteral("noref"), QStringLiteral("varchar(20)  null"), QStringLiteral("NoRef"));
+    map->addColumn(QStringLiteral("noref"), QStringLiteral("varchar(%1) null").arg(NoRefLength),
+                   QStringLiteral("NoRef"));
     map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"));
     addJoin(QStringLiteral("Agent"), agentMapper, QStringLiteral("inner"), QStringLiteral("agent_id"),
             QStringLiteral("id"));

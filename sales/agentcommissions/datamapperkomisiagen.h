@@ -25,6 +25,9 @@ class DataMapperKomisiAgen : public AppDataMapper
     Q_OBJECT
 
 public:
+    // The characters the reference number keeps.
+    static constexpr int NoRefLength = 20;
+
     DataMapperKomisiAgen(QObject *parent, DataMapperKey *keyMapper, DataMapperAgent *agentMapper,
                          DataMapperBank *bankMapper, DataMapperInvoice *invoiceMapper);
 

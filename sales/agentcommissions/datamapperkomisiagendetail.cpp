@@ -43,9 +43,11 @@ HYXEntity *DataMapperKomisiAgenDetail::loadProperties(QSqlQuery &query, HYXEntit
 
 bool DataMapperKomisiAgenDetail::createTable(int mode)
 {
+    // An invoice's commission is paid once: one line of one payment holds
+    // it. The index also finds the payment of an invoice.
     return createMappedTable(mode)
         && addIndex(QStringLiteral("komisi_agen_detail_payment"), QStringLiteral("komisi_agen_id"))
-        && addIndex(QStringLiteral("komisi_agen_detail_invoice"), QStringLiteral("invoice_id"));
+        && addIndex(QStringLiteral("komisi_agen_detail_invoice_unique"), QStringLiteral("invoice_id"), true);
 }
 
 HYXEntity *DataMapperKomisiAgenDetail::createEntity()

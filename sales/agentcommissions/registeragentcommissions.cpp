@@ -1,9 +1,11 @@
 #include "salesparts.h"
 
 #include "appmapperregistry.h"
+#include "entitykomisiagen.h"
 #include "datamapperallagentcommision.h"
 #include "datamapperkomisiagen.h"
 #include "kovarmapperregistry.h"
+#include "numbereddocuments.h"
 #include "posmapperregistry.h"
 #include "tablewords.h"
 
@@ -20,6 +22,7 @@ DataMapperAllAgentCommision *KovarMapperRegistry::getAllAgentCommision() const
 void registerAgentCommissions()
 {
     TableWords::add(QStringLiteral("komisi_agen"), QT_TRANSLATE_NOOP("TableWords", "Agent commissions"));
+    NumberedDocuments::add(EntityKomisiAgen::getKeyName(), QStringLiteral("komisi_agen"), QStringLiteral("no"));
     KovarMapperRegistry::addFactory(QStringLiteral("komisi agen"), 90, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperKomisiAgen(r, AppMapperRegistry::instance()->getKey(), pos->getAgent(), pos->getBank(),

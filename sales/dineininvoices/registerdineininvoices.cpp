@@ -1,9 +1,11 @@
 #include "salesparts.h"
 
 #include "appmapperregistry.h"
+#include "entityinvoicemakanditempat.h"
 #include "datamapperinvoicemakanditempat.h"
 #include "datamappermakanditempat.h"
 #include "kovarmapperregistry.h"
+#include "numbereddocuments.h"
 #include "posmapperregistry.h"
 #include "tablewords.h"
 
@@ -15,6 +17,8 @@ DataMapperInvoiceMakanDitempat *KovarMapperRegistry::getInvoiceMakanDitempat() c
 void registerDineInInvoices()
 {
     TableWords::add(QStringLiteral("invoice_makan_ditempat"), QT_TRANSLATE_NOOP("TableWords", "Dine-in orders"));
+    NumberedDocuments::add(EntityInvoiceMakanDitempat::getInvoiceTypeCode(), QStringLiteral("invoice"),
+                           QStringLiteral("no"));
     KovarMapperRegistry::addFactory(QStringLiteral("invoice makan ditempat"), 30, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperInvoiceMakanDitempat(r, pos->getItem(),

@@ -1,8 +1,10 @@
 #include "salesparts.h"
 
 #include "appmapperregistry.h"
+#include "entityinvoicefastfood.h"
 #include "datamapperinvoicefastfood.h"
 #include "kovarmapperregistry.h"
+#include "numbereddocuments.h"
 #include "posmapperregistry.h"
 #include "tablewords.h"
 
@@ -14,6 +16,8 @@ DataMapperInvoiceFastFood *KovarMapperRegistry::getInvoiceFastFood() const
 void registerFastFoodInvoices()
 {
     TableWords::add(QStringLiteral("invoice_fast_food"), QT_TRANSLATE_NOOP("TableWords", "Fast-food sales"));
+    NumberedDocuments::add(EntityInvoiceFastFood::getInvoiceTypeCode(), QStringLiteral("invoice"),
+                           QStringLiteral("no"));
     KovarMapperRegistry::addFactory(QStringLiteral("invoice fastfood"), 40, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperInvoiceFastFood(r, pos->getItem(), pos->getEmployee(), pos->getAgent(),

@@ -275,6 +275,24 @@ QList<HYXEntity *> DataMapperInvoice::findSalesBy(const QString &column, int id)
                      {{QStringLiteral(":id"), id}}, false);
 }
 
+bool DataMapperInvoice::numbersByOrder(const QString &orderColumn, int orderId, QStringList *numbers)
+{
+    const QString kind = getTableName();
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select invoice.no from ") + kind
+                  + QLatin1String(" inner join invoice on invoice.id = ") + kind + QLatin1String(".invoice_id where ")
+                  + kind + QLatin1Char('.') + orderColumn + QLatin1String(" = :id order by invoice.id"));
+    query.bindValue(QStringLiteral(":id"), orderId);
+    if (!query.exec()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    numbers->clear();
+    while (query.next())
+        numbers->append(query.value(0).toString());
+    return true;
+}
+
 QString DataMapperInvoice::nextNumber(const QString &keyName)
 {
     std::unique_ptr<EntityKey> key(m_keyMapper->generateLockedKey(keyName));

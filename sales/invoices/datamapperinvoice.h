@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 class DataMapperAgent;
@@ -59,6 +60,9 @@ public:
     // bills, when given, gets the number of the order's sales. False with
     // the error text set when the statement fails.
     bool sumsByOrder(const QString &orderColumn, int orderId, Invoice *sums, int *bills = nullptr);
+    // The numbers of the order's sales, read as sumsByOrder reads their
+    // sums; false with the error text set when the statement fails.
+    bool numbersByOrder(const QString &orderColumn, int orderId, QStringList *numbers);
 
     DataMapperInvoiceDetail *getDetailMapper() const { return m_detailMapper; }
     DataMapperItem *getItemMapper() const { return m_itemMapper; }

@@ -23,6 +23,10 @@ class DataMapperPiutang : public AppDataMapper
     Q_OBJECT
 
 public:
+    // The characters the check number and the reference number keep.
+    static constexpr int CheckNoLength = 50;
+    static constexpr int NoRefLength = 20;
+
     DataMapperPiutang(QObject *parent, DataMapperKey *keyMapper, DataMapperMember *memberMapper,
                       DataMapperBank *bankMapper, DataMapperInvoice *invoiceMapper);
 

@@ -1,8 +1,10 @@
 #include "salesparts.h"
 
 #include "appmapperregistry.h"
+#include "entitypiutang.h"
 #include "datamapperpiutang.h"
 #include "kovarmapperregistry.h"
+#include "numbereddocuments.h"
 #include "posmapperregistry.h"
 #include "tablewords.h"
 
@@ -14,6 +16,7 @@ DataMapperPiutang *KovarMapperRegistry::getPiutang() const
 void registerMemberPayments()
 {
     TableWords::add(QStringLiteral("piutang"), QT_TRANSLATE_NOOP("TableWords", "Member payments"));
+    NumberedDocuments::add(EntityPiutang::getKeyName(), QStringLiteral("piutang"), QStringLiteral("no"));
     KovarMapperRegistry::addFactory(QStringLiteral("piutang"), 80, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperPiutang(r, AppMapperRegistry::instance()->getKey(), pos->getMember(), pos->getBank(),

@@ -3,6 +3,7 @@
 
 #include "appmessagebox.h"
 #include "businessjenisitem.h"
+#include "datamapperorderline.h"
 #include "entityitem.h"
 #include "entityjenisitem.h"
 #include "hyxbusinesslogic.h"
@@ -10,6 +11,7 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "servicetextbox.h"
+#include "textfield.h"
 
 #include <QTimer>
 
@@ -179,6 +181,7 @@ bool DialogItemLine::validate()
                      tr("The quantity must be a whole number from 1 to %1")
                          .arg(ui->txtQty->numberLocale().toString(largest)));
     }
+    TextField::validate(this, ui->txtNotes, tr("The note"), DataMapperOrderLine::DescriptionLength);
     return !hasErrors();
 }
 

@@ -24,7 +24,8 @@ DataMapperOrderLine::DataMapperOrderLine(QObject *parent, DataMapperItem *itemMa
                    QStringLiteral("PriceEach.Currency"));
     map->addColumn(QStringLiteral("price_each_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("PriceEach.Amount"));
-    map->addColumn(QStringLiteral("description"), QStringLiteral("varchar(50) null"), QStringLiteral("Description"));
+    map->addColumn(QStringLiteral("description"), QStringLiteral("varchar(%1) null").arg(DescriptionLength),
+                   QStringLiteral("Description"));
     map->addColumn(QStringLiteral("kitchen_status"), QStringLiteral("varchar(255) null"),
                    QStringLiteral("KitchenStatus"));
     addJoin(orderProperty, orderMapper, QStringLiteral("inner"), orderColumn, QStringLiteral("id"));

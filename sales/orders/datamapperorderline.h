@@ -17,6 +17,9 @@ class DataMapperOrderLine : public StockRowMapper
     Q_OBJECT
 
 public:
+    // The characters a line's note (its description) keeps.
+    static constexpr int DescriptionLength = 50;
+
     using StockRowMapper::loadProperties;
     HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
     bool createTable(int mode) override;

@@ -129,8 +129,12 @@ bool DataMapperSalesOrder::remove(HYXEntity *entity)
     DocumentWrite write(this);
     if (!write.begin())
         return false;
-    // The order as stored now: its version and every line it has.
+    // The header first, as an update takes it: an update of the order under
+    // way finishes before its lines are read and removed here.
     clearError();
+    if (!lockRow(entity->getId()))
+        return write.fail(text.removeFailed + takeError());
+    // The order as stored now: its version and every line it has.
     std::unique_ptr<HYXEntity> stored(find(entity->getId()));
     if (!stored || hasError()) {
         const QString reason = takeError();

@@ -27,7 +27,8 @@ public:
     // all or nothing.
     bool update(HYXEntity *entity) override;
     // The order as stored now, whatever version the caller holds, with
-    // every stored line; all or nothing.
+    // every stored line; all or nothing. Its row is locked first, as an
+    // update locks it before the lines.
     bool remove(HYXEntity *entity) override;
     // The order with its member and lines; lines that cannot be read leave
     // their text as this mapper's error.

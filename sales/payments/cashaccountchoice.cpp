@@ -74,10 +74,20 @@ QString CashAccountChoice::accountCode() const
     return m_account->getKode();
 }
 
+CashAccountChoice::Messages CashAccountChoice::cashAccountMessages()
+{
+    return {tr("Please select a Cash Accounts"), tr("Please select a valid Cash Accounts")};
+}
+
 void CashAccountChoice::validate(HYXDialog *form) const
 {
+    validate(form, cashAccountMessages());
+}
+
+void CashAccountChoice::validate(HYXDialog *form, const Messages &messages) const
+{
     if (m_codeField->text().trimmed().isEmpty())
-        form->addError(m_codeField, tr("Please select a Cash Accounts"));
+        form->addError(m_codeField, messages.empty);
     else if (accountCode().isEmpty())
-        form->addError(m_codeField, tr("Please select a valid Cash Accounts"));
+        form->addError(m_codeField, messages.invalid);
 }

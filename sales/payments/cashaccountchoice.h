@@ -38,9 +38,20 @@ public:
     // empty otherwise.
     QString accountCode() const;
 
-    // Files "Please select a Cash Accounts" for an empty field, and "Please
-    // select a valid Cash Accounts" when the field names no chosen account.
+    // What a form says when the field is empty, and when it names no
+    // chosen account.
+    struct Messages
+    {
+        QString empty;
+        QString invalid;
+    };
+    // "Please select a Cash Accounts" / "Please select a valid Cash Accounts".
+    static Messages cashAccountMessages();
+
+    // Files the first message for an empty field and the second when the
+    // field names no chosen account; a sale's cash account by default.
     void validate(HYXDialog *form) const;
+    void validate(HYXDialog *form, const Messages &messages) const;
 
     BankTextBox *lookup() const { return m_lookup; }
 

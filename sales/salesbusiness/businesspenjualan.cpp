@@ -248,13 +248,34 @@ BusinessPenjualan::OrderKind BusinessPenjualan::bawaPulangKind() const
     return {m_bawaPulangMapper, m_invoiceBawaPulangMapper, QStringLiteral("bawa_pulang_id"), kUpdateStatusBawaPulang};
 }
 
-bool BusinessPenjualan::removeSalesOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &paidText)
+bool BusinessPenjualan::removeSalesOrder(SalesOrder *order, const OrderKind &kind, const QString &paidText)
 {
     if (isPaid(order->getStatus())) {
         addError(kRemoveOrder, paidText);
         return false;
     }
-    return callMapper(mapper, kRemoveOrder, [&] { return mapper->remove(order); });
+    DataMapperSalesOrder *mapper = kind.orders;
+    mapper->clearError();
+    DocumentWrite write(mapper);
+    if (!write.begin())
+        return fileError(mapper, kRemoveOrder);
+    // The order's row first, as a payment of it locks it: a bill stored
+    // meanwhile is seen below.
+    if (!mapper->lockRow(order->getId()))
+        return failWrite(write, mapper, mapper->takeError(), kRemoveOrder);
+    QStringList bills;
+    if (!kind.sales->numbersByOrder(kind.orderColumn, order->getId(), &bills))
+        return failWrite(write, mapper, kind.sales->takeError(), kRemoveOrder);
+    if (!bills.isEmpty()) {
+        addError(kRemoveOrder,
+                 tr("The order cannot be cancelled: it has the bill %1.").arg(bills.join(QLatin1String(", "))));
+        return false;
+    }
+    if (!mapper->remove(order))
+        return failWrite(write, mapper, mapper->takeError(), kRemoveOrder);
+    if (!write.commit(QString()))
+        return fileError(mapper, kRemoveOrder);
+    return true;
 }
 
 bool BusinessPenjualan::finishOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &operation)
@@ -362,7 +383,7 @@ bool BusinessPenjualan::updateOrder(EntityMakanDitempat *order)
 
 bool BusinessPenjualan::removeOrder(EntityMakanDitempat *order)
 {
-    return removeSalesOrder(order, m_makanDitempatMapper, tr("Order sudah dibayar tidak bisa dihapus"));
+    return removeSalesOrder(order, makanDitempatKind(), tr("Order sudah dibayar tidak bisa dihapus"));
 }
 
 EntityMakanDitempat *BusinessPenjualan::findOrder(int id)
@@ -402,7 +423,7 @@ bool BusinessPenjualan::updateOrder(EntityBawaPulang *order)
 
 bool BusinessPenjualan::removeOrder(EntityBawaPulang *order)
 {
-    return removeSalesOrder(order, m_bawaPulangMapper, tr("This order is already paid"));
+    return removeSalesOrder(order, bawaPulangKind(), tr("This order is already paid"));
 }
 
 EntityBawaPulang *BusinessPenjualan::findOrderBawaPulang(int id)
@@ -579,6 +600,12 @@ bool BusinessPenjualan::deleteSales(Invoice *header)
     const int orderId = order ? order->getId() : HYXEntity::NoValue;
     if (order && !kind.orders->lockRow(orderId))
         return fileError(kind.orders, kDeleteSales);
+    // The invoice's row before its lines, as a member payment locks it
+    // before it writes the amounts due: the two never wait for each other.
+    if (!m_invoiceMapper->lockRow(invoiceId))
+        return fileError(m_invoiceMapper, kDeleteSales);
+    if (!salePaidOnlyHere(header))
+        return false;
     if (record)
         removeRow(kindMapper, record.get());
 
@@ -602,6 +629,37 @@ bool BusinessPenjualan::deleteSales(Invoice *header)
         return false;
     if (!transaction.commit()) {
         addError(kDeleteSales, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+bool BusinessPenjualan::salePaidOnlyHere(Invoice *header)
+{
+    const int invoiceId = header->getId();
+    DataMapperPiutangDetail *memberLines = m_piutangMapper->getDetailMapper();
+    memberLines->clearError();
+    QList<EntityPiutangDetail *> paid = memberLines->findByInvoiceId(invoiceId);
+    const auto freePaid = qScopeGuard([&] { qDeleteAll(paid); });
+    if (memberLines->hasError())
+        return fileError(memberLines, kDeleteSales);
+    if (!paid.isEmpty()) {
+        m_piutangMapper->clearError();
+        std::unique_ptr<HYXEntity> payment(m_piutangMapper->find(paid.first()->getPiutangId()));
+        const QString number = payment ? static_cast<EntityPiutang *>(payment.get())->getNo() : QString();
+        addError(kDeleteSales,
+                 tr("The sale %1 cannot be deleted: the member payment %2 pays it.")
+                     .arg(header->getInvoiceNo(), number));
+        return false;
+    }
+    m_komisiAgenMapper->clearError();
+    std::unique_ptr<EntityKomisiAgen> commission(m_komisiAgenMapper->getKomisiAgenByInvoiceId(invoiceId));
+    if (m_komisiAgenMapper->hasError())
+        return fileError(m_komisiAgenMapper, kDeleteSales);
+    if (commission) {
+        addError(kDeleteSales,
+                 tr("The sale %1 cannot be deleted: the agent commission payment %2 holds it.")
+                     .arg(header->getInvoiceNo(), commission->getNo()));
         return false;
     }
     return true;
@@ -805,6 +863,9 @@ bool BusinessPenjualan::changePiutang(EntityPiutang *payment, PaymentChange chan
     }
     const auto nothing = [] { return true; };
     write.row(payment, nothing);
+    // The payment's own row first, as every change of it takes it.
+    if (payment->getId() != HYXEntity::NoValue && !m_piutangMapper->lockRow(payment->getId()))
+        return failWrite(write, m_piutangMapper, m_piutangMapper->takeError(), operation);
 
     // Every invoice the payment covers now or covered when stored.
     QList<int> invoiceIds;
@@ -839,6 +900,8 @@ bool BusinessPenjualan::changePiutang(EntityPiutang *payment, PaymentChange chan
         if (!memberPayments(invoiceId, &before[invoiceId], operation))
             return false;
     }
+    if (change != PaymentChange::Remove && !paysAtMostOwed(payment, stored, invoiceIds, operation))
+        return false;
 
     switch (change) {
     case PaymentChange::Insert:
@@ -872,6 +935,49 @@ bool BusinessPenjualan::changePiutang(EntityPiutang *payment, PaymentChange chan
     }
     if (!write.commit(QString()))
         return fileError(m_piutangMapper, operation);
+    return true;
+}
+
+bool BusinessPenjualan::paysAtMostOwed(EntityPiutang *payment, const QList<EntityPiutangDetail *> &stored,
+                                       const QList<int> &invoiceIds, const QString &operation)
+{
+    const auto invoiceOf = [](const EntityPiutangDetail *line) {
+        return line->getInvoice() ? line->getInvoice()->getId() : HYXEntity::NoValue;
+    };
+    QHash<int, qint64> storedHere;
+    for (const EntityPiutangDetail *line : stored)
+        storedHere[invoiceOf(line)] += rawOf(line->getAmountPaid());
+    QHash<int, qint64> paidHere;
+    for (const EntityPiutangDetail *line : payment->getDetails())
+        paidHere[invoiceOf(line)] += rawOf(line->getAmountPaid());
+    for (int invoiceId : invoiceIds) {
+        const qint64 paying = paidHere.value(invoiceId);
+        const qint64 before = storedHere.value(invoiceId);
+        // Paying no more on it than this payment did takes nothing from anyone.
+        if (paying <= before)
+            continue;
+        m_invoiceMapper->clearError();
+        std::unique_ptr<HYXEntity> found(m_invoiceMapper->find(invoiceId));
+        if (!found) {
+            if (m_invoiceMapper->hasError())
+                return fileError(m_invoiceMapper, operation);
+            addError(operation, tr("The invoice no longer exists."));
+            return false;
+        }
+        auto *invoice = static_cast<Invoice *>(found.get());
+        // What it owes besides what this payment paid on it when stored.
+        const qint64 owed = rawOf(invoice->getGrandTotal()) - rawOf(invoice->getAmountPaid())
+            - rawOf(invoice->getOtherPayment()) + before;
+        if (paying <= owed)
+            continue;
+        const QString currency = invoice->getGrandTotal() ? invoice->getGrandTotal()->getCurrency() : QString();
+        const std::unique_ptr<Money> owedMoney(Money::fromRaw(std::max<qint64>(owed, 0), currency));
+        const std::unique_ptr<Money> payingMoney(Money::fromRaw(paying, currency));
+        addError(operation,
+                 tr("Invoice %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.")
+                     .arg(invoice->getInvoiceNo(), owedMoney->toString(), payingMoney->toString()));
+        return false;
+    }
     return true;
 }
 
@@ -940,12 +1046,59 @@ QList<EntityPiutangDetail *> BusinessPenjualan::getUnpaidInvoices(EntityMember *
 
 bool BusinessPenjualan::insertCommision(EntityKomisiAgen *payment)
 {
-    return callMapper(m_komisiAgenMapper, kInsertCommision, [&] { return m_komisiAgenMapper->insert(payment); });
+    return changeCommision(payment, true, kInsertCommision);
 }
 
 bool BusinessPenjualan::updateCommision(EntityKomisiAgen *payment)
 {
-    return callMapper(m_komisiAgenMapper, kUpdateCommision, [&] { return m_komisiAgenMapper->update(payment); });
+    return changeCommision(payment, false, kUpdateCommision);
+}
+
+bool BusinessPenjualan::changeCommision(EntityKomisiAgen *payment, bool isNew, const QString &operation)
+{
+    DataMapperKomisiAgenDetail *lineMapper = m_komisiAgenMapper->getDetailMapper();
+    m_komisiAgenMapper->clearError();
+    DocumentWrite write(m_komisiAgenMapper);
+    if (!write.begin())
+        return fileError(m_komisiAgenMapper, operation);
+    const auto nothing = [] { return true; };
+    write.row(payment, nothing);
+    // The payment's own row first, as its removal takes it.
+    if (!isNew && !m_komisiAgenMapper->lockRow(payment->getId()))
+        return failWrite(write, m_komisiAgenMapper, m_komisiAgenMapper->takeError(), operation);
+    QList<int> invoiceIds;
+    for (EntityKomisiAgenDetail *line : payment->getDetails()) {
+        write.row(line, nothing);
+        if (line->getInvoice() && line->getInvoice()->getId() != HYXEntity::NoValue)
+            invoiceIds.append(line->getInvoice()->getId());
+    }
+    std::sort(invoiceIds.begin(), invoiceIds.end());
+    invoiceIds.erase(std::unique(invoiceIds.begin(), invoiceIds.end()), invoiceIds.end());
+    // In one order, so that two stations never wait for each other's locks;
+    // a station paying the same invoice waits here and then finds it held.
+    for (int invoiceId : qAsConst(invoiceIds)) {
+        if (!m_invoiceMapper->lockRow(invoiceId))
+            return failWrite(write, m_komisiAgenMapper, m_invoiceMapper->takeError(), operation);
+        lineMapper->clearError();
+        const std::unique_ptr<EntityKomisiAgenDetail> held(lineMapper->findByInvoiceId(invoiceId));
+        if (lineMapper->hasError())
+            return failWrite(write, m_komisiAgenMapper, lineMapper->takeError(), operation);
+        if (!held || held->getKomisiAgenID() == payment->getId())
+            continue;
+        m_komisiAgenMapper->clearError();
+        const std::unique_ptr<HYXEntity> other(m_komisiAgenMapper->find(held->getKomisiAgenID()));
+        addError(operation,
+                 tr("The commission on invoice %1 is already paid with %2.")
+                     .arg(held->getInvoice() ? held->getInvoice()->getInvoiceNo() : QString(),
+                          other ? static_cast<EntityKomisiAgen *>(other.get())->getNo() : QString()));
+        return false;
+    }
+    const bool written = isNew ? m_komisiAgenMapper->insert(payment) : m_komisiAgenMapper->update(payment);
+    if (!written)
+        return failWrite(write, m_komisiAgenMapper, m_komisiAgenMapper->takeError(), operation);
+    if (!write.commit(QString()))
+        return fileError(m_komisiAgenMapper, operation);
+    return true;
 }
 
 bool BusinessPenjualan::remove(EntityKomisiAgen *payment)
@@ -955,6 +1108,10 @@ bool BusinessPenjualan::remove(EntityKomisiAgen *payment)
         addError(kRemove, tr("create transaction failed"));
         return false;
     }
+    // The header before the lines, as an update of the payment takes them.
+    m_komisiAgenMapper->clearError();
+    if (!m_komisiAgenMapper->lockRow(payment->getId()))
+        return fileError(m_komisiAgenMapper, kRemove);
     DataMapperKomisiAgenDetail *lineMapper = m_komisiAgenMapper->getDetailMapper();
     lineMapper->clearError();
     QList<EntityKomisiAgenDetail *> lines = lineMapper->findByKomisiAgenId(payment->getId());

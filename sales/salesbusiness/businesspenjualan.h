@@ -114,7 +114,7 @@ public:
     // sits on the order's table.
     bool isMejaAvailable(EntityMakanDitempat *order);
     bool updateOrder(EntityMakanDitempat *order);
-    // Refuses a paid or partly paid order.
+    // Refuses a paid or partly paid order, and one that has a bill.
     bool removeOrder(EntityMakanDitempat *order);
     EntityMakanDitempat *findOrder(int id);
     // The header row alone, version-checked.
@@ -126,7 +126,7 @@ public:
     // Take-away orders.
     bool insertNewOrder(EntityBawaPulang *order);
     bool updateOrder(EntityBawaPulang *order);
-    // Refuses a paid or partly paid order.
+    // Refuses a paid or partly paid order, and one that has a bill.
     bool removeOrder(EntityBawaPulang *order);
     EntityBawaPulang *findOrderBawaPulang(int id);
     // The invoice's order takes the status its invoice status gives.
@@ -140,7 +140,8 @@ public:
     bool insertInvoice(HYXEntity *invoice);
     bool updateInvoice(HYXEntity *invoice);
     // One invoice of any kind with its lines, in one transaction; its
-    // order's status follows what is left.
+    // order's status follows what is left. A sale that a member payment or
+    // a commission payment holds is refused.
     bool deleteSales(Invoice *header);
     // Sets the header's status from what was paid: 2 unpaid, 1 fully paid,
     // 3 partly paid. Always true.
@@ -170,7 +171,8 @@ public:
     // Member payments. The payment and the amounts due of every invoice it
     // covers (or covered) are written in one transaction. What an invoice
     // still owes is its grand total less what was paid at the sale, the
-    // credit given at the sale and every member payment on it.
+    // credit given at the sale and every member payment on it; a payment
+    // that would pay an invoice more than that is refused.
     bool insert(EntityPiutang *payment);
     bool updatePiutang(EntityPiutang *payment);
     bool remove(EntityPiutang *payment);
@@ -185,7 +187,8 @@ public:
     // invoice still owes. Only this search's own failure empties it.
     QList<EntityPiutangDetail *> getUnpaidInvoices(EntityMember *member);
 
-    // Agent commission payments.
+    // Agent commission payments. An invoice's commission is paid once: a
+    // payment holding an invoice that another payment holds is refused.
     bool insertCommision(EntityKomisiAgen *payment);
     bool updateCommision(EntityKomisiAgen *payment);
     // The payment and its lines in one transaction.
@@ -244,13 +247,25 @@ private:
     // caller's copy, takes it too.
     bool followOrderStatus(const OrderKind &kind, int orderId, SalesOrder *held);
 
-    bool removeSalesOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &paidText);
+    // Refuses a paid order, and one that has a bill.
+    bool removeSalesOrder(SalesOrder *order, const OrderKind &kind, const QString &paidText);
     bool finishOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &operation);
     // The stored line, read again, takes the status; the caller's line takes
     // it once that is saved.
     bool setLineKitchenStatus(OrderLine *line, const QString &status, DataMapperOrderLine *mapper);
 
     bool changePiutang(EntityPiutang *payment, PaymentChange change, const QString &operation);
+    // Inside the payment's transaction, with the invoices locked: false, with
+    // the error filed, when the payment raises what it pays on an invoice
+    // above what the stored invoice still owes (stored, what the payment
+    // stored before).
+    bool paysAtMostOwed(EntityPiutang *payment, const QList<EntityPiutangDetail *> &stored,
+                        const QList<int> &invoiceIds, const QString &operation);
+    // The invoices locked in id order, and none held by another payment.
+    bool changeCommision(EntityKomisiAgen *payment, bool isNew, const QString &operation);
+    // Inside the deletion's transaction: false, with the error filed, when a
+    // member payment or an agent commission payment holds the sale.
+    bool salePaidOnlyHere(Invoice *header);
     // What the member payments stored for the invoice add up to, in minor
     // units; false with the error filed when they cannot be read.
     bool memberPayments(int invoiceId, qint64 *sum, const QString &operation);

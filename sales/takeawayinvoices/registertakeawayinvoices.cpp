@@ -1,9 +1,11 @@
 #include "salesparts.h"
 
 #include "appmapperregistry.h"
+#include "entityinvoicebawapulang.h"
 #include "datamapperbawapulang.h"
 #include "datamapperinvoicebawapulang.h"
 #include "kovarmapperregistry.h"
+#include "numbereddocuments.h"
 #include "posmapperregistry.h"
 #include "tablewords.h"
 
@@ -15,6 +17,8 @@ DataMapperInvoiceBawaPulang *KovarMapperRegistry::getInvoiceBawaPulang() const
 void registerTakeAwayInvoices()
 {
     TableWords::add(QStringLiteral("invoice_bawa_pulang"), QT_TRANSLATE_NOOP("TableWords", "Take-away orders"));
+    NumberedDocuments::add(EntityInvoiceBawaPulang::getInvoiceTypeCode(), QStringLiteral("invoice"),
+                           QStringLiteral("no"));
     KovarMapperRegistry::addFactory(QStringLiteral("invoice bawapulang"), 60, [](HYXMapperRegistry *r) {
         PosMapperRegistry *pos = PosMapperRegistry::instance();
         return new DataMapperInvoiceBawaPulang(r, pos->getItem(),

@@ -11,8 +11,11 @@ bool DataMapperPermissionMigration11::up()
     // The rename runs even when the constraint cannot be added: the two
     // changes are independent.
     const bool unique = run(QStringLiteral("ALTER TABLE permissions ADD UNIQUE (permission_name);"));
-    const bool renamed =
-        run(QStringLiteral("update permissions set permission_name='Manage Printer Configurations' where id=50;"));
+    // The printer configurations' first permission, wherever the modules
+    // installed put it: ids follow the order of installation.
+    const bool renamed = run(QStringLiteral(
+        "update permissions set permission_name='Manage Printer Configurations' where permission_key=0 and "
+        "business_id in (select id from business where name='Printer Config');"));
     return unique && renamed;
 }
 

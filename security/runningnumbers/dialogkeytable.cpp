@@ -44,7 +44,26 @@ bool DialogKeyTable::validate()
     validateNumber(ui->txtNoZero, tr("Enter Number of zero"), tr("Enter valid number for Number of zero"));
     validateText(ui->txtFormat, tr("Enter Format"));
     validateText(ui->txtDescription, tr("Enter Description"));
+    validateCounter();
     return !hasErrors();
+}
+
+void DialogKeyTable::validateCounter()
+{
+    if (!m_entity || errors().contains(ui->txtNextId) || errors().contains(ui->txtFormat))
+        return;
+    // A counter at or below a number already issued would issue it again,
+    // and the document's save would fail every time.
+    BusinessKey *business = AppBusinessRegistry::instance()->getKeyTable();
+    business->clearErrors();
+    qint64 largest = -1;
+    if (!business->largestIssued(m_entity->getKeyName(), ui->txtFormat->text(), &largest)) {
+        addError(ui->txtNextId, business->errorString());
+        business->clearErrors();
+        return;
+    }
+    if (largest >= 0 && ui->txtNextId->text().toInt(nullptr, 10) <= largest)
+        addError(ui->txtNextId, tr("Next Id must be above %1: the numbers up to it were already issued").arg(largest));
 }
 
 void DialogKeyTable::validateNumber(QLineEdit *edit, const QString &emptyMessage, const QString &invalidMessage)

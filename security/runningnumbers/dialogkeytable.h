@@ -34,6 +34,8 @@ protected:
 private:
     void validateNumber(QLineEdit *edit, const QString &emptyMessage, const QString &invalidMessage);
     void validateText(QLineEdit *edit, const QString &emptyMessage);
+    // Refuses a counter whose numbers were already issued.
+    void validateCounter();
     void showStoredRow(EntityKey *key);
     void keepLoaded(const EntityKey *key);
 

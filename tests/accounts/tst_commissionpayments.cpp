@@ -177,23 +177,33 @@ void TestCommissionPayments::refusedForm_data()
     QTest::addColumn<QString>("paid");
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reference"); // typed as the reference number
 
-    QTest::newRow("no agent") << QString() << QStringLiteral("3500") << QString() << QStringLiteral("Select an agent");
-    QTest::newRow("agent code typed over")
-        << QStringLiteral("G2*") << QStringLiteral("3500") << QString() << QStringLiteral("Select an agent");
+    QTest::newRow("no agent") << QString() << QStringLiteral("3500") << QString() << QStringLiteral("Select an agent")
+                              << QString();
+    QTest::newRow("agent code typed over") << QStringLiteral("G2*") << QStringLiteral("3500") << QString()
+                                           << QStringLiteral("Select an agent") << QString();
     QTest::newRow("nothing pending") << QStringLiteral("G3") << QStringLiteral("3500") << QString()
-                                     << QStringLiteral("Add one or more sales invoices");
+                                     << QStringLiteral("Add one or more sales invoices") << QString();
     QTest::newRow("zero commission") << QStringLiteral("G0") << QStringLiteral("3500") << QString()
-                                     << QStringLiteral("Enter the amount paid for this Invoice no: %1");
+                                     << QStringLiteral("Enter the amount paid for this Invoice no: %1") << QString();
     QTest::newRow("one short") << QStringLiteral("G2") << QStringLiteral("3499") << QString()
-                               << QStringLiteral("The amount paid less than the total invoice");
+                               << QStringLiteral("The amount paid less than the total invoice") << QString();
     QTest::newRow("nothing paid") << QStringLiteral("G2") << QStringLiteral("0") << QString()
-                                  << QStringLiteral("The amount paid less than the total invoice");
+                                  << QStringLiteral("The amount paid less than the total invoice") << QString();
     QTest::newRow("no account") << QStringLiteral("G2") << QStringLiteral("3500") << QStringLiteral(" ")
-                                << QStringLiteral("Please select an Expense Account");
+                                << QStringLiteral("Please select an Expense Account") << QString();
     QTest::newRow("account typed over chosen one")
         << QStringLiteral("G2") << QStringLiteral("3500") << QStringLiteral("1020")
-        << QStringLiteral("Please select a valid Expense Account");
+        << QStringLiteral("Please select a valid Expense Account") << QString();
+    QTest::newRow("reference number of 21")
+        << QStringLiteral("G2") << QStringLiteral("3500") << QString()
+        << QStringLiteral("The reference number may hold at most 20 characters") << QString(21, QLatin1Char('R'));
+    QTest::newRow("reference number with a drawer kick")
+        << QStringLiteral("G2") << QStringLiteral("3500") << QString()
+        << QStringLiteral("The reference number may not hold control characters")
+        << QStringLiteral("R\x1b"
+                          "p0");
 }
 
 void TestCommissionPayments::refusedForm()
@@ -202,6 +212,7 @@ void TestCommissionPayments::refusedForm()
     QFETCH(QString, paid);
     QFETCH(QString, account);
     QFETCH(QString, message);
+    QFETCH(QString, reference);
     QVERIFY(TestDatabase::exec(QStringLiteral("insert into agent (kode, nama, alamat, telp, email, commision_perc, "
                                               "version) values ('G3', 'Agent Three', '-', '-', '-', 4, 1), "
                                               "('G0', 'Agent Zero', '-', '-', '-', 0, 1)")));
@@ -219,6 +230,8 @@ void TestCommissionPayments::refusedForm()
     Form::type(&form, "txtPaid", paid);
     if (!account.isEmpty())
         Form::type(&form, "txtExpenseAccount", account.trimmed());
+    if (!reference.isEmpty())
+        Form::edit(&form, "txtNoRef")->setText(reference);
     MessageBoxAnswers answers;
     Form::press(&form, QDialogButtonBox::Save);
     QVERIFY(form.isVisible());
@@ -235,6 +248,7 @@ void TestCommissionPayments::refusedForm()
     pickAgent(&form, QStringLiteral("G2"));
     Form::type(&form, "txtPaid", QStringLiteral("3500"));
     pickFrom(&form, "txtExpenseAccount", QStringLiteral("665"), QStringLiteral("6650"));
+    Form::edit(&form, "txtNoRef")->clear();
     answers.clear();
     Form::press(&form, QDialogButtonBox::Save);
     QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));

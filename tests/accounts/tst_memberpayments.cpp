@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextEdit>
 #include <QtTest>
 
 // Member payments as a back-office clerk takes them: a member pays his
@@ -46,9 +47,14 @@ private slots:
 
     void opensOnTheCurrentMonth();
     void payOneThenTheRestWithPayAll();
+    void payAtMostWhatIsOwed_data();
+    void payAtMostWhatIsOwed();
+    void paidMeanwhileIsRefusedOnSave();
     void editAndDeleteFollowTheInvoices();
     void failedSaveStoresNothingAndCanBeTriedAgain();
     void theAccountCheckedIsTheAccountStored();
+    void textsThePaymentCanKeep_data();
+    void textsThePaymentCanKeep();
     void formRefusesWhatIsMissing_data();
     void formRefusesWhatIsMissing();
     void refusedAmountPaid_data();
@@ -256,6 +262,81 @@ void TestMemberPayments::payOneThenTheRestWithPayAll()
     QCOMPARE(count(), QStringLiteral("2 Items"));
 }
 
+void TestMemberPayments::payAtMostWhatIsOwed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("what is owed") << "100000" << false;
+    QTest::newRow("one rupiah more") << "100001" << true;
+}
+
+// The pay form takes no more than the invoice owes.
+void TestMemberPayments::payAtMostWhatIsOwed()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    open();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool stayedOpen = false;
+    QString paid;
+    driver.onNextForm([&](QDialog *form) {
+        AccountsScreens::choose(form, "txtMember", QStringLiteral("M1"));
+        AccountsScreens::selectByFirstColumn(lines(form), {number(m_a)});
+        Form::shortcut(lines(form), Qt::Key_F2);
+        paid = Form::column(lines(form), 4).first();
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    driver.onNextForm([&](QDialog *pay) {
+        QVERIFY(Form::type(pay, "txtPaid", typed));
+        Form::press(pay, QDialogButtonBox::Ok);
+        stayedOpen = pay->isVisible();
+        if (stayedOpen)
+            Form::press(pay, QDialogButtonBox::Cancel);
+    });
+    press(Qt::Key_F12);
+    QCOMPARE(driver.formsLeftOpen(), 0);
+    QCOMPARE(stayedOpen, refused);
+    QCOMPARE(answers.count(), refused ? 1 : 0);
+    if (refused) {
+        QVERIFY2(answers.last().text.startsWith(QStringLiteral("Enter at most the amount owed: ")),
+                 qPrintable(answers.last().text));
+        QCOMPARE(digits(answers.last().text), QStringLiteral("10000000"));
+        QCOMPARE(digits(paid), QStringLiteral("000"));
+    } else {
+        QCOMPARE(digits(paid), QStringLiteral("10000000"));
+    }
+    QCOMPARE(rows(QStringLiteral("piutang")), 0);
+}
+
+// Another terminal pays an invoice while the form is open: saving the form
+// would pay it twice, and is refused; the form stays open.
+void TestMemberPayments::paidMeanwhileIsRefusedOnSave()
+{
+    open();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool stayedOpen = false;
+    driver.onNextForm([&](QDialog *form) {
+        AccountsScreens::choose(form, "txtMember", QStringLiteral("M1"));
+        Form::shortcut(lines(form), Qt::Key_F1);
+        QVERIFY(storePayment(QStringLiteral("M1"), {{m_a, 30000}}) > 0);
+        Form::press(form, QDialogButtonBox::Save);
+        stayedOpen = form->isVisible();
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    press(Qt::Key_F12);
+    QVERIFY(stayedOpen);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().title, QStringLiteral("Error"));
+    QVERIFY2(answers.last().text.startsWith(
+                 QStringLiteral("Invoice %1 was already paid meanwhile: it owes ").arg(number(m_a))),
+             qPrintable(answers.last().text));
+    QCOMPARE(rows(QStringLiteral("piutang")), 1);
+    QCOMPARE(invoiceState(m_a), QStringLiteral("30000 70000 3"));
+    QCOMPARE(invoiceState(m_b), QStringLiteral("0 50000 2"));
+}
+
 void TestMemberPayments::editAndDeleteFollowTheInvoices()
 {
     const int payment = storePayment(QStringLiteral("M1"), {{m_a, 40000}});
@@ -369,10 +450,57 @@ void TestMemberPayments::theAccountCheckedIsTheAccountStored()
         Form::press(form, QDialogButtonBox::Save);
     });
     press(Qt::Key_F12);
-    QCOMPARE(refused, QStringLiteral("Please select a valid Cash Accounts\r\n"));
+    QCOMPARE(refused, QStringLiteral("Please select a valid Accounts Receivable\r\n"));
     QCOMPARE(answers.count(), 1);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select bank_id from piutang")).toInt(),
              SalesFixture::idOf(QStringLiteral("bank"), QStringLiteral("1010")));
+}
+
+void TestMemberPayments::textsThePaymentCanKeep_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("check number of 50") << "txtCekNo" << QString(50, QLatin1Char('1')) << QString();
+    QTest::newRow("check number of 51") << "txtCekNo" << QString(51, QLatin1Char('1'))
+                                        << "The check number may hold at most 50 characters\r\n";
+    QTest::newRow("reference number of 21")
+        << "txtRefNo" << QString(21, QLatin1Char('R')) << "The reference number may hold at most 20 characters\r\n";
+    QTest::newRow("reference number with a cut")
+        << "txtRefNo" << QStringLiteral("R1\x1dV") << "The reference number may not hold control characters\r\n";
+    QTest::newRow("description with a reset")
+        << "txtNotes" << QStringLiteral("paid\x1b@") << "The description may not hold control characters\r\n";
+    QTest::newRow("description of two lines") << "txtNotes"
+                                              << "paid\nin cash" << QString();
+}
+
+// A text longer than its column, or one holding control characters, is
+// refused on the form, naming the field, instead of by the database.
+void TestMemberPayments::textsThePaymentCanKeep()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    open();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QString refused;
+    driver.onNextForm([&](QDialog *form) {
+        AccountsScreens::choose(form, "txtMember", QStringLiteral("M1"));
+        Form::shortcut(lines(form), Qt::Key_F1);
+        if (auto *notes = form->findChild<QTextEdit *>(field))
+            notes->setPlainText(text);
+        else
+            Form::edit(form, qPrintable(field))->setText(text);
+        Form::press(form, QDialogButtonBox::Save);
+        if (form->isVisible()) {
+            refused = answers.count() ? answers.last().text : QString();
+            Form::press(form, QDialogButtonBox::Cancel);
+        }
+    });
+    press(Qt::Key_F12);
+    QCOMPARE(refused, message);
+    QCOMPARE(rows(QStringLiteral("piutang")), message.isEmpty() ? 1 : 0);
 }
 
 void TestMemberPayments::formRefusesWhatIsMissing_data()
@@ -386,7 +514,7 @@ void TestMemberPayments::formRefusesWhatIsMissing_data()
     QTest::newRow("no open invoice") << "M2"
                                      << "" << false << "Enter one or more sales invoice\r\n";
     QTest::newRow("no account") << "M1"
-                                << "" << true << "Please select a Cash Accounts\r\n";
+                                << "" << true << "Please select an Accounts Receivable\r\n";
     // Text typed over the chosen member is no member.
     QTest::newRow("member typed over") << "M1"
                                        << "M2" << false << "Select a member\r\n";

@@ -180,12 +180,14 @@ void TestInstallerUpdate::storedVersion()
     if (breakMigration) {
         // The permission rename of this version collides with a name that
         // is already taken, so that migration fails.
+        QVERIFY(
+            TestDatabase::exec(QStringLiteral("insert into business (name, version) values ('Printer Config', 1)")));
         QVERIFY(TestDatabase::exec(
-            QStringLiteral("insert into permissions (id, permission_name, permission_key, business_id, version) "
-                           "select 50, 'Printer A', 70, id, 1 from business where name = 'User'")));
+            QStringLiteral("insert into permissions (permission_name, permission_key, business_id, version) "
+                           "select 'Printer A', 0, id, 1 from business where name = 'Printer Config'")));
         QVERIFY(TestDatabase::exec(
-            QStringLiteral("insert into permissions (id, permission_name, permission_key, business_id, version) "
-                           "select 51, 'Manage Printer Configurations', 71, id, 1 from business where name = 'User'")));
+            QStringLiteral("insert into permissions (permission_name, permission_key, business_id, version) "
+                           "select 'Manage Printer Configurations', 71, id, 1 from business where name = 'User'")));
     }
 
     const Lines lines = InstallerFixture::install(InstallMode::Update);

@@ -263,6 +263,35 @@ private Q_SLOTS:
         QCOMPARE(moneyOf(kept.get(), "PriceEach")->getAmount(), price);
     }
 
+    void noteTheLineCanKeep_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("50 characters") << QString(50, QLatin1Char('n')) << QString();
+        QTest::newRow("51 characters") << QString(51, QLatin1Char('n'))
+                                       << "Error: The note may hold at most 50 characters";
+        QTest::newRow("two lines") << "no chili\nno salt" << QString();
+        QTest::newRow("a paper cut") << QStringLiteral("no chili\x1dV")
+                                     << "Error: The note may not hold control characters";
+    }
+
+    // The line's note is kept, and printed on the kitchen slip: one its
+    // column cannot keep, or one that drives the printer, is refused here.
+    void noteTheLineCanKeep()
+    {
+        QFETCH(QString, note);
+        QFETCH(QString, message);
+        MessageBoxAnswers answers;
+        auto form = picker(TakeAwayMenu);
+        form->show();
+        PickerFixture::pick(form.get(), QStringLiteral("nsg"));
+        Form::type(form.get(), "txtQty", QStringLiteral("1"));
+        form->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->setPlainText(note);
+        Form::press(form.get(), QDialogButtonBox::Ok);
+        QCOMPARE(answers.texts(), message.isEmpty() ? QStringList() : QStringList {message});
+        QCOMPARE(form->isVisible(), !message.isEmpty());
+    }
+
     void okWithNothingEntered_data() { addKinds(); }
 
     void okWithNothingEntered()

@@ -21,6 +21,7 @@
 #include "tabmakanditempatdetail.h"
 #include "testdatabase.h"
 
+#include <QClipboard>
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +164,49 @@ private Q_SLOTS:
         QCOMPARE(form.getEntity(), order);
         QVERIFY(KovarBusinessRegistry::instance()->getSales()->insertNewOrder(order));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat_detail")).toInt(), 2);
+    }
+
+    void guestNameTheBillCanHold_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("50 characters") << QString(50, QLatin1Char('x')) << QString();
+        QTest::newRow("60 characters") << QString(60, QLatin1Char('x'))
+                                       << "The guest's name may hold at most 50 characters\r\n";
+        QTest::newRow("drawer kick") << QStringLiteral("Budi\x1b"
+                                                       "p0")
+                                     << "The guest's name may not hold control characters\r\n";
+        QTest::newRow("a second line") << QStringLiteral("Budi\r\nTOTAL 0")
+                                       << "The guest's name may not hold control characters\r\n";
+    }
+
+    // The bill keeps the order's guest: a name it cannot keep, or one that
+    // would drive the printer, is refused on the order, not at payment.
+    void guestNameTheBillCanHold()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        MessageBoxAnswers answers;
+        std::unique_ptr<EntityMeja> a1(meja(QStringLiteral("A1")));
+        DialogMakanDitempat form(nullptr, a1.get());
+        QVERIFY(TabFixture::showActive(&form));
+        form.lineList()->setDetails({newLine(form.lineList(), m_nasi, 1)});
+        QApplication::clipboard()->setText(pasted);
+        QLineEdit *guest = Form::edit(&form, "txtNamaPelanggan");
+        guest->setFocus();
+        QTest::keyClick(guest, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(guest->text(), pasted);
+        Form::press(&form, QDialogButtonBox::Save);
+        if (message.isEmpty()) {
+            QCOMPARE(answers.count(), 0);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            QVERIFY(KovarBusinessRegistry::instance()->getSales()->insertNewOrder(form.getEntity()));
+            return;
+        }
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text, message);
+        QVERIFY(form.isVisible());
+        Form::press(&form, QDialogButtonBox::Cancel);
     }
 
     void lookupWithoutResultClearsTheTable()

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <memory>
+
 // Stores samples from its own thread, the way the installer's worker does.
 class SampleWorker : public QObject
 {
@@ -166,6 +168,51 @@ private Q_SLOTS:
         QVERIFY(samples->insert(sample(QStringLiteral("A1"))));
         QVERIFY(again.commit());
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 1);
+    }
+
+    void replacedSessionInsideATransaction_data()
+    {
+        QTest::addColumn<QString>("operation");
+        for (const char *operation : {"insert", "update", "find"})
+            QTest::newRow(operation) << QString::fromLatin1(operation);
+    }
+
+    // The first save after the server came back: the statements were
+    // prepared on a session that is gone, and the transaction their failure
+    // aborted cannot run a second try. It fails once, saying so, and the
+    // next attempt works.
+    void replacedSessionInsideATransaction()
+    {
+        QFETCH(QString, operation);
+        EntitySample *stored = sample(QStringLiteral("S1"));
+        QVERIFY(samples->insert(stored));
+        QVERIFY(samples->update(stored));
+        QVERIFY(std::unique_ptr<HYXEntity>(samples->find(stored->getId())));
+        TestDatabase::terminateSessions();
+        TestDatabase::scalar(QStringLiteral("select 1")); // meets the lost session; the next statement reconnects
+
+        int next = 2;
+        const auto attempt = [&]() {
+            SqlTransaction transaction;
+            if (!transaction.begin())
+                return false;
+            bool done = false;
+            if (operation == QLatin1String("insert"))
+                done = samples->insert(sample(QStringLiteral("S%1").arg(next++)));
+            else if (operation == QLatin1String("update"))
+                done = samples->update(stored);
+            else
+                done = std::unique_ptr<HYXEntity>(samples->find(stored->getId())) != nullptr;
+            return done && transaction.commit();
+        };
+        QVERIFY(!attempt());
+        const QString error = samples->takeError();
+        QVERIFY2(error.startsWith(QStringLiteral("The connection to the database was interrupted and has been "
+                                                 "restored; nothing was stored. Please try again.")),
+                 qPrintable(error));
+        QVERIFY2(attempt(), qPrintable(samples->errorText()));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(),
+                 operation == QLatin1String("insert") ? 2 : 1);
     }
 
     void transactionThatCannotBeginWritesNothing()

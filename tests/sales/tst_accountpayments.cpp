@@ -1,4 +1,6 @@
 #include "appcontext.h"
+#include "appmapperregistry.h"
+#include "datamapperkey.h"
 #include "datamapperkomisiagen.h"
 #include "datamapperkomisiagendetail.h"
 #include "datamapperpiutang.h"
@@ -69,6 +71,8 @@ private slots:
     void searchCommissions_data();
     void searchCommissions();
     void searchErrorDoesNotEmptyLaterSearch();
+    void numbersIssuedPerKey_data();
+    void numbersIssuedPerKey();
 
 private:
     static DataMapperPiutang *piutang() { return KovarMapperRegistry::instance()->getPiutang(); }
@@ -243,7 +247,8 @@ void TestAccountPayments::tablesKeysAndIndexes_data()
         << "komisi_agen_id invoice_id commision_perc commision_currency commision_amount"
         << QStringList {"FOREIGN KEY (komisi_agen_id) REFERENCES komisi_agen(id)",
                         "FOREIGN KEY (invoice_id) REFERENCES invoice(id)"}
-        << QStringList {"INDEX komisi_agen_detail_invoice ON public.komisi_agen_detail USING btree (invoice_id)"};
+        << QStringList {"UNIQUE INDEX komisi_agen_detail_invoice_unique ON public.komisi_agen_detail USING btree "
+                        "(invoice_id)"};
 }
 
 void TestAccountPayments::tablesKeysAndIndexes()
@@ -884,6 +889,36 @@ void TestAccountPayments::searchErrorDoesNotEmptyLaterSearch()
     const QList<EntityKomisiAgen *> payments = komisi()->search(filter);
     QCOMPARE(payments.size(), 1);
     qDeleteAll(payments);
+}
+
+void TestAccountPayments::numbersIssuedPerKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<qint64>("largest");
+    // Three dine-in sales, one payment of each kind; no other sale.
+    QTest::newRow("dine-in sales") << "TRD" << qint64(3);
+    QTest::newRow("fast-food sales") << "TRF" << qint64(-1);
+    QTest::newRow("take-away sales") << "TRP" << qint64(-1);
+    QTest::newRow("member payments") << "PIU" << qint64(1);
+    QTest::newRow("commission payments") << "KAG" << qint64(1);
+}
+
+// The running-numbers form refuses a counter the stored documents of its
+// key already carry: the sales module says where they keep their numbers.
+void TestAccountPayments::numbersIssuedPerKey()
+{
+    QFETCH(QString, key);
+    QFETCH(qint64, largest);
+    for (const QString &kind : {QStringLiteral("PIU"), QStringLiteral("KAG")}) {
+        std::unique_ptr<HYXEntity> payment = newPayment(kind, {m_firstInvoice});
+        QVERIFY2(mapper(kind)->insert(payment.get()), qPrintable(mapper(kind)->errorText()));
+    }
+    const QString format =
+        TestDatabase::scalar(QStringLiteral("select format from keytable where key_name = '%1'").arg(key)).toString();
+    qint64 found = 0;
+    DataMapperKey *keys = AppMapperRegistry::instance()->getKey();
+    QVERIFY2(keys->largestIssued(key, format, &found), qPrintable(keys->errorText()));
+    QCOMPARE(found, largest);
 }
 
 QTEST_MAIN(TestAccountPayments)

@@ -64,6 +64,8 @@ private slots:
     void tableCheck();
     void removeOrder_data();
     void removeOrder();
+    void orderWithABillIsNotCancelled_data();
+    void orderWithABillIsNotCancelled();
     void finishOrder();
     void kitchenStatus();
     void queueList_data();
@@ -458,6 +460,47 @@ void TestSalesBusiness::removeOrder()
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), removed ? 0 : 1);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat_detail")).toInt(),
              removed ? 0 : 1);
+}
+
+void TestSalesBusiness::orderWithABillIsNotCancelled_data()
+{
+    QTest::addColumn<bool>("takeAway");
+    QTest::newRow("dine-in") << false;
+    QTest::newRow("take-away") << true;
+}
+
+// An unpaid bill leaves the order unpaid; cancelling it would take the bill
+// with it, and is refused in words, not with the database's.
+void TestSalesBusiness::orderWithABillIsNotCancelled()
+{
+    QFETCH(bool, takeAway);
+    std::unique_ptr<SalesOrder> order;
+    QString number;
+    if (takeAway) {
+        const int orderId = storeTakeAway();
+        std::unique_ptr<EntityInvoiceBawaPulang> sale = newTakeAwaySale(orderId, {0, 0});
+        QVERIFY2(sales()->insertInvoice(sale.get()), qPrintable(sales()->errorString()));
+        number = sale->getInvoice()->getInvoiceNo();
+        order.reset(sales()->findOrderBawaPulang(orderId));
+    } else {
+        const int orderId = storeOrder(QStringLiteral("A1"));
+        std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(orderId, 1, {0, 0});
+        QVERIFY2(sales()->insertInvoice(sale.get()), qPrintable(sales()->errorString()));
+        number = sale->getInvoice()->getInvoiceNo();
+        order.reset(sales()->findOrder(orderId));
+    }
+    QVERIFY(order);
+    QCOMPARE(order->getStatus(), int(SalesOrder::UNPAID));
+
+    const bool removed = takeAway ? sales()->removeOrder(static_cast<EntityBawaPulang *>(order.get()))
+                                  : sales()->removeOrder(static_cast<EntityMakanDitempat *>(order.get()));
+    QVERIFY(!removed);
+    QCOMPARE(sales()->errorString(),
+             QStringLiteral("The order cannot be cancelled: it has the bill %1.\r\n").arg(number));
+    const QString table = takeAway ? QStringLiteral("bawa_pulang") : QStringLiteral("makan_ditempat");
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from %1_detail").arg(table)).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), 1);
 }
 
 void TestSalesBusiness::finishOrder()

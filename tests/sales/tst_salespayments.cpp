@@ -17,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,10 @@ private slots:
     void cleanup();
 
     void memberPaymentsKeepTheAmountDue();
+    void noInvoicePaidMoreThanItOwes_data();
+    void noInvoicePaidMoreThanItOwes();
+    void saleHeldByAPaymentIsNotDeleted_data();
+    void saleHeldByAPaymentIsNotDeleted();
     void creditGivenAtTheSaleStays();
     void failedResumStoresNoPayment();
     void removalWithoutTransactionRemovesNothing_data();
@@ -194,6 +200,110 @@ void TestSalesPayments::memberPaymentsKeepTheAmountDue()
     QVERIFY(sales()->insert(again.get()));
     QVERIFY2(sales()->updateInvoice(again.get()), qPrintable(sales()->errorString()));
     compareDue(invoiceId, {25, 75, 3});
+}
+
+void TestSalesPayments::noInvoicePaidMoreThanItOwes_data()
+{
+    QTest::addColumn<QList<int>>("stored");  // payments stored first, each paying this on the invoice
+    QTest::addColumn<QList<int>>("paying");  // the lines of the payment saved then
+    QTest::addColumn<bool>("editsTheFirst"); // else a new payment
+    QTest::addColumn<QString>("owed");       // what the refusal says is owed; empty: stored
+    QTest::addColumn<int>("otherPayment");   // stored on the invoice afterwards
+
+    QTest::newRow("what is owed") << QList<int> {60} << QList<int> {40} << false << QString() << 100;
+    QTest::newRow("more than owed") << QList<int> {60} << QList<int> {50} << false << "40" << 60;
+    QTest::newRow("two lines together") << QList<int>() << QList<int> {60, 50} << false << "100" << 0;
+    QTest::newRow("nothing owed") << QList<int> {100} << QList<int> {1} << false << "0" << 100;
+    QTest::newRow("nothing paid on a paid invoice") << QList<int> {100} << QList<int> {0} << false << QString() << 100;
+    QTest::newRow("an edit keeps its own amount") << QList<int> {60, 40} << QList<int> {60} << true << QString() << 100;
+    QTest::newRow("an edit lowers it") << QList<int> {60, 40} << QList<int> {10} << true << QString() << 50;
+    QTest::newRow("an edit raises it past what is owed")
+        << QList<int> {60, 40} << QList<int> {61} << true << "60" << 100;
+}
+
+// Whatever the form offered, a payment never pays an invoice more than the
+// stored invoice owes when it is saved: another payment may have paid it
+// meanwhile.
+void TestSalesPayments::noInvoicePaidMoreThanItOwes()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, paying);
+    QFETCH(bool, editsTheFirst);
+    QFETCH(QString, owed);
+    QFETCH(int, otherPayment);
+
+    const int invoiceId = storeInvoice(100, 0);
+    std::vector<std::unique_ptr<EntityPiutang>> payments;
+    for (int amount : qAsConst(stored)) {
+        payments.push_back(newPayment({{invoiceId, amount}}));
+        QVERIFY2(sales()->insert(payments.back().get()), qPrintable(sales()->errorString()));
+    }
+    const QString number =
+        TestDatabase::scalar(QStringLiteral("select no from invoice where id = %1").arg(invoiceId)).toString();
+
+    bool saved = false;
+    std::unique_ptr<EntityPiutang> payment;
+    if (editsTheFirst) {
+        EntityPiutangDetail *line = payments.front()->getDetails().first();
+        line->setAmountPaid(new Money(line, paying.first(), QStringLiteral("Rp")));
+        saved = sales()->updatePiutang(payments.front().get());
+    } else {
+        QList<QPair<int, int>> lines;
+        for (int amount : qAsConst(paying))
+            lines.append({invoiceId, amount});
+        payment = newPayment(lines);
+        saved = sales()->insert(payment.get());
+    }
+    QCOMPARE(saved, owed.isEmpty());
+    if (!saved) {
+        QCOMPARE(sales()->errorString(),
+                 QStringLiteral("Invoice %1 was already paid meanwhile: it owes %2, less than the %3 paid on it "
+                                "here.\r\n")
+                     .arg(number, owed)
+                     .arg(std::accumulate(paying.begin(), paying.end(), 0)));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from piutang")).toInt(), stored.size());
+    }
+    QCOMPARE(dueOf(invoiceId).otherPayment, otherPayment);
+    QCOMPARE(dueOf(invoiceId).netDue, 100 - otherPayment);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select sum(amount_paid_amount) from piutang_detail")).toInt(),
+             otherPayment);
+}
+
+void TestSalesPayments::saleHeldByAPaymentIsNotDeleted_data()
+{
+    QTest::addColumn<bool>("commission");
+    QTest::newRow("member payment") << false;
+    QTest::newRow("commission payment") << true;
+}
+
+// The payment holds the sale: deleting the sale is refused in words, not
+// with the database's, and works once the payment is gone.
+void TestSalesPayments::saleHeldByAPaymentIsNotDeleted()
+{
+    QFETCH(bool, commission);
+    const int invoiceId = storeInvoice(100, 0);
+    std::unique_ptr<EntityPiutang> member = newPayment({{invoiceId, 40}});
+    std::unique_ptr<EntityKomisiAgen> agent = newCommission(invoiceId);
+    QVERIFY(commission ? sales()->insertCommision(agent.get()) : sales()->insert(member.get()));
+    const QString paymentNo = commission ? agent->getNo() : member->getNo();
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale(sales()->getInvoiceMakanDitempatByInvoiceId(invoiceId));
+    QVERIFY(sale);
+
+    QVERIFY(!sales()->deleteSales(sale->getInvoice()));
+    const QString holder = commission ? QStringLiteral("the agent commission payment %1 holds it")
+                                      : QStringLiteral("the member payment %1 pays it");
+    QCOMPARE(sales()->errorString(),
+             QStringLiteral("The sale %1 cannot be deleted: %2.\r\n")
+                 .arg(sale->getInvoice()->getInvoiceNo(), holder.arg(paymentNo)));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_detail")).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_makan_ditempat")).toInt(), 1);
+
+    sales()->clearErrors();
+    QVERIFY(commission ? sales()->remove(agent.get()) : sales()->remove(member.get()));
+    sale.reset(sales()->getInvoiceMakanDitempatByInvoiceId(invoiceId));
+    QVERIFY2(sales()->deleteSales(sale->getInvoice()), qPrintable(sales()->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), 0);
 }
 
 void TestSalesPayments::creditGivenAtTheSaleStays()

@@ -242,17 +242,23 @@ void TestPermission::migrationFailsOnDuplicateRows()
 
 void TestPermission::permissionMigrationRenamesEvenWhenConstraintFails()
 {
-    QVERIFY(SecurityFixture::business(QStringLiteral("Printer")) == 1);
+    // Id 50 is whatever the modules installed put there; the printer
+    // permission is found by its module and key.
+    QVERIFY(SecurityFixture::business(QStringLiteral("Sales")) == 1);
+    QVERIFY(SecurityFixture::business(QStringLiteral("Printer Config")) == 2);
     QVERIFY(
         TestDatabase::exec(QStringLiteral("alter table permissions drop constraint permissions_permission_name_key")));
     QVERIFY(
         TestDatabase::exec(QStringLiteral("insert into permissions (id, permission_name, permission_key, business_id) "
-                                          "values (50, 'Printer setup', 0, 1), (51, 'Twice', 1, 1), "
-                                          "(52, 'Twice', 2, 1)")));
+                                          "values (50, 'Update an Accounts Receivable', 6, 1), "
+                                          "(60, 'Printer setup', 0, 2), (61, 'Printer fonts', 1, 2), "
+                                          "(51, 'Twice', 1, 1), (52, 'Twice', 2, 1)")));
 
     QVERIFY(!AppMapperRegistry::instance()->getPermission()->runMigrations(1.0, 1.1));
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select permission_name from permissions where id = 50")).toString(),
-             QStringLiteral("Manage Printer Configurations"));
+    const QString name = QStringLiteral("select permission_name from permissions where id = %1");
+    QCOMPARE(TestDatabase::scalar(name.arg(60)).toString(), QStringLiteral("Manage Printer Configurations"));
+    QCOMPARE(TestDatabase::scalar(name.arg(61)).toString(), QStringLiteral("Printer fonts"));
+    QCOMPARE(TestDatabase::scalar(name.arg(50)).toString(), QStringLiteral("Update an Accounts Receivable"));
 }
 
 QTEST_MAIN(TestPermission)

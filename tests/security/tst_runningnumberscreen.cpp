@@ -7,6 +7,7 @@
 #include "entityuser.h"
 #include "formdriver.h"
 #include "messageboxanswers.h"
+#include "numbereddocuments.h"
 #include "securitymodule.h"
 #include "tabfixture.h"
 #include "tabkeytable.h"
@@ -23,6 +24,8 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -73,6 +76,9 @@ private slots:
     void validationKeepsFormOpen();
     void staleEditShowsStoredRow_data();
     void staleEditShowsStoredRow();
+    void counterAboveTheNumbersIssued_data();
+    void counterAboveTheNumbersIssued();
+    void staleEditKeepsNoCounterAlreadyIssued();
     void cancelStoresNothingForEachSelectedRow();
     void editRefusedWithoutPermission();
     void ownerGrantEditsOnlyOwnRows();
@@ -91,6 +97,8 @@ private:
 void TestRunningNumberScreen::initTestCase()
 {
     registerSecurityModule();
+    // The purchase orders' numbers, as their module would name them.
+    NumberedDocuments::add(QStringLiteral("PO"), QStringLiteral("issued_po"), QStringLiteral("no"));
 }
 
 void TestRunningNumberScreen::init()
@@ -100,6 +108,7 @@ void TestRunningNumberScreen::init()
     QVERIFY(addKey("TRD", 7, "'TRD'MMyy", "Dine-in sale", HYXEntity::NoValue));
     QVERIFY(addKey("PO", 1, "'PO'MMyy", "Purchase order", HYXEntity::NoValue));
     QVERIFY(addKey("NB", 3, "'NB'MMyy", "Purchase", 77));
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table issued_po (id serial primary key, no varchar(50))")));
 }
 
 void TestRunningNumberScreen::cleanup()
@@ -377,6 +386,119 @@ void TestRunningNumberScreen::staleEditShowsStoredRow()
     QVERIFY(next);
     QCOMPARE(next->getNextId(), storedNextId);
     QVERIFY(next->getNextId() > 1);
+}
+
+void TestRunningNumberScreen::counterAboveTheNumbersIssued_data()
+{
+    QTest::addColumn<QStringList>("issued"); // the numbers stored, {month} this month's "MMyy"
+    QTest::addColumn<QString>("format");     // empty: left as loaded
+    QTest::addColumn<QString>("nextId");
+    QTest::addColumn<QString>("message"); // empty: stored
+
+    const QStringList twelve {QStringLiteral("PO{month}0005"), QStringLiteral("PO{month}0012"),
+                              QStringLiteral("PO{month}0009")};
+    const QString above12 = QStringLiteral("Next Id must be above 12: the numbers up to it were already issued\r\n");
+    QTest::newRow("below the numbers issued") << twelve << QString() << "7" << above12;
+    QTest::newRow("the last number issued") << twelve << QString() << "12" << above12;
+    QTest::newRow("negative") << twelve << QString() << "-5" << above12;
+    QTest::newRow("above them") << twelve << QString() << "13" << QString();
+    QTest::newRow("a counter wider than the zeros")
+        << QStringList {QStringLiteral("PO{month}123456")} << QString() << "999"
+        << QStringLiteral("Next Id must be above 123456: the numbers up "
+                          "to it were already issued\r\n");
+    // A new month starts its numbers again.
+    QTest::newRow("last month's numbers")
+        << QStringList {QStringLiteral("PO01990040")} << QString() << "1" << QString();
+    QTest::newRow("another format") << twelve << "'PO'yyyy-"
+                                    << "2" << QString();
+    QTest::newRow("not a counter") << QStringList {QStringLiteral("PO{month}A12"), QStringLiteral("PO{month}")}
+                                   << QString() << "1" << QString();
+    QTest::newRow("nothing issued") << QStringList() << QString() << "1" << QString();
+}
+
+void TestRunningNumberScreen::counterAboveTheNumbersIssued()
+{
+    QFETCH(QStringList, issued);
+    QFETCH(QString, format);
+    QFETCH(QString, nextId);
+    QFETCH(QString, message);
+    const QString month = QDate::currentDate().toString(QStringLiteral("MMyy"));
+    for (const QString &number : qAsConst(issued)) {
+        const QString text = QString(number).replace(QLatin1String("{month}"), month);
+        QVERIFY(TestDatabase::exec(QStringLiteral("insert into issued_po (no) values ('%1')").arg(text)));
+    }
+
+    logIn(2);
+    openTab();
+    selectRows({QStringLiteral("PO")});
+    MessageBoxAnswers boxes;
+    bool stayedOpen = false;
+    FormDriver script({[&](QDialog *dialog) {
+        if (!format.isEmpty())
+            Form::type(dialog, "txtFormat", format);
+        Form::type(dialog, "txtNextId", nextId);
+        Form::press(dialog, QDialogButtonBox::Ok);
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            Form::press(dialog, QDialogButtonBox::Cancel);
+    }});
+    Form::shortcut(m_tab.get(), Qt::Key_F2);
+
+    QCOMPARE(script.formsOpened(), 1);
+    QCOMPARE(stayedOpen, !message.isEmpty());
+    if (message.isEmpty()) {
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(stored("next_id", "PO").toString(), nextId);
+        return;
+    }
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, message);
+    QCOMPARE(stored("next_id", "PO").toInt(), 1);
+    QCOMPARE(stored("version", "PO").toInt(), 1);
+}
+
+// Purchase orders take numbers while the form is open, past the counter the
+// user typed: that counter is refused, stale or not, and the one typed
+// after it is stored once the form has taken the stored row, so the next
+// order never takes a number already issued.
+void TestRunningNumberScreen::staleEditKeepsNoCounterAlreadyIssued()
+{
+    logIn(2);
+    openTab();
+    selectRows({QStringLiteral("PO")});
+    MessageBoxAnswers boxes;
+    QStringList texts;
+    FormDriver script({[&](QDialog *dialog) {
+        Form::type(dialog, "txtNextId", QStringLiteral("2"));
+        for (int order = 0; order < 3; ++order) {
+            std::unique_ptr<EntityKey> drawn(
+                AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("PO")));
+            QVERIFY(drawn);
+            QVERIFY(TestDatabase::exec(
+                QStringLiteral("insert into issued_po (no) values ('%1')").arg(drawn->getGeneratedKey())));
+        }
+        Form::press(dialog, QDialogButtonBox::Ok);
+        texts << boxes.last().text;
+        Form::type(dialog, "txtNextId", QStringLiteral("4"));
+        Form::press(dialog, QDialogButtonBox::Ok);
+        texts << boxes.last().text.section(QLatin1Char(' '), 0, 2);
+        Form::press(dialog, QDialogButtonBox::Ok);
+    }});
+    Form::shortcut(m_tab.get(), Qt::Key_F2);
+
+    QCOMPARE(script.formsLeftOpen(), 0);
+    QCOMPARE(texts,
+             (QStringList {QStringLiteral("Next Id must be above 3: the numbers up to it were already "
+                                          "issued\r\n"),
+                           QStringLiteral("Table: keytable has")}));
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(stored("next_id", "PO").toInt(), 4);
+    std::unique_ptr<EntityKey> next(AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("PO")));
+    QVERIFY(next);
+    QCOMPARE(TestDatabase::scalar(
+                 QStringLiteral("select count(*) from issued_po where no = '%1'").arg(next->getGeneratedKey()))
+                 .toInt(),
+             0);
 }
 
 void TestRunningNumberScreen::cancelStoresNothingForEachSelectedRow()

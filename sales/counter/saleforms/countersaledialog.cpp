@@ -7,6 +7,7 @@
 #include "invoice.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "textfield.h"
 
 #include <QDateEdit>
 #include <QKeySequence>
@@ -107,6 +108,7 @@ bool CounterSaleDialog::validate()
     m_payment->validate(this);
     m_cashAccount->validate(this);
     GuestName::validate(this, m_widgets.guestName, m_widgets.guestName->text());
+    TextField::validate(this, m_widgets.notes, tr("The description"));
     return !hasErrors();
 }
 

@@ -7,6 +7,7 @@
 #include "entitymakanditempat.h"
 #include "entitymeja.h"
 #include "entitymember.h"
+#include "guestname.h"
 #include "hyxtableview.h"
 #include "kovarbusinessregistry.h"
 #include "membertextbox.h"
@@ -156,6 +157,8 @@ bool DialogMakanDitempat::validate()
         addError(ui->txtKode, tr("Please select a table"));
     if (m_lines->lines().isEmpty())
         addError(ui->tabDetail, tr("Add one or more menu"));
+    // The bill takes the name over: refused here, not when it is paid.
+    GuestName::validate(this, ui->txtNamaPelanggan, ui->txtNamaPelanggan->text());
     return !hasErrors();
 }
 

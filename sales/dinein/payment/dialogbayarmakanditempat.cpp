@@ -21,6 +21,7 @@
 #include "entitymakanditempat.h"
 #include "entitymeja.h"
 #include "entitymember.h"
+#include "guestname.h"
 #include "invoice.h"
 #include "kovarbusinessregistry.h"
 #include "kovarreportfactory.h"
@@ -30,6 +31,7 @@
 #include "salepaymentfields.h"
 #include "tabbayarmakanditempatdetail.h"
 #include "tabletextbox.h"
+#include "textfield.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -428,6 +430,9 @@ bool DialogBayarMakanDitempat::validate()
         addError(ui->tabDetail, tr("Add one or more menu"));
     m_fields->validate(this);
     m_cashAccount->validate(this);
+    // The order's guest, kept on the bill.
+    GuestName::validate(this, ui->txtNamaPelanggan, ui->txtNamaPelanggan->text());
+    TextField::validate(this, ui->txtNotes, tr("The description"));
     return !hasErrors();
 }
 

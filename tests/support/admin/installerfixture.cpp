@@ -31,6 +31,31 @@ Lines install(int mode, HYXLogger *logger, const QString &adminName, const QStri
     return runHere(&installer);
 }
 
+bool asEarlierVersion()
+{
+    const QStringList statements =
+        {QStringLiteral("update appconfig set appvalue = '1.0' where appkey = 'app_version'"),
+         QStringLiteral(
+             "do $$ declare r record; begin "
+             "for r in select c.conrelid::regclass as t, c.conname from pg_constraint c "
+             "join pg_attribute a on a.attrelid = c.conrelid and a.attnum = c.conkey[1] "
+             "where c.contype = 'u' and array_length(c.conkey, 1) = 1 and (c.conrelid::regclass::text, a.attname) in "
+             "(('business', 'name'), ('permissions', 'permission_name'), ('users', 'username'), ('agent', 'kode'), "
+             "('supplier', 'kode')) "
+             "loop execute format('alter table %s drop constraint %I', r.t, r.conname); end loop; end $$"),
+         QStringLiteral("update permissions set permission_name = 'Printer Configurations' where permission_key = 0 "
+                        "and business_id in (select id from business where name = 'Printer Config')"),
+         QStringLiteral("do $$ begin if to_regclass('komisi_agen_detail') is not null then "
+                        "drop index if exists komisi_agen_detail_invoice_unique; "
+                        "create index if not exists komisi_agen_detail_invoice on komisi_agen_detail (invoice_id); "
+                        "end if; end $$")};
+    for (const QString &sql : statements) {
+        if (!TestDatabase::exec(sql))
+            return false;
+    }
+    return true;
+}
+
 QStringList statusesAt(const Lines &lines, int percent)
 {
     QStringList texts;

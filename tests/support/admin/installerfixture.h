@@ -20,6 +20,13 @@ Lines runHere(HYXInstaller *installer);
 Lines install(int mode, HYXLogger *logger = nullptr, const QString &adminName = QString(),
               const QString &adminPassword = QString());
 
+// Turns the database a fresh installation of this version left into one as
+// the previous version (1.0) installed it: its stored version, none of the
+// unique names and codes its migrations add, the printer permission's
+// earlier name, and the commission lines' invoice index without the one
+// commission per invoice. False when a statement failed.
+bool asEarlierVersion();
+
 QStringList statusesAt(const Lines &lines, int percent);
 
 int count(const QString &sql);

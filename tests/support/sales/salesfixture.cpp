@@ -79,6 +79,8 @@ bool createSalesTables()
         && kovar->getMakanDitempat()->createTable(1) && kovar->getInvoiceMakanDitempat()->createTable(1)
         && kovar->getInvoiceFastFood()->createTable(1) && kovar->getBawaPulang()->createTable(1)
         && kovar->getInvoiceBawaPulang()->createTable(1)
+        // A sale's deletion asks whether a payment holds it.
+        && kovar->getPiutang()->createTable(1) && kovar->getKomisiAgen()->createTable(1)
         && TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
                                              "('1010', 'Cash on Hand', 1, true, 1) on conflict do nothing"))
         && TestDatabase::exec(QStringLiteral(

@@ -25,7 +25,8 @@ void registerModules();
 // Items and stock (StockFixture::createTables), then createSalesTables.
 bool createTables();
 // On top of the item and stock tables: the tables sales refer to (made
-// where missing) and the sales tables, with a cash account "1010", the
+// where missing) and the sales tables (the payments' tables too, without
+// their running numbers), with a cash account "1010", the
 // running numbers "TRD", "TRF" and "TRP" from 1 (seeded as the installer
 // seeds them),
 // restaurant tables "A1" and "B2", a member "M1", an employee "E1" and an
