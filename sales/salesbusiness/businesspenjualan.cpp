@@ -655,17 +655,7 @@ QList<EntityInvoiceFastFood *> BusinessPenjualan::getFastFoodList(const FastFood
 
 bool BusinessPenjualan::setLineKitchenStatus(OrderLine *line, const QString &status, DataMapperOrderLine *mapper)
 {
-    mapper->clearError();
-    std::unique_ptr<HYXEntity> stored(mapper->find(line->getId()));
-    if (!stored) {
-        if (mapper->hasError())
-            return fileError(mapper, kSetKitchenStatus);
-        addError(kSetKitchenStatus, tr("The order line no longer exists."));
-        return false;
-    }
-    auto *fresh = static_cast<OrderLine *>(stored.get());
-    fresh->setKitchenStatus(status);
-    if (!callMapper(mapper, kSetKitchenStatus, [&] { return mapper->update(fresh); }))
+    if (!callMapper(mapper, kSetKitchenStatus, [&] { return mapper->writeKitchenStatus(line->getId(), status); }))
         return false;
     line->setKitchenStatus(status);
     return true;

@@ -246,8 +246,8 @@ private:
 
     bool removeSalesOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &paidText);
     bool finishOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &operation);
-    // The stored line, read again, takes the status; the caller's line takes
-    // it once that is saved.
+    // The stored line takes the status; the caller's line takes it once
+    // that is saved.
     bool setLineKitchenStatus(OrderLine *line, const QString &status, DataMapperOrderLine *mapper);
 
     bool changePiutang(EntityPiutang *payment, PaymentChange change, const QString &operation);

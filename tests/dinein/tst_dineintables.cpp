@@ -8,6 +8,7 @@
 #include "entityaccess.h"
 #include "entityitem.h"
 #include "entitymakanditempat.h"
+#include "entitymakanditempatdetail.h"
 #include "formdriver.h"
 #include "hyxtab.h"
 #include "hyxtextboxextender.h"
@@ -74,6 +75,7 @@ private slots:
     void refusals();
     void refreshSeesOtherStations();
     void closes();
+    void editWhileTheKitchenSetsAStatus();
 
 private:
     static BusinessPenjualan *sales() { return KovarBusinessRegistry::instance()->getSales(); }
@@ -710,6 +712,45 @@ void TestDineInTables::closes()
     press(Qt::Key_Escape);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!m_tab->isVisible());
+}
+
+void TestDineInTables::editWhileTheKitchenSetsAStatus()
+{
+    const int id = storeOrder(QStringLiteral("A1"), {{m_nasi, 2}, {m_teh, 1}});
+    open();
+    select({QStringLiteral("Garden")});
+    MessageBoxAnswers answers;
+    FormDriver driver({[&](QDialog *dialog) {
+        // The kitchen starts on the rice from its own terminal.
+        QString errors;
+        QVERIFY2(SalesFixture::onOtherStation(
+                     [&](BusinessPenjualan *kitchen) {
+                         std::unique_ptr<EntityMakanDitempat> order(kitchen->findOrder(id));
+                         return order
+                             && kitchen->setKitchenStatus(order->getDetails().first(), QStringLiteral("Processed"));
+                     },
+                     &errors),
+                 qPrintable(errors));
+        // Meanwhile the waiter makes it three and adds a coffee.
+        auto *form = qobject_cast<DialogMakanDitempat *>(dialog);
+        EntityMakanDitempatDetail *rice = form->lineList()->getDetails().at(0);
+        rice->setQty(3);
+        rice->setTotal(new Money(rice, 30000, QStringLiteral("Rp")));
+        orderForm({{m_kopi, 1}})(dialog);
+        QVERIFY(!dialog->isVisible());
+    }});
+    press(Qt::Key_F2);
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(driver.formsLeftOpen(), 0);
+    QCOMPARE(answers.count(), 0);
+    QStringList stored;
+    QSqlQuery query(QStringLiteral("select i.kode, d.qty, d.kitchen_status from makan_ditempat_detail d "
+                                   "join item i on i.id = d.item_id order by d.id"));
+    while (query.next())
+        stored << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString() + QLatin1Char(' ')
+                + query.value(2).toString();
+    QCOMPARE(stored, (QStringList {"NASI 3 Processed", "TEH 1 ", "KOPI 1 "}));
+    QCOMPARE(slips(), (QList<QStringList> {{"NASI *3", "KOPI 1"}}));
 }
 
 QTEST_MAIN(TestDineInTables)

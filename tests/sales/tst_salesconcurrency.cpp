@@ -3,6 +3,7 @@
 #include "entitybawapulang.h"
 #include "entityinvoicebawapulang.h"
 #include "entitymakanditempat.h"
+#include "entitymakanditempatdetail.h"
 #include "entitymeja.h"
 #include "kovarmapperregistry.h"
 #include "datamapperbawapulang.h"
@@ -69,6 +70,7 @@ private slots:
 
     void twoWaitersOneTable();
     void twoCashiersOneTakeAwayOrder();
+    void kitchenStatusDuringAnEdit();
 };
 
 void TestSalesConcurrency::initTestCase()
@@ -167,6 +169,49 @@ void TestSalesConcurrency::twoCashiersOneTakeAwayOrder()
     // Every number drawn was used: the refused payments gave theirs back.
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRP'")).toInt(),
              Rounds + 1);
+}
+
+void TestSalesConcurrency::kitchenStatusDuringAnEdit()
+{
+    const int rice = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+    const int tea = SalesFixture::storeMenuItem(QStringLiteral("TEH"));
+    const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), QDate(2024, 5, 10), {{rice, 2}, {tea, 1}});
+    std::unique_ptr<BusinessPenjualan> waiter(BusinessPenjualan::create(nullptr));
+    std::unique_ptr<EntityMakanDitempat> edited(waiter->findOrder(orderId));
+    QVERIFY(edited);
+
+    // The kitchen, on its own terminal, marks both lines while the waiter
+    // still edits the order.
+    QString errors;
+    QVERIFY2(SalesFixture::onOtherStation(
+                 [&](BusinessPenjualan *kitchen) {
+                     std::unique_ptr<EntityMakanDitempat> order(kitchen->findOrder(orderId));
+                     bool ok = order != nullptr;
+                     for (EntityMakanDitempatDetail *line : order->getDetails())
+                         ok = kitchen->setKitchenStatus(line, QStringLiteral("Processed")) && ok;
+                     return ok;
+                 },
+                 &errors),
+             qPrintable(errors));
+
+    // The waiter changes the rice and drops the tea.
+    EntityMakanDitempatDetail *riceLine = edited->getDetails().at(0);
+    EntityMakanDitempatDetail *teaLine = edited->getDetails().at(1);
+    riceLine->setQty(3);
+    riceLine->setDescription(QStringLiteral("no chili"));
+    edited->setDetails({riceLine});
+    edited->setDeletedDetails({teaLine});
+    QVERIFY2(waiter->updateOrder(edited.get()), qPrintable(waiter->errorString()));
+    QCOMPARE(TestDatabase::scalar(
+                 QStringLiteral("select qty || ' ' || description || ' ' || kitchen_status from makan_ditempat_detail"))
+                 .toString(),
+             QStringLiteral("3 no chili Processed"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat_detail")).toInt(), 1);
+    // Saved again, it is not stale either.
+    edited->setDeletedDetails({});
+    riceLine->setQty(4);
+    QVERIFY2(waiter->updateOrder(edited.get()), qPrintable(waiter->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select qty from makan_ditempat_detail")).toInt(), 4);
 }
 
 QTEST_MAIN(TestSalesConcurrency)
