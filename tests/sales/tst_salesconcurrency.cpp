@@ -2,6 +2,7 @@
 #include "businesspenjualan.h"
 #include "entitybawapulang.h"
 #include "entityinvoicebawapulang.h"
+#include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
 #include "entitymakanditempatdetail.h"
 #include "entitymeja.h"
@@ -28,32 +29,45 @@ struct Outcome
     QString errors;
 };
 
-// Runs one attempt per station at the same moment, each on a thread of its
-// own with its own connection and its own sales object, as separate
-// terminals would.
-QVector<Outcome> race(int stations, const std::function<bool(BusinessPenjualan *, int station)> &attempt)
+// Runs one attempt per station, each on a thread of its own with its own
+// connection and its own sales object, as separate terminals would. Each
+// first reads what it needs, then calls allRead(); from there on all of them
+// write at the same moment.
+using Attempt = std::function<bool(BusinessPenjualan *, int station, const std::function<void()> &allRead)>;
+QVector<Outcome> raceAfterReading(int stations, const Attempt &attempt)
 {
     QVector<Outcome> outcomes(stations);
-    QSemaphore ready;
+    QSemaphore read;
     QSemaphore go;
+    const std::function<void()> allRead = [&] {
+        read.release();
+        go.acquire();
+    };
     std::vector<std::unique_ptr<QThread>> threads;
     for (int station = 0; station < stations; ++station) {
         threads.emplace_back(QThread::create([&, station] {
             std::unique_ptr<BusinessPenjualan> sales(BusinessPenjualan::create(nullptr));
             ThreadConnection::database();
-            ready.release();
-            go.acquire();
-            outcomes[station].ok = attempt(sales.get(), station);
+            outcomes[station].ok = attempt(sales.get(), station, allRead);
             outcomes[station].errors = sales->errorString();
         }));
     }
     for (const auto &thread : threads)
         thread->start();
-    ready.acquire(stations);
+    read.acquire(stations);
     go.release(stations);
     for (const auto &thread : threads)
         thread->wait(120000);
     return outcomes;
+}
+
+// Stations that have nothing to read first all write at the same moment.
+QVector<Outcome> race(int stations, const std::function<bool(BusinessPenjualan *, int station)> &attempt)
+{
+    return raceAfterReading(stations, [&](BusinessPenjualan *sales, int station, const std::function<void()> &allRead) {
+        allRead();
+        return attempt(sales, station);
+    });
 }
 
 }
@@ -70,6 +84,7 @@ private slots:
 
     void twoWaitersOneTable();
     void twoCashiersOneTakeAwayOrder();
+    void twoCashiersOneTable();
     void kitchenStatusDuringAnEdit();
 };
 
@@ -168,6 +183,51 @@ void TestSalesConcurrency::twoCashiersOneTakeAwayOrder()
     }
     // Every number drawn was used: the refused payments gave theirs back.
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRP'")).toInt(),
+             Rounds + 1);
+}
+
+void TestSalesConcurrency::twoCashiersOneTable()
+{
+    const int menuItem = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+    constexpr int Rounds = 8;
+    for (int round = 0; round < Rounds; ++round) {
+        const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), QDate(2024, 5, 10), {{menuItem, 3}});
+        // Both open the table's bill before either saves it: a bill of
+        // everything ordered, paid in full.
+        const QVector<Outcome> outcomes =
+            raceAfterReading(2, [&](BusinessPenjualan *sales, int, const std::function<void()> &allRead) {
+                std::unique_ptr<EntityMakanDitempat> order(sales->findOrder(orderId));
+                EntityInvoiceMakanDitempat sale;
+                SalesFixture::fillSale(&sale, QDate(2024, 5, 10), {{menuItem, 3}});
+                sale.setMakanDitempat(order.get());
+                allRead();
+                return order && sales->insertInvoice(&sale);
+            });
+        int billed = 0;
+        for (const Outcome &outcome : outcomes) {
+            if (outcome.ok) {
+                ++billed;
+                QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors));
+            } else {
+                QVERIFY2(outcome.errors.startsWith(QStringLiteral("The order has changed since this invoice was made")),
+                         qPrintable(outcome.errors));
+            }
+        }
+        QCOMPARE(billed, 1);
+        QCOMPARE(TestDatabase::scalar(
+                     QStringLiteral("select count(*) from invoice_makan_ditempat where makan_ditempat_id = %1")
+                         .arg(orderId))
+                     .toInt(),
+                 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId))
+                     .toInt(),
+                 int(EntityMakanDitempat::PAID));
+        QVERIFY(TestDatabase::exec(QStringLiteral("update makan_ditempat set status = %1 where id = %2")
+                                       .arg(EntityMakanDitempat::DONE)
+                                       .arg(orderId)));
+    }
+    // The refused bills gave their numbers back.
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRD'")).toInt(),
              Rounds + 1);
 }
 
