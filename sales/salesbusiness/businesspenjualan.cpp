@@ -676,6 +676,24 @@ bool BusinessPenjualan::deleteSales(Invoice *header)
         return fileError(m_invoiceMapper, kDeleteSales);
     if (failed)
         return false;
+    if (stored && stored->getStatus() == SalesOrder::DONE) {
+        // A finished order is on no screen but its invoices: without one, or
+        // with units on none, its sale would be one nobody sees.
+        Invoice sums;
+        int left = 0;
+        kind.sales->clearError();
+        if (!kind.sales->sumsByOrder(kind.orderColumn, orderId, &sums, &left))
+            return fileError(kind.sales, kDeleteSales);
+        bool unbilled = left == 0;
+        if (!unbilled && !hasUnbilledUnits(kind, orderId, &unbilled, kDeleteSales))
+            return false;
+        if (unbilled) {
+            addError(kDeleteSales,
+                     tr("This invoice belongs to a finished order whose items would then be on no "
+                        "invoice. Change the invoice instead of deleting it."));
+            return false;
+        }
+    }
     if (stored && !followOrderStatus(kind, stored.get(), nullptr))
         return false;
     if (!transaction.commit()) {

@@ -65,7 +65,8 @@ class SalesOrder;
 // write raises the order's version, so an invoice is stored only from the
 // order as it is stored: one made from an order that changed meanwhile (its
 // lines or its invoices) is refused. A finished order (DONE) stays
-// finished. Likewise a member payment and the amounts due of the invoices it covers are written together.
+// finished, and keeps an invoice for every unit. Likewise a member payment
+// and the amounts due of the invoices it covers are written together.
 class BusinessPenjualan : public HYXBusinessLogic
 {
     Q_OBJECT
@@ -150,7 +151,8 @@ public:
     bool insertInvoice(HYXEntity *invoice);
     bool updateInvoice(HYXEntity *invoice);
     // One invoice of any kind with its lines, in one transaction; its
-    // order's status follows what is left.
+    // order's status follows what is left. Refused when the order is
+    // finished and would be left with units on no invoice.
     bool deleteSales(Invoice *header);
     // Sets the header's status from what was paid: 2 unpaid, 1 fully paid,
     // 3 partly paid. Always true.

@@ -88,6 +88,8 @@ private slots:
     void takeAwayStatusFollowsTheLines();
     void billOfAChangedOrderIsRefused_data();
     void billOfAChangedOrderIsRefused();
+    void deletingABillOfAFinishedOrder_data();
+    void deletingABillOfAFinishedOrder();
 
 private:
     BusinessPenjualan *sales() const { return KovarBusinessRegistry::instance()->getSales(); }
@@ -363,8 +365,6 @@ void TestSalesBusiness::finishedOrderStaysFinished()
     setPaid(sale->getInvoice(), {0, 0});
     QVERIFY2(sales()->updateInvoice(sale.get()), qPrintable(sales()->errorString()));
     QCOMPARE(sale->getInvoice()->getStatus(), 2);
-    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::DONE));
-    QVERIFY(sales()->deleteSales(sale->getInvoice()));
     QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::DONE));
     QVERIFY(sales()->getMakanDitempatList(MakanDitempatFilter()).isEmpty());
 }
@@ -984,6 +984,64 @@ void TestSalesBusiness::billOfAChangedOrderIsRefused()
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice where amount_paid_amount = 20000"))
                      .toInt(),
                  0);
+    }
+}
+
+void TestSalesBusiness::deletingABillOfAFinishedOrder_data()
+{
+    // Bills of pieces of an order of three, paid in full; the table is then
+    // finished, or not, and the first bill deleted.
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("deleted");
+
+    QTest::newRow("the only bill of a finished table") << QList<int> {3} << true << false;
+    QTest::newRow("one of two bills of a finished table") << QList<int> {2, 1} << true << false;
+    QTest::newRow("the only bill of an open table") << QList<int> {3} << false << true;
+    QTest::newRow("a bill beside one of everything") << QList<int> {1, 3} << true << true;
+}
+
+void TestSalesBusiness::deletingABillOfAFinishedOrder()
+{
+    QFETCH(QList<int>, pieces);
+    QFETCH(bool, finished);
+    QFETCH(bool, deleted);
+
+    const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), kDay, {{m_menuItem, 3}});
+    std::vector<std::unique_ptr<EntityInvoiceMakanDitempat>> bills;
+    for (int each : pieces) {
+        bills.push_back(newSale(orderId, each, {each * 10000, 0}));
+        QVERIFY2(sales()->insertInvoice(bills.back().get()), qPrintable(sales()->errorString()));
+    }
+    if (finished)
+        QVERIFY2(sales()->makanDitempatSelesai(bills.back()->getMakanDitempat()), qPrintable(sales()->errorString()));
+    const int before = orderStatus(orderId);
+
+    QCOMPARE(sales()->deleteSales(bills.front()->getInvoice()), deleted);
+    QCOMPARE(billCount(orderId), pieces.size() - (deleted ? 1 : 0));
+    if (!deleted) {
+        QCOMPARE(sales()->errorString(),
+                 QStringLiteral("This invoice belongs to a finished order whose items would then be on no invoice. "
+                                "Change the invoice instead of deleting it.\r\n"));
+        QCOMPARE(orderStatus(orderId), before);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_detail")).toInt(), pieces.size());
+    }
+    // A finished order stays finished.
+    if (finished)
+        QCOMPARE(orderStatus(orderId), int(SalesOrder::DONE));
+
+    // The take-away order's only bill likewise.
+    if (pieces.size() == 1 && finished) {
+        const int takeAway = storeTakeAway();
+        std::unique_ptr<EntityInvoiceBawaPulang> sale = newTakeAwaySale(takeAway, {10000, 0});
+        QVERIFY(sales()->insertInvoice(sale.get()));
+        QVERIFY(sales()->bawaPulangSelesai(sale->getBawaPulang()));
+        QVERIFY(!sales()->deleteSales(sale->getInvoice()));
+        QVERIFY(sales()->errorString().startsWith(QStringLiteral("This invoice belongs to a finished order")));
+        QCOMPARE(TestDatabase::scalar(
+                     QStringLiteral("select count(*) from invoice_bawa_pulang where bawa_pulang_id = %1").arg(takeAway))
+                     .toInt(),
+                 1);
     }
 }
 
