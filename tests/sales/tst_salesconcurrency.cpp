@@ -246,7 +246,9 @@ void TestSalesConcurrency::kitchenStatusDuringAnEdit()
     QVERIFY2(SalesFixture::onOtherStation(
                  [&](BusinessPenjualan *kitchen) {
                      std::unique_ptr<EntityMakanDitempat> order(kitchen->findOrder(orderId));
-                     bool ok = order != nullptr;
+                     if (!order)
+                         return false;
+                     bool ok = true;
                      for (EntityMakanDitempatDetail *line : order->getDetails())
                          ok = kitchen->setKitchenStatus(line, QStringLiteral("Processed")) && ok;
                      return ok;
