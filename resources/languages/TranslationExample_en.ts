@@ -409,10 +409,6 @@
         <translation>create transaction failed</translation>
     </message>
     <message>
-        <source>The order line no longer exists.</source>
-        <translation>The order line no longer exists.</translation>
-    </message>
-    <message>
         <source>The invoice no longer exists.</source>
         <translation>The invoice no longer exists.</translation>
     </message>
@@ -435,6 +431,18 @@
     <message>
         <source>The commission on invoice %1 is already paid with %2.</source>
         <translation>The commission on invoice %1 is already paid with %2.</translation>
+    </message>
+    <message>
+        <source>Items of this order are on no invoice yet: save the invoice with them first.</source>
+        <translation>Items of this order are on no invoice yet: save the invoice with them first.</translation>
+    </message>
+    <message>
+        <source>The order has changed since this invoice was made from it. Close the invoice and open it again to bill the order as it is now.</source>
+        <translation>The order has changed since this invoice was made from it. Close the invoice and open it again to bill the order as it is now.</translation>
+    </message>
+    <message>
+        <source>This invoice belongs to a finished order whose items would then be on no invoice. Change the invoice instead of deleting it.</source>
+        <translation>This invoice belongs to a finished order whose items would then be on no invoice. Change the invoice instead of deleting it.</translation>
     </message>
 </context>
 <context>
@@ -988,6 +996,13 @@ Required permission: %1</translation>
     <message>
         <source>update kode column to varchar(20)</source>
         <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperOrderLine</name>
+    <message>
+        <source>The order line no longer exists.</source>
+        <translation>The order line no longer exists.</translation>
     </message>
 </context>
 <context>

@@ -409,10 +409,6 @@
         <translation>gagal membuat transaksi</translation>
     </message>
     <message>
-        <source>The order line no longer exists.</source>
-        <translation>Baris pesanan ini sudah tidak ada.</translation>
-    </message>
-    <message>
         <source>The invoice no longer exists.</source>
         <translation>Faktur ini sudah tidak ada.</translation>
     </message>
@@ -435,6 +431,18 @@
     <message>
         <source>The commission on invoice %1 is already paid with %2.</source>
         <translation>Komisi atas faktur %1 sudah dibayar dengan %2.</translation>
+    </message>
+    <message>
+        <source>Items of this order are on no invoice yet: save the invoice with them first.</source>
+        <translation>Ada item pesanan ini yang belum ada di faktur: simpan dulu faktur dengan item tersebut.</translation>
+    </message>
+    <message>
+        <source>The order has changed since this invoice was made from it. Close the invoice and open it again to bill the order as it is now.</source>
+        <translation>Pesanan ini sudah berubah sejak faktur ini dibuat darinya. Tutup faktur ini dan buka lagi untuk menagih pesanan seperti sekarang.</translation>
+    </message>
+    <message>
+        <source>This invoice belongs to a finished order whose items would then be on no invoice. Change the invoice instead of deleting it.</source>
+        <translation>Faktur ini milik pesanan yang sudah selesai, yang itemnya lalu tidak ada di faktur mana pun. Ubah faktur ini, jangan menghapusnya.</translation>
     </message>
 </context>
 <context>
@@ -988,6 +996,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>update kode column to varchar(20)</source>
         <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperOrderLine</name>
+    <message>
+        <source>The order line no longer exists.</source>
+        <translation>Baris pesanan ini sudah tidak ada.</translation>
     </message>
 </context>
 <context>

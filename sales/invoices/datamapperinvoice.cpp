@@ -299,13 +299,13 @@ QString DataMapperInvoice::nextNumber(const QString &keyName)
     return key ? key->getGeneratedKey() : QString();
 }
 
-bool DataMapperInvoice::sumsByOrder(const QString &orderColumn, int orderId, Invoice *sums, int *bills)
+bool DataMapperInvoice::sumsByOrder(const QString &orderColumn, int orderId, Invoice *sums, int *count)
 {
     const QString kind = getTableName();
     QSqlQuery query = newQuery();
-    query.prepare(QStringLiteral("select coalesce(sum(invoice.grandtotal_amount), 0),"
-                                 " coalesce(sum(invoice.amount_paid_amount), 0),"
-                                 " coalesce(sum(invoice.other_payment_amount), 0), count(invoice.id) from ")
+    query.prepare(QStringLiteral("select count(*), coalesce(sum(invoice.grandtotal_amount), 0),"
+                                 " coalesce(sum(least(invoice.amount_paid_amount + invoice.other_payment_amount,"
+                                 " invoice.grandtotal_amount)), 0) from ")
                   + kind + QLatin1String(" inner join invoice on invoice.id = ") + kind
                   + QLatin1String(".invoice_id where ") + kind + QLatin1Char('.') + orderColumn
                   + QLatin1String(" = :id"));
@@ -314,10 +314,33 @@ bool DataMapperInvoice::sumsByOrder(const QString &orderColumn, int orderId, Inv
         setError(ThreadConnection::errorText(query));
         return false;
     }
-    sums->setGrandTotal(new Money(sums, query.value(0).toDouble(), QString()));
-    sums->setAmountPaid(new Money(sums, query.value(1).toDouble(), QString()));
-    sums->setOtherPayment(new Money(sums, query.value(2).toDouble(), QString()));
-    if (bills)
-        *bills = query.value(3).toInt();
+    *count = query.value(0).toInt();
+    sums->setGrandTotal(new Money(sums, query.value(1).toDouble(), QString()));
+    sums->setAmountPaid(new Money(sums, query.value(2).toDouble(), QString()));
+    sums->setOtherPayment(new Money(sums, 0.0, QString()));
+    return true;
+}
+
+bool DataMapperInvoice::hasUnbilledUnits(const QString &orderLines, const QString &orderColumn, int orderId,
+                                         bool *unbilled)
+{
+    const QString kind = getTableName();
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select exists (select 1 from (select item_id, sum(qty) as qty from ") + orderLines
+                  + QLatin1String(" where ") + orderColumn
+                  + QLatin1String(" = :ordered group by item_id) ordered left join (select invoice_detail.item_id,"
+                                  " sum(invoice_detail.qty) as qty from invoice_detail inner join ")
+                  + kind + QLatin1String(" on ") + kind
+                  + QLatin1String(".invoice_id = invoice_detail.invoice_id where ") + kind + QLatin1Char('.')
+                  + orderColumn
+                  + QLatin1String(" = :billed group by invoice_detail.item_id) billed on billed.item_id ="
+                                  " ordered.item_id where ordered.qty > coalesce(billed.qty, 0))"));
+    query.bindValue(QStringLiteral(":ordered"), orderId);
+    query.bindValue(QStringLiteral(":billed"), orderId);
+    if (!query.exec() || !query.next()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    *unbilled = query.value(0).toBool();
     return true;
 }

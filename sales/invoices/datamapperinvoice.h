@@ -53,13 +53,20 @@ public:
     int getQuantityUsed(const QDate &date, EntityItem *item);
     int getQuantityUsed(const QDate &startDate, const QDate &endDate, EntityItem *item);
 
-    // The sums over every sale of one order, as one header: its grand
-    // total, amount paid and other payments, each a child of sums in the
-    // configured currency (zero when the order has no sale). Read from the
-    // kind table of this mapper, whose orderColumn holds the order's id;
-    // bills, when given, gets the number of the order's sales. False with
-    // the error text set when the statement fails.
-    bool sumsByOrder(const QString &orderColumn, int orderId, Invoice *sums, int *bills = nullptr);
+    // The sums over every sale of one order, as one header: its grand total
+    // and, as amount paid, what the sales paid towards it, each sale at most
+    // its own grand total (money tendered beyond that was change, not
+    // payment of another sale); other payments are counted in it and stay
+    // zero. Each a child of sums in the configured currency (zero when the
+    // order has no sale); the number of sales goes to count. Read from the
+    // kind table of this mapper, whose orderColumn holds the order's id.
+    // False with the error text set when the statement fails.
+    bool sumsByOrder(const QString &orderColumn, int orderId, Invoice *sums, int *count);
+    // Whether any unit the order holds is on none of its sales: for some
+    // item, its lines (table orderLines, whose orderColumn also holds the
+    // order's id) hold more than the order's sales bill. False with the error
+    // text set when the statement fails.
+    bool hasUnbilledUnits(const QString &orderLines, const QString &orderColumn, int orderId, bool *unbilled);
     // The numbers of the order's sales, read as sumsByOrder reads their
     // sums; false with the error text set when the statement fails.
     bool numbersByOrder(const QString &orderColumn, int orderId, QStringList *numbers);

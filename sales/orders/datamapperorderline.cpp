@@ -2,6 +2,7 @@
 
 #include "hyxmetadatamap.h"
 #include "orderline.h"
+#include "threadconnection.h"
 
 #include <QStringList>
 
@@ -50,6 +51,43 @@ bool DataMapperOrderLine::createTable(int mode)
     const QString table = getTableName();
     return createMappedTable(mode) && addIndex(table + QLatin1String("_order"), m_orderColumn)
         && addIndex(table + QLatin1String("_item"), QStringLiteral("item_id"));
+}
+
+bool DataMapperOrderLine::update(HYXEntity *entity)
+{
+    auto *line = static_cast<OrderLine *>(entity);
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select kitchen_status from ") + getTableName()
+                  + QLatin1String(" where id = :id for update"));
+    query.bindValue(QStringLiteral(":id"), line->getId());
+    if (!query.exec()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    // A line no longer stored fails the update below as stale.
+    if (query.next())
+        line->setKitchenStatus(query.value(0).toString());
+    return StockRowMapper::update(line);
+}
+
+bool DataMapperOrderLine::writeKitchenStatus(int lineId, const QString &status)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("update ") + getTableName()
+                  + QLatin1String(" set kitchen_status = :status, updatedBy = :user, updatedTime = now()"
+                                  " where id = :id"));
+    query.bindValue(QStringLiteral(":status"), status);
+    query.bindValue(QStringLiteral(":user"), currentUserId());
+    query.bindValue(QStringLiteral(":id"), lineId);
+    if (!query.exec()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    if (query.numRowsAffected() == 0) {
+        setError(tr("The order line no longer exists."));
+        return false;
+    }
+    return true;
 }
 
 QList<HYXEntity *> DataMapperOrderLine::findLinesOfOrder(int orderId, int limit)

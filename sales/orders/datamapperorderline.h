@@ -23,6 +23,16 @@ public:
     using StockRowMapper::loadProperties;
     HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
     bool createTable(int mode) override;
+    // The line as the order's writer holds it, version-checked, but with
+    // the kitchen status stored now: that one is the kitchen's, which sets
+    // it beside any edit of the order. The stored line stays locked until
+    // the caller's transaction ends, so the kitchen's next status waits.
+    bool update(HYXEntity *entity) override;
+    // Only the kitchen status of the stored line (and who changed it when);
+    // its version stays, so an edit of the order under way is not made
+    // stale by it. False with the error text set when the statement fails
+    // or the line is no longer stored.
+    bool writeKitchenStatus(int lineId, const QString &status);
 
     // The stored lines of the order, in the order they were stored; at most
     // limit of them when limit is not 0. A failing query gives no lines and

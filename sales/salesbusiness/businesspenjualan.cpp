@@ -239,13 +239,14 @@ bool BusinessPenjualan::remove(HYXEntity *entity)
 
 BusinessPenjualan::OrderKind BusinessPenjualan::makanDitempatKind() const
 {
-    return {m_makanDitempatMapper, m_invoiceMakanDitempatMapper, QStringLiteral("makan_ditempat_id"),
-            kUpdateStatusMakanDitempat};
+    return {m_makanDitempatMapper, m_makanDitempatMapper->getDetailMapper(), m_invoiceMakanDitempatMapper,
+            QStringLiteral("makan_ditempat_id"), kUpdateStatusMakanDitempat};
 }
 
 BusinessPenjualan::OrderKind BusinessPenjualan::bawaPulangKind() const
 {
-    return {m_bawaPulangMapper, m_invoiceBawaPulangMapper, QStringLiteral("bawa_pulang_id"), kUpdateStatusBawaPulang};
+    return {m_bawaPulangMapper, m_bawaPulangMapper->getDetailMapper(), m_invoiceBawaPulangMapper,
+            QStringLiteral("bawa_pulang_id"), kUpdateStatusBawaPulang};
 }
 
 bool BusinessPenjualan::removeSalesOrder(SalesOrder *order, const OrderKind &kind, const QString &paidText)
@@ -278,55 +279,117 @@ bool BusinessPenjualan::removeSalesOrder(SalesOrder *order, const OrderKind &kin
     return true;
 }
 
-bool BusinessPenjualan::finishOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &operation)
-{
-    mapper->clearError();
-    std::unique_ptr<HYXEntity> stored(mapper->find(order->getId()));
-    if (!stored) {
-        if (mapper->hasError())
-            return fileError(mapper, operation);
-        addError(operation, tr("The order no longer exists."));
-        return false;
-    }
-    auto *fresh = static_cast<SalesOrder *>(stored.get());
-    fresh->setStatus(SalesOrder::DONE);
-    if (!callMapper(mapper, operation, [&] { return mapper->updateStatus(fresh); }))
-        return false;
-    order->setStatus(SalesOrder::DONE);
-    return true;
-}
-
-bool BusinessPenjualan::followOrderStatus(const OrderKind &kind, int orderId, SalesOrder *held)
+std::unique_ptr<SalesOrder> BusinessPenjualan::storedOrder(const OrderKind &kind, int orderId, const QString &operation)
 {
     kind.orders->clearError();
     std::unique_ptr<HYXEntity> stored(kind.orders->find(orderId));
     if (!stored) {
         if (kind.orders->hasError())
-            return fileError(kind.orders, kind.statusOperation);
-        addError(kind.statusOperation, tr("The order no longer exists."));
+            fileError(kind.orders, operation);
+        else
+            addError(operation, tr("The order no longer exists."));
+        return nullptr;
+    }
+    return std::unique_ptr<SalesOrder>(static_cast<SalesOrder *>(stored.release()));
+}
+
+bool BusinessPenjualan::hasUnbilledUnits(const OrderKind &kind, int orderId, bool *unbilled, const QString &operation)
+{
+    kind.sales->clearError();
+    if (!kind.sales->hasUnbilledUnits(kind.lines->getTableName(), kind.orderColumn, orderId, unbilled))
+        return fileError(kind.sales, operation);
+    return true;
+}
+
+bool BusinessPenjualan::statusFromSales(const OrderKind &kind, const SalesOrder *stored, int *status, int *count,
+                                        const QString &operation)
+{
+    Invoice sums;
+    kind.sales->clearError();
+    if (!kind.sales->sumsByOrder(kind.orderColumn, stored->getId(), &sums, count))
+        return fileError(kind.sales, operation);
+    *status = stored->getStatus();
+    if (*status == SalesOrder::DONE)
+        return true;
+    // Nothing billed is nothing paid, though nothing is owed either.
+    *status = *count == 0 ? int(SalesOrder::UNPAID) : calculateOrderStatus(&sums);
+    // Units that no invoice bills are still to be paid for.
+    bool unbilled = false;
+    if (*status == SalesOrder::PAID && !hasUnbilledUnits(kind, stored->getId(), &unbilled, operation))
         return false;
-    }
-    auto *order = static_cast<SalesOrder *>(stored.get());
-    int status = order->getStatus();
-    if (status != SalesOrder::DONE) {
-        Invoice sums;
-        int bills = 0;
-        if (!kind.sales->sumsByOrder(kind.orderColumn, orderId, &sums, &bills))
-            return fileError(kind.sales, kind.statusOperation);
-        // Nothing billed is nothing paid, though nothing is owed either.
-        status = bills == 0 ? int(SalesOrder::UNPAID) : calculateOrderStatus(&sums);
-    }
-    if (status != order->getStatus()) {
-        const int version = order->getVersion();
-        order->setStatus(status);
-        if (!kind.orders->updateStatus(order))
-            return fileError(kind.orders, kind.statusOperation);
-        // The caller's copy was the stored one: it stays current.
-        if (held && held->getVersion() == version)
-            held->setVersion(order->getVersion());
-    }
+    if (unbilled)
+        *status = SalesOrder::PARTIALY_PAID;
+    return true;
+}
+
+bool BusinessPenjualan::followOrderStatus(const OrderKind &kind, SalesOrder *stored, SalesOrder *held)
+{
+    int status = 0;
+    int count = 0;
+    if (!statusFromSales(kind, stored, &status, &count, kind.statusOperation))
+        return false;
+    const int version = stored->getVersion();
+    stored->setStatus(status);
+    if (!kind.orders->updateStatus(stored))
+        return fileError(kind.orders, kind.statusOperation);
+    // The caller's copy was the stored one: it stays current.
+    if (held && held->getVersion() == version)
+        held->setVersion(stored->getVersion());
     if (held)
         held->setStatus(status);
+    return true;
+}
+
+bool BusinessPenjualan::finishOrder(SalesOrder *order, const OrderKind &kind, const QString &operation)
+{
+    std::unique_ptr<SalesOrder> fresh = storedOrder(kind, order->getId(), operation);
+    if (!fresh)
+        return false;
+    // Finished, the order leaves every screen but its invoices: what none
+    // of them bills would never be paid.
+    bool unbilled = false;
+    if (!hasUnbilledUnits(kind, fresh->getId(), &unbilled, operation))
+        return false;
+    if (unbilled) {
+        addError(operation, tr("Items of this order are on no invoice yet: save the invoice with them first."));
+        return false;
+    }
+    const int version = fresh->getVersion();
+    fresh->setStatus(SalesOrder::DONE);
+    // Stored as read: lines added meanwhile make it stale.
+    if (!callMapper(kind.orders, operation, [&] { return kind.orders->updateStatus(fresh.get()); }))
+        return false;
+    // The caller's copy was the stored one: it stays current.
+    if (order->getVersion() == version)
+        order->setVersion(fresh->getVersion());
+    order->setStatus(SalesOrder::DONE);
+    return true;
+}
+
+bool BusinessPenjualan::updateSalesOrder(SalesOrder *order, const OrderKind &kind)
+{
+    DataMapperSalesOrder *mapper = kind.orders;
+    mapper->clearError();
+    DocumentWrite write(mapper);
+    if (!write.begin())
+        return fileError(mapper, kUpdateOrder);
+    for (OrderLine *line : order->lines())
+        write.row(line, [] { return true; });
+    if (!write.row(order, [&] { return mapper->update(order); }))
+        return failWrite(write, mapper, mapper->takeError(), kUpdateOrder);
+    // The update holds the order's row: its status follows its invoices
+    // again, so lines that none of them bills keep it from being paid.
+    std::unique_ptr<SalesOrder> stored = storedOrder(kind, order->getId(), kUpdateOrder);
+    if (!stored)
+        return false;
+    int status = 0;
+    int count = 0;
+    if (!statusFromSales(kind, stored.get(), &status, &count, kUpdateOrder))
+        return false;
+    if (count > 0 && status != stored->getStatus() && !followOrderStatus(kind, stored.get(), order))
+        return false;
+    if (!write.commit(QString()))
+        return fileError(mapper, kUpdateOrder);
     return true;
 }
 
@@ -378,7 +441,7 @@ bool BusinessPenjualan::isMejaAvailable(EntityMakanDitempat *order)
 
 bool BusinessPenjualan::updateOrder(EntityMakanDitempat *order)
 {
-    return callMapper(m_makanDitempatMapper, kUpdateOrder, [&] { return m_makanDitempatMapper->update(order); });
+    return updateSalesOrder(order, makanDitempatKind());
 }
 
 bool BusinessPenjualan::removeOrder(EntityMakanDitempat *order)
@@ -400,7 +463,7 @@ bool BusinessPenjualan::updateStatusMakanDitempat(EntityMakanDitempat *order)
 
 bool BusinessPenjualan::makanDitempatSelesai(EntityMakanDitempat *order)
 {
-    return finishOrder(order, m_makanDitempatMapper, kMakanDitempatSelesai);
+    return finishOrder(order, makanDitempatKind(), kMakanDitempatSelesai);
 }
 
 QList<EntityMakanDitempat *> BusinessPenjualan::getMakanDitempatList(const MakanDitempatFilter &filter)
@@ -418,7 +481,7 @@ bool BusinessPenjualan::insertNewOrder(EntityBawaPulang *order)
 
 bool BusinessPenjualan::updateOrder(EntityBawaPulang *order)
 {
-    return callMapper(m_bawaPulangMapper, kUpdateOrder, [&] { return m_bawaPulangMapper->update(order); });
+    return updateSalesOrder(order, bawaPulangKind());
 }
 
 bool BusinessPenjualan::removeOrder(EntityBawaPulang *order)
@@ -448,7 +511,7 @@ bool BusinessPenjualan::updateStatusBawaPulang(EntityInvoiceBawaPulang *invoice)
 
 bool BusinessPenjualan::bawaPulangSelesai(EntityBawaPulang *order)
 {
-    return finishOrder(order, m_bawaPulangMapper, kBawaPulangSelesai);
+    return finishOrder(order, bawaPulangKind(), kBawaPulangSelesai);
 }
 
 QList<EntityBawaPulang *> BusinessPenjualan::getBawaPulangList(const BawaPulangFilter &filter)
@@ -528,6 +591,7 @@ bool BusinessPenjualan::saveInvoice(HYXEntity *invoice, bool isNew, const QStrin
     // The order first: payments of one order wait for each other, so each
     // sums what the one before it stored.
     const int orderId = sale.order ? sale.order->getId() : HYXEntity::NoValue;
+    std::unique_ptr<SalesOrder> stored;
     if (sale.order) {
         DataMapperSalesOrder *orders = sale.kind.orders;
         if (!orders->lockRow(orderId))
@@ -541,11 +605,22 @@ bool BusinessPenjualan::saveInvoice(HYXEntity *invoice, bool isNew, const QStrin
                 return false;
             }
         }
+        stored = storedOrder(sale.kind, orderId, operation);
+        if (!stored)
+            return false;
+        // The invoice was made from the order as the caller holds it: lines
+        // or invoices added since would be billed twice or not at all.
+        if (stored->getVersion() != sale.order->getVersion()) {
+            addError(operation,
+                     tr("The order has changed since this invoice was made from it. Close the invoice "
+                        "and open it again to bill the order as it is now."));
+            return false;
+        }
     }
     const bool written = isNew ? mapper->insert(invoice) : mapper->update(invoice);
     if (!written)
         return failWrite(write, mapper, mapper->takeError(), operation);
-    if (sale.order && !followOrderStatus(sale.kind, orderId, sale.order))
+    if (sale.order && !followOrderStatus(sale.kind, stored.get(), sale.order))
         return false;
     if (!write.commit(QString()))
         return fileError(mapper, operation);
@@ -598,8 +673,14 @@ bool BusinessPenjualan::deleteSales(Invoice *header)
         }
     };
     const int orderId = order ? order->getId() : HYXEntity::NoValue;
-    if (order && !kind.orders->lockRow(orderId))
-        return fileError(kind.orders, kDeleteSales);
+    std::unique_ptr<SalesOrder> stored;
+    if (order) {
+        if (!kind.orders->lockRow(orderId))
+            return fileError(kind.orders, kDeleteSales);
+        stored = storedOrder(kind, orderId, kDeleteSales);
+        if (!stored)
+            return false;
+    }
     // The invoice's row before its lines, as a member payment locks it
     // before it writes the amounts due: the two never wait for each other.
     if (!m_invoiceMapper->lockRow(invoiceId))
@@ -625,7 +706,25 @@ bool BusinessPenjualan::deleteSales(Invoice *header)
         return fileError(m_invoiceMapper, kDeleteSales);
     if (failed)
         return false;
-    if (order && !followOrderStatus(kind, orderId, nullptr))
+    if (stored && stored->getStatus() == SalesOrder::DONE) {
+        // A finished order is on no screen but its invoices: without one, or
+        // with units on none, its sale would be one nobody sees.
+        Invoice sums;
+        int left = 0;
+        kind.sales->clearError();
+        if (!kind.sales->sumsByOrder(kind.orderColumn, orderId, &sums, &left))
+            return fileError(kind.sales, kDeleteSales);
+        bool unbilled = left == 0;
+        if (!unbilled && !hasUnbilledUnits(kind, orderId, &unbilled, kDeleteSales))
+            return false;
+        if (unbilled) {
+            addError(kDeleteSales,
+                     tr("This invoice belongs to a finished order whose items would then be on no "
+                        "invoice. Change the invoice instead of deleting it."));
+            return false;
+        }
+    }
+    if (stored && !followOrderStatus(kind, stored.get(), nullptr))
         return false;
     if (!transaction.commit()) {
         addError(kDeleteSales, transaction.errorText());
@@ -717,17 +816,7 @@ QList<EntityInvoiceFastFood *> BusinessPenjualan::getFastFoodList(const FastFood
 
 bool BusinessPenjualan::setLineKitchenStatus(OrderLine *line, const QString &status, DataMapperOrderLine *mapper)
 {
-    mapper->clearError();
-    std::unique_ptr<HYXEntity> stored(mapper->find(line->getId()));
-    if (!stored) {
-        if (mapper->hasError())
-            return fileError(mapper, kSetKitchenStatus);
-        addError(kSetKitchenStatus, tr("The order line no longer exists."));
-        return false;
-    }
-    auto *fresh = static_cast<OrderLine *>(stored.get());
-    fresh->setKitchenStatus(status);
-    if (!callMapper(mapper, kSetKitchenStatus, [&] { return mapper->update(fresh); }))
+    if (!callMapper(mapper, kSetKitchenStatus, [&] { return mapper->writeKitchenStatus(line->getId(), status); }))
         return false;
     line->setKitchenStatus(status);
     return true;

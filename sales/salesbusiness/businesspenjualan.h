@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class AllKomisiAgenFilter;
 class DataMapperAllAgentCommision;
 class DataMapperBawaPulang;
@@ -56,10 +58,15 @@ class SalesOrder;
 // finders return is the caller's.
 //
 // An invoice and the status of its order are written in one transaction:
-// the order's row is locked first, and its status follows the sums over all
-// of its invoices after every save, update and deletion of one of them. A
-// finished order (DONE) stays finished. Likewise a member payment and the
-// amounts due of the invoices it covers are written together.
+// the order's row is locked first, and its status follows its invoices
+// after every save, update and deletion of one of them and after every
+// change of its lines: each invoice counts at most its grand total towards
+// the order, and an order with units on no invoice is not paid. Every such
+// write raises the order's version, so an invoice is stored only from the
+// order as it is stored: one made from an order that changed meanwhile (its
+// lines or its invoices) is refused. A finished order (DONE) stays
+// finished, and keeps an invoice for every unit. Likewise a member payment
+// and the amounts due of the invoices it covers are written together.
 class BusinessPenjualan : public HYXBusinessLogic
 {
     Q_OBJECT
@@ -113,13 +120,16 @@ public:
     // False, with "Meja sudah terisi" under "meja", when another open order
     // sits on the order's table.
     bool isMejaAvailable(EntityMakanDitempat *order);
+    // The order and its lines; an order with invoices then takes the status
+    // they give it.
     bool updateOrder(EntityMakanDitempat *order);
     // Refuses a paid or partly paid order, and one that has a bill.
     bool removeOrder(EntityMakanDitempat *order);
     EntityMakanDitempat *findOrder(int id);
     // The header row alone, version-checked.
     bool updateStatusMakanDitempat(EntityMakanDitempat *order);
-    // The stored order, read again, becomes DONE.
+    // The stored order, read again, becomes DONE; refused while units of it
+    // are on no invoice.
     bool makanDitempatSelesai(EntityMakanDitempat *order);
     QList<EntityMakanDitempat *> getMakanDitempatList(const MakanDitempatFilter &filter);
 
@@ -136,12 +146,14 @@ public:
 
     // Invoices. The kind follows the entity's class; anything else is
     // refused with "mapper not found". A take-away order has one invoice:
-    // a second one is refused.
+    // a second one is refused. So is an invoice whose order (as the caller
+    // holds it) is older than the stored one.
     bool insertInvoice(HYXEntity *invoice);
     bool updateInvoice(HYXEntity *invoice);
     // One invoice of any kind with its lines, in one transaction; its
-    // order's status follows what is left. A sale that a member payment or
-    // a commission payment holds is refused.
+    // order's status follows what is left. Refused when the order is
+    // finished and would be left with units on no invoice, and when a
+    // member payment or a commission payment holds the sale.
     bool deleteSales(Invoice *header);
     // Sets the header's status from what was paid: 2 unpaid, 1 fully paid,
     // 3 partly paid. Always true.
@@ -220,6 +232,7 @@ private:
     struct OrderKind
     {
         DataMapperSalesOrder *orders = nullptr;
+        DataMapperOrderLine *lines = nullptr;
         DataMapperInvoice *sales = nullptr;
         QString orderColumn;
         QString statusOperation;
@@ -242,16 +255,26 @@ private:
     // Makes the write put back the ids and versions of the record, its
     // header and its lines if it ends up rolled back.
     static void rememberSale(DocumentWrite &write, SaleRecord *record);
-    // Inside the caller's transaction: the stored order takes the status its
-    // invoices' sums give (a finished order stays so), and held, the
-    // caller's copy, takes it too.
-    bool followOrderStatus(const OrderKind &kind, int orderId, SalesOrder *held);
+    // The order as stored now; null with the error filed under the
+    // operation when it cannot be read or is gone.
+    std::unique_ptr<SalesOrder> storedOrder(const OrderKind &kind, int orderId, const QString &operation);
+    // What the order's invoices make of it: the status (a finished order
+    // stays so) and how many there are.
+    bool statusFromSales(const OrderKind &kind, const SalesOrder *stored, int *status, int *count,
+                         const QString &operation);
+    // Whether units of the order are on none of its invoices.
+    bool hasUnbilledUnits(const OrderKind &kind, int orderId, bool *unbilled, const QString &operation);
+    // Inside the caller's transaction, the stored order's row locked: it
+    // takes the status its invoices give and is written (its version goes
+    // up, whatever the status), and held, the caller's copy, takes both.
+    bool followOrderStatus(const OrderKind &kind, SalesOrder *stored, SalesOrder *held);
 
+    bool updateSalesOrder(SalesOrder *order, const OrderKind &kind);
     // Refuses a paid order, and one that has a bill.
     bool removeSalesOrder(SalesOrder *order, const OrderKind &kind, const QString &paidText);
-    bool finishOrder(SalesOrder *order, DataMapperSalesOrder *mapper, const QString &operation);
-    // The stored line, read again, takes the status; the caller's line takes
-    // it once that is saved.
+    bool finishOrder(SalesOrder *order, const OrderKind &kind, const QString &operation);
+    // The stored line takes the status; the caller's line takes it once
+    // that is saved.
     bool setLineKitchenStatus(OrderLine *line, const QString &status, DataMapperOrderLine *mapper);
 
     bool changePiutang(EntityPiutang *payment, PaymentChange change, const QString &operation);

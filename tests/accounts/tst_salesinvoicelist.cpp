@@ -49,6 +49,8 @@ private slots:
     void deleteAsksPerInvoice();
     void deleteRefusedOrAllowedPerInvoice_data();
     void deleteRefusedOrAllowedPerInvoice();
+    void deleteOfAFinishedOrdersOnlyBillIsRefused_data();
+    void deleteOfAFinishedOrdersOnlyBillIsRefused();
     void editReopensInItsKindsForm_data();
     void editReopensInItsKindsForm();
     void fastFoodChangeThatCannotBeStoredComesBack();
@@ -394,6 +396,38 @@ void TestSalesInvoiceList::deleteRefusedOrAllowedPerInvoice()
     if (!deleted)
         QVERIFY(answers.last().text.contains(QStringLiteral("Delete a Sales Order")));
     QCOMPARE(invoices(QStringLiteral("where id = %1").arg(m_ids.value("d1"))), deleted ? 0 : 1);
+}
+
+void TestSalesInvoiceList::deleteOfAFinishedOrdersOnlyBillIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dine-in") << "d1";
+    QTest::newRow("take-away") << "t1";
+}
+
+void TestSalesInvoiceList::deleteOfAFinishedOrdersOnlyBillIsRefused()
+{
+    QFETCH(QString, name);
+    // The guests of d1 have left their table; t1 was collected.
+    QVERIFY(TestDatabase::exec(QStringLiteral("update makan_ditempat set status = 6 where id = (select "
+                                              "makan_ditempat_id from invoice_makan_ditempat where invoice_id = %1)")
+                                   .arg(m_ids.value(QStringLiteral("d1")))));
+    open();
+    MessageBoxAnswers answers;
+    answers.queue(QMessageBox::Yes);
+    AccountsScreens::selectByFirstColumn(table(), {numberOf(name)});
+    press(Qt::Key_Delete);
+    QCOMPARE(answers.count(), 2);
+    QCOMPARE(answers.last().title, QStringLiteral("Error"));
+    QCOMPARE(answers.last().text.trimmed(),
+             QStringLiteral("This invoice belongs to a finished order whose items would then be on no invoice. "
+                            "Change the invoice instead of deleting it."));
+    QCOMPARE(invoices(QStringLiteral("where id = %1").arg(m_ids.value(name))), 1);
+    QCOMPARE(TestDatabase::scalar(
+                 QStringLiteral("select count(*) from invoice_detail where invoice_id = %1").arg(m_ids.value(name)))
+                 .toInt(),
+             1);
+    QVERIFY(shownNames().contains(name));
 }
 
 void TestSalesInvoiceList::editReopensInItsKindsForm_data()

@@ -6,6 +6,7 @@
 #include "cashaccountchoice.h"
 #include "dialogbayarbawapulang.h"
 #include "entitybawapulang.h"
+#include "entitybawapulangdetail.h"
 #include "entityitem.h"
 #include "entitymember.h"
 #include "formdriver.h"
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void doneRefused();
     void keys();
     void failedSaveStaysOpen();
+    void orderChangedWhileTheFormWasOpen();
 };
 
 void TestTakeAwayPayment::init()
@@ -652,6 +654,47 @@ void TestTakeAwayPayment::failedSaveStaysOpen()
                        "values ('TRP', 1, 1, '''TRP''MMyy', 'Take Away Food Invoice Key', 4, 1)")));
     save({QMessageBox::No, QMessageBox::No});
     QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 1);
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
+}
+
+void TestTakeAwayPayment::orderChangedWhileTheFormWasOpen()
+{
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    enter("txtPaid", QStringLiteral("150000"));
+    // Another terminal adds a plate while the cashier's form is open.
+    const int rice = m_nasi;
+    QString errors;
+    QVERIFY2(SalesFixture::onOtherStation(
+                 [&](BusinessPenjualan *other) {
+                     std::unique_ptr<EntityBawaPulang> order(other->findOrderBawaPulang(orderId));
+                     if (!order)
+                         return false;
+                     SalesFixture::addLine<EntityBawaPulangDetail>(order.get(), rice, 1, 60000);
+                     return other->updateOrder(order.get());
+                 },
+                 &errors),
+             qPrintable(errors));
+    {
+        MessageBoxAnswers boxes;
+        Form::press(m_form.get(), QDialogButtonBox::Save);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.last().text.trimmed(),
+                 QStringLiteral("The order has changed since this invoice was made from it. Close the invoice and "
+                                "open it again to bill the order as it is now."));
+        QVERIFY(m_form->isVisible());
+    }
+    QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+    QCOMPARE(column(QStringLiteral("select next_id from keytable where key_name = 'TRP'")).toInt(), 1);
+
+    // Opened again, it bills the third plate too.
+    openForm(orderId);
+    QCOMPARE(amountOf("txtSubTotal"), 210000.0);
+    enter("txtPaid", QStringLiteral("210000"));
+    save({QMessageBox::No, QMessageBox::No});
+    QCOMPARE(column(QStringLiteral("select count(*) from invoice_detail")).toInt(), 3);
+    QCOMPARE(column(QStringLiteral("select grandtotal_amount from invoice")).toDouble(), 210000.0);
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
 }
 

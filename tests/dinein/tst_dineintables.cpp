@@ -7,7 +7,9 @@
 #include "dineinmodule.h"
 #include "entityaccess.h"
 #include "entityitem.h"
+#include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
+#include "entitymakanditempatdetail.h"
 #include "formdriver.h"
 #include "hyxtab.h"
 #include "hyxtableview.h"
@@ -21,6 +23,7 @@
 #include "securityfixture.h"
 #include "tabfactories.h"
 #include "tabfixture.h"
+#include "tabbayarmakanditempatdetail.h"
 #include "tabmakanditempatdetail.h"
 #include "testdatabase.h"
 
@@ -76,6 +79,10 @@ private slots:
     void refusals();
     void refreshSeesOtherStations();
     void closes();
+    void payWhileTheOrderChanges_data();
+    void payWhileTheOrderChanges();
+    void editWhileTheKitchenSetsAStatus();
+    void payBillsWhatWasOrderedAfterTheBill();
 
 private:
     static BusinessPenjualan *sales() { return KovarBusinessRegistry::instance()->getSales(); }
@@ -95,6 +102,10 @@ private:
     QList<QStringList> slips() const;
     QStringList cashierJobs() const;
     int storeOrder(const QString &meja, const QList<QPair<int, int>> &lines);
+    // The row of the table named so, as rows() gives it.
+    QString rowOf(const QString &tableName) const;
+    // The stored lines of the order's invoices, each "code qty".
+    static QStringList billedLines(int orderId);
     static QString scalarText(const QString &sql) { return TestDatabase::scalar(sql).toString(); }
 
     HYXTab *m_tab = nullptr;
@@ -234,6 +245,27 @@ QStringList TestDineInTables::cashierJobs() const
 int TestDineInTables::storeOrder(const QString &meja, const QList<QPair<int, int>> &lines)
 {
     return SalesFixture::storeOrder(meja, QDate::currentDate(), lines);
+}
+
+QString TestDineInTables::rowOf(const QString &tableName) const
+{
+    for (const QString &row : rows()) {
+        if (row.section(QLatin1Char('|'), 1, 1) == tableName)
+            return row;
+    }
+    return QString();
+}
+
+QStringList TestDineInTables::billedLines(int orderId)
+{
+    QStringList lines;
+    QSqlQuery query(QStringLiteral("select i.kode, d.qty from invoice_detail d join item i on i.id = d.item_id "
+                                   "join invoice_makan_ditempat m on m.invoice_id = d.invoice_id "
+                                   "where m.makan_ditempat_id = %1 order by d.id")
+                        .arg(orderId));
+    while (query.next())
+        lines << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString();
+    return lines;
 }
 
 void TestDineInTables::registered()
@@ -737,6 +769,175 @@ void TestDineInTables::closes()
     press(Qt::Key_Escape);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!m_tab->isVisible());
+}
+
+void TestDineInTables::payWhileTheOrderChanges_data()
+{
+    // What another terminal does to the order while the cashier's payment
+    // form is open.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("a waiter adds tea") << "tea" << true;
+    QTest::newRow("the kitchen cooks the rice") << "kitchen" << false;
+}
+
+void TestDineInTables::payWhileTheOrderChanges()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, refused);
+
+    const int id = storeOrder(QStringLiteral("A1"), {{m_nasi, 2}});
+    const int tea = m_teh;
+    open();
+    select({QStringLiteral("Garden")});
+    MessageBoxAnswers answers;
+    // No print; not done with the table yet.
+    answers.queue(refused ? QMessageBox::Ok : QMessageBox::No);
+    answers.queue(QMessageBox::No);
+    answers.queue(QMessageBox::No);
+    FormDriver driver({[&](QDialog *form) {
+        QString errors;
+        QVERIFY2(SalesFixture::onOtherStation(
+                     [&](BusinessPenjualan *other) {
+                         std::unique_ptr<EntityMakanDitempat> order(other->findOrder(id));
+                         if (!order)
+                             return false;
+                         if (meanwhile == QLatin1String("kitchen"))
+                             return other->setKitchenStatus(order->getDetails().first(), QStringLiteral("Processed"));
+                         SalesFixture::addLine<EntityMakanDitempatDetail>(order.get(), tea, 1);
+                         return other->updateOrder(order.get());
+                     },
+                     &errors),
+                 qPrintable(errors));
+        QCOMPARE(Form::column(form->findChild<TabBayarMakanDitempatDetail *>()->table(), 0), QStringList {"NASI"});
+        QVERIFY(Form::type(form, "txtPaid", QStringLiteral("20000")));
+        Form::press(form, QDialogButtonBox::Save);
+        if (!refused)
+            return;
+        // The bill stays open with what was typed, and stores nothing.
+        QVERIFY(form->isVisible());
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().title, QStringLiteral("Error"));
+        QCOMPARE(answers.last().text.trimmed(),
+                 QStringLiteral("The order has changed since this invoice was made from it. Close the invoice and "
+                                "open it again to bill the order as it is now."));
+        Form::press(form, QDialogButtonBox::Cancel);
+    }});
+    press(Qt::Key_F10);
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(driver.formsLeftOpen(), 0);
+    if (refused) {
+        QCOMPARE(billedLines(id), QStringList());
+        // Opened again, the bill holds the tea too.
+        driver.onNextForm([](QDialog *form) {
+            QCOMPARE(Form::column(form->findChild<TabBayarMakanDitempatDetail *>()->table(), 0),
+                     (QStringList {"NASI", "TEH"}));
+            QVERIFY(Form::type(form, "txtPaid", QStringLiteral("30000")));
+            Form::press(form, QDialogButtonBox::Save);
+        });
+        select({QStringLiteral("Garden")});
+        press(Qt::Key_F10);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(driver.formsLeftOpen(), 0);
+    }
+    QCOMPARE(billedLines(id), refused ? (QStringList {"NASI 2", "TEH 1"}) : QStringList {"NASI 2"});
+    QCOMPARE(rowOf(QStringLiteral("Garden")).section(QLatin1Char('|'), 3, 3), QStringLiteral("Fully Paid"));
+    QCOMPARE(scalarText(QStringLiteral("select string_agg(kitchen_status, ',') from makan_ditempat_detail")),
+             refused ? QStringLiteral(",") : QStringLiteral("Processed"));
+}
+
+void TestDineInTables::editWhileTheKitchenSetsAStatus()
+{
+    const int id = storeOrder(QStringLiteral("A1"), {{m_nasi, 2}, {m_teh, 1}});
+    open();
+    select({QStringLiteral("Garden")});
+    MessageBoxAnswers answers;
+    FormDriver driver({[&](QDialog *dialog) {
+        // The kitchen starts on the rice from its own terminal.
+        QString errors;
+        QVERIFY2(SalesFixture::onOtherStation(
+                     [&](BusinessPenjualan *kitchen) {
+                         std::unique_ptr<EntityMakanDitempat> order(kitchen->findOrder(id));
+                         return order
+                             && kitchen->setKitchenStatus(order->getDetails().first(), QStringLiteral("Processed"));
+                     },
+                     &errors),
+                 qPrintable(errors));
+        // Meanwhile the waiter makes it three and adds a coffee.
+        auto *form = qobject_cast<DialogMakanDitempat *>(dialog);
+        EntityMakanDitempatDetail *rice = form->lineList()->getDetails().at(0);
+        rice->setQty(3);
+        rice->setTotal(new Money(rice, 30000, QStringLiteral("Rp")));
+        orderForm({{m_kopi, 1}})(dialog);
+        QVERIFY(!dialog->isVisible());
+    }});
+    press(Qt::Key_F2);
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(driver.formsLeftOpen(), 0);
+    QCOMPARE(answers.count(), 0);
+    QStringList stored;
+    QSqlQuery query(QStringLiteral("select i.kode, d.qty, d.kitchen_status from makan_ditempat_detail d "
+                                   "join item i on i.id = d.item_id order by d.id"));
+    while (query.next())
+        stored << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString() + QLatin1Char(' ')
+                + query.value(2).toString();
+    QCOMPARE(stored, (QStringList {"NASI 3 Processed", "TEH 1 ", "KOPI 1 "}));
+    QCOMPARE(slips(), (QList<QStringList> {{"NASI *3", "KOPI 1"}}));
+}
+
+void TestDineInTables::payBillsWhatWasOrderedAfterTheBill()
+{
+    const int id = storeOrder(QStringLiteral("A1"), {{m_nasi, 2}});
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = SalesFixture::newSale(id, QDate::currentDate(), {{m_nasi, 2}});
+    QVERIFY2(sales()->insertInvoice(sale.get()), qPrintable(sales()->errorString()));
+    open();
+    QCOMPARE(rowOf(QStringLiteral("Garden")).section(QLatin1Char('|'), 3, 3), QStringLiteral("Fully Paid"));
+
+    // The guests order tea after paying.
+    select({QStringLiteral("Garden")});
+    {
+        FormDriver add({orderForm({{m_teh, 1}})});
+        press(Qt::Key_F12);
+        QTRY_VERIFY(add.done());
+    }
+    QCOMPARE(rowOf(QStringLiteral("Garden")).section(QLatin1Char('|'), 3, 3), QStringLiteral("Partially Paid"));
+
+    select({QStringLiteral("Garden")});
+    MessageBoxAnswers answers;
+    // Done refused; no print; done with the table.
+    answers.queue(QMessageBox::Ok);
+    answers.queue(QMessageBox::No);
+    answers.queue(QMessageBox::Yes);
+    FormDriver pay({[&](QDialog *form) {
+        // The one bill, with the tea beside the rice.
+        QTableView *lines = form->findChild<TabBayarMakanDitempatDetail *>()->table();
+        QCOMPARE(Form::column(lines, 0), (QStringList {"NASI", "TEH"}));
+        QCOMPARE(Form::column(lines, 2), (QStringList {"2", "1"}));
+        QVERIFY(Form::text(form, "txtKode").startsWith(QStringLiteral("TRD")));
+        // Not done while the tea is on no bill.
+        Form::shortcut(form, Qt::Key_F8);
+        QVERIFY(form->isVisible());
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text.trimmed(),
+                 QStringLiteral("Items of this order are on no invoice yet: save the invoice with them first."));
+        QVERIFY(Form::type(form, "txtPaid", QStringLiteral("30000")));
+        Form::press(form, QDialogButtonBox::Save);
+    }});
+    press(Qt::Key_F10);
+    QTRY_VERIFY(pay.done());
+    QCOMPARE(pay.formsLeftOpen(), 0);
+    QCOMPARE(answers.count(), 3);
+    QCOMPARE(billedLines(id), (QStringList {"NASI 2", "TEH 1"}));
+    QSqlQuery bill(QStringLiteral("select count(*), sum(sub_total_amount), sum(grandtotal_amount), "
+                                  "sum(amount_paid_amount) from invoice"));
+    QVERIFY(bill.next());
+    QCOMPARE(bill.value(0).toInt(), 1);
+    for (int column = 1; column <= 3; ++column)
+        QCOMPARE(bill.value(column).toDouble(), 30000.0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from makan_ditempat")).toInt(),
+             int(EntityMakanDitempat::DONE));
+    QCOMPARE(rowOf(QStringLiteral("Garden")), QStringLiteral("A1|Garden||Empty||"));
 }
 
 QTEST_MAIN(TestDineInTables)

@@ -2,6 +2,7 @@
 #include "businesspenjualan.h"
 #include "datamapperbawapulang.h"
 #include "datamapperinvoicemakanditempat.h"
+#include "entitymakanditempatdetail.h"
 #include "entitybawapulang.h"
 #include "entityinvoicebawapulang.h"
 #include "entityinvoicefastfood.h"
@@ -25,6 +26,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,15 @@ private slots:
     void queueListReadsLinesOnceForAllOrders_data();
     void queueListReadsLinesOnceForAllOrders();
     void fastFoodSaleAndItsDeletion();
+    void eachBillCountsAtMostItsTotal_data();
+    void eachBillCountsAtMostItsTotal();
+    void statusFollowsTheLines_data();
+    void statusFollowsTheLines();
+    void takeAwayStatusFollowsTheLines();
+    void billOfAChangedOrderIsRefused_data();
+    void billOfAChangedOrderIsRefused();
+    void deletingABillOfAFinishedOrder_data();
+    void deletingABillOfAFinishedOrder();
 
 private:
     BusinessPenjualan *sales() const { return KovarBusinessRegistry::instance()->getSales(); }
@@ -90,6 +101,7 @@ private:
     // paid as given.
     std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, int pieces, Paid paid) const;
     static int orderStatus(int orderId);
+    static int billCount(int orderId);
     // A stored take-away order of lines of the menu item, one of each
     // quantity.
     int storeTakeAway(const QList<int> &quantities = {1}) const;
@@ -143,6 +155,13 @@ std::unique_ptr<EntityInvoiceMakanDitempat> TestSalesBusiness::newSale(int order
     return sale;
 }
 
+int TestSalesBusiness::billCount(int orderId)
+{
+    return TestDatabase::scalar(
+               QStringLiteral("select count(*) from invoice_makan_ditempat where makan_ditempat_id = %1").arg(orderId))
+        .toInt();
+}
+
 int TestSalesBusiness::orderStatus(int orderId)
 {
     return TestDatabase::scalar(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId)).toInt();
@@ -164,6 +183,8 @@ std::unique_ptr<EntityInvoiceBawaPulang> TestSalesBusiness::newTakeAwaySale(int 
     sale->setPemesan(QStringLiteral("Budi"));
     auto *order = new EntityBawaPulang(sale.get());
     order->setId(orderId);
+    order->setVersion(
+        TestDatabase::scalar(QStringLiteral("select version from bawa_pulang where id = %1").arg(orderId)).toInt());
     sale->setBawaPulang(order);
     setPaid(sale->getInvoice(), paid);
     return sale;
@@ -298,6 +319,8 @@ void TestSalesBusiness::splitOrderFollowsAllInvoices()
     QVERIFY2(sales()->updateInvoice(second.get()), qPrintable(sales()->errorString()));
     QCOMPARE(second->getInvoice()->getStatus(), 1);
     QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PAID));
+    // The first bill as the cashier opens it again, from the order as it is now.
+    first.reset(sales()->getInvoiceMakanDitempatByInvoiceId(first->getInvoice()->getId()));
     setPaid(first->getInvoice(), {0, 0});
     QVERIFY2(sales()->updateInvoice(first.get()), qPrintable(sales()->errorString()));
     QCOMPARE(first->getInvoice()->getStatus(), 2);
@@ -348,8 +371,6 @@ void TestSalesBusiness::finishedOrderStaysFinished()
     setPaid(sale->getInvoice(), {0, 0});
     QVERIFY2(sales()->updateInvoice(sale.get()), qPrintable(sales()->errorString()));
     QCOMPARE(sale->getInvoice()->getStatus(), 2);
-    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::DONE));
-    QVERIFY(sales()->deleteSales(sale->getInvoice()));
     QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::DONE));
     QVERIFY(sales()->getMakanDitempatList(MakanDitempatFilter()).isEmpty());
 }
@@ -507,6 +528,12 @@ void TestSalesBusiness::finishOrder()
 {
     const int orderId = storeOrder(QStringLiteral("A1"));
     std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+    // Not while its item is on no invoice.
+    QVERIFY(!sales()->makanDitempatSelesai(order.get()));
+    QCOMPARE(sales()->errorString(),
+             QStringLiteral("Items of this order are on no invoice yet: save the invoice with them first.\r\n"));
+    QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::WAITING_FOR_MENU));
+    QVERIFY2(sales()->insertInvoice(newSale(orderId, 1, {10000, 0}).get()), qPrintable(sales()->errorString()));
     // Unsaved changes of the caller's copy are not written.
     order->setPemesan(QStringLiteral("Changed"));
     QVERIFY(sales()->makanDitempatSelesai(order.get()));
@@ -718,6 +745,10 @@ void TestSalesBusiness::takeAwayOrders()
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select kitchen_status from bawa_pulang_detail")).toString(),
              QStringLiteral("Out of Stock"));
 
+    QVERIFY(!sales()->bawaPulangSelesai(order.get()));
+    QCOMPARE(sales()->errorString(),
+             QStringLiteral("Items of this order are on no invoice yet: save the invoice with them first.\r\n"));
+    QVERIFY2(sales()->insertInvoice(newTakeAwaySale(orderId, {0, 0}).get()), qPrintable(sales()->errorString()));
     QVERIFY(sales()->bawaPulangSelesai(order.get()));
     QCOMPARE(takeAwayStatus(orderId), int(SalesOrder::DONE));
     QVERIFY(sales()->getBawaPulangList(BawaPulangFilter()).isEmpty());
@@ -835,6 +866,230 @@ void TestSalesBusiness::fastFoodSaleAndItsDeletion()
          {QStringLiteral("invoice"), QStringLiteral("invoice_detail"), QStringLiteral("invoice_fast_food")})
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), 0);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history where tran_type = 2")).toInt(), 0);
+}
+
+void TestSalesBusiness::eachBillCountsAtMostItsTotal_data()
+{
+    // Bills of one order, each of pieces at 10,000 and paid as given; the
+    // order holds exactly the pieces billed.
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<QList<int>>("paid");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("change on one bill pays no other")
+        << QList<int> {7, 2} << QList<int> {100000, 0} << int(SalesOrder::PARTIALY_PAID);
+    QTest::newRow("first paid, second unpaid")
+        << QList<int> {2, 1} << QList<int> {20000, 0} << int(SalesOrder::PARTIALY_PAID);
+    QTest::newRow("change on the second, first unpaid")
+        << QList<int> {7, 2} << QList<int> {0, 100000} << int(SalesOrder::PARTIALY_PAID);
+    QTest::newRow("both paid, one with change")
+        << QList<int> {7, 2} << QList<int> {100000, 20000} << int(SalesOrder::PAID);
+    QTest::newRow("nothing paid") << QList<int> {7, 2} << QList<int> {0, 0} << int(SalesOrder::UNPAID);
+    QTest::newRow("one bill paid with change") << QList<int> {7} << QList<int> {100000} << int(SalesOrder::PAID);
+}
+
+void TestSalesBusiness::eachBillCountsAtMostItsTotal()
+{
+    QFETCH(QList<int>, pieces);
+    QFETCH(QList<int>, paid);
+    QFETCH(int, status);
+
+    int ordered = 0;
+    for (int each : pieces)
+        ordered += each;
+    const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), kDay, {{m_menuItem, ordered}});
+    for (int bill = 0; bill < pieces.size(); ++bill) {
+        std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(orderId, pieces.at(bill), {paid.at(bill), 0});
+        QVERIFY2(sales()->insertInvoice(sale.get()), qPrintable(sales()->errorString()));
+    }
+    QCOMPARE(orderStatus(orderId), status);
+}
+
+void TestSalesBusiness::statusFollowsTheLines_data()
+{
+    // An order of two pieces billed on one bill paid as given; then the
+    // waiter changes the order.
+    QTest::addColumn<int>("paid");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("unbilled");
+
+    QTest::newRow("paid, a line added") << 20000 << "add" << int(SalesOrder::PARTIALY_PAID) << true;
+    QTest::newRow("paid, a piece more") << 20000 << "more" << int(SalesOrder::PARTIALY_PAID) << true;
+    QTest::newRow("paid, a note") << 20000 << "note" << int(SalesOrder::PAID) << false;
+    QTest::newRow("paid, a piece less") << 20000 << "less" << int(SalesOrder::PAID) << false;
+    QTest::newRow("partly paid, a line added") << 5000 << "add" << int(SalesOrder::PARTIALY_PAID) << true;
+    QTest::newRow("unpaid, a line added") << 0 << "add" << int(SalesOrder::UNPAID) << true;
+}
+
+void TestSalesBusiness::statusFollowsTheLines()
+{
+    QFETCH(int, paid);
+    QFETCH(QString, change);
+    QFETCH(int, status);
+    QFETCH(bool, unbilled);
+
+    const int tea = SalesFixture::storeMenuItem(QStringLiteral("TEH"));
+    const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), kDay, {{m_menuItem, 2}});
+    QVERIFY2(sales()->insertInvoice(newSale(orderId, 2, {paid, 0}).get()), qPrintable(sales()->errorString()));
+
+    std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+    EntityMakanDitempatDetail *rice = order->getDetails().first();
+    if (change == QLatin1String("add"))
+        SalesFixture::addLine<EntityMakanDitempatDetail>(order.get(), tea, 1);
+    else if (change == QLatin1String("more"))
+        rice->setQty(3);
+    else if (change == QLatin1String("less"))
+        rice->setQty(1);
+    else
+        rice->setDescription(QStringLiteral("no chili"));
+    QVERIFY2(sales()->updateOrder(order.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(orderStatus(orderId), status);
+    QCOMPARE(order->getStatus(), status);
+
+    // The order as held stays current, and the table is ended only with
+    // every piece on a bill.
+    QCOMPARE(sales()->makanDitempatSelesai(order.get()), !unbilled);
+    if (unbilled) {
+        QVERIFY(sales()->errorString().startsWith(QStringLiteral("Items of this order are on no invoice yet")));
+        QVERIFY(!sales()->getMakanDitempatList(MakanDitempatFilter()).isEmpty());
+    } else {
+        QCOMPARE(orderStatus(orderId), int(SalesOrder::DONE));
+    }
+}
+
+void TestSalesBusiness::takeAwayStatusFollowsTheLines()
+{
+    const int orderId = storeTakeAway();
+    std::unique_ptr<EntityInvoiceBawaPulang> sale = newTakeAwaySale(orderId, {10000, 0});
+    QVERIFY2(sales()->insertInvoice(sale.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(takeAwayStatus(orderId), int(SalesOrder::PAID));
+
+    // The order form stores a changed order waiting for its menu.
+    std::unique_ptr<EntityBawaPulang> order(sales()->findOrderBawaPulang(orderId));
+    order->getDetails().first()->setQty(2);
+    order->setStatus(SalesOrder::WAITING_FOR_MENU);
+    QVERIFY2(sales()->updateOrder(order.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(takeAwayStatus(orderId), int(SalesOrder::PARTIALY_PAID));
+    QVERIFY(!sales()->bawaPulangSelesai(order.get()));
+    sales()->clearErrors();
+
+    // Its bill again, with both pieces and paid in full, settles it.
+    std::unique_ptr<EntityInvoiceBawaPulang> stored(sales()->getInvoiceByOrder(order.get()));
+    stored->getDetails().first()->setQty(2);
+    setPaid(stored->getInvoice(), {20000, 0});
+    stored->getInvoice()->setGrandTotal(new Money(stored->getInvoice(), 20000, QStringLiteral("Rp")));
+    QVERIFY2(sales()->updateInvoice(stored.get()), qPrintable(sales()->errorString()));
+    QCOMPARE(takeAwayStatus(orderId), int(SalesOrder::PAID));
+    QVERIFY2(sales()->bawaPulangSelesai(order.get()), qPrintable(sales()->errorString()));
+}
+
+void TestSalesBusiness::billOfAChangedOrderIsRefused_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("a line added") << "line" << false;
+    QTest::newRow("another bill stored") << "bill" << false;
+    QTest::newRow("a bill deleted") << "delete" << false;
+    QTest::newRow("the kitchen's status") << "kitchen" << true;
+}
+
+void TestSalesBusiness::billOfAChangedOrderIsRefused()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, stored);
+
+    const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), kDay, {{m_menuItem, 3}});
+    std::unique_ptr<EntityInvoiceMakanDitempat> other = newSale(orderId, 1, {10000, 0});
+    if (meanwhile == QLatin1String("delete"))
+        QVERIFY2(sales()->insertInvoice(other.get()), qPrintable(sales()->errorString()));
+    // The cashier's bill, made from the order as it is now.
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale = newSale(orderId, 2, {20000, 0});
+
+    std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+    if (meanwhile == QLatin1String("line")) {
+        SalesFixture::addLine<EntityMakanDitempatDetail>(order.get(), m_menuItem, 1);
+        QVERIFY(sales()->updateOrder(order.get()));
+    } else if (meanwhile == QLatin1String("bill")) {
+        QVERIFY(sales()->insertInvoice(other.get()));
+    } else if (meanwhile == QLatin1String("delete")) {
+        QVERIFY(sales()->deleteSales(other->getInvoice()));
+    } else if (meanwhile == QLatin1String("kitchen")) {
+        QVERIFY(sales()->setKitchenStatus(order->getDetails().first(), QStringLiteral("Processed")));
+    }
+    const int invoices = billCount(orderId);
+
+    QCOMPARE(sales()->insertInvoice(sale.get()), stored);
+    QCOMPARE(billCount(orderId), invoices + (stored ? 1 : 0));
+    if (!stored) {
+        QCOMPARE(sales()->errorString(),
+                 QStringLiteral("The order has changed since this invoice was made from it. Close the invoice and "
+                                "open it again to bill the order as it is now.\r\n"));
+        QCOMPARE(sale->getId(), -9999);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice where amount_paid_amount = 20000"))
+                     .toInt(),
+                 0);
+    }
+}
+
+void TestSalesBusiness::deletingABillOfAFinishedOrder_data()
+{
+    // Bills of pieces of an order of three, paid in full; the table is then
+    // finished, or not, and the first bill deleted.
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("deleted");
+
+    QTest::newRow("the only bill of a finished table") << QList<int> {3} << true << false;
+    QTest::newRow("one of two bills of a finished table") << QList<int> {2, 1} << true << false;
+    QTest::newRow("the only bill of an open table") << QList<int> {3} << false << true;
+    QTest::newRow("a bill beside one of everything") << QList<int> {1, 3} << true << true;
+}
+
+void TestSalesBusiness::deletingABillOfAFinishedOrder()
+{
+    QFETCH(QList<int>, pieces);
+    QFETCH(bool, finished);
+    QFETCH(bool, deleted);
+
+    const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), kDay, {{m_menuItem, 3}});
+    std::vector<std::unique_ptr<EntityInvoiceMakanDitempat>> bills;
+    for (int each : pieces) {
+        bills.push_back(newSale(orderId, each, {each * 10000, 0}));
+        QVERIFY2(sales()->insertInvoice(bills.back().get()), qPrintable(sales()->errorString()));
+    }
+    if (finished)
+        QVERIFY2(sales()->makanDitempatSelesai(bills.back()->getMakanDitempat()), qPrintable(sales()->errorString()));
+    const int before = orderStatus(orderId);
+
+    QCOMPARE(sales()->deleteSales(bills.front()->getInvoice()), deleted);
+    QCOMPARE(billCount(orderId), pieces.size() - (deleted ? 1 : 0));
+    if (!deleted) {
+        QCOMPARE(sales()->errorString(),
+                 QStringLiteral("This invoice belongs to a finished order whose items would then be on no invoice. "
+                                "Change the invoice instead of deleting it.\r\n"));
+        QCOMPARE(orderStatus(orderId), before);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_detail")).toInt(), pieces.size());
+    }
+    // A finished order stays finished.
+    if (finished)
+        QCOMPARE(orderStatus(orderId), int(SalesOrder::DONE));
+
+    // The take-away order's only bill likewise.
+    if (pieces.size() == 1 && finished) {
+        const int takeAway = storeTakeAway();
+        std::unique_ptr<EntityInvoiceBawaPulang> sale = newTakeAwaySale(takeAway, {10000, 0});
+        QVERIFY(sales()->insertInvoice(sale.get()));
+        QVERIFY(sales()->bawaPulangSelesai(sale->getBawaPulang()));
+        QVERIFY(!sales()->deleteSales(sale->getInvoice()));
+        QVERIFY(sales()->errorString().startsWith(QStringLiteral("This invoice belongs to a finished order")));
+        QCOMPARE(TestDatabase::scalar(
+                     QStringLiteral("select count(*) from invoice_bawa_pulang where bawa_pulang_id = %1").arg(takeAway))
+                     .toInt(),
+                 1);
+    }
 }
 
 QTEST_MAIN(TestSalesBusiness)

@@ -52,7 +52,6 @@ private:
     // An unsaved order of today for the guest with one line per
     // (item, quantity) at 10,000 a piece; items and money are its children.
     std::unique_ptr<EntityBawaPulang> newOrder(const QList<SalesFixture::Line> &entries) const;
-    static EntityBawaPulangDetail *addLine(EntityBawaPulang *order, int itemId, int qty);
     static int storedId(std::unique_ptr<EntityBawaPulang> order);
     static QString storedLines();
 
@@ -82,19 +81,6 @@ void TestTakeAwayOrders::cleanup()
     TestDatabase::dropCurrent();
 }
 
-EntityBawaPulangDetail *TestTakeAwayOrders::addLine(EntityBawaPulang *order, int itemId, int qty)
-{
-    auto *line = new EntityBawaPulangDetail(order);
-    auto *item = new EntityItem(line);
-    item->setId(itemId);
-    line->setItem(item);
-    line->setQty(qty);
-    line->setPriceEach(new Money(line, 10000, QStringLiteral("Rp")));
-    line->setTotal(new Money(line, 10000 * qty, QStringLiteral("Rp")));
-    order->setDetails(order->getDetails() << line);
-    return line;
-}
-
 std::unique_ptr<EntityBawaPulang> TestTakeAwayOrders::newOrder(const QList<SalesFixture::Line> &entries) const
 {
     auto order = std::make_unique<EntityBawaPulang>();
@@ -102,7 +88,7 @@ std::unique_ptr<EntityBawaPulang> TestTakeAwayOrders::newOrder(const QList<Sales
     order->setTgl(QDate(2025, 3, 2));
     order->setPemesan(QStringLiteral("Guest"));
     for (const SalesFixture::Line &entry : entries)
-        addLine(order.get(), entry.first, entry.second);
+        SalesFixture::addLine<EntityBawaPulangDetail>(order.get(), entry.first, entry.second);
     return order;
 }
 
@@ -287,7 +273,7 @@ void TestTakeAwayOrders::compareDetails()
     if (edit.contains(QLatin1String("qty")))
         first->setQty(3);
     if (edit.contains(QLatin1String("add")))
-        addLine(order.get(), tea, 1);
+        SalesFixture::addLine<EntityBawaPulangDetail>(order.get(), tea, 1);
     if (edit == QLatin1String("note"))
         first->setDescription(QStringLiteral("Less spicy"));
     if (edit == QLatin1String("price"))
@@ -297,7 +283,7 @@ void TestTakeAwayOrders::compareDetails()
         order->setDeletedDetails({second});
     }
     if (edit == QLatin1String("readd"))
-        addLine(order.get(), m_menuItem, 1);
+        SalesFixture::addLine<EntityBawaPulangDetail>(order.get(), m_menuItem, 1);
     order->compareDetails();
 
     QStringList marks;
@@ -339,7 +325,7 @@ void TestTakeAwayOrders::updateWritesLinesAndRemovesDeleted()
     current.first()->setQty(3);
     order->setDeletedDetails({current.takeLast()});
     order->setDetails(current);
-    addLine(order, m_menuItem, 5);
+    SalesFixture::addLine<EntityBawaPulangDetail>(order, m_menuItem, 5);
     order->compareDetails();
     order->setPemesan(QStringLiteral("Sari"));
     QVERIFY2(mapper()->update(order), qPrintable(mapper()->errorText()));
@@ -378,7 +364,7 @@ void TestTakeAwayOrders::failedUpdateLeavesStoredOrder()
     current.first()->setQty(7);
     order->setDeletedDetails({current.takeLast()});
     order->setDetails(current);
-    EntityBawaPulangDetail *added = addLine(order, m_menuItem, 5);
+    EntityBawaPulangDetail *added = SalesFixture::addLine<EntityBawaPulangDetail>(order, m_menuItem, 5);
     if (fault == QLatin1String("order"))
         QVERIFY(TestDatabase::exec(QStringLiteral("update bawa_pulang set version = version + 1")));
     else if (fault == QLatin1String("line"))

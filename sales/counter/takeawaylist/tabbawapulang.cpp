@@ -7,8 +7,6 @@
 #include "dialogbawapulang.h"
 #include "dialogbayarbawapulang.h"
 #include "entitybawapulang.h"
-#include "entityinvoicebawapulang.h"
-#include "invoice.h"
 #include "kovarbusinessregistry.h"
 #include "kovarreportfactory.h"
 #include "tablemodelbawapulang.h"
@@ -94,13 +92,6 @@ EntityBawaPulang *TabBawaPulang::readOrder(int id)
     return order;
 }
 
-void TabBawaPulang::keepInvoiceStatus(EntityBawaPulang *order)
-{
-    const std::unique_ptr<EntityInvoiceBawaPulang> invoice(m_sales->getInvoiceByOrder(order));
-    if (invoice && invoice->getInvoice())
-        order->setStatus(BusinessPenjualan::calculateOrderStatus(invoice->getInvoice()));
-}
-
 void TabBawaPulang::on_btnSearch_clicked()
 {
     refresh();
@@ -167,7 +158,6 @@ void TabBawaPulang::editOrder(int id)
 bool TabBawaPulang::updateOrder(EntityBawaPulang *order)
 {
     order->compareDetails();
-    keepInvoiceStatus(order);
     if (!m_sales->updateOrder(order)) {
         showErrors(true);
         return false;

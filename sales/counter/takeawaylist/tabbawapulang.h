@@ -57,9 +57,6 @@ private:
     bool updateOrder(EntityBawaPulang *order);
     void payOrder(int id);
     void cancelOrder(int id);
-    // After a change the order's status is what its invoice says of it, if
-    // it has one: a paid order stays paid.
-    void keepInvoiceStatus(EntityBawaPulang *order);
     void showErrors(bool critical);
 
     Ui::TabBawaPulang *ui;

@@ -56,8 +56,8 @@ void DialogBayarBawaPulang::loadOrder(EntityBawaPulang *order)
         ui->datePay->setDate(order->getTgl());
     }
     // The order's lines as they are now, whatever lines the invoice was
-    // stored with.
-    m_lines->setDetails(toInvoiceDetails(order->getDetails()));
+    // stored with: those of the order the invoice is saved against.
+    m_lines->setDetails(toInvoiceDetails(m_order->getDetails()));
     calculateSubtotal();
     recalculate();
     showMember();

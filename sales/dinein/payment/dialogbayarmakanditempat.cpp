@@ -66,6 +66,27 @@ int itemIdOf(const EntityInvoiceDetail *line)
     return line->getItem() ? line->getItem()->getId() : HYXEntity::NoValue;
 }
 
+// The units of the line join the line of details of the same item and unit
+// price, or a new line of owner's.
+void addUnits(QList<EntityInvoiceDetail *> &details, const EntityInvoiceDetail *line, QObject *owner)
+{
+    EntityInvoiceDetail *same = nullptr;
+    for (EntityInvoiceDetail *detail : qAsConst(details)) {
+        if (itemIdOf(detail) == itemIdOf(line) && rawOf(detail->getPriceEach()) == rawOf(line->getPriceEach())) {
+            same = detail;
+            break;
+        }
+    }
+    if (!same) {
+        same = new EntityInvoiceDetail(owner);
+        same->setItem(line->getItem());
+        same->setPriceEach(Money::copyOf(line->getPriceEach(), same));
+        details.append(same);
+    }
+    same->setQty(same->getQty() + line->getQty());
+    setTotalFromPrice(same);
+}
+
 }
 
 DialogBayarMakanDitempat::DialogBayarMakanDitempat(QWidget *parent)
@@ -195,6 +216,10 @@ bool DialogBayarMakanDitempat::loadOrder(EntityMakanDitempat *order)
     if (chosen) {
         invoices.removeOne(chosen);
         setEntity(chosen);
+        // The one bill of the order bills what was ordered after it too:
+        // the units of the order (as read with the bill) that it lacks.
+        if (!unbilledOnly && invoices.isEmpty() && m_order)
+            addUnbilledUnits(chosen);
         return true;
     }
     // Beside bills that exist, a new one takes only the units none of them
@@ -237,6 +262,21 @@ QList<EntityInvoiceDetail *> DialogBayarMakanDitempat::linesOfOrder(EntityMakanD
         lines.append(line);
     }
     return lines;
+}
+
+void DialogBayarMakanDitempat::addUnbilledUnits(EntityInvoiceMakanDitempat *bill)
+{
+    const QList<EntityInvoiceDetail *> unbilled = linesOfOrder(m_order, {bill});
+    if (unbilled.isEmpty())
+        return;
+    QList<EntityInvoiceDetail *> details = m_tab->getDetails();
+    for (EntityInvoiceDetail *line : unbilled) {
+        addUnits(details, line, bill);
+        delete line;
+    }
+    m_tab->setDetails(details);
+    calculateSubtotal();
+    recalculate();
 }
 
 void DialogBayarMakanDitempat::startNewInvoice(EntityMakanDitempat *order, const QList<EntityInvoiceDetail *> &lines)
@@ -655,23 +695,8 @@ bool DialogBayarMakanDitempat::returnToInvoice(QList<EntityInvoiceDetail *> &lin
     for (EntityInvoiceDetail *line : qAsConst(lines)) {
         // Units the group's own form moved on count as the group's.
         DialogBayarMakanDitempatDetailSplit::unsplit(line);
-        if (line->getQty() <= 0)
-            continue;
-        EntityInvoiceDetail *same = nullptr;
-        for (EntityInvoiceDetail *detail : qAsConst(details)) {
-            if (itemIdOf(detail) == itemIdOf(line) && rawOf(detail->getPriceEach()) == rawOf(line->getPriceEach())) {
-                same = detail;
-                break;
-            }
-        }
-        if (!same) {
-            same = new EntityInvoiceDetail(stored.get());
-            same->setItem(line->getItem());
-            same->setPriceEach(Money::copyOf(line->getPriceEach(), same));
-            details.append(same);
-        }
-        same->setQty(same->getQty() + line->getQty());
-        setTotalFromPrice(same);
+        if (line->getQty() > 0)
+            addUnits(details, line, stored.get());
     }
     stored->setDetails(details);
 

@@ -105,6 +105,8 @@ private:
     // billed invoices hold.
     QList<EntityInvoiceDetail *> linesOfOrder(EntityMakanDitempat *order,
                                               const QList<EntityInvoiceMakanDitempat *> &billed);
+    // The units of the form's order that the bill lacks join its lines.
+    void addUnbilledUnits(EntityInvoiceMakanDitempat *bill);
     void startNewInvoice(EntityMakanDitempat *order, const QList<EntityInvoiceDetail *> &lines);
     // Table, member and guest name from the order.
     void showOrderParties(bool applyMemberDiscount);

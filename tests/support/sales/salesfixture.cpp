@@ -4,6 +4,7 @@
 #include "appmapperregistry.h"
 #include "businessinventory.h"
 #include "businessitem.h"
+#include "businesspenjualan.h"
 #include "datamapperagent.h"
 #include "datamapperemployee.h"
 #include "datamapperinvoice.h"
@@ -35,6 +36,10 @@
 #include "securitymodule.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
+
+#include <QThread>
+
+#include <memory>
 
 namespace SalesFixture {
 
@@ -165,9 +170,30 @@ std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &da
     auto sale = std::make_unique<EntityInvoiceMakanDitempat>();
     auto *order = new EntityMakanDitempat(sale.get());
     order->setId(orderId);
+    // The sale is made from the order as it is stored now.
+    const QVariant version =
+        TestDatabase::scalar(QStringLiteral("select version from makan_ditempat where id = %1").arg(orderId));
+    if (version.isValid())
+        order->setVersion(version.toInt());
     sale->setMakanDitempat(order);
     fillSale(sale.get(), date, lines);
     return sale;
+}
+
+bool onOtherStation(const std::function<bool(BusinessPenjualan *)> &work, QString *errors)
+{
+    bool ok = false;
+    QString filed;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        std::unique_ptr<BusinessPenjualan> sales(BusinessPenjualan::create(nullptr));
+        ok = work(sales.get());
+        filed = sales->errorString();
+    }));
+    thread->start();
+    thread->wait();
+    if (errors)
+        *errors = filed;
+    return ok;
 }
 
 void fillSale(SaleRecord *sale, const QDate &date, const QList<Line> &lines)

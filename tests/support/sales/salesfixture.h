@@ -2,8 +2,10 @@
 #define SALESFIXTURE_H
 
 #include "entitybawapulang.h"
+#include "entityitem.h"
 #include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
+#include "money.h"
 #include "salerecord.h"
 
 #include <QDate>
@@ -12,7 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+class BusinessPenjualan;
 
 // The sales tables through their mappers, on top of the item and stock
 // tables, and sales stored the way the sales screens store them.
@@ -44,6 +49,20 @@ template<class T> T *stubOf(const QString &table, const QString &kode, QObject *
     row->setId(idOf(table, kode));
     return row;
 }
+// A new line of the item (a stub of its id) added to the order's lines, at
+// priceEach a piece in rupiah; a child of the order.
+template<class Line, class Order> Line *addLine(Order *order, int itemId, int qty, double priceEach = 10000)
+{
+    auto *line = new Line(order);
+    auto *item = new EntityItem(line);
+    item->setId(itemId);
+    line->setItem(item);
+    line->setQty(qty);
+    line->setPriceEach(new Money(line, priceEach, QStringLiteral("Rp")));
+    line->setTotal(new Money(line, priceEach * qty, QStringLiteral("Rp")));
+    order->setDetails(order->getDetails() << line);
+    return line;
+}
 // A stored menu item (no stock) of the code, named "Menu <code>" unless a
 // name is given, of the kind (jenis); its id, or -1.
 int storeMenuItem(const QString &kode, const QString &nama = QString(), const QString &jenis = QStringLiteral("FD"));
@@ -60,9 +79,14 @@ std::unique_ptr<EntityBawaPulang> newTakeAwayOrder(const QDate &date, const QLis
                                                    const QString &guest = QStringLiteral("Guest"));
 // A stored order's id (the order is stored through its mapper), or -1.
 int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines);
-// An unsaved dine-in sale of the order, dated, with one line per entry at
-// 10,000 a piece, paid in full into account "1010"; every amount in rupiah.
+// An unsaved dine-in sale of the order as it is stored now (its id and
+// version), dated, with one line per entry at 10,000 a piece, paid in full
+// into account "1010"; every amount in rupiah.
 std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &date, const QList<Line> &lines);
+// Runs work on a thread of its own, with its own connection and sales
+// object, as another terminal would, and waits for it; what it filed goes
+// to errors.
+bool onOtherStation(const std::function<bool(BusinessPenjualan *)> &work, QString *errors = nullptr);
 // The sale dated, with one line per entry at 10,000 a piece (children of
 // the sale), paid in full into account "1010".
 void fillSale(SaleRecord *sale, const QDate &date, const QList<Line> &lines);
