@@ -624,99 +624,97 @@ void TestSalesConcurrency::commissionRemovedWhileItIsUpdated()
     QVERIFY2(removal.errors.contains(QStringLiteral("has been updated")), qPrintable(removal.errors));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select commision_amount from komisi_agen_detail")).toInt(), 300);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from komisi_agen")).toInt(), 1);
+}
 
-    void TestSalesConcurrency::twoCashiersOneTable()
-    {
-        const int menuItem = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
-        constexpr int Rounds = 8;
-        for (int round = 0; round < Rounds; ++round) {
-            const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), QDate(2024, 5, 10), {{menuItem, 3}});
-            // Both open the table's bill before either saves it: a bill of
-            // everything ordered, paid in full.
-            const QVector<Outcome> outcomes =
-                raceAfterReading(2, [&](BusinessPenjualan *sales, int, const std::function<void()> &allRead) {
-                    std::unique_ptr<EntityMakanDitempat> order(sales->findOrder(orderId));
-                    EntityInvoiceMakanDitempat sale;
-                    SalesFixture::fillSale(&sale, QDate(2024, 5, 10), {{menuItem, 3}});
-                    sale.setMakanDitempat(order.get());
-                    allRead();
-                    return order && sales->insertInvoice(&sale);
-                });
-            int billed = 0;
-            for (const Outcome &outcome : outcomes) {
-                if (outcome.ok) {
-                    ++billed;
-                    QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors));
-                } else {
-                    QVERIFY2(outcome.errors.startsWith(
-                                 QStringLiteral("The order has changed since this invoice was made")),
-                             qPrintable(outcome.errors));
-                }
+void TestSalesConcurrency::twoCashiersOneTable()
+{
+    const int menuItem = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+    constexpr int Rounds = 8;
+    for (int round = 0; round < Rounds; ++round) {
+        const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), QDate(2024, 5, 10), {{menuItem, 3}});
+        // Both open the table's bill before either saves it: a bill of
+        // everything ordered, paid in full.
+        const QVector<Outcome> outcomes =
+            raceAfterReading(2, [&](BusinessPenjualan *sales, int, const std::function<void()> &allRead) {
+                std::unique_ptr<EntityMakanDitempat> order(sales->findOrder(orderId));
+                EntityInvoiceMakanDitempat sale;
+                SalesFixture::fillSale(&sale, QDate(2024, 5, 10), {{menuItem, 3}});
+                sale.setMakanDitempat(order.get());
+                allRead();
+                return order && sales->insertInvoice(&sale);
+            });
+        int billed = 0;
+        for (const Outcome &outcome : outcomes) {
+            if (outcome.ok) {
+                ++billed;
+                QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors));
+            } else {
+                QVERIFY2(outcome.errors.startsWith(QStringLiteral("The order has changed since this invoice was made")),
+                         qPrintable(outcome.errors));
             }
-            QCOMPARE(billed, 1);
-            QCOMPARE(TestDatabase::scalar(
-                         QStringLiteral("select count(*) from invoice_makan_ditempat where makan_ditempat_id = %1")
-                             .arg(orderId))
-                         .toInt(),
-                     1);
-            QCOMPARE(TestDatabase::scalar(
-                         QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId))
-                         .toInt(),
-                     int(EntityMakanDitempat::PAID));
-            QVERIFY(TestDatabase::exec(QStringLiteral("update makan_ditempat set status = %1 where id = %2")
-                                           .arg(EntityMakanDitempat::DONE)
-                                           .arg(orderId)));
         }
-        // The refused bills gave their numbers back.
-        QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRD'")).toInt(),
-                 Rounds + 1);
-    }
-
-    void TestSalesConcurrency::kitchenStatusDuringAnEdit()
-    {
-        const int rice = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
-        const int tea = SalesFixture::storeMenuItem(QStringLiteral("TEH"));
-        const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), QDate(2024, 5, 10), {{rice, 2}, {tea, 1}});
-        std::unique_ptr<BusinessPenjualan> waiter(BusinessPenjualan::create(nullptr));
-        std::unique_ptr<EntityMakanDitempat> edited(waiter->findOrder(orderId));
-        QVERIFY(edited);
-
-        // The kitchen, on its own terminal, marks both lines while the waiter
-        // still edits the order.
-        QString errors;
-        QVERIFY2(SalesFixture::onOtherStation(
-                     [&](BusinessPenjualan *kitchen) {
-                         std::unique_ptr<EntityMakanDitempat> order(kitchen->findOrder(orderId));
-                         if (!order)
-                             return false;
-                         bool ok = true;
-                         for (EntityMakanDitempatDetail *line : order->getDetails())
-                             ok = kitchen->setKitchenStatus(line, QStringLiteral("Processed")) && ok;
-                         return ok;
-                     },
-                     &errors),
-                 qPrintable(errors));
-
-        // The waiter changes the rice and drops the tea.
-        EntityMakanDitempatDetail *riceLine = edited->getDetails().at(0);
-        EntityMakanDitempatDetail *teaLine = edited->getDetails().at(1);
-        riceLine->setQty(3);
-        riceLine->setDescription(QStringLiteral("no chili"));
-        edited->setDetails({riceLine});
-        edited->setDeletedDetails({teaLine});
-        QVERIFY2(waiter->updateOrder(edited.get()), qPrintable(waiter->errorString()));
+        QCOMPARE(billed, 1);
         QCOMPARE(TestDatabase::scalar(
-                     QStringLiteral(
-                         "select qty || ' ' || description || ' ' || kitchen_status from makan_ditempat_detail"))
-                     .toString(),
-                 QStringLiteral("3 no chili Processed"));
-        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat_detail")).toInt(), 1);
-        // Saved again, it is not stale either.
-        edited->setDeletedDetails({});
-        riceLine->setQty(4);
-        QVERIFY2(waiter->updateOrder(edited.get()), qPrintable(waiter->errorString()));
-        QCOMPARE(TestDatabase::scalar(QStringLiteral("select qty from makan_ditempat_detail")).toInt(), 4);
+                     QStringLiteral("select count(*) from invoice_makan_ditempat where makan_ditempat_id = %1")
+                         .arg(orderId))
+                     .toInt(),
+                 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId))
+                     .toInt(),
+                 int(EntityMakanDitempat::PAID));
+        QVERIFY(TestDatabase::exec(QStringLiteral("update makan_ditempat set status = %1 where id = %2")
+                                       .arg(EntityMakanDitempat::DONE)
+                                       .arg(orderId)));
     }
+    // The refused bills gave their numbers back.
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRD'")).toInt(),
+             Rounds + 1);
+}
 
-    QTEST_MAIN(TestSalesConcurrency)
+void TestSalesConcurrency::kitchenStatusDuringAnEdit()
+{
+    const int rice = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
+    const int tea = SalesFixture::storeMenuItem(QStringLiteral("TEH"));
+    const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), QDate(2024, 5, 10), {{rice, 2}, {tea, 1}});
+    std::unique_ptr<BusinessPenjualan> waiter(BusinessPenjualan::create(nullptr));
+    std::unique_ptr<EntityMakanDitempat> edited(waiter->findOrder(orderId));
+    QVERIFY(edited);
+
+    // The kitchen, on its own terminal, marks both lines while the waiter
+    // still edits the order.
+    QString errors;
+    QVERIFY2(SalesFixture::onOtherStation(
+                 [&](BusinessPenjualan *kitchen) {
+                     std::unique_ptr<EntityMakanDitempat> order(kitchen->findOrder(orderId));
+                     if (!order)
+                         return false;
+                     bool ok = true;
+                     for (EntityMakanDitempatDetail *line : order->getDetails())
+                         ok = kitchen->setKitchenStatus(line, QStringLiteral("Processed")) && ok;
+                     return ok;
+                 },
+                 &errors),
+             qPrintable(errors));
+
+    // The waiter changes the rice and drops the tea.
+    EntityMakanDitempatDetail *riceLine = edited->getDetails().at(0);
+    EntityMakanDitempatDetail *teaLine = edited->getDetails().at(1);
+    riceLine->setQty(3);
+    riceLine->setDescription(QStringLiteral("no chili"));
+    edited->setDetails({riceLine});
+    edited->setDeletedDetails({teaLine});
+    QVERIFY2(waiter->updateOrder(edited.get()), qPrintable(waiter->errorString()));
+    QCOMPARE(TestDatabase::scalar(
+                 QStringLiteral("select qty || ' ' || description || ' ' || kitchen_status from makan_ditempat_detail"))
+                 .toString(),
+             QStringLiteral("3 no chili Processed"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat_detail")).toInt(), 1);
+    // Saved again, it is not stale either.
+    edited->setDeletedDetails({});
+    riceLine->setQty(4);
+    QVERIFY2(waiter->updateOrder(edited.get()), qPrintable(waiter->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select qty from makan_ditempat_detail")).toInt(), 4);
+}
+
+QTEST_MAIN(TestSalesConcurrency)
 #include "tst_salesconcurrency.moc"
