@@ -38,7 +38,9 @@ PORT="$(free_port)"
 PASSWORD="kovar-test-$RANDOM$RANDOM"
 chmod 755 "$CLUSTER"
 # A throwaway cluster: speed over durability, and room for the tests that run at once.
-start_cluster "$CLUSTER/data" "$PORT" "$PASSWORD" -c fsync=off -c max_connections=300
+# No autovacuum: its workers' transactions would count in the databases'
+# statistics that the statement-count tests read.
+start_cluster "$CLUSTER/data" "$PORT" "$PASSWORD" -c fsync=off -c max_connections=300 -c autovacuum=off
 
 export KOVAR_TEST_PGHOST=127.0.0.1
 export KOVAR_TEST_PGPORT="$PORT"

@@ -229,9 +229,8 @@ void TestTakeAwayPayment::memberDiscount()
     QCOMPARE(column(QStringLiteral("select discount_amount from invoice")).toDouble(), 7500.0);
     QCOMPARE(column(QStringLiteral("select grandtotal_amount from invoice")).toDouble(), 142500.0);
     QCOMPARE(m_backend->jobs().size(), 1);
-    // The take-away bill labels the discount "Diskon".
     QVERIFY(QString::fromUtf8(m_backend->jobs().first().data)
-                .contains(QRegularExpression(QStringLiteral("\nDiskon +: +7,500\n"))));
+                .contains(QRegularExpression(QStringLiteral("\nDiscount +: +7,500\n"))));
 }
 
 void TestTakeAwayPayment::discountTaxAndServiceOfTheSubtotal()
