@@ -229,8 +229,8 @@ void TestTakeAwayPayment::memberDiscount()
     QCOMPARE(column(QStringLiteral("select discount_amount from invoice")).toDouble(), 7500.0);
     QCOMPARE(column(QStringLiteral("select grandtotal_amount from invoice")).toDouble(), 142500.0);
     QCOMPARE(m_backend->jobs().size(), 1);
-    QVERIFY(QString::fromUtf8(m_backend->jobs().first().data)
-                .contains(QRegularExpression(QStringLiteral("\nDiscount +: +7,500\n"))));
+    const QString bill = QString::fromUtf8(m_backend->jobs().first().data);
+    QVERIFY2(bill.contains(QRegularExpression(QStringLiteral("\nDiscount +: +7,500\\.00\n"))), qPrintable(bill));
 }
 
 void TestTakeAwayPayment::discountTaxAndServiceOfTheSubtotal()
