@@ -796,6 +796,13 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperInvoice</name>
+    <message>
+        <source>indexes of the sales lists by date and by member</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataMapperInvoiceBawaPulang</name>
     <message>
         <source>error: insert take away invoice detail failed</source>
@@ -833,6 +840,13 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperItemHistory</name>
+    <message>
+        <source>index of the stock card on item and date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataMapperJenisItemMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -859,6 +873,10 @@ Required permission: %1</translation>
     <message>
         <source>error: update agent commision detail failed</source>
         <translation>error: update agent commision detail failed</translation>
+    </message>
+    <message>
+        <source>index of the commission payments by date</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -942,6 +960,10 @@ Required permission: %1</translation>
         <source>error: update credit invoice failed</source>
         <translation>error: update credit invoice failed</translation>
     </message>
+    <message>
+        <source>index of the member payments by date</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataMapperSalesOrder</name>
@@ -949,12 +971,23 @@ Required permission: %1</translation>
         <source>The order no longer exists.</source>
         <translation>The order no longer exists.</translation>
     </message>
+    <message>
+        <source>indexes of the orders by date and of the open orders</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataMapperSatuanMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
         <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperStockTake</name>
+    <message>
+        <source>index of the stock takes on item and date</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4425,6 +4458,14 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Can not find invoice of this agent</source>
         <translation>Can not find invoice of this agent</translation>
     </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TabBank</name>
@@ -4590,6 +4631,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4780,6 +4829,14 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Are you sure, you want to delete this sales invoice: %1 ?</source>
         <translation>Are you sure, you want to delete this sales invoice: %1 ?</translation>
     </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TabDashboard</name>
@@ -4964,6 +5021,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure, you want to delete this invoice: %1 ?</source>
         <translation>Are you sure, you want to delete this invoice: %1 ?</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5236,6 +5301,14 @@ Please fill the db connection fields and install the initial data</translation>
         <source> Items</source>
         <translation> Items</translation>
     </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TabKeyTable</name>
@@ -5416,6 +5489,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure you want to delete Payment with No: %1</source>
         <translation>Are you sure you want to delete Payment with No: %1</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5862,6 +5943,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure you want to delete Payment with No: %1 ?</source>
         <translation>Are you sure you want to delete Payment with No: %1 ?</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
