@@ -799,7 +799,7 @@ Required permission: %1</translation>
     <name>DataMapperInvoice</name>
     <message>
         <source>indexes of the sales lists by date and by member</source>
-        <translation type="unfinished"></translation>
+        <translation>indexes of the sales lists by date and by member</translation>
     </message>
 </context>
 <context>
@@ -843,7 +843,7 @@ Required permission: %1</translation>
     <name>DataMapperItemHistory</name>
     <message>
         <source>index of the stock card on item and date</source>
-        <translation type="unfinished"></translation>
+        <translation>index of the stock card on item and date</translation>
     </message>
 </context>
 <context>
@@ -876,7 +876,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>index of the commission payments by date</source>
-        <translation type="unfinished"></translation>
+        <translation>index of the commission payments by date</translation>
     </message>
 </context>
 <context>
@@ -962,7 +962,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>index of the member payments by date</source>
-        <translation type="unfinished"></translation>
+        <translation>index of the member payments by date</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>indexes of the orders by date and of the open orders</source>
-        <translation type="unfinished"></translation>
+        <translation>indexes of the orders by date and of the open orders</translation>
     </message>
 </context>
 <context>
@@ -987,7 +987,7 @@ Required permission: %1</translation>
     <name>DataMapperStockTake</name>
     <message>
         <source>index of the stock takes on item and date</source>
-        <translation type="unfinished"></translation>
+        <translation>index of the stock takes on item and date</translation>
     </message>
 </context>
 <context>
@@ -4460,11 +4460,11 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Load the next rows of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the next rows of the list</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -4634,11 +4634,11 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Load the next rows of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the next rows of the list</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -4831,11 +4831,11 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Load the next rows of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the next rows of the list</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -5024,11 +5024,11 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Load the next rows of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the next rows of the list</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -5303,11 +5303,11 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Load the next rows of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the next rows of the list</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -5492,11 +5492,11 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Load the next rows of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the next rows of the list</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -5946,11 +5946,11 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Load the next rows of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the next rows of the list</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
 </context>
 <context>
