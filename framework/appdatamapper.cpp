@@ -15,6 +15,10 @@ AppDataMapper::AppDataMapper(QObject *parent)
 
 QObject *AppDataMapper::getEntityParent()
 {
+    // While a row loads, what it loads is the row's (the rule in
+    // hyxdatamapper.h).
+    if (QObject *row = loadingOwner())
+        return row;
     return AppContext::instance()->getEntityParent();
 }
 

@@ -15,6 +15,8 @@ class AppDataMapper : public HYXDataMapper
 public:
     explicit AppDataMapper(QObject *parent = nullptr);
 
+    // The parent of a new loaded entity: the row being loaded, or else the
+    // context's entity parent.
     static QObject *getEntityParent();
     static Money *readMoney(const QSqlQuery &query, const QString &currencyColumn, const QString &amountColumn,
                             QObject *parent);

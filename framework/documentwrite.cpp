@@ -2,8 +2,14 @@
 
 #include "datamapperkey.h"
 #include "entitykey.h"
+#include "threadconnection.h"
+
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
 
 #include <memory>
+#include <optional>
 
 DocumentWrite::DocumentWrite(HYXDataMapper *owner)
     : m_owner(owner)
@@ -39,6 +45,37 @@ QString DocumentWrite::drawNumber(DataMapperKey *keys, const QString &keyName)
     else
         fail(tr("No number could be drawn from the running number %1: %2").arg(keyName, reason));
     return QString();
+}
+
+void DocumentWrite::numberAtCommit(DataMapperKey *keys, const QString &keyName, NumberApply apply)
+{
+    m_lateKeys = keys;
+    m_lateKeyName = keyName;
+    m_applyNumber = std::move(apply);
+}
+
+QString DocumentWrite::provisionalNumber()
+{
+    return QLatin1Char('#') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+bool DocumentWrite::storeNumber(HYXDataMapper *mapper, int id, const QString &column, const QString &number,
+                                QString *error)
+{
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
+        QStringLiteral("update ") + mapper->getTableName() + QLatin1String(" set ") + column
+            + QLatin1String(" = :number where id = :id"),
+        [&](QSqlQuery &q) {
+            q.bindValue(QStringLiteral(":number"), number);
+            q.bindValue(QStringLiteral(":id"), id);
+        },
+        fresh, &ok);
+    if (!ok)
+        *error = ThreadConnection::errorText(*query);
+    query->finish();
+    return ok;
 }
 
 void DocumentWrite::remember(HYXEntity *entity)
@@ -83,6 +120,14 @@ bool DocumentWrite::commit(const QString &linesFailedText)
         return false;
     if (linesFailed())
         return fail(linesFailedText + m_lineErrors);
+    if (m_lateKeys) {
+        const QString number = drawNumber(m_lateKeys, m_lateKeyName);
+        if (number.isEmpty())
+            return false;
+        QString error;
+        if (!m_applyNumber(number, &error))
+            return fail(error);
+    }
     if (!m_transaction.commit()) {
         m_owner->setError(m_transaction.errorText());
         restore();

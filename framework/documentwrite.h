@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class DataMapperKey;
 
 // One document (a header, an optional row of its kind, its lines) written
@@ -43,6 +45,27 @@ public:
     // that it is given back if the document fails. Empty when none can be
     // drawn; the document has then failed.
     QString drawNumber(DataMapperKey *keys, const QString &keyName);
+
+    // Writes the apply step gives the document its number: the stored
+    // number and the document's id, or false with *error set.
+    using NumberApply = std::function<bool(const QString &number, QString *error)>;
+    // The document's number drawn last: commit() draws it (as drawNumber
+    // does, the key's row locked until the commit) once every row is
+    // written, and apply writes it wherever the document keeps it (its
+    // header, its stock-card rows) before the transaction commits. The
+    // running number's row is then held for those few statements only, not
+    // for the whole document, so tills saving at once wait for each other
+    // that long; numbers stay unique and without gaps, as a document that
+    // fails gives its number back. Until then the document carries a
+    // provisionalNumber().
+    void numberAtCommit(DataMapperKey *keys, const QString &keyName, NumberApply apply);
+    // A number no other document holds, for the rows written before the
+    // real one is drawn; it is never committed.
+    static QString provisionalNumber();
+    // Sets the number column of the mapper's row id to number, for an apply
+    // step. False with *error set when the statement fails.
+    static bool storeNumber(HYXDataMapper *mapper, int id, const QString &column, const QString &number,
+                            QString *error);
 
     // A write the document cannot do without (its header, its kind row).
     // Returns the write's outcome; on false the caller ends the document
@@ -113,8 +136,9 @@ public:
     // everything is rolled back. Always false.
     bool fail(const QString &text);
 
-    // Commits when every line was written. Otherwise fails with
-    // linesFailedText followed by the texts of the failing lines.
+    // Commits when every line was written (after drawing and writing the
+    // number of numberAtCommit). Otherwise fails with linesFailedText
+    // followed by the texts of the failing lines.
     bool commit(const QString &linesFailedText);
 
 private:
@@ -131,6 +155,9 @@ private:
 
     HYXDataMapper *m_owner;
     SqlTransaction m_transaction;
+    DataMapperKey *m_lateKeys = nullptr;
+    QString m_lateKeyName;
+    NumberApply m_applyNumber;
     QList<Remembered> m_written;
     QString m_lineErrors;
 };

@@ -48,6 +48,9 @@ struct ResultColumns
 
 thread_local ResultColumns resultColumns;
 
+// The row whose loading is under way on this thread.
+thread_local QObject *t_loadingOwner = nullptr;
+
 bool isIntegerType(int type)
 {
     return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt
@@ -274,8 +277,10 @@ QSqlQuery *HYXDataMapper::execWhere(const QString &condition, const Binds &binds
                                     std::optional<QSqlQuery> &fresh)
 {
     bool ok = false;
+    const QString sql = selectStatement() + QLatin1String(" where ") + condition;
+    setLastStatement(sql);
     QSqlQuery *query = ThreadConnection::runReused(
-        selectStatement() + QLatin1String(" where ") + condition,
+        sql,
         [&binds](QSqlQuery &q) {
             for (const auto &bind : binds)
                 q.bindValue(bind.first, bind.second);
@@ -354,10 +359,21 @@ QList<HYXEntity *> HYXDataMapper::findAll(HYXPaging *paging)
             setError(ThreadConnection::errorText(query));
         return result;
     }
+    const bool paged = paging && paging->isPaged();
+    const QString keyColumn = paged ? keyAlias(paging->getKeyColumn()) : QString();
+    const QString idColumn = paged ? keyAlias(paging->getIdColumn()) : QString();
+    QVariant lastKey;
+    int lastId = 0;
     while (query.next()) {
+        if (paged) {
+            lastKey = value(query, keyColumn);
+            lastId = value(query, idColumn).toInt();
+        }
         if (HYXEntity *entity = load(query))
             result.append(entity);
     }
+    if (paged)
+        paging->pageRead(result.size(), lastKey, lastId);
     return result;
 }
 
@@ -373,18 +389,23 @@ bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
     // A placeholder is numbered by its criterion's place in the list, left
     // out or not.
     QStringList conditions;
+    Binds binds;
     for (int i = 0; i < where.size(); ++i) {
-        if (!where.at(i).second.isEmpty())
-            conditions.append(where.at(i).first.trimmed() + QLatin1String(" :prm") + QString::number(i));
+        if (where.at(i).second.isEmpty())
+            continue;
+        const QString name = QStringLiteral(":prm") + QString::number(i);
+        conditions.append(where.at(i).first.trimmed() + QLatin1Char(' ') + name);
+        binds.append({name, where.at(i).second});
     }
     if (!where.isEmpty() && conditions.isEmpty()) {
         // Criteria were asked for; reading every row instead would be a guess.
         setError(tr("No criterion of the query has a value"));
         return false;
     }
+    QString condition;
     if (!conditions.isEmpty()) {
         const bool any = paging && paging->getMatch() == HYXPaging::MatchAny;
-        sql += QLatin1String(" where ") + joinConditions(conditions, any);
+        condition = joinConditions(conditions, any);
     }
     QStringList items;
     for (const HYXPaging::Pair &item : qAsConst(order)) {
@@ -401,18 +422,164 @@ bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
         }
         items.append(column + QLatin1Char(' ') + item.second.trimmed());
     }
-    if (!items.isEmpty())
-        sql += QLatin1String(" order by ") + items.join(QLatin1String(", "));
+    if (paging && paging->isPaged()) {
+        const QString keyColumn = sortColumn(paging->getKeyColumn());
+        const QString idColumn = sortColumn(paging->getIdColumn());
+        if (keyColumn.isEmpty() || idColumn.isEmpty()) {
+            setError(tr("Invalid sort column: ") + paging->getKeyColumn() + QLatin1String(", ")
+                     + paging->getIdColumn());
+            return false;
+        }
+        if (!countFirstPage(paging, condition.isEmpty() ? QStringLiteral("true") : condition, binds))
+            return false;
+        // The key is the order of a page: (key, id) is unique, so nothing
+        // after it could change the order.
+        sql += QLatin1String(" where (") + (condition.isEmpty() ? QStringLiteral("true") : condition) + QLatin1Char(')')
+            + pageClause(paging, keyColumn, idColumn, &binds);
+    } else {
+        if (!condition.isEmpty())
+            sql += QLatin1String(" where ") + condition;
+        if (!items.isEmpty())
+            sql += QLatin1String(" order by ") + items.join(QLatin1String(", "));
+    }
     setLastStatement(sql);
-    if (conditions.isEmpty())
+    if (binds.isEmpty())
         return query.exec(sql);
     if (!query.prepare(sql))
         return false;
-    for (int i = 0; i < where.size(); ++i) {
-        if (!where.at(i).second.isEmpty())
-            query.bindValue(QStringLiteral(":prm") + QString::number(i), where.at(i).second);
-    }
+    for (const auto &bind : qAsConst(binds))
+        query.bindValue(bind.first, bind.second);
     return query.exec();
+}
+
+QString HYXDataMapper::keyAlias(const QString &column) const
+{
+    const QString text = column.trimmed();
+    return text.contains(QLatin1Char('.')) ? QString(text).replace(QLatin1Char('.'), QLatin1Char('_'))
+                                           : columnAlias(text);
+}
+
+QString HYXDataMapper::pageClause(HYXPaging *paging, const QString &keyColumn, const QString &idColumn, Binds *binds)
+{
+    const QString order =
+        QLatin1String(" order by ") + keyColumn + QLatin1String(" desc, ") + idColumn + QLatin1String(" desc");
+    if (!paging || !paging->isPaged())
+        return order;
+    QString clause;
+    if (paging->hasAfter()) {
+        // A row-value comparison, which an index on (key, id) answers in order.
+        clause = QLatin1String(" and (") + keyColumn + QLatin1String(", ") + idColumn
+            + QLatin1String(") < (:pagekey, :pageid)");
+        binds->append({QStringLiteral(":pagekey"), paging->getAfterKey()});
+        binds->append({QStringLiteral(":pageid"), paging->getAfterId()});
+    }
+    // The limit is the program's own number, so the statement text stays
+    // the same from one page to the next.
+    return clause + order + QLatin1String(" limit ") + QString::number(paging->getLimit());
+}
+
+bool HYXDataMapper::countFirstPage(HYXPaging *paging, const QString &condition, const Binds &binds)
+{
+    if (paging->hasAfter())
+        return true;
+    const qint64 total = countWhere(condition, binds);
+    if (total < 0)
+        return false;
+    paging->setTotal(total);
+    return true;
+}
+
+QList<HYXEntity *> HYXDataMapper::findEach(const QString &column, const QList<int> &ids, QList<int> *entries)
+{
+    QList<HYXEntity *> result;
+    entries->clear();
+    if (ids.isEmpty())
+        return result;
+    // One array value: the statement text is the same for any list, so the
+    // prepared statement serves every one.
+    const QString sql = QStringLiteral("select listed.*, wanted.slot - 1 as hyx_slot from unnest(cast(:ids as "
+                                       "integer[])) with ordinality as wanted(wanted_id, slot) cross join lateral (")
+        + selectStatement() + QLatin1String(" where ") + column + QLatin1String(" = wanted.wanted_id) listed order by ")
+        + QLatin1String("wanted.slot, listed.") + columnAlias(QStringLiteral("id"));
+    setLastStatement(sql);
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
+        sql, [&ids](QSqlQuery &q) { q.bindValue(QStringLiteral(":ids"), integerArray(ids)); }, fresh, &ok);
+    if (!ok) {
+        setError(ThreadConnection::errorText(*query));
+        query->finish();
+        return result;
+    }
+    while (query->next()) {
+        const int slot = value(*query, QStringLiteral("hyx_slot")).toInt();
+        if (HYXEntity *entity = load(*query)) {
+            result.append(entity);
+            entries->append(slot);
+        }
+    }
+    query->finish();
+    return result;
+}
+
+qint64 HYXDataMapper::countWhere(const QString &condition, const Binds &binds)
+{
+    // The rows the select statement gives, counted by the server; the
+    // columns nobody reads are not computed.
+    const QString sql = QStringLiteral("select count(*) from (") + selectStatement() + QLatin1String(" where ")
+        + condition + QLatin1String(") counted");
+    setLastStatement(sql);
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
+        sql,
+        [&binds](QSqlQuery &q) {
+            for (const auto &bind : binds)
+                q.bindValue(bind.first, bind.second);
+        },
+        fresh, &ok);
+    if (!ok || !query->next()) {
+        setError(ThreadConnection::errorText(*query));
+        query->finish();
+        return -1;
+    }
+    const qint64 total = query->value(0).toLongLong();
+    query->finish();
+    return total;
+}
+
+QList<HYXEntity *> HYXDataMapper::findPage(const QStringList &conditions, const Binds &binds, const QString &keyColumn,
+                                           const QString &idColumn, HYXPaging *paging)
+{
+    QList<HYXEntity *> result;
+    const QString condition = conditions.isEmpty() ? QStringLiteral("true") : joinConditions(conditions, false);
+    const bool paged = paging && paging->isPaged();
+    if (paged && !countFirstPage(paging, condition, binds))
+        return result;
+    Binds all = binds;
+    // In parentheses: a condition's own "or" stays within it.
+    const QString page = pageClause(paging, keyColumn, idColumn, &all);
+    std::optional<QSqlQuery> fresh;
+    QSqlQuery *query = execWhere(QLatin1Char('(') + condition + QLatin1Char(')') + page, all, true, fresh);
+    if (!query)
+        return result;
+    const QString keyName = keyAlias(keyColumn);
+    const QString idName = keyAlias(idColumn);
+    QVariant lastKey;
+    int lastId = 0;
+    while (query->next()) {
+        // Read before the row loads: loading may run other statements.
+        if (paged) {
+            lastKey = value(*query, keyName);
+            lastId = value(*query, idName).toInt();
+        }
+        if (HYXEntity *entity = load(*query))
+            result.append(entity);
+    }
+    query->finish();
+    if (paged)
+        paging->pageRead(result.size(), lastKey, lastId);
+    return result;
 }
 
 namespace {
@@ -499,23 +666,27 @@ HYXEntity *HYXDataMapper::load(QSqlQuery &query, const QString &alias)
     entity->setUpdatedBy(userAt(HYXMetaDataMap::UpdatedByColumn));
     entity->setCreatedTime(at(HYXMetaDataMap::CreatedTimeColumn).toDateTime());
     entity->setUpdatedTime(at(HYXMetaDataMap::UpdatedTimeColumn).toDateTime());
-    HYXEntity *loaded = alias == getTableName() ? loadProperties(query, entity) : loadProperties(query, entity, alias);
-    adoptJoined(loaded);
-    return loaded;
+    // What loading the row creates (its joins, its values, its lines) is
+    // made the row's from the start: moving each off the shared entity
+    // parent would search that parent's children once per row.
+    const LoadInto owner(entity);
+    return alias == getTableName() ? loadProperties(query, entity) : loadProperties(query, entity, alias);
 }
 
-void HYXDataMapper::adoptJoined(HYXEntity *entity) const
+QObject *HYXDataMapper::loadingOwner()
 {
-    if (!entity)
-        return;
-    for (const HYXJoinMapper *join : qAsConst(m_joins)) {
-        const QVariant value = entity->property(join->getPropertyName().toLatin1().constData());
-        QObject *related = qvariant_cast<QObject *>(value);
-        // Only what was loaded beside the row; anything with an owner of its
-        // own keeps it.
-        if (related && related != entity && related->parent() == entity->parent())
-            related->setParent(entity);
-    }
+    return t_loadingOwner;
+}
+
+HYXDataMapper::LoadInto::LoadInto(QObject *owner)
+    : m_previous(t_loadingOwner)
+{
+    t_loadingOwner = owner;
+}
+
+HYXDataMapper::LoadInto::~LoadInto()
+{
+    t_loadingOwner = m_previous;
 }
 
 HYXEntity *HYXDataMapper::loadProperties(QSqlQuery &query, HYXEntity *entity)
@@ -810,12 +981,14 @@ void HYXDataMapper::addColumn(const QString &definition)
         setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + boundQueryText(query));
 }
 
-bool HYXDataMapper::addIndex(const QString &name, const QString &columns, bool unique)
+bool HYXDataMapper::addIndex(const QString &name, const QString &columns, bool unique, const QString &where)
 {
     QSqlQuery query = newQuery();
-    const QString sql = QStringLiteral("create ") + (unique ? QLatin1String("unique ") : QLatin1String())
+    QString sql = QStringLiteral("create ") + (unique ? QLatin1String("unique ") : QLatin1String())
         + QLatin1String("index if not exists ") + name + QLatin1String(" on ") + getTableName() + QLatin1String(" (")
         + columns + QLatin1Char(')');
+    if (!where.isEmpty())
+        sql += QLatin1String(" where ") + where;
     if (!query.exec(sql)) {
         setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + sql);
         return false;

@@ -33,10 +33,14 @@ class HYXPaging;
 // returns (find, findOne, findAll and every finder of a mapper or business
 // object: the entity, or each entity of the list) and frees it, or hands it
 // on: a table model takes over the rows given to it, a form the entity given
-// to setEntity. What a row's joins loaded with it is the row's child and goes
-// with it. Loaded entities are also children of the context's entity parent,
-// so that a clearing of loaded entities frees what nobody took; whoever keeps
-// one across such a clearing holds it through a QPointer or adopts it.
+// to setEntity. What loading a row creates besides the row (its joins, its
+// money values, its lines) is the row's child from the start and goes with
+// it: while a row loads, loadingOwner() is that row, and the application's
+// mappers create their entities under it, so nothing is moved off a shared
+// parent row by row. Rows themselves are children of the context's entity
+// parent, so that a clearing of loaded entities frees what nobody took;
+// whoever keeps one across such a clearing holds it through a QPointer or
+// adopts it.
 class HYXDataMapper : public QObject
 {
     Q_OBJECT
@@ -52,6 +56,9 @@ public:
     virtual HYXEntity *find(int id);
     virtual HYXEntity *findOne(const QString &column, const QString &value);
     virtual HYXEntity *findOne(const QString &column, int value);
+    // The rows of the criteria; a paged criteria reads one page of them
+    // (see HYXPaging) and keeps the key of its last row and, with the first
+    // page, the count of the whole filter.
     virtual QList<HYXEntity *> findAll(HYXPaging *paging);
     virtual bool execFindAll(QSqlQuery &query, HYXPaging *paging);
     virtual bool insert(HYXEntity *entity);
@@ -68,6 +75,24 @@ public:
     virtual QString selectStatement();
     virtual void checkStale(HYXEntity *entity);
     virtual QList<HYXMigration *> getMigrations();
+
+    // The row being loaded on the calling thread, whose children the
+    // entities its loading creates become; null outside a load.
+    static QObject *loadingOwner();
+    // While one lives, the entities the calling thread's mappers load are
+    // created as children of owner (a row, or a holder that hands parts of a
+    // list to their rows in the order they were read).
+    class LoadInto
+    {
+    public:
+        explicit LoadInto(QObject *owner);
+        ~LoadInto();
+        LoadInto(const LoadInto &) = delete;
+        LoadInto &operator=(const LoadInto &) = delete;
+
+    private:
+        QObject *m_previous;
+    };
 
     QString getName() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
@@ -117,8 +142,10 @@ public:
                               const QString &refColumn);
     void addColumn(const QString &definition);
     // An index of this table on the columns (a list of the mapper's own
-    // column names, never outside text), unless one of that name exists.
-    bool addIndex(const QString &name, const QString &columns, bool unique = false);
+    // column names, never outside text), unless one of that name exists; a
+    // partial one when where holds its predicate (the program's own text,
+    // with literal values, which is what lets the planner use it).
+    bool addIndex(const QString &name, const QString &columns, bool unique = false, const QString &where = QString());
 
 protected:
     void setMetaDataMap(HYXMetaDataMap *map) { m_metaDataMap = map; }
@@ -136,6 +163,24 @@ protected:
     // findWhere with conditions that must all hold; the mapper joins them.
     QList<HYXEntity *> findWhere(const QStringList &conditions, const Binds &binds, bool recordError = true);
     HYXEntity *findFirstWhere(const QString &condition, const Binds &binds, bool recordError = true);
+    // The rows of selectStatement() that meet every condition, newest first
+    // by the key (a date column and the id column that breaks its ties, the
+    // mapper's own, qualified by table); a paged criteria reads one page of
+    // them, after the key of the page read before, and keeps the key of the
+    // last row read and, on the first page, the count of every row that
+    // meets the conditions (one aggregate statement). Null or unpaged
+    // criteria read every row.
+    QList<HYXEntity *> findPage(const QStringList &conditions, const Binds &binds, const QString &keyColumn,
+                                const QString &idColumn, HYXPaging *paging);
+    // The rows of selectStatement() whose column (qualified) holds each id
+    // of the list, in one statement: in the list's order, then as stored,
+    // and once per entry, so an id listed twice gives its rows twice, each
+    // its own entities; entries gets each row's entry index. A failing
+    // statement gives no rows and leaves its text as the error.
+    QList<HYXEntity *> findEach(const QString &column, const QList<int> &ids, QList<int> *entries);
+    // How many rows of selectStatement() meet the condition, in one
+    // statement; -1 after reporting the failure.
+    qint64 countWhere(const QString &condition, const Binds &binds);
 
     // A query on the calling thread's connection.
     static QSqlQuery newQuery();
@@ -167,9 +212,13 @@ private:
     // The order field as a column of this table or a joined one (bare or
     // qualified by table name or join alias); empty for anything else.
     QString sortColumn(const QString &field) const;
-    // Makes what the row's joins loaded (a user's group, a supplier's
-    // account) children of the row, so that freeing the row frees them.
-    void adoptJoined(HYXEntity *entity) const;
+    // The result column that holds a key column of the paging.
+    QString keyAlias(const QString &column) const;
+    // The page condition, order and limit after the caller's conditions,
+    // with its values added to binds.
+    static QString pageClause(HYXPaging *paging, const QString &keyColumn, const QString &idColumn, Binds *binds);
+    // Counts the filter's rows into the paging when it reads its first page.
+    bool countFirstPage(HYXPaging *paging, const QString &condition, const Binds &binds);
     HYXEntity *findOneValue(const QString &column, const QVariant &value);
     // Runs selectStatement() + " where " + condition through the thread's
     // reused statement; the query that holds the rows (the caller releases

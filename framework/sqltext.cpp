@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -64,4 +65,13 @@ QString containsPattern(const QString &text)
     }
     pattern += QLatin1Char('%');
     return pattern;
+}
+
+QString integerArray(const QList<int> &ids)
+{
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (int id : ids)
+        texts.append(QString::number(id));
+    return QLatin1Char('{') + texts.join(QLatin1Char(',')) + QLatin1Char('}');
 }

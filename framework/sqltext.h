@@ -1,6 +1,7 @@
 #ifndef SQLTEXT_H
 #define SQLTEXT_H
 
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -15,5 +16,10 @@ QString sqlWithBoundValues(const QSqlQuery &query, const QSet<int> &masked = QSe
 // wildcards % and _ and the escape character \ in the text are escaped, so
 // a search matches them as typed.
 QString containsPattern(const QString &text);
+
+// The ids as one array value ("{1,2,3}") to bind as "cast(:ids as
+// integer[])": one statement text for any number of ids, so the prepared
+// statement serves every list.
+QString integerArray(const QList<int> &ids);
 
 #endif

@@ -21,7 +21,7 @@ TabAllKomisiAgen::TabAllKomisiAgen(QWidget *parent)
     , ui(new Ui::TabAllKomisiAgen)
 {
     ui->setupUi(this);
-    setUpFilter({ui->dateFrom, ui->dateTo, ui->txtAgent, ui->tbl, ui->lblCount});
+    setUpFilter({ui->dateFrom, ui->dateTo, ui->txtAgent, ui->tbl, ui->lblCount, ui->btnMore});
     fillStatuses();
     refresh();
 }
@@ -50,8 +50,11 @@ void TabAllKomisiAgen::refresh()
     filter.setToDate(ui->dateTo->date());
     filter.setStatus(ui->ddlStatus->currentData().toInt());
     filter.setAgentId(chosenAgentId());
-    const QList<EntityAllKomisiAgen *> rows = sales()->searchInvoiceForAgentCommision(filter);
-    showErrors();
+    const QList<EntityAllKomisiAgen *> rows = firstPage<EntityAllKomisiAgen>([this, filter](HYXPaging *page) {
+        AllKomisiAgenFilter paged = filter;
+        paged.setPage(page);
+        return sales()->searchInvoiceForAgentCommision(paged);
+    });
     showRows(new TableModelAllKomisiAgen(rows, this));
     ui->tbl->setColumnWidth(2, 200);
     ui->tbl->setColumnWidth(5, 150);

@@ -8,6 +8,7 @@
 #include "entityagent.h"
 #include "hyxentity.h"
 #include "kovarbusinessregistry.h"
+#include "listpager.h"
 #include "posbusinessregistry.h"
 
 #include <QDateEdit>
@@ -31,6 +32,7 @@ CommissionListTab::~CommissionListTab()
 void CommissionListTab::setUpFilter(const Widgets &widgets)
 {
     m_widgets = widgets;
+    m_pager = new ListPager(widgets.view, widgets.more, this);
     showCurrentMonth(widgets.dateFrom, widgets.dateTo);
     m_agentLookup = new AgentTextBox(widgets.agent, m_agentBusiness);
     connect(m_agentLookup, &AgentTextBox::onItemSelected, this, &CommissionListTab::onAgentSelected);
@@ -64,6 +66,11 @@ int CommissionListTab::chosenAgentId()
     return m_agentId;
 }
 
+void CommissionListTab::clearErrors()
+{
+    m_sales->clearErrors();
+}
+
 void CommissionListTab::showErrors()
 {
     if (m_sales->hasErrors())
@@ -74,6 +81,7 @@ void CommissionListTab::showRows(HYXEntityModel *model)
 {
     m_model = model;
     showModel(m_widgets.view, model);
+    m_pager->showIn(model);
     m_widgets.view->setFocus();
     showCount();
 }
@@ -81,7 +89,7 @@ void CommissionListTab::showRows(HYXEntityModel *model)
 void CommissionListTab::showCount()
 {
     if (m_model)
-        m_widgets.count->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+        m_widgets.count->setText(QString::number(m_pager->total()) + tr(" Items"));
 }
 
 void CommissionListTab::retranslate()

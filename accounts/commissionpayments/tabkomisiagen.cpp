@@ -16,7 +16,7 @@ TabKomisiAgen::TabKomisiAgen(QWidget *parent)
     , ui(new Ui::TabKomisiAgen)
 {
     ui->setupUi(this);
-    setUpFilter({ui->dateFrom, ui->dateTo, ui->txtAgent, ui->tbl, ui->lblCount});
+    setUpFilter({ui->dateFrom, ui->dateTo, ui->txtAgent, ui->tbl, ui->lblCount, ui->btnMore});
     refresh();
 }
 
@@ -33,8 +33,11 @@ void TabKomisiAgen::refresh()
     if (!ui->txtNo->text().isEmpty())
         filter.setNo(ui->txtNo->text());
     filter.setAgentId(chosenAgentId());
-    const QList<EntityKomisiAgen *> rows = sales()->searchKomisiAgen(filter);
-    showErrors();
+    const QList<EntityKomisiAgen *> rows = firstPage<EntityKomisiAgen>([this, filter](HYXPaging *page) {
+        KomisiAgenFilter paged = filter;
+        paged.setPage(page);
+        return sales()->searchKomisiAgen(paged);
+    });
     showRows(new TableModelKomisiAgen(rows, this));
     for (int column : {0, 2, 3, 4})
         ui->tbl->setColumnWidth(column, 200);

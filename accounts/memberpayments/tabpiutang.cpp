@@ -10,6 +10,7 @@
 #include "entitymember.h"
 #include "entitypiutang.h"
 #include "kovarbusinessregistry.h"
+#include "listpager.h"
 #include "membertextbox.h"
 #include "piutangfilter.h"
 #include "posbusinessregistry.h"
@@ -27,6 +28,7 @@ TabPiutang::TabPiutang(QWidget *parent)
     , m_business(KovarBusinessRegistry::instance()->getSales())
 {
     ui->setupUi(this);
+    m_pager = new ListPager(ui->tblMeja, ui->btnMore, this);
     showCurrentMonth(ui->dateFrom, ui->dateTo);
     m_memberBox = new MemberTextBox(ui->txtMember, m_memberBusiness);
     connect(m_memberBox, &MemberTextBox::onItemSelected, this, &TabPiutang::onMemberSelected);
@@ -58,12 +60,18 @@ void TabPiutang::search()
     // A member erased from the field no longer filters.
     filter.setMemberId(ui->txtMember->text().isEmpty() ? HYXEntity::NoValue : m_memberId);
     dropModel(ui->tblMeja);
-    m_business->clearErrors();
-    const QList<EntityPiutang *> payments = m_business->searchPiutang(filter);
-    if (m_business->hasErrors())
-        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
+    const QList<EntityPiutang *> payments = m_pager->firstPage<EntityPiutang>([this, filter](HYXPaging *page) {
+        PiutangFilter paged = filter;
+        paged.setPage(page);
+        m_business->clearErrors();
+        const QList<EntityPiutang *> found = m_business->searchPiutang(paged);
+        if (m_business->hasErrors())
+            AppMessageBox::critical(this, tr("Error"), m_business->errorString());
+        return found;
+    });
     m_model = new TableModelPiutang(payments, nullptr);
     showModel(ui->tblMeja, m_model);
+    m_pager->showIn(m_model);
     ui->tblMeja->setColumnWidth(3, 200);
     ui->tblMeja->setColumnWidth(4, 200);
     ui->tblMeja->setFocus();
@@ -72,7 +80,7 @@ void TabPiutang::search()
 
 void TabPiutang::showCount()
 {
-    ui->lblCount->setText(QString::number(m_model ? m_model->rowCount() : 0) + tr(" Items"));
+    ui->lblCount->setText(QString::number(m_model ? m_pager->total() : 0) + tr(" Items"));
 }
 
 void TabPiutang::on_btnSearch_clicked()

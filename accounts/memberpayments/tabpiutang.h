@@ -8,6 +8,7 @@
 
 class BusinessMember;
 class BusinessPenjualan;
+class ListPager;
 class MemberTextBox;
 class TableModelPiutang;
 class QWidget;
@@ -17,7 +18,9 @@ class TabPiutang;
 }
 
 // "Member Payments": the member payments of a date range, of one payment
-// type and one member when chosen. Add, Edit and Delete go through the
+// type and one member when chosen, newest first a page at a time (More, or
+// scrolling to the end, loads the next; the count is that of the whole
+// search). Add, Edit and Delete go through the
 // member payment form and the sales business object; Edit and Delete work
 // from the ids of the selected rows and read each payment again, so the
 // grant is checked against the payment as stored (an OWNER grant covers the
@@ -57,6 +60,7 @@ private:
     // By id: the lookup box frees its records at its next search.
     int m_memberId = HYXEntity::NoValue;
     QPointer<TableModelPiutang> m_model;
+    ListPager *m_pager;
 };
 
 #endif

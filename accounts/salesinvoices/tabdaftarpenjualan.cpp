@@ -24,6 +24,7 @@
 #include "entitymember.h"
 #include "entitypenjualaninfo.h"
 #include "kovarbusinessregistry.h"
+#include "listpager.h"
 #include "membertextbox.h"
 #include "penjualanfilter.h"
 #include "posbusinessregistry.h"
@@ -43,6 +44,7 @@ TabDaftarPenjualan::TabDaftarPenjualan(QWidget *parent)
     , m_employeeBusiness(PosBusinessRegistry::instance()->getEmployee())
 {
     ui->setupUi(this);
+    m_pager = new ListPager(ui->tblMeja, ui->btnMore, this);
     resetFilters();
     initLookups();
     fillCombos();
@@ -104,7 +106,12 @@ void TabDaftarPenjualan::retranslate()
     const QStringList payments = {tr("All"), tr("Cash"), tr("Other")};
     for (int i = 0; i < payments.size() && i < ui->ddlPayment->count(); ++i)
         ui->ddlPayment->setItemText(i, payments.at(i));
-    ui->lblCount->setText(QString::number(m_model ? m_model->rowCount() : 0) + tr(" Items"));
+    showCount();
+}
+
+void TabDaftarPenjualan::showCount()
+{
+    ui->lblCount->setText(QString::number(m_model ? m_pager->total() : 0) + tr(" Items"));
 }
 
 void TabDaftarPenjualan::search()
@@ -132,16 +139,22 @@ void TabDaftarPenjualan::search()
     if (!ui->txtName->text().isEmpty())
         filter.setGuest(ui->txtName->text());
 
-    m_business->clearErrors();
-    const QList<EntityPenjualanInfo *> rows = m_business->searchPenjualan(filter);
-    if (m_business->hasErrors())
-        AppMessageBox::information(this, tr("Error"), m_business->errorString());
+    const QList<EntityPenjualanInfo *> rows = m_pager->firstPage<EntityPenjualanInfo>([this, filter](HYXPaging *page) {
+        PenjualanFilter paged = filter;
+        paged.setPage(page);
+        m_business->clearErrors();
+        const QList<EntityPenjualanInfo *> found = m_business->searchPenjualan(paged);
+        if (m_business->hasErrors())
+            AppMessageBox::information(this, tr("Error"), m_business->errorString());
+        return found;
+    });
     m_model = new TableModelDaftarPenjualan(rows, nullptr);
     showModel(ui->tblMeja, m_model);
+    m_pager->showIn(m_model);
     ui->tblMeja->setColumnWidth(2, 120);
     ui->tblMeja->setColumnWidth(5, 150);
     ui->tblMeja->setFocus();
-    ui->lblCount->setText(QString::number(rows.size()) + tr(" Items"));
+    showCount();
 }
 
 void TabDaftarPenjualan::on_btnSearch_clicked()

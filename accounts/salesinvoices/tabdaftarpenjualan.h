@@ -17,6 +17,7 @@ class BusinessMeja;
 class BusinessMember;
 class BusinessPenjualan;
 class EmployeeTextBox;
+class ListPager;
 class MemberTextBox;
 class SaleRecord;
 class TableModelDaftarPenjualan;
@@ -28,7 +29,9 @@ class TabDaftarPenjualan;
 
 // "Customer Payments": the sales invoices of the three kinds (dine-in, fast
 // food, take-away) by date range, number, status, payment type, table,
-// member, agent, waiter and guest. Edit reopens an invoice in its kind's
+// member, agent, waiter and guest, newest first, a page at a time (More, or
+// scrolling to the end, loads the next); the count is that of the whole
+// search. Edit reopens an invoice in its kind's
 // form; Delete removes invoices. Both work from the ids of the selected
 // rows and read each invoice again, so the grant is checked against the
 // invoice as stored (an OWNER grant covers the user's own invoices only) and
@@ -80,6 +83,7 @@ private:
     void editSale(std::unique_ptr<SaleRecord> sale);
     void deleteSale(const Listed &listed);
     void showErrors();
+    void showCount();
 
     Ui::TabDaftarPenjualan *ui;
     BusinessMeja *m_tableBusiness;
@@ -98,6 +102,7 @@ private:
     int m_agentId = HYXEntity::NoValue;
     int m_employeeId = HYXEntity::NoValue;
     QPointer<TableModelDaftarPenjualan> m_model;
+    ListPager *m_pager;
 };
 
 #endif

@@ -11,10 +11,12 @@ TableModelItem::TableModelItem(const QList<HYXEntity *> &items, QObject *parent)
     : AppEntityModel(parent)
 {
     setEntities(items);
+    // Stock is read for the stock items alone, from the stock card.
     QList<int> ids;
     ids.reserve(items.size());
-    for (const HYXEntity *item : items) {
-        if (item)
+    for (const HYXEntity *entity : items) {
+        const auto *item = qobject_cast<const EntityItem *>(entity);
+        if (item && item->getItemType() == EntityItem::INVENTORY)
             ids.append(item->getId());
     }
     if (!ids.isEmpty())
@@ -66,6 +68,9 @@ QVariant TableModelItem::displayText(const QModelIndex &index) const
     case 5:
         return moneyToString(item->getHargaJualLokal());
     case 6:
+        // Menu items keep no stock.
+        if (item->getItemType() != EntityItem::INVENTORY)
+            return QString();
         return QString::number(m_stock.value(item->getId()));
     default:
         return item->getSatuan() ? item->getSatuan()->getKode() : QString();

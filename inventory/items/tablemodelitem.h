@@ -10,7 +10,7 @@ class BusinessInventory;
 class HYXEntity;
 
 // The item list: id, code, name, class, unit cost, sales price, stock on
-// hand today and unit.
+// hand today (stock items only; a menu item's cell is empty) and unit.
 class TableModelItem : public AppEntityModel
 {
     Q_OBJECT

@@ -7,8 +7,8 @@
 #include "entityitemhistory.h"
 #include "entitystocktake.h"
 #include "entitystokawal.h"
+#include "hyxpaging.h"
 #include "sqltransaction.h"
-#include "stockquantities.h"
 
 #include <memory>
 
@@ -39,43 +39,12 @@ bool BusinessInventory::clearTransactions()
                       [&] { return m_stockTakeMapper->truncate(false); });
 }
 
-int BusinessInventory::openingStock(int itemId)
-{
-    // The opening-stock mapper finds a row by its item's id, not its own.
-    std::unique_ptr<HYXEntity> opening(m_stokAwalMapper->find(itemId));
-    m_stokAwalMapper->clearError();
-    return opening ? static_cast<EntityStokAwal *>(opening.get())->getJumlah() : 0;
-}
-
 int BusinessInventory::getQtyOnHand(EntityItem *item, const QDate &date)
 {
     // Only stock items are counted; a menu item sold moves no stock.
     if (!item || item->getItemType() == EntityItem::SERVICE)
         return 0;
-    const int itemId = item->getId();
-    std::unique_ptr<EntityStockTake> stockTake(m_stockTakeMapper->getStokTakeByDate(date, item));
-    m_stockTakeMapper->clearError();
-    // A document table that does not exist yet holds nothing: it is not read.
-    StockQuantities::DocumentTables tables;
-    QString error;
-    StockQuantities::documentTables(&tables, &error);
-    int base = 0;
-    int purchased = 0;
-    int sold = 0;
-    int returned = 0;
-    if (stockTake) {
-        const QDate from = stockTake->getStockTakeDate();
-        base = stockTake->getQty();
-        purchased = tables.purchases ? StockQuantities::purchased(from, date, itemId) : 0;
-        sold = tables.sales ? StockQuantities::sold(from, date, itemId) : 0;
-        returned = tables.returns ? StockQuantities::returned(from, date, itemId) : 0;
-    } else {
-        base = openingStock(itemId);
-        purchased = tables.purchases ? StockQuantities::purchased(date, itemId) : 0;
-        sold = tables.sales ? StockQuantities::sold(date, itemId) : 0;
-        returned = tables.returns ? StockQuantities::returned(date, itemId) : 0;
-    }
-    return base + purchased - sold - returned;
+    return getQtyOnHand(QList<int> {item->getId()}, date).value(item->getId());
 }
 
 QHash<int, int> BusinessInventory::getQtyOnHand(const QList<int> &itemIds, const QDate &date)
@@ -83,36 +52,23 @@ QHash<int, int> BusinessInventory::getQtyOnHand(const QList<int> &itemIds, const
     QHash<int, int> result;
     if (itemIds.isEmpty())
         return result;
-    StockQuantities::DocumentTables tables;
-    QString error;
-    if (StockQuantities::documentTables(&tables, &error)
-        && StockQuantities::onHand(date, &itemIds, tables, &result, &error))
-        return result;
-    return oneByOne(itemIds, date);
+    readOnHand(date, &itemIds, &result);
+    return result;
 }
 
 QHash<int, int> BusinessInventory::getQtyOnHandOfAll(const QDate &date)
 {
     QHash<int, int> result;
-    StockQuantities::DocumentTables tables;
-    QString error;
-    if (StockQuantities::documentTables(&tables, &error)
-        && StockQuantities::onHand(date, nullptr, tables, &result, &error))
-        return result;
-    return oneByOne(StockQuantities::allItemIds(), date);
+    readOnHand(date, nullptr, &result);
+    return result;
 }
 
-// When the one statement fails, each item's figure is still what
-// getQtyOnHand gives, failing sums counting 0.
-QHash<int, int> BusinessInventory::oneByOne(const QList<int> &itemIds, const QDate &date)
+void BusinessInventory::readOnHand(const QDate &date, const QList<int> *itemIds, QHash<int, int> *result)
 {
-    QHash<int, int> result;
-    EntityItem item;
-    for (int id : itemIds) {
-        item.setId(id);
-        result.insert(id, getQtyOnHand(&item, date));
-    }
-    return result;
+    // A figure nobody can read counts as no stock; the log keeps why.
+    m_itemHistoryMapper->clearError();
+    if (!m_itemHistoryMapper->onHand(date, itemIds, result))
+        AppDataMapper::writeLog(QStringLiteral("Stock on hand could not be read: ") + m_itemHistoryMapper->takeError());
 }
 
 QList<EntityStockTake *> BusinessInventory::findAllStockTake(const QString &itemCode)
@@ -194,21 +150,14 @@ bool BusinessInventory::stockTakeRemove(EntityStockTake *stockTake)
     return true;
 }
 
-EntityItemHistory *BusinessInventory::openingRow(const KartuStokFilter &filter)
+EntityItemHistory *BusinessInventory::openingRow(const KartuStokFilter &filter, int balance)
 {
     auto *opening = new EntityItemHistory(this);
     opening->setTransType(EntityItemHistory::BEGINING_BALANCE);
     std::unique_ptr<HYXEntity> found(m_stokAwalMapper->find(filter.itemId));
     m_stokAwalMapper->clearError();
-    int balance = 0;
-    if (found) {
-        auto *stokAwal = static_cast<EntityStokAwal *>(found.get());
-        balance = stokAwal->getJumlah();
-        opening->setDate(stokAwal->getDateTime().date());
-    }
-    // What moved before the range is part of the balance the range starts from.
-    balance += callMapper(m_itemHistoryMapper, QStringLiteral("findAllKartuStok"),
-                          [&] { return m_itemHistoryMapper->balanceBefore(filter.itemId, filter.dateFrom); });
+    if (found)
+        opening->setDate(static_cast<EntityStokAwal *>(found.get())->getDateTime().date());
     opening->setQtyIn(balance);
     opening->setQtyRemain(balance);
     return opening;
@@ -219,17 +168,49 @@ QList<EntityItemHistory *> BusinessInventory::findAllKartuStok(const KartuStokFi
     QList<EntityItemHistory *> rows;
     if (filter.itemId == HYXEntity::NoValue)
         return rows;
-    rows = callMapper(m_itemHistoryMapper, QStringLiteral("findAllKartuStok"),
-                      [&] { return m_itemHistoryMapper->findAllKartuStok(filter); });
-    rows.prepend(openingRow(filter));
-    int balance = rows.first()->getQtyIn();
-    for (int i = 1; i < rows.size(); ++i) {
-        EntityItemHistory *row = rows.at(i);
-        if (row->getQtyIn() > 0)
-            balance += row->getQtyIn();
-        if (row->getQtyOut() > 0)
-            balance -= row->getQtyOut();
-        row->setQtyRemain(balance);
+    const QString tag = QStringLiteral("findAllKartuStok");
+    bool read = false;
+    rows = callMapper(
+        m_itemHistoryMapper, tag, [&] { return m_itemHistoryMapper->findAllKartuStok(filter); }, &read);
+    if (!read)
+        return rows;
+    // Newest first: each row's balance is the one after the row above it
+    // less what that row moved.
+    if (!rows.isEmpty()) {
+        const EntityItemHistory *newest = rows.first();
+        int balance = callMapper(m_itemHistoryMapper, tag, [&] {
+            return m_itemHistoryMapper->balanceThrough(filter.itemId, newest->getDate(), newest->getId());
+        });
+        for (EntityItemHistory *row : qAsConst(rows)) {
+            row->setQtyRemain(balance);
+            balance -= row->getQtyIn() - row->getQtyOut();
+        }
+    }
+    // Below the oldest movement, on the last page, the row the range opens
+    // with: the opening stock and every movement before the first day.
+    if (!filter.page || filter.page->atEnd()) {
+        int balance = 0;
+        if (!rows.isEmpty()) {
+            balance = rows.last()->getQtyRemain() - (rows.last()->getQtyIn() - rows.last()->getQtyOut());
+        } else {
+            int closing = 0;
+            callMapper(m_itemHistoryMapper, tag, [&] {
+                return m_itemHistoryMapper->rangeBalances(filter.itemId, filter.dateFrom, filter.dateTo, &balance,
+                                                          &closing);
+            });
+        }
+        rows.append(openingRow(filter, balance));
     }
     return rows;
+}
+
+bool BusinessInventory::kartuStokBalances(const KartuStokFilter &filter, int *opening, int *closing)
+{
+    *opening = 0;
+    *closing = 0;
+    if (filter.itemId == HYXEntity::NoValue)
+        return true;
+    return callMapper(m_itemHistoryMapper, QStringLiteral("kartuStokBalances"), [&] {
+        return m_itemHistoryMapper->rangeBalances(filter.itemId, filter.dateFrom, filter.dateTo, opening, closing);
+    });
 }

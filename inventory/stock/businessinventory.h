@@ -32,13 +32,13 @@ public:
 
     bool clearTransactions() override;
 
-    // The item's stock at the end of the date. Never fails: a failing query
-    // counts as no stock take or as a sum of 0.
+    // The stock item's stock at the end of the date, read from the stock
+    // card since the item's latest stock take (DataMapperItemHistory::
+    // onHand); 0 for a menu item. Never fails: a figure that cannot be read
+    // counts as 0 (the log says why).
     int getQtyOnHand(EntityItem *item, const QDate &date);
-    // The same figure for many items in one statement (after one that finds
-    // out which document tables exist), by item id: for the given ids, or
-    // for every item. Falls back to one item at a time when that statement
-    // fails, so the figures stay the same.
+    // The same figure for many items in one statement, by item id: for the
+    // given ids, or for every item; menu items are left out.
     QHash<int, int> getQtyOnHand(const QList<int> &itemIds, const QDate &date);
     QHash<int, int> getQtyOnHandOfAll(const QDate &date);
 
@@ -50,18 +50,22 @@ public:
     bool addInventoryAdjustment(EntityStockTake *stockTake);
     // Removes the stock take and its movement row together, or neither.
     bool stockTakeRemove(EntityStockTake *stockTake);
-    // The item's movements in the range, after an opening row that carries
-    // the opening stock and every movement before the range, each with its
-    // running balance. Empty for no item. The caller deletes the rows.
+    // The item's movements in the range, newest first, each with the
+    // balance after it (the filter's page of them when it names one), and
+    // below the oldest (on the last page) an opening row that carries the
+    // opening stock and every movement before the range. Empty for no item.
+    // The caller deletes the rows.
     QList<EntityItemHistory *> findAllKartuStok(const KartuStokFilter &filter);
+    // The balance the item's stock card opens the filter's range with and
+    // the one it closes it with, in one statement (0 and 0 for no item).
+    bool kartuStokBalances(const KartuStokFilter &filter, int *opening, int *closing);
 
 protected:
     QString permissionName(int key) const override;
 
 private:
-    int openingStock(int itemId);
-    QHash<int, int> oneByOne(const QList<int> &itemIds, const QDate &date);
-    EntityItemHistory *openingRow(const KartuStokFilter &filter);
+    void readOnHand(const QDate &date, const QList<int> *itemIds, QHash<int, int> *result);
+    EntityItemHistory *openingRow(const KartuStokFilter &filter, int balance);
 
     DataMapperStockTake *m_stockTakeMapper;
     DataMapperStokAwal *m_stokAwalMapper;

@@ -1,9 +1,14 @@
 #include "datamapperitemhistory.h"
 
 #include "entityitemhistory.h"
+#include "entityitem.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
+#include "indexmigration.h"
+#include "sqltext.h"
 #include "threadconnection.h"
+
+#include <optional>
 
 DataMapperItemHistory::DataMapperItemHistory(QObject *parent, DataMapperItem *itemMapper)
     : StockRowMapper(parent, itemMapper)
@@ -34,11 +39,24 @@ void DataMapperItemHistory::initMapping()
 
 bool DataMapperItemHistory::createTable(int mode)
 {
-    // The stock card reads one item's rows by date; a document's writer
-    // finds the rows of its record.
-    return createMappedTable(mode)
-        && addIndex(QStringLiteral("item_history_item_date"), QStringLiteral("item_id, trans_date"))
+    // Stock on hand and the stock card read one item's rows by date (the
+    // index holds what stock on hand sums, so it reads no table row); a
+    // document's writer finds the rows of its record.
+    return createMappedTable(mode) && addItemDateIndex()
         && addIndex(QStringLiteral("item_history_transaction"), QStringLiteral("tran_type, tran_id"));
+}
+
+bool DataMapperItemHistory::addItemDateIndex()
+{
+    return addIndex(QStringLiteral("item_history_item_date_moves"),
+                    QStringLiteral("item_id, trans_date, id) include (qty_in, qty_out, tran_type"));
+}
+
+QList<HYXMigration *> DataMapperItemHistory::getMigrations()
+{
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new IndexMigration(this, 1.1, tr("index of the stock card on item and date"),
+                               [this] { return addItemDateIndex(); })};
 }
 
 HYXEntity *DataMapperItemHistory::createEntity()
@@ -65,16 +83,97 @@ EntityItemHistory *DataMapperItemHistory::findByTransaction(int transType, int t
 
 QList<EntityItemHistory *> DataMapperItemHistory::findAllKartuStok(const KartuStokFilter &filter)
 {
-    HYXPaging paging;
-    paging.addWhere(QStringLiteral("trans_date >="), dateToString(filter.dateFrom));
-    paging.addWhere(QStringLiteral("trans_date <="), dateToString(filter.dateTo));
-    const QString itemId = QString::number(filter.itemId);
-    if (itemId != QLatin1String("-9999"))
-        paging.addWhere(QStringLiteral("item_id ="), itemId);
-    paging.addOrder(QStringLiteral("trans_date"), QStringLiteral("asc"));
-    paging.addOrder(getTableName() + QLatin1String(".id"), QStringLiteral("asc"));
-    const QList<HYXEntity *> found = findAll(&paging);
-    return typed<EntityItemHistory>(found);
+    QStringList conditions {QStringLiteral("item_history.trans_date >= :from"),
+                            QStringLiteral("item_history.trans_date <= :to")};
+    Binds binds {{QStringLiteral(":from"), filter.dateFrom}, {QStringLiteral(":to"), filter.dateTo}};
+    if (filter.itemId != HYXEntity::NoValue) {
+        conditions.append(QStringLiteral("item_history.item_id = :item"));
+        binds.append({QStringLiteral(":item"), filter.itemId});
+    }
+    return typed<EntityItemHistory>(findPage(conditions, binds, QStringLiteral("item_history.trans_date"),
+                                             QStringLiteral("item_history.id"), filter.page));
+}
+
+int DataMapperItemHistory::balanceThrough(int itemId, const QDate &date, int id)
+{
+    QSqlQuery query = newQuery();
+    const bool prepared = query.prepare(
+        QStringLiteral("select coalesce((select jumlah from stok_awal where item_id = :item1), 0)"
+                       " + coalesce((select sum(qty_in - qty_out) from item_history where item_id = :item2"
+                       " and (trans_date, id) <= (:date, :id)), 0)"));
+    query.bindValue(QStringLiteral(":item1"), itemId);
+    query.bindValue(QStringLiteral(":item2"), itemId);
+    query.bindValue(QStringLiteral(":date"), date);
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!prepared || !query.exec() || !query.next()) {
+        setError(ThreadConnection::errorText(query));
+        return 0;
+    }
+    return query.value(0).toInt();
+}
+
+bool DataMapperItemHistory::rangeBalances(int itemId, const QDate &from, const QDate &to, int *opening, int *closing)
+{
+    QSqlQuery query = newQuery();
+    const bool prepared = query.prepare(QStringLiteral(
+        "select coalesce((select jumlah from stok_awal where item_id = :item1), 0),"
+        " coalesce(sum(qty_in - qty_out) filter (where trans_date < :from), 0),"
+        " coalesce(sum(qty_in - qty_out), 0) from item_history where item_id = :item2 and trans_date <= :to"));
+    query.bindValue(QStringLiteral(":item1"), itemId);
+    query.bindValue(QStringLiteral(":item2"), itemId);
+    query.bindValue(QStringLiteral(":from"), from);
+    query.bindValue(QStringLiteral(":to"), to);
+    if (!prepared || !query.exec() || !query.next()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    const int start = query.value(0).toInt();
+    *opening = start + query.value(1).toInt();
+    *closing = start + query.value(2).toInt();
+    return true;
+}
+
+bool DataMapperItemHistory::onHand(const QDate &date, const QList<int> *itemIds, QHash<int, int> *result)
+{
+    // Each item reads its own rows since its latest stock take through the
+    // covering index; a stock take's own row is left out, as its quantity
+    // holds everything before it.
+    QString sql = QStringLiteral(
+        "with prm as (select cast(:date as date) as day)"
+        " select item.id, coalesce(take.qty, stok_awal.jumlah, 0) + coalesce(moves.qty, 0)"
+        " from item cross join prm"
+        " left join lateral (select t.tanggal, t.qty from stock_take t where t.item_id = item.id"
+        " and t.tanggal <= prm.day order by t.tanggal desc, t.id desc limit 1) take on true"
+        " left join stok_awal on stok_awal.item_id = item.id"
+        " left join lateral (select sum(h.qty_in - h.qty_out) as qty from item_history h"
+        " where h.item_id = item.id and h.trans_date <= prm.day"
+        " and h.trans_date >= coalesce(take.tanggal, cast('-infinity' as date)) and h.tran_type <> :adjustment)"
+        " moves on true where item.item_type = :stock");
+    if (itemIds)
+        sql += QLatin1String(" and item.id = any(cast(:ids as integer[]))");
+    // The thread's reused statement: a list refreshed again sends only its
+    // values.
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
+        sql,
+        [&](QSqlQuery &q) {
+            q.bindValue(QStringLiteral(":date"), date);
+            if (itemIds)
+                q.bindValue(QStringLiteral(":ids"), integerArray(*itemIds));
+            q.bindValue(QStringLiteral(":adjustment"), int(EntityItemHistory::ADJUSMENT));
+            q.bindValue(QStringLiteral(":stock"), int(EntityItem::INVENTORY));
+        },
+        fresh, &ok);
+    if (!ok) {
+        setError(ThreadConnection::errorText(*query));
+        query->finish();
+        return false;
+    }
+    while (query->next())
+        result->insert(query->value(0).toInt(), query->value(1).toInt());
+    query->finish();
+    return true;
 }
 
 int DataMapperItemHistory::balanceBefore(int itemId, const QDate &date)

@@ -4,6 +4,7 @@
 #include "entityitem.h"
 #include "entitystocktake.h"
 #include "hyxmetadatamap.h"
+#include "indexmigration.h"
 
 DataMapperStockTake::DataMapperStockTake(QObject *parent, DataMapperItem *itemMapper)
     : StockRowMapper(parent, itemMapper)
@@ -34,7 +35,14 @@ bool DataMapperStockTake::createTable(int mode)
         return false;
     // The account is referred to by code, so its key cannot come from a join.
     return addMissingForeignKey(QStringLiteral("stock_take"), QStringLiteral("source_acc"),
-                                QStringLiteral("source_acct_code"), QStringLiteral("bank"), QStringLiteral("kode"));
+                                QStringLiteral("source_acct_code"), QStringLiteral("bank"), QStringLiteral("kode"))
+        && addItemDateIndex();
+}
+
+bool DataMapperStockTake::addItemDateIndex()
+{
+    // Stock on hand reads each item's latest stock take on or before a date.
+    return addIndex(QStringLiteral("stock_take_item_date"), QStringLiteral("item_id, tanggal, id"));
 }
 
 HYXEntity *DataMapperStockTake::createEntity()
@@ -45,7 +53,9 @@ HYXEntity *DataMapperStockTake::createEntity()
 QList<HYXMigration *> DataMapperStockTake::getMigrations()
 {
     // The caller deletes it; no parent: an update runs on a worker thread.
-    return {new DataMapperStockTakeMigration11(nullptr)};
+    return {new DataMapperStockTakeMigration11(nullptr),
+            new IndexMigration(this, 1.1, tr("index of the stock takes on item and date"),
+                               [this] { return addItemDateIndex(); })};
 }
 
 QList<EntityStockTake *> DataMapperStockTake::findAllByItemCode(const QString &code)

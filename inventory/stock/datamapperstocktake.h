@@ -32,6 +32,9 @@ public:
     // day, the one stored last), or null.
     EntityStockTake *getStokTakeByDate(const QDate &date, EntityItem *item);
 
+    // The index stock on hand finds an item's latest stock take by.
+    bool addItemDateIndex();
+
 private:
     void initMapping();
 };

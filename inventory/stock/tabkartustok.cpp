@@ -9,6 +9,7 @@
 #include "entityitemhistory.h"
 #include "itemtextbox.h"
 #include "kartustokfilter.h"
+#include "listpager.h"
 #include "posbusinessregistry.h"
 #include "tablemodelkartustok.h"
 
@@ -22,6 +23,7 @@ TabKartuStok::TabKartuStok(QWidget *parent)
     , m_business(PosBusinessRegistry::instance()->getInventory())
 {
     ui->setupUi(this);
+    m_pager = new ListPager(ui->tbl, ui->btnMore, this);
     const QString format = AppContext::instance()->getDateFormat();
     ui->dateFrom->setDisplayFormat(format);
     ui->dateTo->setDisplayFormat(format);
@@ -58,19 +60,39 @@ void TabKartuStok::refresh()
     filter.dateFrom = ui->dateFrom->date();
     filter.dateTo = ui->dateTo->date();
     filter.itemId = m_itemId;
-    m_business->clearErrors();
-    const QList<EntityItemHistory *> rows = m_business->findAllKartuStok(filter);
-    if (m_business->hasErrors())
-        AppMessageBox::critical(this, tr("Error"), m_business->errorString());
+    const QList<EntityItemHistory *> rows = m_pager->firstPage<EntityItemHistory>([this, filter](HYXPaging *page) {
+        KartuStokFilter paged = filter;
+        paged.page = page;
+        m_business->clearErrors();
+        const QList<EntityItemHistory *> found = m_business->findAllKartuStok(paged);
+        if (m_business->hasErrors())
+            AppMessageBox::critical(this, tr("Error"), m_business->errorString());
+        return found;
+    });
     m_model = new TableModelKartuStok(rows, nullptr);
     showModel(ui->tbl, m_model);
-    if (!rows.isEmpty()) {
-        ui->txtBeginingBalance->setText(QString::number(rows.first()->getQtyIn()));
-        ui->txtLastBalance->setText(QString::number(rows.last()->getQtyRemain()));
+    m_pager->showIn(m_model);
+    if (m_itemId != HYXEntity::NoValue) {
+        int opening = 0;
+        int closing = 0;
+        m_business->clearErrors();
+        if (m_business->kartuStokBalances(filter, &opening, &closing)) {
+            ui->txtBeginingBalance->setText(QString::number(opening));
+            ui->txtLastBalance->setText(QString::number(closing));
+        } else {
+            AppMessageBox::critical(this, tr("Error"), m_business->errorString());
+        }
     }
     ui->tbl->setColumnWidth(0, 130);
     ui->tbl->setColumnWidth(1, 200);
-    ui->lblCount->setText(QString::number(rows.size()) + tr(" Items"));
+    showCount();
+}
+
+void TabKartuStok::showCount()
+{
+    // The movements of the range and the row it opens with.
+    const qint64 rows = m_itemId == HYXEntity::NoValue ? 0 : m_pager->total() + 1;
+    ui->lblCount->setText(QString::number(rows) + tr(" Items"));
 }
 
 void TabKartuStok::on_btnRefresh_clicked()
@@ -87,5 +109,5 @@ void TabKartuStok::retranslate()
 {
     ui->retranslateUi(this);
     if (m_model)
-        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+        showCount();
 }

@@ -9,6 +9,7 @@
 class BusinessInventory;
 class BusinessItem;
 class ItemTextBox;
+class ListPager;
 class TableModelKartuStok;
 class QWidget;
 
@@ -16,8 +17,11 @@ namespace Ui {
 class TabKartuStok;
 }
 
-// The stock card of one item over a date range: its opening stock, then its
-// movements with a running balance. It only reads.
+// The stock card of one item over a date range: its movements newest first,
+// each with the balance after it, a page at a time (More, or scrolling to
+// the end, loads the next), and below the oldest the row the range opens
+// with; the opening and closing balances and the count are those of the
+// whole range. It only reads.
 class TabKartuStok : public HYXTab
 {
     Q_OBJECT
@@ -38,6 +42,8 @@ private Q_SLOTS:
     void onItemSelected();
 
 private:
+    void showCount();
+
     Ui::TabKartuStok *ui;
     BusinessItem *m_itemBusiness;
     BusinessInventory *m_business;
@@ -45,6 +51,7 @@ private:
     // Kept by its id: the lookup box frees its items with its next search.
     int m_itemId = HYXEntity::NoValue;
     QPointer<TableModelKartuStok> m_model;
+    ListPager *m_pager;
 };
 
 #endif

@@ -888,6 +888,13 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperInvoice</name>
+    <message>
+        <source>indexes of the sales lists by date and by member</source>
+        <translation>indexes of the sales lists by date and by member</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperInvoiceBawaPulang</name>
     <message>
         <source>error: insert take away invoice detail failed</source>
@@ -925,6 +932,13 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperItemHistory</name>
+    <message>
+        <source>index of the stock card on item and date</source>
+        <translation>index of the stock card on item and date</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperJenisItemMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -951,6 +965,10 @@ Required permission: %1</translation>
     <message>
         <source>error: update agent commision detail failed</source>
         <translation>error: update agent commision detail failed</translation>
+    </message>
+    <message>
+        <source>index of the commission payments by date</source>
+        <translation>index of the commission payments by date</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1059,10 @@ Required permission: %1</translation>
         <source>error: update credit invoice failed</source>
         <translation>error: update credit invoice failed</translation>
     </message>
+    <message>
+        <source>index of the member payments by date</source>
+        <translation>index of the member payments by date</translation>
+    </message>
 </context>
 <context>
     <name>DataMapperSalesOrder</name>
@@ -1048,12 +1070,23 @@ Required permission: %1</translation>
         <source>The order no longer exists.</source>
         <translation>The order no longer exists.</translation>
     </message>
+    <message>
+        <source>indexes of the orders by date and of the open orders</source>
+        <translation>indexes of the orders by date and of the open orders</translation>
+    </message>
 </context>
 <context>
     <name>DataMapperSatuanMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
         <translation>update kode column to varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperStockTake</name>
+    <message>
+        <source>index of the stock takes on item and date</source>
+        <translation>index of the stock takes on item and date</translation>
     </message>
 </context>
 <context>
@@ -4765,6 +4798,14 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Can not find invoice of this agent</source>
         <translation>Can not find invoice of this agent</translation>
     </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Load the next rows of the list</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
 </context>
 <context>
     <name>TabBank</name>
@@ -4930,6 +4971,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Load the next rows of the list</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -5119,6 +5168,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure, you want to delete this sales invoice: %1 ?</source>
         <translation>Are you sure, you want to delete this sales invoice: %1 ?</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Load the next rows of the list</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5566,14 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Are you sure, you want to delete this invoice: %1 ?</source>
         <translation>Are you sure, you want to delete this invoice: %1 ?</translation>
     </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Load the next rows of the list</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
 </context>
 <context>
     <name>TabGLAccounts</name>
@@ -5780,6 +5845,14 @@ Please fill the db connection fields and install the initial data</translation>
         <source> Items</source>
         <translation> Items</translation>
     </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Load the next rows of the list</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
 </context>
 <context>
     <name>TabKeyTable</name>
@@ -5960,6 +6033,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure you want to delete Payment with No: %1</source>
         <translation>Are you sure you want to delete Payment with No: %1</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Load the next rows of the list</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -6406,6 +6487,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure you want to delete Payment with No: %1 ?</source>
         <translation>Are you sure you want to delete Payment with No: %1 ?</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Load the next rows of the list</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
     </message>
 </context>
 <context>

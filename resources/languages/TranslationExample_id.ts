@@ -888,6 +888,13 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperInvoice</name>
+    <message>
+        <source>indexes of the sales lists by date and by member</source>
+        <translation>indeks daftar penjualan menurut tanggal dan menurut anggota</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperInvoiceBawaPulang</name>
     <message>
         <source>error: insert take away invoice detail failed</source>
@@ -925,6 +932,13 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperItemHistory</name>
+    <message>
+        <source>index of the stock card on item and date</source>
+        <translation>indeks kartu stok menurut barang dan tanggal</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperJenisItemMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -951,6 +965,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: update agent commision detail failed</source>
         <translation>error: gagal mengubah rincian pembayaran komisi agen</translation>
+    </message>
+    <message>
+        <source>index of the commission payments by date</source>
+        <translation>indeks pembayaran komisi menurut tanggal</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1059,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>error: update credit invoice failed</source>
         <translation>error: gagal mengubah pembayaran piutang</translation>
     </message>
+    <message>
+        <source>index of the member payments by date</source>
+        <translation>indeks pembayaran anggota menurut tanggal</translation>
+    </message>
 </context>
 <context>
     <name>DataMapperSalesOrder</name>
@@ -1048,12 +1070,23 @@ Hak akses yang diperlukan: %1</translation>
         <source>The order no longer exists.</source>
         <translation>Pesanan ini sudah tidak ada.</translation>
     </message>
+    <message>
+        <source>indexes of the orders by date and of the open orders</source>
+        <translation>indeks pesanan menurut tanggal dan indeks pesanan yang masih terbuka</translation>
+    </message>
 </context>
 <context>
     <name>DataMapperSatuanMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
         <translation>ubah kolom kode menjadi varchar(20)</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperStockTake</name>
+    <message>
+        <source>index of the stock takes on item and date</source>
+        <translation>indeks stok opname menurut barang dan tanggal</translation>
     </message>
 </context>
 <context>
@@ -4765,6 +4798,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Can not find invoice of this agent</source>
         <translation>Faktur agen ini tidak ditemukan</translation>
     </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Muat baris berikutnya dari daftar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
+    </message>
 </context>
 <context>
     <name>TabBank</name>
@@ -4930,6 +4971,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Delete</source>
         <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Muat baris berikutnya dari daftar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
     </message>
 </context>
 <context>
@@ -5119,6 +5168,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Are you sure, you want to delete this sales invoice: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus faktur penjualan ini: %1 ?</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Muat baris berikutnya dari daftar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5566,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Are you sure, you want to delete this invoice: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus faktur ini: %1 ?</translation>
     </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Muat baris berikutnya dari daftar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
+    </message>
 </context>
 <context>
     <name>TabGLAccounts</name>
@@ -5780,6 +5845,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source> Items</source>
         <translation> Data</translation>
     </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Muat baris berikutnya dari daftar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
+    </message>
 </context>
 <context>
     <name>TabKeyTable</name>
@@ -5960,6 +6033,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Are you sure you want to delete Payment with No: %1</source>
         <translation>Anda yakin ingin menghapus Pembayaran dengan No: %1</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Muat baris berikutnya dari daftar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
     </message>
 </context>
 <context>
@@ -6406,6 +6487,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Are you sure you want to delete Payment with No: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus Pembayaran dengan No: %1 ?</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Muat baris berikutnya dari daftar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,9 @@ class DataMapperKey;
 // The writes shared by the payments of the customer accounts (member
 // payments, agent commission payments): a header numbered from a running
 // number, with its lines, in one document write. The number is drawn only
-// on the first insert, inside the transaction, so a failed save gives it
-// back; the payment then keeps the number it had before.
+// on the first insert, inside the transaction and after the rows (the
+// running number's row is held only for the end of the save), so a failed
+// save gives it back; the payment then keeps the number it had before.
 namespace PaymentWrite {
 
 // The kind's own texts: a failed header (followed by "\r\n" and the
@@ -42,10 +43,11 @@ bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, P
     DocumentWrite write(owner);
     if (!write.begin())
         return false;
-    const QString number = write.drawNumber(keys, keyName);
-    if (number.isEmpty())
-        return false;
-    payment->setNo(number);
+    payment->setNo(DocumentWrite::provisionalNumber());
+    write.numberAtCommit(keys, keyName, [&](const QString &number, QString *error) {
+        payment->setNo(number);
+        return DocumentWrite::storeNumber(owner, payment->getId(), QStringLiteral("no"), number, error);
+    });
     if (!write.row(payment, [&] { return owner->AppDataMapper::insert(payment); }))
         return write.fail(texts.headerFailed + QLatin1String("\r\n") + owner->takeError());
     const auto lines = payment->getDetails();

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+class HYXPaging;
+
 // What the invoices that earn an agent a commission are searched by: the
 // invoice dates (both days included; a null date sets no bound), whether
 // the commission is paid (0 all, 1 paid, 2 unpaid) and the agent (-9999
@@ -22,12 +24,16 @@ public:
     void setStatus(int status) { m_status = status; }
     int getAgentId() const { return m_agentId; }
     void setAgentId(int id) { m_agentId = id; }
+    // The page to read (see HYXPaging), the caller's; null for every row.
+    HYXPaging *getPage() const { return m_page; }
+    void setPage(HYXPaging *page) { m_page = page; }
 
 private:
     QDate m_fromDate;
     QDate m_toDate;
     int m_status = ALL;
     int m_agentId = HYXEntity::NoValue;
+    HYXPaging *m_page = nullptr;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "datamapperinvoicebawapulang.h"
 #include "datamapperinvoicefastfood.h"
 #include "datamapperinvoicemakanditempat.h"
+#include "datamappermember.h"
 #include "entityallkomisiagen.h"
 #include "hyxmetadatamap.h"
 
@@ -50,9 +51,17 @@ QString DataMapperAllAgentCommision::selectStatement()
     const QString fastFood = m_fastFoodMapper->getTableName();
     const QString takeAway = m_takeAwayMapper->getTableName();
     const QString agent = m_agentMapper->getTableName();
-    const QStringList columns {columnsOf(m_invoiceMapper, invoice),    columnsOf(m_dineInMapper, dineIn),
-                               columnsOf(m_fastFoodMapper, fastFood),  columnsOf(m_takeAwayMapper, takeAway),
-                               columnsOf(m_agentMapper, kDineInAgent), columnsOf(m_agentMapper, kFastFoodAgent)};
+    const DataMapperMember *members = m_invoiceMapper->getMemberMapper();
+    const QString member = members->getTableName();
+    // The invoice's member is read with it: the invoice would otherwise read
+    // it row by row.
+    const QStringList columns {columnsOf(m_invoiceMapper, invoice),
+                               columnsOf(m_dineInMapper, dineIn),
+                               columnsOf(m_fastFoodMapper, fastFood),
+                               columnsOf(m_takeAwayMapper, takeAway),
+                               columnsOf(m_agentMapper, kDineInAgent),
+                               columnsOf(m_agentMapper, kFastFoodAgent),
+                               columnsOf(members, member)};
     // An invoice counts once, however many payment lines hold it.
     return QLatin1String("select ") + columns.join(QLatin1String(" , "))
         + QLatin1String(" , paid.invoice_id as paid_invoice_id from ") + invoice + QLatin1String(" left join ") + dineIn
@@ -62,7 +71,8 @@ QString DataMapperAllAgentCommision::selectStatement()
         + fastFood + QLatin1String(".invoice_id left join ") + agent + QLatin1Char(' ') + kDineInAgent
         + QLatin1String(" on ") + dineIn + QLatin1String(".agent_id = ") + kDineInAgent
         + QLatin1String(".id left join ") + agent + QLatin1Char(' ') + kFastFoodAgent + QLatin1String(" on ") + fastFood
-        + QLatin1String(".agent_id = ") + kFastFoodAgent
+        + QLatin1String(".agent_id = ") + kFastFoodAgent + QLatin1String(".id left join ") + member
+        + QLatin1String(" on ") + invoice + QLatin1String(".member_id = ") + member
         + QLatin1String(".id left join (select distinct invoice_id from komisi_agen_detail) paid on paid.invoice_id = ")
         + invoice + QLatin1String(".id");
 }
@@ -132,8 +142,6 @@ QList<EntityAllKomisiAgen *> DataMapperAllAgentCommision::search(const AllKomisi
         conditions.append(QStringLiteral("paid.invoice_id is null"));
     else if (filter.getStatus() == AllKomisiAgenFilter::PAID)
         conditions.append(QStringLiteral("paid.invoice_id is not null"));
-    return typed<EntityAllKomisiAgen>(
-        findWhere(conditions.join(QLatin1String(" and "))
-                      + QLatin1String(" order by invoice.invoice_date desc, invoice.id desc"),
-                  binds));
+    return typed<EntityAllKomisiAgen>(findPage(conditions, binds, QStringLiteral("invoice.invoice_date"),
+                                               QStringLiteral("invoice.id"), filter.getPage()));
 }

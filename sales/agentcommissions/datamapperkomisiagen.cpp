@@ -8,6 +8,7 @@
 #include "entitykomisiagen.h"
 #include "entitykomisiagendetail.h"
 #include "hyxmetadatamap.h"
+#include "indexmigration.h"
 #include "komisiagenfilter.h"
 #include "paymentwrite.h"
 #include "sqltext.h"
@@ -122,12 +123,23 @@ bool DataMapperKomisiAgen::createTable(int mode)
 {
     // Two payments never share a number, whatever drew it.
     const bool payments = createMappedTable(mode)
-        && addIndex(QStringLiteral("komisi_agen_no_unique"), QStringLiteral("no"), true)
-        && addIndex(QStringLiteral("komisi_agen_payment_date"), QStringLiteral("payment_date"));
+        && addIndex(QStringLiteral("komisi_agen_no_unique"), QStringLiteral("no"), true) && addListIndex();
     const bool lines = m_detailMapper->createTable(mode);
     if (!lines && !hasError())
         setError(m_detailMapper->takeError());
     return payments && lines;
+}
+
+bool DataMapperKomisiAgen::addListIndex()
+{
+    return addIndex(QStringLiteral("komisi_agen_payment_date_id"), QStringLiteral("payment_date, id"));
+}
+
+QList<HYXMigration *> DataMapperKomisiAgen::getMigrations()
+{
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new IndexMigration(this, 1.1, tr("index of the commission payments by date"),
+                               [this] { return addListIndex(); })};
 }
 
 HYXEntity *DataMapperKomisiAgen::createEntity()
@@ -148,7 +160,7 @@ EntityKomisiAgen *DataMapperKomisiAgen::getKomisiAgenByInvoiceId(int invoiceId)
 
 QList<EntityKomisiAgen *> DataMapperKomisiAgen::search(const KomisiAgenFilter &filter)
 {
-    QStringList conditions {QStringLiteral("true")};
+    QStringList conditions;
     Binds binds;
     if (filter.getFromDate().isValid()) {
         conditions.append(QStringLiteral("komisi_agen.payment_date >= :from"));
@@ -166,8 +178,6 @@ QList<EntityKomisiAgen *> DataMapperKomisiAgen::search(const KomisiAgenFilter &f
         conditions.append(QStringLiteral("lower(komisi_agen.no) like :no"));
         binds.append({QStringLiteral(":no"), containsPattern(filter.getNo().toLower())});
     }
-    return typed<EntityKomisiAgen>(
-        findWhere(conditions.join(QLatin1String(" and "))
-                      + QLatin1String(" order by komisi_agen.payment_date desc, komisi_agen.id desc"),
-                  binds));
+    return typed<EntityKomisiAgen>(findPage(conditions, binds, QStringLiteral("komisi_agen.payment_date"),
+                                            QStringLiteral("komisi_agen.id"), filter.getPage()));
 }

@@ -43,6 +43,9 @@ public:
     // Both tables, the headers' first; both are always tried.
     bool createTable(int mode) override;
     HYXEntity *createEntity() override;
+    // The list's index by date and id (the key of its pages), for a
+    // database an earlier version installed.
+    QList<HYXMigration *> getMigrations() override;
 
     // The next "KAG" number, drawn in the caller's open transaction, which
     // gives it back if it rolls back; empty when none can be drawn.
@@ -55,6 +58,7 @@ public:
     DataMapperKomisiAgenDetail *getDetailMapper() const { return m_detailMapper; }
 
 private:
+    bool addListIndex();
     DataMapperKey *m_keyMapper;
     DataMapperAgent *m_agentMapper;
     DataMapperBank *m_bankMapper;

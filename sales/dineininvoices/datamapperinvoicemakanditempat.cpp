@@ -1,9 +1,11 @@
 #include "datamapperinvoicemakanditempat.h"
 
+#include "batchload.h"
 #include "datamapperagent.h"
 #include "datamapperemployee.h"
 #include "datamapperinvoicedetail.h"
 #include "datamappermakanditempat.h"
+#include "datamappermember.h"
 #include "entityinvoicemakanditempat.h"
 #include "hyxmetadatamap.h"
 
@@ -38,6 +40,8 @@ DataMapperInvoiceMakanDitempat::DataMapperInvoiceMakanDitempat(
             QStringLiteral("id"));
     addJoin(QStringLiteral("Agent"), agentMapper, QStringLiteral("left"), QStringLiteral("agent_id"),
             QStringLiteral("id"));
+    // The header's member is read with the row, not looked up row by row.
+    addJoin(QString(), memberMapper, QStringLiteral("left"), QStringLiteral("invoice.member_id"), QStringLiteral("id"));
 }
 
 DataMapperInvoice::SaleTexts DataMapperInvoiceMakanDitempat::texts() const
@@ -71,16 +75,50 @@ HYXEntity *DataMapperInvoiceMakanDitempat::loadProperties(QSqlQuery &query, HYXE
     HYXDataMapper::loadProperties(query, entity);
     auto *sale = static_cast<EntityInvoiceMakanDitempat *>(entity);
     loadSale(query, sale);
-    // The order in full: its table, member and lines.
+    // The order in full: its table, member and lines. A list reads the
+    // orders of all its sales at once; meanwhile the sale holds the order's
+    // id alone.
     const QVariant orderId = value(query, columnAlias(QStringLiteral("makan_ditempat_id")));
-    auto *order = static_cast<EntityMakanDitempat *>(m_orderMapper->find(orderId.toInt()));
-    m_orderMapper->clearError();
-    if (order)
-        order->setParent(sale);
+    EntityMakanDitempat *order = nullptr;
+    if (BatchLoad::active(this)) {
+        order = new EntityMakanDitempat(sale);
+        order->setId(orderId.toInt());
+    } else {
+        order = static_cast<EntityMakanDitempat *>(m_orderMapper->find(orderId.toInt()));
+        m_orderMapper->clearError();
+        if (order)
+            order->setParent(sale);
+    }
     sale->setMakanDitempat(order);
     sale->setEmployee(static_cast<EntityEmployee *>(getEmployeeMapper()->load(query)));
     sale->setAgent(static_cast<EntityAgent *>(getAgentMapper()->load(query)));
     return sale;
+}
+
+void DataMapperInvoiceMakanDitempat::attachOrders(const QList<HYXEntity *> &sales)
+{
+    QList<int> ids;
+    ids.reserve(sales.size());
+    for (const HYXEntity *row : sales) {
+        const EntityMakanDitempat *held = static_cast<const EntityInvoiceMakanDitempat *>(row)->getMakanDitempat();
+        ids.append(held ? held->getId() : HYXEntity::NoValue);
+    }
+    // Read into a holder and handed on in the order read.
+    QObject holder;
+    QList<SalesOrder *> orders;
+    {
+        const LoadInto into(&holder);
+        orders = m_orderMapper->findEachOrder(ids);
+    }
+    m_orderMapper->clearError();
+    for (int i = 0; i < sales.size(); ++i) {
+        auto *sale = static_cast<EntityInvoiceMakanDitempat *>(sales.at(i));
+        delete sale->getMakanDitempat();
+        auto *order = static_cast<EntityMakanDitempat *>(orders.at(i));
+        if (order)
+            order->setParent(sale);
+        sale->setMakanDitempat(order);
+    }
 }
 
 bool DataMapperInvoiceMakanDitempat::insert(HYXEntity *entity)

@@ -46,13 +46,18 @@ public:
     // The dine-in sale of the invoice header, or null.
     EntityInvoiceMakanDitempat *findByInvoiceId(int invoiceId);
     // Every dine-in sale of the order (several after a split bill), in the
-    // order they were stored.
+    // order they were stored, each with its own copy of the order; a fixed
+    // number of statements whatever the number of sales.
     QList<EntityInvoiceMakanDitempat *> findByOrderId(int orderId);
     // The next "TRD" number, drawn in the caller's open transaction, which
     // gives it back if it rolls back.
     QString newInvoiceNo();
 
     DataMapperMakanDitempat *getMakanDitempatMapper() const { return m_orderMapper; }
+
+protected:
+    // The orders of all the sales, each sale its own, read at once.
+    void attachOrders(const QList<HYXEntity *> &sales) override;
 
 private:
     SaleTexts texts() const;

@@ -121,7 +121,5 @@ QList<EntityInvoiceFastFood *> DataMapperInvoiceFastFood::search(const FastFoodF
         conditions.append(QStringLiteral("lower(employee.kode) = :code"));
         binds.append({QStringLiteral(":code"), filter.employeeCode.toLower()});
     }
-    QString condition = conditions.isEmpty() ? QStringLiteral("true") : conditions.join(QLatin1String(" and "));
-    condition += QLatin1String(" order by invoice.invoice_date desc, invoice_fast_food.id desc");
-    return typed<EntityInvoiceFastFood>(findWhere(condition, binds));
+    return typed<EntityInvoiceFastFood>(findSales(conditions, binds, filter.page));
 }

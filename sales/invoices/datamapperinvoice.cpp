@@ -1,5 +1,6 @@
 #include "datamapperinvoice.h"
 
+#include "batchload.h"
 #include "datamapperagent.h"
 #include "datamapperemployee.h"
 #include "datamapperinvoicedetail.h"
@@ -10,11 +11,13 @@
 #include "entitykey.h"
 #include "entityinvoicedetail.h"
 #include "hyxmetadatamap.h"
+#include "indexmigration.h"
 #include "invoice.h"
 #include "salerecord.h"
 #include "stockquantities.h"
 #include "threadconnection.h"
 
+#include <QHash>
 #include <QScopeGuard>
 
 #include <memory>
@@ -102,12 +105,26 @@ bool DataMapperInvoice::createTable(int mode)
         && addMissingForeignKey(table, QStringLiteral("acct_code"), QStringLiteral("acct_code"), QStringLiteral("bank"),
                                 QStringLiteral("kode"))
         // Two sales never share a number, whatever drew it.
-        && addIndex(QStringLiteral("invoice_no_unique"), QStringLiteral("no"), true)
-        && addIndex(QStringLiteral("invoice_date_index"), QStringLiteral("invoice_date"));
+        && addIndex(QStringLiteral("invoice_no_unique"), QStringLiteral("no"), true) && addListIndexes();
     const bool lines = m_detailMapper->createTable(mode);
     if (!lines && !hasError())
         setError(m_detailMapper->takeError());
     return headers && lines;
+}
+
+bool DataMapperInvoice::addListIndexes()
+{
+    return addIndex(QStringLiteral("invoice_date_id"), QStringLiteral("invoice_date, id"))
+        && addIndex(QStringLiteral("invoice_member"), QStringLiteral("member_id"));
+}
+
+QList<HYXMigration *> DataMapperInvoice::getMigrations()
+{
+    if (m_headerMapper != this)
+        return {};
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new IndexMigration(this, 1.1, tr("indexes of the sales lists by date and by member"),
+                               [this] { return addListIndexes(); })};
 }
 
 HYXEntity *DataMapperInvoice::createEntity()
@@ -187,11 +204,15 @@ bool DataMapperInvoice::insertSale(HYXEntity *sale, Invoice *header, const QList
     DocumentWrite write(this);
     if (!write.begin())
         return false;
-    const QString drawn = write.drawNumber(m_keyMapper, keyName);
-    if (drawn.isEmpty())
-        return false;
-    header->setInvoiceNo(drawn);
+    // The number is drawn last, so tills saving at once hold the running
+    // number's row for a moment each, not for the whole sale.
+    header->setInvoiceNo(DocumentWrite::provisionalNumber());
     header->setInvoiceType(keyName);
+    write.numberAtCommit(m_keyMapper, keyName, [&](const QString &drawn, QString *error) {
+        header->setInvoiceNo(drawn);
+        return DocumentWrite::storeNumber(m_headerMapper, header->getId(), QStringLiteral("no"), drawn, error)
+            && StockCard::redate(DataMapperInvoiceDetail::stockLines(), header->getId(), error);
+    });
     if (!write.row(header, [&] { return m_headerMapper->insert(header); }))
         return write.fail(texts.headerFailed + m_headerMapper->takeError());
     if (!write.row(sale, [&] { return AppDataMapper::insert(sale); }))
@@ -257,6 +278,9 @@ void DataMapperInvoice::loadSale(QSqlQuery &query, SaleRecord *sale)
     sale->setInvoice(header);
     if (blank.get() == header)
         blank.release();
+    // A list reads the lines of all its sales at once after the rows.
+    if (BatchLoad::active(this))
+        return;
     sale->setDetails(loadSaleLines(header, sale));
     m_detailMapper->clearError();
 }
@@ -270,9 +294,69 @@ HYXEntity *DataMapperInvoice::findSaleBy(const QString &column, int id)
 QList<HYXEntity *> DataMapperInvoice::findSalesBy(const QString &column, int id)
 {
     const QString table = getTableName();
-    return findWhere(table + QLatin1Char('.') + column + QLatin1String(" = :id order by ") + table
-                         + QLatin1String(".id"),
-                     {{QStringLiteral(":id"), id}}, false);
+    QList<HYXEntity *> sales;
+    {
+        const BatchLoad later(this);
+        sales = findWhere(table + QLatin1Char('.') + column + QLatin1String(" = :id order by ") + table
+                              + QLatin1String(".id"),
+                          {{QStringLiteral(":id"), id}}, false);
+    }
+    attachSaleLines(sales);
+    m_detailMapper->clearError();
+    attachOrders(sales);
+    return sales;
+}
+
+void DataMapperInvoice::attachOrders(const QList<HYXEntity *> &)
+{
+}
+
+QList<HYXEntity *> DataMapperInvoice::findSales(const QStringList &conditions, const Binds &binds, HYXPaging *page)
+{
+    QList<HYXEntity *> sales;
+    {
+        const BatchLoad later(this);
+        sales = findPage(conditions, binds, QStringLiteral("invoice.invoice_date"), QStringLiteral("invoice.id"), page);
+    }
+    attachSaleLines(sales);
+    if (m_detailMapper->hasError())
+        setError(m_detailMapper->takeError());
+    attachOrders(sales);
+    return sales;
+}
+
+void DataMapperInvoice::attachSaleLines(const QList<HYXEntity *> &sales)
+{
+    QList<int> ids;
+    ids.reserve(sales.size());
+    for (const HYXEntity *row : sales) {
+        const Invoice *header = static_cast<const SaleRecord *>(row)->getInvoice();
+        if (header)
+            ids.append(header->getId());
+    }
+    m_detailMapper->clearError();
+    // Read into a holder and handed on in the order read: each line then
+    // leaves the front of the holder's children, never searched for among
+    // every loaded entity.
+    QObject holder;
+    QList<EntityInvoiceDetail *> lines;
+    {
+        const LoadInto into(&holder);
+        lines = m_detailMapper->findByInvoiceIds(ids);
+    }
+    QHash<int, QList<EntityInvoiceDetail *>> byInvoice;
+    byInvoice.reserve(ids.size());
+    for (EntityInvoiceDetail *line : lines)
+        byInvoice[line->getInvoiceId()].append(line);
+    // The lines are their sale's and go with it.
+    for (HYXEntity *row : sales) {
+        auto *sale = static_cast<SaleRecord *>(row);
+        const QList<EntityInvoiceDetail *> own =
+            sale->getInvoice() ? byInvoice.value(sale->getInvoice()->getId()) : QList<EntityInvoiceDetail *>();
+        for (EntityInvoiceDetail *line : own)
+            line->setParent(sale);
+        sale->setDetails(own);
+    }
 }
 
 bool DataMapperInvoice::numbersByOrder(const QString &orderColumn, int orderId, QStringList *numbers)

@@ -20,6 +20,7 @@ class EntityInvoiceDetail;
 class EntityItem;
 class Invoice;
 class SaleRecord;
+class HYXPaging;
 
 // Table invoice: the headers of sales of every kind, each read with its
 // employee, agent and member; its line mapper keeps invoice_detail.
@@ -46,6 +47,9 @@ public:
     // index on the number and one on the date); both are always tried.
     bool createTable(int mode) override;
     HYXEntity *createEntity() override;
+    // The header table's indexes of this version, for a database an earlier
+    // one installed; a kind's mapper has none of these.
+    QList<HYXMigration *> getMigrations() override;
 
     // The quantity of the item sold up to the end of the date, or between
     // the two dates (both included), over sales of every kind and status;
@@ -94,10 +98,11 @@ protected:
         QString linesFailed;
     };
 
-    // A new sale: the next number of the running number keyName (which is
-    // also the header's invoice type), the header, the kind row (whose
-    // invoice is the header) and the lines, each line with the header's id
-    // and a zero discount. On failure nothing stays, the number is given
+    // A new sale: the header, the kind row (whose invoice is the header) and
+    // the lines, each line with the header's id and a zero discount, then
+    // the next number of the running number keyName (which is also the
+    // header's invoice type), drawn last and written to the header and the
+    // lines' stock-card rows. On failure nothing stays, the number is given
     // back and the header keeps the number and type it had.
     bool insertSale(HYXEntity *sale, Invoice *header, const QList<EntityInvoiceDetail *> &lines, const QString &keyName,
                     const SaleTexts &texts);
@@ -120,6 +125,15 @@ protected:
     // no error.
     HYXEntity *findSaleBy(const QString &column, int id);
     QList<HYXEntity *> findSalesBy(const QString &column, int id);
+    // The sales of the kind that meet every condition, newest first by
+    // invoice date and id (the page of them the paging asks for, see
+    // HYXPaging), with the lines of all of them read in one statement after
+    // the rows.
+    QList<HYXEntity *> findSales(const QStringList &conditions, const Binds &binds, HYXPaging *page);
+    // After the rows and lines of a list of the kind's sales: what the kind
+    // reads for all of them at once (the orders of dine-in sales). While
+    // BatchLoad is active for the kind's mapper its rows leave that out.
+    virtual void attachOrders(const QList<HYXEntity *> &sales);
     // The next number of the running number, drawn in the caller's open
     // transaction (which gives it back if it rolls back); empty when none
     // can be drawn.
@@ -130,6 +144,12 @@ protected:
 
 private:
     void describeTable();
+    // The indexes of the lists over the headers: by date and id (the key of
+    // their pages) and by member (a member's unpaid invoices).
+    bool addListIndexes();
+    // The stored lines of every sale, read in one statement, each sale's
+    // its children.
+    void attachSaleLines(const QList<HYXEntity *> &sales);
     // Each line with the header's id and a zero discount, inserted.
     void insertLines(DocumentWrite &write, Invoice *header, const QList<EntityInvoiceDetail *> &lines);
 

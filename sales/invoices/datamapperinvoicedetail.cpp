@@ -5,6 +5,7 @@
 #include "entityinvoicedetail.h"
 #include "entityitemhistory.h"
 #include "hyxmetadatamap.h"
+#include "sqltext.h"
 
 DataMapperInvoiceDetail::DataMapperInvoiceDetail(QObject *parent, DataMapperItem *itemMapper,
                                                  DataMapperInvoice *invoiceMapper)
@@ -93,4 +94,13 @@ QList<EntityInvoiceDetail *> DataMapperInvoiceDetail::findByInvoiceId(int invoic
     return typed<EntityInvoiceDetail>(
         findWhere(QStringLiteral("invoice_detail.invoice_id = :id order by invoice_detail.id"),
                   {{QStringLiteral(":id"), invoiceId}}));
+}
+
+QList<EntityInvoiceDetail *> DataMapperInvoiceDetail::findByInvoiceIds(const QList<int> &invoiceIds)
+{
+    if (invoiceIds.isEmpty())
+        return {};
+    return typed<EntityInvoiceDetail>(
+        findWhere(QStringLiteral("invoice_detail.invoice_id = any(cast(:ids as integer[])) order by invoice_detail.id"),
+                  {{QStringLiteral(":ids"), integerArray(invoiceIds)}}));
 }

@@ -32,6 +32,8 @@ public:
     // The stored lines of the invoice, in the order they were stored. A
     // failing query gives no lines and leaves its text as the error.
     QList<EntityInvoiceDetail *> findByInvoiceId(int invoiceId);
+    // The lines of all the invoices in one statement, in the order stored.
+    QList<EntityInvoiceDetail *> findByInvoiceIds(const QList<int> &invoiceIds);
 
     // Where sales keep the lines whose stock-card rows this mapper keeps.
     static StockCard::Lines stockLines();

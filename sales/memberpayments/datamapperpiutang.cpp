@@ -6,6 +6,7 @@
 #include "entitypiutang.h"
 #include "entitypiutangdetail.h"
 #include "hyxmetadatamap.h"
+#include "indexmigration.h"
 #include "paymentwrite.h"
 #include "piutangfilter.h"
 
@@ -107,12 +108,23 @@ bool DataMapperPiutang::createTable(int mode)
 {
     // Two payments never share a number, whatever drew it.
     const bool payments = createMappedTable(mode)
-        && addIndex(QStringLiteral("piutang_no_unique"), QStringLiteral("no"), true)
-        && addIndex(QStringLiteral("piutang_payment_date"), QStringLiteral("payment_date"));
+        && addIndex(QStringLiteral("piutang_no_unique"), QStringLiteral("no"), true) && addListIndex();
     const bool lines = m_detailMapper->createTable(mode);
     if (!lines && !hasError())
         setError(m_detailMapper->takeError());
     return payments && lines;
+}
+
+bool DataMapperPiutang::addListIndex()
+{
+    return addIndex(QStringLiteral("piutang_payment_date_id"), QStringLiteral("payment_date, id"));
+}
+
+QList<HYXMigration *> DataMapperPiutang::getMigrations()
+{
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {
+        new IndexMigration(this, 1.1, tr("index of the member payments by date"), [this] { return addListIndex(); })};
 }
 
 HYXEntity *DataMapperPiutang::createEntity()
@@ -122,7 +134,7 @@ HYXEntity *DataMapperPiutang::createEntity()
 
 QList<EntityPiutang *> DataMapperPiutang::search(const PiutangFilter &filter)
 {
-    QStringList conditions {QStringLiteral("true")};
+    QStringList conditions;
     Binds binds;
     if (filter.getFromDate().isValid()) {
         conditions.append(QStringLiteral("piutang.payment_date >= :from"));
@@ -140,7 +152,6 @@ QList<EntityPiutang *> DataMapperPiutang::search(const PiutangFilter &filter)
         conditions.append(QStringLiteral("member.id = :member"));
         binds.append({QStringLiteral(":member"), filter.getMemberId()});
     }
-    return typed<EntityPiutang>(findWhere(conditions.join(QLatin1String(" and "))
-                                              + QLatin1String(" order by piutang.payment_date desc, piutang.id desc"),
-                                          binds));
+    return typed<EntityPiutang>(findPage(conditions, binds, QStringLiteral("piutang.payment_date"),
+                                         QStringLiteral("piutang.id"), filter.getPage()));
 }

@@ -41,6 +41,9 @@ public:
     // Both tables, the headers' first; both are always tried.
     bool createTable(int mode) override;
     HYXEntity *createEntity() override;
+    // The list's index by date and id (the key of its pages), for a
+    // database an earlier version installed.
+    QList<HYXMigration *> getMigrations() override;
 
     // The payments of the filter, without their lines, newest first.
     QList<EntityPiutang *> search(const PiutangFilter &filter);
@@ -48,6 +51,7 @@ public:
     DataMapperPiutangDetail *getDetailMapper() const { return m_detailMapper; }
 
 private:
+    bool addListIndex();
     DataMapperKey *m_keyMapper;
     DataMapperMember *m_memberMapper;
     DataMapperBank *m_bankMapper;

@@ -4,8 +4,6 @@
 #include "orderline.h"
 #include "threadconnection.h"
 
-#include <QStringList>
-
 DataMapperOrderLine::DataMapperOrderLine(QObject *parent, DataMapperItem *itemMapper, HYXDataMapper *orderMapper,
                                          const QString &orderColumn, const QString &orderProperty)
     : StockRowMapper(parent, itemMapper)
@@ -103,19 +101,7 @@ QList<HYXEntity *> DataMapperOrderLine::findLinesOfOrder(int orderId, int limit)
     return findWhere(condition, binds);
 }
 
-QList<HYXEntity *> DataMapperOrderLine::findLinesOfOrders(const QList<int> &orderIds)
+QList<HYXEntity *> DataMapperOrderLine::findLinesOfEach(const QList<int> &orderIds, QList<int> *entries)
 {
-    if (orderIds.isEmpty())
-        return {};
-    // One array value keeps the statement text the same for any number of
-    // orders, so the prepared statement serves every search.
-    QStringList ids;
-    ids.reserve(orderIds.size());
-    for (int id : orderIds)
-        ids.append(QString::number(id));
-    const QString table = getTableName();
-    return findWhere(table + QLatin1Char('.') + m_orderColumn
-                         + QLatin1String(" = any(cast(:ids as integer[])) order by ") + table + QLatin1String(".id"),
-                     {{QStringLiteral(":ids"),
-                       QString(QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}'))}});
+    return findEach(getTableName() + QLatin1Char('.') + m_orderColumn, orderIds, entries);
 }

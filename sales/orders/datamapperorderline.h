@@ -38,10 +38,11 @@ public:
     // limit of them when limit is not 0. A failing query gives no lines and
     // leaves its text as the error.
     QList<HYXEntity *> findLinesOfOrder(int orderId, int limit = 0);
-    // The stored lines of all the orders in one statement, by line id (so
-    // each order's lines keep the order they were stored in). A failing
-    // query gives no lines and leaves its text as the error.
-    QList<HYXEntity *> findLinesOfOrders(const QList<int> &orderIds);
+    // The stored lines of each order of the list in one statement, in the
+    // list's order and then as stored, once per entry (an order listed
+    // twice gives its lines twice, each its own); entries gets the entry of
+    // each line.
+    QList<HYXEntity *> findLinesOfEach(const QList<int> &orderIds, QList<int> *entries);
 
 protected:
     // The table of orderMapper's lines; orderColumn holds the order's id

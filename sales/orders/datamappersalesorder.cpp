@@ -1,38 +1,18 @@
 #include "datamappersalesorder.h"
 
+#include "batchload.h"
 #include "datamappermember.h"
 #include "datamapperorderline.h"
 #include "documentwrite.h"
 #include "hyxmetadatamap.h"
+#include "indexmigration.h"
 #include "salesorder.h"
 
 #include <QHash>
+#include <QStringList>
+#include <QVector>
 
 #include <memory>
-
-namespace {
-
-// The order mapper whose search on this thread reads the lines of all its
-// orders at once after the headers; its rows load no lines of their own.
-thread_local const DataMapperSalesOrder *t_linesLoadedLater = nullptr;
-
-class LinesLoadedLater
-{
-public:
-    explicit LinesLoadedLater(const DataMapperSalesOrder *mapper)
-        : m_previous(t_linesLoadedLater)
-    {
-        t_linesLoadedLater = mapper;
-    }
-    ~LinesLoadedLater() { t_linesLoadedLater = m_previous; }
-    LinesLoadedLater(const LinesLoadedLater &) = delete;
-    LinesLoadedLater &operator=(const LinesLoadedLater &) = delete;
-
-private:
-    const DataMapperSalesOrder *m_previous;
-};
-
-}
 
 DataMapperSalesOrder::DataMapperSalesOrder(QObject *parent, DataMapperMember *memberMapper)
     : AppDataMapper(parent)
@@ -57,7 +37,8 @@ HYXEntity *DataMapperSalesOrder::loadProperties(QSqlQuery &query, HYXEntity *ent
     auto *order = static_cast<SalesOrder *>(entity);
     if (auto *member = static_cast<EntityMember *>(m_memberMapper->load(query)))
         order->setMember(member);
-    if (t_linesLoadedLater != this)
+    // A list reads the lines of all its orders at once after the headers.
+    if (!BatchLoad::active(this))
         attachLines({order});
     return order;
 }
@@ -69,19 +50,25 @@ void DataMapperSalesOrder::attachLines(const QList<SalesOrder *> &orders)
     for (const SalesOrder *order : orders)
         ids.append(order->getId());
     m_lineMapper->clearError();
-    const QList<OrderLine *> lines = typed<OrderLine>(m_lineMapper->findLinesOfOrders(ids));
+    // Read into a holder and handed on in the order read, so that no line
+    // is searched for among every loaded entity.
+    QObject holder;
+    QList<int> entries;
+    QList<OrderLine *> lines;
+    {
+        const LoadInto into(&holder);
+        lines = typed<OrderLine>(m_lineMapper->findLinesOfEach(ids, &entries));
+    }
     if (m_lineMapper->hasError())
         setError(m_lineMapper->takeError());
-    QHash<int, QList<OrderLine *>> byOrder;
-    byOrder.reserve(orders.size());
-    for (OrderLine *line : lines)
-        byOrder[line->getOrderId()].append(line);
+    QVector<QList<OrderLine *>> bySlot(orders.size());
+    for (int i = 0; i < lines.size(); ++i)
+        bySlot[entries.at(i)].append(lines.at(i));
     // The lines are their order's and go with it.
-    for (SalesOrder *order : orders) {
-        const QList<OrderLine *> own = byOrder.value(order->getId());
-        for (OrderLine *line : own)
-            line->setParent(order);
-        order->setLines(own);
+    for (int slot = 0; slot < orders.size(); ++slot) {
+        for (OrderLine *line : qAsConst(bySlot[slot]))
+            line->setParent(orders.at(slot));
+        orders.at(slot)->setLines(bySlot.at(slot));
     }
 }
 
@@ -160,25 +147,74 @@ bool DataMapperSalesOrder::updateStatus(SalesOrder *order)
 
 bool DataMapperSalesOrder::createTable(int mode)
 {
-    const QString table = getTableName();
-    const bool orders = createMappedTable(mode) && addIndex(table + QLatin1String("_tgl"), QStringLiteral("tgl"));
+    const bool orders = createMappedTable(mode) && addListIndexes();
     const bool lines = m_lineMapper->createTable(mode);
     return orders && lines;
 }
 
-QList<HYXEntity *> DataMapperSalesOrder::findOpen(const QString &condition, const Binds &binds)
+bool DataMapperSalesOrder::addListIndexes()
 {
     const QString table = getTableName();
-    QString where =
-        QLatin1Char('(') + table + QLatin1String(".status is null or ") + table + QLatin1String(".status <> :done)");
+    // The open orders (the tables screen, the kitchen queue) are a few among
+    // every order ever taken: a partial index holds just them.
+    return addIndex(table + QLatin1String("_tgl_id"), QStringLiteral("tgl, id"))
+        && addIndex(table + QLatin1String("_open"), QStringLiteral("tgl, id"), false, openCondition());
+}
+
+QList<HYXMigration *> DataMapperSalesOrder::getMigrations()
+{
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {new IndexMigration(this, 1.1, tr("indexes of the orders by date and of the open orders"),
+                               [this] { return addListIndexes(); })};
+}
+
+QString DataMapperSalesOrder::openCondition() const
+{
+    // The status column is never NULL (not null from the start).
+    return getTableName() + QLatin1String(".status <> ") + QString::number(int(SalesOrder::DONE));
+}
+
+QList<HYXEntity *> DataMapperSalesOrder::findOpen(const QString &condition, const Binds &binds)
+{
+    QStringList conditions {openCondition()};
     if (!condition.isEmpty())
-        where += QLatin1String(" and ") + condition;
-    Binds all = binds;
-    all.append({QStringLiteral(":done"), int(SalesOrder::DONE)});
+        conditions.append(condition);
+    return findOrders(conditions, binds, nullptr);
+}
+
+QList<SalesOrder *> DataMapperSalesOrder::findEachOrder(const QList<int> &ids)
+{
+    QList<SalesOrder *> orders;
+    orders.reserve(ids.size());
+    for (int i = 0; i < ids.size(); ++i)
+        orders.append(nullptr);
+    QList<int> entries;
+    QList<SalesOrder *> found;
+    {
+        const BatchLoad later(this);
+        found = typed<SalesOrder>(findEach(getTableName() + QLatin1String(".id"), ids, &entries));
+    }
+    if (found.isEmpty())
+        return orders;
+    attachLines(found);
+    for (int i = 0; i < found.size(); ++i)
+        orders[entries.at(i)] = found.at(i);
+    return orders;
+}
+
+QList<HYXEntity *> DataMapperSalesOrder::findOrders(const QStringList &conditions, const Binds &binds, HYXPaging *page)
+{
+    const QString table = getTableName();
     QList<HYXEntity *> orders;
     {
-        const LinesLoadedLater later(this);
-        orders = findWhere(where + QLatin1String(" order by ") + table + QLatin1String(".id"), all);
+        const BatchLoad later(this);
+        if (page) {
+            orders = findPage(conditions, binds, table + QLatin1String(".tgl"), table + QLatin1String(".id"), page);
+        } else {
+            orders = findWhere(QLatin1Char('(') + conditions.join(QLatin1String(") and ("))
+                                   + QLatin1String(") order by ") + table + QLatin1String(".id"),
+                               binds);
+        }
     }
     if (!orders.isEmpty())
         attachLines(typed<SalesOrder>(orders));

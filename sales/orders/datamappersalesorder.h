@@ -9,6 +9,7 @@
 class DataMapperMember;
 class DataMapperOrderLine;
 class SalesOrder;
+class HYXPaging;
 
 // The orders of one kind (dine-in, take-away), each read with its member
 // and lines. An order is written with its lines in one transaction and
@@ -36,6 +37,7 @@ public:
     HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
     // Both tables, the orders' first; both are always tried.
     bool createTable(int mode) override;
+    QList<HYXMigration *> getMigrations() override;
 
     // The header row alone (status and the other header columns),
     // version-checked, outside any transaction of its own.
@@ -65,16 +67,35 @@ protected:
     void setLineMapper(DataMapperOrderLine *lineMapper) { m_lineMapper = lineMapper; }
     DataMapperOrderLine *lineMapper() const { return m_lineMapper; }
     virtual OrderTexts texts() const = 0;
-    // The open orders (status NULL or not DONE) that also meet condition
-    // (true when empty), each with its lines, in the order stored.
+    // The open orders (not DONE) that also meet condition (true when
+    // empty), each with its lines, in the order stored.
     QList<HYXEntity *> findOpen(const QString &condition, const Binds &binds);
+    // The orders that meet every condition, each with its lines, all of
+    // which are read in one statement after the orders: the page of them the
+    // paging asks for (see HYXPaging), newest first by date and id; without
+    // paging every one, in the order taken (the kitchen's order).
+    QList<HYXEntity *> findOrders(const QStringList &conditions, const Binds &binds, HYXPaging *page);
+    // The condition of the open orders, with the status written as a
+    // literal so that the planner can use the partial index of open orders.
+    QString openCondition() const;
+
+public:
+    // The order of each id of the list, in the list's order and once per
+    // entry (an order listed twice is read twice, each its own), each with
+    // its member and lines, in two statements whatever the number of ids;
+    // null for an id without an order.
+    QList<SalesOrder *> findEachOrder(const QList<int> &ids);
 
 private:
     // The order's id on each line.
     static void markLines(SalesOrder *order);
     // The stored lines of every order, read in one statement, each order's
-    // lines its children; a failing read leaves its text as the error.
+    // lines its own children (also for an order listed twice); a failing
+    // read leaves its text as the error.
     void attachLines(const QList<SalesOrder *> &orders);
+    // The orders' indexes by date and id (the key of the list's pages), and
+    // the partial one of the open orders.
+    bool addListIndexes();
     // The text, a line break and the reason this mapper's error holds.
     QString withReason(const QString &text);
 

@@ -103,18 +103,17 @@ HYXEntity *DataMapperPenjualanInfo::loadProperties(QSqlQuery &query, HYXEntity *
     return row;
 }
 
-QList<EntityPenjualanInfo *> DataMapperPenjualanInfo::rowsWhere(const QStringList &conditions, const Binds &binds)
+QList<EntityPenjualanInfo *> DataMapperPenjualanInfo::rowsWhere(const QStringList &conditions, const Binds &binds,
+                                                                HYXPaging *page)
 {
     clearError();
     return typed<EntityPenjualanInfo>(
-        findWhere(conditions.join(QLatin1String(" and "))
-                      + QLatin1String(" order by invoice.invoice_date desc, invoice.id desc"),
-                  binds));
+        findPage(conditions, binds, QStringLiteral("invoice.invoice_date"), QStringLiteral("invoice.id"), page));
 }
 
 QList<EntityPenjualanInfo *> DataMapperPenjualanInfo::search(const PenjualanFilter &filter)
 {
-    QStringList conditions {QStringLiteral("true")};
+    QStringList conditions;
     Binds binds;
     const auto add = [&](const QString &condition, const QString &name, const QVariant &value) {
         conditions.append(condition);
@@ -135,13 +134,10 @@ QList<EntityPenjualanInfo *> DataMapperPenjualanInfo::search(const PenjualanFilt
             containsPattern(filter.getInvoiceNo().toLower()));
     if (filter.getTableId() != HYXEntity::NoValue)
         add(QStringLiteral("makan_ditempat.meja_id = :table"), QStringLiteral(":table"), filter.getTableId());
-    if (filter.getMemberId() != HYXEntity::NoValue) {
-        add(QStringLiteral("(makan_ditempat.member_id = :member1 or invoice_bawa_pulang.member_id = :member2 "
-                           "or invoice_fast_food.member_id = :member3)"),
-            QStringLiteral(":member1"), filter.getMemberId());
-        binds.append({QStringLiteral(":member2"), filter.getMemberId()});
-        binds.append({QStringLiteral(":member3"), filter.getMemberId()});
-    }
+    // Every kind of sale stores its member on the invoice itself, so one
+    // indexed column finds a member's invoices.
+    if (filter.getMemberId() != HYXEntity::NoValue)
+        add(QStringLiteral("invoice.member_id = :member"), QStringLiteral(":member"), filter.getMemberId());
     if (filter.getEmployeeId() != HYXEntity::NoValue) {
         add(QStringLiteral("(invoice_makan_ditempat.employee_id = :employee1 "
                            "or invoice_fast_food.employee_id = :employee2)"),
@@ -160,7 +156,7 @@ QList<EntityPenjualanInfo *> DataMapperPenjualanInfo::search(const PenjualanFilt
     if (!filter.getGuest().isEmpty())
         add(QStringLiteral("lower(invoice.pemesan) like :guest"), QStringLiteral(":guest"),
             containsPattern(filter.getGuest().toLower()));
-    return rowsWhere(conditions, binds);
+    return rowsWhere(conditions, binds, filter.getPage());
 }
 
 QList<EntityPenjualanInfo *> DataMapperPenjualanInfo::searchPendingInvoiceForAgentCommision(int agentId)
@@ -169,7 +165,7 @@ QList<EntityPenjualanInfo *> DataMapperPenjualanInfo::searchPendingInvoiceForAge
                                      "or invoice_fast_food.agent_id = :agent2)"),
                       QStringLiteral("not exists (select 1 from komisi_agen_detail "
                                      "where komisi_agen_detail.invoice_id = invoice.id)")},
-                     {{QStringLiteral(":agent1"), agentId}, {QStringLiteral(":agent2"), agentId}});
+                     {{QStringLiteral(":agent1"), agentId}, {QStringLiteral(":agent2"), agentId}}, nullptr);
 }
 
 QList<EntitySalesSummaryInfo *> DataMapperPenjualanInfo::getDailySales(const QDate &start, const QDate &end, int userId)

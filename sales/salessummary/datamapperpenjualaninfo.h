@@ -19,6 +19,7 @@ class DataMapperUser;
 class EntityPenjualanInfo;
 class EntitySalesSummaryInfo;
 class EntitySoldItem;
+class HYXPaging;
 class PenjualanFilter;
 
 // The sales invoices of every kind (dine-in, fast food, take-away) read
@@ -45,7 +46,8 @@ public:
     using HYXDataMapper::loadProperties;
     HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
 
-    // The invoices of the filter, newest first.
+    // The invoices of the filter, newest first (by invoice date and id),
+    // the filter's page of them when it names one.
     QList<EntityPenjualanInfo *> search(const PenjualanFilter &filter);
     // The dine-in and fast-food invoices of the agent, of any date and
     // status, that no commission payment holds yet, newest first.
@@ -62,7 +64,7 @@ public:
                                          const QString &orderColumn, const QString &orderDirection);
 
 private:
-    QList<EntityPenjualanInfo *> rowsWhere(const QStringList &conditions, const Binds &binds);
+    QList<EntityPenjualanInfo *> rowsWhere(const QStringList &conditions, const Binds &binds, HYXPaging *page);
 
     DataMapperInvoice *m_invoiceMapper;
     DataMapperEmployee *m_employeeMapper;

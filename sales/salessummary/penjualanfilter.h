@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+class HYXPaging;
+
 // What the sales invoices of every kind are searched by. A field left at
 // its default sets no condition: null dates (both days of a range are
 // included), status 0 (4: every invoice not fully paid; any other: that
@@ -39,6 +41,9 @@ public:
     void setPaymentType(int type) { m_paymentType = type; }
     QString getGuest() const { return m_guest; }
     void setGuest(const QString &guest) { m_guest = guest; }
+    // The page to read (see HYXPaging), the caller's; null for every row.
+    HYXPaging *getPage() const { return m_page; }
+    void setPage(HYXPaging *page) { m_page = page; }
 
 private:
     QDate m_fromDate;
@@ -51,6 +56,7 @@ private:
     int m_employeeId = HYXEntity::NoValue;
     int m_paymentType = 0;
     QString m_guest;
+    HYXPaging *m_page = nullptr;
 };
 
 #endif

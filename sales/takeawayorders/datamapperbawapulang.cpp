@@ -36,7 +36,7 @@ HYXEntity *DataMapperBawaPulang::createEntity()
 QList<EntityBawaPulang *> DataMapperBawaPulang::search(const BawaPulangFilter &filter)
 {
     if (filter.status == 0)
-        return typed<EntityBawaPulang>(findOpen(QString(), {}));
-    return typed<EntityBawaPulang>(findWhere(QStringLiteral("bawa_pulang.status = :status order by bawa_pulang.id"),
-                                             {{QStringLiteral(":status"), filter.status}}));
+        return typed<EntityBawaPulang>(findOrders({openCondition()}, {}, filter.page));
+    return typed<EntityBawaPulang>(findOrders({QStringLiteral("bawa_pulang.status = :status")},
+                                              {{QStringLiteral(":status"), filter.status}}, filter.page));
 }

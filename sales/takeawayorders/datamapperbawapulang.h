@@ -22,8 +22,9 @@ public:
     HYXEntity *createEntity() override;
 
     // The orders of the filter's status (0: the open ones, every status but
-    // DONE, NULL included), each with its member and lines, in the order
-    // they were stored. A failing query leaves its text as the error.
+    // DONE), each with its member and lines: the filter's page of them
+    // newest first, or without a page every one in the order they were
+    // stored. A failing query leaves its text as the error.
     QList<EntityBawaPulang *> search(const BawaPulangFilter &filter);
 
     DataMapperBawaPulangDetail *getDetailMapper() const { return m_detailMapper; }

@@ -73,6 +73,16 @@ void HYXEntityModel::setEntities(const QList<HYXEntity *> &entities)
     endResetModel();
 }
 
+void HYXEntityModel::appendEntities(const QList<HYXEntity *> &entities)
+{
+    if (entities.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), m_entities.size(), m_entities.size() + entities.size() - 1);
+    for (HYXEntity *entity : entities)
+        m_entities.append(entity);
+    endInsertRows();
+}
+
 QList<HYXEntity *> HYXEntityModel::entities() const
 {
     QList<HYXEntity *> list;

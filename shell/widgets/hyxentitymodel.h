@@ -48,6 +48,9 @@ public:
     // Entities of the old list that the new one does not hold are deleted.
     void setEntities(const QList<HYXEntity *> &entities);
     QList<HYXEntity *> entities() const;
+    // Adds the entities as rows after those shown (the next page of a
+    // list); the model owns them from then on.
+    void appendEntities(const QList<HYXEntity *> &entities);
 
     // 0 for a row without an entity (or outside the list).
     int idAt(int row) const;

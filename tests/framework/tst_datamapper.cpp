@@ -11,7 +11,25 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+
+// Counts the children an object gains and loses.
+class ChildEvents : public QObject
+{
+public:
+    int added = 0;
+    int removed = 0;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            ++added;
+        if (event->type() == QEvent::ChildRemoved)
+            ++removed;
+        return false;
+    }
+};
 
 class UserHolder : public QObject
 {
@@ -255,6 +273,132 @@ private Q_SLOTS:
             qDeleteAll(rows);
             QCOMPARE(entityParent->children().size(), before);
         }
+    }
+
+    // What a row's joins load is born the row's: the shared entity parent
+    // gains the rows alone, so loading a list never searches its children
+    // for an entity to move.
+    void joinedRowsBornWithTheirRow()
+    {
+        auto ref = new EntitySampleRef(this);
+        ref->setLabel(QStringLiteral("Bank A"));
+        QVERIFY(refs->insert(ref));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(samples->insert(newSample(QStringLiteral("B%1").arg(i), 1.0, ref)));
+        ChildEvents events;
+        QObject *entityParent = AppContext::instance()->getEntityParent();
+        entityParent->installEventFilter(&events);
+        const QList<HYXEntity *> rows = samples->findAll(nullptr);
+        entityParent->removeEventFilter(&events);
+        QCOMPARE(rows.size(), 5);
+        for (HYXEntity *row : rows)
+            QCOMPARE(static_cast<EntitySample *>(row)->getRef()->parent(), row);
+        QCOMPARE(events.added, 5);
+        QCOMPARE(events.removed, 0);
+        qDeleteAll(rows);
+    }
+
+    // A list read a page at a time: newest first by (day, id), the next page
+    // after the last row's key, ties on a day kept apart by the id; the
+    // first page counts every row of the filter.
+    void pagesByKey_data()
+    {
+        QTest::addColumn<int>("pageRows");
+        QTest::newRow("one row a page") << 1;
+        QTest::newRow("a page ends inside a day") << 4;
+        QTest::newRow("a page ends with a day") << 5;
+        QTest::newRow("every row but one") << 16;
+        QTest::newRow("exactly every row") << 17;
+        QTest::newRow("more than every row") << 40;
+    }
+
+    void pagesByKey()
+    {
+        QFETCH(int, pageRows);
+        // 20 rows over 4 days, five a day, inserted out of date order; three
+        // have no quantity 2 and fall outside the filter.
+        QStringList expected;
+        QList<QPair<QDate, int>> keys;
+        for (int i = 0; i < 20; ++i) {
+            EntitySample *s = newSample(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')));
+            s->setDay(QDate(2025, 1, 1 + (i * 3) % 4));
+            s->setQuantity(i % 7 == 3 ? 1 : 2);
+            QVERIFY(samples->insert(s));
+            if (s->getQuantity() == 2)
+                keys.append({s->getDay(), s->getId()});
+        }
+        std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a > b; });
+        for (const auto &key : keys)
+            expected.append(
+                TestDatabase::scalar(QStringLiteral("select code from sample where id = %1").arg(key.second))
+                    .toString());
+        QCOMPARE(expected.size(), 17);
+
+        HYXPaging paging;
+        paging.addWhere(QStringLiteral("quantity ="), QStringLiteral("2"));
+        paging.setKey(QStringLiteral("day"), QStringLiteral("sample.id"));
+        paging.setPageRows(pageRows);
+        QStringList read;
+        int pages = 0;
+        while (!paging.atEnd()) {
+            const QList<HYXEntity *> page = samples->findAll(&paging);
+            QVERIFY2(!samples->hasError(), qPrintable(samples->errorText()));
+            QVERIFY(page.size() <= pageRows);
+            QCOMPARE(paging.getTotal(), qint64(17));
+            if (pages > 0) {
+                QVERIFY(samples->getLastStatement().contains(QStringLiteral(") < (:pagekey, :pageid)")));
+                QVERIFY(!samples->getLastStatement().contains(QStringLiteral("offset")));
+            }
+            for (HYXEntity *row : page)
+                read.append(static_cast<EntitySample *>(row)->getCode());
+            qDeleteAll(page);
+            QVERIFY(++pages <= 18);
+        }
+        QCOMPARE(read, expected);
+        // The count ends the reading: no empty page after a full last one.
+        QCOMPARE(pages, (17 + pageRows - 1) / pageRows);
+    }
+
+    // A new filter starts again from its first page and its own count.
+    void pagingRestartsWithAFilter()
+    {
+        for (int i = 0; i < 6; ++i) {
+            EntitySample *s = newSample(QStringLiteral("R%1").arg(i));
+            s->setDay(QDate(2025, 2, 1 + i));
+            s->setQuantity(i < 4 ? 1 : 2);
+            QVERIFY(samples->insert(s));
+        }
+        HYXPaging paging;
+        paging.setKey(QStringLiteral("day"), QStringLiteral("sample.id"));
+        paging.setPageRows(2);
+        paging.addWhere(QStringLiteral("quantity ="), QStringLiteral("1"));
+        qDeleteAll(samples->findAll(&paging));
+        const QList<HYXEntity *> second = samples->findAll(&paging);
+        QCOMPARE(static_cast<EntitySample *>(second.first())->getCode(), QStringLiteral("R1"));
+        qDeleteAll(second);
+        QCOMPARE(paging.getTotal(), qint64(4));
+
+        paging.setWhere({qMakePair(QStringLiteral("quantity ="), QStringLiteral("2"))});
+        paging.restart();
+        QVERIFY(!paging.hasAfter());
+        const QList<HYXEntity *> first = samples->findAll(&paging);
+        QCOMPARE(first.size(), 2);
+        QCOMPARE(static_cast<EntitySample *>(first.first())->getCode(), QStringLiteral("R5"));
+        QCOMPARE(paging.getTotal(), qint64(2));
+        qDeleteAll(first);
+    }
+
+    // The key of a page is only ever a column of the tables read.
+    void pageKeyChecked()
+    {
+        QVERIFY(samples->insert(newSample(QStringLiteral("K1"))));
+        HYXPaging paging;
+        paging.setKey(QStringLiteral("day; drop table sample"), QStringLiteral("sample.id"));
+        paging.setPageRows(5);
+        QVERIFY(samples->findAll(&paging).isEmpty());
+        QVERIFY(samples->hasError());
+        samples->clearError();
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(), 1);
     }
 
     void nullsLoadAsMarkers()

@@ -5,6 +5,8 @@
 #include "entityitemhistory.h"
 #include "entitypermission.h"
 #include "entitystocktake.h"
+#include "hyxpaging.h"
+#include "datamapperstocktake.h"
 #include "inventorymodule.h"
 #include "itemsfixture.h"
 #include "masterdatamodule.h"
@@ -40,8 +42,10 @@ private slots:
     void qtyOnHandWithoutOpeningRow();
     void openingStockOfItsItem();
     void qtyOnHandOfManyEqualsOneByOne();
-    void qtyOnHandOfManyWithoutDocumentTables();
-    void missingDocumentTablesAreNotRead();
+    void stockCardNeedsNoDocumentTable();
+    void stockCardAgreesWithTheDocuments_data();
+    void stockCardAgreesWithTheDocuments();
+    void menuItemsKeepNoStock();
     void failedPrepareIsNotExecuted();
     void addAdjustmentWritesMovement_data();
     void addAdjustmentWritesMovement();
@@ -52,6 +56,8 @@ private slots:
     void removeAdjustmentWithoutMovement();
     void kartuStok_data();
     void kartuStok();
+    void kartuStokByPages_data();
+    void kartuStokByPages();
     void kartuStokWithoutItem();
     void clearTransactions();
 
@@ -234,24 +240,119 @@ void TestInventory::qtyOnHandOfManyEqualsOneByOne()
     }
 }
 
-void TestInventory::qtyOnHandOfManyWithoutDocumentTables()
+// Stock on hand reads the stock card, which every stock-moving document
+// wrote with its lines: a database without the tables of the modules still
+// to come (purchases, credit notes) reads it whole, in one statement that
+// never fails.
+void TestInventory::stockCardNeedsNoDocumentTable()
 {
     const int itemId = workedExample();
-    QVERIFY(TestDatabase::exec(QStringLiteral("drop table credit_note_detail")));
-    // The returns then count as 0, as they do one item at a time.
-    QCOMPARE(m_business->getQtyOnHand(QList<int> {itemId}, QDate(2016, 3, 6)).value(itemId, -1), 12);
-    QCOMPARE(m_business->getQtyOnHandOfAll(QDate(2016, 3, 6)).value(itemId, -1), 12);
+    QVERIFY(TestDatabase::exec(QStringLiteral("drop table credit_note_detail, acquisition_detail")));
+    std::unique_ptr<EntityItem> item = loadItem(itemId);
+    // Once read, the statement is the thread's: a refresh sends its values.
+    QCOMPARE(m_business->getQtyOnHand(item.get(), QDate(2016, 3, 6)), 11);
+    const StatementCount before = StatementCount::now();
+    QCOMPARE(m_business->getQtyOnHand(item.get(), QDate(2016, 3, 6)), 11);
+    const StatementCount after = StatementCount::now();
+    QCOMPARE(after.failed - before.failed, qint64(0));
+    QCOMPARE(m_business->getQtyOnHand(QList<int> {itemId}, QDate(2016, 3, 6)).value(itemId, -1), 11);
+    // Every item costs what one item does.
+    QCOMPARE(m_business->getQtyOnHandOfAll(QDate(2016, 3, 6)).value(itemId, -1), 11);
+    const StatementCount beforeAll = StatementCount::now();
+    QCOMPARE(m_business->getQtyOnHandOfAll(QDate(2016, 3, 6)).value(itemId, -1), 11);
+    const StatementCount afterAll = StatementCount::now();
+    QCOMPARE(afterAll.failed - beforeAll.failed, qint64(0));
+    QCOMPARE(afterAll.committed - beforeAll.committed, after.committed - before.committed);
 }
 
-void TestInventory::missingDocumentTablesAreNotRead()
+// Stock on hand from the stock card is what the documents give: the latest
+// stock take on or before the day (else the opening stock), plus purchases,
+// less sales and returns from that day on, summed from the document lines
+// (StockQuantities). Both ways, per item and per list, at every day.
+void TestInventory::stockCardAgreesWithTheDocuments_data()
 {
-    const int itemId = workedExample();
-    QVERIFY(TestDatabase::exec(QStringLiteral("drop table invoice_detail, credit_note_detail, acquisition_detail")));
-    std::unique_ptr<EntityItem> item = loadItem(itemId);
-    const StatementCount before = StatementCount::now();
-    QCOMPARE(m_business->getQtyOnHand(item.get(), QDate(2016, 3, 6)), 10);
-    QCOMPARE(m_business->getQtyOnHand(QList<int> {itemId}, QDate(2016, 3, 6)).value(itemId, -1), 10);
-    QCOMPARE(StatementCount::now().failed - before.failed, qint64(0));
+    QTest::addColumn<bool>("withStockTakes");
+    QTest::newRow("opening stock only") << false;
+    QTest::newRow("with stock takes") << true;
+}
+
+void TestInventory::stockCardAgreesWithTheDocuments()
+{
+    QFETCH(bool, withStockTakes);
+    QList<int> itemIds;
+    for (int i = 0; i < 4; ++i)
+        itemIds.append(storeItem(QStringLiteral("BRG%1").arg(i), 5 * i));
+    const int menuItem = SalesFixture::storeMenuItem(QStringLiteral("NASI"));
+    QVERIFY(menuItem > 0);
+    const QDate first(2016, 3, 1);
+    for (int day = 0; day < 14; ++day) {
+        const QDate date = first.addDays(day);
+        const int itemId = itemIds.at(day % 4);
+        QVERIFY(purchase(itemId, date, 3 + day));
+        QVERIFY(SalesFixture::sale(itemIds.at((day * 3) % 4), date, 1 + day % 3));
+        QVERIFY(SalesFixture::sale(menuItem, date, 2));
+        QVERIFY(creditNote(itemIds.at((day + 1) % 4), date, 1 + day % 2,
+                           day % 3 == 0 ? StockQuantities::CreditNoteCancelled : 2));
+        if (withStockTakes && day % 4 == 2) {
+            // A stock take as the inventory screen stores one: what was
+            // counted, against what was on hand then.
+            std::unique_ptr<EntityItem> item = loadItem(itemIds.at(day % 3));
+            std::unique_ptr<EntityStockTake> take = newStockTake(item.get(), 0);
+            take->setStockTakeDate(date);
+            take->setQtyBefore(m_business->getQtyOnHand(item.get(), date));
+            take->setQty(20 + day);
+            take->setQtyAdj(take->getQty() - take->getQtyBefore());
+            QVERIFY2(m_business->addInventoryAdjustment(take.get()), qPrintable(m_business->errorString()));
+        }
+    }
+    DataMapperStockTake *takes = PosMapperRegistry::instance()->getStockTake();
+    // The documents' figure, as stock on hand was computed before the stock
+    // card was read.
+    const auto fromDocuments = [&](int itemId, const QDate &date) {
+        EntityItem item;
+        item.setId(itemId);
+        std::unique_ptr<EntityStockTake> take(takes->getStokTakeByDate(date, &item));
+        if (take) {
+            const QDate from = take->getStockTakeDate();
+            return take->getQty() + StockQuantities::purchased(from, date, itemId)
+                - StockQuantities::sold(from, date, itemId) - StockQuantities::returned(from, date, itemId);
+        }
+        const int opening =
+            TestDatabase::scalar(QStringLiteral("select jumlah from stok_awal where item_id = %1").arg(itemId)).toInt();
+        return opening + StockQuantities::purchased(date, itemId) - StockQuantities::sold(date, itemId)
+            - StockQuantities::returned(date, itemId);
+    };
+    for (QDate date = first.addDays(-1); date <= first.addDays(15); date = date.addDays(1)) {
+        const QHash<int, int> all = m_business->getQtyOnHandOfAll(date);
+        const QHash<int, int> listed = m_business->getQtyOnHand(itemIds, date);
+        QCOMPARE(all.size(), itemIds.size());
+        QCOMPARE(listed.size(), itemIds.size());
+        for (int itemId : qAsConst(itemIds)) {
+            std::unique_ptr<EntityItem> item = loadItem(itemId);
+            const int expected = fromDocuments(itemId, date);
+            QCOMPARE(m_business->getQtyOnHand(item.get(), date), expected);
+            QCOMPARE(all.value(itemId, -1), expected);
+            QCOMPARE(listed.value(itemId, -1), expected);
+        }
+    }
+    QVERIFY(SalesFixture::stockCardDisagreements(itemIds.at(0), first, first.addDays(15)).isEmpty());
+}
+
+// A menu item keeps no stock: its sales write no stock-card row, and it has
+// no figure, alone or in a list.
+void TestInventory::menuItemsKeepNoStock()
+{
+    const int stockItem = storeItem(QStringLiteral("BRG1"), 10);
+    const int menuItem = SalesFixture::storeMenuItem(QStringLiteral("NASI"));
+    QVERIFY(SalesFixture::sale(menuItem, QDate(2016, 3, 2), 4));
+    QVERIFY(SalesFixture::sale(stockItem, QDate(2016, 3, 2), 4));
+    QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 1);
+    const QHash<int, int> listed = m_business->getQtyOnHand(QList<int> {stockItem, menuItem}, QDate(2016, 3, 3));
+    QCOMPARE(listed.value(stockItem, -1), 6);
+    QVERIFY(!listed.contains(menuItem));
+    QVERIFY(!m_business->getQtyOnHandOfAll(QDate(2016, 3, 3)).contains(menuItem));
+    std::unique_ptr<EntityItem> menu = loadItem(menuItem);
+    QCOMPARE(m_business->getQtyOnHand(menu.get(), QDate(2016, 3, 3)), 0);
 }
 
 void TestInventory::failedPrepareIsNotExecuted()
@@ -369,10 +470,11 @@ void TestInventory::kartuStok_data()
     QTest::addColumn<QDate>("from");
     QTest::addColumn<QDate>("to");
     QTest::addColumn<QList<int>>("remains");
-    QTest::newRow("whole month") << QDate(2016, 3, 1) << QDate(2016, 3, 31) << QList<int> {10, 15, 13, 12};
+    // Newest first, the row the range opens with last.
+    QTest::newRow("whole month") << QDate(2016, 3, 1) << QDate(2016, 3, 31) << QList<int> {12, 13, 15, 10};
     // What moved before the range is carried into the opening row.
-    QTest::newRow("after the purchase") << QDate(2016, 3, 3) << QDate(2016, 3, 31) << QList<int> {15, 13, 12};
-    QTest::newRow("last day included") << QDate(2016, 3, 1) << QDate(2016, 3, 5) << QList<int> {10, 15, 13};
+    QTest::newRow("after the purchase") << QDate(2016, 3, 3) << QDate(2016, 3, 31) << QList<int> {12, 13, 15};
+    QTest::newRow("last day included") << QDate(2016, 3, 1) << QDate(2016, 3, 5) << QList<int> {13, 15, 10};
 }
 
 void TestInventory::kartuStok()
@@ -396,9 +498,66 @@ void TestInventory::kartuStok()
     for (EntityItemHistory *row : rows)
         found.append(row->getQtyRemain());
     QCOMPARE(found, remains);
-    QCOMPARE(rows.first()->getTransType(), int(EntityItemHistory::BEGINING_BALANCE));
-    QCOMPARE(rows.first()->getQtyIn(), remains.first());
+    QCOMPARE(rows.last()->getTransType(), int(EntityItemHistory::BEGINING_BALANCE));
+    QCOMPARE(rows.last()->getQtyIn(), remains.last());
+    int opening = -1;
+    int closing = -1;
+    QVERIFY(m_business->kartuStokBalances(filter, &opening, &closing));
+    QCOMPARE(opening, remains.last());
+    QCOMPARE(closing, remains.first());
     qDeleteAll(rows);
+}
+
+// Read a page at a time, the stock card is the same rows with the same
+// balances, ties on a day kept in the order stored.
+void TestInventory::kartuStokByPages_data()
+{
+    QTest::addColumn<int>("pageRows");
+    QTest::newRow("one row a page") << 1;
+    QTest::newRow("three rows a page") << 3;
+    QTest::newRow("the movements in one page") << 7;
+    QTest::newRow("a larger page") << 50;
+}
+
+void TestInventory::kartuStokByPages()
+{
+    QFETCH(int, pageRows);
+    const int itemId = storeItem(QStringLiteral("BRG1"), 10);
+    QVERIFY(movement(itemId, QDate(2016, 2, 20), EntityItemHistory::PURCHASE, 1, 4, 0));
+    for (int i = 0; i < 7; ++i) {
+        QVERIFY(movement(itemId, QDate(2016, 3, 2 + i / 3),
+                         i % 2 ? EntityItemHistory::SALE : EntityItemHistory::PURCHASE, 10 + i, i % 2 ? 0 : 5 + i,
+                         i % 2 ? i : 0, QStringLiteral("D%1").arg(i)));
+    }
+    KartuStokFilter filter;
+    filter.dateFrom = QDate(2016, 3, 1);
+    filter.dateTo = QDate(2016, 3, 31);
+    filter.itemId = itemId;
+    const auto describe = [](const QList<EntityItemHistory *> &rows) {
+        QStringList texts;
+        for (const EntityItemHistory *row : rows)
+            texts.append(row->getNo() + QLatin1Char(':') + QString::number(row->getQtyRemain()));
+        return texts;
+    };
+    const QList<EntityItemHistory *> whole = m_business->findAllKartuStok(filter);
+    const QStringList expected = describe(whole);
+    qDeleteAll(whole);
+    QCOMPARE(expected.size(), 8);
+    QCOMPARE(expected.first(), QStringLiteral("D6:37"));
+    QCOMPARE(expected.last(), QStringLiteral(":14"));
+
+    HYXPaging page;
+    page.setPageRows(pageRows);
+    filter.page = &page;
+    QStringList read;
+    for (int pages = 0; !page.atEnd() && pages < 10; ++pages) {
+        const QList<EntityItemHistory *> rows = m_business->findAllKartuStok(filter);
+        QVERIFY(!m_business->hasErrors());
+        QCOMPARE(page.getTotal(), qint64(7));
+        read += describe(rows);
+        qDeleteAll(rows);
+    }
+    QCOMPARE(read, expected);
 }
 
 void TestInventory::kartuStokWithoutItem()

@@ -44,6 +44,7 @@ private slots:
 
     void fillReadsStockInFewStatements_data();
     void fillReadsStockInFewStatements();
+    void menuItemsShowNoStock();
 
 private:
     QTableView *table() const { return m_tab->findChild<QTableView *>(QStringLiteral("tbl")); }
@@ -161,6 +162,36 @@ void TestItemListStock::fillReadsStockInFewStatements()
     QCOMPARE(stockOf(5), 50 + 5 % 11 + (documents == NoDocuments ? 0 : 7) - (documents == EveryDocument ? 3 : 0));
     QCOMPARE(stockOf(6), 6 % 7 + (documents == NoDocuments ? 0 : 11) - (documents == EveryDocument ? 3 : 0));
     QCOMPARE(inventory->errorString(), QString());
+}
+
+// A menu item keeps no stock: its stock cell is empty, whatever its sales;
+// a stock item's is its stock on hand.
+void TestItemListStock::menuItemsShowNoStock()
+{
+    const QDate today = QDate::currentDate();
+    QVERIFY(SalesFixture::createSalesTables());
+    QVERIFY(TestDatabase::exec(QStringLiteral("update item set item_type = 2 where id % 4 = 0")));
+    for (int id : {4, 8, 9})
+        QVERIFY(SalesFixture::sale(id, today.addDays(-1), 2));
+    MessageBoxAnswers answers;
+    TabFactories::Factory factory = TabFactories::get(QStringLiteral("TabItem"));
+    QVERIFY(factory);
+    m_tab = qobject_cast<HYXTab *>(factory());
+    QVERIFY(m_tab);
+    QCOMPARE(table()->model()->rowCount(), ItemCount);
+    int menuRows = 0;
+    for (int row = 0; row < ItemCount; ++row) {
+        const int id = table()->model()->index(row, 0).data().toInt();
+        const QString stock = table()->model()->index(row, 6).data().toString();
+        if (id % 4 == 0) {
+            ++menuRows;
+            QCOMPARE(stock, QString());
+        } else {
+            QCOMPARE(stock, QString::number(id == 9 ? 9 % 7 - 2 : (id % 5 == 0 ? 50 + id % 11 : id % 7)));
+        }
+    }
+    QCOMPARE(menuRows, ItemCount / 4);
+    QCOMPARE(answers.count(), 0);
 }
 
 QTEST_MAIN(TestItemListStock)

@@ -1,5 +1,6 @@
 #include "appcontext.h"
 #include "businessitem.h"
+#include "datamapperitemhistory.h"
 #include "datamapperstocktake.h"
 #include "entityaccess.h"
 #include "entityitem.h"
@@ -80,6 +81,8 @@ void TestItemScreens::init()
     QVERIFY(SecurityFixture::createTables());
     QVERIFY(ItemsFixture::createTables());
     QVERIFY(PosMapperRegistry::instance()->getStockTake()->createTable(1));
+    // Stock on hand is read from the stock card.
+    QVERIFY(PosMapperRegistry::instance()->getItemHistory()->createTable(1));
     // The default sales account the new-item form proposes.
     QVERIFY(TestDatabase::exec(QStringLiteral(
         "insert into bank (kode, nama, account_type, active, version) values ('4050', 'Sales', 4, true, 1)")));
@@ -155,7 +158,8 @@ void TestItemScreens::listAndSearch()
     QCOMPARE(Form::column(table(), 7).value(0), QStringLiteral("kg"));
     // Stock on hand today starts from the opening stock.
     QCOMPARE(Form::column(table(), 6).value(codes.indexOf(QStringLiteral("NSG"))), QStringLiteral("5"));
-    QCOMPARE(Form::column(table(), 6).value(codes.indexOf(QStringLiteral("ETH"))), QStringLiteral("0"));
+    // A menu item keeps no stock.
+    QCOMPARE(Form::column(table(), 6).value(codes.indexOf(QStringLiteral("ETH"))), QString());
     const QModelIndex cost = table()->model()->index(0, 4);
     QCOMPARE(cost.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     QVERIFY(!table()->model()->index(0, 1).data(Qt::TextAlignmentRole).isValid());

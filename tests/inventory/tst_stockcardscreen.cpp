@@ -4,6 +4,7 @@
 #include "hyxtab.h"
 #include "hyxtextboxextender.h"
 #include "inventorymodule.h"
+#include "listpager.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
@@ -13,6 +14,7 @@
 #include "tabfixture.h"
 #include "testdatabase.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -36,6 +38,7 @@ private slots:
     void movementsOfRangeWithRunningBalance();
     void itemWithoutOpeningRowStartsAtZero();
     void lookupClosedWithoutChoiceKeepsItem();
+    void pagesOfTheStockCard();
 
 private:
     void openTab();
@@ -122,16 +125,17 @@ void TestStockCardScreen::movementsOfRangeWithRunningBalance()
     setRange(QDate(2026, 3, 1), QDate(2026, 3, 31));
     pickItem(QStringLiteral("abc"));
     QCOMPARE(text("lblNama"), QStringLiteral("Item ABC"));
-    QCOMPARE(Form::column(table(), 0), (QStringList {QString(), QStringLiteral("PO-1"), QStringLiteral("CN-1")}));
+    // Newest first, the row the range opens with below the oldest.
+    QCOMPARE(Form::column(table(), 0), (QStringList {QStringLiteral("CN-1"), QStringLiteral("PO-1"), QString()}));
     QCOMPARE(Form::column(table(), 1),
-             (QStringList {QStringLiteral("Begining Balance"), QStringLiteral("Purchase"),
-                           QStringLiteral("Credit Note")}));
-    QCOMPARE(Form::column(table(), 2).value(0), QString());
+             (QStringList {QStringLiteral("Credit Note"), QStringLiteral("Purchase"),
+                           QStringLiteral("Begining Balance")}));
+    QCOMPARE(Form::column(table(), 2).value(2), QString());
     QCOMPARE(Form::column(table(), 2).value(1), QDate(2026, 3, 4).toString(AppContext::instance()->getDateFormat()));
-    QCOMPARE(Form::column(table(), 3), (QStringList {QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("0")}));
-    QCOMPARE(Form::column(table(), 4), (QStringList {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")}));
+    QCOMPARE(Form::column(table(), 3), (QStringList {QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("10")}));
+    QCOMPARE(Form::column(table(), 4), (QStringList {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")}));
     QCOMPARE(Form::column(table(), 5),
-             (QStringList {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("13")}));
+             (QStringList {QStringLiteral("13"), QStringLiteral("15"), QStringLiteral("10")}));
     QCOMPARE(text("txtBeginingBalance"), QStringLiteral("10"));
     QCOMPARE(text("txtLastBalance"), QStringLiteral("13"));
     QCOMPARE(text("lblCount"), QStringLiteral("3 Items"));
@@ -141,7 +145,7 @@ void TestStockCardScreen::movementsOfRangeWithRunningBalance()
     setRange(QDate(2026, 3, 5), QDate(2026, 3, 31));
     QCOMPARE(table()->model()->rowCount(), 3);
     Form::shortcut(table(), Qt::Key_F5);
-    QCOMPARE(Form::column(table(), 0), (QStringList {QString(), QStringLiteral("CN-1")}));
+    QCOMPARE(Form::column(table(), 0), (QStringList {QStringLiteral("CN-1"), QString()}));
     QCOMPARE(text("lblCount"), QStringLiteral("2 Items"));
 }
 
@@ -174,13 +178,42 @@ void TestStockCardScreen::lookupClosedWithoutChoiceKeepsItem()
     QCOMPARE(table()->model()->rowCount(), 3);
     Form::shortcut(table(), Qt::Key_F5);
     QCOMPARE(text("lblNama"), QStringLiteral("Item ABC"));
-    QCOMPARE(Form::column(table(), 0), (QStringList {QString(), QStringLiteral("PO-1"), QStringLiteral("CN-1")}));
+    QCOMPARE(Form::column(table(), 0), (QStringList {QStringLiteral("CN-1"), QStringLiteral("PO-1"), QString()}));
     QCOMPARE(text("lblCount"), QStringLiteral("3 Items"));
 
     // Another item, once chosen, takes its place.
     pickItem(QStringLiteral("XY"));
     QCOMPARE(text("lblNama"), QStringLiteral("Item XYZ"));
     QCOMPARE(Form::column(table(), 3), QStringList {QStringLiteral("4")});
+    QCOMPARE(answers.count(), 0);
+}
+
+// A page at a time, newest first: More adds the next movements and, after
+// the oldest, the row the range opens with; the count and the balances are
+// those of the whole range from the start.
+void TestStockCardScreen::pagesOfTheStockCard()
+{
+    openTab();
+    MessageBoxAnswers answers;
+    setRange(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    auto *pager = m_tab->findChild<ListPager *>();
+    QVERIFY(pager);
+    pager->setPageRows(1);
+    pickItem(QStringLiteral("abc"));
+    auto *more = m_tab->findChild<QAbstractButton *>(QStringLiteral("btnMore"));
+    QCOMPARE(Form::column(table(), 0), QStringList {QStringLiteral("CN-1")});
+    QCOMPARE(Form::column(table(), 5), QStringList {QStringLiteral("13")});
+    QCOMPARE(text("lblCount"), QStringLiteral("3 Items"));
+    QCOMPARE(text("txtBeginingBalance"), QStringLiteral("10"));
+    QCOMPARE(text("txtLastBalance"), QStringLiteral("13"));
+    QVERIFY(more->isEnabled());
+    // The page that brings the last movement brings the opening row too.
+    QTest::mouseClick(more, Qt::LeftButton);
+    QCOMPARE(Form::column(table(), 0), (QStringList {QStringLiteral("CN-1"), QStringLiteral("PO-1"), QString()}));
+    QCOMPARE(Form::column(table(), 5),
+             (QStringList {QStringLiteral("13"), QStringLiteral("15"), QStringLiteral("10")}));
+    QVERIFY(!more->isEnabled());
+    QCOMPARE(text("lblCount"), QStringLiteral("3 Items"));
     QCOMPARE(answers.count(), 0);
 }
 

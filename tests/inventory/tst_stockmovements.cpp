@@ -178,10 +178,11 @@ void TestStockMovements::kartuStokRangeAndOrder_data()
     QTest::addColumn<QDate>("to");
     QTest::addColumn<bool>("oneItem");
     QTest::addColumn<QList<int>>("transIds");
+    // Newest first: by date, and on one day the row stored last first.
     QTest::newRow("whole month, both ends")
-        << QDate(2016, 3, 1) << QDate(2016, 3, 31) << true << QList<int> {1, 3, 4, 2, 6};
-    QTest::newRow("inner days") << QDate(2016, 3, 5) << QDate(2016, 3, 5) << true << QList<int> {3, 4, 2};
-    QTest::newRow("every item") << QDate(2016, 3, 5) << QDate(2016, 3, 5) << false << QList<int> {3, 4, 2, 5};
+        << QDate(2016, 3, 1) << QDate(2016, 3, 31) << true << QList<int> {6, 2, 4, 3, 1};
+    QTest::newRow("inner days") << QDate(2016, 3, 5) << QDate(2016, 3, 5) << true << QList<int> {2, 4, 3};
+    QTest::newRow("every item") << QDate(2016, 3, 5) << QDate(2016, 3, 5) << false << QList<int> {5, 2, 4, 3};
 }
 
 void TestStockMovements::kartuStokRangeAndOrder()
@@ -313,7 +314,8 @@ void TestStockMovements::stockTakeTableCreatedTwice()
 void TestStockMovements::stockTakeMigration()
 {
     const QList<HYXMigration *> migrations = m_stockTakes->getMigrations();
-    QCOMPARE(migrations.size(), 1);
+    // The column's widening, then the index of stock on hand.
+    QCOMPARE(migrations.size(), 2);
     HYXMigration *migration = migrations.first();
     QCOMPARE(migration->version(), 1.1);
     QCOMPARE(migration->description(), QStringLiteral("update source_acct_code column to varchar(20)"));

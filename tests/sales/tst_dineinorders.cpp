@@ -268,7 +268,7 @@ void TestDineInOrders::tablesInOrderWithKeysAndIndexes()
     const QString indexes = TestDatabase::scalar(QStringLiteral("select string_agg(indexdef, ' | ') from pg_indexes "
                                                                 "where tablename like 'makan_ditempat%'"))
                                 .toString();
-    for (const char *index : {"(makan_ditempat_id)", "(item_id)", "(tgl)"})
+    for (const char *index : {"(makan_ditempat_id)", "(item_id)", "(tgl, id)", "(tgl, id) WHERE (status <> 6)"})
         QVERIFY2(indexes.contains(QLatin1String(index)), qPrintable(indexes));
     // Created again over the installed tables: nothing is lost.
     QVERIFY(SalesFixture::storeOrder(QStringLiteral("A1"), QDate(2025, 3, 1), {{m_rice, 1}}) > 0);

@@ -356,10 +356,12 @@ void TestInvoices::tablesKeysAndIndexes()
                                             "('invoice', 'invoice_detail', 'item_history')"))
             .toString();
     for (const char *index : {"UNIQUE INDEX invoice_no_unique ON public.invoice USING btree (no)",
-                              "INDEX invoice_date_index ON public.invoice USING btree (invoice_date)",
+                              "INDEX invoice_date_id ON public.invoice USING btree (invoice_date, id)",
+                              "INDEX invoice_member ON public.invoice USING btree (member_id)",
                               "INDEX invoice_detail_item ON public.invoice_detail USING btree (item_id, invoice_id)",
                               "INDEX invoice_detail_invoice ON public.invoice_detail USING btree (invoice_id)",
-                              "INDEX item_history_item_date ON public.item_history USING btree (item_id, trans_date)",
+                              "INDEX item_history_item_date_moves ON public.item_history USING btree (item_id, "
+                              "trans_date, id) INCLUDE (qty_in, qty_out, tran_type)",
                               "INDEX item_history_transaction ON public.item_history USING btree (tran_type, tran_id)"})
         QVERIFY2(indexes.contains(QLatin1String(index)), qPrintable(indexes));
 }
@@ -577,7 +579,6 @@ void TestInvoices::stockCardAgreesWithStockOnHand()
 {
     QVERIFY(StockFixture::createDocumentTables());
     QVERIFY(StockFixture::purchase(m_stockItem, QDate(2025, 3, 1), 20));
-    QVERIFY(StockFixture::movement(m_stockItem, QDate(2025, 3, 1), EntityItemHistory::PURCHASE, 1, 20, 0));
     const int first = storeInvoice(QStringLiteral("N1"), QDate(2025, 3, 2), {{m_stockItem, 3}, {m_menuItem, 1}});
     const int second = storeInvoice(QStringLiteral("N2"), QDate(2025, 3, 4), {{m_stockItem, 4}});
     const int third = storeInvoice(QStringLiteral("N3"), QDate(2025, 3, 6), {{m_stockItem, 6}, {m_stockItem, 1}});

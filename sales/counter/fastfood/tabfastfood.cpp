@@ -14,6 +14,7 @@
 #include "invoice.h"
 #include "kovarbusinessregistry.h"
 #include "kovarreportfactory.h"
+#include "listpager.h"
 #include "posbusinessregistry.h"
 #include "tablemodelfastfood.h"
 
@@ -43,6 +44,7 @@ TabFastFood::TabFastFood(QWidget *parent)
     , m_employees(PosBusinessRegistry::instance()->getEmployee())
 {
     ui->setupUi(this);
+    m_pager = new ListPager(ui->tblMeja, ui->btnMore, this);
     const QString format = AppContext::instance()->getDateFormat();
     for (QDateEdit *date : {ui->dateFrom, ui->dateTo}) {
         date->setDisplayFormat(format);
@@ -83,17 +85,25 @@ void TabFastFood::refresh()
     if (ui->txtEmployee->text().isEmpty())
         m_employeeCode.clear();
     filter.employeeCode = m_employeeCode;
-    const QList<EntityInvoiceFastFood *> sales = m_sales->getFastFoodList(filter);
+    const QList<EntityInvoiceFastFood *> sales =
+        m_pager->firstPage<EntityInvoiceFastFood>([this, filter](HYXPaging *page) {
+            FastFoodFilter paged = filter;
+            paged.page = page;
+            m_sales->clearErrors();
+            const QList<EntityInvoiceFastFood *> found = m_sales->getFastFoodList(paged);
+            if (m_sales->hasErrors())
+                AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
+            return found;
+        });
     m_model = new TableModelFastFood(sales, this);
-    if (m_sales->hasErrors())
-        AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
     // The model the last refresh showed goes, with the sales it loaded.
     showModel(ui->tblMeja, m_model);
+    m_pager->showIn(m_model);
     ui->tblMeja->setFocus();
-    showCount(sales.size());
+    showCount(m_pager->total());
 }
 
-void TabFastFood::showCount(int count)
+void TabFastFood::showCount(qint64 count)
 {
     m_count = count;
     ui->lblCount->setText(QString::number(count) + tr(" Items"));

@@ -10,14 +10,17 @@ class BusinessEmployee;
 class BusinessPenjualan;
 class EmployeeTextBox;
 class EntityInvoiceFastFood;
+class ListPager;
 class TableModelFastFood;
 
 namespace Ui {
 class TabFastFood;
 }
 
-// The fast-food sales of a date range, of one status and one waitress, and
-// where a fast-food sale is taken: Add opens the sale form, stores the sale
+// The fast-food sales of a date range, of one status and one waitress,
+// newest first a page at a time (More, or scrolling to the end, loads the
+// next; the count is that of the whole search), and where a fast-food sale
+// is taken: Add opens the sale form, stores the sale
 // and offers its bill; Edit and Delete work on the selected sales, each read
 // again by its id and checked against the user's grant for that sale.
 class TabFastFood : public AppTab
@@ -51,7 +54,7 @@ private:
     EntityInvoiceFastFood *loadChecked(int id, int permissionKey);
     void editSale(int id);
     void deleteSale(int id);
-    void showCount(int count);
+    void showCount(qint64 count);
 
     Ui::TabFastFood *ui;
     BusinessPenjualan *m_sales;
@@ -60,7 +63,8 @@ private:
     // The code of the waitress chosen in the lookup; empty for none.
     QString m_employeeCode;
     QPointer<TableModelFastFood> m_model;
-    int m_count = 0;
+    ListPager *m_pager;
+    qint64 m_count = 0;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "entitybawapulang.h"
 #include "kovarbusinessregistry.h"
 #include "kovarreportfactory.h"
+#include "listpager.h"
 #include "tablemodelbawapulang.h"
 
 #include <memory>
@@ -19,6 +20,7 @@ TabBawaPulang::TabBawaPulang(QWidget *parent)
     , m_sales(KovarBusinessRegistry::instance()->getSales())
 {
     ui->setupUi(this);
+    m_pager = new ListPager(ui->tblMeja, ui->btnMore, this);
     initFilters();
     refresh();
 }
@@ -44,8 +46,13 @@ void TabBawaPulang::retranslate()
     ui->ddlStatus->clear();
     initFilters();
     ui->ddlStatus->setCurrentIndex(current);
+    showCount();
+}
+
+void TabBawaPulang::showCount()
+{
     if (m_model)
-        ui->lblCount->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+        ui->lblCount->setText(QString::number(m_pager->total()) + tr(" Items"));
 }
 
 void TabBawaPulang::showErrors(bool critical)
@@ -61,15 +68,22 @@ void TabBawaPulang::refresh()
 {
     BawaPulangFilter filter;
     filter.status = ui->ddlStatus->currentData().toInt();
-    const QList<EntityBawaPulang *> orders = m_sales->getBawaPulangList(filter);
-    if (m_sales->hasErrors())
-        showErrors(true);
+    const QList<EntityBawaPulang *> orders = m_pager->firstPage<EntityBawaPulang>([this, filter](HYXPaging *page) {
+        BawaPulangFilter paged = filter;
+        paged.page = page;
+        m_sales->clearErrors();
+        const QList<EntityBawaPulang *> found = m_sales->getBawaPulangList(paged);
+        if (m_sales->hasErrors())
+            showErrors(true);
+        return found;
+    });
     // showModel frees the model before, with the orders it showed.
     m_model = new TableModelBawaPulang(orders, this);
     showModel(ui->tblMeja, m_model);
+    m_pager->showIn(m_model);
     ui->tblMeja->setColumnWidth(2, 200);
     ui->tblMeja->setFocus();
-    ui->lblCount->setText(QString::number(orders.size()) + tr(" Items"));
+    showCount();
 }
 
 bool TabBawaPulang::allowed(int permissionKey, HYXEntity *order) const

@@ -7,6 +7,7 @@
 
 class BusinessPenjualan;
 class EntityBawaPulang;
+class ListPager;
 class TableModelBawaPulang;
 
 namespace Ui {
@@ -14,7 +15,8 @@ class TabBawaPulang;
 }
 
 // The take-away orders screen: the open orders (or those of one status),
-// where a cashier takes a new order, changes one, takes its payment or
+// newest first a page at a time (More, or scrolling to the end, loads the
+// next; the count is that of the whole search), where a cashier takes a new order, changes one, takes its payment or
 // cancels it. A new or changed order goes to the kitchen printers, a
 // cancelled one gets its cancellation slip.
 //
@@ -58,10 +60,12 @@ private:
     void payOrder(int id);
     void cancelOrder(int id);
     void showErrors(bool critical);
+    void showCount();
 
     Ui::TabBawaPulang *ui;
     BusinessPenjualan *m_sales;
     QPointer<TableModelBawaPulang> m_model;
+    ListPager *m_pager;
 };
 
 #endif

@@ -4,9 +4,11 @@
 #include "datamapperitemhistory.h"
 #include "datamapperstocktake.h"
 #include "entityitem.h"
+#include "entityitemhistory.h"
 #include "itemsfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "stockquantities.h"
 #include "testdatabase.h"
 
 #include <memory>
@@ -54,17 +56,42 @@ bool document(const QString &header, const QString &dateColumn, const QString &e
     return TestDatabase::exec(head) && TestDatabase::exec(line);
 }
 
+namespace {
+
+// The stock-card row of the document line just stored, as the document's
+// writer puts it in the document's transaction.
+bool lineMovement(const QString &lineTable, int type, int itemId, const QDate &date, int qtyIn, int qtyOut)
+{
+    return TestDatabase::exec(
+        QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
+                       "unit_price_currency, unit_price_amount, tran_type, tran_id, version) "
+                       "values (%1, %2, %3, %4, 0, 'Rp', 12500, %5, (select max(id) from %6), 1)")
+            .arg(sqlDate(date))
+            .arg(itemId)
+            .arg(qtyIn)
+            .arg(qtyOut)
+            .arg(type)
+            .arg(lineTable));
+}
+
+}
+
 bool purchase(int itemId, const QDate &date, int qty)
 {
     return document(QStringLiteral("acquisition"), QStringLiteral("purchase_date"), QString(), QString(),
-                    QStringLiteral("acquisition_id"), QStringLiteral("qty"), itemId, date, qty);
+                    QStringLiteral("acquisition_id"), QStringLiteral("qty"), itemId, date, qty)
+        && lineMovement(QStringLiteral("acquisition_detail"), EntityItemHistory::PURCHASE, itemId, date, qty, 0);
 }
 
 bool creditNote(int itemId, const QDate &date, int qty, int status)
 {
-    return document(QStringLiteral("credit_note"), QStringLiteral("credit_note_date"), QStringLiteral("status"),
-                    QString::number(status), QStringLiteral("credit_note_id"), QStringLiteral("qty_returned"), itemId,
-                    date, qty);
+    if (!document(QStringLiteral("credit_note"), QStringLiteral("credit_note_date"), QStringLiteral("status"),
+                  QString::number(status), QStringLiteral("credit_note_id"), QStringLiteral("qty_returned"), itemId,
+                  date, qty))
+        return false;
+    // A cancelled credit note moves no stock.
+    return status == StockQuantities::CreditNoteCancelled
+        || lineMovement(QStringLiteral("credit_note_detail"), EntityItemHistory::CREDIT_NOTE, itemId, date, 0, qty);
 }
 
 int storeItem(const QString &kode, int openingStock)

@@ -8,8 +8,9 @@
 
 // Stock tables on top of the item tables, and the tables of the documents
 // whose modules are still to come (purchases, credit notes) with just the
-// columns stock on hand reads, filled with one line per document. Sales are
-// stored through their mappers (tests/support/sales).
+// columns their quantities read, filled with one line per document and its
+// stock-card row, as their writers will store them. Sales are stored
+// through their mappers (tests/support/sales).
 namespace StockFixture {
 
 bool createTables();

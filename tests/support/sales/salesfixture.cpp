@@ -318,7 +318,8 @@ QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &
         filter.dateFrom = first;
         filter.dateTo = date;
         const QList<EntityItemHistory *> card = inventory->findAllKartuStok(filter);
-        const int balance = card.isEmpty() ? 0 : card.last()->getQtyRemain();
+        // Newest first: the balance the range closes with is the first row's.
+        const int balance = card.isEmpty() ? 0 : card.first()->getQtyRemain();
         qDeleteAll(card);
         const int onHand = inventory->getQtyOnHand(&item, date);
         if (balance != onHand)
