@@ -95,6 +95,12 @@ bool HYXInstaller::installTable(HYXDataMapper *mapper, QString *failure)
         return false;
     }
     if (m_mode == InstallMode::Update) {
+        // A table of a module the database was installed without is created
+        // as a fresh installation would; existing ones keep their rows.
+        if (!mapper->createTable(HYXDataMapper::CreateIfMissing)) {
+            *failure = mapper->takeError();
+            return false;
+        }
         if (mapper->runMigrations(m_fromVersion, m_version))
             return true;
         *failure = mapper->takeError();

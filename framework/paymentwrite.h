@@ -12,11 +12,12 @@
 
 class DataMapperKey;
 
-// The writes shared by the payments of the customer accounts (member
-// payments, agent commission payments): a header numbered from a running
-// number, with its lines, in one document write. The number is drawn only
-// on the first insert, inside the transaction, so a failed save gives it
-// back; the payment then keeps the number it had before.
+// The writes of a numbered document with lines (payments, purchases,
+// purchase orders): a header numbered from a running number, with its
+// lines, in one document write. The number is drawn on the first insert,
+// inside the transaction, so a failed save gives it back and the header
+// keeps the number it had before; where the kind allows it, a header that
+// carries a number keeps it (a converted document).
 namespace PaymentWrite {
 
 // The kind's own texts: a failed header (followed by "\r\n" and the
@@ -27,11 +28,13 @@ struct Texts
     QString linesFailed;
 };
 
+enum class Numbering { AlwaysDraw, KeepPreset };
+
 // Payment is the header class (getNo/setNo, getDetails); attach(line)
 // gives a line the header's id before it is written.
 template<typename Payment, typename Attach>
 bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, Payment *payment,
-            HYXDataMapper *lineMapper, Attach attach, const Texts &texts)
+            HYXDataMapper *lineMapper, Attach attach, const Texts &texts, Numbering numbering = Numbering::AlwaysDraw)
 {
     bool stored = false;
     const QString previous = payment->getNo();
@@ -42,10 +45,12 @@ bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, P
     DocumentWrite write(owner);
     if (!write.begin())
         return false;
-    const QString number = write.drawNumber(keys, keyName);
-    if (number.isEmpty())
-        return false;
-    payment->setNo(number);
+    if (numbering == Numbering::AlwaysDraw || previous.isEmpty()) {
+        const QString number = write.drawNumber(keys, keyName);
+        if (number.isEmpty())
+            return false;
+        payment->setNo(number);
+    }
     if (!write.row(payment, [&] { return owner->AppDataMapper::insert(payment); }))
         return write.fail(texts.headerFailed + QLatin1String("\r\n") + owner->takeError());
     const auto lines = payment->getDetails();
@@ -73,7 +78,34 @@ bool update(AppDataMapper *owner, Payment *payment, const QList<Line *> &removed
         attach(line);
     write.saveLines(lineMapper, lines);
     write.removeLines(lineMapper, removed);
-    return write.commit(texts.linesFailed);
+    if (!write.commit(texts.linesFailed))
+        return false;
+    // Their rows are gone: saving the document again does not look for them.
+    for (auto *line : removed)
+        line->setId(HYXEntity::NoValue);
+    return true;
+}
+
+// A stored document with its lines as stored (readLines reads them inside
+// the transaction, whatever the header holds in memory; the line mapper's
+// error tells a failed read), each version-checked: all or nothing.
+template<typename Read> bool remove(AppDataMapper *owner, HYXEntity *header, HYXDataMapper *lineMapper, Read readLines)
+{
+    DocumentWrite write(owner);
+    if (!write.begin())
+        return false;
+    lineMapper->clearError();
+    auto stored = readLines();
+    const auto freeStored = qScopeGuard([&] { qDeleteAll(stored); });
+    // A failed read must not pass for a document without lines.
+    if (lineMapper->hasError())
+        return write.fail(lineMapper->takeError());
+    write.removeLines(lineMapper, stored);
+    if (write.linesFailed())
+        return write.commit(QString());
+    if (!write.row(header, [&] { return owner->AppDataMapper::remove(header); }))
+        return write.fail(owner->takeError());
+    return write.commit(QString());
 }
 
 }
