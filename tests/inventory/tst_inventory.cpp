@@ -13,6 +13,8 @@
 #include "salesfixture.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
+#include "purchasingfixture.h"
+#include "purchasingmodule.h"
 #include "stockfixture.h"
 #include "stockquantities.h"
 #include "testdatabase.h"
@@ -70,6 +72,7 @@ void TestInventory::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerPurchasingModule();
     registerSalesModule();
     // Sales are stored in rupiah.
     AppContext::instance()->setLocale(QStringLiteral("id_ID"));
@@ -81,7 +84,7 @@ void TestInventory::init()
 {
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SalesFixture::createTables());
-    QVERIFY(createDocumentTables());
+    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
 }
 
 void TestInventory::cleanup()
@@ -112,7 +115,7 @@ std::unique_ptr<EntityStockTake> TestInventory::newStockTake(EntityItem *item, i
 int TestInventory::workedExample()
 {
     const int itemId = storeItem(QStringLiteral("BRG1"), 10);
-    if (!purchase(itemId, QDate(2016, 3, 2), 5) || !SalesFixture::sale(itemId, QDate(2016, 3, 4), 3)
+    if (!PurchasingFixture::purchase(itemId, QDate(2016, 3, 2), 5) || !SalesFixture::sale(itemId, QDate(2016, 3, 4), 3)
         || !creditNote(itemId, QDate(2016, 3, 6), 1))
         return -1;
     return itemId;
@@ -169,7 +172,7 @@ void TestInventory::qtyOnHandWithoutOpeningRow()
 {
     const int itemId = storeItem(QStringLiteral("BRG1"), 10);
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from stok_awal")));
-    QVERIFY(purchase(itemId, QDate(2016, 3, 2), 5));
+    QVERIFY(PurchasingFixture::purchase(itemId, QDate(2016, 3, 2), 5));
     std::unique_ptr<EntityItem> item = loadItem(itemId);
     QCOMPARE(m_business->getQtyOnHand(item.get(), QDate(2016, 3, 2)), 5);
     QCOMPARE(m_business->getQtyOnHandOfAll(QDate(2016, 3, 2)).value(itemId, -1), 5);
@@ -209,7 +212,7 @@ void TestInventory::qtyOnHandOfManyEqualsOneByOne()
         itemIds.append(storeItem(QStringLiteral("BRG%1").arg(i), i * 3));
     for (int day = 1; day <= 20; ++day) {
         const int itemId = itemIds.at(day % itemIds.size());
-        QVERIFY(purchase(itemId, QDate(2016, 3, day), day));
+        QVERIFY(PurchasingFixture::purchase(itemId, QDate(2016, 3, day), day));
         QVERIFY(SalesFixture::sale(itemIds.at((day * 7) % itemIds.size()), QDate(2016, 3, day), day % 4));
         QVERIFY(creditNote(itemId, QDate(2016, 3, day), 1, day % 3 == 0 ? StockQuantities::CreditNoteCancelled : 2));
         if (day % 5 == 0)
