@@ -7,6 +7,7 @@
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
 #include "printingmodule.h"
+#include "purchasingmodule.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
 #include "shellscreens.h"
@@ -17,6 +18,7 @@ void registerProgramModules()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerPurchasingModule();
     registerSalesModule();
     registerPrintingModule();
     registerDineinModule();

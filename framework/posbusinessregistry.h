@@ -17,6 +17,8 @@ class BusinessStokAwal;
 class BusinessInventory;
 class BusinessPrinterType;
 class BusinessPrinterConfig;
+class BusinessPurchases;
+class BusinessPurchaseOrder;
 
 // Business objects of the point-of-sale layer.
 // A module adds the factory of each of its classes at the class's place with
@@ -45,6 +47,8 @@ public:
     BusinessInventory *getInventory() const;
     BusinessPrinterType *getPrinterType() const;
     BusinessPrinterConfig *getPrinterConfig() const;
+    BusinessPurchases *getPurchases() const;
+    BusinessPurchaseOrder *getPurchaseOrder() const;
 
 private:
     explicit PosBusinessRegistry(QObject *parent);

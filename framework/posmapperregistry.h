@@ -19,6 +19,8 @@ class DataMapperStockTake;
 class DataMapperItemHistory;
 class DataMapperInvoice;
 class DataMapperPrinterType;
+class DataMapperPurchaseOrder;
+class DataMapperAcquisition;
 
 // Mappers of the point-of-sale layer: master data, stock, invoices, purchasing, payables, cash book, printers.
 // A module adds the factory of each of its classes at the class's place with
@@ -49,6 +51,8 @@ public:
     DataMapperItemHistory *getItemHistory() const;
     DataMapperInvoice *getInvoice() const;
     DataMapperPrinterType *getPrinterType() const;
+    DataMapperPurchaseOrder *getPurchaseOrder() const;
+    DataMapperAcquisition *getAcquisition() const;
 
 private:
     explicit PosMapperRegistry(QObject *parent);

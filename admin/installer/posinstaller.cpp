@@ -6,6 +6,7 @@
 #include "installmode.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "runningnumberseed.h"
 
 #include <QLatin1Char>
 
@@ -32,6 +33,11 @@ void PosInstaller::registerPermissions()
 void PosInstaller::insertInitialData()
 {
     AppInstaller::insertInitialData();
+    if (getMode() == InstallMode::Update) {
+        // What the modules added since the database was installed.
+        insertSeeds(InstallSeeds::onUpdate(InstallSeeds::Pos));
+        return;
+    }
     if (getMode() != InstallMode::Fresh)
         return;
     setStatus(tr("POS Data"));
@@ -44,8 +50,6 @@ void PosInstaller::insertInitialData()
 
 void PosInstaller::insertKeys()
 {
-    insertKey(QStringLiteral("PO"), tr("Purchase Order Key"));
-    insertKey(QStringLiteral("NB"), tr("Purchases Key"));
     insertKey(QStringLiteral("NR"), tr("Credit Note Key"));
     insertKey(QStringLiteral("TPH"), tr("Payment Key"));
     insertKey(QStringLiteral("KK"), tr("Cash Flow Key"));
@@ -54,11 +58,5 @@ void PosInstaller::insertKeys()
 
 void PosInstaller::insertKey(const QString &keyName, const QString &description)
 {
-    EntityKey key;
-    key.setKeyName(keyName);
-    // Quoted, the key is a literal of the date pattern: "PO0316..." rather
-    // than letters read as date fields.
-    key.setFormat(QLatin1Char('\'') + keyName + QLatin1Char('\'') + QStringLiteral("MMyy"));
-    key.setDescription(description);
-    insertReported(m_keyTableBusiness, &key);
+    RunningNumberSeed::ensure(keyName, description, [this](const QString &failure) { setStatus(failure); });
 }

@@ -468,6 +468,92 @@
     </message>
 </context>
 <context>
+    <name>BusinessPurchaseOrder</name>
+    <message>
+        <source>Insert PO</source>
+        <translation>Insert PO</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>Update PO</translation>
+    </message>
+    <message>
+        <source>Delete PO</source>
+        <translation>Delete PO</translation>
+    </message>
+    <message>
+        <source>Insert PO Detail</source>
+        <translation>Insert PO Detail</translation>
+    </message>
+    <message>
+        <source>Update PO Detail</source>
+        <translation>Update PO Detail</translation>
+    </message>
+    <message>
+        <source>Delete PO Detail</source>
+        <translation>Delete PO Detail</translation>
+    </message>
+    <message>
+        <source>The quantity of %1 must be at least 1.</source>
+        <translation>The quantity of %1 must be at least 1.</translation>
+    </message>
+    <message>
+        <source>The price of %1 cannot be below zero.</source>
+        <translation>The price of %1 cannot be below zero.</translation>
+    </message>
+    <message>
+        <source>There is already purchase transaction using this PO, please delete it first: Purchase No: %1</source>
+        <translation>There is already purchase transaction using this PO, please delete it first: Purchase No: %1</translation>
+    </message>
+    <message>
+        <source>Purchase Order Key</source>
+        <translation>Purchase Order Key</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPurchases</name>
+    <message>
+        <source>Insert Purchases</source>
+        <translation>Insert Purchases</translation>
+    </message>
+    <message>
+        <source>Update Purchases</source>
+        <translation>Update Purchases</translation>
+    </message>
+    <message>
+        <source>Delete Purchases</source>
+        <translation>Delete Purchases</translation>
+    </message>
+    <message>
+        <source>Insert Purchases Detail</source>
+        <translation>Insert Purchases Detail</translation>
+    </message>
+    <message>
+        <source>Update Purchases Detail</source>
+        <translation>Update Purchases Detail</translation>
+    </message>
+    <message>
+        <source>Delete Purchases Detail</source>
+        <translation>Delete Purchases Detail</translation>
+    </message>
+    <message>
+        <source>The quantity of %1 must be at least 1.</source>
+        <translation>The quantity of %1 must be at least 1.</translation>
+    </message>
+    <message>
+        <source>The price of %1 cannot be below zero.</source>
+        <translation>The price of %1 cannot be below zero.</translation>
+    </message>
+    <message>
+        <source>There is no purchase with id %1.</source>
+        <translation>There is no purchase with id %1.</translation>
+    </message>
+    <message>
+        <source>Purchases Key</source>
+        <translation>Purchases Key</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSatuan</name>
     <message>
         <source>Manage unit</source>
@@ -837,6 +923,39 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperAcquisition</name>
+    <message>
+        <source>error: insert Purchase failed</source>
+        <translation>error: insert Purchase failed</translation>
+    </message>
+    <message>
+        <source>error: insert Purchase detail failed.</source>
+        <translation>error: insert Purchase detail failed.</translation>
+    </message>
+    <message>
+        <source>error: update acquisition failed</source>
+        <translation>error: update acquisition failed</translation>
+    </message>
+    <message>
+        <source>error: update acquisition detail failed</source>
+        <translation>error: update acquisition detail failed</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperAcquisitionDetailMigration11</name>
+    <message>
+        <source>add constraint foreign key po_detail_id with table purchase_order_detail</source>
+        <translation>add constraint foreign key po_detail_id with table purchase_order_detail</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperAcquisitionMigration11</name>
+    <message>
+        <source>add constraint foreign key po_id with table purchase_order</source>
+        <translation>add constraint foreign key po_id with table purchase_order</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperAgentMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -1062,6 +1181,25 @@ Required permission: %1</translation>
     <message>
         <source>index of the member payments by date</source>
         <translation>index of the member payments by date</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperPurchaseOrder</name>
+    <message>
+        <source>error: insert PO failed</source>
+        <translation>error: insert PO failed</translation>
+    </message>
+    <message>
+        <source>error: insert PO detail failed</source>
+        <translation>error: insert PO detail failed</translation>
+    </message>
+    <message>
+        <source>error: update PO failed</source>
+        <translation>error: update PO failed</translation>
+    </message>
+    <message>
+        <source>error: update PO detail failed </source>
+        <translation>error: update PO detail failed </translation>
     </message>
 </context>
 <context>
@@ -4160,14 +4298,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>POS Data</source>
         <translation>POS Data</translation>
-    </message>
-    <message>
-        <source>Purchase Order Key</source>
-        <translation>Purchase Order Key</translation>
-    </message>
-    <message>
-        <source>Purchases Key</source>
-        <translation>Purchases Key</translation>
     </message>
     <message>
         <source>Credit Note Key</source>

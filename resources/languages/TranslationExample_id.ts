@@ -468,6 +468,92 @@
     </message>
 </context>
 <context>
+    <name>BusinessPurchaseOrder</name>
+    <message>
+        <source>Insert PO</source>
+        <translation>Tambah PO</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>Ubah PO</translation>
+    </message>
+    <message>
+        <source>Delete PO</source>
+        <translation>Hapus PO</translation>
+    </message>
+    <message>
+        <source>Insert PO Detail</source>
+        <translation>Tambah detail PO</translation>
+    </message>
+    <message>
+        <source>Update PO Detail</source>
+        <translation>Ubah detail PO</translation>
+    </message>
+    <message>
+        <source>Delete PO Detail</source>
+        <translation>Hapus detail PO</translation>
+    </message>
+    <message>
+        <source>The quantity of %1 must be at least 1.</source>
+        <translation>Jumlah %1 minimal 1.</translation>
+    </message>
+    <message>
+        <source>The price of %1 cannot be below zero.</source>
+        <translation>Harga %1 tidak boleh di bawah nol.</translation>
+    </message>
+    <message>
+        <source>There is already purchase transaction using this PO, please delete it first: Purchase No: %1</source>
+        <translation>Sudah ada transaksi pembelian yang memakai PO ini, hapus dulu transaksi itu: No. Pembelian: %1</translation>
+    </message>
+    <message>
+        <source>Purchase Order Key</source>
+        <translation>Nomor Pesanan Pembelian</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPurchases</name>
+    <message>
+        <source>Insert Purchases</source>
+        <translation>Tambah pembelian</translation>
+    </message>
+    <message>
+        <source>Update Purchases</source>
+        <translation>Ubah pembelian</translation>
+    </message>
+    <message>
+        <source>Delete Purchases</source>
+        <translation>Hapus pembelian</translation>
+    </message>
+    <message>
+        <source>Insert Purchases Detail</source>
+        <translation>Tambah detail pembelian</translation>
+    </message>
+    <message>
+        <source>Update Purchases Detail</source>
+        <translation>Ubah detail pembelian</translation>
+    </message>
+    <message>
+        <source>Delete Purchases Detail</source>
+        <translation>Hapus detail pembelian</translation>
+    </message>
+    <message>
+        <source>The quantity of %1 must be at least 1.</source>
+        <translation>Jumlah %1 minimal 1.</translation>
+    </message>
+    <message>
+        <source>The price of %1 cannot be below zero.</source>
+        <translation>Harga %1 tidak boleh di bawah nol.</translation>
+    </message>
+    <message>
+        <source>There is no purchase with id %1.</source>
+        <translation>Tidak ada pembelian dengan id %1.</translation>
+    </message>
+    <message>
+        <source>Purchases Key</source>
+        <translation>Nomor Pembelian</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSatuan</name>
     <message>
         <source>Manage unit</source>
@@ -837,6 +923,39 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperAcquisition</name>
+    <message>
+        <source>error: insert Purchase failed</source>
+        <translation>error: gagal menyimpan pembelian</translation>
+    </message>
+    <message>
+        <source>error: insert Purchase detail failed.</source>
+        <translation>error: gagal menyimpan detail pembelian.</translation>
+    </message>
+    <message>
+        <source>error: update acquisition failed</source>
+        <translation>error: gagal mengubah pembelian</translation>
+    </message>
+    <message>
+        <source>error: update acquisition detail failed</source>
+        <translation>error: gagal mengubah detail pembelian</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperAcquisitionDetailMigration11</name>
+    <message>
+        <source>add constraint foreign key po_detail_id with table purchase_order_detail</source>
+        <translation>tambah foreign key po_detail_id ke tabel purchase_order_detail</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperAcquisitionMigration11</name>
+    <message>
+        <source>add constraint foreign key po_id with table purchase_order</source>
+        <translation>tambah foreign key po_id ke tabel purchase_order</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperAgentMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -1062,6 +1181,25 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>index of the member payments by date</source>
         <translation>indeks pembayaran anggota menurut tanggal</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperPurchaseOrder</name>
+    <message>
+        <source>error: insert PO failed</source>
+        <translation>error: gagal menyimpan PO</translation>
+    </message>
+    <message>
+        <source>error: insert PO detail failed</source>
+        <translation>error: gagal menyimpan detail PO</translation>
+    </message>
+    <message>
+        <source>error: update PO failed</source>
+        <translation>error: gagal mengubah PO</translation>
+    </message>
+    <message>
+        <source>error: update PO detail failed </source>
+        <translation>error: gagal mengubah detail PO </translation>
     </message>
 </context>
 <context>
@@ -4160,14 +4298,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>POS Data</source>
         <translation>Data POS</translation>
-    </message>
-    <message>
-        <source>Purchase Order Key</source>
-        <translation>Nomor Pesanan Pembelian</translation>
-    </message>
-    <message>
-        <source>Purchases Key</source>
-        <translation>Nomor Pembelian</translation>
     </message>
     <message>
         <source>Credit Note Key</source>

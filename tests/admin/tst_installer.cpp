@@ -229,8 +229,6 @@ void TestInstaller::seededRunningNumbers_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("PO") << QStringLiteral("PO") << QStringLiteral("Purchase Order Key");
-    QTest::newRow("NB") << QStringLiteral("NB") << QStringLiteral("Purchases Key");
     QTest::newRow("NR") << QStringLiteral("NR") << QStringLiteral("Credit Note Key");
     QTest::newRow("TPH") << QStringLiteral("TPH") << QStringLiteral("Payment Key");
     QTest::newRow("KK") << QStringLiteral("KK") << QStringLiteral("Cash Flow Key");
@@ -248,7 +246,8 @@ void TestInstaller::seededRunningNumbers()
     QFETCH(QString, description);
 
     InstallerFixture::install(InstallMode::Fresh);
-    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 11);
+    // "PO" and "NB" come with the purchasing module (tst_seededpurchasing).
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 9);
 
     DataMapperKey *keys = AppMapperRegistry::instance()->getKey();
     auto row = qobject_cast<EntityKey *>(keys->findOne(QStringLiteral("key_name"), key));
@@ -345,7 +344,8 @@ void TestInstaller::failingTableStepGoesOn()
         if (!steps.contains(line))
             failures.append(line);
     }
-    QCOMPARE(failures.size(), 11);
+    // "PO" and "NB" come with the purchasing module, not registered here.
+    QCOMPARE(failures.size(), 9);
     for (const QString &line : qAsConst(failures))
         QVERIFY2(line.contains(QStringLiteral("keytable")), qPrintable(line));
     QCOMPARE(lines.last(), qMakePair(100, QStringLiteral("Done. Please restart the app")));

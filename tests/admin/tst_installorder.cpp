@@ -10,6 +10,7 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "printingmodule.h"
+#include "purchasingmodule.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
@@ -45,6 +46,7 @@ void TestInstallOrder::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerPurchasingModule();
     registerSalesModule();
     registerPrintingModule();
 }
@@ -88,17 +90,17 @@ void TestInstallOrder::registriesInBuildOrder()
              QStringList({"appconfig", "history", "key", "user group", "business", "permission", "access", "user"}));
     QCOMPARE(mapperNames(PosMapperRegistry::instance()->getAll()),
              QStringList({"satuan", "images", "bank", "employee", "jenis item", "member", "data perusahaan",
-                          "Printer Type", "supplier", "agent", "item", "grouped item", "invoice", "stock take",
-                          "item history", "stok awal"}));
+                          "Printer Type", "supplier", "agent", "item", "purchase order", "acquisition", "grouped item",
+                          "invoice", "stock take", "item history", "stok awal"}));
     QCOMPARE(mapperNames(KovarMapperRegistry::instance()->getAll()),
              QStringList({"meja", "makan ditempat", "invoice makan ditempat", "invoice fastfood", "bawa pulang",
                           "invoice bawapulang", "penjualan info", "piutang", "komisi agen", "all agent commision"}));
     QCOMPARE(AppBusinessRegistry::registrationOrder(),
              QStringList({"Configuration", "Permission", "User Access", "User", "KeyTable", "User Group"}));
     QCOMPARE(PosBusinessRegistry::registrationOrder(),
-             QStringList({"Bank", "Agent", "Supplier", "Printer Type", "Printer Config", "Company Profile",
-                          "Grouped Item", "Inventory", "Item", "Item Type", "Member", "Unit", "Beginning Balance",
-                          "Employee"}));
+             QStringList({"Bank", "Agent", "Supplier", "Printer Type", "Printer Config", "Company Profile", "Purchases",
+                          "Grouped Item", "Inventory", "Item", "Item Type", "Member", "Purchase Order", "Unit",
+                          "Beginning Balance", "Employee"}));
     QCOMPARE(KovarBusinessRegistry::registrationOrder(), QStringList({"Table", "Sales"}));
 }
 
@@ -128,6 +130,10 @@ void TestInstallOrder::tablesInCreationOrder()
                           "supplier",
                           "agent",
                           "item",
+                          "purchase_order",
+                          "purchase_order_detail",
+                          "acquisition",
+                          "acquisition_detail",
                           "grouped_item",
                           "invoice",
                           "invoice_detail",
@@ -198,12 +204,12 @@ void TestInstallOrder::seedRowsInInsertOrder()
                           "item",
                           "stok_awal",
                           "grouped_item",
-                          "keytable PO",
-                          "keytable NB",
                           "keytable NR",
                           "keytable TPH",
                           "keytable KK",
                           "keytable TR",
+                          "keytable PO",
+                          "keytable NB",
                           "member",
                           "employee",
                           "printer_type",

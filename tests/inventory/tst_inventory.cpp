@@ -15,6 +15,8 @@
 #include "salesfixture.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
+#include "purchasingfixture.h"
+#include "purchasingmodule.h"
 #include "stockfixture.h"
 #include "stockquantities.h"
 #include "testdatabase.h"
@@ -76,6 +78,7 @@ void TestInventory::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerPurchasingModule();
     registerSalesModule();
     // Sales are stored in rupiah.
     AppContext::instance()->setLocale(QStringLiteral("id_ID"));
@@ -87,7 +90,7 @@ void TestInventory::init()
 {
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SalesFixture::createTables());
-    QVERIFY(createDocumentTables());
+    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
 }
 
 void TestInventory::cleanup()
@@ -118,7 +121,7 @@ std::unique_ptr<EntityStockTake> TestInventory::newStockTake(EntityItem *item, i
 int TestInventory::workedExample()
 {
     const int itemId = storeItem(QStringLiteral("BRG1"), 10);
-    if (!purchase(itemId, QDate(2016, 3, 2), 5) || !SalesFixture::sale(itemId, QDate(2016, 3, 4), 3)
+    if (!PurchasingFixture::purchase(itemId, QDate(2016, 3, 2), 5) || !SalesFixture::sale(itemId, QDate(2016, 3, 4), 3)
         || !creditNote(itemId, QDate(2016, 3, 6), 1))
         return -1;
     return itemId;
@@ -175,7 +178,7 @@ void TestInventory::qtyOnHandWithoutOpeningRow()
 {
     const int itemId = storeItem(QStringLiteral("BRG1"), 10);
     QVERIFY(TestDatabase::exec(QStringLiteral("delete from stok_awal")));
-    QVERIFY(purchase(itemId, QDate(2016, 3, 2), 5));
+    QVERIFY(PurchasingFixture::purchase(itemId, QDate(2016, 3, 2), 5));
     std::unique_ptr<EntityItem> item = loadItem(itemId);
     QCOMPARE(m_business->getQtyOnHand(item.get(), QDate(2016, 3, 2)), 5);
     QCOMPARE(m_business->getQtyOnHandOfAll(QDate(2016, 3, 2)).value(itemId, -1), 5);
@@ -215,7 +218,7 @@ void TestInventory::qtyOnHandOfManyEqualsOneByOne()
         itemIds.append(storeItem(QStringLiteral("BRG%1").arg(i), i * 3));
     for (int day = 1; day <= 20; ++day) {
         const int itemId = itemIds.at(day % itemIds.size());
-        QVERIFY(purchase(itemId, QDate(2016, 3, day), day));
+        QVERIFY(PurchasingFixture::purchase(itemId, QDate(2016, 3, day), day));
         QVERIFY(SalesFixture::sale(itemIds.at((day * 7) % itemIds.size()), QDate(2016, 3, day), day % 4));
         QVERIFY(creditNote(itemId, QDate(2016, 3, day), 1, day % 3 == 0 ? StockQuantities::CreditNoteCancelled : 2));
         if (day % 5 == 0)
@@ -288,7 +291,7 @@ void TestInventory::stockCardAgreesWithTheDocuments()
     for (int day = 0; day < 14; ++day) {
         const QDate date = first.addDays(day);
         const int itemId = itemIds.at(day % 4);
-        QVERIFY(purchase(itemId, date, 3 + day));
+        QVERIFY(PurchasingFixture::purchase(itemId, date, 3 + day));
         QVERIFY(SalesFixture::sale(itemIds.at((day * 3) % 4), date, 1 + day % 3));
         QVERIFY(SalesFixture::sale(menuItem, date, 2));
         QVERIFY(creditNote(itemIds.at((day + 1) % 4), date, 1 + day % 2,

@@ -11,6 +11,8 @@
 #include "posbusinessregistry.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
+#include "purchasingfixture.h"
+#include "purchasingmodule.h"
 #include "stockfixture.h"
 #include "tabfixture.h"
 #include "testdatabase.h"
@@ -76,6 +78,7 @@ void TestInventoryAdjScreens::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerPurchasingModule();
 }
 
 void TestInventoryAdjScreens::init()
@@ -84,7 +87,7 @@ void TestInventoryAdjScreens::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SecurityFixture::createTables());
     QVERIFY(StockFixture::createTables());
-    QVERIFY(StockFixture::createDocumentTables());
+    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
     m_admin = SecurityFixture::group(QStringLiteral("Admin"));
     SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("rahasia"), m_admin);
     m_item = storeItem(QStringLiteral("ABC"), 12);

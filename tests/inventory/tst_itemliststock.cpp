@@ -1,5 +1,7 @@
 #include "salesfixture.h"
 #include "securityfixture.h"
+#include "purchasingfixture.h"
+#include "purchasingmodule.h"
 #include "stockfixture.h"
 
 #include "appcontext.h"
@@ -57,6 +59,7 @@ void TestItemListStock::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerPurchasingModule();
     registerSalesModule();
 }
 
@@ -110,11 +113,11 @@ void TestItemListStock::fillReadsStockInFewStatements()
     const QDate today = QDate::currentDate();
     const QList<int> moved = {3, 5, 6, 10, 42, 99, 100, 250, ItemCount};
     if (documents != NoDocuments) {
-        QVERIFY(createDocumentTables());
+        QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
         QVERIFY(SalesFixture::createSalesTables());
         for (int id : moved) {
-            QVERIFY(purchase(id, today.addDays(-5), 4));
-            QVERIFY(purchase(id, today.addDays(-1), 7));
+            QVERIFY(PurchasingFixture::purchase(id, today.addDays(-5), 4));
+            QVERIFY(PurchasingFixture::purchase(id, today.addDays(-1), 7));
         }
     }
     if (documents == PurchasesOnly)

@@ -1,6 +1,8 @@
 #include "listscreendriver.h"
 #include "businessitem.h"
 #include "itemsfixture.h"
+#include "purchasingfixture.h"
+#include "purchasingmodule.h"
 #include "stockfixture.h"
 
 #include "appcontext.h"
@@ -172,6 +174,7 @@ void TestListScreenButtons::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerPurchasingModule();
 }
 
 void TestListScreenButtons::init()
@@ -180,7 +183,7 @@ void TestListScreenButtons::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SecurityFixture::createTables());
     QVERIFY(StockFixture::createTables());
-    QVERIFY(StockFixture::createDocumentTables());
+    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
     const int abc = storeItem(QStringLiteral("ABC"), 12);
     const int xyz = storeItem(QStringLiteral("XYZ"), 3);
     QVERIFY(abc > 0 && xyz > 0);

@@ -10,6 +10,8 @@
 #include "posbusinessregistry.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
+#include "purchasingfixture.h"
+#include "purchasingmodule.h"
 #include "stockfixture.h"
 #include "tabfixture.h"
 #include "testdatabase.h"
@@ -56,6 +58,7 @@ void TestStockCardScreen::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerPurchasingModule();
 }
 
 void TestStockCardScreen::init()
@@ -64,7 +67,7 @@ void TestStockCardScreen::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SecurityFixture::createTables());
     QVERIFY(StockFixture::createTables());
-    QVERIFY(StockFixture::createDocumentTables());
+    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
     m_item = storeItem(QStringLiteral("ABC"), 10);
     QVERIFY(m_item > 0);
     QVERIFY(movement(m_item, QDate(2026, 3, 4), 1, 7, 5, 0, QStringLiteral("PO-1")));

@@ -13,6 +13,8 @@
 #include "posmapperregistry.h"
 #include "salesfixture.h"
 #include "sqltransaction.h"
+#include "purchasingfixture.h"
+#include "purchasingmodule.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 
@@ -42,6 +44,7 @@ const char *StationItem = "KOVAR_SALES_STATION_ITEM";
 int runStation()
 {
     SalesFixture::registerModules();
+    registerPurchasingModule();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"));
     db.setHostName(TestDatabase::host());
     db.setPort(TestDatabase::port());
@@ -130,6 +133,7 @@ private:
 void TestDineInInvoices::initTestCase()
 {
     SalesFixture::registerModules();
+    registerPurchasingModule();
 }
 
 void TestDineInInvoices::init()
@@ -524,7 +528,7 @@ void TestDineInInvoices::removeTakesTheRowAlone()
 // each stock item is its stock on hand.
 void TestDineInInvoices::stockCardAgreesWithStockOnHand()
 {
-    QVERIFY(StockFixture::createDocumentTables());
+    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
     QVERIFY(SalesFixture::sale(m_rice, QDate(2025, 3, 2), 4));
     std::unique_ptr<EntityInvoiceMakanDitempat> edited =
         SalesFixture::newSale(m_order, QDate(2025, 3, 3), {{m_rice, 3}, {m_tea, 2}, {m_menu, 1}});
@@ -546,7 +550,7 @@ void TestDineInInvoices::stockCardAgreesWithStockOnHand()
                  .toInt(),
              0);
     for (int itemId : {m_rice, m_tea}) {
-        const QStringList apart = SalesFixture::stockCardDisagreements(itemId, QDate(2025, 3, 1), QDate(2025, 3, 7));
+        const QStringList apart = StockFixture::stockCardDisagreements(itemId, QDate(2025, 3, 1), QDate(2025, 3, 7));
         QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1String("; "))));
     }
     BusinessInventory *inventory = PosBusinessRegistry::instance()->getInventory();

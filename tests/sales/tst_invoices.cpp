@@ -16,6 +16,8 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "salesfixture.h"
+#include "purchasingfixture.h"
+#include "purchasingmodule.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 
@@ -72,6 +74,7 @@ private:
 void TestInvoices::initTestCase()
 {
     SalesFixture::registerModules();
+    registerPurchasingModule();
     QVERIFY(invoices());
 }
 
@@ -577,8 +580,8 @@ void TestInvoices::lineWithoutStockCardIsNotStored()
 // stock card's balance is the stock on hand.
 void TestInvoices::stockCardAgreesWithStockOnHand()
 {
-    QVERIFY(StockFixture::createDocumentTables());
-    QVERIFY(StockFixture::purchase(m_stockItem, QDate(2025, 3, 1), 20));
+    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
+    QVERIFY(PurchasingFixture::purchase(m_stockItem, QDate(2025, 3, 1), 20));
     const int first = storeInvoice(QStringLiteral("N1"), QDate(2025, 3, 2), {{m_stockItem, 3}, {m_menuItem, 1}});
     const int second = storeInvoice(QStringLiteral("N2"), QDate(2025, 3, 4), {{m_stockItem, 4}});
     const int third = storeInvoice(QStringLiteral("N3"), QDate(2025, 3, 6), {{m_stockItem, 6}, {m_stockItem, 1}});
@@ -596,7 +599,7 @@ void TestInvoices::stockCardAgreesWithStockOnHand()
     std::unique_ptr<HYXEntity> header(invoices()->find(third));
     QVERIFY(invoices()->remove(header.get()));
 
-    const QStringList apart = SalesFixture::stockCardDisagreements(m_stockItem, QDate(2025, 3, 1), QDate(2025, 3, 7));
+    const QStringList apart = StockFixture::stockCardDisagreements(m_stockItem, QDate(2025, 3, 1), QDate(2025, 3, 7));
     QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1String("; "))));
     BusinessInventory *inventory = PosBusinessRegistry::instance()->getInventory();
     EntityItem item;

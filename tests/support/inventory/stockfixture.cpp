@@ -1,10 +1,12 @@
 #include "stockfixture.h"
 
+#include "businessinventory.h"
 #include "businessitem.h"
 #include "datamapperitemhistory.h"
 #include "datamapperstocktake.h"
 #include "entityitem.h"
 #include "entityitemhistory.h"
+#include "kartustokfilter.h"
 #include "itemsfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -21,14 +23,9 @@ bool createTables()
     return ItemsFixture::createTables() && r->getStockTake()->createTable(1) && r->getItemHistory()->createTable(1);
 }
 
-bool createDocumentTables()
+bool createCreditNoteTables()
 {
-    return TestDatabase::exec(QStringLiteral(
-               "create table acquisition (id bigserial primary key, purchase_date date not null, no varchar(50))"))
-        && TestDatabase::exec(QStringLiteral(
-            "create table acquisition_detail (id bigserial primary key, acquisition_id integer not null "
-            "references acquisition(id), item_id integer not null references item(id), qty integer not null)"))
-        && TestDatabase::exec(QStringLiteral("create table credit_note (id bigserial primary key, "
+    return TestDatabase::exec(QStringLiteral("create table credit_note (id bigserial primary key, "
                                              "credit_note_date date not null, status integer not null)"))
         && TestDatabase::exec(QStringLiteral(
             "create table credit_note_detail (id bigserial primary key, credit_note_id integer not null "
@@ -76,13 +73,6 @@ bool lineMovement(const QString &lineTable, int type, int itemId, const QDate &d
 
 }
 
-bool purchase(int itemId, const QDate &date, int qty)
-{
-    return document(QStringLiteral("acquisition"), QStringLiteral("purchase_date"), QString(), QString(),
-                    QStringLiteral("acquisition_id"), QStringLiteral("qty"), itemId, date, qty)
-        && lineMovement(QStringLiteral("acquisition_detail"), EntityItemHistory::PURCHASE, itemId, date, qty, 0);
-}
-
 bool creditNote(int itemId, const QDate &date, int qty, int status)
 {
     if (!document(QStringLiteral("credit_note"), QStringLiteral("credit_note_date"), QStringLiteral("status"),
@@ -126,6 +116,29 @@ bool movement(int itemId, const QDate &date, int type, int transId, int qtyIn, i
             .arg(type)
             .arg(transId)
             .arg(no));
+}
+
+QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &last)
+{
+    BusinessInventory *inventory = PosBusinessRegistry::instance()->getInventory();
+    EntityItem item;
+    item.setId(itemId);
+    QStringList days;
+    for (QDate date = first; date <= last; date = date.addDays(1)) {
+        KartuStokFilter filter;
+        filter.itemId = itemId;
+        filter.dateFrom = first;
+        filter.dateTo = date;
+        const QList<EntityItemHistory *> card = inventory->findAllKartuStok(filter);
+        // Newest first: the balance the range closes with is the first row's.
+        const int balance = card.isEmpty() ? 0 : card.first()->getQtyRemain();
+        qDeleteAll(card);
+        const int onHand = inventory->getQtyOnHand(&item, date);
+        if (balance != onHand)
+            days.append(
+                QStringLiteral("%1: card %2, on hand %3").arg(date.toString(Qt::ISODate)).arg(balance).arg(onHand));
+    }
+    return days;
 }
 
 }

@@ -5,16 +5,17 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
-// Stock tables on top of the item tables, and the tables of the documents
-// whose modules are still to come (purchases, credit notes) with just the
-// columns their quantities read, filled with one line per document and its
-// stock-card row, as their writers will store them. Sales are stored
-// through their mappers (tests/support/sales).
+// Stock tables on top of the item tables, and the tables of the credit
+// notes, whose module is still to come, with just the columns stock on hand
+// reads, filled with one line per document and its stock-card row, as their
+// writer will store them. Sales and purchases are stored through their
+// mappers (tests/support/sales, tests/support/purchasing).
 namespace StockFixture {
 
 bool createTables();
-bool createDocumentTables();
+bool createCreditNoteTables();
 
 // A date as an SQL literal.
 QString sqlDate(const QDate &date);
@@ -22,7 +23,6 @@ QString sqlDate(const QDate &date);
 // One document of one line; returns whether both rows were stored.
 bool document(const QString &header, const QString &dateColumn, const QString &extraColumn, const QString &extraValue,
               const QString &lineKey, const QString &qtyColumn, int itemId, const QDate &date, int qty);
-bool purchase(int itemId, const QDate &date, int qty);
 bool creditNote(int itemId, const QDate &date, int qty, int status = 1);
 
 // A stored stock item (with its opening-stock row) of the given opening stock.
@@ -52,6 +52,11 @@ struct StatementCount
         return count;
     }
 };
+
+// The days from the first to the last on which the item's stock card ends
+// on another balance than its stock on hand, each as "date: card x, on hand
+// y"; empty when they agree every day.
+QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &last);
 
 // A movement row written the way the documents' writers do.
 bool movement(int itemId, const QDate &date, int type, int transId, int qtyIn, int qtyOut,

@@ -306,29 +306,6 @@ bool sale(int itemId, const QDate &date, int qty)
     return KovarMapperRegistry::instance()->getInvoiceMakanDitempat()->insert(sale.get());
 }
 
-QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &last)
-{
-    BusinessInventory *inventory = PosBusinessRegistry::instance()->getInventory();
-    EntityItem item;
-    item.setId(itemId);
-    QStringList days;
-    for (QDate date = first; date <= last; date = date.addDays(1)) {
-        KartuStokFilter filter;
-        filter.itemId = itemId;
-        filter.dateFrom = first;
-        filter.dateTo = date;
-        const QList<EntityItemHistory *> card = inventory->findAllKartuStok(filter);
-        // Newest first: the balance the range closes with is the first row's.
-        const int balance = card.isEmpty() ? 0 : card.first()->getQtyRemain();
-        qDeleteAll(card);
-        const int onHand = inventory->getQtyOnHand(&item, date);
-        if (balance != onHand)
-            days.append(
-                QStringLiteral("%1: card %2, on hand %3").arg(date.toString(Qt::ISODate)).arg(balance).arg(onHand));
-    }
-    return days;
-}
-
 QString saleNumber(const QString &key, int counter)
 {
     return key + QDate::currentDate().toString(QStringLiteral("MMyy"))

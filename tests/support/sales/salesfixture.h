@@ -121,11 +121,6 @@ int storeDineIn(int itemId, const DineIn &sale);
 int storeFastFood(int itemId, const DineIn &sale);
 int storeTakeAway(int itemId, const DineIn &sale);
 
-// The days from the first to the last on which the item's stock card ends
-// on another balance than its stock on hand, each as "date: card x, on hand
-// y"; empty when they agree every day.
-QStringList stockCardDisagreements(int itemId, const QDate &first, const QDate &last);
-
 // The number the running number of the key gives its counter this month, as
 // the installer seeds it ("<key>MMyy" and four digits).
 QString saleNumber(const QString &key, int counter);

@@ -1,0 +1,115 @@
+#ifndef PAYMENTWRITE_H
+#define PAYMENTWRITE_H
+
+#include "appdatamapper.h"
+#include "documentwrite.h"
+#include "hyxentity.h"
+
+#include <QLatin1String>
+#include <QList>
+#include <QScopeGuard>
+#include <QString>
+
+class DataMapperKey;
+
+// The writes of a numbered document with lines (payments, purchases,
+// purchase orders): a header numbered from a running number, with its
+// lines, in one document write. The number is drawn on the first insert,
+// inside the transaction and after the rows (the running number's row is
+// held only for the end of the save), so a failed save gives it back and
+// the header keeps the number it had before; where the kind allows it, a
+// header that carries a number keeps it (a converted document).
+namespace PaymentWrite {
+
+// The kind's own texts: a failed header (followed by "\r\n" and the
+// reason) and failed lines (followed by each failing line's text).
+struct Texts
+{
+    QString headerFailed;
+    QString linesFailed;
+};
+
+enum class Numbering { AlwaysDraw, KeepPreset };
+
+// Payment is the header class (getNo/setNo, getDetails); attach(line)
+// gives a line the header's id before it is written.
+template<typename Payment, typename Attach>
+bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, Payment *payment,
+            HYXDataMapper *lineMapper, Attach attach, const Texts &texts, Numbering numbering = Numbering::AlwaysDraw)
+{
+    bool stored = false;
+    const QString previous = payment->getNo();
+    const auto putBack = qScopeGuard([&] {
+        if (!stored)
+            payment->setNo(previous);
+    });
+    DocumentWrite write(owner);
+    if (!write.begin())
+        return false;
+    if (numbering == Numbering::AlwaysDraw || previous.isEmpty()) {
+        payment->setNo(DocumentWrite::provisionalNumber());
+        write.numberAtCommit(keys, keyName, [&](const QString &number, QString *error) {
+            payment->setNo(number);
+            return DocumentWrite::storeNumber(owner, payment->getId(), QStringLiteral("no"), number, error);
+        });
+    }
+    if (!write.row(payment, [&] { return owner->AppDataMapper::insert(payment); }))
+        return write.fail(texts.headerFailed + QLatin1String("\r\n") + owner->takeError());
+    const auto lines = payment->getDetails();
+    for (auto *line : lines)
+        attach(line);
+    write.insertLines(lineMapper, lines);
+    stored = write.commit(texts.linesFailed);
+    return stored;
+}
+
+// A stored payment again: the header (version-checked, number kept), its
+// lines (new ones inserted, stored ones updated) and the removed lines
+// that were stored deleted.
+template<typename Payment, typename Line, typename Attach>
+bool update(AppDataMapper *owner, Payment *payment, const QList<Line *> &removed, HYXDataMapper *lineMapper,
+            Attach attach, const Texts &texts)
+{
+    DocumentWrite write(owner);
+    if (!write.begin())
+        return false;
+    if (!write.row(payment, [&] { return owner->AppDataMapper::update(payment); }))
+        return write.fail(texts.headerFailed + QLatin1String("\r\n") + owner->takeError());
+    const auto lines = payment->getDetails();
+    for (auto *line : lines)
+        attach(line);
+    write.saveLines(lineMapper, lines);
+    write.removeLines(lineMapper, removed);
+    if (!write.commit(texts.linesFailed))
+        return false;
+    // Their rows are gone: saving the document again does not look for them.
+    for (auto *line : removed)
+        line->setId(HYXEntity::NoValue);
+    return true;
+}
+
+// A stored document with its lines as stored (readLines reads them inside
+// the transaction, whatever the header holds in memory; the line mapper's
+// error tells a failed read), each version-checked: all or nothing.
+template<typename Read> bool remove(AppDataMapper *owner, HYXEntity *header, HYXDataMapper *lineMapper, Read readLines)
+{
+    DocumentWrite write(owner);
+    if (!write.begin())
+        return false;
+    lineMapper->clearError();
+    auto stored = readLines();
+    const auto freeStored = qScopeGuard([&] { qDeleteAll(stored); });
+    // A failed read must not pass for a document without lines.
+    if (lineMapper->hasError())
+        return write.fail(lineMapper->takeError());
+    write.removeLines(lineMapper, stored);
+    if (write.linesFailed())
+        return write.commit(QString());
+    if (!write.row(header, [&] { return owner->AppDataMapper::remove(header); }))
+        return write.fail(owner->takeError());
+    return write.commit(QString());
+}
+
+}
+
+#endif

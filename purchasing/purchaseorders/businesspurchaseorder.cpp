@@ -1,0 +1,145 @@
+#include "businesspurchaseorder.h"
+
+#include "datamapperacquisition.h"
+#include "datamapperacquisitiondetail.h"
+#include "datamapperpurchaseorder.h"
+#include "datamapperpurchaseorderdetail.h"
+#include "entityacquisition.h"
+#include "entitypurchaseorder.h"
+#include "entitypurchaseorderdetail.h"
+#include "purchaseorderfilter.h"
+#include "sqltransaction.h"
+#include "stockcard.h"
+
+#include <memory>
+
+BusinessPurchaseOrder::BusinessPurchaseOrder(QObject *parent, DataMapperPurchaseOrder *orderMapper,
+                                             DataMapperAcquisition *purchaseMapper)
+    : HYXBusinessLogic(parent)
+    , m_mapper(orderMapper)
+    , m_purchaseMapper(purchaseMapper)
+{
+    setDataMapper(orderMapper);
+    setName(QStringLiteral("Purchase Order"));
+}
+
+QString BusinessPurchaseOrder::permissionName(int key) const
+{
+    switch (static_cast<PERMISSIONS>(key)) {
+    case INSERT_PO:
+        return tr("Insert PO");
+    case UPDATE_PO:
+        return tr("Update PO");
+    case DELETE_PO:
+        return tr("Delete PO");
+    case INSERT_PO_DETAIL:
+        return tr("Insert PO Detail");
+    case UPDATE_PO_DETAIL:
+        return tr("Update PO Detail");
+    case DELETE_PO_DETAIL:
+        return tr("Delete PO Detail");
+    }
+    return QString();
+}
+
+bool BusinessPurchaseOrder::checkLines(EntityPurchaseOrder *order, const QString &operation)
+{
+    bool ok = true;
+    for (EntityPurchaseOrderDetail *line : order->getDetails()) {
+        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
+        if (line->getJumlah() < 1) {
+            addError(operation, tr("The quantity of %1 must be at least 1.").arg(item));
+            ok = false;
+        }
+        if (line->getPrice() && line->getPrice()->getRawAmount() < 0) {
+            addError(operation, tr("The price of %1 cannot be below zero.").arg(item));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool BusinessPurchaseOrder::insert(HYXEntity *entity)
+{
+    if (!checkLines(static_cast<EntityPurchaseOrder *>(entity), QStringLiteral("insert")))
+        return false;
+    return HYXBusinessLogic::insert(entity);
+}
+
+bool BusinessPurchaseOrder::update(HYXEntity *entity)
+{
+    if (!checkLines(static_cast<EntityPurchaseOrder *>(entity), QStringLiteral("update")))
+        return false;
+    return HYXBusinessLogic::update(entity);
+}
+
+bool BusinessPurchaseOrder::remove(HYXEntity *entity)
+{
+    const QString operation = QStringLiteral("remove");
+    std::unique_ptr<EntityAcquisition> purchase(isPurchased(entity->getId()));
+    if (purchase) {
+        addError(operation,
+                 tr("There is already purchase transaction using this PO, please delete it first: "
+                    "Purchase No: %1")
+                     .arg(purchase->getNo()));
+        return false;
+    }
+    return callMapper(m_mapper, operation, [&] { return m_mapper->remove(entity); });
+}
+
+bool BusinessPurchaseOrder::clearTransactions()
+{
+    const QString operation = QStringLiteral("clearTransactions");
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    QString error;
+    if (!StockCard::clear(DataMapperAcquisitionDetail::stockLines(), &error)) {
+        addError(operation, error);
+        return false;
+    }
+    DataMapperPurchaseOrderDetail *lines = m_mapper->getDetailMapper();
+    bool ok = true;
+    callMapper(
+        lines, operation, [&] { return lines->truncate(true); }, &ok);
+    if (!ok)
+        return false;
+    callMapper(
+        m_mapper, operation, [&] { return m_mapper->truncate(true); }, &ok);
+    if (!ok)
+        return false;
+    if (!transaction.commit()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+EntityPurchaseOrder *BusinessPurchaseOrder::findByNo(const QString &no)
+{
+    return callMapper(m_mapper, QStringLiteral("findByNo"), [&] { return m_mapper->findByNo(no); });
+}
+
+EntityAcquisition *BusinessPurchaseOrder::isPurchased(int purchaseOrderId)
+{
+    return callMapper(m_purchaseMapper, QStringLiteral("isPurchased"),
+                      [&] { return m_purchaseMapper->findByPurchaseOrderId(purchaseOrderId); });
+}
+
+QList<EntityPurchaseOrder *> BusinessPurchaseOrder::findOpenBySupplierId(int supplierId)
+{
+    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->findOpenBySupplierId(supplierId); });
+}
+
+QList<EntityPurchaseOrder *> BusinessPurchaseOrder::findAll(const PurchaseOrderFilter &filter)
+{
+    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(filter); });
+}
+
+QList<EntityPurchaseOrderDetail *> BusinessPurchaseOrder::findDetailsByPurchaseOrderId(int purchaseOrderId)
+{
+    DataMapperPurchaseOrderDetail *lines = m_mapper->getDetailMapper();
+    return callMapper(lines, QStringLiteral("findall"), [&] { return lines->findByPurchaseOrderId(purchaseOrderId); });
+}

@@ -1,0 +1,64 @@
+#ifndef BUSINESSPURCHASEORDER_H
+#define BUSINESSPURCHASEORDER_H
+
+#include "hyxbusinesslogic.h"
+
+#include <QList>
+#include <QString>
+
+class DataMapperAcquisition;
+class DataMapperPurchaseOrder;
+class EntityAcquisition;
+class EntityPurchaseOrder;
+class EntityPurchaseOrderDetail;
+struct PurchaseOrderFilter;
+
+// The purchase orders: goods ordered from a supplier. An order that goods
+// were received against cannot be removed; an order goes with its lines.
+class BusinessPurchaseOrder : public HYXBusinessLogic
+{
+    Q_OBJECT
+
+public:
+    enum PERMISSIONS {
+        INSERT_PO = 0,
+        UPDATE_PO = 1,
+        DELETE_PO = 2,
+        INSERT_PO_DETAIL = 3,
+        UPDATE_PO_DETAIL = 4,
+        DELETE_PO_DETAIL = 5
+    };
+    Q_ENUM(PERMISSIONS)
+
+    BusinessPurchaseOrder(QObject *parent, DataMapperPurchaseOrder *orderMapper, DataMapperAcquisition *purchaseMapper);
+
+    // Empties both order tables; the purchases received against orders go
+    // with them (their foreign keys), and so do their stock-card rows. All
+    // or nothing.
+    bool clearTransactions() override;
+    bool insert(HYXEntity *entity) override;
+    bool update(HYXEntity *entity) override;
+    // Refused while a purchase was received against the order; otherwise
+    // the order and its stored lines, all or nothing.
+    bool remove(HYXEntity *entity) override;
+
+    EntityPurchaseOrder *findByNo(const QString &no);
+    // The first purchase received against the order, or null.
+    EntityAcquisition *isPurchased(int purchaseOrderId);
+    QList<EntityPurchaseOrder *> findOpenBySupplierId(int supplierId);
+    QList<EntityPurchaseOrder *> findAll(const PurchaseOrderFilter &filter);
+    QList<EntityPurchaseOrderDetail *> findDetailsByPurchaseOrderId(int purchaseOrderId);
+
+protected:
+    QString permissionName(int key) const override;
+
+private:
+    // Refuses (under the operation) a line that orders less than one or
+    // costs less than nothing.
+    bool checkLines(EntityPurchaseOrder *order, const QString &operation);
+
+    DataMapperPurchaseOrder *m_mapper;
+    DataMapperAcquisition *m_purchaseMapper;
+};
+
+#endif

@@ -1,0 +1,210 @@
+#include "datamapperpurchaseorder.h"
+
+#include "datamapperbank.h"
+#include "datamapperpurchaseorderdetail.h"
+#include "datamappersupplier.h"
+#include "entitypurchaseorder.h"
+#include "entitypurchaseorderdetail.h"
+#include "hyxmetadatamap.h"
+#include "paymentwrite.h"
+#include "purchaseorderfilter.h"
+
+#include <QStringList>
+
+DataMapperPurchaseOrder::DataMapperPurchaseOrder(QObject *parent, DataMapperSupplier *supplierMapper,
+                                                 DataMapperBank *bankMapper, DataMapperKey *keyMapper,
+                                                 DataMapperItem *itemMapper)
+    : AppDataMapper(parent)
+    , m_supplierMapper(supplierMapper)
+    , m_bankMapper(bankMapper)
+    , m_keyMapper(keyMapper)
+{
+    setName(QStringLiteral("purchase order"));
+    setMetaDataMap(new HYXMetaDataMap(this));
+    HYXMetaDataMap *map = getMetaDataMap();
+    map->setTableName(QStringLiteral("purchase_order"));
+    const auto money = [map](const QString &column, const QString &property) {
+        map->addColumn(column + QLatin1String("_currency"), QStringLiteral("varchar(4) not null"),
+                       property + QLatin1String(".Currency"));
+        map->addColumn(column + QLatin1String("_amount"), QStringLiteral("numeric not null"),
+                       property + QLatin1String(".Amount"));
+    };
+    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"));
+    map->addColumn(QStringLiteral("purchase_date"), QStringLiteral("timestamp not NULL"), QStringLiteral("Date"));
+    map->addColumn(QStringLiteral("supplier_id"), QStringLiteral("integer not NULL"), QStringLiteral("Supplier.Id"));
+    map->addColumn(QStringLiteral("status_id"), QStringLiteral("integer not NULL"), QStringLiteral("Status"));
+    map->addColumn(QStringLiteral("ship_date"), QStringLiteral("timestamp not NULL"), QStringLiteral("ShipDate"));
+    money(QStringLiteral("deposit"), QStringLiteral("Deposit"));
+    money(QStringLiteral("sub_total"), QStringLiteral("SubTotal"));
+    map->addColumn(QStringLiteral("disc_perc"), QStringLiteral("numeric not NULL"),
+                   QStringLiteral("DiscountPercentage"));
+    money(QStringLiteral("discount"), QStringLiteral("Discount"));
+    map->addColumn(QStringLiteral("tax_perc"), QStringLiteral("numeric not NULL"), QStringLiteral("TaxPercentage"));
+    money(QStringLiteral("tax"), QStringLiteral("Tax"));
+    money(QStringLiteral("grandtotal"), QStringLiteral("GrandTotal"));
+    map->addColumn(QStringLiteral("note"), QStringLiteral("text NULL"), QStringLiteral("Note"));
+    map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
+    map->addColumn(QStringLiteral("norek"), QStringLiteral("varchar(20)  null"), QStringLiteral("NoRek"));
+    addJoin(QStringLiteral("Supplier"), supplierMapper, QStringLiteral("inner"), QStringLiteral("supplier_id"),
+            QStringLiteral("id"));
+    addJoin(QStringLiteral("Bank"), bankMapper, QStringLiteral("left"), QStringLiteral("bank_id"),
+            QStringLiteral("id"));
+    m_detailMapper = new DataMapperPurchaseOrderDetail(this, itemMapper, this);
+}
+
+HYXEntity *DataMapperPurchaseOrder::loadProperties(QSqlQuery &query, HYXEntity *entity)
+{
+    HYXDataMapper::loadProperties(query, entity);
+    auto *order = static_cast<EntityPurchaseOrder *>(entity);
+    order->setSupplier(static_cast<EntitySupplier *>(m_supplierMapper->load(query)));
+    if (auto *account = static_cast<EntityBank *>(m_bankMapper->load(query)))
+        order->setBank(account);
+    const auto money = [&](const QString &column) {
+        return readMoney(query, columnAlias(column + QLatin1String("_currency")),
+                         columnAlias(column + QLatin1String("_amount")), order);
+    };
+    order->setGrandTotal(money(QStringLiteral("grandtotal")));
+    order->setDeposit(money(QStringLiteral("deposit")));
+    order->setSubTotal(money(QStringLiteral("sub_total")));
+    order->setDiscount(money(QStringLiteral("discount")));
+    order->setTax(money(QStringLiteral("tax")));
+    return order;
+}
+
+void DataMapperPurchaseOrder::loadLines(EntityPurchaseOrder *order)
+{
+    m_detailMapper->clearError();
+    const QList<EntityPurchaseOrderDetail *> lines = m_detailMapper->findByPurchaseOrderId(order->getId());
+    if (m_detailMapper->hasError())
+        setError(m_detailMapper->takeError());
+    // The lines are the order's and go with it.
+    for (EntityPurchaseOrderDetail *line : lines)
+        line->setParent(order);
+    order->setDetails(lines);
+}
+
+HYXEntity *DataMapperPurchaseOrder::find(int id)
+{
+    auto *order = static_cast<EntityPurchaseOrder *>(AppDataMapper::find(id));
+    if (order)
+        loadLines(order);
+    return order;
+}
+
+EntityPurchaseOrder *DataMapperPurchaseOrder::findByNo(const QString &no)
+{
+    auto *order = static_cast<EntityPurchaseOrder *>(findOne(QStringLiteral("no"), no));
+    if (order)
+        loadLines(order);
+    return order;
+}
+
+QList<EntityPurchaseOrderDetail *> DataMapperPurchaseOrder::findDetailsByPurchaseOrderId(int purchaseOrderId)
+{
+    return m_detailMapper->findByPurchaseOrderId(purchaseOrderId);
+}
+
+namespace {
+
+PaymentWrite::Texts purchaseOrderInsertTexts()
+{
+    return {DataMapperPurchaseOrder::tr("error: insert PO failed"),
+            DataMapperPurchaseOrder::tr("error: insert PO detail failed") + QLatin1String("\r\n")};
+}
+
+PaymentWrite::Texts purchaseOrderUpdateTexts()
+{
+    return {DataMapperPurchaseOrder::tr("error: update PO failed"),
+            DataMapperPurchaseOrder::tr("error: update PO detail failed ") + QLatin1String("\r\n")};
+}
+
+}
+
+bool DataMapperPurchaseOrder::insert(HYXEntity *entity)
+{
+    auto *order = static_cast<EntityPurchaseOrder *>(entity);
+    return PaymentWrite::insert(
+        this, m_keyMapper, EntityPurchaseOrder::getKeyName(), order, m_detailMapper,
+        [order](EntityPurchaseOrderDetail *line) { line->setPurchaseOrderId(order->getId()); },
+        purchaseOrderInsertTexts(), PaymentWrite::Numbering::KeepPreset);
+}
+
+bool DataMapperPurchaseOrder::update(HYXEntity *entity)
+{
+    auto *order = static_cast<EntityPurchaseOrder *>(entity);
+    return PaymentWrite::update(
+        this, order, order->getDeletedDetails(), m_detailMapper,
+        [order](EntityPurchaseOrderDetail *line) { line->setPurchaseOrderId(order->getId()); },
+        purchaseOrderUpdateTexts());
+}
+
+bool DataMapperPurchaseOrder::remove(HYXEntity *entity)
+{
+    return PaymentWrite::remove(this, entity, m_detailMapper,
+                                [&] { return m_detailMapper->findByPurchaseOrderId(entity->getId()); });
+}
+
+bool DataMapperPurchaseOrder::createTable(int mode)
+{
+    // Two orders never share a number, whatever drew it.
+    const bool orders = createMappedTable(mode)
+        && addIndex(QStringLiteral("purchase_order_no_unique"), QStringLiteral("no"), true)
+        && addIndex(QStringLiteral("purchase_order_supplier"), QStringLiteral("supplier_id"));
+    const bool lines = m_detailMapper->createTable(mode);
+    if (!lines && !hasError())
+        setError(m_detailMapper->takeError());
+    return orders && lines;
+}
+
+HYXEntity *DataMapperPurchaseOrder::createEntity()
+{
+    return new EntityPurchaseOrder(getEntityParent());
+}
+
+QList<EntityPurchaseOrder *> DataMapperPurchaseOrder::search(const PurchaseOrderFilter &filter)
+{
+    QStringList conditions {QStringLiteral("true")};
+    Binds binds;
+    if (filter.fromDate.isValid()) {
+        conditions.append(QStringLiteral("purchase_order.purchase_date >= cast(:from as date)"));
+        binds.append({QStringLiteral(":from"), dateToString(filter.fromDate)});
+    }
+    // The whole last day counts, whatever the time of the order.
+    if (filter.toDate.isValid()) {
+        conditions.append(QStringLiteral("purchase_order.purchase_date < cast(:to as date) + 1"));
+        binds.append({QStringLiteral(":to"), dateToString(filter.toDate)});
+    }
+    if (filter.status != 0) {
+        conditions.append(QStringLiteral("purchase_order.status_id = :status"));
+        binds.append({QStringLiteral(":status"), filter.status});
+    }
+    if (!filter.supplierCode.isEmpty()) {
+        conditions.append(QStringLiteral("lower(supplier.kode) = lower(:supplier)"));
+        binds.append({QStringLiteral(":supplier"), filter.supplierCode});
+    }
+    if (!filter.searchText.isEmpty()) {
+        const QString pattern = QLatin1Char('%') + filter.searchText.toLower() + QLatin1Char('%');
+        if (filter.searchIn == PurchaseOrderFilter::Number) {
+            conditions.append(QStringLiteral("lower(purchase_order.no) like :text"));
+            binds.append({QStringLiteral(":text"), pattern});
+        } else if (filter.searchIn == PurchaseOrderFilter::SupplierCode) {
+            conditions.append(QStringLiteral("lower(supplier.kode) like :text"));
+            binds.append({QStringLiteral(":text"), pattern});
+        }
+    }
+    return typed<EntityPurchaseOrder>(
+        findWhere(conditions.join(QLatin1String(" and "))
+                      + QLatin1String(" order by purchase_order.purchase_date, purchase_order.id"),
+                  binds));
+}
+
+QList<EntityPurchaseOrder *> DataMapperPurchaseOrder::findOpenBySupplierId(int supplierId)
+{
+    return typed<EntityPurchaseOrder>(
+        findWhere(QStringLiteral("purchase_order.supplier_id = :supplier and purchase_order.status_id <> :closed and "
+                                 "purchase_order.status_id <> :cancelled order by purchase_order.purchase_date, "
+                                 "purchase_order.id"),
+                  {{QStringLiteral(":supplier"), supplierId},
+                   {QStringLiteral(":closed"), int(EntityPurchaseOrder::CLOSED)},
+                   {QStringLiteral(":cancelled"), int(EntityPurchaseOrder::CANCELED)}}));
+}

@@ -1,0 +1,66 @@
+#ifndef DATAMAPPERPURCHASEORDER_H
+#define DATAMAPPERPURCHASEORDER_H
+
+#include "appdatamapper.h"
+
+#include <QList>
+#include <QString>
+
+class DataMapperBank;
+class DataMapperItem;
+class DataMapperKey;
+class DataMapperPurchaseOrderDetail;
+class DataMapperSupplier;
+class EntityPurchaseOrder;
+class EntityPurchaseOrderDetail;
+struct PurchaseOrderFilter;
+
+// Table purchase_order: purchase orders, each read with its supplier and
+// its accounts-payable account; its line mapper keeps purchase_order_detail.
+// An order is written with its lines in one transaction, all or nothing; a
+// new order without a number draws its "PO" number inside it.
+class DataMapperPurchaseOrder : public AppDataMapper
+{
+    Q_OBJECT
+
+public:
+    DataMapperPurchaseOrder(QObject *parent, DataMapperSupplier *supplierMapper, DataMapperBank *bankMapper,
+                            DataMapperKey *keyMapper, DataMapperItem *itemMapper);
+
+    // The order with its lines, or null.
+    HYXEntity *find(int id) override;
+    bool insert(HYXEntity *entity) override;
+    // The header (version-checked, number kept), its lines (new ones
+    // inserted, stored ones updated) and the stored removed lines deleted.
+    bool update(HYXEntity *entity) override;
+    // The stored lines (whatever the order holds in memory) and the header,
+    // version-checked.
+    bool remove(HYXEntity *entity) override;
+    using HYXDataMapper::loadProperties;
+    HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity) override;
+    // Both tables, the headers' first; both are always tried.
+    bool createTable(int mode) override;
+    HYXEntity *createEntity() override;
+
+    DataMapperPurchaseOrderDetail *getDetailMapper() const { return m_detailMapper; }
+
+    QList<EntityPurchaseOrderDetail *> findDetailsByPurchaseOrderId(int purchaseOrderId);
+    // The order of that number, with its lines, or null.
+    EntityPurchaseOrder *findByNo(const QString &no);
+    // The orders of the filter, without their lines, oldest first.
+    QList<EntityPurchaseOrder *> search(const PurchaseOrderFilter &filter);
+    // The supplier's orders that are neither cancelled nor closed, without
+    // their lines, oldest first.
+    QList<EntityPurchaseOrder *> findOpenBySupplierId(int supplierId);
+
+private:
+    // The stored lines made the order's; a failed read is this mapper's error.
+    void loadLines(EntityPurchaseOrder *order);
+
+    DataMapperSupplier *m_supplierMapper;
+    DataMapperBank *m_bankMapper;
+    DataMapperKey *m_keyMapper;
+    DataMapperPurchaseOrderDetail *m_detailMapper;
+};
+
+#endif

@@ -1,0 +1,6 @@
+#include "entitypurchaseorderdetail.h"
+
+EntityPurchaseOrderDetail::EntityPurchaseOrderDetail(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,182 @@
+#include "businesspurchases.h"
+
+#include "datamapperacquisition.h"
+#include "datamapperacquisitiondetail.h"
+#include "entityacquisition.h"
+#include "entityacquisitiondetail.h"
+#include "purchasesettlements.h"
+#include "purchasesfilter.h"
+#include "sqltransaction.h"
+#include "stockcard.h"
+
+#include <memory>
+
+namespace {
+
+qint64 rawAmount(const Money *amount)
+{
+    return amount ? amount->getRawAmount() : 0;
+}
+
+}
+
+BusinessPurchases::BusinessPurchases(QObject *parent, DataMapperAcquisition *purchaseMapper)
+    : HYXBusinessLogic(parent)
+    , m_mapper(purchaseMapper)
+{
+    setDataMapper(purchaseMapper);
+    setName(QStringLiteral("Purchases"));
+}
+
+QString BusinessPurchases::permissionName(int key) const
+{
+    switch (static_cast<PERMISSIONS>(key)) {
+    case INSERT_PURCHASE:
+        return tr("Insert Purchases");
+    case UPDATE_PURCHASE:
+        return tr("Update Purchases");
+    case DELETE_PURCHASE:
+        return tr("Delete Purchases");
+    case INSERT_PURCHASE_DETAIL:
+        return tr("Insert Purchases Detail");
+    case UPDATE_PURCHASE_DETAIL:
+        return tr("Update Purchases Detail");
+    case DELETE_PURCHASE_DETAIL:
+        return tr("Delete Purchases Detail");
+    }
+    return QString();
+}
+
+void BusinessPurchases::calculateStatus(EntityAcquisition *purchase)
+{
+    Money *total = purchase->getGrandTotal();
+    const QString currency = total ? total->getCurrency() : QString();
+    if (!purchase->getOtherPayment())
+        purchase->setOtherPayment(Money::fromRaw(0, currency, purchase));
+    const qint64 paid = rawAmount(purchase->getAmountPaid()) + rawAmount(purchase->getOtherPayment());
+    const qint64 remaining = rawAmount(total) - paid;
+    if (remaining <= 0)
+        purchase->setStatus(EntityAcquisition::FULL_PAID);
+    else if (paid > 0)
+        purchase->setStatus(EntityAcquisition::PARTIALLY_PAID);
+    else
+        purchase->setStatus(EntityAcquisition::UNPAID);
+    if (total)
+        purchase->setNetDue(Money::fromRaw(remaining, currency, purchase));
+}
+
+bool BusinessPurchases::checkLines(EntityAcquisition *purchase, const QString &operation)
+{
+    bool ok = true;
+    for (EntityAcquisitionDetail *line : purchase->getDetails()) {
+        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
+        if (line->getQty() < 1) {
+            addError(operation, tr("The quantity of %1 must be at least 1.").arg(item));
+            ok = false;
+        }
+        if (line->getPriceEach() && line->getPriceEach()->getRawAmount() < 0) {
+            addError(operation, tr("The price of %1 cannot be below zero.").arg(item));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool BusinessPurchases::insert(HYXEntity *entity)
+{
+    auto *purchase = static_cast<EntityAcquisition *>(entity);
+    if (!checkLines(purchase, QStringLiteral("insert")))
+        return false;
+    calculateStatus(purchase);
+    return callMapper(m_mapper, QStringLiteral("insert"), [&] { return m_mapper->insert(purchase); });
+}
+
+bool BusinessPurchases::update(HYXEntity *entity)
+{
+    auto *purchase = static_cast<EntityAcquisition *>(entity);
+    if (!checkLines(purchase, QStringLiteral("update")))
+        return false;
+    calculateStatus(purchase);
+    return callMapper(m_mapper, QStringLiteral("update"), [&] { return m_mapper->update(purchase); });
+}
+
+bool BusinessPurchases::remove(HYXEntity *entity)
+{
+    return callMapper(m_mapper, QStringLiteral("remove"), [&] { return m_mapper->remove(entity); });
+}
+
+bool BusinessPurchases::clearTransactions()
+{
+    const QString operation = QStringLiteral("clearTransactions");
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    // The stock card keeps no rows of purchases that are gone.
+    QString error;
+    if (!StockCard::clear(DataMapperAcquisitionDetail::stockLines(), &error)) {
+        addError(operation, error);
+        return false;
+    }
+    DataMapperAcquisitionDetail *lines = m_mapper->getDetailMapper();
+    bool ok = true;
+    callMapper(
+        lines, operation, [&] { return lines->truncate(false); }, &ok);
+    if (!ok)
+        return false;
+    callMapper(
+        m_mapper, operation, [&] { return m_mapper->truncate(true); }, &ok);
+    if (!ok)
+        return false;
+    if (!transaction.commit()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+EntityAcquisition *BusinessPurchases::findByNo(const QString &no)
+{
+    return callMapper(m_mapper, QStringLiteral("findByNo"), [&] { return m_mapper->findByNo(no); });
+}
+
+QList<EntityAcquisition *> BusinessPurchases::findAll(const PurchasesFilter &filter)
+{
+    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(filter); });
+}
+
+QList<EntityAcquisitionDetail *> BusinessPurchases::findDetailsByAcquisitionId(int acquisitionId)
+{
+    DataMapperAcquisitionDetail *lines = m_mapper->getDetailMapper();
+    return callMapper(lines, QStringLiteral("findall"), [&] { return lines->findByAcquisitionId(acquisitionId); });
+}
+
+QList<EntityAcquisition *> BusinessPurchases::getPendingInvoiceBySupplier(EntitySupplier *supplier)
+{
+    return callMapper(m_mapper, QStringLiteral("getPendingInvoiceBySupplier"),
+                      [&] { return m_mapper->getPendingInvoiceBySupplier(supplier); });
+}
+
+bool BusinessPurchases::updateNetDue(int acquisitionId)
+{
+    const QString operation = QStringLiteral("updateNetDue");
+    bool found = true;
+    std::unique_ptr<EntityAcquisition> purchase(static_cast<EntityAcquisition *>(callMapper(
+        m_mapper, operation, [&] { return m_mapper->find(acquisitionId); }, &found)));
+    if (!found)
+        return false;
+    if (!purchase) {
+        addError(operation, tr("There is no purchase with id %1.").arg(acquisitionId));
+        return false;
+    }
+    double takenOff = 0;
+    QString error;
+    if (!PurchaseSettlements::takenOff(acquisitionId, &takenOff, &error)) {
+        addError(operation, error);
+        return false;
+    }
+    const QString currency = purchase->getGrandTotal() ? purchase->getGrandTotal()->getCurrency() : QString();
+    purchase->setOtherPayment(new Money(purchase.get(), takenOff, currency));
+    return update(purchase.get());
+}

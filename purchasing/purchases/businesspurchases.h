@@ -1,0 +1,72 @@
+#ifndef BUSINESSPURCHASES_H
+#define BUSINESSPURCHASES_H
+
+#include "hyxbusinesslogic.h"
+
+#include <QList>
+#include <QString>
+
+class DataMapperAcquisition;
+class EntityAcquisition;
+class EntityAcquisitionDetail;
+class EntitySupplier;
+struct PurchasesFilter;
+
+// The purchases: goods received from a supplier with the supplier's bill.
+// Every store sets the purchase's payment status and what it still owes
+// from its amounts; the lines' stock-card rows are written with the
+// purchase (its mapper). Supplier payments and credit notes call
+// updateNetDue after they change what was paid.
+class BusinessPurchases : public HYXBusinessLogic
+{
+    Q_OBJECT
+
+public:
+    enum PERMISSIONS {
+        INSERT_PURCHASE = 0,
+        UPDATE_PURCHASE = 1,
+        DELETE_PURCHASE = 2,
+        INSERT_PURCHASE_DETAIL = 3,
+        UPDATE_PURCHASE_DETAIL = 4,
+        DELETE_PURCHASE_DETAIL = 5
+    };
+    Q_ENUM(PERMISSIONS)
+
+    BusinessPurchases(QObject *parent, DataMapperAcquisition *purchaseMapper);
+
+    // Empties both purchase tables and the stock-card rows of purchases,
+    // all or nothing.
+    bool clearTransactions() override;
+    bool insert(HYXEntity *entity) override;
+    bool update(HYXEntity *entity) override;
+    // The purchase with its lines and their stock-card rows, all or nothing.
+    bool remove(HYXEntity *entity) override;
+
+    EntityAcquisition *findByNo(const QString &no);
+    QList<EntityAcquisition *> findAll(const PurchasesFilter &filter);
+    QList<EntityAcquisitionDetail *> findDetailsByAcquisitionId(int acquisitionId);
+    QList<EntityAcquisition *> getPendingInvoiceBySupplier(EntitySupplier *supplier);
+    // Sums what credit notes and payments took off the stored purchase,
+    // then stores it again with its status and what it still owes. An id
+    // without a purchase is refused.
+    bool updateNetDue(int acquisitionId);
+
+    // The status from the amounts: fully paid when nothing remains (also
+    // for a grand total of 0), partly paid when something was paid, else
+    // unpaid. Also sets what remains owed (grand total less the amount paid
+    // and other payments; positive while money is owed), and other
+    // payments to 0 when the purchase has none.
+    static void calculateStatus(EntityAcquisition *purchase);
+
+protected:
+    QString permissionName(int key) const override;
+
+private:
+    // Refuses (under the operation) a line that receives less than one or
+    // costs less than nothing.
+    bool checkLines(EntityAcquisition *purchase, const QString &operation);
+
+    DataMapperAcquisition *m_mapper;
+};
+
+#endif

@@ -1,0 +1,6 @@
+#include "entityacquisitiondetail.h"
+
+EntityAcquisitionDetail::EntityAcquisitionDetail(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,13 @@
+#include "purchasingmodule.h"
+
+#include "purchasingparts.h"
+
+void registerPurchasingModule()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    registerPurchaseOrders();
+    registerPurchases();
+}

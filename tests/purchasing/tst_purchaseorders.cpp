@@ -1,0 +1,403 @@
+#include "appcontext.h"
+#include "businesspurchaseorder.h"
+#include "businesspurchases.h"
+#include "entityacquisition.h"
+#include "entityacquisitiondetail.h"
+#include "entitypermission.h"
+#include "entitypurchaseorder.h"
+#include "entitypurchaseorderdetail.h"
+#include "itemsfixture.h"
+#include "posbusinessregistry.h"
+#include "posmapperregistry.h"
+#include "purchaseorderfilter.h"
+#include "purchasingfixture.h"
+#include "stockfixture.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using PurchasingFixture::newOrder;
+
+namespace {
+
+BusinessPurchaseOrder *orders()
+{
+    return PosBusinessRegistry::instance()->getPurchaseOrder();
+}
+
+int scalarInt(const QString &sql)
+{
+    return TestDatabase::scalar(sql).toInt();
+}
+
+std::unique_ptr<EntityPurchaseOrder> reload(int id)
+{
+    return std::unique_ptr<EntityPurchaseOrder>(static_cast<EntityPurchaseOrder *>(orders()->find(id)));
+}
+
+QDateTime at(int day, int hour = 9, int minute = 0)
+{
+    return QDateTime(QDate(2025, 3, day), QTime(hour, minute));
+}
+
+}
+
+// Purchase orders stored through their mapper and business object on the
+// real database: numbers, lines, removal and the searches.
+class TestPurchaseOrders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newOrderStartsEmpty();
+    void permissions();
+    void insertDrawsNumber();
+    void presetNumberKept();
+    void failedLineLeavesNothing();
+    void updateSavesChangedNewAndRemovedLines();
+    void badLinesRefused();
+    void removeRefusedWhileReceived();
+    void removeTakesStoredLines();
+    void removeOfChangedOrderRefused();
+    void clearTransactions();
+    void openOrdersOfSupplier();
+    void search_data();
+    void search();
+
+private:
+    int m_item = -1;
+    int m_other = -1;
+};
+
+void TestPurchaseOrders::initTestCase()
+{
+    PurchasingFixture::registerModules();
+}
+
+void TestPurchaseOrders::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(PurchasingFixture::createTables());
+    m_item = StockFixture::storeItem(QStringLiteral("RICE"));
+    m_other = StockFixture::storeItem(QStringLiteral("OIL"));
+    QVERIFY(m_item > 0 && m_other > 0);
+}
+
+void TestPurchaseOrders::cleanup()
+{
+    orders()->clearErrors();
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+void TestPurchaseOrders::newOrderStartsEmpty()
+{
+    EntityPurchaseOrder order;
+    QCOMPARE(order.getId(), -9999);
+    QVERIFY(order.getNo().isEmpty());
+    QCOMPARE(order.getStatus(), 0);
+    QVERIFY(!order.getSupplier() && !order.getBank());
+    QCOMPARE(order.getGrandTotal()->getRawAmount(), qint64(0));
+    QCOMPARE(order.getDeposit()->getRawAmount(), qint64(0));
+    QCOMPARE(EntityPurchaseOrder::getKeyName(), QStringLiteral("PO"));
+    QVERIFY(EntityPurchaseOrder::isOpen(0) && EntityPurchaseOrder::isOpen(7));
+    QVERIFY(!EntityPurchaseOrder::isOpen(EntityPurchaseOrder::CANCELED));
+    QVERIFY(!EntityPurchaseOrder::isOpen(EntityPurchaseOrder::CLOSED));
+
+    QPointer<EntityPurchaseOrderDetail> current = new EntityPurchaseOrderDetail;
+    QPointer<EntityPurchaseOrderDetail> removed = new EntityPurchaseOrderDetail;
+    {
+        EntityPurchaseOrder holder;
+        holder.setDetails({current});
+        holder.setDeletedDetails({removed});
+    }
+    QVERIFY(current);
+    QVERIFY(!removed);
+    delete current;
+}
+
+void TestPurchaseOrders::permissions()
+{
+    for (HYXBusinessLogic *business :
+         {static_cast<HYXBusinessLogic *>(orders()),
+          static_cast<HYXBusinessLogic *>(PosBusinessRegistry::instance()->getPurchases())}) {
+        std::unique_ptr<QList<EntityPermission *>> list(business->permissions());
+        QStringList names;
+        for (int i = 0; i < list->size(); ++i) {
+            QCOMPARE(list->at(i)->getPermissionKey(), i);
+            names.append(list->at(i)->getPermissionName());
+        }
+        qDeleteAll(*list);
+        if (business == orders())
+            QCOMPARE(names,
+                     (QStringList {QStringLiteral("Insert PO"), QStringLiteral("Update PO"),
+                                   QStringLiteral("Delete PO"), QStringLiteral("Insert PO Detail"),
+                                   QStringLiteral("Update PO Detail"), QStringLiteral("Delete PO Detail")}));
+        else
+            QCOMPARE(names,
+                     (QStringList {QStringLiteral("Insert Purchases"), QStringLiteral("Update Purchases"),
+                                   QStringLiteral("Delete Purchases"), QStringLiteral("Insert Purchases Detail"),
+                                   QStringLiteral("Update Purchases Detail"),
+                                   QStringLiteral("Delete Purchases Detail")}));
+    }
+}
+
+void TestPurchaseOrders::insertDrawsNumber()
+{
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}, {m_other, 2}, {m_item, 1}});
+    QVERIFY2(orders()->insert(order.get()), qPrintable(orders()->errorString()));
+    QCOMPARE(order->getNo(), PurchasingFixture::number(QStringLiteral("PO"), 1));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from purchase_order_detail where purchase_order_id = %1")
+                           .arg(order->getId())),
+             3);
+    // Ordering moves no stock.
+    QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 0);
+
+    auto stored = reload(order->getId());
+    QVERIFY(stored);
+    QCOMPARE(stored->getDetails().size(), 3);
+    QCOMPARE(stored->getDetails().at(0)->getItem()->getKode(), QStringLiteral("RICE"));
+    QCOMPARE(stored->getDetails().at(1)->getTotalPrice()->getRawAmount(), qint64(20000));
+    QCOMPARE(stored->getSupplier()->getKode(), QStringLiteral("S1"));
+    QCOMPARE(stored->getDate(), at(2));
+    QVERIFY(!stored->getBank());
+    std::unique_ptr<EntityPurchaseOrder> byNo(orders()->findByNo(order->getNo()));
+    QVERIFY(byNo);
+    QCOMPARE(byNo->getDetails().size(), 3);
+    QVERIFY(!std::unique_ptr<EntityPurchaseOrder>(orders()->findByNo(QStringLiteral("PO-NONE"))));
+    QVERIFY(!orders()->hasErrors());
+}
+
+void TestPurchaseOrders::presetNumberKept()
+{
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}});
+    order->setNo(QStringLiteral("PO-OLD-3"));
+    QVERIFY2(orders()->insert(order.get()), qPrintable(orders()->errorString()));
+    QCOMPARE(order->getNo(), QStringLiteral("PO-OLD-3"));
+    QCOMPARE(scalarInt(QStringLiteral("select next_id from keytable where key_name = 'PO'")), 1);
+    auto twin = newOrder(QStringLiteral("S1"), at(2), {});
+    twin->setNo(QStringLiteral("PO-OLD-3"));
+    QVERIFY(!orders()->insert(twin.get()));
+    QVERIFY(orders()->errorString().contains(QStringLiteral("purchase_order_no_unique")));
+}
+
+void TestPurchaseOrders::failedLineLeavesNothing()
+{
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}, {999999, 1}, {m_other, 2}});
+    QVERIFY(!orders()->insert(order.get()));
+    const QString error = orders()->errorString();
+    QVERIFY2(error.contains(QStringLiteral("error: insert PO detail failed")), qPrintable(error));
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order")), 0);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order_detail")), 0);
+    QCOMPARE(scalarInt(QStringLiteral("select next_id from keytable where key_name = 'PO'")), 1);
+    QCOMPARE(order->getId(), -9999);
+    QVERIFY(order->getNo().isEmpty());
+    order->getDetails().at(1)->getItem()->setId(m_other);
+    QVERIFY2(orders()->insert(order.get()), qPrintable(orders()->errorString()));
+    QCOMPARE(order->getNo(), PurchasingFixture::number(QStringLiteral("PO"), 1));
+}
+
+void TestPurchaseOrders::updateSavesChangedNewAndRemovedLines()
+{
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}, {m_other, 2}});
+    QVERIFY(orders()->insert(order.get()));
+    const QString no = order->getNo();
+    QList<EntityPurchaseOrderDetail *> lines = order->getDetails();
+    lines.at(0)->setJumlah(9);
+    EntityPurchaseOrderDetail *removed = lines.takeAt(1);
+    const int removedId = removed->getId();
+    auto extra = newOrder(QStringLiteral("S1"), at(2), {{m_other, 4}, {m_other, 6}});
+    EntityPurchaseOrderDetail *added = extra->getDetails().at(0);
+    EntityPurchaseOrderDetail *neverStored = extra->getDetails().at(1);
+    lines.append(added);
+    order->setDetails(lines);
+    order->setDeletedDetails({removed, neverStored});
+    order->setStatus(EntityPurchaseOrder::RELEASED);
+    QVERIFY2(orders()->update(order.get()), qPrintable(orders()->errorString()));
+    QCOMPARE(order->getNo(), no);
+    auto stored = reload(order->getId());
+    QCOMPARE(stored->getStatus(), int(EntityPurchaseOrder::RELEASED));
+    QCOMPARE(stored->getDetails().size(), 2);
+    QCOMPARE(stored->getDetails().at(0)->getJumlah(), 9);
+    QCOMPARE(stored->getDetails().at(1)->getJumlah(), 4);
+    QCOMPARE(stored->getDetails().at(1)->getPurchaseOrderId(), order->getId());
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from purchase_order_detail where id = %1").arg(removedId)), 0);
+    QVERIFY2(orders()->update(order.get()), qPrintable(orders()->errorString()));
+}
+
+void TestPurchaseOrders::badLinesRefused()
+{
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 0}});
+    order->getDetails().at(0)->getItem()->setKode(QStringLiteral("RICE"));
+    QVERIFY(!orders()->insert(order.get()));
+    QVERIFY(orders()->errorString().contains(QStringLiteral("The quantity of RICE must be at least 1.")));
+    order->getDetails().at(0)->setJumlah(1);
+    order->getDetails().at(0)->setPrice(new Money(order.get(), -5, QStringLiteral("Rp")));
+    QVERIFY(!orders()->insert(order.get()));
+    QVERIFY(orders()->errorString().contains(QStringLiteral("The price of RICE cannot be below zero.")));
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order")), 0);
+}
+
+void TestPurchaseOrders::removeRefusedWhileReceived()
+{
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}});
+    QVERIFY(orders()->insert(order.get()));
+    auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), QDate(2025, 3, 4), {{m_item, 5}});
+    purchase->setPurchaseOrderId(order->getId());
+    purchase->getDetails().at(0)->setPurchaseOrderDetailId(order->getDetails().at(0)->getId());
+    QVERIFY2(PosBusinessRegistry::instance()->getPurchases()->insert(purchase.get()),
+             qPrintable(PosBusinessRegistry::instance()->getPurchases()->errorString()));
+
+    std::unique_ptr<EntityAcquisition> received(orders()->isPurchased(order->getId()));
+    QVERIFY(received);
+    QCOMPARE(received->getId(), purchase->getId());
+    QVERIFY(!orders()->remove(order.get()));
+    QCOMPARE(orders()->errorString(),
+             QStringLiteral("There is already purchase transaction using this PO, please delete it first: "
+                            "Purchase No: %1\r\n")
+                 .arg(purchase->getNo()));
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order")), 1);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order_detail")), 1);
+}
+
+void TestPurchaseOrders::removeTakesStoredLines()
+{
+    auto kept = newOrder(QStringLiteral("S1"), at(1), {{m_item, 1}});
+    QVERIFY(orders()->insert(kept.get()));
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}, {m_other, 2}});
+    QVERIFY(orders()->insert(order.get()));
+    QVERIFY(!std::unique_ptr<EntityAcquisition>(orders()->isPurchased(order->getId())));
+    order->setDetails({});
+    QVERIFY2(orders()->remove(order.get()), qPrintable(orders()->errorString()));
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order")), 1);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order_detail")), 1);
+}
+
+void TestPurchaseOrders::removeOfChangedOrderRefused()
+{
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}, {m_other, 2}});
+    QVERIFY(orders()->insert(order.get()));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update purchase_order set version = version + 1")));
+    QVERIFY(!orders()->remove(order.get()));
+    QVERIFY(!orders()->errorString().isEmpty());
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order_detail")), 2);
+}
+
+void TestPurchaseOrders::clearTransactions()
+{
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}});
+    QVERIFY(orders()->insert(order.get()));
+    auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), QDate(2025, 3, 4), {{m_item, 5}});
+    purchase->setPurchaseOrderId(order->getId());
+    QVERIFY(PosBusinessRegistry::instance()->getPurchases()->insert(purchase.get()));
+    QVERIFY(StockFixture::movement(m_item, QDate(2025, 3, 3), 3, 1, 0, 0));
+    QVERIFY2(orders()->clearTransactions(), qPrintable(orders()->errorString()));
+    for (const QString &table : {QStringLiteral("purchase_order"), QStringLiteral("purchase_order_detail"),
+                                 QStringLiteral("acquisition"), QStringLiteral("acquisition_detail")})
+        QCOMPARE(ItemsFixture::count(table), 0);
+    // The purchases that went with the orders took their stock-card rows.
+    QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 1);
+}
+
+void TestPurchaseOrders::openOrdersOfSupplier()
+{
+    QList<int> open;
+    for (int status = 0; status <= 7; ++status) {
+        auto order = newOrder(QStringLiteral("S1"), at(1 + status), {{m_item, 1}});
+        order->setStatus(status);
+        QVERIFY(orders()->insert(order.get()));
+        if (EntityPurchaseOrder::isOpen(status))
+            open.append(order->getId());
+    }
+    auto other = newOrder(QStringLiteral("S2"), at(2), {{m_item, 1}});
+    QVERIFY(orders()->insert(other.get()));
+    const QList<EntityPurchaseOrder *> found =
+        orders()->findOpenBySupplierId(ItemsFixture::idOf(QStringLiteral("supplier"), QStringLiteral("S1")));
+    QList<int> got;
+    for (EntityPurchaseOrder *order : found) {
+        got.append(order->getId());
+        QVERIFY(order->getDetails().isEmpty());
+    }
+    qDeleteAll(found);
+    QCOMPARE(got, open);
+}
+
+void TestPurchaseOrders::search_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("searchIn");
+    QTest::addColumn<QString>("supplier");
+    QTest::addColumn<QList<int>>("days");
+
+    QTest::newRow("whole boundary days") << QDate(2025, 3, 1) << QDate(2025, 3, 31) << 0 << QString() << 0 << QString()
+                                         << QList<int> {1, 15, 31};
+    QTest::newRow("one day, late in it") << QDate(2025, 3, 31) << QDate(2025, 3, 31) << 0 << QString() << 0 << QString()
+                                         << QList<int> {31};
+    QTest::newRow("status") << QDate(2025, 3, 1) << QDate(2025, 3, 31) << int(EntityPurchaseOrder::RELEASED)
+                            << QString() << 0 << QString() << QList<int> {15};
+    QTest::newRow("supplier") << QDate(2025, 3, 1) << QDate(2025, 3, 31) << 0 << QString() << 0 << QStringLiteral("s2")
+                              << QList<int> {15};
+    QTest::newRow("number in lower case") << QDate(2025, 3, 1) << QDate(2025, 3, 31) << 0 << QStringLiteral("po")
+                                          << int(PurchaseOrderFilter::Number) << QString() << QList<int> {1, 15, 31};
+    QTest::newRow("number digits") << QDate(2025, 3, 1) << QDate(2025, 3, 31) << 0 << QStringLiteral("0002")
+                                   << int(PurchaseOrderFilter::Number) << QString() << QList<int> {15};
+    QTest::newRow("supplier code part") << QDate(2025, 3, 1) << QDate(2025, 3, 31) << 0 << QStringLiteral("1")
+                                        << int(PurchaseOrderFilter::SupplierCode) << QString() << QList<int> {1, 31};
+    QTest::newRow("nowhere") << QDate(2025, 3, 1) << QDate(2025, 3, 31) << 0 << QStringLiteral("zzz") << 3 << QString()
+                             << QList<int> {1, 15, 31};
+}
+
+void TestPurchaseOrders::search()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    QFETCH(int, searchIn);
+    QFETCH(QString, supplier);
+    QFETCH(QList<int>, days);
+
+    const struct
+    {
+        QString supplier;
+        QDateTime date;
+        int status;
+    } rows[] = {{QStringLiteral("S1"), at(1, 0, 0), EntityPurchaseOrder::NEW},
+                {QStringLiteral("S2"), at(15), EntityPurchaseOrder::RELEASED},
+                {QStringLiteral("S1"), at(31, 23, 30), EntityPurchaseOrder::NEW},
+                {QStringLiteral("S1"), QDateTime(QDate(2025, 2, 28), QTime(23, 59)), EntityPurchaseOrder::NEW},
+                {QStringLiteral("S1"), QDateTime(QDate(2025, 4, 1), QTime(0, 0)), EntityPurchaseOrder::NEW}};
+    for (const auto &row : rows) {
+        auto order = newOrder(row.supplier, row.date, {{m_item, 1}});
+        order->setStatus(row.status);
+        QVERIFY(orders()->insert(order.get()));
+    }
+    PurchaseOrderFilter filter;
+    filter.fromDate = from;
+    filter.toDate = to;
+    filter.status = status;
+    filter.searchText = text;
+    filter.searchIn = searchIn;
+    filter.supplierCode = supplier;
+    const QList<EntityPurchaseOrder *> found = orders()->findAll(filter);
+    QVERIFY(!orders()->hasErrors());
+    QList<int> got;
+    for (EntityPurchaseOrder *order : found) {
+        got.append(order->getDate().date().day());
+        QVERIFY(order->getDetails().isEmpty());
+    }
+    qDeleteAll(found);
+    QCOMPARE(got, days);
+}
+
+QTEST_MAIN(TestPurchaseOrders)
+#include "tst_purchaseorders.moc"

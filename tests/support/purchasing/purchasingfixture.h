@@ -1,0 +1,63 @@
+#ifndef PURCHASINGFIXTURE_H
+#define PURCHASINGFIXTURE_H
+
+#include "entityacquisition.h"
+#include "entitypurchaseorder.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+
+// The purchasing tables through their mappers, on top of the item and
+// stock tables, and orders and purchases stored the way the purchasing
+// screens store them.
+namespace PurchasingFixture {
+
+// Registers the modules that purchasing stands on and the purchasing
+// module, and sets the restaurant's locale (rupiah), as the program does.
+void registerModules();
+
+// Items and stock (StockFixture::createTables), then createPurchasingTables.
+bool createTables();
+// On top of the item and stock tables: the running numbers, suppliers and
+// accounts (made where missing) and the purchase-order and purchase tables,
+// with the running numbers "PO" and "NB" from 1 (seeded as the installer
+// seeds them), suppliers "S1" and "S2" and the accounts-payable account
+// "2000".
+bool createPurchasingTables();
+
+// (item id, quantity) of one line.
+using Line = QPair<int, int>;
+
+// An unsaved order of the supplier, dated, with one line per entry at the
+// price each (rupiah); totals summed from the lines. The supplier and items
+// are the order's children.
+std::unique_ptr<EntityPurchaseOrder> newOrder(const QString &supplierCode, const QDateTime &date,
+                                              const QList<Line> &lines, int priceEach = 10000);
+// An unsaved free purchase of the supplier, dated and due a month later,
+// with one line per entry at the price each (rupiah), its grand total the
+// sum of the lines, and the amount paid with it.
+std::unique_ptr<EntityAcquisition> newPurchase(const QString &supplierCode, const QDate &date, const QList<Line> &lines,
+                                               int priceEach = 10000, int amountPaid = 0);
+// A new line of the item for the purchase (its child).
+EntityAcquisitionDetail *newLine(EntityAcquisition *purchase, int itemId, int qty, int priceEach = 10000);
+// One purchase of the item stored through the purchases' business object;
+// its id, or -1.
+int storePurchase(int itemId, const QDate &date, int qty);
+bool purchase(int itemId, const QDate &date, int qty);
+
+// The number the running number of the key gives its counter this month,
+// as the installer seeds it ("<key>MMyy" and four digits).
+QString number(const QString &key, int counter);
+
+// The item's purchase stock-card rows, each as "<number> <date> in <qty>",
+// in the order of their lines.
+QString stockIn(int itemId);
+
+}
+
+#endif
