@@ -6043,6 +6043,29 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabReportByUserPrm</name>
+    <message>
+        <source>User :</source>
+        <translation>User :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Report :</source>
+        <translation>Report :</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monthly</translation>
+    </message>
+</context>
+<context>
     <name>TabReportCashFlowPrm</name>
     <message>
         <source>General Journal Entries</source>
@@ -6121,52 +6144,12 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Purchases</source>
         <translation>Purchases</translation>
     </message>
-    <message>
-        <source>User :</source>
-        <translation>User :</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Report :</source>
-        <translation>Report :</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Daily</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monthly</translation>
-    </message>
 </context>
 <context>
     <name>TabReportSales</name>
     <message>
         <source>Customer Payments</source>
         <translation>Customer Payments</translation>
-    </message>
-    <message>
-        <source>User :</source>
-        <translation>User :</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Report :</source>
-        <translation>Report :</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Daily</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monthly</translation>
     </message>
 </context>
 <context>

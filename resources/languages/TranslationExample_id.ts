@@ -6043,6 +6043,29 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabReportByUserPrm</name>
+    <message>
+        <source>User :</source>
+        <translation>Pengguna :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Report :</source>
+        <translation>Laporan :</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Harian</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Bulanan</translation>
+    </message>
+</context>
+<context>
     <name>TabReportCashFlowPrm</name>
     <message>
         <source>General Journal Entries</source>
@@ -6121,52 +6144,12 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Purchases</source>
         <translation>Pembelian</translation>
     </message>
-    <message>
-        <source>User :</source>
-        <translation>Pengguna :</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Semua</translation>
-    </message>
-    <message>
-        <source>Report :</source>
-        <translation>Laporan :</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Harian</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Bulanan</translation>
-    </message>
 </context>
 <context>
     <name>TabReportSales</name>
     <message>
         <source>Customer Payments</source>
         <translation>Pembayaran Pelanggan</translation>
-    </message>
-    <message>
-        <source>User :</source>
-        <translation>Pengguna :</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Semua</translation>
-    </message>
-    <message>
-        <source>Report :</source>
-        <translation>Laporan :</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Harian</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Bulanan</translation>
     </message>
 </context>
 <context>

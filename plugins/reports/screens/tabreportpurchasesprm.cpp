@@ -1,28 +1,6 @@
 #include "tabreportpurchasesprm.h"
 
-#include <QComboBox>
-#include <QDateEdit>
-#include <QListWidget>
-
 TabReportPurchasesPrm::TabReportPurchasesPrm(QWidget *parent)
-    : TabReportPrm(parent)
-    , m_mapper(new reportpack::DataMapperUser(this))
+    : TabReportByUserPrm(parent, tr("Purchases"), QStringLiteral("purchase"))
 {
-    setWindowTitle(tr("Purchases"));
-    addDates();
-    m_user = addChoice(QStringLiteral("ddlUser"), tr("User :"));
-    m_user->addItem(tr("All"), -1);
-    for (const reportpack::EntityUser *user : m_mapper->findAll())
-        m_user->addItem(user->getUsername(), user->getId());
-    m_type = addReportList(tr("Report :"), {tr("Daily"), tr("Monthly")});
-    addOkButton(QStringLiteral("btnShow"));
-    finishForm();
-}
-
-void TabReportPurchasesPrm::on_btnShow_clicked()
-{
-    request(QStringLiteral("purchase"),
-            QStringLiteral("reporttype=") + QString::number(m_type->currentRow()) + QStringLiteral("&from=")
-                + dateValue(dateFrom()->date()) + QStringLiteral("&to=") + dateValue(dateTo()->date())
-                + QStringLiteral("&userid=") + QString::number(m_user->currentData().toInt()));
 }
