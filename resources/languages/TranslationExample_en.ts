@@ -1999,6 +1999,25 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogErrorMsg</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>An Error Has Occured :</source>
+        <translation>An Error Has Occured :</translation>
+    </message>
+    <message>
+        <source>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</source>
+        <translation>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</translation>
+    </message>
+    <message>
+        <source>Download JRE</source>
+        <translation>Download JRE</translation>
+    </message>
+</context>
+<context>
     <name>DialogFastFood</name>
     <message>
         <source>Fast Food Form</source>
@@ -4189,6 +4208,33 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>MasterDataReports</name>
+    <message>
+        <source>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</source>
+        <translation>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</translation>
+    </message>
+    <message>
+        <source>Download JRE</source>
+        <translation>Download JRE</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
     <name>MemberTextBox</name>
     <message>
         <source>Code</source>
@@ -4659,6 +4705,56 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The order was cancelled.</source>
         <translation>The order was cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPack</name>
+    <message>
+        <source>Master Data</source>
+        <translation>Master Data</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Purchases</translation>
+    </message>
+    <message>
+        <source>Cash Flow</source>
+        <translation>Cash Flow</translation>
+    </message>
+</context>
+<context>
+    <name>ReportViewer</name>
+    <message>
+        <source>executing: %1</source>
+        <translation>executing: %1</translation>
+    </message>
+    <message>
+        <source>Process started!</source>
+        <translation>Process started!</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Process exited with code: %1, status: %2</source>
+        <translation>Process exited with code: %1, status: %2</translation>
     </message>
 </context>
 <context>
@@ -6655,6 +6751,150 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabReportByUserPrm</name>
+    <message>
+        <source>User :</source>
+        <translation>User :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Report :</source>
+        <translation>Report :</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monthly</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportCashFlowPrm</name>
+    <message>
+        <source>General Journal Entries</source>
+        <translation>General Journal Entries</translation>
+    </message>
+    <message>
+        <source>Account Code :</source>
+        <translation>Account Code :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Report :</source>
+        <translation>Report :</translation>
+    </message>
+    <message>
+        <source>General Journal</source>
+        <translation>General Journal</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportItemsPrm</name>
+    <message>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Order By :</source>
+        <translation>Order By :</translation>
+    </message>
+    <message>
+        <source>Item Code</source>
+        <translation>Item Code</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Item Name</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Item Type</translation>
+    </message>
+    <message>
+        <source>Sort :</source>
+        <translation>Sort :</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportPrm</name>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source>To Date :</source>
+        <translation>To Date :</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportPurchasesPrm</name>
+    <message>
+        <source>Purchases</source>
+        <translation>Purchases</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportSales</name>
+    <message>
+        <source>Customer Payments</source>
+        <translation>Customer Payments</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportStockPrm</name>
+    <message>
+        <source>Item History</source>
+        <translation>Item History</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Item Code :</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportSuppliersPrm</name>
+    <message>
+        <source>Suppliers</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Order By :</source>
+        <translation>Order By :</translation>
+    </message>
+    <message>
+        <source>Supplier Code</source>
+        <translation>Supplier Code</translation>
+    </message>
+    <message>
+        <source>Supplier Name</source>
+        <translation>Supplier Name</translation>
+    </message>
+    <message>
+        <source>Sort :</source>
+        <translation>Sort :</translation>
+    </message>
+</context>
+<context>
     <name>TabSatuan</name>
     <message>
         <source>Units</source>
@@ -6715,6 +6955,53 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure you want to delete this unit: %1 ?</source>
         <translation>Are you sure you want to delete this unit: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabSoldItemPrm</name>
+    <message>
+        <source>Sold Items</source>
+        <translation>Sold Items</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Order By :</source>
+        <translation>Order By :</translation>
+    </message>
+    <message>
+        <source>Total Qty</source>
+        <translation>Total Qty</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Sort :</source>
+        <translation>Sort :</translation>
+    </message>
+    <message>
+        <source>Report :</source>
+        <translation>Report :</translation>
+    </message>
+    <message>
+        <source>Sales per Item</source>
+        <translation>Sales per Item</translation>
     </message>
 </context>
 <context>
@@ -8043,6 +8330,13 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The connection to the database was interrupted and has been restored; nothing was stored. Please try again.</source>
         <translation>The connection to the database was interrupted and has been restored; nothing was stored. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>reportpack::SimpleMapper</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 </TS>

@@ -1999,6 +1999,25 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogErrorMsg</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>An Error Has Occured :</source>
+        <translation>Terjadi Kesalahan :</translation>
+    </message>
+    <message>
+        <source>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</source>
+        <translation>Penampil Laporan memerlukan Java Runtime Environment; jika belum terpasang di komputer Anda, silakan unduh terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Download JRE</source>
+        <translation>Unduh JRE</translation>
+    </message>
+</context>
+<context>
     <name>DialogFastFood</name>
     <message>
         <source>Fast Food Form</source>
@@ -4189,6 +4208,33 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>MasterDataReports</name>
+    <message>
+        <source>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</source>
+        <translation>Penampil Laporan memerlukan Java Runtime Environment; jika belum terpasang di komputer Anda, silakan unduh terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Download JRE</source>
+        <translation>Unduh JRE</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
     <name>MemberTextBox</name>
     <message>
         <source>Code</source>
@@ -4659,6 +4705,56 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The order was cancelled.</source>
         <translation>Pesanan sudah dibatalkan.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPack</name>
+    <message>
+        <source>Master Data</source>
+        <translation>Data Master</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Persediaan</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Penjualan</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Pembelian</translation>
+    </message>
+    <message>
+        <source>Cash Flow</source>
+        <translation>Arus Kas</translation>
+    </message>
+</context>
+<context>
+    <name>ReportViewer</name>
+    <message>
+        <source>executing: %1</source>
+        <translation>menjalankan: %1</translation>
+    </message>
+    <message>
+        <source>Process started!</source>
+        <translation>Proses dimulai!</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Kesalahan:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Kesalahan: %1</translation>
+    </message>
+    <message>
+        <source>Process exited with code: %1, status: %2</source>
+        <translation>Proses selesai dengan kode: %1, status: %2</translation>
     </message>
 </context>
 <context>
@@ -6655,6 +6751,150 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabReportByUserPrm</name>
+    <message>
+        <source>User :</source>
+        <translation>Pengguna :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Report :</source>
+        <translation>Laporan :</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Harian</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Bulanan</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportCashFlowPrm</name>
+    <message>
+        <source>General Journal Entries</source>
+        <translation>Jurnal Umum</translation>
+    </message>
+    <message>
+        <source>Account Code :</source>
+        <translation>Kode Rekening :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Report :</source>
+        <translation>Laporan :</translation>
+    </message>
+    <message>
+        <source>General Journal</source>
+        <translation>Jurnal Umum</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportItemsPrm</name>
+    <message>
+        <source>Items</source>
+        <translation>Barang</translation>
+    </message>
+    <message>
+        <source>Order By :</source>
+        <translation>Urutkan Menurut :</translation>
+    </message>
+    <message>
+        <source>Item Code</source>
+        <translation>Kode Barang</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nama Barang</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Jenis Barang</translation>
+    </message>
+    <message>
+        <source>Sort :</source>
+        <translation>Urutan :</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportPrm</name>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source>To Date :</source>
+        <translation>Sampai Tanggal :</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Naik</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Turun</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportPurchasesPrm</name>
+    <message>
+        <source>Purchases</source>
+        <translation>Pembelian</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportSales</name>
+    <message>
+        <source>Customer Payments</source>
+        <translation>Pembayaran Pelanggan</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportStockPrm</name>
+    <message>
+        <source>Item History</source>
+        <translation>Kartu Stok</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+</context>
+<context>
+    <name>TabReportSuppliersPrm</name>
+    <message>
+        <source>Suppliers</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Order By :</source>
+        <translation>Urutkan Menurut :</translation>
+    </message>
+    <message>
+        <source>Supplier Code</source>
+        <translation>Kode Pemasok</translation>
+    </message>
+    <message>
+        <source>Supplier Name</source>
+        <translation>Nama Pemasok</translation>
+    </message>
+    <message>
+        <source>Sort :</source>
+        <translation>Urutan :</translation>
+    </message>
+</context>
+<context>
     <name>TabSatuan</name>
     <message>
         <source>Units</source>
@@ -6715,6 +6955,53 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Are you sure you want to delete this unit: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus satuan ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabSoldItemPrm</name>
+    <message>
+        <source>Sold Items</source>
+        <translation>Barang Terjual</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Jenis :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Order By :</source>
+        <translation>Urutkan Menurut :</translation>
+    </message>
+    <message>
+        <source>Total Qty</source>
+        <translation>Total Jml</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>Sort :</source>
+        <translation>Urutan :</translation>
+    </message>
+    <message>
+        <source>Report :</source>
+        <translation>Laporan :</translation>
+    </message>
+    <message>
+        <source>Sales per Item</source>
+        <translation>Penjualan per Barang</translation>
     </message>
 </context>
 <context>
@@ -8043,6 +8330,13 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The connection to the database was interrupted and has been restored; nothing was stored. Please try again.</source>
         <translation>Koneksi ke database sempat terputus dan sudah pulih; tidak ada yang disimpan. Silakan coba lagi.</translation>
+    </message>
+</context>
+<context>
+    <name>reportpack::SimpleMapper</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,6 @@
+#include "reportcategory.h"
+
+ReportCategory::ReportCategory(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,91 @@
+#include "reportviewer.h"
+
+#include "dialogerrormsg.h"
+#include "plugincontext.h"
+#include "pluginmessagebox.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcessEnvironment>
+
+ReportViewer::ReportViewer(QObject *parent, QPlainTextEdit *output)
+    : QObject(parent)
+    , m_output(output)
+{
+}
+
+QString ReportViewer::rendererPath()
+{
+    return QStringLiteral("reports/reports");
+}
+
+void ReportViewer::runReport(const QString &reportName, const QString &parameters)
+{
+    const PluginContext *context = PluginContext::instance();
+    auto *process = new QProcess(this);
+    process->setWorkingDirectory(context->getAppPath());
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    connect(process, &QProcess::errorOccurred, this, &ReportViewer::checkError);
+    connect(process, &QProcess::started, this, &ReportViewer::processStarted);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &ReportViewer::processExited);
+    connect(process, &QProcess::readyReadStandardOutput, this, &ReportViewer::processReadyRead);
+
+    QString program;
+    QStringList arguments;
+    const QFileInfo renderer(context->getAppPath() + QLatin1Char('/') + rendererPath());
+    if (renderer.exists() && renderer.isFile()) {
+        program = rendererPath();
+    } else {
+        program = QStringLiteral("java");
+        arguments << QStringLiteral("-jar") << QStringLiteral("reports/reports.jar");
+    }
+    // The password travels in the renderer's environment, where other users'
+    // process lists do not show it; its place on the command line stays, empty.
+    arguments << context->getDbHost() << context->getDbPort() << context->getDbName() << context->getDbUsername()
+              << QString() << reportName << parameters;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PGPASSWORD"), context->getDbPassword());
+    process->setProcessEnvironment(environment);
+
+    m_output->clear();
+    writeLine(tr("executing: %1").arg(program));
+    process->start(program, arguments, QIODevice::ReadWrite);
+}
+
+void ReportViewer::processStarted()
+{
+    writeLine(tr("Process started!"));
+}
+
+void ReportViewer::checkError(QProcess::ProcessError err)
+{
+    const int code = static_cast<int>(err);
+    writeLine(tr("Error:") + QString::number(code));
+    PluginMessageBox::show(QMessageBox::Information, tr("Error"), tr("Error: %1").arg(code));
+}
+
+void ReportViewer::processExited(int exitCode, QProcess::ExitStatus status)
+{
+    writeLine(tr("Process exited with code: %1, status: %2").arg(exitCode).arg(static_cast<int>(status)));
+    emit done();
+}
+
+void ReportViewer::processReadyRead()
+{
+    auto *process = qobject_cast<QProcess *>(sender());
+    if (!process)
+        return;
+    QByteArray bytes = process->readAllStandardOutput();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    const QString text = QString::fromUtf8(bytes);
+    writeLine(text);
+    DialogErrorMsg dialog(nullptr, text);
+    dialog.exec();
+}
+
+void ReportViewer::writeLine(const QString &text)
+{
+    m_output->insertPlainText(text + m_lineEnd);
+}

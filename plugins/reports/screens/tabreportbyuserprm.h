@@ -1,0 +1,29 @@
+#ifndef TABREPORTBYUSERPRM_H
+#define TABREPORTBYUSERPRM_H
+
+#include "datamapperuser.h"
+#include "tabreportprm.h"
+
+class QComboBox;
+class QListWidget;
+
+// A report over a date range, daily or monthly, of one user or all: the
+// customer payments and the purchases ask the same.
+class TabReportByUserPrm : public TabReportPrm
+{
+    Q_OBJECT
+
+protected:
+    TabReportByUserPrm(QWidget *parent, const QString &title, const QString &reportName);
+
+private slots:
+    void on_btnShow_clicked();
+
+private:
+    QString m_reportName;
+    reportpack::DataMapperUser *m_mapper;
+    QComboBox *m_user;
+    QListWidget *m_type;
+};
+
+#endif

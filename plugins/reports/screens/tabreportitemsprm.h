@@ -1,0 +1,24 @@
+#ifndef TABREPORTITEMSPRM_H
+#define TABREPORTITEMSPRM_H
+
+#include "tabreportprm.h"
+
+class QComboBox;
+class QListWidget;
+
+// The items list: its order column and direction.
+class TabReportItemsPrm : public TabReportPrm
+{
+    Q_OBJECT
+
+public:
+    explicit TabReportItemsPrm(QWidget *parent = nullptr);
+
+private slots:
+    void on_pushButton_clicked();
+
+private:
+    QComboBox *m_types;
+};
+
+#endif

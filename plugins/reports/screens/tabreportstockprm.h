@@ -1,0 +1,26 @@
+#ifndef TABREPORTSTOCKPRM_H
+#define TABREPORTSTOCKPRM_H
+
+#include "tabreportprm.h"
+
+#include "datamapperitem.h"
+class QComboBox;
+class QListWidget;
+
+// One item's stock card over a date range.
+class TabReportStockPrm : public TabReportPrm
+{
+    Q_OBJECT
+
+public:
+    explicit TabReportStockPrm(QWidget *parent = nullptr);
+
+private slots:
+    void on_btnShow_clicked();
+
+private:
+    reportpack::DataMapperItem *m_mapper;
+    QComboBox *m_item;
+};
+
+#endif

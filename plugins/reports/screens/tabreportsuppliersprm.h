@@ -1,0 +1,24 @@
+#ifndef TABREPORTSUPPLIERSPRM_H
+#define TABREPORTSUPPLIERSPRM_H
+
+#include "tabreportprm.h"
+
+class QComboBox;
+class QListWidget;
+
+// The suppliers list: its order column and direction.
+class TabReportSuppliersPrm : public TabReportPrm
+{
+    Q_OBJECT
+
+public:
+    explicit TabReportSuppliersPrm(QWidget *parent = nullptr);
+
+private slots:
+    void on_btnShow_clicked();
+
+private:
+    QComboBox *m_types;
+};
+
+#endif

@@ -1,0 +1,225 @@
+#include "dialogerrormsg.h"
+#include "modalcatcher.h"
+#include "plugincontext.h"
+#include "reportfixture.h"
+#include "reportviewer.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestReportRunner : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    // Takes the place of the desktop's browser.
+    void openUrl(const QUrl &url) { m_opened.append(url); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void argumentsByPosition_data();
+    void argumentsByPosition();
+    void normalEndLeavesThreeLines();
+    void outputChunksEachGetADialog();
+    void outputCutAtZeroByte();
+    void crashReported();
+    void missingRendererReported();
+    void folderInRenderersPlaceIsNoRenderer();
+    void secondRequestClearsTheBox();
+    void closingTheTabEndsItsRenderers();
+    void errorDialogButtons();
+
+private:
+    bool runAndWait(const QString &report, const QString &parameters);
+
+    QTemporaryDir *m_app = nullptr;
+    QPlainTextEdit *m_box = nullptr;
+    ReportViewer *m_viewer = nullptr;
+    ModalCatcher *m_modals = nullptr;
+    QList<QUrl> m_opened;
+};
+
+void TestReportRunner::init()
+{
+    m_app = new QTemporaryDir;
+    QVERIFY(m_app->isValid());
+    PluginContext *context = PluginContext::instance();
+    context->setValue(QStringLiteral("app_path"), m_app->path());
+    context->setValue(QStringLiteral("db_host"), QStringLiteral("10.0.0.5"));
+    context->setValue(QStringLiteral("db_port"), QStringLiteral("5433"));
+    context->setValue(QStringLiteral("db_name"), QStringLiteral("resto"));
+    context->setValue(QStringLiteral("db_username"), QStringLiteral("kovar"));
+    context->setValue(QStringLiteral("db_password"), QStringLiteral("Rahasia 99&x"));
+    m_box = new QPlainTextEdit;
+    m_viewer = new ReportViewer(m_box, m_box);
+    m_modals = new ModalCatcher;
+}
+
+void TestReportRunner::cleanup()
+{
+    delete m_modals;
+    delete m_box;
+    delete m_app;
+}
+
+bool TestReportRunner::runAndWait(const QString &report, const QString &parameters)
+{
+    QSignalSpy done(m_viewer, &ReportViewer::done);
+    m_viewer->runReport(report, parameters);
+    return done.wait(10000);
+}
+
+void TestReportRunner::argumentsByPosition_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("parameters");
+    QTest::newRow("items") << "items"
+                           << "orderby=item.kode%20asc";
+    QTest::newRow("empty parameters") << "sales" << QString();
+    QTest::newRow("blanks stay one argument") << "cashflow"
+                                              << "reporttype=0&accountname=Kas Kecil";
+}
+
+void TestReportRunner::argumentsByPosition()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, parameters);
+    QVERIFY(writeStubRenderer(m_app->path()));
+    QVERIFY(runAndWait(report, parameters));
+    // The password is in the environment only; its place stays, empty.
+    QCOMPARE(stubCalls(m_app->path()),
+             (QStringList {"argc=7", "arg=10.0.0.5", "arg=5433", "arg=resto", "arg=kovar", "arg=", "arg=" + report,
+                           "arg=" + parameters, "cwd=" + m_app->path(), "PGPASSWORD=Rahasia 99&x"}));
+    QVERIFY(!m_box->toPlainText().contains(QStringLiteral("Rahasia")));
+    QCOMPARE(m_modals->count(), 0);
+}
+
+void TestReportRunner::normalEndLeavesThreeLines()
+{
+    QVERIFY(writeStubRenderer(m_app->path()));
+    QVERIFY(runAndWait(QStringLiteral("items"), QStringLiteral("orderby=item.kode%20asc")));
+    QCOMPARE(m_box->toPlainText(),
+             QStringLiteral("executing: reports/reports\n"
+                            "Process started!\n"
+                            "Process exited with code: 0, status: 0\n"));
+    QCOMPARE(m_modals->count(), 0);
+}
+
+void TestReportRunner::outputChunksEachGetADialog()
+{
+    QVERIFY(writeStubRenderer(m_app->path(), QStringLiteral("printf 'first'; sleep 1; printf 'second'; exit 3")));
+    QVERIFY(runAndWait(QStringLiteral("items"), QString()));
+    QCOMPARE(m_modals->count(), 2);
+    QCOMPARE(m_modals->seen().at(0).className, QStringLiteral("DialogErrorMsg"));
+    QCOMPARE(m_modals->seen().at(0).text, QStringLiteral("first"));
+    QCOMPARE(m_modals->seen().at(1).text, QStringLiteral("second"));
+    QCOMPARE(m_box->toPlainText(),
+             QStringLiteral("executing: reports/reports\n"
+                            "Process started!\n"
+                            "first\n"
+                            "second\n"
+                            "Process exited with code: 3, status: 0\n"));
+}
+
+void TestReportRunner::outputCutAtZeroByte()
+{
+    QVERIFY(writeStubRenderer(m_app->path(), QStringLiteral("printf 'before\\000after'")));
+    QVERIFY(runAndWait(QStringLiteral("items"), QString()));
+    QCOMPARE(m_modals->count(), 1);
+    QCOMPARE(m_modals->seen().at(0).text, QStringLiteral("before"));
+    QVERIFY(!m_box->toPlainText().contains(QStringLiteral("after")));
+}
+
+void TestReportRunner::crashReported()
+{
+    QVERIFY(writeStubRenderer(m_app->path(), QStringLiteral("kill -SEGV $$")));
+    QVERIFY(runAndWait(QStringLiteral("items"), QString()));
+    QVERIFY(m_box->toPlainText().contains(QStringLiteral("\nError:1\n")));
+    QVERIFY(m_box->toPlainText().endsWith(QStringLiteral(", status: 1\n")));
+    QCOMPARE(m_modals->count(), 1);
+    QCOMPARE(m_modals->seen().at(0).title, QStringLiteral("Error"));
+    QCOMPARE(m_modals->seen().at(0).text, QStringLiteral("Error: 1"));
+}
+
+void TestReportRunner::missingRendererReported()
+{
+    // Neither the renderer nor a Java runtime: the start fails with code 0.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", m_app->path().toUtf8());
+    m_viewer->runReport(QStringLiteral("items"), QString());
+    QTRY_COMPARE(m_modals->count(), 1);
+    qputenv("PATH", path);
+    QCOMPARE(m_box->toPlainText(), QStringLiteral("executing: java\nError:0\n"));
+    QCOMPARE(m_modals->seen().at(0).text, QStringLiteral("Error: 0"));
+}
+
+void TestReportRunner::folderInRenderersPlaceIsNoRenderer()
+{
+    QVERIFY(QDir().mkpath(m_app->path() + QStringLiteral("/reports/reports")));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", m_app->path().toUtf8());
+    m_viewer->runReport(QStringLiteral("items"), QString());
+    QTRY_COMPARE(m_modals->count(), 1);
+    qputenv("PATH", path);
+    QVERIFY(m_box->toPlainText().startsWith(QStringLiteral("executing: java\n")));
+}
+
+void TestReportRunner::secondRequestClearsTheBox()
+{
+    QVERIFY(writeStubRenderer(m_app->path(), QStringLiteral("sleep 1")));
+    QSignalSpy done(m_viewer, &ReportViewer::done);
+    m_viewer->runReport(QStringLiteral("items"), QString());
+    QTRY_VERIFY(m_box->toPlainText().contains(QStringLiteral("Process started!")));
+    m_viewer->runReport(QStringLiteral("suppliers"), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
+    const QString text = m_box->toPlainText();
+    QCOMPARE(text.count(QStringLiteral("executing:")), 1);
+    QCOMPARE(text.count(QStringLiteral("Process exited")), 2);
+}
+
+void TestReportRunner::closingTheTabEndsItsRenderers()
+{
+    QVERIFY(writeStubRenderer(m_app->path(),
+                              QStringLiteral("echo $$ > reports/pid.tmp; mv reports/pid.tmp reports/pid; "
+                                             "exec sleep 30")));
+    m_viewer->runReport(QStringLiteral("items"), QString());
+    QFile pidFile(m_app->path() + QStringLiteral("/reports/pid"));
+    QTRY_VERIFY_WITH_TIMEOUT(pidFile.exists(), 10000);
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const QString proc = QStringLiteral("/proc/") + QString::fromLatin1(pidFile.readAll().trimmed());
+    QVERIFY(QDir(proc).exists());
+    // The runner goes with its tab, and takes its renderers with it.
+    delete m_box;
+    m_box = nullptr;
+    QTRY_VERIFY(!QDir(proc).exists());
+}
+
+void TestReportRunner::errorDialogButtons()
+{
+    DialogErrorMsg dialog(nullptr, QStringLiteral("no database"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Error"));
+    QCOMPARE(dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtErrorMsg"))->toPlainText(),
+             QStringLiteral("no database"));
+    QCOMPARE(DialogErrorMsg::downloadPage().scheme(), QStringLiteral("https"));
+    dialog.show();
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+    dialog.findChild<QPushButton *>(QStringLiteral("btnDownload"))->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(m_opened, QList<QUrl> {DialogErrorMsg::downloadPage()});
+    QVERIFY(dialog.isVisible());
+    auto *ok = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    ok->click();
+    QCOMPARE(accepted.count(), 1);
+}
+
+QTEST_MAIN(TestReportRunner)
+#include "tst_reportrunner.moc"
