@@ -16,17 +16,7 @@ PayeeDataMapper::PayeeDataMapper(const QString &table, DataMapperBank *bankMappe
     setMetaDataMap(new HYXMetaDataMap(this));
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(table);
-    map->addColumn(QStringLiteral("kode"),
-                   QStringLiteral("varchar(%1) not null UNIQUE").arg(ContactColumns::CodeLength),
-                   QStringLiteral("Kode"));
-    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null").arg(ContactColumns::NameLength),
-                   QStringLiteral("Nama"));
-    map->addColumn(QStringLiteral("alamat"), QStringLiteral("varchar(%1) not null").arg(ContactColumns::AddressLength),
-                   QStringLiteral("Alamat"));
-    map->addColumn(QStringLiteral("telp"), QStringLiteral("varchar(%1) not null").arg(ContactColumns::PhoneLength),
-                   QStringLiteral("Telp"));
-    map->addColumn(QStringLiteral("email"), QStringLiteral("varchar(%1) not null").arg(ContactColumns::EmailLength),
-                   QStringLiteral("Email"));
+    ContactColumns::map(map, true);
     map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
     map->addColumn(QStringLiteral("norek"), QStringLiteral("varchar(%1) null").arg(ContactColumns::AccountNumberLength),
                    QStringLiteral("NoRek"));

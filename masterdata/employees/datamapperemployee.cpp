@@ -14,17 +14,7 @@ DataMapperEmployee::DataMapperEmployee(QObject *parent)
     setMetaDataMap(new HYXMetaDataMap(this));
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("employee"));
-    map->addColumn(QStringLiteral("kode"),
-                   QStringLiteral("varchar(%1) not null UNIQUE").arg(ContactColumns::CodeLength),
-                   QStringLiteral("Kode"));
-    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null").arg(ContactColumns::NameLength),
-                   QStringLiteral("Nama"));
-    map->addColumn(QStringLiteral("alamat"), QStringLiteral("varchar(%1) not null").arg(ContactColumns::AddressLength),
-                   QStringLiteral("Alamat"));
-    map->addColumn(QStringLiteral("telp"), QStringLiteral("varchar(%1) not null").arg(ContactColumns::PhoneLength),
-                   QStringLiteral("Telp"));
-    map->addColumn(QStringLiteral("email"), QStringLiteral("varchar(%1) not null").arg(ContactColumns::EmailLength),
-                   QStringLiteral("Email"));
+    ContactColumns::map(map, true);
 }
 
 bool DataMapperEmployee::createTable(int mode)

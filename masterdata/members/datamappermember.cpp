@@ -19,17 +19,7 @@ void DataMapperMember::initMapping()
 {
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("member"));
-    map->addColumn(QStringLiteral("kode"),
-                   QStringLiteral("varchar(%1) not null UNIQUE").arg(ContactColumns::CodeLength),
-                   QStringLiteral("Kode"));
-    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null").arg(ContactColumns::NameLength),
-                   QStringLiteral("Nama"));
-    map->addColumn(QStringLiteral("alamat"), QStringLiteral("varchar(%1) not null").arg(ContactColumns::AddressLength),
-                   QStringLiteral("Alamat"));
-    map->addColumn(QStringLiteral("telp"), QStringLiteral("varchar(%1) not null").arg(ContactColumns::PhoneLength),
-                   QStringLiteral("Telp"));
-    map->addColumn(QStringLiteral("email"), QStringLiteral("varchar(%1) null").arg(ContactColumns::EmailLength),
-                   QStringLiteral("Email"));
+    ContactColumns::map(map, false);
     map->addColumn(QStringLiteral("expired_date"), QStringLiteral("date null"), QStringLiteral("ExpiredDate"));
     map->addColumn(QStringLiteral("discount_percentage"), QStringLiteral("numeric not null"),
                    QStringLiteral("DiscountPercentage"));

@@ -4,16 +4,15 @@
 #include "dialogjenisitem.h"
 #include "dialogsatuan.h"
 #include "formdriver.h"
+#include "formtexts.h"
 #include "hyxtextboxextender.h"
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
-#include "messageboxanswers.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -24,22 +23,6 @@
 #include <functional>
 
 namespace {
-
-// An inventory form: how it opens, what it needs filled and where it stores.
-struct InventoryForm
-{
-    std::function<void()> open;
-    std::function<void(QDialog *)> fill;
-    QString table;
-};
-
-template<typename Dialog> std::function<void()> opened()
-{
-    return [] {
-        Dialog form;
-        form.exec();
-    };
-}
 
 // Types into the item code and takes the first offer of the lookup.
 void pickItem(QDialog *form, const QString &typed)
@@ -52,8 +35,9 @@ void pickItem(QDialog *form, const QString &typed)
     QTest::keyClick(lookup->popup(), Qt::Key_Return);
 }
 
-InventoryForm inventoryForm(const QString &name)
+FormTexts::Subject inventoryForm(const QString &name)
 {
+    using FormTexts::opened;
     if (name == QLatin1String("item type")) {
         return {opened<DialogJenisItem>(),
                 [](QDialog *form) {
@@ -88,11 +72,6 @@ InventoryForm inventoryForm(const QString &name)
                 Form::choose(form, "ddlReason", QStringLiteral("Other"));
             },
             QStringLiteral("stock_take")};
-}
-
-int rows(const QString &table)
-{
-    return TestDatabase::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt();
 }
 
 } // namespace
@@ -146,21 +125,11 @@ void TestInventoryTexts::cleanup()
 
 void TestInventoryTexts::textsTheFormsCanKeep_data()
 {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message"); // empty: stored
-
-    const QString drawerKick = QStringLiteral("Es\x1b"
-                                              "p0");
-    const auto tooLong = [](const char *name, int length) {
-        return QStringLiteral("%1 may hold at most %2 characters\r\n").arg(QLatin1String(name)).arg(length);
-    };
-    const auto control = [](const char *name) {
-        return QStringLiteral("%1 may not hold control characters\r\n").arg(QLatin1String(name));
-    };
-    const auto text = [](int length) { return QString(length, QLatin1Char('x')); };
+    FormTexts::addColumns();
+    using FormTexts::control;
+    using FormTexts::text;
+    using FormTexts::tooLong;
+    const QString drawerKick = FormTexts::drawerKick();
 
     QTest::newRow("item type name of 200") << "item type"
                                            << "txtNamaJenis"
@@ -219,41 +188,7 @@ void TestInventoryTexts::textsTheFormsCanKeep_data()
 void TestInventoryTexts::textsTheFormsCanKeep()
 {
     QFETCH(QString, form);
-    QFETCH(QString, field);
-    QFETCH(QString, column);
-    QFETCH(QString, text);
-    QFETCH(QString, message);
-
-    const InventoryForm inventory = inventoryForm(form);
-    const int before = rows(inventory.table);
-    MessageBoxAnswers answers;
-    FormDriver driver;
-    bool stayedOpen = false;
-    driver.onNextForm([&](QDialog *dialog) {
-        inventory.fill(dialog);
-        QVERIFY(Form::paste(dialog, qPrintable(field), text));
-        Form::store(dialog);
-        stayedOpen = dialog->isVisible();
-        if (stayedOpen)
-            Form::press(dialog, QDialogButtonBox::Cancel);
-    });
-    inventory.open();
-    QCOMPARE(driver.formsHandled(), 1);
-
-    if (!message.isEmpty()) {
-        QVERIFY(stayedOpen);
-        QCOMPARE(answers.count(), 1);
-        QCOMPARE(answers.last().text, message);
-        QCOMPARE(rows(inventory.table), before);
-        return;
-    }
-    QVERIFY2(!stayedOpen, qPrintable(answers.count() ? answers.last().text : QString()));
-    QCOMPARE(rows(inventory.table), before + 1);
-    // Table and column come from the test's own rows.
-    QCOMPARE(TestDatabase::scalar(
-                 QStringLiteral("select %1 from %2 order by id desc limit 1").arg(column, inventory.table))
-                 .toString(),
-             text);
+    FormTexts::check(inventoryForm(form));
 }
 
 QTEST_MAIN(TestInventoryTexts)

@@ -16,67 +16,53 @@
 #include "dialogsupplier.h"
 #include "entityaccess.h"
 #include "formdriver.h"
+#include "formtexts.h"
 #include "kovarmapperregistry.h"
 #include "masterdatamodule.h"
-#include "messageboxanswers.h"
 #include "posmapperregistry.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
 
-#include <memory>
+#include <functional>
 
 namespace {
-
-// A master-data form: how it opens and the table it stores in.
-struct MasterForm
-{
-    std::function<void()> open;
-    QString table;
-};
-
-template<typename Dialog> std::function<void()> opened()
-{
-    return [] {
-        Dialog form;
-        form.exec();
-    };
-}
-
-MasterForm masterForm(const QString &name)
-{
-    if (name == QLatin1String("member"))
-        return {opened<DialogMember>(), QStringLiteral("member")};
-    if (name == QLatin1String("employee"))
-        return {opened<DialogEmployee>(), QStringLiteral("employee")};
-    if (name == QLatin1String("supplier"))
-        return {opened<DialogSupplier>(), QStringLiteral("supplier")};
-    if (name == QLatin1String("agent"))
-        return {opened<DialogAgent>(), QStringLiteral("agent")};
-    if (name == QLatin1String("table"))
-        return {opened<DialogMeja>(), QStringLiteral("meja")};
-    if (name == QLatin1String("account"))
-        return {opened<DialogBank>(), QStringLiteral("bank")};
-    // As the main window's company-profile action does.
-    return {[] { DialogLaunchers::get(QStringLiteral("DialogDataPerusahaan"))(); }, QStringLiteral("data_perusahaan")};
-}
 
 // The fields every form needs, filled where the form has them.
 void fillRequired(QDialog *form)
 {
-    for (const char *field : {"txtKode", "txtNama", "txtNamaJenis", "txtTelp", "txtPhone"}) {
+    for (const char *field : {"txtKode", "txtNama", "txtTelp", "txtPhone"}) {
         if (form->findChild<QLineEdit *>(QLatin1String(field)))
             Form::type(form, field, QStringLiteral("K1"));
     }
     if (auto *address = form->findChild<QPlainTextEdit *>(QStringLiteral("txtAlamat")))
         address->setPlainText(QStringLiteral("Jl. Mawar 1"));
+}
+
+FormTexts::Subject masterForm(const QString &name)
+{
+    using FormTexts::opened;
+    if (name == QLatin1String("member"))
+        return {opened<DialogMember>(), fillRequired, QStringLiteral("member")};
+    if (name == QLatin1String("employee"))
+        return {opened<DialogEmployee>(), fillRequired, QStringLiteral("employee")};
+    if (name == QLatin1String("supplier"))
+        return {opened<DialogSupplier>(), fillRequired, QStringLiteral("supplier")};
+    if (name == QLatin1String("agent"))
+        return {opened<DialogAgent>(), fillRequired, QStringLiteral("agent")};
+    if (name == QLatin1String("table"))
+        return {opened<DialogMeja>(), fillRequired, QStringLiteral("meja")};
+    if (name == QLatin1String("account"))
+        return {opened<DialogBank>(), fillRequired, QStringLiteral("bank")};
+    // As the main window's company-profile action does.
+    return {[] { DialogLaunchers::get(QStringLiteral("DialogDataPerusahaan"))(); }, fillRequired,
+            QStringLiteral("data_perusahaan")};
 }
 
 } // namespace
@@ -124,21 +110,11 @@ void TestMasterdataTexts::cleanup()
 
 void TestMasterdataTexts::textsTheFormsCanKeep_data()
 {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message"); // empty: stored
-
-    const QString drawerKick = QStringLiteral("Ani\x1b"
-                                              "p0");
-    const auto tooLong = [](const char *name, int length) {
-        return QStringLiteral("%1 may hold at most %2 characters\r\n").arg(QLatin1String(name)).arg(length);
-    };
-    const auto control = [](const char *name) {
-        return QStringLiteral("%1 may not hold control characters\r\n").arg(QLatin1String(name));
-    };
-    const auto text = [](int length) { return QString(length, QLatin1Char('x')); };
+    FormTexts::addColumns();
+    using FormTexts::control;
+    using FormTexts::text;
+    using FormTexts::tooLong;
+    const QString drawerKick = FormTexts::drawerKick();
 
     QTest::newRow("member code of 20") << "member"
                                        << "txtKode"
@@ -237,38 +213,7 @@ void TestMasterdataTexts::textsTheFormsCanKeep_data()
 void TestMasterdataTexts::textsTheFormsCanKeep()
 {
     QFETCH(QString, form);
-    QFETCH(QString, field);
-    QFETCH(QString, column);
-    QFETCH(QString, text);
-    QFETCH(QString, message);
-
-    const MasterForm master = masterForm(form);
-    MessageBoxAnswers answers;
-    FormDriver driver;
-    bool stayedOpen = false;
-    driver.onNextForm([&](QDialog *dialog) {
-        fillRequired(dialog);
-        QVERIFY(Form::paste(dialog, qPrintable(field), text));
-        Form::store(dialog);
-        stayedOpen = dialog->isVisible();
-        if (stayedOpen)
-            Form::press(dialog, QDialogButtonBox::Cancel);
-    });
-    master.open();
-    QCOMPARE(driver.formsHandled(), 1);
-
-    // Table and column come from the test's own rows.
-    const auto count = TestDatabase::scalar(QStringLiteral("select count(*) from %1").arg(master.table)).toInt();
-    if (!message.isEmpty()) {
-        QVERIFY(stayedOpen);
-        QCOMPARE(answers.count(), 1);
-        QCOMPARE(answers.last().text, message);
-        QCOMPARE(count, 0);
-        return;
-    }
-    QVERIFY2(!stayedOpen, qPrintable(answers.count() ? answers.last().text : QString()));
-    QCOMPARE(count, 1);
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select %1 from %2").arg(column, master.table)).toString(), text);
+    FormTexts::check(masterForm(form));
 }
 
 QTEST_MAIN(TestMasterdataTexts)

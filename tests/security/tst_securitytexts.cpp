@@ -2,12 +2,11 @@
 #include "dialoguser.h"
 #include "dialogusergroup.h"
 #include "formdriver.h"
-#include "messageboxanswers.h"
+#include "formtexts.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -17,24 +16,9 @@
 
 namespace {
 
-// A security form: how it opens, what it needs filled and where it stores.
-struct SecurityForm
+FormTexts::Subject securityForm(const QString &name)
 {
-    std::function<void()> open;
-    std::function<void(QDialog *)> fill;
-    QString table;
-};
-
-template<typename Dialog> std::function<void()> opened()
-{
-    return [] {
-        Dialog form;
-        form.exec();
-    };
-}
-
-SecurityForm securityForm(const QString &name)
-{
+    using FormTexts::opened;
     if (name == QLatin1String("user")) {
         return {opened<DialogUser>(),
                 [](QDialog *form) {
@@ -47,11 +31,6 @@ SecurityForm securityForm(const QString &name)
                 QStringLiteral("users")};
     }
     return {opened<DialogUserGroup>(), [](QDialog *) {}, QStringLiteral("user_group")};
-}
-
-int rows(const QString &table)
-{
-    return TestDatabase::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt();
 }
 
 } // namespace
@@ -99,21 +78,11 @@ void TestSecurityTexts::cleanup()
 
 void TestSecurityTexts::textsTheFormsCanKeep_data()
 {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message"); // empty: stored
-
-    const QString drawerKick = QStringLiteral("Dewi\x1b"
-                                              "p0");
-    const auto tooLong = [](const char *name, int length) {
-        return QStringLiteral("%1 may hold at most %2 characters\r\n").arg(QLatin1String(name)).arg(length);
-    };
-    const auto control = [](const char *name) {
-        return QStringLiteral("%1 may not hold control characters\r\n").arg(QLatin1String(name));
-    };
-    const auto text = [](int length) { return QString(length, QLatin1Char('x')); };
+    FormTexts::addColumns();
+    using FormTexts::control;
+    using FormTexts::text;
+    using FormTexts::tooLong;
+    const QString drawerKick = FormTexts::drawerKick();
 
     QTest::newRow("first name of 200") << "user"
                                        << "txtFirstName"
@@ -145,41 +114,7 @@ void TestSecurityTexts::textsTheFormsCanKeep_data()
 void TestSecurityTexts::textsTheFormsCanKeep()
 {
     QFETCH(QString, form);
-    QFETCH(QString, field);
-    QFETCH(QString, column);
-    QFETCH(QString, text);
-    QFETCH(QString, message);
-
-    const SecurityForm security = securityForm(form);
-    const int before = rows(security.table);
-    MessageBoxAnswers answers;
-    FormDriver driver;
-    bool stayedOpen = false;
-    driver.onNextForm([&](QDialog *dialog) {
-        security.fill(dialog);
-        QVERIFY(Form::paste(dialog, qPrintable(field), text));
-        Form::store(dialog);
-        stayedOpen = dialog->isVisible();
-        if (stayedOpen)
-            Form::press(dialog, QDialogButtonBox::Cancel);
-    });
-    security.open();
-    QCOMPARE(driver.formsHandled(), 1);
-
-    if (!message.isEmpty()) {
-        QVERIFY(stayedOpen);
-        QCOMPARE(answers.count(), 1);
-        QCOMPARE(answers.last().text, message);
-        QCOMPARE(rows(security.table), before);
-        return;
-    }
-    QVERIFY2(!stayedOpen, qPrintable(answers.count() ? answers.last().text : QString()));
-    QCOMPARE(rows(security.table), before + 1);
-    // Table and column come from the test's own rows.
-    QCOMPARE(TestDatabase::scalar(
-                 QStringLiteral("select %1 from %2 order by id desc limit 1").arg(column, security.table))
-                 .toString(),
-             text);
+    FormTexts::check(securityForm(form));
 }
 
 QTEST_MAIN(TestSecurityTexts)
