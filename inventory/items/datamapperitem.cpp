@@ -39,10 +39,12 @@ void DataMapperItem::initMapping()
 {
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("item"));
-    map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(100) not null UNIQUE"), QStringLiteral("Kode"));
+    map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(%1) not null UNIQUE").arg(CodeLength),
+                   QStringLiteral("Kode"));
     map->addColumn(QStringLiteral("item_type"), QStringLiteral("integer not null"), QStringLiteral("ItemType"));
     map->addColumn(QStringLiteral("is_group"), QStringLiteral("boolean not null"), QStringLiteral("IsGroup"));
-    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null"), QStringLiteral("Nama"));
+    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null").arg(NameLength),
+                   QStringLiteral("Nama"));
     map->addColumn(QStringLiteral("jenis"), QStringLiteral("integer not null"), QStringLiteral("Jenis.Id"));
     map->addColumn(QStringLiteral("satuan"), QStringLiteral("integer not null"), QStringLiteral("Satuan.Id"));
     map->addColumn(QStringLiteral("harga_beli_currency"), QStringLiteral("varchar(4) not null"),

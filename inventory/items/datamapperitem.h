@@ -19,6 +19,10 @@ class DataMapperItem : public AppDataMapper
     Q_OBJECT
 
 public:
+    // The characters the code and the name keep (the notes are text).
+    static constexpr int CodeLength = 100;
+    static constexpr int NameLength = 200;
+
     DataMapperItem(QObject *parent, DataMapperJenisItem *jenisMapper, DataMapperSatuan *satuanMapper);
 
     bool createTable(int mode) override;

@@ -6,11 +6,13 @@
 #include "businessitem.h"
 #include "businessjenisitem.h"
 #include "businesssatuan.h"
+#include "datamapperitem.h"
 #include "entitybank.h"
 #include "moneyedit.h"
 #include "posbusinessregistry.h"
 #include "tabglaccounts.h"
 #include "tabsubitem.h"
+#include "textfield.h"
 
 #include <QShowEvent>
 #include <QTimer>
@@ -175,6 +177,9 @@ bool DialogItem::validate()
     else if (ui->txtHargaJualLokal->value() < 0)
         addError(ui->txtHargaJualLokal, tr("The sales price cannot be negative"));
     checkAccounts();
+    TextField::validate(this, ui->txtKode, tr("The item code"), DataMapperItem::CodeLength);
+    TextField::validate(this, ui->txtNama, tr("The item name"), DataMapperItem::NameLength);
+    TextField::validate(this, ui->txtNotes, tr("The notes"));
     return !hasErrors();
 }
 

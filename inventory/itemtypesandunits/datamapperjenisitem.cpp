@@ -12,9 +12,9 @@ DataMapperJenisItem::DataMapperJenisItem(QObject *parent)
     setName(QStringLiteral("jenis item"));
     setMetaDataMap(new HYXMetaDataMap(this));
     getMetaDataMap()->setTableName(QStringLiteral("jenis_item"));
-    getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"),
+    getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(%1) not null UNIQUE").arg(CodeLength),
                                 QStringLiteral("Kode"));
-    getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null"),
+    getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null").arg(NameLength),
                                 QStringLiteral("Nama"));
 }
 

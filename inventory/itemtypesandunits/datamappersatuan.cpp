@@ -12,9 +12,10 @@ DataMapperSatuan::DataMapperSatuan(QObject *parent)
     setName(QStringLiteral("satuan"));
     setMetaDataMap(new HYXMetaDataMap(this));
     getMetaDataMap()->setTableName(QStringLiteral("satuan"));
-    getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null UNIQUE"),
+    getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null UNIQUE").arg(NameLength),
                                 QStringLiteral("Nama"));
-    getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null"), QStringLiteral("Kode"));
+    getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(%1) not null").arg(CodeLength),
+                                QStringLiteral("Kode"));
 }
 
 bool DataMapperSatuan::createTable(int mode)

@@ -14,6 +14,10 @@ class DataMapperSatuan : public AppDataMapper
     Q_OBJECT
 
 public:
+    // The characters the code and the name keep.
+    static constexpr int CodeLength = 20;
+    static constexpr int NameLength = 200;
+
     explicit DataMapperSatuan(QObject *parent = nullptr);
 
     bool createTable(int mode) override;

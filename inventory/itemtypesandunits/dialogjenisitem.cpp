@@ -2,6 +2,7 @@
 #include "ui_dialogjenisitem.h"
 
 #include "businessjenisitem.h"
+#include "datamapperjenisitem.h"
 #include "posbusinessregistry.h"
 
 #include <QTimer>
@@ -19,7 +20,8 @@ DialogJenisItem::DialogJenisItem(QWidget *parent)
     , ui(new Ui::DialogJenisItem)
 {
     ui->setupUi(this);
-    setFields({ui->lblJenisItemID, ui->txtKode, ui->txtNamaJenis});
+    setFields({ui->lblJenisItemID, ui->txtKode, ui->txtNamaJenis, DataMapperJenisItem::CodeLength,
+               DataMapperJenisItem::NameLength});
     QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
 }
 

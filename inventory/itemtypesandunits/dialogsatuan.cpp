@@ -2,6 +2,7 @@
 #include "ui_dialogsatuan.h"
 
 #include "businesssatuan.h"
+#include "datamappersatuan.h"
 #include "posbusinessregistry.h"
 
 #include <QTimer>
@@ -19,7 +20,8 @@ DialogSatuan::DialogSatuan(QWidget *parent)
     , ui(new Ui::DialogSatuan)
 {
     ui->setupUi(this);
-    setFields({ui->lblSatuanID, ui->txtKode, ui->txtNamaSatuan});
+    setFields(
+        {ui->lblSatuanID, ui->txtKode, ui->txtNamaSatuan, DataMapperSatuan::CodeLength, DataMapperSatuan::NameLength});
     QTimer::singleShot(0, ui->txtNamaSatuan, [this]() { ui->txtNamaSatuan->setFocus(); });
 }
 

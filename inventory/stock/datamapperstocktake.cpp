@@ -21,7 +21,8 @@ void DataMapperStockTake::initMapping()
     map->addColumn(QStringLiteral("item_id"), QStringLiteral("integer not null"), QStringLiteral("Item.Id"));
     map->addColumn(QStringLiteral("tanggal"), QStringLiteral("date not NULL"), QStringLiteral("StockTakeDate"));
     map->addColumn(QStringLiteral("qty"), QStringLiteral("integer not null"), QStringLiteral("Qty"));
-    map->addColumn(QStringLiteral("reason"), QStringLiteral("varchar(256) null"), QStringLiteral("Reason"));
+    map->addColumn(QStringLiteral("reason"), QStringLiteral("varchar(%1) null").arg(ReasonLength),
+                   QStringLiteral("Reason"));
     map->addColumn(QStringLiteral("qty_before"), QStringLiteral("integer not null"), QStringLiteral("QtyBefore"));
     map->addColumn(QStringLiteral("qty_adj"), QStringLiteral("integer not null"), QStringLiteral("QtyAdj"));
     map->addColumn(QStringLiteral("source_acct_code"), QStringLiteral("varchar(20) not null"),

@@ -18,6 +18,9 @@ class DataMapperStockTake : public StockRowMapper
     Q_OBJECT
 
 public:
+    // The characters a reason keeps.
+    static constexpr int ReasonLength = 256;
+
     DataMapperStockTake(QObject *parent, DataMapperItem *itemMapper);
 
     bool createTable(int mode) override;

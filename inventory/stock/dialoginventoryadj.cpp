@@ -7,9 +7,11 @@
 #include "businessbank.h"
 #include "businessinventory.h"
 #include "businessitem.h"
+#include "datamapperstocktake.h"
 #include "entitybank.h"
 #include "itemtextbox.h"
 #include "posbusinessregistry.h"
+#include "textfield.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -165,6 +167,8 @@ bool DialogInventoryAdj::validate()
         addError(ui->txtSourceAccount, tr("Select GL Source Account"));
     else if (!m_hasSource || ui->txtSourceAccount->text() != m_sourceCode)
         addError(ui->txtSourceAccount, tr("Select a valid GL Source Account"));
+    if (ui->ddlReason->currentData().toInt() == OTHER)
+        TextField::validate(this, ui->txtOtherReason, tr("The reason"), DataMapperStockTake::ReasonLength);
     return !hasErrors();
 }
 

@@ -3,8 +3,10 @@
 
 #include "appmessagebox.h"
 #include "businessbank.h"
+#include "datamapperbank.h"
 #include "entitybank.h"
 #include "posbusinessregistry.h"
+#include "textfield.h"
 
 #include <QTimer>
 
@@ -70,6 +72,8 @@ bool DialogBank::validate()
     checkCode();
     if (ui->txtNama->text().isEmpty())
         addError(ui->txtNama, tr("Enter the account name"));
+    TextField::validate(this, ui->txtKode, tr("The code"), DataMapperBank::CodeLength);
+    TextField::validate(this, ui->txtNama, tr("The name"), DataMapperBank::NameLength);
     return !hasErrors();
 }
 

@@ -15,13 +15,15 @@ void DataMapperDataPerusahaan::initMapping()
 {
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("data_perusahaan"));
-    map->addColumn(QStringLiteral("nama_perusahaan"), QStringLiteral("varchar(200) not null"),
+    map->addColumn(QStringLiteral("nama_perusahaan"), QStringLiteral("varchar(%1) not null").arg(NameLength),
                    QStringLiteral("NamaPerusahaan"));
     map->addColumn(QStringLiteral("alamat"), QStringLiteral("text not null"), QStringLiteral("Alamat"));
-    map->addColumn(QStringLiteral("phone"), QStringLiteral("varchar(20) not null"), QStringLiteral("Telp"));
-    map->addColumn(QStringLiteral("fax"), QStringLiteral("varchar(20) null"), QStringLiteral("Fax"));
-    map->addColumn(QStringLiteral("npwp"), QStringLiteral("varchar(20)  null"), QStringLiteral("NPWP"));
-    map->addColumn(QStringLiteral("tanggal_pkp"), QStringLiteral("varchar(20)  null"), QStringLiteral("TanggalPKP"));
+    map->addColumn(QStringLiteral("phone"), QStringLiteral("varchar(%1) not null").arg(PhoneLength),
+                   QStringLiteral("Telp"));
+    map->addColumn(QStringLiteral("fax"), QStringLiteral("varchar(%1) null").arg(FaxLength), QStringLiteral("Fax"));
+    map->addColumn(QStringLiteral("npwp"), QStringLiteral("varchar(%1) null").arg(TaxIdLength), QStringLiteral("NPWP"));
+    map->addColumn(QStringLiteral("tanggal_pkp"), QStringLiteral("varchar(%1) null").arg(EstablishmentDateLength),
+                   QStringLiteral("TanggalPKP"));
 }
 
 bool DataMapperDataPerusahaan::createTable(int mode)

@@ -11,6 +11,13 @@ class DataMapperDataPerusahaan : public AppDataMapper
     Q_OBJECT
 
 public:
+    // The characters the name and the numbers keep (the address is text).
+    static constexpr int NameLength = 200;
+    static constexpr int PhoneLength = 20;
+    static constexpr int FaxLength = 20;
+    static constexpr int TaxIdLength = 20;
+    static constexpr int EstablishmentDateLength = 20;
+
     explicit DataMapperDataPerusahaan(QObject *parent = nullptr);
 
     bool createTable(int mode) override;

@@ -3,9 +3,11 @@
 
 #include "appmessagebox.h"
 #include "businessdataperusahaan.h"
+#include "datamapperdataperusahaan.h"
 #include "entitydataperusahaan.h"
 #include "entityimage.h"
 #include "posbusinessregistry.h"
+#include "textfield.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +94,13 @@ bool DialogDataPerusahaan::validate()
         addError(ui->txtAlamat, tr("Enter company address"));
     if (ui->txtPhone->text().isEmpty())
         addError(ui->txtPhone, tr("Enter phone no"));
+    TextField::validate(this, ui->txtNama, tr("The company name"), DataMapperDataPerusahaan::NameLength);
+    TextField::validate(this, ui->txtAlamat, tr("The address"));
+    TextField::validate(this, ui->txtPhone, tr("The phone number"), DataMapperDataPerusahaan::PhoneLength);
+    TextField::validate(this, ui->txtFax, tr("The fax number"), DataMapperDataPerusahaan::FaxLength);
+    TextField::validate(this, ui->txtNPWP, tr("The tax ID number"), DataMapperDataPerusahaan::TaxIdLength);
+    TextField::validate(this, ui->txtTglPKP, tr("The date of establishment"),
+                        DataMapperDataPerusahaan::EstablishmentDateLength);
     return !hasErrors();
 }
 

@@ -2,11 +2,13 @@
 
 #include "appmessagebox.h"
 #include "businessbank.h"
+#include "contactcolumns.h"
 #include "emailaddress.h"
 #include "entitybank.h"
 #include "hyxbusinesslogic.h"
 #include "hyxdialog.h"
 #include "hyxentity.h"
+#include "textfield.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -86,6 +88,21 @@ void ContactFields::validate(HYXDialog *form, const Messages &messages, const HY
     const QString email = m_widgets.email->text();
     if (!email.isEmpty() && !isEmailAddress(email))
         form->addError(m_widgets.email, messages.email);
+    checkTexts(form);
+}
+
+void ContactFields::checkTexts(HYXDialog *form) const
+{
+    TextField::validate(form, m_widgets.code, tr("The code"), ContactColumns::CodeLength);
+    TextField::validate(form, m_widgets.name, tr("The name"), ContactColumns::NameLength);
+    TextField::validate(form, m_widgets.address, tr("The address"), ContactColumns::AddressLength);
+    TextField::validate(form, m_widgets.phone, tr("The phone number"), ContactColumns::PhoneLength);
+    TextField::validate(form, m_widgets.email, tr("The e-mail address"), ContactColumns::EmailLength);
+    if (!m_widgets.account)
+        return;
+    TextField::validate(form, m_widgets.accountNumber, tr("The account number"), ContactColumns::AccountNumberLength);
+    TextField::validate(form, m_widgets.accountHolder, tr("The account holder"), ContactColumns::AccountHolderLength);
+    TextField::validate(form, m_widgets.notes, tr("The notes"), ContactColumns::NotesLength);
 }
 
 void ContactFields::checkCode(HYXDialog *form, const Messages &messages, const HYXEntity *contact,

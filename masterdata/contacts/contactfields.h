@@ -74,6 +74,8 @@ public:
     static bool store(HYXDialog *form, HYXBusinessLogic *business, HYXEntity *contact, bool stored);
 
 private:
+    // Texts longer than their column or holding control characters.
+    void checkTexts(HYXDialog *form) const;
     void checkCode(HYXDialog *form, const Messages &messages, const HYXEntity *contact, HYXBusinessLogic *business,
                    const CodeFinder &findByCode) const;
 

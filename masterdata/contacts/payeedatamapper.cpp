@@ -1,5 +1,6 @@
 #include "payeedatamapper.h"
 
+#include "contactcolumns.h"
 #include "datamapperbank.h"
 #include "entitybank.h"
 #include "hyxentity.h"
@@ -15,16 +16,15 @@ PayeeDataMapper::PayeeDataMapper(const QString &table, DataMapperBank *bankMappe
     setMetaDataMap(new HYXMetaDataMap(this));
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(table);
-    map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"), QStringLiteral("Kode"));
-    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null"), QStringLiteral("Nama"));
-    map->addColumn(QStringLiteral("alamat"), QStringLiteral("varchar(500) not null"), QStringLiteral("Alamat"));
-    map->addColumn(QStringLiteral("telp"), QStringLiteral("varchar(20) not null"), QStringLiteral("Telp"));
-    map->addColumn(QStringLiteral("email"), QStringLiteral("varchar(255) not null"), QStringLiteral("Email"));
+    ContactColumns::map(map, true);
     map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
-    map->addColumn(QStringLiteral("norek"), QStringLiteral("varchar(20) null"), QStringLiteral("NoRek"));
-    map->addColumn(QStringLiteral("norek_atasnama"), QStringLiteral("varchar(200) null"),
+    map->addColumn(QStringLiteral("norek"), QStringLiteral("varchar(%1) null").arg(ContactColumns::AccountNumberLength),
+                   QStringLiteral("NoRek"));
+    map->addColumn(QStringLiteral("norek_atasnama"),
+                   QStringLiteral("varchar(%1) null").arg(ContactColumns::AccountHolderLength),
                    QStringLiteral("NoRekAtasNama"));
-    map->addColumn(QStringLiteral("notes"), QStringLiteral("varchar(500) null"), QStringLiteral("Notes"));
+    map->addColumn(QStringLiteral("notes"), QStringLiteral("varchar(%1) null").arg(ContactColumns::NotesLength),
+                   QStringLiteral("Notes"));
     addJoin(QStringLiteral("Bank"), m_bankMapper, QStringLiteral("left"), QStringLiteral("bank_id"),
             QStringLiteral("id"));
 }

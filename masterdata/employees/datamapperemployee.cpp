@@ -2,6 +2,7 @@
 
 #include "datamapperemployeemigration11.h"
 #include "entityemployee.h"
+#include "contactcolumns.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
 #include "sqltext.h"
@@ -13,11 +14,7 @@ DataMapperEmployee::DataMapperEmployee(QObject *parent)
     setMetaDataMap(new HYXMetaDataMap(this));
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("employee"));
-    map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"), QStringLiteral("Kode"));
-    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null"), QStringLiteral("Nama"));
-    map->addColumn(QStringLiteral("alamat"), QStringLiteral("varchar(500) not null"), QStringLiteral("Alamat"));
-    map->addColumn(QStringLiteral("telp"), QStringLiteral("varchar(20) not null"), QStringLiteral("Telp"));
-    map->addColumn(QStringLiteral("email"), QStringLiteral("varchar(255) not null"), QStringLiteral("Email"));
+    ContactColumns::map(map, true);
 }
 
 bool DataMapperEmployee::createTable(int mode)

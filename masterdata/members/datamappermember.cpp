@@ -2,6 +2,7 @@
 
 #include "datamappermembermigration11.h"
 #include "entitymember.h"
+#include "contactcolumns.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
 #include "sqltext.h"
@@ -18,11 +19,7 @@ void DataMapperMember::initMapping()
 {
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("member"));
-    map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"), QStringLiteral("Kode"));
-    map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(200) not null"), QStringLiteral("Nama"));
-    map->addColumn(QStringLiteral("alamat"), QStringLiteral("varchar(500) not null"), QStringLiteral("Alamat"));
-    map->addColumn(QStringLiteral("telp"), QStringLiteral("varchar(20) not null"), QStringLiteral("Telp"));
-    map->addColumn(QStringLiteral("email"), QStringLiteral("varchar(255) null"), QStringLiteral("Email"));
+    ContactColumns::map(map, false);
     map->addColumn(QStringLiteral("expired_date"), QStringLiteral("date null"), QStringLiteral("ExpiredDate"));
     map->addColumn(QStringLiteral("discount_percentage"), QStringLiteral("numeric not null"),
                    QStringLiteral("DiscountPercentage"));

@@ -12,9 +12,10 @@ DataMapperMeja::DataMapperMeja(QObject *parent)
     setName(QStringLiteral("meja"));
     setMetaDataMap(new HYXMetaDataMap(this));
     getMetaDataMap()->setTableName(QStringLiteral("meja"));
-    getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(20) not null UNIQUE"),
+    getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(%1) not null UNIQUE").arg(CodeLength),
                                 QStringLiteral("Kode"));
-    getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(50) not null"), QStringLiteral("Nama"));
+    getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null").arg(NameLength),
+                                QStringLiteral("Nama"));
 }
 
 bool DataMapperMeja::createTable(int mode)

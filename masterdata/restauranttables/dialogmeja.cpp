@@ -3,6 +3,7 @@
 
 #include "appmessagebox.h"
 #include "businessmeja.h"
+#include "datamappermeja.h"
 #include "kovarbusinessregistry.h"
 
 #include <QTimer>
@@ -20,7 +21,7 @@ DialogMeja::DialogMeja(QWidget *parent)
     , ui(new Ui::DialogMeja)
 {
     ui->setupUi(this);
-    setFields({ui->lblMejaID, ui->txtKode, ui->txtNama});
+    setFields({ui->lblMejaID, ui->txtKode, ui->txtNama, DataMapperMeja::CodeLength, DataMapperMeja::NameLength});
     QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
 }
 

@@ -6,6 +6,7 @@
 #include "entityconfigcashierprinter.h"
 #include "posbusinessregistry.h"
 #include "printerfields.h"
+#include "textfield.h"
 
 DialogCashierAndKitchenPrinter::DialogCashierAndKitchenPrinter(QWidget *parent)
     : HYXDialog(parent)
@@ -71,6 +72,7 @@ HYXEntity *DialogCashierAndKitchenPrinter::getEntity()
 bool DialogCashierAndKitchenPrinter::validate()
 {
     m_fields->validate(this);
+    TextField::validate(this, ui->txtNotes, tr("The notes"));
     return !hasErrors();
 }
 

@@ -8,6 +8,7 @@
 #include "posbusinessregistry.h"
 #include "printervalues.h"
 #include "printerfields.h"
+#include "textfield.h"
 
 #include <QDateTime>
 
@@ -93,6 +94,8 @@ bool DialogKitchenFoodPrinter::validate()
 {
     if (ui->txtKitchenName->text().isEmpty())
         addError(ui->txtKitchenName, tr("Enter the kitchen name"));
+    // Kept as text: any length, but no control characters.
+    TextField::validate(this, ui->txtKitchenName, tr("The kitchen name"));
     m_fields->validate(this);
     return !hasErrors();
 }

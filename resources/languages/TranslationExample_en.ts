@@ -623,6 +623,14 @@ Required permission: %1</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>The code</source>
+        <translation>The code</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>The name</translation>
+    </message>
 </context>
 <context>
     <name>CommissionListTab</name>
@@ -870,6 +878,38 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>The code</source>
+        <translation>The code</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>The name</translation>
+    </message>
+    <message>
+        <source>The address</source>
+        <translation>The address</translation>
+    </message>
+    <message>
+        <source>The phone number</source>
+        <translation>The phone number</translation>
+    </message>
+    <message>
+        <source>The e-mail address</source>
+        <translation>The e-mail address</translation>
+    </message>
+    <message>
+        <source>The account number</source>
+        <translation>The account number</translation>
+    </message>
+    <message>
+        <source>The account holder</source>
+        <translation>The account holder</translation>
+    </message>
+    <message>
+        <source>The notes</source>
+        <translation>The notes</translation>
     </message>
 </context>
 <context>
@@ -1449,6 +1489,14 @@ Required permission: %1</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>The code</source>
+        <translation>The code</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>The name</translation>
+    </message>
 </context>
 <context>
     <name>DialogBawaPulang</name>
@@ -1879,6 +1927,10 @@ Required permission: %1</translation>
         <source>Error!</source>
         <translation>Error!</translation>
     </message>
+    <message>
+        <source>The notes</source>
+        <translation>The notes</translation>
+    </message>
 </context>
 <context>
     <name>DialogDataPerusahaan</name>
@@ -1941,6 +1993,30 @@ Required permission: %1</translation>
     <message>
         <source>Image Files (*.png)</source>
         <translation>Image Files (*.png)</translation>
+    </message>
+    <message>
+        <source>The company name</source>
+        <translation>The company name</translation>
+    </message>
+    <message>
+        <source>The address</source>
+        <translation>The address</translation>
+    </message>
+    <message>
+        <source>The phone number</source>
+        <translation>The phone number</translation>
+    </message>
+    <message>
+        <source>The fax number</source>
+        <translation>The fax number</translation>
+    </message>
+    <message>
+        <source>The tax ID number</source>
+        <translation>The tax ID number</translation>
+    </message>
+    <message>
+        <source>The date of establishment</source>
+        <translation>The date of establishment</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2257,10 @@ Required permission: %1</translation>
         <source>The new qty is out of range</source>
         <translation>The new qty is out of range</translation>
     </message>
+    <message>
+        <source>The reason</source>
+        <translation>The reason</translation>
+    </message>
 </context>
 <context>
     <name>DialogItem</name>
@@ -2307,6 +2387,18 @@ Required permission: %1</translation>
     <message>
         <source>A new item starts as a stock item: bought, and counted in stock. Dishes and drinks that are sold are Menu / Service items: they have no stock.</source>
         <translation>A new item starts as a stock item: bought, and counted in stock. Dishes and drinks that are sold are Menu / Service items: they have no stock.</translation>
+    </message>
+    <message>
+        <source>The item code</source>
+        <translation>The item code</translation>
+    </message>
+    <message>
+        <source>The item name</source>
+        <translation>The item name</translation>
+    </message>
+    <message>
+        <source>The notes</source>
+        <translation>The notes</translation>
     </message>
 </context>
 <context>
@@ -2547,6 +2639,10 @@ Required permission: %1</translation>
     <message>
         <source>Enter the kitchen name</source>
         <translation>Enter the kitchen name</translation>
+    </message>
+    <message>
+        <source>The kitchen name</source>
+        <translation>The kitchen name</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3306,18 @@ Required permission: %1</translation>
         <source>Enter Password</source>
         <translation>Enter Password</translation>
     </message>
+    <message>
+        <source>The first name</source>
+        <translation>The first name</translation>
+    </message>
+    <message>
+        <source>The last name</source>
+        <translation>The last name</translation>
+    </message>
+    <message>
+        <source>The username</source>
+        <translation>The username</translation>
+    </message>
 </context>
 <context>
     <name>DialogUserAccess</name>
@@ -3279,6 +3387,10 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>The group name</source>
+        <translation>The group name</translation>
     </message>
 </context>
 <context>
@@ -4809,6 +4921,13 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>SaleBill</name>
+    <message>
+        <source>The sale was saved.</source>
+        <translation>The sale was saved.</translation>
+    </message>
+</context>
+<context>
     <name>SalePaymentFields</name>
     <message>
         <source>The discount percentage must be a number from 0 to 100</source>
@@ -4845,13 +4964,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The other applied credit must be an amount of 0 or more</source>
         <translation>The other applied credit must be an amount of 0 or more</translation>
-    </message>
-</context>
-<context>
-    <name>SaleBill</name>
-    <message>
-        <source>The sale was saved.</source>
-        <translation>The sale was saved.</translation>
     </message>
 </context>
 <context>

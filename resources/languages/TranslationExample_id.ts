@@ -623,6 +623,14 @@ Hak akses yang diperlukan: %1</translation>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
+    <message>
+        <source>The code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Nama</translation>
+    </message>
 </context>
 <context>
     <name>CommissionListTab</name>
@@ -870,6 +878,38 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>The code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>The address</source>
+        <translation>Alamat</translation>
+    </message>
+    <message>
+        <source>The phone number</source>
+        <translation>No. telepon</translation>
+    </message>
+    <message>
+        <source>The e-mail address</source>
+        <translation>Alamat email</translation>
+    </message>
+    <message>
+        <source>The account number</source>
+        <translation>No. rekening</translation>
+    </message>
+    <message>
+        <source>The account holder</source>
+        <translation>Atas nama rekening</translation>
+    </message>
+    <message>
+        <source>The notes</source>
+        <translation>Catatan</translation>
     </message>
 </context>
 <context>
@@ -1449,6 +1489,14 @@ Hak akses yang diperlukan: %1</translation>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
+    <message>
+        <source>The code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Nama</translation>
+    </message>
 </context>
 <context>
     <name>DialogBawaPulang</name>
@@ -1879,6 +1927,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Error!</source>
         <translation>Kesalahan!</translation>
     </message>
+    <message>
+        <source>The notes</source>
+        <translation>Catatan</translation>
+    </message>
 </context>
 <context>
     <name>DialogDataPerusahaan</name>
@@ -1941,6 +1993,30 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Image Files (*.png)</source>
         <translation>Berkas Gambar (*.png)</translation>
+    </message>
+    <message>
+        <source>The company name</source>
+        <translation>Nama perusahaan</translation>
+    </message>
+    <message>
+        <source>The address</source>
+        <translation>Alamat</translation>
+    </message>
+    <message>
+        <source>The phone number</source>
+        <translation>No. telepon</translation>
+    </message>
+    <message>
+        <source>The fax number</source>
+        <translation>No. faks</translation>
+    </message>
+    <message>
+        <source>The tax ID number</source>
+        <translation>NPWP</translation>
+    </message>
+    <message>
+        <source>The date of establishment</source>
+        <translation>Tanggal berdiri</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2257,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>The new qty is out of range</source>
         <translation>Jumlah baru di luar jangkauan</translation>
     </message>
+    <message>
+        <source>The reason</source>
+        <translation>Alasan</translation>
+    </message>
 </context>
 <context>
     <name>DialogItem</name>
@@ -2307,6 +2387,18 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>A new item starts as a stock item: bought, and counted in stock. Dishes and drinks that are sold are Menu / Service items: they have no stock.</source>
         <translation>Barang baru dimulai sebagai barang stok: dibeli, dan dihitung dalam stok. Makanan dan minuman yang dijual adalah barang Menu / Jasa: tidak memiliki stok.</translation>
+    </message>
+    <message>
+        <source>The item code</source>
+        <translation>Kode barang</translation>
+    </message>
+    <message>
+        <source>The item name</source>
+        <translation>Nama barang</translation>
+    </message>
+    <message>
+        <source>The notes</source>
+        <translation>Catatan</translation>
     </message>
 </context>
 <context>
@@ -2547,6 +2639,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Enter the kitchen name</source>
         <translation>Masukkan nama dapur</translation>
+    </message>
+    <message>
+        <source>The kitchen name</source>
+        <translation>Nama dapur</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3306,18 @@ Hak akses yang diperlukan: %1</translation>
         <source>Enter Password</source>
         <translation>Masukkan Kata Sandi</translation>
     </message>
+    <message>
+        <source>The first name</source>
+        <translation>Nama depan</translation>
+    </message>
+    <message>
+        <source>The last name</source>
+        <translation>Nama belakang</translation>
+    </message>
+    <message>
+        <source>The username</source>
+        <translation>Nama pengguna</translation>
+    </message>
 </context>
 <context>
     <name>DialogUserAccess</name>
@@ -3279,6 +3387,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>The group name</source>
+        <translation>Nama grup</translation>
     </message>
 </context>
 <context>
@@ -4809,6 +4921,13 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>SaleBill</name>
+    <message>
+        <source>The sale was saved.</source>
+        <translation>Penjualan sudah disimpan.</translation>
+    </message>
+</context>
+<context>
     <name>SalePaymentFields</name>
     <message>
         <source>The discount percentage must be a number from 0 to 100</source>
@@ -4845,13 +4964,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The other applied credit must be an amount of 0 or more</source>
         <translation>Kredit lain yang dipakai harus 0 atau lebih</translation>
-    </message>
-</context>
-<context>
-    <name>SaleBill</name>
-    <message>
-        <source>The sale was saved.</source>
-        <translation>Penjualan sudah disimpan.</translation>
     </message>
 </context>
 <context>

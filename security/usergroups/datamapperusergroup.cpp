@@ -20,7 +20,7 @@ DataMapperUserGroup::DataMapperUserGroup(QObject *parent)
 void DataMapperUserGroup::initMapping()
 {
     getMetaDataMap()->setTableName(QStringLiteral("user_group"));
-    getMetaDataMap()->addColumn(QStringLiteral("name"), QStringLiteral("varchar(200) not null UNIQUE"),
+    getMetaDataMap()->addColumn(QStringLiteral("name"), QStringLiteral("varchar(%1) not null UNIQUE").arg(NameLength),
                                 QStringLiteral("GroupName"));
 }
 

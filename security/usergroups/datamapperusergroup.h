@@ -15,6 +15,9 @@ class DataMapperUserGroup : public AppDataMapper
     Q_OBJECT
 
 public:
+    // The characters a group's name keeps.
+    static constexpr int NameLength = 200;
+
     explicit DataMapperUserGroup(QObject *parent = nullptr);
 
     bool createTable(int mode) override;

@@ -4,7 +4,9 @@
 #include "appbusinessregistry.h"
 #include "appmessagebox.h"
 #include "businessusergroup.h"
+#include "datamapperusergroup.h"
 #include "entityusergroup.h"
+#include "textfield.h"
 
 #include <QTimer>
 
@@ -47,6 +49,7 @@ bool DialogUserGroup::validate()
         addError(ui->txtGroupName, tr("Enter Group Name"));
         return false;
     }
+    TextField::validate(this, ui->txtGroupName, tr("The group name"), DataMapperUserGroup::NameLength);
     EntityUserGroup *found = m_business->findByGroupName(name);
     if (m_business->hasErrors())
         addError(ui->txtGroupName, m_business->errorString());

@@ -31,15 +31,17 @@ DataMapperUser::DataMapperUser(QObject *parent, DataMapperUserGroup *groupMapper
 void DataMapperUser::initMapping()
 {
     HYXMetaDataMap *map = getMetaDataMap();
-    const QString text = QStringLiteral("varchar(200) not null");
     map->setTableName(QStringLiteral("users"));
-    map->addColumn(QStringLiteral("first_name"), text, QStringLiteral("FirstName"));
-    map->addColumn(QStringLiteral("last_name"), text, QStringLiteral("LastName"));
+    map->addColumn(QStringLiteral("first_name"), QStringLiteral("varchar(%1) not null").arg(FirstNameLength),
+                   QStringLiteral("FirstName"));
+    map->addColumn(QStringLiteral("last_name"), QStringLiteral("varchar(%1) not null").arg(LastNameLength),
+                   QStringLiteral("LastName"));
     // Unique: a login must find one user (a migration adds it to older tables).
-    map->addColumn(QStringLiteral("username"), QStringLiteral("varchar(200) not null unique"),
+    map->addColumn(QStringLiteral("username"), QStringLiteral("varchar(%1) not null unique").arg(UserNameLength),
                    QStringLiteral("UserName"));
     // Error texts that quote a bound statement show **** for the digest.
-    map->addColumn(QStringLiteral("password"), text, QStringLiteral("Password"))->setSecret(true);
+    map->addColumn(QStringLiteral("password"), QStringLiteral("varchar(200) not null"), QStringLiteral("Password"))
+        ->setSecret(true);
     map->addColumn(QStringLiteral("user_group_id"), QStringLiteral("integer not null"), QStringLiteral("Group.Id"));
     map->addColumn(QStringLiteral("currency"), QStringLiteral("varchar(4) not null"), QStringLiteral("Currency"));
     addJoin(QStringLiteral("Group"), m_groupMapper, QStringLiteral("inner"), QStringLiteral("user_group_id"),

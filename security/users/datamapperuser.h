@@ -17,6 +17,11 @@ class DataMapperUser : public AppDataMapper
     Q_OBJECT
 
 public:
+    // The characters the names keep.
+    static constexpr int FirstNameLength = 200;
+    static constexpr int LastNameLength = 200;
+    static constexpr int UserNameLength = 200;
+
     DataMapperUser(QObject *parent, DataMapperUserGroup *groupMapper);
 
     bool createTable(int mode) override;

@@ -5,8 +5,10 @@
 #include "appmessagebox.h"
 #include "businessuser.h"
 #include "businessusergroup.h"
+#include "datamapperuser.h"
 #include "entityuser.h"
 #include "entityusergroup.h"
+#include "textfield.h"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -82,6 +84,8 @@ bool DialogUser::validate()
         addError(ui->txtFirstName, tr("Enter First Name"));
     if (ui->txtLastName->text().isEmpty())
         addError(ui->txtLastName, tr("Enter Last Name"));
+    TextField::validate(this, ui->txtFirstName, tr("The first name"), DataMapperUser::FirstNameLength);
+    TextField::validate(this, ui->txtLastName, tr("The last name"), DataMapperUser::LastNameLength);
     // An edit without a password keeps the stored one; a new user needs one.
     if (!m_editing && ui->txtPassword->text().isEmpty())
         addError(ui->txtPassword, tr("Enter Password"));
@@ -100,6 +104,7 @@ void DialogUser::checkUsername()
         addError(ui->txtUsername, tr("Enter alpha numeric for Username"));
         return;
     }
+    TextField::validate(this, ui->txtUsername, tr("The username"), DataMapperUser::UserNameLength);
     if (m_editing && username == m_storedUserName)
         return;
     if (isTakenUsername(username))

@@ -50,6 +50,7 @@ void CodeNameForm::checkName()
 {
     if (m_fields.name->text().isEmpty())
         addError(m_fields.name, messages().name);
+    TextField::validate(this, m_fields.name, tr("The name"), m_fields.nameLength);
 }
 
 void CodeNameForm::checkCode()
@@ -59,6 +60,7 @@ void CodeNameForm::checkCode()
         addError(m_fields.code, messages().code);
         return;
     }
+    TextField::validate(this, m_fields.code, tr("The code"), m_fields.codeLength);
     const std::unique_ptr<HYXEntity> found(m_findByCode(code));
     if (m_business->hasErrors())
         reportLookupError(m_business->errorString());

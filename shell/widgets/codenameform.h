@@ -2,6 +2,7 @@
 #define CODENAMEFORM_H
 
 #include "hyxdialog.h"
+#include "textfield.h"
 
 #include <QPointer>
 #include <QString>
@@ -34,6 +35,9 @@ protected:
         QLabel *id = nullptr;
         QLineEdit *code = nullptr;
         QLineEdit *name = nullptr;
+        // The characters the record's columns keep.
+        int codeLength = TextField::Unlimited;
+        int nameLength = TextField::Unlimited;
     };
 
     // What the form says when a field is empty or the code taken.
@@ -56,6 +60,8 @@ protected:
     // Writes the fields into the record the form holds.
     void readInto(HYXEntity *record);
 
+    // Each also refuses a text its column cannot keep or holding control
+    // characters.
     void checkCode();
     void checkName();
     virtual Messages messages() const = 0;

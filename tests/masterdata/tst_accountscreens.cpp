@@ -260,9 +260,12 @@ void TestAccountScreens::addAccount()
 
 void TestAccountScreens::failedInsertKeepsFormOpen()
 {
+    // The form takes a code of 20 characters; this database refuses it.
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("alter table bank add constraint no_long_code check (length(kode) < 20)")));
     loginWithGrant(EntityAccess::ALL);
     openTab();
-    const QString tooLong(21, QLatin1Char('7'));
+    const QString tooLong(20, QLatin1Char('7'));
 
     MessageBoxAnswers answers;
     FormDriver driver;

@@ -274,10 +274,14 @@ void TestEmployeeScreens::addEmployee()
 
 void TestEmployeeScreens::failedInsertKeepsFormOpen()
 {
+    // The form takes a number of up to 20 characters; this database refuses
+    // one over 15.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("alter table employee add constraint no_long_phone check (length(telp) <= 15)")));
     loginWithGrant(EntityAccess::ALL);
     openTab();
     EmployeeForm tooLong = Sari;
-    tooLong.telp = QStringLiteral("0361 555 0101 ext 12345");
+    tooLong.telp = QStringLiteral("0361 555 0101 ext");
 
     MessageBoxAnswers answers;
     FormDriver driver;

@@ -217,9 +217,12 @@ void TestRestaurantTableScreens::addTable()
 
 void TestRestaurantTableScreens::failedInsertKeepsFormOpen()
 {
+    // The form takes a code of 20 characters; this database refuses it.
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("alter table meja add constraint no_long_code check (length(kode) < 20)")));
     loginWithGrant(EntityAccess::ALL);
     openTab();
-    const QString longCode(21, QLatin1Char('x'));
+    const QString longCode(20, QLatin1Char('x'));
 
     MessageBoxAnswers answers;
     FormDriver driver;

@@ -39,6 +39,8 @@ private slots:
     void showsTheStoredRow_data();
     void showsTheStoredRow();
     void savesWhatWasChosen();
+    void notesTheFormKeeps_data();
+    void notesTheFormKeeps();
     void cancelKeepsTheRow();
     void failedSaveKeepsFormOpen();
     void missingRowIsCreatedBySave();
@@ -208,6 +210,56 @@ void TestCashierPrinterForm::savesWhatWasChosen()
     QCOMPARE(saved.value(QStringLiteral("no_of_blank_lines")).toString(), QStringLiteral("7"));
     QCOMPARE(saved.value(QStringLiteral("notes")).toString(), QStringLiteral("Terima kasih\nCome again"));
     QCOMPARE(PrinterRows::rowCount(QStringLiteral("cashier_printer")), 1);
+}
+
+void TestCashierPrinterForm::notesTheFormKeeps_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("message"); // empty: stored
+
+    // The notes are kept as text, of any length.
+    QTest::newRow("long notes") << QString(2000, QLatin1Char('x')) << QString();
+    QTest::newRow("drawer kick") << QStringLiteral("Terima kasih\x1b"
+                                                   "p0")
+                                 << QStringLiteral("The notes may not hold control characters\r\n");
+    QTest::newRow("paper cut on a second line")
+        << QStringLiteral("Terima kasih\n\x1dV") << QStringLiteral("The notes may not hold control characters\r\n");
+}
+
+// Notes holding characters a printer takes as commands are refused, naming
+// the field; the stored row keeps its notes.
+void TestCashierPrinterForm::notesTheFormKeeps()
+{
+    QFETCH(QString, notes);
+    QFETCH(QString, message);
+    QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"), barRow()) > 0);
+    const QString before =
+        PrinterRows::stored(QStringLiteral("cashier_printer")).value(QStringLiteral("notes")).toString();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool stayedOpen = false;
+    driver.onNextForm([&](QDialog *form) {
+        Form::choose(form, "ddlPrinterType", QStringLiteral("GENERIC-ESC-POS"));
+        QVERIFY(Form::paste(form, "txtNotes", notes));
+        Form::press(form, QDialogButtonBox::Save);
+        stayedOpen = form->isVisible();
+        if (stayedOpen)
+            Form::press(form, QDialogButtonBox::Cancel);
+    });
+    launch();
+
+    const QString stored =
+        PrinterRows::stored(QStringLiteral("cashier_printer")).value(QStringLiteral("notes")).toString();
+    if (!message.isEmpty()) {
+        QVERIFY(stayedOpen);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text, message);
+        QCOMPARE(stored, before);
+        return;
+    }
+    QVERIFY(!stayedOpen);
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(stored, notes);
 }
 
 void TestCashierPrinterForm::cancelKeepsTheRow()

@@ -45,6 +45,8 @@ private slots:
     void listAndFilter();
     void addStoresTheNineValues();
     void addRefusesAnEmptyName();
+    void kitchenNameTheFormKeeps_data();
+    void kitchenNameTheFormKeeps();
     void failedSaveKeepsFormOpen();
     void editSeveralKeepsOtherValues();
     void editShowsStoredValues();
@@ -211,6 +213,54 @@ void TestKitchenPrinterScreen::addRefusesAnEmptyName()
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
     QCOMPARE(answers.last().text, QStringLiteral("Enter the kitchen name\r\n"));
     QCOMPARE(PrinterRows::rowCount(QStringLiteral("kitchen%")), 3);
+}
+
+void TestKitchenPrinterScreen::kitchenNameTheFormKeeps_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // empty: stored
+
+    // The name is kept as text, of any length.
+    QTest::newRow("long name") << QString(300, QLatin1Char('x')) << QString();
+    QTest::newRow("drawer kick") << QStringLiteral("Grill\x1b"
+                                                   "p0")
+                                 << QStringLiteral("The kitchen name may not hold control characters\r\n");
+}
+
+// A kitchen name holding characters a printer takes as commands is refused,
+// naming the field.
+void TestKitchenPrinterScreen::kitchenNameTheFormKeeps()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    open();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool stayedOpen = false;
+    driver.onNextForm([&](QDialog *form) {
+        QVERIFY(Form::paste(form, "txtKitchenName", name));
+        Form::choose(form, "ddlPrinterType", QStringLiteral("GENERIC-ESC-POS"));
+        Form::press(form, QDialogButtonBox::Save);
+        stayedOpen = form->isVisible();
+        if (stayedOpen)
+            Form::press(form, QDialogButtonBox::Cancel);
+    });
+    Form::shortcut(table(), Qt::Key_F12);
+
+    QCOMPARE(driver.formsHandled(), 1);
+    if (!message.isEmpty()) {
+        QVERIFY(stayedOpen);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text, message);
+        QCOMPARE(PrinterRows::rowCount(QStringLiteral("kitchen%")), 3);
+        return;
+    }
+    QVERIFY(!stayedOpen);
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(PrinterRows::stored(QStringLiteral("kitchen_printer_20%"))
+                 .value(QStringLiteral("kitchen_name"))
+                 .toString(),
+             name);
 }
 
 void TestKitchenPrinterScreen::failedSaveKeepsFormOpen()

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -107,6 +108,26 @@ QString text(QWidget *form, const char *name)
     if (auto label = form->findChild<QLabel *>(QLatin1String(name)))
         return label->text();
     return QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+bool paste(QWidget *form, const char *name, const QString &text)
+{
+    auto field = form->findChild<QWidget *>(QLatin1String(name));
+    if (!qobject_cast<QLineEdit *>(field) && !qobject_cast<QPlainTextEdit *>(field)) {
+        qWarning("no field %s to paste into", name);
+        return false;
+    }
+    QApplication::clipboard()->setText(text);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    return true;
+}
+
+void store(QWidget *form)
+{
+    auto box = form->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    press(form, box && box->button(QDialogButtonBox::Save) ? QDialogButtonBox::Save : QDialogButtonBox::Ok);
 }
 
 bool type(QWidget *form, const char *name, const QString &value)

@@ -71,6 +71,11 @@ QString text(QWidget *form, const char *name);
 bool type(QWidget *form, const char *name, const QString &value);
 void choose(QWidget *form, const char *name, const QString &item);
 void press(QWidget *form, QDialogButtonBox::StandardButton which);
+// Pastes the text over what the field (a line or a multi-line text) holds, as
+// a clerk pasting from elsewhere does; false if there is no such field.
+bool paste(QWidget *form, const char *name, const QString &text);
+// Presses the button that stores the form: Save, or OK where it has none.
+void store(QWidget *form);
 
 // Makes the widget's window the active one, where shortcuts work; false if
 // it never became active.
