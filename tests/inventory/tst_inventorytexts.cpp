@@ -8,6 +8,8 @@
 #include "hyxtextboxextender.h"
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
+#include "purchasingfixture.h"
+#include "purchasingmodule.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
 #include "stockfixture.h"
@@ -97,6 +99,7 @@ void TestInventoryTexts::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerPurchasingModule();
 }
 
 void TestInventoryTexts::init()
@@ -105,7 +108,7 @@ void TestInventoryTexts::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SecurityFixture::createTables());
     QVERIFY(StockFixture::createTables());
-    QVERIFY(StockFixture::createDocumentTables());
+    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
     // The default sales account the new-item form proposes.
     QVERIFY(TestDatabase::exec(QStringLiteral(
         "insert into bank (kode, nama, account_type, active, version) values ('4050', 'Sales', 4, true, 1)")));
