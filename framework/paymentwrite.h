@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QString>
 
+#include <functional>
+
 class DataMapperKey;
 
 // The writes of a numbered document with lines (payments, purchases,
@@ -33,9 +35,12 @@ enum class Numbering { AlwaysDraw, KeepPreset };
 
 // Payment is the header class (getNo/setNo, getDetails); attach(line)
 // gives a line the header's id before it is written.
+// numbered, when given, runs once the drawn number is stored, inside the
+// same transaction: what copied the provisional number takes the real one.
 template<typename Payment, typename Attach>
 bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, Payment *payment,
-            HYXDataMapper *lineMapper, Attach attach, const Texts &texts, Numbering numbering = Numbering::AlwaysDraw)
+            HYXDataMapper *lineMapper, Attach attach, const Texts &texts, Numbering numbering = Numbering::AlwaysDraw,
+            const std::function<bool(int id, QString *error)> &numbered = {})
 {
     bool stored = false;
     const QString previous = payment->getNo();
@@ -50,7 +55,8 @@ bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, P
         payment->setNo(DocumentWrite::provisionalNumber());
         write.numberAtCommit(keys, keyName, [&](const QString &number, QString *error) {
             payment->setNo(number);
-            return DocumentWrite::storeNumber(owner, payment->getId(), QStringLiteral("no"), number, error);
+            return DocumentWrite::storeNumber(owner, payment->getId(), QStringLiteral("no"), number, error)
+                && (!numbered || numbered(payment->getId(), error));
         });
     }
     if (!write.row(payment, [&] { return owner->AppDataMapper::insert(payment); }))

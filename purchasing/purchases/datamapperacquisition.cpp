@@ -12,6 +12,7 @@
 #include "hyxmetadatamap.h"
 #include "paymentwrite.h"
 #include "purchasesfilter.h"
+#include "stockcard.h"
 #include "stockquantities.h"
 
 #include <QStringList>
@@ -145,7 +146,9 @@ bool DataMapperAcquisition::insert(EntityAcquisition *purchase)
     return PaymentWrite::insert(
         this, m_keyMapper, EntityAcquisition::getKeyName(), purchase, m_detailMapper,
         [purchase](EntityAcquisitionDetail *line) { line->setAcquisitionId(purchase->getId()); }, purchaseInsertTexts(),
-        PaymentWrite::Numbering::KeepPreset);
+        PaymentWrite::Numbering::KeepPreset,
+        // The lines' stock-card rows were written with the provisional number.
+        [](int id, QString *error) { return StockCard::redate(DataMapperAcquisitionDetail::stockLines(), id, error); });
 }
 
 bool DataMapperAcquisition::update(HYXEntity *entity)

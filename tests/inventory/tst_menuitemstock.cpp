@@ -73,7 +73,8 @@ void TestMenuItemStock::soldItemsStock_data()
     QTest::addColumn<int>("stockCardRows");
 
     QTest::newRow("stock item") << int(EntityItem::INVENTORY) << "-5" << -5 << 2;
-    QTest::newRow("menu item") << int(EntityItem::SERVICE) << "0" << 0 << 0;
+    // A menu item keeps no stock: its cell stays empty.
+    QTest::newRow("menu item") << int(EntityItem::SERVICE) << "" << 0 << 0;
 }
 
 void TestMenuItemStock::soldItemsStock()

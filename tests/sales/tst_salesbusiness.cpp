@@ -25,6 +25,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
+
 #include <memory>
 #include <vector>
 
@@ -797,7 +800,7 @@ void TestSalesBusiness::queueListReadsLinesOnceForAllOrders()
     };
     // The statements of one refresh of the queue (one earlier refresh has
     // prepared them), and the orders it shows, checked line by line.
-    const auto refresh = [&](int expectedOrders) {
+    const auto refreshOnce = [&](int expectedOrders) {
         AppContext::instance()->clearMemory();
         QList<EntityQueue *> warmUp = sales()->getQueueList(QString());
         for (EntityQueue *row : qAsConst(warmUp))
@@ -829,6 +832,14 @@ void TestSalesBusiness::queueListReadsLinesOnceForAllOrders()
             delete row->getOrder();
         qDeleteAll(rows);
         return after.committed - before.committed;
+    };
+    // Another session's commits can reach the statistics late, and only ever
+    // add to the count: the least of three refreshes is the list's own.
+    const auto refresh = [&](int expectedOrders) {
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (int trial = 0; trial < 3 && !QTest::currentTestFailed(); ++trial)
+            least = std::min(least, refreshOnce(expectedOrders));
+        return least;
     };
 
     QVERIFY(store(1) > 0);

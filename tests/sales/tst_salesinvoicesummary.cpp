@@ -347,7 +347,8 @@ void TestSalesInvoiceSummary::commissionsOverview_data()
     QTest::addColumn<QString>("agent");
     QTest::addColumn<QStringList>("rows"); // guest agent commission status
 
-    // Budi Santoso and budi paid (in one payment, and again in another).
+    // Budi Santoso and budi paid in one payment; paying Budi Santoso's
+    // commission again is refused.
     QTest::newRow("all of every agent") << 0 << ""
                                         << QStringList {"budi G1 3000 1", "Ani G2 1250 2", "Budi Santoso G1 10000 1"};
     QTest::newRow("unpaid") << 2 << "" << QStringList {"Ani G2 1250 2"};
@@ -362,7 +363,7 @@ void TestSalesInvoiceSummary::commissionsOverview()
     QFETCH(QStringList, rows);
 
     QVERIFY(payCommission({m_d1, m_f1}));
-    QVERIFY(payCommission({m_d1}));
+    QVERIFY(!payCommission({m_d1}));
     AllKomisiAgenFilter filter;
     filter.setFromDate(QDate(2025, 3, 1));
     filter.setToDate(QDate(2025, 3, 31));
