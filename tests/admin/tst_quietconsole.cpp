@@ -133,21 +133,27 @@ void TestQuietConsole::printsNothing_data()
         QVERIFY(!agents->errorString().isEmpty());
     });
     QTest::newRow("update with a failing migration") << Action([] {
-        // Names taken already make the permission migration of 1.1 fail; the
-        // update reports why in its status lines instead of on the console.
+        // An update from 1.0 whose permission rename collides with a name
+        // that is taken makes that migration fail; the update reports why in
+        // its status lines instead of on the console.
+        QVERIFY(
+            TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '1.0' where appkey = 'app_version'")));
+        QVERIFY(
+            TestDatabase::exec(QStringLiteral("insert into business (name, version) values ('Printer Config', 1)")));
         QVERIFY(TestDatabase::exec(
-            QStringLiteral("insert into permissions (id, permission_name, permission_key, business_id, version) "
-                           "select 50, 'Printer A', 70, id, 1 from business where name = 'User'")));
+            QStringLiteral("insert into permissions (permission_name, permission_key, business_id, version) "
+                           "select 'Printer A', 0, id, 1 from business where name = 'Printer Config'")));
         QVERIFY(TestDatabase::exec(
-            QStringLiteral("insert into permissions (id, permission_name, permission_key, business_id, version) "
-                           "select 51, 'Manage Printer Configurations', 71, id, 1 from business where name = 'User'")));
+            QStringLiteral("insert into permissions (permission_name, permission_key, business_id, version) "
+                           "select 'Manage Printer Configurations', 71, id, 1 from business where name = 'User'")));
         QStringList statuses;
         for (const auto &line : InstallerFixture::install(2))
             statuses.append(line.second);
         const QString failed = statuses.filter(QStringLiteral("permissions error: ")).join(QLatin1Char('\n'));
         QVERIFY2(failed.contains(QStringLiteral("add unique constraint to column permission_name: ")),
                  qPrintable(statuses.join(QLatin1Char('\n'))));
-        QVERIFY(TestDatabase::exec(QStringLiteral("delete from permissions where id in (50, 51)")));
+        QVERIFY(TestDatabase::exec(QStringLiteral(
+            "delete from permissions where permission_name in ('Printer A', 'Manage Printer Configurations')")));
     });
     QTest::newRow("sidebar category button") << Action([] {
         QTreeWidget tree;

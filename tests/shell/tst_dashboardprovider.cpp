@@ -118,11 +118,11 @@ void TestDashboardProvider::providerRowsReachThePage()
     const QJsonObject sales = parse(tab.salesChartData(kStart, kEnd));
     QCOMPARE(sales.value(QStringLiteral("dates")).toArray(), QJsonArray({QStringLiteral("03 May")}));
     QCOMPARE(sales.value(QStringLiteral("nsales")).toArray(), QJsonArray({QStringLiteral("3")}));
-    QCOMPARE(sales.value(QStringLiteral("totalsales")).toArray(), QJsonArray({QStringLiteral("45000")}));
+    QCOMPARE(sales.value(QStringLiteral("totalsales")).toArray(), QJsonArray({QStringLiteral("45000.00")}));
     const QJsonObject items = parse(tab.soldItemsData(kStart, kEnd));
     QCOMPARE(items.value(QStringLiteral("items")).toArray(), QJsonArray({QStringLiteral("total_qty desc")}));
     QCOMPARE(items.value(QStringLiteral("nsales")).toArray(), QJsonArray({QStringLiteral("7")}));
-    QCOMPARE(items.value(QStringLiteral("totalsales")).toArray(), QJsonArray({QStringLiteral("70000")}));
+    QCOMPARE(items.value(QStringLiteral("totalsales")).toArray(), QJsonArray({QStringLiteral("70000.00")}));
     QCOMPARE(boxes.count(), 0);
 }
 
