@@ -1,0 +1,242 @@
+#include "appcontext.h"
+#include "datamapperinvoicemakanditempat.h"
+#include "datamapperpiutang.h"
+#include "entityinvoicemakanditempat.h"
+#include "entitymakanditempat.h"
+#include "entitymember.h"
+#include "entitypiutang.h"
+#include "kovarmapperregistry.h"
+#include "money.h"
+#include "salesfixture.h"
+#include "stockfixture.h"
+#include "testdatabase.h"
+#include "threadconnection.h"
+
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Tills saving numbered documents at the same moment, each a thread with a
+// connection of its own: every number is handed out once and none is
+// skipped, also when saves fail, and the running number's row is held only
+// at the end of a save, after the document's rows are written.
+class TestNumberedSaves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void eightTillsUniqueAndGapFree_data();
+    void eightTillsUniqueAndGapFree();
+    void numberIsDrawnAfterTheRows();
+
+private:
+    // Saves one document of the kind on the calling thread, through that
+    // thread's connection alone; a failing one has a line of an item that
+    // does not exist.
+    bool save(const QString &kind, bool failing);
+
+    int m_item = -1;
+    int m_order = -1;
+    // Read on the test's thread: the fixture's lookups use its connection.
+    int m_orderVersion = -1;
+    int m_member = -1;
+};
+
+namespace {
+
+const QDate kDay = QDate::currentDate();
+
+// Runs the work on each of the threads at once, each with its own
+// connection; how many of its calls succeeded, per thread.
+QVector<int> onTills(int tills, int saves, const std::function<bool(int till, int n)> &work)
+{
+    QVector<int> stored(tills, 0);
+    QSemaphore ready;
+    QSemaphore go;
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int till = 0; till < tills; ++till) {
+        threads.emplace_back(QThread::create([&, till] {
+            ThreadConnection::database();
+            ready.release();
+            go.acquire();
+            for (int n = 0; n < saves; ++n) {
+                if (work(till, n))
+                    ++stored[till];
+            }
+        }));
+    }
+    for (const auto &thread : threads)
+        thread->start();
+    ready.acquire(tills);
+    go.release(tills);
+    for (const auto &thread : threads)
+        thread->wait(240000);
+    return stored;
+}
+
+}
+
+void TestNumberedSaves::initTestCase()
+{
+    SalesFixture::registerModules();
+}
+
+void TestNumberedSaves::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(SalesFixture::createTables());
+    QVERIFY(SalesFixture::createAccountTables());
+    m_item = StockFixture::storeItem(QStringLiteral("BRG1"), 1000);
+    QVERIFY(m_item > 0);
+    m_order = SalesFixture::storeOrder(QStringLiteral("A1"), kDay, {{m_item, 1}});
+    QVERIFY(m_order > 0);
+    m_orderVersion =
+        TestDatabase::scalar(QStringLiteral("select version from makan_ditempat where id = %1").arg(m_order)).toInt();
+    m_member = SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1"));
+    QVERIFY(m_orderVersion > 0 && m_member > 0);
+}
+
+void TestNumberedSaves::cleanup()
+{
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+bool TestNumberedSaves::save(const QString &kind, bool failing)
+{
+    const int item = failing ? 987654 : m_item;
+    if (kind == QLatin1String("TRD")) {
+        EntityInvoiceMakanDitempat sale;
+        auto *order = new EntityMakanDitempat(&sale);
+        order->setId(m_order);
+        order->setVersion(m_orderVersion);
+        sale.setMakanDitempat(order);
+        SalesFixture::fillSale(&sale, kDay, {{m_item, 1}, {item, 2}, {m_item, 3}});
+        return KovarMapperRegistry::instance()->getInvoiceMakanDitempat()->insert(&sale);
+    }
+    EntityPiutang payment;
+    auto *member = new EntityMember(&payment);
+    member->setId(failing ? 987654 : m_member);
+    payment.setMember(member);
+    payment.setDate(kDay);
+    payment.setGrandTotal(new Money(&payment, 1000, QStringLiteral("Rp")));
+    return KovarMapperRegistry::instance()->getPiutang()->insert(&payment);
+}
+
+void TestNumberedSaves::eightTillsUniqueAndGapFree_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("dine-in sales") << "TRD"
+                                   << "invoice";
+    QTest::newRow("member payments") << "PIU"
+                                     << "piutang";
+}
+
+void TestNumberedSaves::eightTillsUniqueAndGapFree()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, table);
+    constexpr int Tills = 8;
+    constexpr int Saves = 12;
+    // Every fourth save of a till fails after its rows were written.
+    const QVector<int> stored = onTills(Tills, Saves, [&](int, int n) { return save(kind, n % 4 == 3); });
+    int total = 0;
+    for (int count : stored) {
+        QCOMPARE(count, Saves - Saves / 4);
+        total += count;
+    }
+    QStringList expected;
+    for (int n = 1; n <= total; ++n)
+        expected.append(SalesFixture::saleNumber(kind, n));
+    QStringList numbers;
+    QSqlQuery query(QSqlDatabase::database());
+    QVERIFY(query.exec(QStringLiteral("select no from %1 order by no").arg(table)));
+    while (query.next())
+        numbers.append(query.value(0).toString());
+    QCOMPARE(numbers, expected);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = '%1'").arg(kind))
+                 .toInt(),
+             total + 1);
+    if (kind == QLatin1String("TRD")) {
+        // The stock-card rows carry the number their sale was given.
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history h join invoice_detail d on "
+                                                     "d.id = h.tran_id join invoice i on i.id = d.invoice_id where "
+                                                     "h.tran_type = 2 and h.no = i.no"))
+                     .toInt(),
+                 total * 3);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history")).toInt(), total * 3);
+    }
+}
+
+// A till that finds the running number's row taken has already written its
+// sale's rows; it waits only for the number.
+void TestNumberedSaves::numberIsDrawnAfterTheRows()
+{
+    QSqlDatabase holder = QSqlDatabase::cloneDatabase(QSqlDatabase::database(), QStringLiteral("number holder"));
+    QVERIFY(holder.open());
+    {
+        QSqlQuery hold(holder);
+        QVERIFY(holder.transaction());
+        QVERIFY(hold.exec(QStringLiteral("select next_id from keytable where key_name = 'TRD' for update")));
+        QVERIFY(hold.exec(QStringLiteral("select pg_backend_pid()")) && hold.next());
+        const int holderPid = hold.value(0).toInt();
+
+        std::atomic<int> tillPid {0};
+        std::atomic<bool> saved {false};
+        std::unique_ptr<QThread> till(QThread::create([&] {
+            QSqlQuery pid(ThreadConnection::database());
+            if (pid.exec(QStringLiteral("select pg_backend_pid()")) && pid.next())
+                tillPid = pid.value(0).toInt();
+            saved = save(QStringLiteral("TRD"), false);
+        }));
+        till->start();
+        // A failed check still lets the till finish before it goes.
+        const auto release = qScopeGuard([&] {
+            if (!saved) {
+                holder.rollback();
+                till->wait(20000);
+            }
+        });
+        // The till waits for the row the holder keeps, the only one it locks.
+        const QString waiting = QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and "
+                                               "wait_event_type = 'Lock' and %2 = any(pg_blocking_pids(pid))");
+        QTRY_VERIFY_WITH_TIMEOUT(tillPid != 0 && TestDatabase::scalar(waiting.arg(tillPid).arg(holderPid)).toInt() == 1,
+                                 20000);
+        // By then it has written its header, lines and stock-card rows.
+        const QString holds = QStringLiteral("select string_agg(c.relname, ',' order by c.relname) from pg_locks l "
+                                             "join pg_class c on c.oid = l.relation where l.pid = %1 and l.mode = "
+                                             "'RowExclusiveLock' and c.relname in ('invoice', "
+                                             "'invoice_makan_ditempat', 'invoice_detail', 'item_history')");
+        QCOMPARE(TestDatabase::scalar(holds.arg(tillPid)).toString(),
+                 QStringLiteral("invoice,invoice_detail,invoice_makan_ditempat,item_history"));
+        QVERIFY(!saved);
+        holder.rollback();
+        QVERIFY(till->wait(20000));
+        QVERIFY(saved);
+    }
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("number holder"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from invoice")).toString(),
+             SalesFixture::saleNumber(QStringLiteral("TRD"), 1));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history where no = '%1'")
+                                      .arg(SalesFixture::saleNumber(QStringLiteral("TRD"), 1)))
+                 .toInt(),
+             3);
+}
+
+QTEST_MAIN(TestNumberedSaves)
+#include "tst_numberedsaves.moc"
