@@ -24,15 +24,6 @@
 
 #include <memory>
 
-namespace {
-
-qint64 rawOf(const Money *amount)
-{
-    return amount ? amount->getRawAmount() : 0;
-}
-
-}
-
 DialogPiutang::DialogPiutang(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogPiutang)
@@ -222,10 +213,8 @@ void DialogPiutang::setEntity(HYXEntity *entity)
         if (!invoice)
             continue;
         covered.append(invoice->getId());
-        const Money *total = invoice->getGrandTotal();
-        const qint64 owed = rawOf(total) - rawOf(invoice->getAmountPaid()) - rawOf(invoice->getOtherPayment())
-            + rawOf(line->getAmountPaid());
-        line->setAmountDue(Money::fromRaw(owed, total ? total->getCurrency() : QString(), line));
+        const qint64 owed = invoice->owedRaw() + Money::rawOf(line->getAmountPaid());
+        line->setAmountDue(Money::fromRaw(owed, invoice->currency(), line));
     }
     if (m_member)
         lines += loadOpenInvoices(covered);

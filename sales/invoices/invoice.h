@@ -91,10 +91,16 @@ public:
     EntityAgent *getAgent() const { return m_agent; }
     void setAgent(EntityAgent *agent) { m_agent = agent; }
 
-    // NetDue becomes what is still owed: grand total less the amount paid
-    // and the other payments, in the grand total's currency (a missing
-    // amount counts as zero). The new value is the invoice's child; the old
-    // one is not deleted, as a form may still show it.
+    // The bill's currency: the grand total's (empty, the locale's, without one).
+    QString currency() const;
+    // What is still owed in minor units: the grand total less the amount
+    // paid and the other payments (a missing amount counts as zero). Below
+    // zero it is the change given back.
+    qint64 owedRaw() const;
+    static qint64 owedOf(qint64 grandTotal, qint64 paid, qint64 otherPayment);
+    // NetDue becomes what is still owed, in the bill's currency. The new
+    // value is the invoice's child; the old one is not deleted, as a form
+    // may still show it.
     void calculateNetDue();
     // GrandTotal becomes subtotal - discount + tax + service, in the
     // subtotal's currency, the invoice's child.

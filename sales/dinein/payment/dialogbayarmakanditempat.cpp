@@ -56,11 +56,6 @@ void setTotalFromPrice(EntityInvoiceDetail *line)
     line->setTotal(total);
 }
 
-qint64 rawOf(const Money *money)
-{
-    return money ? money->getRawAmount() : 0;
-}
-
 int itemIdOf(const EntityInvoiceDetail *line)
 {
     return line->getItem() ? line->getItem()->getId() : HYXEntity::NoValue;
@@ -72,7 +67,8 @@ void addUnits(QList<EntityInvoiceDetail *> &details, const EntityInvoiceDetail *
 {
     EntityInvoiceDetail *same = nullptr;
     for (EntityInvoiceDetail *detail : qAsConst(details)) {
-        if (itemIdOf(detail) == itemIdOf(line) && rawOf(detail->getPriceEach()) == rawOf(line->getPriceEach())) {
+        if (itemIdOf(detail) == itemIdOf(line)
+            && Money::rawOf(detail->getPriceEach()) == Money::rawOf(line->getPriceEach())) {
             same = detail;
             break;
         }
