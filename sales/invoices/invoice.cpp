@@ -63,13 +63,13 @@ void Invoice::changeSubtotal(Money *subtotal)
     calculateNetDue();
 }
 
-Invoice::PaymentState Invoice::paymentState() const
+Invoice::Status Invoice::paymentState() const
 {
     if (owedRaw() <= 0)
-        return FullyPaid;
+        return Paid;
     if (Money::rawOf(m_amountPaid) + Money::rawOf(m_otherPayment) == 0)
         return Unpaid;
-    return PartiallyPaid;
+    return PartlyPaid;
 }
 
 Money *Invoice::subtotalOf(const QList<Money *> &lineTotals, const QString &currency)
@@ -119,11 +119,11 @@ bool Invoice::followsPercentage(const Money *amount, double percent, const Money
 QString Invoice::statusText(int status)
 {
     switch (status) {
-    case 1:
+    case Paid:
         return tr("Fully Paid");
-    case 2:
+    case Unpaid:
         return tr("Unpaid");
-    case 3:
+    case PartlyPaid:
         return tr("Partially Paid");
     default:
         return QString();

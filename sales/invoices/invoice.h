@@ -55,8 +55,9 @@ public:
     void setInvoiceType(const QString &type) { m_invoiceType = notNull(type); }
     int getStatus() const { return m_status; }
     void setStatus(int status) { m_status = status; }
-    // The payment state as the lists show it (1 fully paid, 2 unpaid, 3
-    // partially paid); empty for any other value.
+    // The stored status values: how much of the bill is paid.
+    enum Status { Paid = 1, Unpaid = 2, PartlyPaid = 3 };
+    // The status as the lists show it; empty for any other value.
     static QString statusText(int status);
     Money *getSubtotal() const { return m_subtotal; }
     void setSubtotal(Money *amount) { m_subtotal = amount; }
@@ -112,11 +113,10 @@ public:
     // grand total and what is still owed.
     void changeSubtotal(Money *subtotal);
 
-    enum PaymentState { FullyPaid = 1, Unpaid = 2, PartiallyPaid = 3 };
     // Fully paid once what was paid at the sale and by other means covers
     // the grand total (a bill of nothing is covered), unpaid while nothing
     // was paid, partially paid in between.
-    PaymentState paymentState() const;
+    Status paymentState() const;
 
     // The sum of the line totals (null ones skipped), in the first line's
     // currency: a line priced in another is added by its amount, not by its

@@ -97,11 +97,11 @@ bool isPaid(int orderStatus)
 int paidStatus(Invoice *header, int nothing, int full, int part)
 {
     switch (header->paymentState()) {
-    case Invoice::FullyPaid:
+    case Invoice::Paid:
         return full;
     case Invoice::Unpaid:
         return nothing;
-    case Invoice::PartiallyPaid:
+    case Invoice::PartlyPaid:
         break;
     }
     return part;
@@ -111,11 +111,11 @@ int paidStatus(Invoice *header, int nothing, int full, int part)
 int bawaPulangStatusOf(int invoiceStatus)
 {
     switch (invoiceStatus) {
-    case 1:
+    case Invoice::Paid:
         return SalesOrder::PAID;
-    case 2:
+    case Invoice::Unpaid:
         return SalesOrder::UNPAID;
-    case 3:
+    case Invoice::PartlyPaid:
         return SalesOrder::PARTIALY_PAID;
     }
     return 0;
@@ -518,7 +518,7 @@ QList<EntityBawaPulang *> BusinessPenjualan::getBawaPulangList(const BawaPulangF
 
 bool BusinessPenjualan::calculateInvoiceStatus(Invoice *header)
 {
-    header->setStatus(paidStatus(header, 2, 1, 3));
+    header->setStatus(paidStatus(header, Invoice::Unpaid, Invoice::Paid, Invoice::PartlyPaid));
     return true;
 }
 
@@ -1100,7 +1100,7 @@ QList<EntityPiutangDetail *> BusinessPenjualan::getUnpaidInvoices(EntityMember *
     const QDate today = QDate::currentDate();
     filter.setFromDate(today.addYears(-100));
     filter.setToDate(today);
-    filter.setStatus(4);
+    filter.setStatus(PenjualanFilter::NOT_FULLY_PAID);
     filter.setMemberId(member->getId());
     bool ok = false;
     const QList<EntityPenjualanInfo *> rows = callMapper(

@@ -612,7 +612,7 @@ void DialogBayarMakanDitempat::getSplitInvoices()
 
 void DialogBayarMakanDitempat::onSplitInvoice()
 {
-    if (m_invoice && m_invoice->getInvoice() && m_invoice->getInvoice()->getStatus() == 1) {
+    if (m_invoice && m_invoice->getInvoice() && m_invoice->getInvoice()->getStatus() == Invoice::Paid) {
         AppMessageBox::information(this, tr("Error"), tr("This invoice is already paid"));
         return;
     }
