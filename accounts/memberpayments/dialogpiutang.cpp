@@ -97,19 +97,11 @@ QList<EntityPiutangDetail *> DialogPiutang::loadOpenInvoices(const QList<int> &s
 
 void DialogPiutang::onMemberSelected()
 {
-    const EntityMember *picked = m_memberBox->getSelectedEntity();
-    if (!picked) {
-        ui->txtNamaPelanggan->clear();
-        return;
-    }
-    // A copy of our own: the lookup frees its rows at its next search.
-    auto *member = qobject_cast<EntityMember *>(m_memberBusiness->find(picked->getId()));
-    m_memberBusiness->clearErrors();
+    auto *member = keepCopy<EntityMember>(m_memberBox->getSelectedEntity(), m_memberBusiness);
     if (!member) {
         ui->txtNamaPelanggan->clear();
         return;
     }
-    member->setParent(this);
     if (m_member && m_member->parent() == this)
         delete m_member;
     m_member = member;

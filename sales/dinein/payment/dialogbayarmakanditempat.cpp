@@ -174,18 +174,6 @@ bool DialogBayarMakanDitempat::showSalesErrors()
     return true;
 }
 
-template<class T> T *DialogBayarMakanDitempat::keepCopy(HYXBusinessLogic *business, const T *picked)
-{
-    if (!picked)
-        return nullptr;
-    // A lookup frees its rows at its next search: the form keeps a copy.
-    T *copy = qobject_cast<T *>(business->find(picked->getId()));
-    business->clearErrors();
-    if (copy)
-        copy->setParent(this);
-    return copy;
-}
-
 // Loading
 
 bool DialogBayarMakanDitempat::loadOrder(EntityMakanDitempat *order)
@@ -424,14 +412,14 @@ void DialogBayarMakanDitempat::on_txtCredit_textChanged(const QString &)
 
 void DialogBayarMakanDitempat::onTableSelected()
 {
-    m_meja = keepCopy<EntityMeja>(m_mejaBusiness, m_tableLookup->getSelectedEntity());
+    m_meja = keepCopy<EntityMeja>(m_tableLookup->getSelectedEntity(), m_mejaBusiness);
     ui->txtKode->setText(m_meja ? m_meja->getKode() : QString());
     ui->txtMeja->setText(m_meja ? m_meja->getNama() : QString());
 }
 
 void DialogBayarMakanDitempat::onMemberSelected()
 {
-    m_member = keepCopy<EntityMember>(m_memberBusiness, m_memberLookup->getSelectedEntity());
+    m_member = keepCopy<EntityMember>(m_memberLookup->getSelectedEntity(), m_memberBusiness);
     if (!m_member) {
         ui->txtNamaPelanggan->clear();
         return;
@@ -442,12 +430,12 @@ void DialogBayarMakanDitempat::onMemberSelected()
 
 void DialogBayarMakanDitempat::onAgentSelected()
 {
-    m_agent = keepCopy<EntityAgent>(m_agentBusiness, m_agentLookup->getSelectedEntity());
+    m_agent = keepCopy<EntityAgent>(m_agentLookup->getSelectedEntity(), m_agentBusiness);
 }
 
 void DialogBayarMakanDitempat::onEmployeeSelected()
 {
-    m_employee = keepCopy<EntityEmployee>(m_employeeBusiness, m_employeeLookup->getSelectedEntity());
+    m_employee = keepCopy<EntityEmployee>(m_employeeLookup->getSelectedEntity(), m_employeeBusiness);
 }
 
 void DialogBayarMakanDitempat::onTabItemSelected()
@@ -578,7 +566,7 @@ void DialogBayarMakanDitempat::on_btnFinish_clicked()
         AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
         return;
     }
-    QDialog::done(QDialog::Accepted);
+    closeWithoutSaving(QDialog::Accepted);
 }
 
 // Split bills
