@@ -34,6 +34,8 @@ public:
     // The same amount and currency as a new value, the parent's child; null
     // for none.
     static Money *copyOf(const Money *money, QObject *parent);
+    // The minor units of an amount; zero for none.
+    static qint64 rawOf(const Money *money) { return money ? money->getRawAmount() : 0; }
     // "<currency> <amount>" with a C-locale number; null when the text has
     // another shape or the amount is not a number.
     static Money *fromString(const QString &text);

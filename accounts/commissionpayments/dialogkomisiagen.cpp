@@ -126,9 +126,7 @@ void DialogKomisiAgen::onAgentSelected()
         ui->txtName->clear();
         return;
     }
-    // The lookup frees its rows at its next search: keep a copy of our own.
-    chooseAgent(qobject_cast<EntityAgent *>(m_agentBusiness->find(picked->getId())));
-    m_agentBusiness->clearErrors();
+    chooseAgent(keepCopy<EntityAgent>(picked, m_agentBusiness));
     const QList<EntityKomisiAgenDetail *> previous = m_detail->getDetails();
     const QList<EntityKomisiAgenDetail *> lines = linesOfChosenAgent();
     m_detail->setDetails(lines);

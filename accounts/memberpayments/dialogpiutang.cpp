@@ -24,15 +24,6 @@
 
 #include <memory>
 
-namespace {
-
-qint64 rawOf(const Money *amount)
-{
-    return amount ? amount->getRawAmount() : 0;
-}
-
-}
-
 DialogPiutang::DialogPiutang(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogPiutang)
@@ -106,19 +97,11 @@ QList<EntityPiutangDetail *> DialogPiutang::loadOpenInvoices(const QList<int> &s
 
 void DialogPiutang::onMemberSelected()
 {
-    const EntityMember *picked = m_memberBox->getSelectedEntity();
-    if (!picked) {
-        ui->txtNamaPelanggan->clear();
-        return;
-    }
-    // A copy of our own: the lookup frees its rows at its next search.
-    auto *member = qobject_cast<EntityMember *>(m_memberBusiness->find(picked->getId()));
-    m_memberBusiness->clearErrors();
+    auto *member = keepCopy<EntityMember>(m_memberBox->getSelectedEntity(), m_memberBusiness);
     if (!member) {
         ui->txtNamaPelanggan->clear();
         return;
     }
-    member->setParent(this);
     if (m_member && m_member->parent() == this)
         delete m_member;
     m_member = member;
@@ -222,10 +205,8 @@ void DialogPiutang::setEntity(HYXEntity *entity)
         if (!invoice)
             continue;
         covered.append(invoice->getId());
-        const Money *total = invoice->getGrandTotal();
-        const qint64 owed = rawOf(total) - rawOf(invoice->getAmountPaid()) - rawOf(invoice->getOtherPayment())
-            + rawOf(line->getAmountPaid());
-        line->setAmountDue(Money::fromRaw(owed, total ? total->getCurrency() : QString(), line));
+        const qint64 owed = invoice->owedRaw() + Money::rawOf(line->getAmountPaid());
+        line->setAmountDue(Money::fromRaw(owed, invoice->currency(), line));
     }
     if (m_member)
         lines += loadOpenInvoices(covered);

@@ -23,6 +23,7 @@
 #include "entitymeja.h"
 #include "entitymember.h"
 #include "entitypenjualaninfo.h"
+#include "invoice.h"
 #include "kovarbusinessregistry.h"
 #include "listpager.h"
 #include "membertextbox.h"
@@ -89,9 +90,9 @@ void TabDaftarPenjualan::initLookups()
 void TabDaftarPenjualan::fillCombos()
 {
     ui->ddlStatus->addItem(tr("All"), PenjualanFilter::ALL);
-    ui->ddlStatus->addItem(tr("Fully Paid"), 1);
-    ui->ddlStatus->addItem(tr("Partially Paid"), 3);
-    ui->ddlStatus->addItem(tr("Unpaid"), 2);
+    ui->ddlStatus->addItem(tr("Fully Paid"), Invoice::Paid);
+    ui->ddlStatus->addItem(tr("Partially Paid"), Invoice::PartlyPaid);
+    ui->ddlStatus->addItem(tr("Unpaid"), Invoice::Unpaid);
     ui->ddlPayment->addItem(tr("All"), 0);
     ui->ddlPayment->addItem(tr("Cash"), PenjualanFilter::CASH_ONLY);
     ui->ddlPayment->addItem(tr("Other"), PenjualanFilter::WITH_OTHER_PAYMENT);

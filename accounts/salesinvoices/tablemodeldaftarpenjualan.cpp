@@ -10,11 +10,6 @@ namespace {
 
 enum Column { No, Date, Type, User, MemberCode, GuestName, Waitress, InvoiceTotal, Cash, Credit, NetDue, Status };
 
-qint64 rawOf(const Money *amount)
-{
-    return amount ? amount->getRawAmount() : 0;
-}
-
 }
 
 TableModelDaftarPenjualan::TableModelDaftarPenjualan(const QList<EntityPenjualanInfo *> &rows, QObject *parent)
@@ -69,10 +64,7 @@ QString TableModelDaftarPenjualan::displayText(const HYXEntity *entity, int colu
         return moneyToString(invoice->getOtherPayment());
     case NetDue: {
         // What is still owed, positive, whichever writer stored the invoice.
-        const Money *total = invoice->getGrandTotal();
-        const std::unique_ptr<Money> due(
-            Money::fromRaw(rawOf(total) - rawOf(invoice->getAmountPaid()) - rawOf(invoice->getOtherPayment()),
-                           total ? total->getCurrency() : QString()));
+        const std::unique_ptr<Money> due(Money::fromRaw(invoice->owedRaw(), invoice->currency()));
         return moneyToString(due.get());
     }
     case Status:

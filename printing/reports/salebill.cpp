@@ -16,11 +16,6 @@ namespace {
 const QString LineEnd = QStringLiteral("\n");
 const QString Gap = QStringLiteral("  ");
 
-qint64 rawAmount(const Money *money)
-{
-    return money ? money->getRawAmount() : 0;
-}
-
 }
 
 SaleBill::SaleBill(QObject *parent, EntityConfigCashierPrinter *config, EntityDataPerusahaan *company, EntityUser *user,
@@ -65,7 +60,7 @@ QString SaleBill::billText(const Labels &labels, const DocumentLines &documentLi
     if (!header)
         header = &empty;
     // Every amount of the bill shows the decimals of the bill's currency.
-    const QString currency = header->getGrandTotal() ? header->getGrandTotal()->getCurrency() : QString();
+    const QString currency = header->currency();
     const auto money = [&currency](const Money *amount) { return ReportLayout::moneyText(amount, currency); };
     for (const EntityInvoiceDetail *detail : details)
         text += itemLine(detail, currency);
@@ -79,9 +74,8 @@ QString SaleBill::billText(const Labels &labels, const DocumentLines &documentLi
     text += totalLine(labels.grandTotal, money(header->getGrandTotal()));
     text += totalLine(labels.amountPaid, money(header->getAmountPaid()));
     text += totalLine(labels.credit, money(header->getOtherPayment()));
-    // What was paid and credited against the grand total, in minor units.
-    const qint64 net =
-        rawAmount(header->getAmountPaid()) + rawAmount(header->getOtherPayment()) - rawAmount(header->getGrandTotal());
+    // What was paid and credited beyond the grand total, in minor units.
+    const qint64 net = -header->owedRaw();
     const std::unique_ptr<Money> change(Money::fromRaw(net, currency));
     text += totalLine(net >= 0 ? labels.change : labels.less, change->toAbsStringWithDecimals());
     text += ReportLayout::separator(width);

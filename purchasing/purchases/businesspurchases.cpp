@@ -11,15 +11,6 @@
 
 #include <memory>
 
-namespace {
-
-qint64 rawAmount(const Money *amount)
-{
-    return amount ? amount->getRawAmount() : 0;
-}
-
-}
-
 BusinessPurchases::BusinessPurchases(QObject *parent, DataMapperAcquisition *purchaseMapper)
     : HYXBusinessLogic(parent)
     , m_mapper(purchaseMapper)
@@ -53,8 +44,8 @@ void BusinessPurchases::calculateStatus(EntityAcquisition *purchase)
     const QString currency = total ? total->getCurrency() : QString();
     if (!purchase->getOtherPayment())
         purchase->setOtherPayment(Money::fromRaw(0, currency, purchase));
-    const qint64 paid = rawAmount(purchase->getAmountPaid()) + rawAmount(purchase->getOtherPayment());
-    const qint64 remaining = rawAmount(total) - paid;
+    const qint64 paid = Money::rawOf(purchase->getAmountPaid()) + Money::rawOf(purchase->getOtherPayment());
+    const qint64 remaining = Money::rawOf(total) - paid;
     if (remaining <= 0)
         purchase->setStatus(EntityAcquisition::FULL_PAID);
     else if (paid > 0)

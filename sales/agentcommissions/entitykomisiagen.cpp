@@ -11,7 +11,5 @@ EntityKomisiAgen::EntityKomisiAgen(QObject *parent)
 void EntityKomisiAgen::calculateNetDue()
 {
     const QString currency = m_grandTotal ? m_grandTotal->getCurrency() : QString();
-    const qint64 total = m_grandTotal ? m_grandTotal->getRawAmount() : 0;
-    const qint64 paid = m_amountPaid ? m_amountPaid->getRawAmount() : 0;
-    m_netDue = Money::fromRaw(total - paid, currency, this);
+    m_netDue = Money::fromRaw(Money::rawOf(m_grandTotal) - Money::rawOf(m_amountPaid), currency, this);
 }

@@ -3,15 +3,6 @@
 #include <cmath>
 #include <memory>
 
-namespace {
-
-qint64 rawOf(const Money *amount)
-{
-    return amount ? amount->getRawAmount() : 0;
-}
-
-}
-
 Invoice::Invoice(QObject *parent)
     : HYXEntity(parent)
 {
@@ -21,16 +12,31 @@ Invoice::Invoice(QObject *parent)
         *field = new Money(this, 0, QString());
 }
 
+QString Invoice::currency() const
+{
+    return m_grandTotal ? m_grandTotal->getCurrency() : QString();
+}
+
+qint64 Invoice::owedRaw() const
+{
+    return owedOf(Money::rawOf(m_grandTotal), Money::rawOf(m_amountPaid), Money::rawOf(m_otherPayment));
+}
+
+qint64 Invoice::owedOf(qint64 grandTotal, qint64 paid, qint64 otherPayment)
+{
+    return grandTotal - paid - otherPayment;
+}
+
 void Invoice::calculateNetDue()
 {
-    const QString currency = m_grandTotal ? m_grandTotal->getCurrency() : QString();
-    m_netDue = Money::fromRaw(rawOf(m_grandTotal) - rawOf(m_amountPaid) - rawOf(m_otherPayment), currency, this);
+    m_netDue = Money::fromRaw(owedRaw(), currency(), this);
 }
 
 void Invoice::calculateGrandTotal()
 {
     const QString currency = m_subtotal ? m_subtotal->getCurrency() : QString();
-    m_grandTotal = Money::fromRaw(grandTotalOf(rawOf(m_subtotal), rawOf(m_discount), rawOf(m_tax), rawOf(m_service)),
+    m_grandTotal = Money::fromRaw(grandTotalOf(Money::rawOf(m_subtotal), Money::rawOf(m_discount), Money::rawOf(m_tax),
+                                               Money::rawOf(m_service)),
                                   currency, this);
 }
 
@@ -57,14 +63,13 @@ void Invoice::changeSubtotal(Money *subtotal)
     calculateNetDue();
 }
 
-Invoice::PaymentState Invoice::paymentState() const
+Invoice::Status Invoice::paymentState() const
 {
-    const qint64 paid = rawOf(m_amountPaid) + rawOf(m_otherPayment);
-    if (paid >= rawOf(m_grandTotal))
-        return FullyPaid;
-    if (paid == 0)
+    if (owedRaw() <= 0)
+        return Paid;
+    if (Money::rawOf(m_amountPaid) + Money::rawOf(m_otherPayment) == 0)
         return Unpaid;
-    return PartiallyPaid;
+    return PartlyPaid;
 }
 
 Money *Invoice::subtotalOf(const QList<Money *> &lineTotals, const QString &currency)
@@ -108,17 +113,17 @@ double Invoice::percentOf(double amount, double subtotal)
 bool Invoice::followsPercentage(const Money *amount, double percent, const Money *subtotal)
 {
     const std::unique_ptr<Money> expected(percentageAmount(subtotal, percent));
-    return rawOf(amount) == expected->getRawAmount();
+    return Money::rawOf(amount) == expected->getRawAmount();
 }
 
 QString Invoice::statusText(int status)
 {
     switch (status) {
-    case 1:
+    case Paid:
         return tr("Fully Paid");
-    case 2:
+    case Unpaid:
         return tr("Unpaid");
-    case 3:
+    case PartlyPaid:
         return tr("Partially Paid");
     default:
         return QString();

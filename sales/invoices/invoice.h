@@ -55,8 +55,9 @@ public:
     void setInvoiceType(const QString &type) { m_invoiceType = notNull(type); }
     int getStatus() const { return m_status; }
     void setStatus(int status) { m_status = status; }
-    // The payment state as the lists show it (1 fully paid, 2 unpaid, 3
-    // partially paid); empty for any other value.
+    // The stored status values: how much of the bill is paid.
+    enum Status { Paid = 1, Unpaid = 2, PartlyPaid = 3 };
+    // The status as the lists show it; empty for any other value.
     static QString statusText(int status);
     Money *getSubtotal() const { return m_subtotal; }
     void setSubtotal(Money *amount) { m_subtotal = amount; }
@@ -91,10 +92,16 @@ public:
     EntityAgent *getAgent() const { return m_agent; }
     void setAgent(EntityAgent *agent) { m_agent = agent; }
 
-    // NetDue becomes what is still owed: grand total less the amount paid
-    // and the other payments, in the grand total's currency (a missing
-    // amount counts as zero). The new value is the invoice's child; the old
-    // one is not deleted, as a form may still show it.
+    // The bill's currency: the grand total's (empty, the locale's, without one).
+    QString currency() const;
+    // What is still owed in minor units: the grand total less the amount
+    // paid and the other payments (a missing amount counts as zero). Below
+    // zero it is the change given back.
+    qint64 owedRaw() const;
+    static qint64 owedOf(qint64 grandTotal, qint64 paid, qint64 otherPayment);
+    // NetDue becomes what is still owed, in the bill's currency. The new
+    // value is the invoice's child; the old one is not deleted, as a form
+    // may still show it.
     void calculateNetDue();
     // GrandTotal becomes subtotal - discount + tax + service, in the
     // subtotal's currency, the invoice's child.
@@ -106,11 +113,10 @@ public:
     // grand total and what is still owed.
     void changeSubtotal(Money *subtotal);
 
-    enum PaymentState { FullyPaid = 1, Unpaid = 2, PartiallyPaid = 3 };
     // Fully paid once what was paid at the sale and by other means covers
     // the grand total (a bill of nothing is covered), unpaid while nothing
     // was paid, partially paid in between.
-    PaymentState paymentState() const;
+    Status paymentState() const;
 
     // The sum of the line totals (null ones skipped), in the first line's
     // currency: a line priced in another is added by its amount, not by its

@@ -91,16 +91,7 @@ void DialogItemLine::on_ddlType_currentIndexChanged(int index)
 
 void DialogItemLine::onItemSelected()
 {
-    m_item = nullptr;
-    const EntityItem *picked = m_lookup->getSelectedEntity();
-    // The lookup frees its rows at its next search: the form keeps a copy
-    // of its own, read again by id.
-    if (picked && m_itemBusiness) {
-        m_item = qobject_cast<EntityItem *>(m_itemBusiness->find(picked->getId()));
-        m_itemBusiness->clearErrors();
-        if (m_item)
-            m_item->setParent(this);
-    }
+    m_item = keepCopy<EntityItem>(m_lookup->getSelectedEntity(), m_itemBusiness);
     if (m_item) {
         ui->txtName->setText(m_item->getNama());
         ui->txtUnitPrice->setMoney(m_item->getHargaJualLokal());

@@ -34,7 +34,7 @@ QString SalePaymentFields::currency() const
     return m_currency;
 }
 
-qint64 SalePaymentFields::rawOf(MoneyEdit *field) const
+qint64 SalePaymentFields::fieldRaw(MoneyEdit *field) const
 {
     // The amount the text reads, without rewriting the text: the cashier
     // may be typing in the field (a regrouped text would break the typing).
@@ -79,14 +79,20 @@ void SalePaymentFields::recalculate()
     m_w.servicePerc->value();
 
     const qint64 total =
-        Invoice::grandTotalOf(rawOf(m_w.subTotal), rawOf(m_w.discount), rawOf(m_w.tax), rawOf(m_w.service));
+        Invoice::grandTotalOf(fieldRaw(m_w.subTotal), fieldRaw(m_w.discount), fieldRaw(m_w.tax), fieldRaw(m_w.service));
     show(m_w.grandTotal, total);
     if (m_w.grandTotalLarge)
         show(m_w.grandTotalLarge, total);
 
-    const qint64 net = rawOf(m_w.paid) + rawOf(m_w.credit) - total;
-    show(m_w.netDue, net);
-    m_w.netDueLabel->setText(net >= 0 ? m_changeText : m_lessText);
+    showOwed(Invoice::owedOf(total, fieldRaw(m_w.paid), fieldRaw(m_w.credit)));
+}
+
+void SalePaymentFields::showOwed(qint64 owed) const
+{
+    // The form shows what the customer paid beyond the total: what is owed
+    // with the other sign.
+    show(m_w.netDue, -owed);
+    m_w.netDueLabel->setText(owed <= 0 ? m_changeText : m_lessText);
 }
 
 SalePaymentFields::Part *SalePaymentFields::partOf(const QObject *field)
@@ -101,14 +107,14 @@ SalePaymentFields::Part *SalePaymentFields::partOf(const QObject *field)
 void SalePaymentFields::follow(Part &part)
 {
     // The subtotal's minor units, in its own currency.
-    const std::unique_ptr<Money> subtotal(Money::fromRaw(rawOf(m_w.subTotal), currency()));
+    const std::unique_ptr<Money> subtotal(Money::fromRaw(fieldRaw(m_w.subTotal), currency()));
     if (part.givenAsPercentage) {
         Money *result = Invoice::percentageAmount(subtotal.get(), part.percent->value());
         result->setParent(part.amount);
         part.amount->setMoney(result);
         return;
     }
-    const std::unique_ptr<Money> value(Money::fromRaw(rawOf(part.amount), currency()));
+    const std::unique_ptr<Money> value(Money::fromRaw(fieldRaw(part.amount), currency()));
     part.percent->setValue(Invoice::percentOf(value->getAmount(), subtotal->getAmount()));
 }
 
@@ -161,11 +167,7 @@ void SalePaymentFields::fillFrom(const Invoice *invoice)
         m_w.grandTotalLarge->setMoney(Money::copyOf(invoice->getGrandTotal(), m_w.grandTotalLarge));
     m_w.paid->setMoney(Money::copyOf(invoice->getAmountPaid(), m_w.paid));
     m_w.credit->setMoney(Money::copyOf(invoice->getOtherPayment(), m_w.credit));
-    // The form shows what the customer paid beyond the total: the stored
-    // amount owed with the other sign.
-    const qint64 owed = invoice->getNetDue() ? invoice->getNetDue()->getRawAmount() : 0;
-    show(m_w.netDue, -owed);
-    m_w.netDueLabel->setText(owed <= 0 ? m_changeText : m_lessText);
+    showOwed(Money::rawOf(invoice->getNetDue()));
     m_parts[Discount].givenAsPercentage =
         Invoice::followsPercentage(invoice->getDiscount(), invoice->getDiscountPerc(), invoice->getSubtotal());
     m_parts[Tax].givenAsPercentage =
@@ -178,7 +180,7 @@ Money *SalePaymentFields::amountFor(MoneyEdit *field, QObject *owner) const
 {
     // Read from its text, which the field would otherwise round to the
     // locale's currency when it parses it.
-    return Money::fromRaw(rawOf(field), currency(), owner);
+    return Money::fromRaw(fieldRaw(field), currency(), owner);
 }
 
 void SalePaymentFields::writeTo(Invoice *invoice) const
@@ -216,18 +218,18 @@ void SalePaymentFields::validate(HYXDialog *form) const
         const Part &part = m_parts[i];
         const double percent = part.percent->value();
         const bool percentWrong = !readable(part.percent) || percent < 0.0 || percent > 100.0;
-        const bool amountWrong = !readable(part.amount) || rawOf(part.amount) < 0;
+        const bool amountWrong = !readable(part.amount) || fieldRaw(part.amount) < 0;
         if (part.givenAsPercentage && percentWrong)
             form->addError(part.percent, tr(percentMessages[i]));
         else if (amountWrong)
             form->addError(part.amount, tr(amountMessages[i]));
-        else if (i == Discount && rawOf(part.amount) > rawOf(m_w.subTotal))
+        else if (i == Discount && fieldRaw(part.amount) > fieldRaw(m_w.subTotal))
             form->addError(part.amount, tr("The discount cannot be more than the subtotal"));
         else if (percentWrong)
             form->addError(part.percent, tr(percentMessages[i]));
     }
-    if (!readable(m_w.paid) || rawOf(m_w.paid) < 0)
+    if (!readable(m_w.paid) || fieldRaw(m_w.paid) < 0)
         form->addError(m_w.paid, tr("The amount paid must be an amount of 0 or more"));
-    if (!readable(m_w.credit) || rawOf(m_w.credit) < 0)
+    if (!readable(m_w.credit) || fieldRaw(m_w.credit) < 0)
         form->addError(m_w.credit, tr("The other applied credit must be an amount of 0 or more"));
 }

@@ -109,11 +109,13 @@ private:
     QString currency() const;
     // Whole minor units, in the subtotal's currency, of what a field's text
     // reads; 0 for an empty field.
-    qint64 rawOf(MoneyEdit *field) const;
+    qint64 fieldRaw(MoneyEdit *field) const;
     // What a field holds once its text is read, in the subtotal's currency,
     // as a copy the owner owns.
     Money *amountFor(MoneyEdit *field, QObject *owner) const;
     void show(MoneyEdit *field, qint64 raw) const;
+    // What is owed shown as the change (or what is less) and its label.
+    void showOwed(qint64 owed) const;
 
     Widgets m_w;
     Part m_parts[3];

@@ -92,21 +92,16 @@ bool isPaid(int orderStatus)
     return orderStatus == SalesOrder::PAID || orderStatus == SalesOrder::PARTIALY_PAID;
 }
 
-qint64 rawOf(const Money *amount)
-{
-    return amount ? amount->getRawAmount() : 0;
-}
-
 // The status from what was paid, at the sale and by other means, against
 // the grand total.
 int paidStatus(Invoice *header, int nothing, int full, int part)
 {
     switch (header->paymentState()) {
-    case Invoice::FullyPaid:
+    case Invoice::Paid:
         return full;
     case Invoice::Unpaid:
         return nothing;
-    case Invoice::PartiallyPaid:
+    case Invoice::PartlyPaid:
         break;
     }
     return part;
@@ -116,11 +111,11 @@ int paidStatus(Invoice *header, int nothing, int full, int part)
 int bawaPulangStatusOf(int invoiceStatus)
 {
     switch (invoiceStatus) {
-    case 1:
+    case Invoice::Paid:
         return SalesOrder::PAID;
-    case 2:
+    case Invoice::Unpaid:
         return SalesOrder::UNPAID;
-    case 3:
+    case Invoice::PartlyPaid:
         return SalesOrder::PARTIALY_PAID;
     }
     return 0;
@@ -523,7 +518,7 @@ QList<EntityBawaPulang *> BusinessPenjualan::getBawaPulangList(const BawaPulangF
 
 bool BusinessPenjualan::calculateInvoiceStatus(Invoice *header)
 {
-    header->setStatus(paidStatus(header, 2, 1, 3));
+    header->setStatus(paidStatus(header, Invoice::Unpaid, Invoice::Paid, Invoice::PartlyPaid));
     return true;
 }
 
@@ -890,7 +885,7 @@ bool BusinessPenjualan::memberPayments(int invoiceId, qint64 *sum, const QString
     const QList<EntityPiutangDetail *> stored = lines->findByInvoiceId(invoiceId);
     *sum = 0;
     for (EntityPiutangDetail *line : stored)
-        *sum += rawOf(line->getAmountPaid());
+        *sum += Money::rawOf(line->getAmountPaid());
     qDeleteAll(stored);
     if (lines->hasError())
         return fileError(lines, operation);
@@ -917,7 +912,7 @@ bool BusinessPenjualan::resumInvoice(int invoiceId, qint64 before, EntityPiutang
     Money *other = invoice->getOtherPayment();
     Money *total = invoice->getGrandTotal();
     const QString currency = other ? other->getCurrency() : (total ? total->getCurrency() : QString());
-    const qint64 otherRaw = rawOf(other) - before + now;
+    const qint64 otherRaw = Money::rawOf(other) - before + now;
     invoice->setOtherPayment(Money::fromRaw(otherRaw, currency, invoice));
     invoice->calculateNetDue();
     calculateInvoiceStatus(invoice);
@@ -1035,10 +1030,10 @@ bool BusinessPenjualan::paysAtMostOwed(EntityPiutang *payment, const QList<Entit
     };
     QHash<int, qint64> storedHere;
     for (const EntityPiutangDetail *line : stored)
-        storedHere[invoiceOf(line)] += rawOf(line->getAmountPaid());
+        storedHere[invoiceOf(line)] += Money::rawOf(line->getAmountPaid());
     QHash<int, qint64> paidHere;
     for (const EntityPiutangDetail *line : payment->getDetails())
-        paidHere[invoiceOf(line)] += rawOf(line->getAmountPaid());
+        paidHere[invoiceOf(line)] += Money::rawOf(line->getAmountPaid());
     for (int invoiceId : invoiceIds) {
         const qint64 paying = paidHere.value(invoiceId);
         const qint64 before = storedHere.value(invoiceId);
@@ -1055,11 +1050,10 @@ bool BusinessPenjualan::paysAtMostOwed(EntityPiutang *payment, const QList<Entit
         }
         auto *invoice = static_cast<Invoice *>(found.get());
         // What it owes besides what this payment paid on it when stored.
-        const qint64 owed = rawOf(invoice->getGrandTotal()) - rawOf(invoice->getAmountPaid())
-            - rawOf(invoice->getOtherPayment()) + before;
+        const qint64 owed = invoice->owedRaw() + before;
         if (paying <= owed)
             continue;
-        const QString currency = invoice->getGrandTotal() ? invoice->getGrandTotal()->getCurrency() : QString();
+        const QString currency = invoice->currency();
         const std::unique_ptr<Money> owedMoney(Money::fromRaw(std::max<qint64>(owed, 0), currency));
         const std::unique_ptr<Money> payingMoney(Money::fromRaw(paying, currency));
         addError(operation,
@@ -1106,7 +1100,7 @@ QList<EntityPiutangDetail *> BusinessPenjualan::getUnpaidInvoices(EntityMember *
     const QDate today = QDate::currentDate();
     filter.setFromDate(today.addYears(-100));
     filter.setToDate(today);
-    filter.setStatus(4);
+    filter.setStatus(PenjualanFilter::NOT_FULLY_PAID);
     filter.setMemberId(member->getId());
     bool ok = false;
     const QList<EntityPenjualanInfo *> rows = callMapper(
@@ -1121,11 +1115,9 @@ QList<EntityPiutangDetail *> BusinessPenjualan::getUnpaidInvoices(EntityMember *
         Invoice *invoice = row->getInvoice();
         auto *line = new EntityPiutangDetail(row);
         line->setInvoice(invoice);
-        const QString currency = invoice->getGrandTotal() ? invoice->getGrandTotal()->getCurrency() : QString();
+        const QString currency = invoice->currency();
         line->setAmountPaid(new Money(line, 0, currency));
-        const qint64 owed =
-            rawOf(invoice->getGrandTotal()) - rawOf(invoice->getAmountPaid()) - rawOf(invoice->getOtherPayment());
-        line->setAmountDue(Money::fromRaw(owed, currency, line));
+        line->setAmountDue(Money::fromRaw(invoice->owedRaw(), currency, line));
         lines.append(line);
     }
     return lines;

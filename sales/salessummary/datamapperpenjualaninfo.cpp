@@ -126,7 +126,7 @@ QList<EntityPenjualanInfo *> DataMapperPenjualanInfo::search(const PenjualanFilt
         add(QStringLiteral("invoice.invoice_date < :afterTo"), QStringLiteral(":afterTo"),
             filter.getToDate().addDays(1));
     if (filter.getStatus() == PenjualanFilter::NOT_FULLY_PAID)
-        add(QStringLiteral("invoice.status <> :paid"), QStringLiteral(":paid"), 1);
+        add(QStringLiteral("invoice.status <> :paid"), QStringLiteral(":paid"), Invoice::Paid);
     else if (filter.getStatus() != PenjualanFilter::ALL)
         add(QStringLiteral("invoice.status = :status"), QStringLiteral(":status"), filter.getStatus());
     if (!filter.getInvoiceNo().isEmpty())

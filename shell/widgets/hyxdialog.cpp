@@ -2,6 +2,7 @@
 
 #include "applanguage.h"
 #include "appmessagebox.h"
+#include "hyxbusinesslogic.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -114,6 +115,22 @@ void HYXDialog::done(int r)
     const QString text = errorText();
     if (!text.isEmpty())
         AppMessageBox::critical(this, tr("Error"), text, QMessageBox::Ok);
+}
+
+void HYXDialog::closeWithoutSaving(int result)
+{
+    QDialog::done(result);
+}
+
+HYXEntity *HYXDialog::keptCopyOf(const HYXEntity *picked, HYXBusinessLogic *business)
+{
+    if (!picked || !business)
+        return nullptr;
+    HYXEntity *copy = business->find(picked->getId());
+    business->clearErrors();
+    if (copy)
+        copy->setParent(this);
+    return copy;
 }
 
 QString HYXDialog::errorText() const

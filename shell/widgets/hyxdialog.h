@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class HYXBusinessLogic;
 class HYXEntity;
 class QEvent;
 class QObject;
@@ -81,6 +82,22 @@ protected:
         return typed;
     }
 
+    // A copy of the looked-up record of the form's own, read again by id: a
+    // lookup frees its rows at its next search. Null when nothing was
+    // picked, there is no business object or the record is gone; the
+    // failed read is not the business object's error to report.
+    template<class T> T *keepCopy(const HYXEntity *picked, HYXBusinessLogic *business)
+    {
+        HYXEntity *copy = keptCopyOf(picked, business);
+        T *typed = qobject_cast<T *>(copy);
+        if (copy && !typed)
+            delete copy;
+        return typed;
+    }
+    // Closes the form with the result as it stands, without validating or
+    // saving it.
+    void closeWithoutSaving(int result);
+
     // Watches the widgets that exist when it runs; the constructor runs it
     // before a form builds its widgets.
     void installEventFilters();
@@ -93,6 +110,7 @@ protected:
 
 private:
     QString errorText() const;
+    HYXEntity *keptCopyOf(const HYXEntity *picked, HYXBusinessLogic *business);
 
     std::unique_ptr<ErrorMap> m_errors;
     Saver m_saver;

@@ -570,7 +570,7 @@ void TestFastFood::editASale()
     QCOMPARE(count(QStringLiteral("invoice")), 1);
     QCOMPARE(column(QStringLiteral("select no from invoice")).toString(), number);
     QCOMPARE(column(QStringLiteral("select amount_paid_amount from invoice")).toDouble(), 4000.0);
-    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), 3);
+    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), int(Invoice::PartlyPaid));
     QCOMPARE(column(QStringLiteral("select net_due_amount from invoice")).toDouble(), 6000.0);
     QVERIFY(column(QStringLiteral("select employee_id from invoice_fast_food")).isNull());
     QCOMPARE(listed(7), QStringList {"Partially Paid"});

@@ -448,7 +448,7 @@ void TestTakeAwayPayment::storedInvoiceShownAgain()
     QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 1);
     QCOMPARE(column(QStringLiteral("select no from invoice")).toString(), number);
     QCOMPARE(column(QStringLiteral("select count(*) from invoice_detail")).toInt(), 3);
-    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), 1);
+    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), int(Invoice::Paid));
     QCOMPARE(column(QStringLiteral("select acct_code from invoice")).toString(), QStringLiteral("1020"));
     QCOMPARE(column(QStringLiteral("select discount_amount from invoice")).toDouble(), discount);
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::PAID));
@@ -535,7 +535,7 @@ void TestTakeAwayPayment::billOfNothingIsPaid()
     QCOMPARE(m_form->result(), int(QDialog::Accepted));
     QCOMPARE(boxes.texts().size(), 2);
     QVERIFY(boxes.texts().last().startsWith(QStringLiteral("Question: Do you want to close this order: ")));
-    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), 1);
+    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), int(Invoice::Paid));
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::DONE));
 }
 
@@ -569,7 +569,7 @@ void TestTakeAwayPayment::doneClosesAnOrderWithAnInvoice()
     QCOMPARE(m_form->result(), int(QDialog::Rejected));
     QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::DONE));
     // Nothing of the form was saved: the invoice is still unpaid.
-    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), 2);
+    QCOMPARE(column(QStringLiteral("select status from invoice")).toInt(), int(Invoice::Unpaid));
 }
 
 void TestTakeAwayPayment::doneWithoutInvoice()

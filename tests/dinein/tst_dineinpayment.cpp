@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select discount_amount from invoice")).toDouble(), 15000.0);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select grandtotal_amount from invoice")).toDouble(), 135000.0);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select net_due_amount from invoice")).toDouble(), 0.0);
-        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from invoice")).toInt(), 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from invoice")).toInt(), int(Invoice::Paid));
         QCOMPARE(m_backend->jobs().size(), 1);
         const QByteArray bill = m_backend->jobs().first().data;
         QCOMPARE(printed(bill, QStringLiteral("Discount")), QStringLiteral("15.000"));
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QCOMPARE(texts(answers),
                  (QStringList {QStringLiteral("Question: Do you want to print this invoice?"),
                                QStringLiteral("Question: Are you done with this table: Garden ?")}));
-        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from invoice")).toInt(), 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from invoice")).toInt(), int(Invoice::Paid));
         QCOMPARE(orderStatus(id), int(SalesOrder::DONE));
     }
 

@@ -556,7 +556,8 @@ void TestDineInTables::editKeepsDateAndPaidStatus()
     FormDriver driver({orderForm({{m_teh, 1}})});
     press(Qt::Key_F2);
     QTRY_VERIFY(driver.done());
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from makan_ditempat")).toInt(), 5);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from makan_ditempat")).toInt(),
+             int(EntityMakanDitempat::PARTIALY_PAID));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select tgl from makan_ditempat")).toDate(), sale.date);
     QCOMPARE(rows().at(1).section(QLatin1Char('|'), 3, 3), QStringLiteral("Partially Paid"));
 }

@@ -534,9 +534,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("paid") << 1 << QStringLiteral("Fully Paid");
-        QTest::newRow("unpaid") << 2 << QStringLiteral("Unpaid");
-        QTest::newRow("partly") << 3 << QStringLiteral("Partially Paid");
+        QTest::newRow("paid") << int(Invoice::Paid) << QStringLiteral("Fully Paid");
+        QTest::newRow("unpaid") << int(Invoice::Unpaid) << QStringLiteral("Unpaid");
+        QTest::newRow("partly") << int(Invoice::PartlyPaid) << QStringLiteral("Partially Paid");
         QTest::newRow("other") << 9 << QString();
     }
 

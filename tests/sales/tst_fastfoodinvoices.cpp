@@ -403,13 +403,13 @@ void TestFastFoodInvoices::search_data()
     const QDate march1(2025, 3, 1);
     const QDate march31(2025, 3, 31);
     QTest::newRow("every status of March") << march1 << march31 << 0 << QString() << "S3,S2,S1";
-    QTest::newRow("part paid only") << march1 << march31 << 3 << QString() << "S2";
+    QTest::newRow("part paid only") << march1 << march31 << int(Invoice::PartlyPaid) << QString() << "S2";
     QTest::newRow("waitress code in capitals") << march1 << march31 << 0 << "E1"
                                                << "S3,S1";
     QTest::newRow("waitress code in lower case") << march1 << QDate(2025, 12, 31) << 0 << "e2"
                                                  << "S4";
     QTest::newRow("both days count") << QDate(2025, 3, 5) << QDate(2025, 3, 9) << 0 << QString() << "S3,S2";
-    QTest::newRow("status and waitress") << march1 << QDate(2025, 12, 31) << 2 << "E1"
+    QTest::newRow("status and waitress") << march1 << QDate(2025, 12, 31) << int(Invoice::Unpaid) << "E1"
                                          << "S3";
     QTest::newRow("a code is a value, never SQL") << march1 << march31 << 0 << "x' or '1'='1"
                                                   << "";
@@ -432,10 +432,10 @@ void TestFastFoodInvoices::search()
         QDate date;
         int status;
         const char *employee;
-    } sales[] = {{"S1", QDate(2025, 3, 1), 1, "E1"},
-                 {"S4", QDate(2025, 4, 1), 3, "E2"},
-                 {"S2", QDate(2025, 3, 5), 3, ""},
-                 {"S3", QDate(2025, 3, 9), 2, "E1"}};
+    } sales[] = {{"S1", QDate(2025, 3, 1), Invoice::Paid, "E1"},
+                 {"S4", QDate(2025, 4, 1), Invoice::PartlyPaid, "E2"},
+                 {"S2", QDate(2025, 3, 5), Invoice::PartlyPaid, ""},
+                 {"S3", QDate(2025, 3, 9), Invoice::Unpaid, "E1"}};
     for (const auto &entry : sales) {
         std::unique_ptr<EntityInvoiceFastFood> sale = newSale(entry.date, {{m_menuItem, 1}}, QLatin1String(entry.guest),
                                                               QString(), QLatin1String(entry.employee));

@@ -386,7 +386,7 @@ void TestInvoices::headerRoundTrip()
 {
     std::unique_ptr<Invoice> header = newHeader(QStringLiteral("TRD03250001"), QDate(2025, 3, 14));
     header->setNote(QStringLiteral("by the window"));
-    header->setStatus(3);
+    header->setStatus(Invoice::PartlyPaid);
     header->setPemesan(QStringLiteral("Budi"));
     header->setDiscountPerc(10);
     header->setTaxPerc(11.5);
@@ -413,7 +413,7 @@ void TestInvoices::headerRoundTrip()
     QCOMPARE(read->getInvoiceNo(), QStringLiteral("TRD03250001"));
     QCOMPARE(read->getInvoiceDate(), QDate(2025, 3, 14));
     QCOMPARE(read->getNote(), QStringLiteral("by the window"));
-    QCOMPARE(read->getStatus(), 3);
+    QCOMPARE(read->getStatus(), int(Invoice::PartlyPaid));
     QCOMPARE(read->getPemesan(), QStringLiteral("Budi"));
     QCOMPARE(read->getDiscountPerc(), 10.0);
     QCOMPARE(read->getTaxPerc(), 11.5);

@@ -247,37 +247,38 @@ void TestSalesBusiness::statusRules_data()
     // A bill of nothing (free items, the whole subtotal off) is covered.
     QTest::newRow("nothing paid of nothing") << "0.00"
                                              << "0.00"
-                                             << "0.00" << 1 << 4;
+                                             << "0.00" << int(Invoice::Paid) << int(SalesOrder::PAID);
     QTest::newRow("paid on nothing") << "0.00"
                                      << "5.00"
-                                     << "0.00" << 1 << 4;
+                                     << "0.00" << int(Invoice::Paid) << int(SalesOrder::PAID);
     QTest::newRow("nothing paid") << "100.00"
                                   << "0.00"
-                                  << "0.00" << 2 << 7;
+                                  << "0.00" << int(Invoice::Unpaid) << int(SalesOrder::UNPAID);
     QTest::newRow("paid exactly") << "100.00"
                                   << "100.00"
-                                  << "0.00" << 1 << 4;
+                                  << "0.00" << int(Invoice::Paid) << int(SalesOrder::PAID);
     QTest::newRow("one cent short") << "100.00"
                                     << "99.99"
-                                    << "0.00" << 3 << 5;
+                                    << "0.00" << int(Invoice::PartlyPaid) << int(SalesOrder::PARTIALY_PAID);
     QTest::newRow("paid with change") << "100.00"
                                       << "150.00"
-                                      << "0.00" << 1 << 4;
+                                      << "0.00" << int(Invoice::Paid) << int(SalesOrder::PAID);
     QTest::newRow("other payment alone") << "100.00"
                                          << "0.00"
-                                         << "100.00" << 1 << 4;
+                                         << "100.00" << int(Invoice::Paid) << int(SalesOrder::PAID);
     QTest::newRow("cash and other payment") << "100.00"
                                             << "60.00"
-                                            << "40.00" << 1 << 4;
-    QTest::newRow("cash and other payment a cent short") << "100.00"
-                                                         << "60.00"
-                                                         << "39.99" << 3 << 5;
+                                            << "40.00" << int(Invoice::Paid) << int(SalesOrder::PAID);
+    QTest::newRow("cash and other payment a cent short")
+        << "100.00"
+        << "60.00"
+        << "39.99" << int(Invoice::PartlyPaid) << int(SalesOrder::PARTIALY_PAID);
     QTest::newRow("other payment part") << "100.00"
                                         << "0.00"
-                                        << "30.00" << 3 << 5;
+                                        << "30.00" << int(Invoice::PartlyPaid) << int(SalesOrder::PARTIALY_PAID);
     QTest::newRow("negative paid") << "100.00"
                                    << "-10.00"
-                                   << "0.00" << 3 << 5;
+                                   << "0.00" << int(Invoice::PartlyPaid) << int(SalesOrder::PARTIALY_PAID);
 }
 
 void TestSalesBusiness::statusRules()
@@ -306,13 +307,13 @@ void TestSalesBusiness::splitOrderFollowsAllInvoices()
     // Two bills of one order: the first paid in full, the second not.
     std::unique_ptr<EntityInvoiceMakanDitempat> first = newSale(orderId, 2, {20000, 0});
     QVERIFY2(sales()->insertInvoice(first.get()), qPrintable(sales()->errorString()));
-    QCOMPARE(first->getInvoice()->getStatus(), 1);
+    QCOMPARE(first->getInvoice()->getStatus(), int(Invoice::Paid));
     QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PAID));
     QCOMPARE(first->getMakanDitempat()->getStatus(), int(EntityMakanDitempat::PAID));
 
     std::unique_ptr<EntityInvoiceMakanDitempat> second = newSale(orderId, 1, {0, 0});
     QVERIFY2(sales()->insertInvoice(second.get()), qPrintable(sales()->errorString()));
-    QCOMPARE(second->getInvoice()->getStatus(), 2);
+    QCOMPARE(second->getInvoice()->getStatus(), int(Invoice::Unpaid));
     QCOMPARE(second->getInvoice()->getInvoiceNo().left(3), QStringLiteral("TRD"));
     QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PARTIALY_PAID));
 
@@ -320,13 +321,13 @@ void TestSalesBusiness::splitOrderFollowsAllInvoices()
     // make it unpaid, since the second is paid.
     setPaid(second->getInvoice(), {10000, 0});
     QVERIFY2(sales()->updateInvoice(second.get()), qPrintable(sales()->errorString()));
-    QCOMPARE(second->getInvoice()->getStatus(), 1);
+    QCOMPARE(second->getInvoice()->getStatus(), int(Invoice::Paid));
     QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PAID));
     // The first bill as the cashier opens it again, from the order as it is now.
     first.reset(sales()->getInvoiceMakanDitempatByInvoiceId(first->getInvoice()->getId()));
     setPaid(first->getInvoice(), {0, 0});
     QVERIFY2(sales()->updateInvoice(first.get()), qPrintable(sales()->errorString()));
-    QCOMPARE(first->getInvoice()->getStatus(), 2);
+    QCOMPARE(first->getInvoice()->getStatus(), int(Invoice::Unpaid));
     QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::PARTIALY_PAID));
 
     // Deleting the paid one leaves the unpaid one, and its other rows stay.
@@ -373,7 +374,7 @@ void TestSalesBusiness::finishedOrderStaysFinished()
     // Correcting the bill afterwards does not bring the guests back to the table.
     setPaid(sale->getInvoice(), {0, 0});
     QVERIFY2(sales()->updateInvoice(sale.get()), qPrintable(sales()->errorString()));
-    QCOMPARE(sale->getInvoice()->getStatus(), 2);
+    QCOMPARE(sale->getInvoice()->getStatus(), int(Invoice::Unpaid));
     QCOMPARE(orderStatus(orderId), int(EntityMakanDitempat::DONE));
     QVERIFY(sales()->getMakanDitempatList(MakanDitempatFilter()).isEmpty());
 }
@@ -655,9 +656,9 @@ void TestSalesBusiness::takeAwayFollowsItsInvoice_data()
     QTest::addColumn<int>("invoiceStatus");
     QTest::addColumn<int>("orderStatus");
 
-    QTest::newRow("unpaid") << 0 << 2 << int(SalesOrder::UNPAID);
-    QTest::newRow("partly paid") << 4000 << 3 << int(SalesOrder::PARTIALY_PAID);
-    QTest::newRow("paid") << 10000 << 1 << int(SalesOrder::PAID);
+    QTest::newRow("unpaid") << 0 << int(Invoice::Unpaid) << int(SalesOrder::UNPAID);
+    QTest::newRow("partly paid") << 4000 << int(Invoice::PartlyPaid) << int(SalesOrder::PARTIALY_PAID);
+    QTest::newRow("paid") << 10000 << int(Invoice::Paid) << int(SalesOrder::PAID);
 }
 
 void TestSalesBusiness::takeAwayFollowsItsInvoice()
@@ -707,9 +708,9 @@ void TestSalesBusiness::takeAwayStatusFromInvoiceStatus_data()
     QTest::addColumn<int>("invoiceStatus");
     QTest::addColumn<int>("orderStatus");
 
-    QTest::newRow("fully paid") << 1 << int(SalesOrder::PAID);
-    QTest::newRow("unpaid") << 2 << int(SalesOrder::UNPAID);
-    QTest::newRow("partly paid") << 3 << int(SalesOrder::PARTIALY_PAID);
+    QTest::newRow("fully paid") << int(Invoice::Paid) << int(SalesOrder::PAID);
+    QTest::newRow("unpaid") << int(Invoice::Unpaid) << int(SalesOrder::UNPAID);
+    QTest::newRow("partly paid") << int(Invoice::PartlyPaid) << int(SalesOrder::PARTIALY_PAID);
     QTest::newRow("no such status") << 9 << int(SalesOrder::WAITING_FOR_MENU);
 }
 
@@ -864,7 +865,7 @@ void TestSalesBusiness::fastFoodSaleAndItsDeletion()
     setPaid(sale.getInvoice(), {10000, 0});
     QVERIFY2(sales()->insertInvoice(&sale), qPrintable(sales()->errorString()));
     QCOMPARE(sale.getInvoice()->getInvoiceNo().left(3), QStringLiteral("TRF"));
-    QCOMPARE(sale.getInvoice()->getStatus(), 3);
+    QCOMPARE(sale.getInvoice()->getStatus(), int(Invoice::PartlyPaid));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history where tran_type = 2")).toInt(), 1);
 
     std::unique_ptr<EntityInvoiceFastFood> stored(sales()->getInvoiceFastFoodByInvoiceId(sale.getInvoice()->getId()));

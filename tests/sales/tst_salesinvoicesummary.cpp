@@ -82,7 +82,7 @@ int TestSalesInvoiceSummary::fastFood(const QDate &date, int total, int paid, co
     Invoice *header = sale.getInvoice();
     header->setGrandTotal(new Money(header, total, QStringLiteral("Rp")));
     header->setAmountPaid(new Money(header, paid, QStringLiteral("Rp")));
-    header->setStatus(paid == 0 ? 2 : (paid < total ? 3 : 1));
+    header->setStatus(paid == 0 ? Invoice::Unpaid : (paid < total ? Invoice::PartlyPaid : Invoice::Paid));
     header->calculateNetDue();
     sale.setPemesan(guest);
     auto *member = SalesFixture::stubOf<EntityMember>(QStringLiteral("member"), QStringLiteral("M1"), &sale);
@@ -114,7 +114,7 @@ int TestSalesInvoiceSummary::takeAway(const QDate &date, int total, int paid, co
     Invoice *header = sale.getInvoice();
     header->setGrandTotal(new Money(header, total, QStringLiteral("Rp")));
     header->setAmountPaid(new Money(header, paid, QStringLiteral("Rp")));
-    header->setStatus(1);
+    header->setStatus(Invoice::Paid);
     header->calculateNetDue();
     return KovarMapperRegistry::instance()->getInvoiceBawaPulang()->insert(&sale) ? header->getId() : -1;
 }
@@ -216,12 +216,10 @@ void TestSalesInvoiceSummary::search_data()
                                     << "2025-03-09" << march;
     QTest::newRow("day before the last") << "to"
                                          << "2025-03-08" << QStringList {"budi", "Ani", "Budi Santoso"};
-    QTest::newRow("not fully paid") << "status"
-                                    << "4" << QStringList {"budi", "Ani"};
-    QTest::newRow("partly paid") << "status"
-                                 << "3" << QStringList {"Ani"};
-    QTest::newRow("unpaid") << "status"
-                            << "2" << QStringList {"budi"};
+    QTest::newRow("not fully paid") << "status" << QString::number(PenjualanFilter::NOT_FULLY_PAID)
+                                    << QStringList {"budi", "Ani"};
+    QTest::newRow("partly paid") << "status" << QString::number(Invoice::PartlyPaid) << QStringList {"Ani"};
+    QTest::newRow("unpaid") << "status" << QString::number(Invoice::Unpaid) << QStringList {"budi"};
     QTest::newRow("number in lower case") << "no"
                                           << "trf" << QStringList {"budi"};
     QTest::newRow("table: dine-in only") << "table"
@@ -351,9 +349,10 @@ void TestSalesInvoiceSummary::commissionsOverview_data()
     // commission again is refused.
     QTest::newRow("all of every agent") << 0 << ""
                                         << QStringList {"budi G1 3000 1", "Ani G2 1250 2", "Budi Santoso G1 10000 1"};
-    QTest::newRow("unpaid") << 2 << "" << QStringList {"Ani G2 1250 2"};
-    QTest::newRow("paid of an agent") << 1 << "G1" << QStringList {"budi G1 3000 1", "Budi Santoso G1 10000 1"};
-    QTest::newRow("unpaid of an agent") << 2 << "G1" << QStringList {};
+    QTest::newRow("unpaid") << int(AllKomisiAgenFilter::UNPAID) << "" << QStringList {"Ani G2 1250 2"};
+    QTest::newRow("paid of an agent") << int(AllKomisiAgenFilter::PAID) << "G1"
+                                      << QStringList {"budi G1 3000 1", "Budi Santoso G1 10000 1"};
+    QTest::newRow("unpaid of an agent") << int(AllKomisiAgenFilter::UNPAID) << "G1" << QStringList {};
 }
 
 void TestSalesInvoiceSummary::commissionsOverview()

@@ -177,7 +177,7 @@ void TestSalesPayments::memberPaymentsKeepTheAmountDue()
     Invoice *held = first->getDetails().first()->getInvoice();
     QCOMPARE(held->getOtherPayment()->getAmount(), 40.0);
     QCOMPARE(held->getNetDue()->getAmount(), 60.0);
-    QCOMPARE(held->getStatus(), 3);
+    QCOMPARE(held->getStatus(), int(Invoice::PartlyPaid));
 
     std::unique_ptr<EntityPiutang> second = newPayment({{invoiceId, 60}});
     QVERIFY2(sales()->insert(second.get()), qPrintable(sales()->errorString()));

@@ -132,7 +132,7 @@ void TestTakeAwayInvoices::firstPaymentInsertsLaterOnesUpdate()
     const int orderId = storeOrder(m_stockItem, 3);
     std::unique_ptr<EntityInvoiceBawaPulang> sale =
         newSale(orderId, {{m_stockItem, 3}, {m_menuItem, 1}, {m_menuItem, 2}}, QStringLiteral("M1"));
-    sale->getInvoice()->setStatus(3);
+    sale->getInvoice()->setStatus(Invoice::PartlyPaid);
     QVERIFY2(mapper()->insert(sale.get()), qPrintable(mapper()->errorText()));
     Invoice *header = sale->getInvoice();
     QCOMPARE(header->getInvoiceNo(), SalesFixture::saleNumber(QStringLiteral("TRP"), 1));
@@ -153,7 +153,7 @@ void TestTakeAwayInvoices::firstPaymentInsertsLaterOnesUpdate()
     QCOMPARE(stored->getDetails().size(), 3);
     std::unique_ptr<EntityInvoiceBawaPulang> lines = newSale(orderId, {{m_stockItem, 2}, {m_menuItem, 4}});
     stored->setDetails(lines->getDetails());
-    stored->getInvoice()->setStatus(1);
+    stored->getInvoice()->setStatus(Invoice::Paid);
     QVERIFY2(mapper()->update(stored.get()), qPrintable(mapper()->errorText()));
     QCOMPARE(stored->getInvoice()->getInvoiceNo(), SalesFixture::saleNumber(QStringLiteral("TRP"), 1));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(no || ' ' || invoice_type || ' ' || status, ',') "

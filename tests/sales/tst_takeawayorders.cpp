@@ -486,7 +486,7 @@ void TestTakeAwayOrders::updateStatusWritesOrderRowAlone()
     const QString error = mapper()->takeError();
     QVERIFY2(error.startsWith(QLatin1String("error update status\r\nTable: bawa_pulang has been updated")),
              qPrintable(error));
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from bawa_pulang")).toInt(), 4);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from bawa_pulang")).toInt(), int(SalesOrder::PAID));
 }
 
 void TestTakeAwayOrders::findByOrderIdLimit_data()

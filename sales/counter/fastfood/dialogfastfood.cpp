@@ -54,7 +54,7 @@ void DialogFastFood::initLookupBoxes()
 
 void DialogFastFood::onMemberSelected()
 {
-    m_member = keep<EntityMember>(m_memberBox->getSelectedEntity(), m_memberBusiness);
+    m_member = keepCopy<EntityMember>(m_memberBox->getSelectedEntity(), m_memberBusiness);
     if (!m_member) {
         ui->txtNamaPelanggan->clear();
         return;
@@ -65,12 +65,12 @@ void DialogFastFood::onMemberSelected()
 
 void DialogFastFood::onAgentSelected()
 {
-    m_agent = keep<EntityAgent>(m_agentBox->getSelectedEntity(), m_agentBusiness);
+    m_agent = keepCopy<EntityAgent>(m_agentBox->getSelectedEntity(), m_agentBusiness);
 }
 
 void DialogFastFood::onEmployeeSelected()
 {
-    m_employee = keep<EntityEmployee>(m_employeeBox->getSelectedEntity(), m_employeeBusiness);
+    m_employee = keepCopy<EntityEmployee>(m_employeeBox->getSelectedEntity(), m_employeeBusiness);
 }
 
 void DialogFastFood::onItemAdded()

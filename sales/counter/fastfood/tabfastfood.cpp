@@ -31,9 +31,9 @@ struct StatusEntry
     int status;
 };
 const StatusEntry kStatuses[] = {{QT_TRANSLATE_NOOP("TabFastFood", "All"), 0},
-                                 {QT_TRANSLATE_NOOP("TabFastFood", "Fully Paid"), 1},
-                                 {QT_TRANSLATE_NOOP("TabFastFood", "Partially Paid"), 3},
-                                 {QT_TRANSLATE_NOOP("TabFastFood", "Unpaid"), 2}};
+                                 {QT_TRANSLATE_NOOP("TabFastFood", "Fully Paid"), Invoice::Paid},
+                                 {QT_TRANSLATE_NOOP("TabFastFood", "Partially Paid"), Invoice::PartlyPaid},
+                                 {QT_TRANSLATE_NOOP("TabFastFood", "Unpaid"), Invoice::Unpaid}};
 
 }
 

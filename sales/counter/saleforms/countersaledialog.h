@@ -117,20 +117,6 @@ protected:
         return line;
     }
 
-    // A copy of the looked-up record of the form's own, read again by id:
-    // a lookup frees its rows at its next search. Null when nothing was
-    // picked or the record is gone.
-    template<class T> T *keep(const HYXEntity *picked, HYXBusinessLogic *business)
-    {
-        if (!picked)
-            return nullptr;
-        T *copy = qobject_cast<T *>(business->find(picked->getId()));
-        business->clearErrors();
-        if (copy)
-            copy->setParent(this);
-        return copy;
-    }
-
 private:
     static Money *totalOf(Money *priceEach, int qty, QObject *owner);
 

@@ -52,16 +52,7 @@ void DialogBawaPulang::retranslate()
 
 void DialogBawaPulang::onMemberSelected()
 {
-    // The box frees its rows at its next search: the form keeps its own
-    // copy of the member, read again by id.
-    const EntityMember *picked = m_memberBox->getSelectedEntity();
-    EntityMember *member = nullptr;
-    if (picked) {
-        member = qobject_cast<EntityMember *>(m_memberBusiness->find(picked->getId()));
-        m_memberBusiness->clearErrors();
-        if (member)
-            member->setParent(this);
-    }
+    EntityMember *member = keepCopy<EntityMember>(m_memberBox->getSelectedEntity(), m_memberBusiness);
     if (m_member && m_member->parent() == this)
         delete m_member;
     m_member = member;

@@ -95,7 +95,7 @@ void DialogBayarBawaPulang::calculateSubtotal()
 
 void DialogBayarBawaPulang::onMemberSelected()
 {
-    m_member = keep<EntityMember>(m_memberBox->getSelectedEntity(), m_memberBusiness);
+    m_member = keepCopy<EntityMember>(m_memberBox->getSelectedEntity(), m_memberBusiness);
     if (!m_member) {
         ui->txtNamaPelanggan->clear();
         return;

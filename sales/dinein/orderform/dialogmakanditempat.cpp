@@ -67,18 +67,6 @@ void DialogMakanDitempat::retranslate()
     ui->tabDetail->setTabText(ui->tabDetail->indexOf(m_lines), tr("[F3] Menu"));
 }
 
-HYXEntity *DialogMakanDitempat::readAgain(HYXBusinessLogic *business, const HYXEntity *picked)
-{
-    // The lookup frees its rows at its next search: the form keeps its own.
-    if (!picked)
-        return nullptr;
-    HYXEntity *own = business->find(picked->getId());
-    business->clearErrors();
-    if (own)
-        own->setParent(this);
-    return own;
-}
-
 void DialogMakanDitempat::showTable()
 {
     ui->txtKode->setText(m_meja ? m_meja->getKode() : QString());
@@ -87,13 +75,13 @@ void DialogMakanDitempat::showTable()
 
 void DialogMakanDitempat::onTableSelected()
 {
-    m_meja = qobject_cast<EntityMeja *>(readAgain(m_tableBusiness, m_tableBox->getSelectedEntity()));
+    m_meja = keepCopy<EntityMeja>(m_tableBox->getSelectedEntity(), m_tableBusiness);
     showTable();
 }
 
 void DialogMakanDitempat::onMemberSelected()
 {
-    m_member = qobject_cast<EntityMember *>(readAgain(m_memberBusiness, m_memberBox->getSelectedEntity()));
+    m_member = keepCopy<EntityMember>(m_memberBox->getSelectedEntity(), m_memberBusiness);
     ui->txtNamaPelanggan->setText(m_member ? m_member->getNama() : QString());
 }
 

@@ -57,8 +57,6 @@ protected:
 private:
     void showTable();
     void updateTotal();
-    // The stored record again by id, the form's child; null when gone.
-    HYXEntity *readAgain(HYXBusinessLogic *business, const HYXEntity *picked);
 
     Ui::DialogMakanDitempat *ui;
     EntityMakanDitempat *m_order = nullptr;

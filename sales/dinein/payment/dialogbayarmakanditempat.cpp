@@ -56,11 +56,6 @@ void setTotalFromPrice(EntityInvoiceDetail *line)
     line->setTotal(total);
 }
 
-qint64 rawOf(const Money *money)
-{
-    return money ? money->getRawAmount() : 0;
-}
-
 int itemIdOf(const EntityInvoiceDetail *line)
 {
     return line->getItem() ? line->getItem()->getId() : HYXEntity::NoValue;
@@ -72,7 +67,8 @@ void addUnits(QList<EntityInvoiceDetail *> &details, const EntityInvoiceDetail *
 {
     EntityInvoiceDetail *same = nullptr;
     for (EntityInvoiceDetail *detail : qAsConst(details)) {
-        if (itemIdOf(detail) == itemIdOf(line) && rawOf(detail->getPriceEach()) == rawOf(line->getPriceEach())) {
+        if (itemIdOf(detail) == itemIdOf(line)
+            && Money::rawOf(detail->getPriceEach()) == Money::rawOf(line->getPriceEach())) {
             same = detail;
             break;
         }
@@ -176,18 +172,6 @@ bool DialogBayarMakanDitempat::showSalesErrors()
         return false;
     AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
     return true;
-}
-
-template<class T> T *DialogBayarMakanDitempat::keepCopy(HYXBusinessLogic *business, const T *picked)
-{
-    if (!picked)
-        return nullptr;
-    // A lookup frees its rows at its next search: the form keeps a copy.
-    T *copy = qobject_cast<T *>(business->find(picked->getId()));
-    business->clearErrors();
-    if (copy)
-        copy->setParent(this);
-    return copy;
 }
 
 // Loading
@@ -428,14 +412,14 @@ void DialogBayarMakanDitempat::on_txtCredit_textChanged(const QString &)
 
 void DialogBayarMakanDitempat::onTableSelected()
 {
-    m_meja = keepCopy<EntityMeja>(m_mejaBusiness, m_tableLookup->getSelectedEntity());
+    m_meja = keepCopy<EntityMeja>(m_tableLookup->getSelectedEntity(), m_mejaBusiness);
     ui->txtKode->setText(m_meja ? m_meja->getKode() : QString());
     ui->txtMeja->setText(m_meja ? m_meja->getNama() : QString());
 }
 
 void DialogBayarMakanDitempat::onMemberSelected()
 {
-    m_member = keepCopy<EntityMember>(m_memberBusiness, m_memberLookup->getSelectedEntity());
+    m_member = keepCopy<EntityMember>(m_memberLookup->getSelectedEntity(), m_memberBusiness);
     if (!m_member) {
         ui->txtNamaPelanggan->clear();
         return;
@@ -446,12 +430,12 @@ void DialogBayarMakanDitempat::onMemberSelected()
 
 void DialogBayarMakanDitempat::onAgentSelected()
 {
-    m_agent = keepCopy<EntityAgent>(m_agentBusiness, m_agentLookup->getSelectedEntity());
+    m_agent = keepCopy<EntityAgent>(m_agentLookup->getSelectedEntity(), m_agentBusiness);
 }
 
 void DialogBayarMakanDitempat::onEmployeeSelected()
 {
-    m_employee = keepCopy<EntityEmployee>(m_employeeBusiness, m_employeeLookup->getSelectedEntity());
+    m_employee = keepCopy<EntityEmployee>(m_employeeLookup->getSelectedEntity(), m_employeeBusiness);
 }
 
 void DialogBayarMakanDitempat::onTabItemSelected()
@@ -582,7 +566,7 @@ void DialogBayarMakanDitempat::on_btnFinish_clicked()
         AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
         return;
     }
-    QDialog::done(QDialog::Accepted);
+    closeWithoutSaving(QDialog::Accepted);
 }
 
 // Split bills
@@ -616,7 +600,7 @@ void DialogBayarMakanDitempat::getSplitInvoices()
 
 void DialogBayarMakanDitempat::onSplitInvoice()
 {
-    if (m_invoice && m_invoice->getInvoice() && m_invoice->getInvoice()->getStatus() == 1) {
+    if (m_invoice && m_invoice->getInvoice() && m_invoice->getInvoice()->getStatus() == Invoice::Paid) {
         AppMessageBox::information(this, tr("Error"), tr("This invoice is already paid"));
         return;
     }

@@ -120,8 +120,6 @@ private:
     bool showSalesErrors();
     // The totals follow an amount while it is typed.
     void recalculateWhileTyping();
-    // A copy of the record the form keeps; null for none.
-    template<class T> T *keepCopy(HYXBusinessLogic *business, const T *picked);
 
     Ui::DialogBayarMakanDitempat *ui;
     BusinessMeja *m_mejaBusiness;

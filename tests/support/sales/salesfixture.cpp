@@ -201,7 +201,7 @@ void fillSale(SaleRecord *sale, const QDate &date, const QList<Line> &lines)
     Invoice *header = sale->getInvoice();
     header->setInvoiceDate(date);
     header->setAcctCode(QStringLiteral("1010"));
-    header->setStatus(1);
+    header->setStatus(Invoice::Paid);
     int pieces = 0;
     QList<EntityInvoiceDetail *> details;
     for (const Line &entry : lines) {
@@ -245,7 +245,9 @@ void fillHeader(SaleRecord *sale, const DineIn &values)
     header->setPemesan(values.guest);
     header->setGrandTotal(new Money(header, values.grandTotal, QStringLiteral("Rp")));
     header->setAmountPaid(new Money(header, values.amountPaid, QStringLiteral("Rp")));
-    header->setStatus(values.amountPaid >= values.grandTotal ? 1 : (values.amountPaid == 0 ? 2 : 3));
+    header->setStatus(values.amountPaid >= values.grandTotal
+                          ? Invoice::Paid
+                          : (values.amountPaid == 0 ? Invoice::Unpaid : Invoice::PartlyPaid));
     header->calculateNetDue();
 }
 
