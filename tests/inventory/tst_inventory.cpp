@@ -338,7 +338,7 @@ void TestInventory::stockCardAgreesWithTheDocuments()
             QCOMPARE(listed.value(itemId, -1), expected);
         }
     }
-    QVERIFY(SalesFixture::stockCardDisagreements(itemIds.at(0), first, first.addDays(15)).isEmpty());
+    QVERIFY(StockFixture::stockCardDisagreements(itemIds.at(0), first, first.addDays(15)).isEmpty());
 }
 
 // A menu item keeps no stock: its sales write no stock-card row, and it has
