@@ -238,7 +238,12 @@ bool periodRows(QSqlQuery &query, ReportPage *page, int type)
     return true;
 }
 
-bool salesReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+// Sales and purchases by day or month, of every user or one: the statement
+// of the period and the user's choice, its rows and their totals.
+using PeriodStatement = std::function<QString(bool monthly, bool oneUser)>;
+bool periodReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error,
+                  const QString &table, const PeriodStatement &statement, const QString &title,
+                  const QStringList &figures)
 {
     QDate from;
     QDate to;
@@ -246,62 +251,50 @@ bool salesReport(const ReportRequest &request, const QSqlDatabase &database, Rep
     int userId = -1;
     QString userLine;
     if (!reportType(request, 1, &type, error) || !dateRange(request, &from, &to, error)
-        || !needTables(database, {QStringLiteral("invoice")}, error)
-        || !userCriterion(request, database, &userId, &userLine, error))
+        || !needTables(database, {table}, error) || !userCriterion(request, database, &userId, &userLine, error))
         return false;
-    const QString sql =
-        SalesStatements::salesSummary(type == 1 ? SalesStatements::Monthly : SalesStatements::Daily, userId != -1);
     Binds binds {{QStringLiteral(":startdate"), from}, {QStringLiteral(":afterend"), to.addDays(1)}};
     if (userId != -1)
         binds.append({QStringLiteral(":userid"), userId});
     QSqlQuery query(database);
-    if (!run(query, sql, binds, error))
+    if (!run(query, statement(type == 1, userId != -1), binds, error))
         return false;
-    page->title = QStringLiteral("Customer Payments");
+    page->title = title;
     page->criteria << (type == 1 ? QStringLiteral("Monthly") : QStringLiteral("Daily"))
                    << QStringLiteral("From %1 to %2").arg(dateText(from), dateText(to)) << userLine;
-    page->columns = {{type == 1 ? QStringLiteral("Month") : QStringLiteral("Date")},
-                     {QStringLiteral("Invoices"), true},
-                     {QStringLiteral("Sales"), true},
-                     {QStringLiteral("Paid"), true},
-                     {QStringLiteral("Other Payments"), true}};
+    page->columns = {{type == 1 ? QStringLiteral("Month") : QStringLiteral("Date")}};
+    for (const QString &figure : figures)
+        page->columns.append({figure, true});
     return periodRows(query, page, type);
+}
+
+bool salesReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+{
+    const auto statement = [](bool monthly, bool oneUser) {
+        return SalesStatements::salesSummary(monthly ? SalesStatements::Monthly : SalesStatements::Daily, oneUser);
+    };
+    return periodReport(request, database, page, error, QStringLiteral("invoice"), statement,
+                        QStringLiteral("Customer Payments"),
+                        {QStringLiteral("Invoices"), QStringLiteral("Sales"), QStringLiteral("Paid"),
+                         QStringLiteral("Other Payments")});
 }
 
 bool purchaseReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
 {
-    QDate from;
-    QDate to;
-    int type = 0;
-    int userId = -1;
-    QString userLine;
-    if (!reportType(request, 1, &type, error) || !dateRange(request, &from, &to, error)
-        || !needTables(database, {QStringLiteral("acquisition")}, error)
-        || !userCriterion(request, database, &userId, &userLine, error))
-        return false;
-    const QString period = type == 1 ? QStringLiteral("cast(date_trunc('month', purchase_date) as date)")
-                                     : QStringLiteral("purchase_date");
-    QString sql = QStringLiteral("select ") + period
-        + QLatin1String(", count(*), sum(grandtotal_amount), sum(amount_paid_amount), sum(net_due_amount)"
-                        " from acquisition where purchase_date >= :startdate and purchase_date < :afterend");
-    Binds binds {{QStringLiteral(":startdate"), from}, {QStringLiteral(":afterend"), to.addDays(1)}};
-    if (userId != -1) {
-        sql += QLatin1String(" and createdby = :userid");
-        binds.append({QStringLiteral(":userid"), userId});
-    }
-    sql += QLatin1String(" group by 1 order by 1");
-    QSqlQuery query(database);
-    if (!run(query, sql, binds, error))
-        return false;
-    page->title = QStringLiteral("Purchases");
-    page->criteria << (type == 1 ? QStringLiteral("Monthly") : QStringLiteral("Daily"))
-                   << QStringLiteral("From %1 to %2").arg(dateText(from), dateText(to)) << userLine;
-    page->columns = {{type == 1 ? QStringLiteral("Month") : QStringLiteral("Date")},
-                     {QStringLiteral("Purchases"), true},
-                     {QStringLiteral("Total"), true},
-                     {QStringLiteral("Paid"), true},
-                     {QStringLiteral("Owed"), true}};
-    return periodRows(query, page, type);
+    const auto statement = [](bool monthly, bool oneUser) {
+        QString sql = QStringLiteral("select ")
+            + (monthly ? QLatin1String("cast(date_trunc('month', purchase_date) as date)")
+                       : QLatin1String("purchase_date"))
+            + QLatin1String(", count(*), sum(grandtotal_amount), sum(amount_paid_amount), sum(net_due_amount)"
+                            " from acquisition where purchase_date >= :startdate and purchase_date < :afterend");
+        if (oneUser)
+            sql += QLatin1String(" and createdby = :userid");
+        return sql + QLatin1String(" group by 1 order by 1");
+    };
+    return periodReport(request, database, page, error, QStringLiteral("acquisition"), statement,
+                        QStringLiteral("Purchases"),
+                        {QStringLiteral("Purchases"), QStringLiteral("Total"), QStringLiteral("Paid"),
+                         QStringLiteral("Owed")});
 }
 
 bool soldItemsReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
