@@ -8,7 +8,7 @@ KOVAR_PACKAGES=(
     libqt5sql5-psql libqt5webkit5-dev libqt5svg5-dev
     postgresql-15 postgresql-client-15
     libcups2-dev cups cups-daemon cups-client cups-bsd
-    libbenchmark-dev xvfb xauth
+    libbenchmark-dev xvfb xauth poppler-utils
 )
 
 as_root() {

@@ -3,10 +3,10 @@
 #include "appcontext.h"
 #include "entitysalessummaryinfo.h"
 #include "entitysolditem.h"
+#include "salesstatements.h"
 #include "threadconnection.h"
 
 #include <QSqlQuery>
-#include <QStringList>
 #include <QVariant>
 
 #include <cmath>
@@ -25,10 +25,6 @@ int wholeNumber(const QVariant &value)
         return std::numeric_limits<int>::min();
     return static_cast<int>(number);
 }
-
-// The range condition on the invoice date: the day after the end is
-// excluded, so every moment of the end date itself is in.
-const char kDateRange[] = " where invoice.invoice_date >= :startdate and invoice.invoice_date < :afterend";
 
 // Prepares, binds the range and whatever bind adds, and runs the
 // statement; false with the reason in *error.
@@ -52,19 +48,9 @@ bool run(QSqlQuery &query, const QString &sql, const QDate &start, const QDate &
 QList<EntitySalesSummaryInfo *> SalesSummaries::sales(Period period, const QDate &start, const QDate &end, int userId,
                                                       QString *error)
 {
-    const QString day = period == Monthly ? QStringLiteral("cast(date_trunc('month', invoice.invoice_date) as date)")
-                                          : QStringLiteral("cast(invoice.invoice_date as date)");
-    QString sql = QStringLiteral("select ") + day
-        + QLatin1String(" as sales_date, count(*) as notrans,"
-                        " sum(invoice.grandtotal_amount) as totaltrans,"
-                        " sum(invoice.amount_paid_amount - greatest(invoice.amount_paid_amount - "
-                        "invoice.grandtotal_amount, 0)) as totalcash,"
-                        " sum(invoice.other_payment_amount) as totalcredit"
-                        " from invoice");
-    sql += QLatin1String(kDateRange);
-    if (userId != -1)
-        sql += QLatin1String(" and invoice.createdby = :userid");
-    sql += QLatin1String(" group by 1 order by 1");
+    const QString sql =
+        SalesStatements::salesSummary(period == Monthly ? SalesStatements::Monthly : SalesStatements::Daily,
+                                      userId != -1);
 
     QList<EntitySalesSummaryInfo *> rows;
     QSqlQuery query(ThreadConnection::database());
@@ -89,11 +75,7 @@ QList<EntitySalesSummaryInfo *> SalesSummaries::sales(Period period, const QDate
 
 bool SalesSummaries::validSoldItemsOrder(const QString &orderBy, const QString &direction)
 {
-    static const QStringList orderColumns = {QStringLiteral("kode"), QStringLiteral("nama"),
-                                             QStringLiteral("item_type"), QStringLiteral("total_qty"),
-                                             QStringLiteral("total_price")};
-    const QString dir = direction.toLower();
-    return orderColumns.contains(orderBy) && (dir == QLatin1String("asc") || dir == QLatin1String("desc"));
+    return SalesStatements::validSoldItemsOrder(orderBy, direction);
 }
 
 QList<EntitySoldItem *> SalesSummaries::soldItems(const QDate &start, const QDate &end, const QString &itemType,
@@ -106,18 +88,7 @@ QList<EntitySoldItem *> SalesSummaries::soldItems(const QDate &start, const QDat
             *error = tr("Invalid sort order: %1 %2").arg(orderBy, direction);
         return rows;
     }
-    QString sql =
-        QStringLiteral("select item.kode, item.nama, jenis_item.kode as item_type,"
-                       " sum(invoice_detail.qty) as total_qty, sum(invoice_detail.total_amount) as total_price"
-                       " from invoice"
-                       " inner join invoice_detail on invoice.id = invoice_detail.invoice_id"
-                       " inner join item on item.id = invoice_detail.item_id"
-                       " inner join jenis_item on jenis_item.id = item.jenis");
-    sql += QLatin1String(kDateRange);
-    if (!itemType.isEmpty())
-        sql += QLatin1String(" and jenis_item.kode = :itemType");
-    sql += QLatin1String(" group by item.id, item.kode, item.nama, jenis_item.kode order by ") + orderBy
-        + QLatin1Char(' ') + direction.toLower() + QLatin1String(", item.kode");
+    const QString sql = SalesStatements::soldItems(!itemType.isEmpty(), orderBy, direction);
 
     QSqlQuery query(ThreadConnection::database());
     const auto bindType = [&] {

@@ -1,0 +1,39 @@
+#ifndef REPORTPAGE_H
+#define REPORTPAGE_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+// One report as it is laid out: the heading (company, title, criteria), the
+// columns, the rows and, where the figures add up, a totals row.
+struct ReportPage
+{
+    struct Column
+    {
+        QString title;
+        bool numeric = false;
+    };
+
+    QString company;
+    QString title;
+    QStringList criteria;
+    QList<Column> columns;
+    QList<QStringList> rows;
+    // Empty for a report without totals; else one text per column.
+    QStringList totals;
+
+    // The page as a document; every value is escaped, so stored text never
+    // turns into markup.
+    void fill(QTextDocument *document) const;
+    // Writes the report as a PDF; false with the reason.
+    bool writePdf(const QString &fileName, QString *error) const;
+
+    static QString amount(double value);
+    static QString count(qlonglong value);
+};
+
+#endif

@@ -1,0 +1,399 @@
+#include "reports.h"
+
+#include "reportpage.h"
+#include "reportrequest.h"
+#include "salesstatements.h"
+
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+namespace {
+
+using Binds = QVector<QPair<QString, QVariant>>;
+using Builder = std::function<bool(const ReportRequest &, const QSqlDatabase &, ReportPage *, QString *)>;
+
+QString dateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+bool run(QSqlQuery &query, const QString &sql, const Binds &binds, QString *error)
+{
+    if (query.prepare(sql)) {
+        for (const auto &bind : binds)
+            query.bindValue(bind.first, bind.second);
+        if (query.exec())
+            return true;
+    }
+    *error = query.lastError().text().simplified();
+    return false;
+}
+
+bool needTables(const QSqlDatabase &database, const QStringList &tables, QString *error)
+{
+    const QStringList present = database.tables();
+    for (const QString &table : tables) {
+        if (!present.contains(table)) {
+            *error = QStringLiteral("this database has no table \"%1\"").arg(table);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The order a screen asks for, "column direction", checked against the
+// report's columns: the only text from outside that reaches a statement.
+bool orderBy(const QString &text, const QStringList &columns, QString *order, QString *error)
+{
+    const int blank = text.lastIndexOf(QLatin1Char(' '));
+    const QString column = text.left(blank);
+    const QString direction = text.mid(blank + 1).toLower();
+    if (blank < 0 || !columns.contains(column)
+        || (direction != QLatin1String("asc") && direction != QLatin1String("desc"))) {
+        *error = QStringLiteral("invalid order: \"%1\"").arg(text);
+        return false;
+    }
+    *order = column + QLatin1Char(' ') + direction;
+    return true;
+}
+
+bool dateRange(const ReportRequest &request, QDate *from, QDate *to, QString *error)
+{
+    return request.date(QStringLiteral("from"), from, error) && request.date(QStringLiteral("to"), to, error);
+}
+
+bool reportType(const ReportRequest &request, int last, int *type, QString *error)
+{
+    bool ok = false;
+    *type = request.value(QStringLiteral("reporttype")).toInt(&ok);
+    if (ok && *type >= 0 && *type <= last)
+        return true;
+    *error = QStringLiteral("invalid report type: \"%1\"").arg(request.value(QStringLiteral("reporttype")));
+    return false;
+}
+
+// The user the report is limited to: -1 for all, else one that exists.
+bool userCriterion(const ReportRequest &request, const QSqlDatabase &database, int *userId, QString *line,
+                   QString *error)
+{
+    bool ok = false;
+    *userId = request.value(QStringLiteral("userid")).toInt(&ok);
+    if (!ok) {
+        *error = QStringLiteral("invalid user id: \"%1\"").arg(request.value(QStringLiteral("userid")));
+        return false;
+    }
+    if (*userId == -1) {
+        *line = QStringLiteral("User: All");
+        return true;
+    }
+    QSqlQuery query(database);
+    if (!run(query, QStringLiteral("select username from users where id = :id"), {{QStringLiteral(":id"), *userId}},
+             error))
+        return false;
+    if (!query.next()) {
+        *error = QStringLiteral("no user with id %1").arg(*userId);
+        return false;
+    }
+    *line = QStringLiteral("User: ") + query.value(0).toString();
+    return true;
+}
+
+bool itemsReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+{
+    QString order;
+    if (!orderBy(request.value(QStringLiteral("orderby")),
+                 {QStringLiteral("item.kode"), QStringLiteral("item.nama"), QStringLiteral("jenis_item.kode")}, &order,
+                 error)
+        || !needTables(database, {QStringLiteral("item"), QStringLiteral("jenis_item")}, error))
+        return false;
+    QSqlQuery query(database);
+    if (!run(query,
+             QStringLiteral("select item.kode, item.nama, jenis_item.kode, jenis_item.nama, satuan.nama,"
+                            " item.harga_beli_amount, item.harga_jual_lokal_amount"
+                            " from item inner join jenis_item on jenis_item.id = item.jenis"
+                            " left join satuan on satuan.id = item.satuan order by ")
+                 + order + QLatin1String(", item.kode"),
+             {}, error))
+        return false;
+    page->title = QStringLiteral("Items");
+    page->criteria << QStringLiteral("Order by: ") + order;
+    page->columns = {{QStringLiteral("Code")},
+                     {QStringLiteral("Name")},
+                     {QStringLiteral("Type")},
+                     {QStringLiteral("Unit")},
+                     {QStringLiteral("Purchase Price"), true},
+                     {QStringLiteral("Sales Price"), true}};
+    while (query.next()) {
+        page->rows.append({query.value(0).toString(), query.value(1).toString(),
+                           query.value(2).toString() + QLatin1Char(' ') + query.value(3).toString(),
+                           query.value(4).toString(), ReportPage::amount(query.value(5).toDouble()),
+                           ReportPage::amount(query.value(6).toDouble())});
+    }
+    page->totals = QStringList {QStringLiteral("%1 items").arg(page->rows.size())};
+    return true;
+}
+
+bool suppliersReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+{
+    QString order;
+    if (!orderBy(request.value(QStringLiteral("orderby")), {QStringLiteral("kode"), QStringLiteral("nama")}, &order,
+                 error)
+        || !needTables(database, {QStringLiteral("supplier")}, error))
+        return false;
+    QSqlQuery query(database);
+    if (!run(query,
+             QStringLiteral("select kode, nama, alamat, telp, email from supplier order by ") + order
+                 + QLatin1String(", kode"),
+             {}, error))
+        return false;
+    page->title = QStringLiteral("Suppliers");
+    page->criteria << QStringLiteral("Order by: ") + order;
+    page->columns = {{QStringLiteral("Code")},
+                     {QStringLiteral("Name")},
+                     {QStringLiteral("Address")},
+                     {QStringLiteral("Phone")},
+                     {QStringLiteral("E-mail")}};
+    while (query.next()) {
+        page->rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                           query.value(3).toString(), query.value(4).toString()});
+    }
+    page->totals = QStringList {QStringLiteral("%1 suppliers").arg(page->rows.size())};
+    return true;
+}
+
+bool stockReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+{
+    QDate from;
+    QDate to;
+    if (!dateRange(request, &from, &to, error)
+        || !needTables(database, {QStringLiteral("item"), QStringLiteral("item_history")}, error))
+        return false;
+    const QString code = request.value(QStringLiteral("code"));
+    QSqlQuery item(database);
+    if (!run(item, QStringLiteral("select id, kode, nama from item where kode = :code"),
+             {{QStringLiteral(":code"), code}}, error))
+        return false;
+    if (!item.next()) {
+        *error = QStringLiteral("no item with code \"%1\"").arg(code);
+        return false;
+    }
+    QSqlQuery query(database);
+    if (!run(query,
+             QStringLiteral("select trans_date, no, qty_in, qty_out, qty_remain, unit_price_amount from item_history"
+                            " where item_id = :item and trans_date >= :from and trans_date < :afterto"
+                            " order by trans_date, id"),
+             {{QStringLiteral(":item"), item.value(0)},
+              {QStringLiteral(":from"), from},
+              {QStringLiteral(":afterto"), to.addDays(1)}},
+             error))
+        return false;
+    page->title = QStringLiteral("Item History");
+    page->criteria << QStringLiteral("Item: ") + item.value(1).toString() + QLatin1Char(' ') + item.value(2).toString()
+                   << QStringLiteral("From %1 to %2").arg(dateText(from), dateText(to));
+    page->columns = {{QStringLiteral("Date")},        {QStringLiteral("Number")},
+                     {QStringLiteral("In"), true},    {QStringLiteral("Out"), true},
+                     {QStringLiteral("Stock"), true}, {QStringLiteral("Unit Price"), true}};
+    qlonglong in = 0;
+    qlonglong out = 0;
+    QString remain;
+    while (query.next()) {
+        in += query.value(2).toLongLong();
+        out += query.value(3).toLongLong();
+        remain = ReportPage::count(query.value(4).toLongLong());
+        page->rows.append({dateText(query.value(0).toDate()), query.value(1).toString(),
+                           ReportPage::count(query.value(2).toLongLong()),
+                           ReportPage::count(query.value(3).toLongLong()), remain,
+                           ReportPage::amount(query.value(5).toDouble())});
+    }
+    page->totals = QStringList {QStringLiteral("Total"), QString(), ReportPage::count(in),
+                                ReportPage::count(out),  remain,    QString()};
+    return true;
+}
+
+// Sales and purchases by day or month: a period, a count and sums.
+bool periodRows(QSqlQuery &query, ReportPage *page, int type)
+{
+    QVector<double> sums(3);
+    qlonglong documents = 0;
+    while (query.next()) {
+        const QDate day = query.value(0).toDate();
+        QStringList row {type == 1 ? day.toString(QStringLiteral("yyyy-MM")) : dateText(day),
+                         ReportPage::count(query.value(1).toLongLong())};
+        documents += query.value(1).toLongLong();
+        for (int i = 0; i < 3; ++i) {
+            sums[i] += query.value(2 + i).toDouble();
+            row << ReportPage::amount(query.value(2 + i).toDouble());
+        }
+        page->rows.append(row);
+    }
+    page->totals = QStringList {QStringLiteral("Total"), ReportPage::count(documents)};
+    for (double sum : sums)
+        page->totals << ReportPage::amount(sum);
+    return true;
+}
+
+// Sales and purchases by day or month, of every user or one: the statement
+// of the period and the user's choice, its rows and their totals.
+using PeriodStatement = std::function<QString(bool monthly, bool oneUser)>;
+bool periodReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error,
+                  const QString &table, const PeriodStatement &statement, const QString &title,
+                  const QStringList &figures)
+{
+    QDate from;
+    QDate to;
+    int type = 0;
+    int userId = -1;
+    QString userLine;
+    if (!reportType(request, 1, &type, error) || !dateRange(request, &from, &to, error)
+        || !needTables(database, {table}, error) || !userCriterion(request, database, &userId, &userLine, error))
+        return false;
+    Binds binds {{QStringLiteral(":startdate"), from}, {QStringLiteral(":afterend"), to.addDays(1)}};
+    if (userId != -1)
+        binds.append({QStringLiteral(":userid"), userId});
+    QSqlQuery query(database);
+    if (!run(query, statement(type == 1, userId != -1), binds, error))
+        return false;
+    page->title = title;
+    page->criteria << (type == 1 ? QStringLiteral("Monthly") : QStringLiteral("Daily"))
+                   << QStringLiteral("From %1 to %2").arg(dateText(from), dateText(to)) << userLine;
+    page->columns = {{type == 1 ? QStringLiteral("Month") : QStringLiteral("Date")}};
+    for (const QString &figure : figures)
+        page->columns.append({figure, true});
+    return periodRows(query, page, type);
+}
+
+bool salesReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+{
+    const auto statement = [](bool monthly, bool oneUser) {
+        return SalesStatements::salesSummary(monthly ? SalesStatements::Monthly : SalesStatements::Daily, oneUser);
+    };
+    return periodReport(request, database, page, error, QStringLiteral("invoice"), statement,
+                        QStringLiteral("Customer Payments"),
+                        {QStringLiteral("Invoices"), QStringLiteral("Sales"), QStringLiteral("Paid"),
+                         QStringLiteral("Other Payments")});
+}
+
+bool purchaseReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+{
+    const auto statement = [](bool monthly, bool oneUser) {
+        QString sql = QStringLiteral("select ")
+            + (monthly ? QLatin1String("cast(date_trunc('month', purchase_date) as date)")
+                       : QLatin1String("purchase_date"))
+            + QLatin1String(", count(*), sum(grandtotal_amount), sum(amount_paid_amount), sum(net_due_amount)"
+                            " from acquisition where purchase_date >= :startdate and purchase_date < :afterend");
+        if (oneUser)
+            sql += QLatin1String(" and createdby = :userid");
+        return sql + QLatin1String(" group by 1 order by 1");
+    };
+    return periodReport(request, database, page, error, QStringLiteral("acquisition"), statement,
+                        QStringLiteral("Purchases"),
+                        {QStringLiteral("Purchases"), QStringLiteral("Total"), QStringLiteral("Paid"),
+                         QStringLiteral("Owed")});
+}
+
+bool soldItemsReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+{
+    // The screen's order values and the summary columns they stand for.
+    static const QList<QPair<QString, QString>> orders = {{QStringLiteral("total_qty"), QStringLiteral("total_qty")},
+                                                          {QStringLiteral("item.kode"), QStringLiteral("kode")},
+                                                          {QStringLiteral("item.nama"), QStringLiteral("nama")},
+                                                          {QStringLiteral("jenis_item.kode"),
+                                                           QStringLiteral("item_type")}};
+    QDate from;
+    QDate to;
+    int type = 0;
+    if (!reportType(request, 0, &type, error) || !dateRange(request, &from, &to, error))
+        return false;
+    const QString asked = request.value(QStringLiteral("order"));
+    const QString direction = request.value(QStringLiteral("sort")).toLower();
+    QString column;
+    for (const auto &order : orders) {
+        if (order.first == asked)
+            column = order.second;
+    }
+    if (!SalesStatements::validSoldItemsOrder(column, direction)) {
+        *error = QStringLiteral("invalid order: \"%1\" \"%2\"").arg(asked, request.value(QStringLiteral("sort")));
+        return false;
+    }
+    if (!needTables(database,
+                    {QStringLiteral("invoice"), QStringLiteral("invoice_detail"), QStringLiteral("item"),
+                     QStringLiteral("jenis_item")},
+                    error))
+        return false;
+    const QString itemType = request.value(QStringLiteral("itemtype"));
+    QString typeLine = QStringLiteral("Type: All");
+    if (!itemType.isEmpty()) {
+        QSqlQuery typeQuery(database);
+        if (!run(typeQuery, QStringLiteral("select nama from jenis_item where kode = :code"),
+                 {{QStringLiteral(":code"), itemType}}, error))
+            return false;
+        typeLine = QStringLiteral("Type: ") + itemType;
+        if (typeQuery.next())
+            typeLine += QLatin1Char(' ') + typeQuery.value(0).toString();
+    }
+    Binds binds {{QStringLiteral(":startdate"), from}, {QStringLiteral(":afterend"), to.addDays(1)}};
+    if (!itemType.isEmpty())
+        binds.append({QStringLiteral(":itemType"), itemType});
+    QSqlQuery query(database);
+    if (!run(query, SalesStatements::soldItems(!itemType.isEmpty(), column, direction), binds, error))
+        return false;
+    page->title = QStringLiteral("Sold Items");
+    page->criteria << QStringLiteral("Sales per Item")
+                   << QStringLiteral("From %1 to %2").arg(dateText(from), dateText(to)) << typeLine
+                   << QStringLiteral("Order by: %1 %2").arg(asked, direction);
+    page->columns = {{QStringLiteral("Code")},
+                     {QStringLiteral("Name")},
+                     {QStringLiteral("Type")},
+                     {QStringLiteral("Qty"), true},
+                     {QStringLiteral("Total"), true}};
+    qlonglong qty = 0;
+    double total = 0;
+    while (query.next()) {
+        qty += query.value(3).toLongLong();
+        total += query.value(4).toDouble();
+        page->rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                           ReportPage::count(query.value(3).toLongLong()),
+                           ReportPage::amount(query.value(4).toDouble())});
+    }
+    page->totals =
+        QStringList {QStringLiteral("Total"), QString(), QString(), ReportPage::count(qty), ReportPage::amount(total)};
+    return true;
+}
+
+QString companyName(const QSqlDatabase &database)
+{
+    if (!database.tables().contains(QStringLiteral("data_perusahaan")))
+        return QString();
+    QSqlQuery query(database);
+    QString ignored;
+    if (!run(query, QStringLiteral("select nama_perusahaan from data_perusahaan order by id limit 1"), {}, &ignored)
+        || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+}
+
+bool buildReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+{
+    static const QList<QPair<QString, Builder>> reports = {{QStringLiteral("items"), itemsReport},
+                                                           {QStringLiteral("suppliers"), suppliersReport},
+                                                           {QStringLiteral("stock"), stockReport},
+                                                           {QStringLiteral("sales"), salesReport},
+                                                           {QStringLiteral("purchase"), purchaseReport},
+                                                           {QStringLiteral("solditems"), soldItemsReport}};
+    for (const auto &report : reports) {
+        if (report.first == request.report) {
+            page->company = companyName(database);
+            return report.second(request, database, page, error);
+        }
+    }
+    *error = QStringLiteral("unknown report: \"%1\"").arg(request.report);
+    return false;
+}

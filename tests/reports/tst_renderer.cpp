@@ -1,0 +1,480 @@
+#include "appcontext.h"
+#include "entityuser.h"
+#include "entitysalessummaryinfo.h"
+#include "entitysolditem.h"
+#include "inventorymodule.h"
+#include "itemsfixture.h"
+#include "masterdatamodule.h"
+#include "posbusinessregistry.h"
+#include "purchasingfixture.h"
+#include "purchasingmodule.h"
+#include "salesdashboard.h"
+#include "salesfixture.h"
+#include "salesmodule.h"
+#include "securityfixture.h"
+#include "securitymodule.h"
+#include "stockfixture.h"
+#include "tabreportprm.h"
+#include "testdatabase.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kCompany = QStringLiteral("Warung Kovar & Co");
+
+// What the renderer answered: its exit code and everything it printed.
+struct Rendered
+{
+    int exitCode = -1;
+    QString output;
+};
+
+// Starts the built renderer as the plug-in does (the password place empty,
+// the password in PGPASSWORD unless told otherwise), writing a PDF.
+Rendered render(const QString &pdf, const QString &report, const QString &parameters,
+                const QString &environmentPassword = TestDatabase::password(),
+                const QString &passwordArgument = QString(), bool setPassword = true)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PGPASSWORD"));
+    if (setPassword)
+        environment.insert(QStringLiteral("PGPASSWORD"), environmentPassword);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(KOVAR_RENDERER),
+                  {QStringLiteral("--pdf"), pdf, TestDatabase::host(), QString::number(TestDatabase::port()),
+                   TestDatabase::currentName(), TestDatabase::user(), passwordArgument, report, parameters});
+    Rendered result;
+    if (!process.waitForFinished(120000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.output = QString::fromUtf8(process.readAll());
+    return result;
+}
+
+// The PDF's text, laid out as printed (a row of the table is one line).
+QStringList pdfLines(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+}
+
+// The first line at or after from that holds just these cells, in order
+// ("*" for any one word, a last "..." for whatever follows); -1 when there
+// is none.
+int rowLine(const QStringList &lines, const QStringList &cells, int from = 0)
+{
+    QStringList parts;
+    QString end = QStringLiteral("\\s*$");
+    for (const QString &cell : cells) {
+        if (cell == QLatin1String("..."))
+            end = QStringLiteral("(\\s.*)?$");
+        else if (!cell.isEmpty())
+            parts << (cell == QLatin1String("*") ? QStringLiteral("\\S+") : QRegularExpression::escape(cell));
+    }
+    const QRegularExpression row(QStringLiteral("^\\s*") + parts.join(QStringLiteral("\\s+")) + end);
+    for (int i = qMax(0, from); i < lines.size(); ++i) {
+        if (row.match(lines.at(i)).hasMatch())
+            return i;
+    }
+    return -1;
+}
+
+QString amount(double value)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', 2);
+}
+
+QString whole(qlonglong value)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
+}
+
+using Rows = QList<QStringList>;
+
+}
+
+class TestRenderer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void reports_data();
+    void reports();
+    void soldItemsAsDashboard_data();
+    void soldItemsAsDashboard();
+    void dailySalesAsDashboard();
+    void refused_data();
+    void refused();
+    void passwordOnlyFromEnvironment();
+
+private:
+    QString pdfPath() const { return m_dir.filePath(QStringLiteral("report.pdf")); }
+
+    QTemporaryDir m_dir;
+    int m_cashier = -1;
+};
+
+void TestRenderer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    registerSecurityModule();
+    registerMasterdataModule();
+    registerInventoryModule();
+    registerPurchasingModule();
+    registerSalesModule();
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+}
+
+// Four items of three types, sales and purchases in March 2024 and one sale
+// after it, two suppliers, and the company's profile.
+void TestRenderer::init()
+{
+    QFile::remove(pdfPath());
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(SecurityFixture::createTables());
+    m_cashier = SecurityFixture::user(QStringLiteral("kasir"), QStringLiteral("secret"),
+                                      SecurityFixture::group(QStringLiteral("Cashiers")));
+    QVERIFY(m_cashier > 0);
+    QVERIFY(StockFixture::createTables());
+    QVERIFY(SalesFixture::createSalesTables());
+    QVERIFY(PurchasingFixture::createPurchasingTables());
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table if not exists data_perusahaan"
+                                              " (id serial primary key, nama_perusahaan varchar(200) not null)")));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into data_perusahaan (nama_perusahaan) values ('%1')").arg(kCompany)));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into jenis_item (kode, nama, version) values ('A&B=C', 'Mixed & Matched', 1)")));
+
+    const int nasi = SalesFixture::storeMenuItem(QStringLiteral("NG"), QStringLiteral("Nasi Goreng"));
+    const int teh = SalesFixture::storeMenuItem(QStringLiteral("ET"), QStringLiteral("Es Teh"), QStringLiteral("DR"));
+    const int mixed = SalesFixture::storeMenuItem(QStringLiteral("X&Y=Z"), QStringLiteral("Teh = Susu & Gula"),
+                                                  QStringLiteral("A&B=C"));
+    const int beras = StockFixture::storeItem(QStringLiteral("BR"));
+    QVERIFY(nasi > 0 && teh > 0 && mixed > 0 && beras > 0);
+    QVERIFY(TestDatabase::exec(QStringLiteral("update item set nama = 'Beras' where kode = 'BR'")));
+
+    QVERIFY(PurchasingFixture::purchase(beras, QDate(2024, 3, 10), 5));
+    // The cashier buys once; the rest is stored without a user.
+    EntityUser cashier;
+    cashier.setId(m_cashier);
+    AppContext::instance()->setUser(&cashier);
+    const bool bought = PurchasingFixture::purchase(beras, QDate(2024, 3, 25), 2);
+    AppContext::instance()->setUser(nullptr);
+    QVERIFY(bought);
+    QVERIFY(SalesFixture::sale(nasi, QDate(2024, 3, 5), 2));
+    QVERIFY(SalesFixture::sale(teh, QDate(2024, 3, 5), 3));
+    QVERIFY(SalesFixture::sale(nasi, QDate(2024, 3, 20), 1));
+    QVERIFY(SalesFixture::sale(beras, QDate(2024, 3, 20), 4));
+    QVERIFY(SalesFixture::sale(mixed, QDate(2024, 3, 21), 2));
+    QVERIFY(SalesFixture::sale(nasi, QDate(2024, 4, 1), 9));
+}
+
+void TestRenderer::cleanup()
+{
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+void TestRenderer::reports_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<QStringList>("heading");
+    // The table's rows in the order they must appear, the totals last.
+    QTest::addColumn<Rows>("rows");
+
+    const QString march = QStringLiteral("&from=2024-3-1&to=2024-3-31");
+    QTest::newRow("items by code") << QStringLiteral("items") << QStringLiteral("orderby=item.kode%20asc")
+                                   << QStringList {QStringLiteral("Items"), QStringLiteral("Order by: item.kode asc")}
+                                   << Rows {{"BR", "Beras", "..."},
+                                            {"ET", "Es Teh", "DR Drinks", "..."},
+                                            {"NG", "Nasi Goreng", "FD Foods", "..."},
+                                            {"X&Y=Z", "..."},
+                                            {"4 items"}};
+    QTest::newRow("items by name, descending") << QStringLiteral("items") << QStringLiteral("orderby=item.nama%20desc")
+                                               << QStringList {QStringLiteral("Order by: item.nama desc")}
+                                               << Rows {{"X&Y=Z", "..."},
+                                                        {"NG", "Nasi Goreng", "FD Foods", "..."},
+                                                        {"ET", "Es Teh", "DR Drinks", "..."},
+                                                        {"BR", "Beras", "..."},
+                                                        {"4 items"}};
+    QTest::newRow("suppliers by name, descending")
+        << QStringLiteral("suppliers") << QStringLiteral("orderby=nama%20desc")
+        << QStringList {QStringLiteral("Suppliers"), QStringLiteral("Order by: nama desc")}
+        << Rows {{"S2", "Supplier Two", "-", "-", "-"}, {"S1", "Supplier One", "-", "-", "-"}, {"2 suppliers"}};
+    QTest::newRow("item history") << QStringLiteral("stock") << QStringLiteral("code=BR") + march
+                                  << QStringList {QStringLiteral("Item History"), QStringLiteral("Item: BR Beras"),
+                                                  QStringLiteral("From 2024-03-01 to 2024-03-31")}
+                                  << Rows {{"2024-03-10", "*", "5", "0", "*", "*"},
+                                           {"2024-03-20", "*", "0", "4", "*", "*"},
+                                           {"2024-03-25", "*", "2", "0", "*", "*"},
+                                           {"Total", "7", "4", "*"}};
+    QTest::newRow("item history of a code with & and =")
+        << QStringLiteral("stock")
+        << QStringLiteral("code=") + TabReportPrm::escapeValue(QStringLiteral("X&Y=Z")) + march
+        << QStringList {QStringLiteral("Item: X&Y=Z Teh = Susu & Gula")} << Rows {{"Total", "0", "0"}};
+    QTest::newRow("customer payments, daily")
+        << QStringLiteral("sales") << QStringLiteral("reporttype=0") + march + QStringLiteral("&userid=-1")
+        << QStringList {QStringLiteral("Customer Payments"), QStringLiteral("Daily"), QStringLiteral("User: All")}
+        << Rows {{"2024-03-05", "2", "50,000.00", "*", "*"},
+                 {"2024-03-20", "2", "50,000.00", "*", "*"},
+                 {"2024-03-21", "1", "20,000.00", "*", "*"},
+                 {"Total", "5", "120,000.00", "*", "*"}};
+    QTest::newRow("customer payments, monthly")
+        << QStringLiteral("sales") << QStringLiteral("reporttype=1&from=2024-3-1&to=2024-4-30&userid=-1")
+        << QStringList {QStringLiteral("Monthly"), QStringLiteral("From 2024-03-01 to 2024-04-30")}
+        << Rows {{"2024-03", "5", "120,000.00", "*", "*"},
+                 {"2024-04", "1", "90,000.00", "*", "*"},
+                 {"Total", "6", "210,000.00", "*", "*"}};
+    QTest::newRow("purchases, daily") << QStringLiteral("purchase")
+                                      << QStringLiteral("reporttype=0") + march + QStringLiteral("&userid=-1")
+                                      << QStringList {QStringLiteral("Purchases"), QStringLiteral("Daily")}
+                                      << Rows {{"2024-03-10", "1", "50,000.00", "0.00", "50,000.00"},
+                                               {"2024-03-25", "1", "20,000.00", "0.00", "20,000.00"},
+                                               {"Total", "2", "70,000.00", "0.00", "70,000.00"}};
+    QTest::newRow("purchases of one user, monthly")
+        << QStringLiteral("purchase") << QStringLiteral("reporttype=1") + march + QStringLiteral("&userid={cashier}")
+        << QStringList {QStringLiteral("Monthly"), QStringLiteral("User: kasir")}
+        << Rows {{"2024-03", "1", "20,000.00", "0.00", "20,000.00"}, {"Total", "1", "20,000.00", "0.00", "20,000.00"}};
+    QTest::newRow("sold items") << QStringLiteral("solditems")
+                                << QStringLiteral("reporttype=0") + march
+            + QStringLiteral("&order=total_qty&sort=desc&itemtype=")
+                                << QStringList {QStringLiteral("Sold Items"), QStringLiteral("Sales per Item"),
+                                                QStringLiteral("Type: All")}
+                                << Rows {{"BR", "Beras", "FD", "4", "40,000.00"},
+                                         {"ET", "Es Teh", "DR", "3", "30,000.00"},
+                                         {"NG", "Nasi Goreng", "FD", "3", "30,000.00"},
+                                         {"X&Y=Z", "Teh = Susu & Gula", "A&B=C", "2", "20,000.00"},
+                                         {"Total", "12", "120,000.00"}};
+    QTest::newRow("sold items of a type with & and =")
+        << QStringLiteral("solditems")
+        << QStringLiteral("reporttype=0") + march + QStringLiteral("&order=item.kode&sort=asc&itemtype=")
+            + TabReportPrm::escapeValue(QStringLiteral("A&B=C"))
+        << QStringList {QStringLiteral("Type: A&B=C Mixed & Matched")}
+        << Rows {{"X&Y=Z", "Teh = Susu & Gula", "A&B=C", "2", "20,000.00"}, {"Total", "2", "20,000.00"}};
+}
+
+void TestRenderer::reports()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, parameters);
+    QFETCH(QStringList, heading);
+    QFETCH(Rows, rows);
+
+    const Rendered rendered =
+        render(pdfPath(), report, parameters.replace(QStringLiteral("{cashier}"), QString::number(m_cashier)));
+    QCOMPARE(rendered.output, QString());
+    QCOMPARE(rendered.exitCode, 0);
+    const QStringList lines = pdfLines(pdfPath());
+    const QString text = lines.join(QLatin1Char('\n'));
+    QVERIFY2(text.contains(kCompany), qPrintable(text));
+    for (const QString &line : heading)
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + text));
+    int previous = -1;
+    for (const QStringList &row : rows) {
+        const int at = rowLine(lines, row, previous + 1);
+        QVERIFY2(at > previous, qPrintable(row.join(QLatin1Char('|')) + QStringLiteral(" not next in:\n") + text));
+        previous = at;
+    }
+}
+
+void TestRenderer::soldItemsAsDashboard_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("sort");
+    QTest::addColumn<QString>("itemType");
+    QTest::addColumn<QDate>("to");
+
+    QTest::newRow("quantity, descending") << "total_qty"
+                                          << "total_qty"
+                                          << "desc"
+                                          << "" << QDate(2024, 3, 31);
+    QTest::newRow("name") << "item.nama"
+                          << "nama"
+                          << "asc"
+                          << "" << QDate(2024, 4, 30);
+    QTest::newRow("type, descending, foods") << "jenis_item.kode"
+                                             << "item_type"
+                                             << "desc"
+                                             << "FD" << QDate(2024, 4, 30);
+    QTest::newRow("code, one day") << "item.kode"
+                                   << "kode"
+                                   << "asc"
+                                   << "" << QDate(2024, 3, 5);
+    QTest::newRow("type with & and =") << "item.kode"
+                                       << "kode"
+                                       << "ASC"
+                                       << "A&B=C" << QDate(2024, 3, 31);
+}
+
+void TestRenderer::soldItemsAsDashboard()
+{
+    QFETCH(QString, order);
+    QFETCH(QString, column);
+    QFETCH(QString, sort);
+    QFETCH(QString, itemType);
+    QFETCH(QDate, to);
+    const QDate from(2024, 3, 1);
+
+    const Rendered rendered =
+        render(pdfPath(), QStringLiteral("solditems"),
+               QStringLiteral("reporttype=0&from=") + TabReportPrm::dateValue(from) + QStringLiteral("&to=")
+                   + TabReportPrm::dateValue(to) + QStringLiteral("&order=") + order + QStringLiteral("&sort=") + sort
+                   + QStringLiteral("&itemtype=") + TabReportPrm::escapeValue(itemType));
+    QCOMPARE(rendered.output, QString());
+    QCOMPARE(rendered.exitCode, 0);
+    const QStringList lines = pdfLines(pdfPath());
+
+    SalesDashboard dashboard;
+    const QList<EntitySoldItem *> sold = dashboard.getSoldItems(from, to, itemType, column, sort.toLower());
+    QVERIFY(!dashboard.hasErrors());
+    QVERIFY(!sold.isEmpty());
+    const int header = rowLine(lines, {"Code", "Name", "Type", "Qty", "Total"});
+    QVERIFY(header >= 0);
+    int previous = header;
+    qlonglong qty = 0;
+    double total = 0;
+    for (EntitySoldItem *row : sold) {
+        const int at = rowLine(lines,
+                               {row->getKode(), row->getNama(), row->getItemType(), whole(row->getTotalQty()),
+                                amount(row->getTotalPrice())},
+                               previous + 1);
+        QCOMPARE(at, previous + 1);
+        previous = at;
+        qty += row->getTotalQty();
+        total += row->getTotalPrice();
+    }
+    QCOMPARE(rowLine(lines, {"Total", whole(qty), amount(total)}, previous + 1), previous + 1);
+}
+
+void TestRenderer::dailySalesAsDashboard()
+{
+    const QDate from(2024, 3, 1);
+    const QDate to(2024, 4, 30);
+    const Rendered rendered =
+        render(pdfPath(), QStringLiteral("sales"), QStringLiteral("reporttype=0&from=2024-3-1&to=2024-4-30&userid=-1"));
+    QCOMPARE(rendered.exitCode, 0);
+    const QStringList lines = pdfLines(pdfPath());
+    SalesDashboard dashboard;
+    const QList<EntitySalesSummaryInfo *> days = dashboard.getDailySales(from, to, -1);
+    QCOMPARE(days.size(), 4);
+    int previous = rowLine(lines, {"Date", "Invoices", "Sales", "Paid", "Other Payments"});
+    QVERIFY(previous >= 0);
+    for (EntitySalesSummaryInfo *day : days) {
+        const int at =
+            rowLine(lines,
+                    {day->getDate().toString(QStringLiteral("yyyy-MM-dd")), whole(day->getNoTrans()),
+                     amount(day->getTotalTrans()), amount(day->getTotalCash()), amount(day->getTotalCredit())},
+                    previous + 1);
+        QCOMPARE(at, previous + 1);
+        previous = at;
+    }
+}
+
+void TestRenderer::refused_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<QString>("reason");
+
+    const QString march = QStringLiteral("reporttype=0&from=2024-3-1&to=2024-3-31");
+    QTest::newRow("statement in the order") << "items"
+                                            << "orderby=item.kode;drop table item%20asc"
+                                            << "invalid order";
+    QTest::newRow("sub-select in the order") << "items"
+                                             << "orderby=(select 1)%20asc"
+                                             << "invalid order";
+    QTest::newRow("second column after the direction") << "items"
+                                                       << "orderby=item.kode%20asc,item.nama"
+                                                       << "invalid order";
+    QTest::newRow("no direction") << "items"
+                                  << "orderby=item.kode"
+                                  << "invalid order";
+    QTest::newRow("another report's column") << "suppliers"
+                                             << "orderby=item.kode%20asc"
+                                             << "invalid order";
+    QTest::newRow("sold items' column off the list") << "solditems" << march + "&order=kode;delete from item&sort=asc"
+                                                     << "invalid order";
+    QTest::newRow("sold items' direction off the list") << "solditems" << march + "&order=item.kode&sort=asc%3B"
+                                                        << "invalid order";
+    QTest::newRow("report type") << "sales"
+                                 << "reporttype=2&from=2024-3-1&to=2024-3-31&userid=-1"
+                                 << "invalid report type";
+    QTest::newRow("date") << "sales"
+                          << "reporttype=0&from=2024-13-1&to=2024-3-31&userid=-1"
+                          << "invalid date";
+    QTest::newRow("user id") << "purchase" << march + "&userid=1 or 1=1"
+                             << "invalid user id";
+    QTest::newRow("unknown user") << "purchase" << march + "&userid=4711"
+                                  << "no user with id 4711";
+    QTest::newRow("unknown item") << "stock"
+                                  << "code=ZZ&from=2024-3-1&to=2024-3-31"
+                                  << "no item with code";
+    QTest::newRow("cash book not built") << "cashflow" << march + "&accountcode=&accountname=All"
+                                         << "unknown report";
+}
+
+void TestRenderer::refused()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, parameters);
+    QFETCH(QString, reason);
+
+    const Rendered rendered = render(pdfPath(), report, parameters);
+    QVERIFY(rendered.exitCode > 0);
+    QVERIFY2(rendered.output.contains(reason), qPrintable(rendered.output));
+    QCOMPARE(rendered.output.count(QLatin1Char('\n')), 1);
+    QVERIFY(rendered.output.endsWith(QLatin1Char('\n')));
+    QVERIFY(!QFileInfo::exists(pdfPath()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item")).toInt(), 4);
+}
+
+void TestRenderer::passwordOnlyFromEnvironment()
+{
+    const QString items = QStringLiteral("items");
+    const QString order = QStringLiteral("orderby=item.kode%20asc");
+
+    Rendered rendered = render(pdfPath(), items, order, QString(), TestDatabase::password(), false);
+    QCOMPARE(rendered.exitCode, 1);
+    QVERIFY2(rendered.output.contains(QStringLiteral("PGPASSWORD")), qPrintable(rendered.output));
+    QVERIFY(!rendered.output.contains(TestDatabase::password()));
+    QVERIFY(!QFileInfo::exists(pdfPath()));
+
+    rendered = render(pdfPath(), items, order, QString(), QString(), false);
+    QCOMPARE(rendered.exitCode, 1);
+    QVERIFY2(rendered.output.contains(QStringLiteral("cannot connect")), qPrintable(rendered.output));
+
+    rendered = render(pdfPath(), items, order, TestDatabase::password() + QStringLiteral("x"));
+    QCOMPARE(rendered.exitCode, 1);
+    QVERIFY2(rendered.output.contains(QStringLiteral("cannot connect")), qPrintable(rendered.output));
+    QVERIFY(!QFileInfo::exists(pdfPath()));
+
+    rendered = render(pdfPath(), items, order);
+    QCOMPARE(rendered.output, QString());
+    QCOMPARE(rendered.exitCode, 0);
+    QVERIFY(QFileInfo(pdfPath()).size() > 0);
+
+    // A folder that cannot take the file: one line, no report.
+    rendered = render(m_dir.filePath(QStringLiteral("missing/report.pdf")), items, order);
+    QCOMPARE(rendered.exitCode, 1);
+    QVERIFY2(rendered.output.contains(QStringLiteral("cannot write")), qPrintable(rendered.output));
+}
+
+QTEST_MAIN(TestRenderer)
+#include "tst_renderer.moc"
