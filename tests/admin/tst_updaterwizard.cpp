@@ -84,14 +84,18 @@ void TestUpdaterWizard::updateReportsLines()
     QFETCH(bool, breakMigration);
     QFETCH(QString, version);
     if (breakMigration) {
-        // The permission rename of this version collides with names that
-        // are already taken, so that migration fails.
+        // The permission rename of this version collides with a name that
+        // is already taken, so that migration fails.
         QVERIFY(TestDatabase::exec(
-            QStringLiteral("insert into permissions (id, permission_name, permission_key, business_id, version) "
-                           "select 50, 'Printer A', 70, id, 1 from business where name = 'User'")));
+            QStringLiteral("insert into business (name, version) select 'Printer Config', 1 "
+                           "where not exists (select 1 from business where name = 'Printer Config')")));
+        QVERIFY(TestDatabase::exec(QStringLiteral(
+            "insert into permissions (permission_name, permission_key, business_id, version) "
+            "select 'Printer A', 0, b.id, 1 from business b where b.name = 'Printer Config' and not exists "
+            "(select 1 from permissions p where p.business_id = b.id and p.permission_key = 0)")));
         QVERIFY(TestDatabase::exec(
-            QStringLiteral("insert into permissions (id, permission_name, permission_key, business_id, version) "
-                           "select 51, 'Manage Printer Configurations', 71, id, 1 from business where name = 'User'")));
+            QStringLiteral("insert into permissions (permission_name, permission_key, business_id, version) "
+                           "select 'Manage Printer Configurations', 71, id, 1 from business where name = 'User'")));
     }
 
     MessageBoxAnswers answers;

@@ -31,6 +31,9 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
+
 #include <functional>
 #include <memory>
 
@@ -235,7 +238,7 @@ void TestListStatements::sameStatementsForOneAndFiftyRows()
     QFETCH(QString, list);
     // The statements of one read of the list (an earlier read prepared
     // them), and the rows it gave.
-    const auto statements = [&](int expectedRows) {
+    const auto statementsOnce = [&](int expectedRows) {
         AppContext::instance()->clearMemory();
         const int warm = read(list);
         const StockFixture::StatementCount before = StockFixture::StatementCount::now();
@@ -248,6 +251,14 @@ void TestListStatements::sameStatementsForOneAndFiftyRows()
             QCOMPARE(after.failed, before.failed);
         }();
         return after.committed - before.committed;
+    };
+    // Another session's commits can reach the statistics late, and only ever
+    // add to the count: the least of three reads is the list's own.
+    const auto statements = [&](int expectedRows) {
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (int trial = 0; trial < 3 && !QTest::currentTestFailed(); ++trial)
+            least = std::min(least, statementsOnce(expectedRows));
+        return least;
     };
 
     QVERIFY(store(list, 1));
