@@ -1631,6 +1631,10 @@ Required permission: %1</translation>
         <source>This order has not been paid yet. Please press the Cancel button to cancel this order</source>
         <translation>This order has not been paid yet. Please press the Cancel button to cancel this order</translation>
     </message>
+    <message>
+        <source>The order of the sales invoice %1 no longer exists.</source>
+        <translation>The order of the sales invoice %1 no longer exists.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBayarMakanDitempat</name>
@@ -2170,6 +2174,10 @@ Required permission: %1</translation>
     <message>
         <source>Cash Account :</source>
         <translation>Cash Account :</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -5498,10 +5506,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The sales invoice %1 no longer exists.</source>
         <translation>The sales invoice %1 no longer exists.</translation>
-    </message>
-    <message>
-        <source>The order of the sales invoice %1 no longer exists.</source>
-        <translation>The order of the sales invoice %1 no longer exists.</translation>
     </message>
     <message>
         <source>Are you sure, you want to delete this sales invoice: %1 ?</source>

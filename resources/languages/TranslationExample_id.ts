@@ -1631,6 +1631,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>This order has not been paid yet. Please press the Cancel button to cancel this order</source>
         <translation>Pesanan ini belum dibayar. Tekan tombol Batal untuk membatalkan pesanan ini</translation>
     </message>
+    <message>
+        <source>The order of the sales invoice %1 no longer exists.</source>
+        <translation>Pesanan dari faktur penjualan %1 sudah tidak ada.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBayarMakanDitempat</name>
@@ -2170,6 +2174,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Cash Account :</source>
         <translation>Akun Kas :</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
     </message>
 </context>
 <context>
@@ -5498,10 +5506,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The sales invoice %1 no longer exists.</source>
         <translation>Faktur penjualan %1 sudah tidak ada.</translation>
-    </message>
-    <message>
-        <source>The order of the sales invoice %1 no longer exists.</source>
-        <translation>Pesanan dari faktur penjualan %1 sudah tidak ada.</translation>
     </message>
     <message>
         <source>Are you sure, you want to delete this sales invoice: %1 ?</source>

@@ -33,6 +33,28 @@ DialogBayarBawaPulang::DialogBayarBawaPulang(QWidget *parent)
     connect(m_memberBox, &HYXTextBoxExtender::onItemSelected, this, &DialogBayarBawaPulang::onMemberSelected);
 }
 
+void DialogBayarBawaPulang::editStoredSale(std::unique_ptr<SaleRecord> sale, QWidget *parent)
+{
+    auto *takeAway = qobject_cast<EntityInvoiceBawaPulang *>(sale.get());
+    if (!takeAway)
+        return;
+    BusinessPenjualan *sales = KovarBusinessRegistry::instance()->getSales();
+    const int orderId = takeAway->getBawaPulang() ? takeAway->getBawaPulang()->getId() : HYXEntity::NoValue;
+    sales->clearErrors();
+    const std::unique_ptr<EntityBawaPulang> order(sales->findOrderBawaPulang(orderId));
+    if (sales->hasErrors())
+        AppMessageBox::critical(parent, tr("Error"), sales->errorString());
+    if (!order) {
+        AppMessageBox::information(parent, tr("Error"),
+                                   tr("The order of the sales invoice %1 no longer exists.")
+                                       .arg(takeAway->getInvoice()->getInvoiceNo()));
+        return;
+    }
+    DialogBayarBawaPulang form(nullptr);
+    form.loadOrder(order.get());
+    form.exec();
+}
+
 DialogBayarBawaPulang::~DialogBayarBawaPulang()
 {
     delete ui;
