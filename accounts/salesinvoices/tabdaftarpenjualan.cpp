@@ -1,6 +1,7 @@
 #include "tabdaftarpenjualan.h"
 #include "ui_tabdaftarpenjualan.h"
 
+#include "accesscheck.h"
 #include "agenttextbox.h"
 #include "appmessagebox.h"
 #include "businessagent.h"
@@ -8,7 +9,6 @@
 #include "businessmeja.h"
 #include "businessmember.h"
 #include "businesspenjualan.h"
-#include "businessuseraccess.h"
 #include "currentmonth.h"
 #include "employeetextbox.h"
 #include "entityagent.h"
@@ -242,7 +242,7 @@ std::unique_ptr<SaleRecord> TabDaftarPenjualan::findSale(const Listed &listed)
 
 void TabDaftarPenjualan::on_btnEdit_clicked()
 {
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessPenjualan::SAVE_INVOICE, nullptr))
+    if (!AccessCheck::allows(m_business->getName(), BusinessPenjualan::SAVE_INVOICE))
         return;
     bool anyAllowed = false;
     for (const Listed &listed : selectedInvoices()) {
@@ -250,8 +250,7 @@ void TabDaftarPenjualan::on_btnEdit_clicked()
         if (!sale)
             continue;
         // The invoice as stored says who created it.
-        if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessPenjualan::UBAH_PESANAN,
-                                             sale->getInvoice()))
+        if (!AccessCheck::allows(m_business->getName(), BusinessPenjualan::UBAH_PESANAN, sale->getInvoice()))
             continue;
         anyAllowed = true;
         editSale(listed.kind, std::move(sale));
@@ -279,7 +278,7 @@ void TabDaftarPenjualan::deleteSale(const Listed &listed)
     if (!sale)
         return;
     Invoice *invoice = sale->getInvoice();
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessPenjualan::DELETE_SALES, invoice))
+    if (!AccessCheck::allows(m_business->getName(), BusinessPenjualan::DELETE_SALES, invoice))
         return;
     const auto answer = AppMessageBox::question(this, tr("Delete"),
                                                 tr("Are you sure, you want to delete this sales invoice: %1 ?")

@@ -206,8 +206,7 @@ void DialogBayarBawaPulang::on_btnFinish_clicked()
     EntityBawaPulang *order = m_invoice->getBawaPulang();
     // Closing an order is part of its payment: the grant is checked for
     // this order, so an OWNER grant closes only the user's own orders.
-    if (!AccessCheck::checkRecord
-        || !AccessCheck::checkRecord(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE, order))
+    if (!AccessCheck::allows(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE, order))
         return;
     if (!m_sales->bawaPulangSelesai(order)) {
         AppMessageBox::critical(this, tr("Error"), m_sales->errorString());

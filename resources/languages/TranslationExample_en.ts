@@ -5307,10 +5307,6 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Can not find entity with id: %1</source>
-        <translation>Can not find entity with id: %1</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this order? order id: %1 </source>
         <translation>Are you sure you want to delete this order? order id: %1 </translation>
     </message>
@@ -5891,10 +5887,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source> Items</source>
         <translation> Items</translation>
-    </message>
-    <message>
-        <source>Can not find the sale with id: %1</source>
-        <translation>Can not find the sale with id: %1</translation>
     </message>
     <message>
         <source>Question</source>

@@ -5307,10 +5307,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Kesalahan</translation>
     </message>
     <message>
-        <source>Can not find entity with id: %1</source>
-        <translation>Data dengan id: %1 tidak ditemukan</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this order? order id: %1 </source>
         <translation>Apakah Anda yakin ingin menghapus pesanan ini? id pesanan: %1 </translation>
     </message>
@@ -5891,10 +5887,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source> Items</source>
         <translation> Data</translation>
-    </message>
-    <message>
-        <source>Can not find the sale with id: %1</source>
-        <translation>Penjualan dengan id: %1 tidak ditemukan</translation>
     </message>
     <message>
         <source>Question</source>
