@@ -444,6 +444,26 @@
         <source>This invoice belongs to a finished order whose items would then be on no invoice. Change the invoice instead of deleting it.</source>
         <translation>This invoice belongs to a finished order whose items would then be on no invoice. Change the invoice instead of deleting it.</translation>
     </message>
+    <message>
+        <source>Agent Commission Key</source>
+        <translation>Agent Commission Key</translation>
+    </message>
+    <message>
+        <source>Dine Invoice Key</source>
+        <translation>Dine Invoice Key</translation>
+    </message>
+    <message>
+        <source>Fast Food Invoice Key</source>
+        <translation>Fast Food Invoice Key</translation>
+    </message>
+    <message>
+        <source>Credit Key</source>
+        <translation>Credit Key</translation>
+    </message>
+    <message>
+        <source>Take Away Food Invoice Key</source>
+        <translation>Take Away Food Invoice Key</translation>
+    </message>
 </context>
 <context>
     <name>BusinessPrinterConfig</name>
@@ -3879,26 +3899,6 @@ Please install the initial data</translation>
     <message>
         <source>Kovar Data</source>
         <translation>Kovar Data</translation>
-    </message>
-    <message>
-        <source>Dine Invoice Key</source>
-        <translation>Dine Invoice Key</translation>
-    </message>
-    <message>
-        <source>Fast Food Invoice Key</source>
-        <translation>Fast Food Invoice Key</translation>
-    </message>
-    <message>
-        <source>Take Away Food Invoice Key</source>
-        <translation>Take Away Food Invoice Key</translation>
-    </message>
-    <message>
-        <source>Credit Key</source>
-        <translation>Credit Key</translation>
-    </message>
-    <message>
-        <source>Agent Commission Key</source>
-        <translation>Agent Commission Key</translation>
     </message>
     <message>
         <source>Table 1</source>

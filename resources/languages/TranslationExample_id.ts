@@ -444,6 +444,26 @@
         <source>This invoice belongs to a finished order whose items would then be on no invoice. Change the invoice instead of deleting it.</source>
         <translation>Faktur ini milik pesanan yang sudah selesai, yang itemnya lalu tidak ada di faktur mana pun. Ubah faktur ini, jangan menghapusnya.</translation>
     </message>
+    <message>
+        <source>Agent Commission Key</source>
+        <translation>Nomor Komisi Agen</translation>
+    </message>
+    <message>
+        <source>Dine Invoice Key</source>
+        <translation>Nomor Faktur Makan di Tempat</translation>
+    </message>
+    <message>
+        <source>Fast Food Invoice Key</source>
+        <translation>Nomor Faktur Makanan Cepat Saji</translation>
+    </message>
+    <message>
+        <source>Credit Key</source>
+        <translation>Nomor Piutang</translation>
+    </message>
+    <message>
+        <source>Take Away Food Invoice Key</source>
+        <translation>Nomor Faktur Bawa Pulang</translation>
+    </message>
 </context>
 <context>
     <name>BusinessPrinterConfig</name>
@@ -3879,26 +3899,6 @@ Silakan pasang data awal</translation>
     <message>
         <source>Kovar Data</source>
         <translation>Data Kovar</translation>
-    </message>
-    <message>
-        <source>Dine Invoice Key</source>
-        <translation>Nomor Faktur Makan di Tempat</translation>
-    </message>
-    <message>
-        <source>Fast Food Invoice Key</source>
-        <translation>Nomor Faktur Makanan Cepat Saji</translation>
-    </message>
-    <message>
-        <source>Take Away Food Invoice Key</source>
-        <translation>Nomor Faktur Bawa Pulang</translation>
-    </message>
-    <message>
-        <source>Credit Key</source>
-        <translation>Nomor Piutang</translation>
-    </message>
-    <message>
-        <source>Agent Commission Key</source>
-        <translation>Nomor Komisi Agen</translation>
     </message>
     <message>
         <source>Table 1</source>
