@@ -6,6 +6,7 @@
 #include "datamapperkey.h"
 #include "entitykey.h"
 
+#include <QCoreApplication>
 #include <QLatin1Char>
 
 #include <memory>
@@ -30,6 +31,16 @@ void ensure(const QString &keyName, const QString &description, const InstallSee
     BusinessKey *business = AppBusinessRegistry::instance()->getKeyTable();
     if (!business->insert(&key))
         report(business->errorString());
+}
+
+void add(InstallSeeds::Layer layer, int place, const QString &keyName, const char *context, const char *description)
+{
+    InstallSeeds::add(
+        layer, keyName + QStringLiteral(" running number"), place,
+        [keyName, context, description](const InstallSeeds::Report &report) {
+            ensure(keyName, QCoreApplication::translate(context, description), report);
+        },
+        InstallSeeds::AlsoOnUpdate);
 }
 
 }

@@ -12,6 +12,10 @@
 namespace RunningNumberSeed {
 
 void ensure(const QString &keyName, const QString &description, const InstallSeeds::Report &report);
+// Adds the seed of the key at its place in the layer, run on updates too.
+// The description is translated (in the context given) when the seed runs,
+// in the language of the installation.
+void add(InstallSeeds::Layer layer, int place, const QString &keyName, const char *context, const char *description);
 
 }
 

@@ -19,10 +19,5 @@ void registerSecurityScreens()
     ActionBindings::bindTab(QStringLiteral("actionUser_group"), QStringLiteral("TabUserGroup"));
     ActionBindings::bindTab(QStringLiteral("actionUser_access"), QStringLiteral("TabUserAccess"));
     ActionBindings::bindTab(QStringLiteral("actionRunning_Numbers"), QStringLiteral("TabKeyTable"));
-    AccessCheck::check = [](const QString &businessName, int permissionKey) {
-        return BusinessUserAccess::checkAccess(businessName, permissionKey, nullptr);
-    };
-    AccessCheck::checkRecord = [](const QString &businessName, int permissionKey, HYXEntity *record) {
-        return BusinessUserAccess::checkAccess(businessName, permissionKey, record);
-    };
+    AccessCheck::setHook(BusinessUserAccess::checkAccess);
 }

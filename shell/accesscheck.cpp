@@ -1,4 +1,18 @@
 #include "accesscheck.h"
 
-std::function<bool(const QString &, int)> AccessCheck::check;
-std::function<bool(const QString &, int, HYXEntity *)> AccessCheck::checkRecord;
+void AccessCheck::setHook(const Hook &hook)
+{
+    AccessCheck::hook() = hook;
+}
+
+bool AccessCheck::allows(const QString &businessName, int permissionKey, HYXEntity *record)
+{
+    const Hook &check = hook();
+    return check && check(businessName, permissionKey, record);
+}
+
+AccessCheck::Hook &AccessCheck::hook()
+{
+    static Hook installed;
+    return installed;
+}

@@ -343,7 +343,7 @@ void MainWindow::closeTabByName(const QString &className)
 
 bool MainWindow::checkLauncherAccess(const QString &businessName)
 {
-    return AccessCheck::check && AccessCheck::check(businessName, 0);
+    return AccessCheck::allows(businessName, 0);
 }
 
 void MainWindow::on_callMainWindowCmd(const QString &cmd)

@@ -1,11 +1,11 @@
 #include "taballkomisiagen.h"
 #include "ui_taballkomisiagen.h"
 
+#include "accesscheck.h"
 #include "allkomisiagenfilter.h"
 #include "appmessagebox.h"
 #include "businessagent.h"
 #include "businesspenjualan.h"
-#include "businessuseraccess.h"
 #include "dialogkomisiagen.h"
 #include "entityagent.h"
 #include "entityallkomisiagen.h"
@@ -62,7 +62,7 @@ void TabAllKomisiAgen::refresh()
 
 void TabAllKomisiAgen::on_btnAdd_clicked()
 {
-    if (!BusinessUserAccess::checkAccess(sales()->getName(), BusinessPenjualan::BAYAR_KOMISI_AGEN, nullptr))
+    if (!AccessCheck::allows(sales()->getName(), BusinessPenjualan::BAYAR_KOMISI_AGEN))
         return;
     QList<Selected> selected;
     for (HYXEntity *entity : selectedEntities(ui->tbl, model())) {
@@ -114,8 +114,7 @@ void TabAllKomisiAgen::openPayment(int invoiceId, QList<int> *opened)
     if (opened->contains(payment->getId()))
         return;
     opened->append(payment->getId());
-    if (!BusinessUserAccess::checkAccess(sales()->getName(), BusinessPenjualan::UPDATE_BAYAR_KOMISI_AGEN,
-                                         payment.get()))
+    if (!AccessCheck::allows(sales()->getName(), BusinessPenjualan::UPDATE_BAYAR_KOMISI_AGEN, payment.get()))
         return;
     DialogKomisiAgen form(nullptr);
     form.setEntity(payment.release());

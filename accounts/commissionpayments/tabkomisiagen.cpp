@@ -1,9 +1,9 @@
 #include "tabkomisiagen.h"
 #include "ui_tabkomisiagen.h"
 
+#include "accesscheck.h"
 #include "appmessagebox.h"
 #include "businesspenjualan.h"
-#include "businessuseraccess.h"
 #include "dialogkomisiagen.h"
 #include "entitykomisiagen.h"
 #include "komisiagenfilter.h"
@@ -45,7 +45,7 @@ void TabKomisiAgen::refresh()
 
 void TabKomisiAgen::on_btnAdd_clicked()
 {
-    if (!BusinessUserAccess::checkAccess(sales()->getName(), BusinessPenjualan::BAYAR_KOMISI_AGEN, nullptr))
+    if (!AccessCheck::allows(sales()->getName(), BusinessPenjualan::BAYAR_KOMISI_AGEN))
         return;
     // The form stores the payment itself and stays open while that fails.
     DialogKomisiAgen form(nullptr);
@@ -68,8 +68,7 @@ void TabKomisiAgen::editPayment(int id)
         AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(id));
         return;
     }
-    if (!BusinessUserAccess::checkAccess(sales()->getName(), BusinessPenjualan::UPDATE_BAYAR_KOMISI_AGEN,
-                                         payment.get()))
+    if (!AccessCheck::allows(sales()->getName(), BusinessPenjualan::UPDATE_BAYAR_KOMISI_AGEN, payment.get()))
         return;
     DialogKomisiAgen form(nullptr);
     form.setEntity(payment.release());
@@ -92,7 +91,7 @@ void TabKomisiAgen::deletePayment(int id)
         AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(id));
         return;
     }
-    if (!BusinessUserAccess::checkAccess(sales()->getName(), BusinessPenjualan::HAPUS_BAYAR_KOMISI, payment.get()))
+    if (!AccessCheck::allows(sales()->getName(), BusinessPenjualan::HAPUS_BAYAR_KOMISI, payment.get()))
         return;
     const QString question = tr("Are you sure you want to delete Payment with No: %1").arg(payment->getNo());
     if (AppMessageBox::question(this, tr("Delete"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)

@@ -1,10 +1,10 @@
 #include "tabpiutang.h"
 #include "ui_tabpiutang.h"
 
+#include "accesscheck.h"
 #include "appmessagebox.h"
 #include "businessmember.h"
 #include "businesspenjualan.h"
-#include "businessuseraccess.h"
 #include "currentmonth.h"
 #include "dialogpiutang.h"
 #include "entitymember.h"
@@ -100,7 +100,7 @@ void TabPiutang::on_btnClose_clicked()
 
 void TabPiutang::on_btnAdd_clicked()
 {
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessPenjualan::BAYAR_PIUTANG, nullptr))
+    if (!AccessCheck::allows(m_business->getName(), BusinessPenjualan::BAYAR_PIUTANG))
         return;
     // The form stores the payment itself and stays open when that fails.
     DialogPiutang dialog(nullptr);
@@ -128,7 +128,7 @@ void TabPiutang::editPayment(int id)
         AppMessageBox::information(this, tr("Error"), tr("Can not find Payment with id: %1").arg(id));
         return;
     }
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessPenjualan::UPDATE_PIUTANG, payment.get()))
+    if (!AccessCheck::allows(m_business->getName(), BusinessPenjualan::UPDATE_PIUTANG, payment.get()))
         return;
     // The form takes the payment over and stores the changes itself.
     DialogPiutang dialog(nullptr);
@@ -153,7 +153,7 @@ void TabPiutang::deletePayment(int id)
         AppMessageBox::information(this, tr("Error"), tr("Can not find Payment with id: %1").arg(id));
         return;
     }
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessPenjualan::DELETE_PIUTANG, payment.get()))
+    if (!AccessCheck::allows(m_business->getName(), BusinessPenjualan::DELETE_PIUTANG, payment.get()))
         return;
     const auto answer =
         AppMessageBox::question(this, tr("Delete"),

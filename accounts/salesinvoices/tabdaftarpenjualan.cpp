@@ -1,6 +1,7 @@
 #include "tabdaftarpenjualan.h"
 #include "ui_tabdaftarpenjualan.h"
 
+#include "accesscheck.h"
 #include "agenttextbox.h"
 #include "appmessagebox.h"
 #include "businessagent.h"
@@ -8,14 +9,9 @@
 #include "businessmeja.h"
 #include "businessmember.h"
 #include "businesspenjualan.h"
-#include "businessuseraccess.h"
 #include "currentmonth.h"
-#include "dialogbayarbawapulang.h"
-#include "dialogbayarmakanditempat.h"
-#include "dialogfastfood.h"
 #include "employeetextbox.h"
 #include "entityagent.h"
-#include "entitybawapulang.h"
 #include "entityemployee.h"
 #include "entityinvoicebawapulang.h"
 #include "entityinvoicefastfood.h"
@@ -29,6 +25,7 @@
 #include "membertextbox.h"
 #include "penjualanfilter.h"
 #include "posbusinessregistry.h"
+#include "saleeditors.h"
 #include "tablemodeldaftarpenjualan.h"
 #include "tabletextbox.h"
 
@@ -245,7 +242,7 @@ std::unique_ptr<SaleRecord> TabDaftarPenjualan::findSale(const Listed &listed)
 
 void TabDaftarPenjualan::on_btnEdit_clicked()
 {
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessPenjualan::SAVE_INVOICE, nullptr))
+    if (!AccessCheck::allows(m_business->getName(), BusinessPenjualan::SAVE_INVOICE))
         return;
     bool anyAllowed = false;
     for (const Listed &listed : selectedInvoices()) {
@@ -253,56 +250,19 @@ void TabDaftarPenjualan::on_btnEdit_clicked()
         if (!sale)
             continue;
         // The invoice as stored says who created it.
-        if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessPenjualan::UBAH_PESANAN,
-                                             sale->getInvoice()))
+        if (!AccessCheck::allows(m_business->getName(), BusinessPenjualan::UBAH_PESANAN, sale->getInvoice()))
             continue;
         anyAllowed = true;
-        editSale(std::move(sale));
+        editSale(listed.kind, std::move(sale));
     }
     if (anyAllowed)
         search();
 }
 
-void TabDaftarPenjualan::editSale(std::unique_ptr<SaleRecord> sale)
+void TabDaftarPenjualan::editSale(const QString &kind, std::unique_ptr<SaleRecord> sale)
 {
-    if (auto *dineIn = qobject_cast<EntityInvoiceMakanDitempat *>(sale.get())) {
-        // The form takes the sale over and stores the changes itself.
-        sale.release();
-        DialogBayarMakanDitempat form(nullptr);
-        form.exec(dineIn);
-        return;
-    }
-    if (auto *takeAway = qobject_cast<EntityInvoiceBawaPulang *>(sale.get())) {
-        const int orderId = takeAway->getBawaPulang() ? takeAway->getBawaPulang()->getId() : HYXEntity::NoValue;
-        m_business->clearErrors();
-        const std::unique_ptr<EntityBawaPulang> order(m_business->findOrderBawaPulang(orderId));
-        showErrors();
-        if (!order) {
-            AppMessageBox::information(this, tr("Error"),
-                                       tr("The order of the sales invoice %1 no longer exists.")
-                                           .arg(takeAway->getInvoice()->getInvoiceNo()));
-            return;
-        }
-        // The form finds the order's invoice and stores it itself.
-        DialogBayarBawaPulang form(nullptr);
-        form.loadOrder(order.get());
-        form.exec();
-        return;
-    }
-    if (auto *fastFood = qobject_cast<EntityInvoiceFastFood *>(sale.get())) {
-        sale.release();
-        DialogFastFood form(nullptr);
-        form.setEntity(fastFood);
-        // The form stores nothing itself: a change that cannot be stored
-        // shows why and brings the form back with what was typed.
-        while (form.exec() == QDialog::Accepted && !form.hasErrors()) {
-            HYXEntity *changed = form.getEntity();
-            m_business->clearErrors();
-            if (m_business->updateInvoice(changed))
-                break;
-            AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-        }
-    }
+    if (const SaleEditors::Editor edit = SaleEditors::get(kind))
+        edit(std::move(sale), this);
 }
 
 void TabDaftarPenjualan::on_btnDelete_clicked()
@@ -318,7 +278,7 @@ void TabDaftarPenjualan::deleteSale(const Listed &listed)
     if (!sale)
         return;
     Invoice *invoice = sale->getInvoice();
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessPenjualan::DELETE_SALES, invoice))
+    if (!AccessCheck::allows(m_business->getName(), BusinessPenjualan::DELETE_SALES, invoice))
         return;
     const auto answer = AppMessageBox::question(this, tr("Delete"),
                                                 tr("Are you sure, you want to delete this sales invoice: %1 ?")

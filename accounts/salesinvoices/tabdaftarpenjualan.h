@@ -79,8 +79,8 @@ private:
     // The listed invoice's sale as stored now (its kind record with its
     // invoice); null, after telling the user, when it is gone.
     std::unique_ptr<SaleRecord> findSale(const Listed &listed);
-    // Opens the sale in its kind's form, when the kind has one.
-    void editSale(std::unique_ptr<SaleRecord> sale);
+    // Opens the sale in the form its kind registered, when it has one.
+    void editSale(const QString &kind, std::unique_ptr<SaleRecord> sale);
     void deleteSale(const Listed &listed);
     void showErrors();
     void showCount();

@@ -38,29 +38,20 @@ void KovarInstaller::insertInitialData()
     PosInstaller::insertInitialData();
     if (getMode() == InstallMode::Fresh)
         insertFreshData();
-    else if (getMode() == InstallMode::Update)
+    else if (getMode() == InstallMode::Update) {
+        // What the modules added since the database was installed.
+        insertSeeds(InstallSeeds::onUpdate(InstallSeeds::Kovar));
         raiseStoredVersion();
+    }
 }
 
 void KovarInstaller::insertFreshData()
 {
     setStatus(tr("Kovar Data"));
-    // The version row is the installer's own; the running numbers belong to
-    // modules still to come, and until they contribute them the installer
-    // seeds them at their place.
+    // The version row is the installer's own; the rest the modules add.
     InstallSeeds::Seeds seeds = InstallSeeds::of(InstallSeeds::Kovar);
     seeds.add(QStringLiteral("version"), 10, [this](const InstallSeeds::Report &) { insertVersionRow(); });
-    seeds.add(QStringLiteral("running numbers"), 20, [this](const InstallSeeds::Report &) { insertKeys(); });
     insertSeeds(seeds);
-}
-
-void KovarInstaller::insertKeys()
-{
-    insertKey(QStringLiteral("TRD"), tr("Dine Invoice Key"));
-    insertKey(QStringLiteral("TRF"), tr("Fast Food Invoice Key"));
-    insertKey(QStringLiteral("TRP"), tr("Take Away Food Invoice Key"));
-    insertKey(QStringLiteral("PIU"), tr("Credit Key"));
-    insertKey(QStringLiteral("KAG"), tr("Agent Commission Key"));
 }
 
 void KovarInstaller::insertVersionRow()

@@ -21,7 +21,6 @@ protected:
 private:
     void insertFreshData();
     void insertVersionRow();
-    void insertKeys();
     void raiseStoredVersion();
     QString versionText() const;
 };

@@ -1,10 +1,10 @@
 #include "tabsubitem.h"
 #include "ui_tabsubitem.h"
 
+#include "accesscheck.h"
 #include "appmessagebox.h"
 #include "businessgroupeditem.h"
 #include "businessitem.h"
-#include "businessuseraccess.h"
 #include "dialogsubitem.h"
 #include "entitygroupeditem.h"
 #include "posbusinessregistry.h"
@@ -66,8 +66,7 @@ void TabSubItem::on_btnRefresh_clicked()
 
 void TabSubItem::on_btnAdd_clicked()
 {
-    if (!m_parentItem
-        || !BusinessUserAccess::checkAccess(m_business->getName(), BusinessGroupedItem::INSERT_GROUPED_ITEM, nullptr))
+    if (!m_parentItem || !AccessCheck::allows(m_business->getName(), BusinessGroupedItem::INSERT_GROUPED_ITEM))
         return;
     DialogSubItem dialog(this, m_itemBusiness);
     dialog.setParentItem(m_parentItem);
@@ -99,7 +98,7 @@ void TabSubItem::editComponent(int id)
 
 void TabSubItem::on_btnDelete_clicked()
 {
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessGroupedItem::DELETE_GROUPED_ITEM, nullptr))
+    if (!AccessCheck::allows(m_business->getName(), BusinessGroupedItem::DELETE_GROUPED_ITEM))
         return;
     const QList<int> ids = selectedIds(ui->tbl, m_model);
     for (int id : ids)

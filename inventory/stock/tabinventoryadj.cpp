@@ -1,11 +1,11 @@
 #include "tabinventoryadj.h"
 #include "ui_tabinventoryadj.h"
 
+#include "accesscheck.h"
 #include "appmessagebox.h"
 #include "appsortfilterproxymodel.h"
 #include "businessinventory.h"
 #include "businessitem.h"
-#include "businessuseraccess.h"
 #include "dialoginventoryadj.h"
 #include "entitystocktake.h"
 #include "posbusinessregistry.h"
@@ -46,7 +46,7 @@ void TabInventoryAdj::itemSelected()
 
 void TabInventoryAdj::on_btnAdd_clicked()
 {
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessInventory::INSERT_STOCKTAKE, nullptr))
+    if (!AccessCheck::allows(m_business->getName(), BusinessInventory::INSERT_STOCKTAKE))
         return;
     // The form stores the adjustment itself and stays open when that fails.
     DialogInventoryAdj dialog(nullptr);
@@ -70,7 +70,7 @@ void TabInventoryAdj::deleteRow(int id)
         AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(id));
         return;
     }
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessInventory::DELETE_STOCKTAKE, stockTake.get()))
+    if (!AccessCheck::allows(m_business->getName(), BusinessInventory::DELETE_STOCKTAKE, stockTake.get()))
         return;
     if (stockTake->getItem()) {
         auto item = qobject_cast<EntityItem *>(itemBusiness()->find(stockTake->getItem()->getId()));

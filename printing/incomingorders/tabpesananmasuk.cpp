@@ -246,8 +246,7 @@ void TabPesananMasuk::on_btnSendStatus_clicked()
         // shown may have changed while it was open.
         HYXEntity *line = shownLine(kind, id);
         // The kitchen must hold the right to change a line, as for any edit.
-        if (!line || !AccessCheck::checkRecord
-            || !AccessCheck::checkRecord(m_sales->getName(), BusinessPenjualan::SET_KITCHEN_STATUS, line))
+        if (!line || !AccessCheck::allows(m_sales->getName(), BusinessPenjualan::SET_KITCHEN_STATUS, line))
             continue;
         if (kind == EntityQueue::MakanDitempat) {
             if (const auto dineIn = qobject_cast<EntityMakanDitempatDetail *>(line))

@@ -444,6 +444,26 @@
         <source>This invoice belongs to a finished order whose items would then be on no invoice. Change the invoice instead of deleting it.</source>
         <translation>This invoice belongs to a finished order whose items would then be on no invoice. Change the invoice instead of deleting it.</translation>
     </message>
+    <message>
+        <source>Agent Commission Key</source>
+        <translation>Agent Commission Key</translation>
+    </message>
+    <message>
+        <source>Dine Invoice Key</source>
+        <translation>Dine Invoice Key</translation>
+    </message>
+    <message>
+        <source>Fast Food Invoice Key</source>
+        <translation>Fast Food Invoice Key</translation>
+    </message>
+    <message>
+        <source>Credit Key</source>
+        <translation>Credit Key</translation>
+    </message>
+    <message>
+        <source>Take Away Food Invoice Key</source>
+        <translation>Take Away Food Invoice Key</translation>
+    </message>
 </context>
 <context>
     <name>BusinessPrinterConfig</name>
@@ -1631,6 +1651,10 @@ Required permission: %1</translation>
         <source>This order has not been paid yet. Please press the Cancel button to cancel this order</source>
         <translation>This order has not been paid yet. Please press the Cancel button to cancel this order</translation>
     </message>
+    <message>
+        <source>The order of the sales invoice %1 no longer exists.</source>
+        <translation>The order of the sales invoice %1 no longer exists.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBayarMakanDitempat</name>
@@ -2170,6 +2194,10 @@ Required permission: %1</translation>
     <message>
         <source>Cash Account :</source>
         <translation>Cash Account :</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -3873,26 +3901,6 @@ Please install the initial data</translation>
         <translation>Kovar Data</translation>
     </message>
     <message>
-        <source>Dine Invoice Key</source>
-        <translation>Dine Invoice Key</translation>
-    </message>
-    <message>
-        <source>Fast Food Invoice Key</source>
-        <translation>Fast Food Invoice Key</translation>
-    </message>
-    <message>
-        <source>Take Away Food Invoice Key</source>
-        <translation>Take Away Food Invoice Key</translation>
-    </message>
-    <message>
-        <source>Credit Key</source>
-        <translation>Credit Key</translation>
-    </message>
-    <message>
-        <source>Agent Commission Key</source>
-        <translation>Agent Commission Key</translation>
-    </message>
-    <message>
         <source>Table 1</source>
         <translation>Table 1</translation>
     </message>
@@ -5299,10 +5307,6 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Can not find entity with id: %1</source>
-        <translation>Can not find entity with id: %1</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this order? order id: %1 </source>
         <translation>Are you sure you want to delete this order? order id: %1 </translation>
     </message>
@@ -5498,10 +5502,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The sales invoice %1 no longer exists.</source>
         <translation>The sales invoice %1 no longer exists.</translation>
-    </message>
-    <message>
-        <source>The order of the sales invoice %1 no longer exists.</source>
-        <translation>The order of the sales invoice %1 no longer exists.</translation>
     </message>
     <message>
         <source>Are you sure, you want to delete this sales invoice: %1 ?</source>
@@ -5887,10 +5887,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source> Items</source>
         <translation> Items</translation>
-    </message>
-    <message>
-        <source>Can not find the sale with id: %1</source>
-        <translation>Can not find the sale with id: %1</translation>
     </message>
     <message>
         <source>Question</source>

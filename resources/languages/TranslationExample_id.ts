@@ -444,6 +444,26 @@
         <source>This invoice belongs to a finished order whose items would then be on no invoice. Change the invoice instead of deleting it.</source>
         <translation>Faktur ini milik pesanan yang sudah selesai, yang itemnya lalu tidak ada di faktur mana pun. Ubah faktur ini, jangan menghapusnya.</translation>
     </message>
+    <message>
+        <source>Agent Commission Key</source>
+        <translation>Nomor Komisi Agen</translation>
+    </message>
+    <message>
+        <source>Dine Invoice Key</source>
+        <translation>Nomor Faktur Makan di Tempat</translation>
+    </message>
+    <message>
+        <source>Fast Food Invoice Key</source>
+        <translation>Nomor Faktur Makanan Cepat Saji</translation>
+    </message>
+    <message>
+        <source>Credit Key</source>
+        <translation>Nomor Piutang</translation>
+    </message>
+    <message>
+        <source>Take Away Food Invoice Key</source>
+        <translation>Nomor Faktur Bawa Pulang</translation>
+    </message>
 </context>
 <context>
     <name>BusinessPrinterConfig</name>
@@ -1631,6 +1651,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>This order has not been paid yet. Please press the Cancel button to cancel this order</source>
         <translation>Pesanan ini belum dibayar. Tekan tombol Batal untuk membatalkan pesanan ini</translation>
     </message>
+    <message>
+        <source>The order of the sales invoice %1 no longer exists.</source>
+        <translation>Pesanan dari faktur penjualan %1 sudah tidak ada.</translation>
+    </message>
 </context>
 <context>
     <name>DialogBayarMakanDitempat</name>
@@ -2170,6 +2194,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Cash Account :</source>
         <translation>Akun Kas :</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
     </message>
 </context>
 <context>
@@ -3873,26 +3901,6 @@ Silakan pasang data awal</translation>
         <translation>Data Kovar</translation>
     </message>
     <message>
-        <source>Dine Invoice Key</source>
-        <translation>Nomor Faktur Makan di Tempat</translation>
-    </message>
-    <message>
-        <source>Fast Food Invoice Key</source>
-        <translation>Nomor Faktur Makanan Cepat Saji</translation>
-    </message>
-    <message>
-        <source>Take Away Food Invoice Key</source>
-        <translation>Nomor Faktur Bawa Pulang</translation>
-    </message>
-    <message>
-        <source>Credit Key</source>
-        <translation>Nomor Piutang</translation>
-    </message>
-    <message>
-        <source>Agent Commission Key</source>
-        <translation>Nomor Komisi Agen</translation>
-    </message>
-    <message>
         <source>Table 1</source>
         <translation>Meja 1</translation>
     </message>
@@ -5299,10 +5307,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Kesalahan</translation>
     </message>
     <message>
-        <source>Can not find entity with id: %1</source>
-        <translation>Data dengan id: %1 tidak ditemukan</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this order? order id: %1 </source>
         <translation>Apakah Anda yakin ingin menghapus pesanan ini? id pesanan: %1 </translation>
     </message>
@@ -5498,10 +5502,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The sales invoice %1 no longer exists.</source>
         <translation>Faktur penjualan %1 sudah tidak ada.</translation>
-    </message>
-    <message>
-        <source>The order of the sales invoice %1 no longer exists.</source>
-        <translation>Pesanan dari faktur penjualan %1 sudah tidak ada.</translation>
     </message>
     <message>
         <source>Are you sure, you want to delete this sales invoice: %1 ?</source>
@@ -5887,10 +5887,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source> Items</source>
         <translation> Data</translation>
-    </message>
-    <message>
-        <source>Can not find the sale with id: %1</source>
-        <translation>Penjualan dengan id: %1 tidak ditemukan</translation>
     </message>
     <message>
         <source>Question</source>

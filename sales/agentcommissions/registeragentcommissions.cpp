@@ -4,9 +4,11 @@
 #include "entitykomisiagen.h"
 #include "datamapperallagentcommision.h"
 #include "datamapperkomisiagen.h"
+#include "installseeds.h"
 #include "kovarmapperregistry.h"
 #include "numbereddocuments.h"
 #include "posmapperregistry.h"
+#include "runningnumberseed.h"
 #include "tablewords.h"
 
 DataMapperKomisiAgen *KovarMapperRegistry::getKomisiAgen() const
@@ -21,6 +23,8 @@ DataMapperAllAgentCommision *KovarMapperRegistry::getAllAgentCommision() const
 
 void registerAgentCommissions()
 {
+    RunningNumberSeed::add(InstallSeeds::Kovar, 28, EntityKomisiAgen::getKeyName(), "BusinessPenjualan",
+                           QT_TRANSLATE_NOOP("BusinessPenjualan", "Agent Commission Key"));
     TableWords::add(QStringLiteral("komisi_agen"), QT_TRANSLATE_NOOP("TableWords", "Agent commissions"));
     NumberedDocuments::add(EntityKomisiAgen::getKeyName(), QStringLiteral("komisi_agen"), QStringLiteral("no"));
     KovarMapperRegistry::addFactory(QStringLiteral("komisi agen"), 90, [](HYXMapperRegistry *r) {

@@ -4,9 +4,11 @@
 #include "entityinvoicemakanditempat.h"
 #include "datamapperinvoicemakanditempat.h"
 #include "datamappermakanditempat.h"
+#include "installseeds.h"
 #include "kovarmapperregistry.h"
 #include "numbereddocuments.h"
 #include "posmapperregistry.h"
+#include "runningnumberseed.h"
 #include "tablewords.h"
 
 DataMapperInvoiceMakanDitempat *KovarMapperRegistry::getInvoiceMakanDitempat() const
@@ -16,6 +18,8 @@ DataMapperInvoiceMakanDitempat *KovarMapperRegistry::getInvoiceMakanDitempat() c
 
 void registerDineInInvoices()
 {
+    RunningNumberSeed::add(InstallSeeds::Kovar, 20, EntityInvoiceMakanDitempat::getInvoiceTypeCode(),
+                           "BusinessPenjualan", QT_TRANSLATE_NOOP("BusinessPenjualan", "Dine Invoice Key"));
     TableWords::add(QStringLiteral("invoice_makan_ditempat"), QT_TRANSLATE_NOOP("TableWords", "Dine-in orders"));
     NumberedDocuments::add(EntityInvoiceMakanDitempat::getInvoiceTypeCode(), QStringLiteral("invoice"),
                            QStringLiteral("no"));

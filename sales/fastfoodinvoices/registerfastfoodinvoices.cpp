@@ -3,9 +3,11 @@
 #include "appmapperregistry.h"
 #include "entityinvoicefastfood.h"
 #include "datamapperinvoicefastfood.h"
+#include "installseeds.h"
 #include "kovarmapperregistry.h"
 #include "numbereddocuments.h"
 #include "posmapperregistry.h"
+#include "runningnumberseed.h"
 #include "tablewords.h"
 
 DataMapperInvoiceFastFood *KovarMapperRegistry::getInvoiceFastFood() const
@@ -15,6 +17,8 @@ DataMapperInvoiceFastFood *KovarMapperRegistry::getInvoiceFastFood() const
 
 void registerFastFoodInvoices()
 {
+    RunningNumberSeed::add(InstallSeeds::Kovar, 22, EntityInvoiceFastFood::getInvoiceTypeCode(), "BusinessPenjualan",
+                           QT_TRANSLATE_NOOP("BusinessPenjualan", "Fast Food Invoice Key"));
     TableWords::add(QStringLiteral("invoice_fast_food"), QT_TRANSLATE_NOOP("TableWords", "Fast-food sales"));
     NumberedDocuments::add(EntityInvoiceFastFood::getInvoiceTypeCode(), QStringLiteral("invoice"),
                            QStringLiteral("no"));

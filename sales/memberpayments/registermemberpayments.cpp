@@ -3,9 +3,11 @@
 #include "appmapperregistry.h"
 #include "entitypiutang.h"
 #include "datamapperpiutang.h"
+#include "installseeds.h"
 #include "kovarmapperregistry.h"
 #include "numbereddocuments.h"
 #include "posmapperregistry.h"
+#include "runningnumberseed.h"
 #include "tablewords.h"
 
 DataMapperPiutang *KovarMapperRegistry::getPiutang() const
@@ -15,6 +17,8 @@ DataMapperPiutang *KovarMapperRegistry::getPiutang() const
 
 void registerMemberPayments()
 {
+    RunningNumberSeed::add(InstallSeeds::Kovar, 26, EntityPiutang::getKeyName(), "BusinessPenjualan",
+                           QT_TRANSLATE_NOOP("BusinessPenjualan", "Credit Key"));
     TableWords::add(QStringLiteral("piutang"), QT_TRANSLATE_NOOP("TableWords", "Member payments"));
     NumberedDocuments::add(EntityPiutang::getKeyName(), QStringLiteral("piutang"), QStringLiteral("no"));
     KovarMapperRegistry::addFactory(QStringLiteral("piutang"), 80, [](HYXMapperRegistry *r) {

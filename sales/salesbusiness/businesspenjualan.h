@@ -5,6 +5,7 @@
 #include "fastfoodfilter.h"
 #include "hyxbusinesslogic.h"
 #include "makanditempatfilter.h"
+#include "saleswork.h"
 
 #include <QDate>
 #include <QList>
@@ -13,6 +14,7 @@
 #include <memory>
 
 class AllKomisiAgenFilter;
+class CommissionPayments;
 class DataMapperAllAgentCommision;
 class DataMapperBawaPulang;
 class DataMapperInvoice;
@@ -21,11 +23,9 @@ class DataMapperInvoiceFastFood;
 class DataMapperInvoiceMakanDitempat;
 class DataMapperKomisiAgen;
 class DataMapperMakanDitempat;
-class DataMapperOrderLine;
 class DataMapperPenjualanInfo;
 class DataMapperPiutang;
-class DataMapperSalesOrder;
-class DocumentWrite;
+class DineInOrders;
 class EntityBawaPulang;
 class EntityAllKomisiAgen;
 class EntityBawaPulangDetail;
@@ -44,18 +44,23 @@ class EntitySalesSummaryInfo;
 class EntitySoldItem;
 class Invoice;
 class KomisiAgenFilter;
-class OrderLine;
+class MemberPaymentLedger;
 class PenjualanFilter;
 class PiutangFilter;
-class SaleRecord;
-class SalesOrder;
+class SaleInvoices;
+class SalesOrders;
 
 // The one business object of every sale, business name "Sales": dine-in
 // and take-away orders, invoices of the three kinds, the kitchen status of
 // order lines, member payments, agent commissions, the sales list and
 // figures, and clearing the sales. It only uses the mappers it is given
-// (the registries own them) and keeps no state but its errors. What its
-// finders return is the caller's.
+// (the registries own them) and keeps no state but its errors. It is the
+// door to the work of the features, each done in its own folder: the order
+// status rules (SalesOrders, sales/orders/), opening dine-in orders
+// (DineInOrders, sales/dineinorders/), the invoices (SaleInvoices,
+// sales/invoices/), the member-payment ledger (MemberPaymentLedger,
+// sales/memberpayments/) and the commission payments (CommissionPayments,
+// sales/agentcommissions/). What its finders return is the caller's.
 //
 // An invoice and the status of its order are written in one transaction:
 // the order's row is locked first, and its status follows its invoices
@@ -95,6 +100,7 @@ public:
                       DataMapperPenjualanInfo *penjualanInfoMapper, DataMapperPiutang *piutangMapper,
                       DataMapperInvoice *invoiceMapper, DataMapperKomisiAgen *komisiAgenMapper,
                       DataMapperAllAgentCommision *allAgentCommisionMapper);
+    ~BusinessPenjualan() override;
 
     // A new one over the mappers of the registries, as the registry builds
     // its own; for a thread or a screen that keeps its errors to itself.
@@ -227,91 +233,14 @@ protected:
     QString permissionName(int key) const override;
 
 private:
-    // An order kind: its mapper, its invoices' mapper and the column of
-    // those that names the order, and the tag its status errors go under.
-    struct OrderKind
-    {
-        DataMapperSalesOrder *orders = nullptr;
-        DataMapperOrderLine *lines = nullptr;
-        DataMapperInvoice *sales = nullptr;
-        QString orderColumn;
-        QString statusOperation;
-    };
-    // An invoice of one of the three kinds; a null mapper for anything else.
-    struct Sale
-    {
-        DataMapperInvoice *mapper = nullptr;
-        SaleRecord *record = nullptr;
-        SalesOrder *order = nullptr;
-        OrderKind kind;
-        bool oneInvoicePerOrder = false;
-    };
-    enum class PaymentChange { Insert, Update, Remove };
-
-    OrderKind makanDitempatKind() const;
-    OrderKind bawaPulangKind() const;
-    Sale saleOf(HYXEntity *invoice) const;
-    bool saveInvoice(HYXEntity *invoice, bool isNew, const QString &operation);
-    // Makes the write put back the ids and versions of the record, its
-    // header and its lines if it ends up rolled back.
-    static void rememberSale(DocumentWrite &write, SaleRecord *record);
-    // The order as stored now; null with the error filed under the
-    // operation when it cannot be read or is gone.
-    std::unique_ptr<SalesOrder> storedOrder(const OrderKind &kind, int orderId, const QString &operation);
-    // What the order's invoices make of it: the status (a finished order
-    // stays so) and how many there are.
-    bool statusFromSales(const OrderKind &kind, const SalesOrder *stored, int *status, int *count,
-                         const QString &operation);
-    // Whether units of the order are on none of its invoices.
-    bool hasUnbilledUnits(const OrderKind &kind, int orderId, bool *unbilled, const QString &operation);
-    // Inside the caller's transaction, the stored order's row locked: it
-    // takes the status its invoices give and is written (its version goes
-    // up, whatever the status), and held, the caller's copy, takes both.
-    bool followOrderStatus(const OrderKind &kind, SalesOrder *stored, SalesOrder *held);
-
-    bool updateSalesOrder(SalesOrder *order, const OrderKind &kind);
-    // Refuses a paid order, and one that has a bill.
-    bool removeSalesOrder(SalesOrder *order, const OrderKind &kind, const QString &paidText);
-    bool finishOrder(SalesOrder *order, const OrderKind &kind, const QString &operation);
-    // The stored line takes the status; the caller's line takes it once
-    // that is saved.
-    bool setLineKitchenStatus(OrderLine *line, const QString &status, DataMapperOrderLine *mapper);
-
-    bool changePiutang(EntityPiutang *payment, PaymentChange change, const QString &operation);
-    // Inside the payment's transaction, with the invoices locked: false, with
-    // the error filed, when the payment raises what it pays on an invoice
-    // above what the stored invoice still owes (stored, what the payment
-    // stored before).
-    bool paysAtMostOwed(EntityPiutang *payment, const QList<EntityPiutangDetail *> &stored,
-                        const QList<int> &invoiceIds, const QString &operation);
-    // The invoices locked in id order, and none held by another payment.
-    bool changeCommision(EntityKomisiAgen *payment, bool isNew, const QString &operation);
-    // Inside the deletion's transaction: false, with the error filed, when a
-    // member payment or an agent commission payment holds the sale.
-    bool salePaidOnlyHere(Invoice *header);
-    // What the member payments stored for the invoice add up to, in minor
-    // units; false with the error filed when they cannot be read.
-    bool memberPayments(int invoiceId, qint64 *sum, const QString &operation);
-    // The stored invoice's other payments, amount due and status again:
-    // the member payments go from before to now, whatever else it held
-    // stays. The payment's copies of the invoice take the new values.
-    bool resumInvoice(int invoiceId, qint64 before, EntityPiutang *payment);
-
-    // Files the mapper's error under the operation; always false.
-    bool fileError(HYXDataMapper *mapper, const QString &operation);
-    // Ends the write as failed with the text and files it; always false.
-    bool failWrite(DocumentWrite &write, HYXDataMapper *owner, const QString &text, const QString &operation);
-
-    DataMapperMakanDitempat *m_makanDitempatMapper;
-    DataMapperInvoiceMakanDitempat *m_invoiceMakanDitempatMapper;
-    DataMapperInvoiceFastFood *m_invoiceFastFoodMapper;
-    DataMapperBawaPulang *m_bawaPulangMapper;
-    DataMapperInvoiceBawaPulang *m_invoiceBawaPulangMapper;
-    DataMapperPenjualanInfo *m_penjualanInfoMapper;
-    DataMapperPiutang *m_piutangMapper;
-    DataMapperInvoice *m_invoiceMapper;
-    DataMapperKomisiAgen *m_komisiAgenMapper;
-    DataMapperAllAgentCommision *m_allAgentCommisionMapper;
+    // The work of each feature, in its feature's folder; they file their
+    // errors here.
+    SalesMappers m_mappers;
+    std::unique_ptr<SalesOrders> m_orders;
+    std::unique_ptr<DineInOrders> m_dineInOrders;
+    std::unique_ptr<SaleInvoices> m_invoices;
+    std::unique_ptr<MemberPaymentLedger> m_memberPayments;
+    std::unique_ptr<CommissionPayments> m_commissions;
 };
 
 #endif

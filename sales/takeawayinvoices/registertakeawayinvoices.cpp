@@ -4,9 +4,11 @@
 #include "entityinvoicebawapulang.h"
 #include "datamapperbawapulang.h"
 #include "datamapperinvoicebawapulang.h"
+#include "installseeds.h"
 #include "kovarmapperregistry.h"
 #include "numbereddocuments.h"
 #include "posmapperregistry.h"
+#include "runningnumberseed.h"
 #include "tablewords.h"
 
 DataMapperInvoiceBawaPulang *KovarMapperRegistry::getInvoiceBawaPulang() const
@@ -16,6 +18,8 @@ DataMapperInvoiceBawaPulang *KovarMapperRegistry::getInvoiceBawaPulang() const
 
 void registerTakeAwayInvoices()
 {
+    RunningNumberSeed::add(InstallSeeds::Kovar, 24, EntityInvoiceBawaPulang::getInvoiceTypeCode(), "BusinessPenjualan",
+                           QT_TRANSLATE_NOOP("BusinessPenjualan", "Take Away Food Invoice Key"));
     TableWords::add(QStringLiteral("invoice_bawa_pulang"), QT_TRANSLATE_NOOP("TableWords", "Take-away orders"));
     NumberedDocuments::add(EntityInvoiceBawaPulang::getInvoiceTypeCode(), QStringLiteral("invoice"),
                            QStringLiteral("no"));

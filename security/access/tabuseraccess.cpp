@@ -1,6 +1,7 @@
 #include "tabuseraccess.h"
 #include "ui_tabuseraccess.h"
 
+#include "accesscheck.h"
 #include "appbusinessregistry.h"
 #include "appmessagebox.h"
 #include "businesspermission.h"
@@ -61,7 +62,7 @@ void TabUserAccess::on_btnRefresh_clicked()
 
 void TabUserAccess::on_btnEdit_clicked()
 {
-    if (!BusinessUserAccess::checkAccess(m_userAccess->getName(), BusinessUserAccess::UPDATE_USER_ACCESS, nullptr))
+    if (!AccessCheck::allows(m_userAccess->getName(), BusinessUserAccess::UPDATE_USER_ACCESS))
         return;
     // Without a group there is nothing a grant could belong to.
     const int groupId = currentGroupId();
@@ -87,8 +88,8 @@ bool TabUserAccess::editGrant(int permissionId, int groupId)
     // the rows its holder created. A row not stored yet is nobody's, so only
     // an ALL grant may add it.
     EntityAccess unstored;
-    if (!BusinessUserAccess::checkAccess(m_userAccess->getName(), BusinessUserAccess::UPDATE_USER_ACCESS,
-                                         grant ? grant : &unstored)) {
+    if (!AccessCheck::allows(m_userAccess->getName(), BusinessUserAccess::UPDATE_USER_ACCESS,
+                             grant ? grant : &unstored)) {
         delete grant;
         return false;
     }

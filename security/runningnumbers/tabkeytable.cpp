@@ -1,10 +1,10 @@
 #include "tabkeytable.h"
 #include "ui_tabkeytable.h"
 
+#include "accesscheck.h"
 #include "appbusinessregistry.h"
 #include "appmessagebox.h"
 #include "businesskey.h"
-#include "businessuseraccess.h"
 #include "dialogkeytable.h"
 #include "entitykey.h"
 #include "recordaccess.h"
@@ -44,7 +44,7 @@ void TabKeyTable::on_btnRefresh_clicked()
 
 void TabKeyTable::on_btnEdit_clicked()
 {
-    if (!BusinessUserAccess::checkAccess(m_business->getName(), BusinessKey::UPDATE_KEY, nullptr))
+    if (!AccessCheck::allows(m_business->getName(), BusinessKey::UPDATE_KEY))
         return;
     // Ids, not rows: every form reloads the list and frees its rows.
     const QList<int> ids = selectedEntityIds(ui->tbl, m_model);

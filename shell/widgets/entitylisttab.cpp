@@ -75,7 +75,7 @@ void EntityListTab::showCount()
 
 bool EntityListTab::allowed(int permissionKey) const
 {
-    return AccessCheck::check && AccessCheck::check(m_business->getName(), permissionKey);
+    return AccessCheck::allows(m_business->getName(), permissionKey);
 }
 
 void EntityListTab::addRecord()

@@ -233,11 +233,6 @@ void TestInstaller::seededRunningNumbers_data()
     QTest::newRow("TPH") << QStringLiteral("TPH") << QStringLiteral("Payment Key");
     QTest::newRow("KK") << QStringLiteral("KK") << QStringLiteral("Cash Flow Key");
     QTest::newRow("TR") << QStringLiteral("TR") << QStringLiteral("Accounting Transaction Key");
-    QTest::newRow("TRD") << QStringLiteral("TRD") << QStringLiteral("Dine Invoice Key");
-    QTest::newRow("TRF") << QStringLiteral("TRF") << QStringLiteral("Fast Food Invoice Key");
-    QTest::newRow("TRP") << QStringLiteral("TRP") << QStringLiteral("Take Away Food Invoice Key");
-    QTest::newRow("PIU") << QStringLiteral("PIU") << QStringLiteral("Credit Key");
-    QTest::newRow("KAG") << QStringLiteral("KAG") << QStringLiteral("Agent Commission Key");
 }
 
 void TestInstaller::seededRunningNumbers()
@@ -246,8 +241,10 @@ void TestInstaller::seededRunningNumbers()
     QFETCH(QString, description);
 
     InstallerFixture::install(InstallMode::Fresh);
-    // "PO" and "NB" come with the purchasing module (tst_seededpurchasing).
-    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 9);
+    // "PO" and "NB" come with the purchasing module (tst_seededpurchasing),
+    // "TRD", "TRF", "TRP", "PIU" and "KAG" with the sales module
+    // (tst_seededsales).
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 4);
 
     DataMapperKey *keys = AppMapperRegistry::instance()->getKey();
     auto row = qobject_cast<EntityKey *>(keys->findOne(QStringLiteral("key_name"), key));
@@ -344,8 +341,8 @@ void TestInstaller::failingTableStepGoesOn()
         if (!steps.contains(line))
             failures.append(line);
     }
-    // "PO" and "NB" come with the purchasing module, not registered here.
-    QCOMPARE(failures.size(), 9);
+    // The purchasing and sales modules bring theirs, and are not registered here.
+    QCOMPARE(failures.size(), 4);
     for (const QString &line : qAsConst(failures))
         QVERIFY2(line.contains(QStringLiteral("keytable")), qPrintable(line));
     QCOMPARE(lines.last(), qMakePair(100, QStringLiteral("Done. Please restart the app")));

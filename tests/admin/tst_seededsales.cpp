@@ -18,11 +18,23 @@ const QString kAdminGrants =
     QStringLiteral("select count(*) from access a join permissions p on p.id = a.permission_id "
                    "join business b on b.id = p.business_id join user_group g on g.id = a.group_id "
                    "where b.name = 'Sales' and g.name = 'admin' and a.grant_type = 2");
+const QString kSalesKeys = QStringLiteral(
+    "select string_agg(key_name || ' ' || format || ' ' || next_id || ' ' || description, ', ' order by key_name) "
+    "from keytable where key_name in ('TRD', 'TRF', 'TRP', 'PIU', 'KAG')");
+
+QString salesKeys(int nextId)
+{
+    return QStringLiteral("KAG 'KAG'MMyy %1 Agent Commission Key, PIU 'PIU'MMyy %1 Credit Key, "
+                          "TRD 'TRD'MMyy %1 Dine Invoice Key, TRF 'TRF'MMyy %1 Fast Food Invoice Key, "
+                          "TRP 'TRP'MMyy %1 Take Away Food Invoice Key")
+        .arg(nextId);
+}
 
 }
 
-// The sales module's permissions are installed with the module, every one
-// granted to the administrators; an update brings back what is missing.
+// The sales module's permissions and running numbers are installed with the
+// module, every permission granted to the administrators; an update brings
+// back what is missing.
 class TestSeededSales : public QObject
 {
     Q_OBJECT
@@ -34,6 +46,8 @@ private slots:
 
     void freshInstallation();
     void updateAddsMissingPermissions();
+    void updateAddsMissingRunningNumbers_data();
+    void updateAddsMissingRunningNumbers();
 };
 
 void TestSeededSales::initTestCase()
@@ -72,6 +86,7 @@ void TestSeededSales::freshInstallation()
                                                     "('invoice', 'invoice_detail', 'makan_ditempat', "
                                                     "'makan_ditempat_detail', 'invoice_makan_ditempat')")),
              5);
+    QCOMPARE(TestDatabase::scalar(kSalesKeys).toString(), salesKeys(1));
 }
 
 void TestSeededSales::updateAddsMissingPermissions()
@@ -88,6 +103,36 @@ void TestSeededSales::updateAddsMissingPermissions()
     QVERIFY(TestDatabase::scalar(kSalesPermissions)
                 .toString()
                 .endsWith(QStringLiteral("11=Delete Agent Commission Payment")));
+}
+
+void TestSeededSales::updateAddsMissingRunningNumbers_data()
+{
+    QTest::addColumn<bool>("keysSeeded");
+    QTest::addColumn<int>("nextId");
+
+    // The version before seeded them from the installer: they stay as drawn.
+    QTest::newRow("numbers kept") << true << 7;
+    QTest::newRow("numbers missing") << false << 1;
+}
+
+void TestSeededSales::updateAddsMissingRunningNumbers()
+{
+    QFETCH(bool, keysSeeded);
+    QFETCH(int, nextId);
+
+    InstallerFixture::install(InstallMode::Fresh);
+    const QString keys = QStringLiteral("key_name in ('TRD', 'TRF', 'TRP', 'PIU', 'KAG')");
+    if (keysSeeded)
+        QVERIFY(TestDatabase::exec(QStringLiteral("update keytable set next_id = 7 where ") + keys));
+    else
+        QVERIFY(TestDatabase::exec(QStringLiteral("delete from keytable where ") + keys));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '1.0' where appkey = 'app_version'")));
+
+    InstallerFixture::install(InstallMode::Update);
+    QCOMPARE(TestDatabase::scalar(kSalesKeys).toString(), salesKeys(nextId));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select appvalue from appconfig where appkey = 'app_version'"))
+                 .toString(),
+             QStringLiteral("1.1"));
 }
 
 QTEST_MAIN(TestSeededSales)

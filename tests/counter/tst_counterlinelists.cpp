@@ -1,6 +1,5 @@
 #include "businessitem.h"
 #include "countermodule.h"
-#include "dineinmodule.h"
 #include "entitybawapulangdetail.h"
 #include "entityfastfooddetail.h"
 #include "entityitem.h"
@@ -132,7 +131,6 @@ private Q_SLOTS:
         registerInventoryModule();
         registerSalesModule();
         registerPrintingModule();
-        registerDineinModule();
         registerCounterModule();
     }
 

@@ -6,7 +6,6 @@
 #include "dialogselectbawapulangmenu.h"
 #include "dialogselectfastfoodinventory.h"
 #include "dialogselectfastfoodmenu.h"
-#include "dineinmodule.h"
 #include "entitybawapulangdetail.h"
 #include "entityfastfooddetail.h"
 #include "entityitem.h"
@@ -112,7 +111,6 @@ private Q_SLOTS:
         registerInventoryModule();
         registerSalesModule();
         registerPrintingModule();
-        registerDineinModule();
         registerCounterModule();
     }
 

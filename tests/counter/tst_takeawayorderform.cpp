@@ -3,7 +3,6 @@
 #include "businessmember.h"
 #include "countermodule.h"
 #include "dialogbawapulang.h"
-#include "dineinmodule.h"
 #include "entitybawapulang.h"
 #include "entityitem.h"
 #include "entitymember.h"
@@ -69,7 +68,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         SalesFixture::registerModules();
-        registerDineinModule();
         registerCounterModule();
     }
 

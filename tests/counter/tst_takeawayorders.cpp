@@ -5,7 +5,6 @@
 #include "businesspenjualan.h"
 #include "captureprintbackend.h"
 #include "countermodule.h"
-#include "dineinmodule.h"
 #include "entityaccess.h"
 #include "entitybawapulang.h"
 #include "entityitem.h"
@@ -193,7 +192,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         PrintingFixture::registerModules();
-        registerDineinModule();
         registerCounterModule();
     }
 

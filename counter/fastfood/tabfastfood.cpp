@@ -16,6 +16,7 @@
 #include "kovarreportfactory.h"
 #include "listpager.h"
 #include "posbusinessregistry.h"
+#include "recordaccess.h"
 #include "tablemodelfastfood.h"
 
 #include <QDate>
@@ -114,22 +115,19 @@ QList<int> TabFastFood::selectedSaleIds() const
     return m_model ? selectedEntityIds(ui->tblMeja, m_model) : QList<int>();
 }
 
-EntityInvoiceFastFood *TabFastFood::loadChecked(int id, int permissionKey)
+std::unique_ptr<EntityInvoiceFastFood> TabFastFood::loadChecked(int id, int permissionKey)
 {
-    std::unique_ptr<EntityInvoiceFastFood> sale(m_sales->findInvoiceFastFood(id));
-    if (!sale || !sale->getInvoice()) {
-        // Deleted meanwhile at another workstation.
-        AppMessageBox::information(this, tr("Error"), tr("Can not find the sale with id: %1").arg(id));
-        return nullptr;
-    }
-    if (!AccessCheck::checkRecord || !AccessCheck::checkRecord(m_sales->getName(), permissionKey, sale.get()))
-        return nullptr;
-    return sale.release();
+    // A sale deleted meanwhile at another workstation, or left without its
+    // invoice, is not found.
+    return RecordAccess::load<EntityInvoiceFastFood>(this, m_sales, permissionKey, id, [this](int saleId) {
+        std::unique_ptr<EntityInvoiceFastFood> sale(m_sales->findInvoiceFastFood(saleId));
+        return sale && sale->getInvoice() ? sale.release() : nullptr;
+    });
 }
 
 void TabFastFood::on_btnAdd_clicked()
 {
-    if (!AccessCheck::check || !AccessCheck::check(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE))
+    if (!AccessCheck::allows(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE))
         return;
     DialogFastFood form(nullptr);
     // A sale that cannot be stored says why and leaves the form open with
@@ -152,7 +150,7 @@ void TabFastFood::on_btnAdd_clicked()
 
 void TabFastFood::on_btnEdit_clicked()
 {
-    if (!AccessCheck::check || !AccessCheck::check(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE))
+    if (!AccessCheck::allows(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE))
         return;
     // Ids first: every edit reloads the list and frees its rows.
     const QList<int> ids = selectedSaleIds();
@@ -162,11 +160,11 @@ void TabFastFood::on_btnEdit_clicked()
 
 void TabFastFood::editSale(int id)
 {
-    EntityInvoiceFastFood *sale = loadChecked(id, BusinessPenjualan::UBAH_PESANAN);
+    std::unique_ptr<EntityInvoiceFastFood> sale = loadChecked(id, BusinessPenjualan::UBAH_PESANAN);
     if (!sale)
         return;
     DialogFastFood form(nullptr);
-    form.setEntity(sale);
+    form.setEntity(sale.release());
     // A change that cannot be stored says why and leaves the form open.
     form.setSaver([this](HYXEntity *changed) {
         if (m_sales->updateInvoice(changed))
@@ -188,7 +186,7 @@ void TabFastFood::on_btnDelete_clicked()
 
 void TabFastFood::deleteSale(int id)
 {
-    std::unique_ptr<EntityInvoiceFastFood> sale(loadChecked(id, BusinessPenjualan::DELETE_SALES));
+    const std::unique_ptr<EntityInvoiceFastFood> sale = loadChecked(id, BusinessPenjualan::DELETE_SALES);
     if (!sale)
         return;
     if (AppMessageBox::question(this, tr("Delete"),

@@ -1,6 +1,9 @@
 #include "dineinmodule.h"
 
 #include "actionbindings.h"
+#include "dialogbayarmakanditempat.h"
+#include "entityinvoicemakanditempat.h"
+#include "saleeditors.h"
 #include "tabfactories.h"
 #include "tabmakanditempat.h"
 
@@ -14,4 +17,6 @@ void registerDineinModule()
     // dashboard's "salesorder" command trigger that entry.
     TabFactories::add(QStringLiteral("TabMakanDitempat"), newTabInstance<TabMakanDitempat>);
     ActionBindings::bindTab(QStringLiteral("actionMakan_Ditempat"), QStringLiteral("TabMakanDitempat"));
+    // A dine-in sale listed with the others opens in the payment form.
+    SaleEditors::add(EntityInvoiceMakanDitempat::getInvoiceTypeCode(), DialogBayarMakanDitempat::editStoredSale);
 }

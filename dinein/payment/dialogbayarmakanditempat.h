@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class AgentTextBox;
 class BusinessAgent;
 class BusinessEmployee;
@@ -29,6 +31,7 @@ class MemberTextBox;
 class QLineEdit;
 class QShowEvent;
 class SalePaymentFields;
+class SaleRecord;
 class TabBayarMakanDitempatDetail;
 class TableTextBox;
 
@@ -53,6 +56,10 @@ class DialogBayarMakanDitempat : public HYXDialog
 public:
     explicit DialogBayarMakanDitempat(QWidget *parent = nullptr);
     ~DialogBayarMakanDitempat() override;
+
+    // Opens a stored dine-in sale (the editor of its kind in SaleEditors):
+    // the form takes the sale over and stores the changes itself.
+    static void editStoredSale(std::unique_ptr<SaleRecord> sale, QWidget *parent);
 
     // False only when the cashier cancelled the choice among several
     // invoices, or when nothing of the order is left to bill; the form is

@@ -33,6 +33,28 @@ DialogBayarBawaPulang::DialogBayarBawaPulang(QWidget *parent)
     connect(m_memberBox, &HYXTextBoxExtender::onItemSelected, this, &DialogBayarBawaPulang::onMemberSelected);
 }
 
+void DialogBayarBawaPulang::editStoredSale(std::unique_ptr<SaleRecord> sale, QWidget *parent)
+{
+    auto *takeAway = qobject_cast<EntityInvoiceBawaPulang *>(sale.get());
+    if (!takeAway)
+        return;
+    BusinessPenjualan *sales = KovarBusinessRegistry::instance()->getSales();
+    const int orderId = takeAway->getBawaPulang() ? takeAway->getBawaPulang()->getId() : HYXEntity::NoValue;
+    sales->clearErrors();
+    const std::unique_ptr<EntityBawaPulang> order(sales->findOrderBawaPulang(orderId));
+    if (sales->hasErrors())
+        AppMessageBox::critical(parent, tr("Error"), sales->errorString());
+    if (!order) {
+        AppMessageBox::information(parent, tr("Error"),
+                                   tr("The order of the sales invoice %1 no longer exists.")
+                                       .arg(takeAway->getInvoice()->getInvoiceNo()));
+        return;
+    }
+    DialogBayarBawaPulang form(nullptr);
+    form.loadOrder(order.get());
+    form.exec();
+}
+
 DialogBayarBawaPulang::~DialogBayarBawaPulang()
 {
     delete ui;
@@ -184,8 +206,7 @@ void DialogBayarBawaPulang::on_btnFinish_clicked()
     EntityBawaPulang *order = m_invoice->getBawaPulang();
     // Closing an order is part of its payment: the grant is checked for
     // this order, so an OWNER grant closes only the user's own orders.
-    if (!AccessCheck::checkRecord
-        || !AccessCheck::checkRecord(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE, order))
+    if (!AccessCheck::allows(m_sales->getName(), BusinessPenjualan::SAVE_INVOICE, order))
         return;
     if (!m_sales->bawaPulangSelesai(order)) {
         AppMessageBox::critical(this, tr("Error"), m_sales->errorString());

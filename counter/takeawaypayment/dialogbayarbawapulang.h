@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 class BusinessMember;
 class BusinessPenjualan;
 class EntityBawaPulang;
@@ -14,6 +16,7 @@ class EntityInvoiceBawaPulang;
 class EntityInvoiceDetail;
 class EntityMember;
 class MemberTextBox;
+class SaleRecord;
 class TabBayarBawaPulangDetail;
 
 namespace Ui {
@@ -36,6 +39,11 @@ class DialogBayarBawaPulang : public CounterSaleDialog
 public:
     explicit DialogBayarBawaPulang(QWidget *parent = nullptr);
     ~DialogBayarBawaPulang() override;
+
+    // Opens a stored take-away sale (the editor of its kind in SaleEditors)
+    // through its order, read again; the form finds the order's invoice and
+    // stores it itself.
+    static void editStoredSale(std::unique_ptr<SaleRecord> sale, QWidget *parent);
 
     // Fills the form from the order and from its invoice if it has one.
     void loadOrder(EntityBawaPulang *order);

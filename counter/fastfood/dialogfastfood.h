@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class AgentTextBox;
 class BusinessAgent;
 class BusinessEmployee;
@@ -15,6 +17,7 @@ class EntityEmployee;
 class EntityInvoiceFastFood;
 class EntityMember;
 class MemberTextBox;
+class SaleRecord;
 class TabFastFoodDetail;
 
 namespace Ui {
@@ -37,6 +40,11 @@ class DialogFastFood : public CounterSaleDialog
 public:
     explicit DialogFastFood(QWidget *parent = nullptr);
     ~DialogFastFood() override;
+
+    // Opens a stored fast-food sale (the editor of its kind in SaleEditors)
+    // and stores what was changed: a change that cannot be stored shows why
+    // and brings the form back with what was typed.
+    static void editStoredSale(std::unique_ptr<SaleRecord> sale, QWidget *parent);
 
     void setEntity(HYXEntity *entity) override;
     HYXEntity *getEntity() override;

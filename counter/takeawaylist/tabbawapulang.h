@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class BusinessPenjualan;
 class EntityBawaPulang;
 class ListPager;
@@ -47,10 +49,11 @@ protected:
 
 private:
     void initFilters();
-    // The stored order of a listed id; null, after telling the user, when
-    // it cannot be read or is gone.
-    EntityBawaPulang *readOrder(int id);
-    bool allowed(int permissionKey, HYXEntity *order = nullptr) const;
+    // The stored order of a listed id, when the grant covers it; null,
+    // after telling the user, when it cannot be read, is gone or is not
+    // the user's to act on.
+    std::unique_ptr<EntityBawaPulang> readOrder(int id, int permissionKey);
+    bool allowed(int permissionKey) const;
     QList<int> selectedOrderIds() const;
     void editOrder(int id);
     // The savers of the order form: false, after telling the user, when the

@@ -145,6 +145,14 @@ DialogBayarMakanDitempat::DialogBayarMakanDitempat(QWidget *parent)
     retranslate();
 }
 
+void DialogBayarMakanDitempat::editStoredSale(std::unique_ptr<SaleRecord> sale, QWidget *)
+{
+    if (!qobject_cast<EntityInvoiceMakanDitempat *>(sale.get()))
+        return;
+    DialogBayarMakanDitempat form(nullptr);
+    form.exec(static_cast<EntityInvoiceMakanDitempat *>(sale.release()));
+}
+
 DialogBayarMakanDitempat::~DialogBayarMakanDitempat()
 {
     clearSplitGroups();

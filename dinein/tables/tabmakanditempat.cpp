@@ -13,6 +13,7 @@
 #include "kovarbusinessregistry.h"
 #include "kovarreportfactory.h"
 #include "money.h"
+#include "recordaccess.h"
 #include "tablemodelmakanditempat.h"
 
 #include <QHash>
@@ -126,7 +127,7 @@ QList<TabMakanDitempat::Row> TabMakanDitempat::selectedRows() const
 
 bool TabMakanDitempat::allowed(int permissionKey) const
 {
-    return AccessCheck::check && AccessCheck::check(sales->getName(), permissionKey);
+    return AccessCheck::allows(sales->getName(), permissionKey);
 }
 
 bool TabMakanDitempat::actOnSelected(int permissionKey, void (TabMakanDitempat::*action)(const Row &))
@@ -145,15 +146,9 @@ EntityMakanDitempat *TabMakanDitempat::orderToActOn(const Row &row, int permissi
         AppMessageBox::information(this, tr("Error"), emptyText.arg(row.mejaNama));
         return nullptr;
     }
-    std::unique_ptr<EntityMakanDitempat> order(sales->findOrder(row.orderId));
-    if (!order) {
-        sales->clearErrors();
-        AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(row.orderId));
-        return nullptr;
-    }
-    if (!AccessCheck::checkRecord || !AccessCheck::checkRecord(sales->getName(), permissionKey, order.get()))
-        return nullptr;
-    return order.release();
+    return RecordAccess::load<EntityMakanDitempat>(this, sales, permissionKey, row.orderId,
+                                                   [this](int id) { return sales->findOrder(id); })
+        .release();
 }
 
 void TabMakanDitempat::on_btnSearch_clicked()

@@ -2,9 +2,11 @@
 #include "ui_dialogfastfood.h"
 
 #include "agenttextbox.h"
+#include "appmessagebox.h"
 #include "businessagent.h"
 #include "businessemployee.h"
 #include "businessmember.h"
+#include "businesspenjualan.h"
 #include "cashaccountchoice.h"
 #include "employeetextbox.h"
 #include "entityagent.h"
@@ -15,6 +17,7 @@
 #include "entitymember.h"
 #include "hyxtableview.h"
 #include "invoice.h"
+#include "kovarbusinessregistry.h"
 #include "membertextbox.h"
 #include "money.h"
 #include "posbusinessregistry.h"
@@ -35,6 +38,22 @@ DialogFastFood::DialogFastFood(QWidget *parent)
     connect(m_lines, &TabFastFoodDetail::ItemAdded, this, &DialogFastFood::onItemAdded);
     setUpSale(widgetsOf(ui, m_lines, m_lines->tableView()));
     initLookupBoxes();
+}
+
+void DialogFastFood::editStoredSale(std::unique_ptr<SaleRecord> sale, QWidget *parent)
+{
+    if (!qobject_cast<EntityInvoiceFastFood *>(sale.get()))
+        return;
+    BusinessPenjualan *sales = KovarBusinessRegistry::instance()->getSales();
+    DialogFastFood form(nullptr);
+    form.setEntity(sale.release());
+    while (form.exec() == QDialog::Accepted && !form.hasErrors()) {
+        HYXEntity *changed = form.getEntity();
+        sales->clearErrors();
+        if (sales->updateInvoice(changed))
+            break;
+        AppMessageBox::critical(parent, tr("Error"), sales->errorString());
+    }
 }
 
 DialogFastFood::~DialogFastFood()

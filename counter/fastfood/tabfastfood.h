@@ -51,7 +51,7 @@ private:
     QList<int> selectedSaleIds() const;
     // The sale read again, checked against the grant of the key; null
     // (after telling the user) when it is gone or refused.
-    EntityInvoiceFastFood *loadChecked(int id, int permissionKey);
+    std::unique_ptr<EntityInvoiceFastFood> loadChecked(int id, int permissionKey);
     void editSale(int id);
     void deleteSale(int id);
     void showCount(qint64 count);

@@ -1,15 +1,16 @@
 #include "tabbawapulang.h"
 #include "ui_tabbawapulang.h"
 
+#include "accesscheck.h"
 #include "appmessagebox.h"
 #include "businesspenjualan.h"
-#include "businessuseraccess.h"
 #include "dialogbawapulang.h"
 #include "dialogbayarbawapulang.h"
 #include "entitybawapulang.h"
 #include "kovarbusinessregistry.h"
 #include "kovarreportfactory.h"
 #include "listpager.h"
+#include "recordaccess.h"
 #include "tablemodelbawapulang.h"
 
 #include <memory>
@@ -86,9 +87,9 @@ void TabBawaPulang::refresh()
     showCount();
 }
 
-bool TabBawaPulang::allowed(int permissionKey, HYXEntity *order) const
+bool TabBawaPulang::allowed(int permissionKey) const
 {
-    return BusinessUserAccess::checkAccess(m_sales->getName(), permissionKey, order);
+    return AccessCheck::allows(m_sales->getName(), permissionKey);
 }
 
 QList<int> TabBawaPulang::selectedOrderIds() const
@@ -96,14 +97,10 @@ QList<int> TabBawaPulang::selectedOrderIds() const
     return m_model ? selectedEntityIds(ui->tblMeja, m_model) : QList<int>();
 }
 
-EntityBawaPulang *TabBawaPulang::readOrder(int id)
+std::unique_ptr<EntityBawaPulang> TabBawaPulang::readOrder(int id, int permissionKey)
 {
-    EntityBawaPulang *order = m_sales->findOrderBawaPulang(id);
-    if (m_sales->hasErrors())
-        showErrors(true);
-    if (!order)
-        AppMessageBox::information(this, tr("Error"), tr("Can not find entity with id: %1").arg(id));
-    return order;
+    return RecordAccess::load<EntityBawaPulang>(this, m_sales, permissionKey, id,
+                                                [this](int orderId) { return m_sales->findOrderBawaPulang(orderId); });
 }
 
 void TabBawaPulang::on_btnSearch_clicked()
@@ -155,8 +152,8 @@ void TabBawaPulang::on_btnEdit_clicked()
 
 void TabBawaPulang::editOrder(int id)
 {
-    std::unique_ptr<EntityBawaPulang> read(readOrder(id));
-    if (!read || !allowed(BusinessPenjualan::UBAH_PESANAN, read.get()))
+    std::unique_ptr<EntityBawaPulang> read = readOrder(id, BusinessPenjualan::UBAH_PESANAN);
+    if (!read)
         return;
     read->saveOriginalDetails();
     {
@@ -194,8 +191,8 @@ void TabBawaPulang::on_btnPay_clicked()
 
 void TabBawaPulang::payOrder(int id)
 {
-    const std::unique_ptr<EntityBawaPulang> order(readOrder(id));
-    if (!order || !allowed(BusinessPenjualan::SAVE_INVOICE, order.get()))
+    const std::unique_ptr<EntityBawaPulang> order = readOrder(id, BusinessPenjualan::SAVE_INVOICE);
+    if (!order)
         return;
     {
         // The form saves the payment itself; the order must outlive it.
@@ -221,8 +218,8 @@ void TabBawaPulang::cancelOrder(int id)
     if (AppMessageBox::question(this, tr("Delete"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     // The stored order, as it is now: its status says whether it was paid.
-    const std::unique_ptr<EntityBawaPulang> order(readOrder(id));
-    if (!order || !allowed(BusinessPenjualan::HAPUS_PESANAN, order.get()))
+    const std::unique_ptr<EntityBawaPulang> order = readOrder(id, BusinessPenjualan::HAPUS_PESANAN);
+    if (!order)
         return;
     if (m_sales->removeOrder(order.get()))
         KovarReportFactory::instance()->printMenuOrderCanceled(KovarReportFactory::BawaPulang, order.get());

@@ -1,0 +1,15 @@
+#include "saleswork.h"
+
+#include "documentwrite.h"
+
+bool SalesWork::fileError(HYXDataMapper *mapper, const QString &operation)
+{
+    addError(operation, mapper->takeError());
+    return false;
+}
+
+bool SalesWork::failWrite(DocumentWrite &write, HYXDataMapper *owner, const QString &text, const QString &operation)
+{
+    write.fail(text);
+    return fileError(owner, operation);
+}
