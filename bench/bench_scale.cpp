@@ -17,12 +17,10 @@
 #include "allkomisiagenfilter.h"
 #include "datamapperitem.h"
 #include "entityagent.h"
-#include "entityitemhistory.h"
 #include "entitykomisiagen.h"
 #include "entitykomisiagendetail.h"
 #include "entitylisttab.h"
 #include "entitypiutang.h"
-#include "hyxpaging.h"
 #include "invoice.h"
 #include "money.h"
 #include "salesfixture.h"
@@ -31,7 +29,6 @@
 #include "tabpesananmasuk.h"
 #include "appbusinessregistry.h"
 #include "appcontext.h"
-#include "businessinventory.h"
 #include "businessuser.h"
 #include "businesspenjualan.h"
 #include "datamapperallagentcommision.h"
@@ -46,8 +43,8 @@
 #include "entitypiutangdetail.h"
 #include "hyxinstaller.h"
 #include "hyxtab.h"
+#include "hyxtextboxextender.h"
 #include "installmode.h"
-#include "kartustokfilter.h"
 #include "kovarbusinessregistry.h"
 #include "kovarinstaller.h"
 #include "kovarmapperregistry.h"
@@ -64,6 +61,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -71,6 +69,8 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <malloc.h>
 
@@ -451,8 +451,9 @@ bool fillHistory(const Sizes &z)
         QStringLiteral("insert into piutang_detail (piutang_id, invoice_id, amount_paid_currency, amount_paid_amount, "
                        "amount_due_currency, amount_due_amount, createdTime, version) select p.id, si.id, 'Rp', 1000, "
                        "'Rp', 1000, now(), 1 from piutang p join (select row_number() over (order by g) as n, g from "
-                       "sale where member_id is not null) s on 'PIU' || to_char(p.payment_date, 'MMYY') || "
-                       "lpad(s.n::text, 7, '0') = p.no join sale_invoice si on si.g = s.g"),
+                       "sale where member_id is not null) s on s.n = cast(right(p.no, 7) as integer) join "
+                       "sale_invoice si on si.g = s.g where p.id > %1")
+            .arg(stored.payment),
         // Commission payments, ten paid invoices each.
         QStringLiteral(
             "create temp table paid_commission as select row_number() over (order by s.g) as n, s.g, s.day, "
@@ -465,8 +466,9 @@ bool fillHistory(const Sizes &z)
                        "now(), 1 from paid_commission group by (n - 1) / 10 order by (n - 1) / 10"),
         QStringLiteral("insert into komisi_agen_detail (komisi_agen_id, invoice_id, commision_perc, "
                        "commision_currency, commision_amount, createdTime, version) select k.id, c.invoice_id, 10, "
-                       "'Rp', 1000, now(), 1 from paid_commission c join komisi_agen k on k.no = 'KAG' || "
-                       "to_char(k.payment_date, 'MMYY') || lpad(((c.n - 1) / 10)::text, 7, '0')"),
+                       "'Rp', 1000, now(), 1 from paid_commission c join komisi_agen k on cast(right(k.no, 7) as "
+                       "integer) = (c.n - 1) / 10 where k.id > %1")
+            .arg(stored.commission),
         // A stock take of every stock item each month, with its row.
         QStringLiteral("insert into stock_take (item_id, tanggal, qty, reason, qty_before, qty_adj, source_acct_code, "
                        "createdTime, version) select i.id, current_date - %1 + m * 30, 400 + (i.id + m) % 40, 'Count', "
@@ -690,6 +692,26 @@ void sameStatement(const QString &name, HYXDataMapper *mapper, const QString &fl
 
 using Binds = QList<QPair<QString, QVariant>>;
 
+// Chooses an item on a screen by its code, as the lookup's popup offers it.
+bool pickItem(QWidget *screen, const QString &code)
+{
+    auto *edit = screen->findChild<QLineEdit *>(QStringLiteral("txtKode"));
+    auto *lookup = edit ? edit->findChild<HYXTextBoxExtender *>() : nullptr;
+    if (!lookup)
+        return false;
+    edit->setFocus();
+    QTest::keyClicks(edit, code);
+    QElapsedTimer waited;
+    waited.start();
+    while (!lookup->popup()->isVisible() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!lookup->popup()->isVisible() || lookup->popup()->topLevelItemCount() == 0)
+        return false;
+    lookup->popup()->setCurrentItem(lookup->popup()->topLevelItem(0));
+    QTest::keyClick(lookup->popup(), Qt::Key_Return);
+    return true;
+}
+
 }
 
 int main(int argc, char **argv)
@@ -739,6 +761,7 @@ int main(int argc, char **argv)
     const QDate yearAgo = today().addYears(-1);
     const QDate monthStart(today().year(), today().month(), 1);
     std::vector<Read> reads;
+    HYXTab *stockCard = nullptr;
 
     // Customer Payments over a year, a month and a day: the first page.
     auto *customerPayments = openScreen<HYXTab>(QStringLiteral("TabDaftarPenjualan"));
@@ -986,7 +1009,6 @@ int main(int argc, char **argv)
         const int item = scalar(QStringLiteral("select item_id from item_history group by item_id order by count(*) "
                                                "desc limit 1"))
                              .toInt();
-        BusinessInventory *inventory = PosBusinessRegistry::instance()->getInventory();
         DataMapperItemHistory *history = PosMapperRegistry::instance()->getItemHistory();
         const QString condition = QStringLiteral("(item_history.trans_date >= :from) and (item_history.trans_date <= "
                                                  ":to) and (item_history.item_id = :item)");
@@ -996,27 +1018,24 @@ int main(int argc, char **argv)
         const QString page = pageOf(history->selectStatement(), condition, QStringLiteral("item_history.trans_date"),
                                     QStringLiteral("item_history.id"));
         const QString count = countOf(history->selectStatement(), condition);
+        // The range's opening and closing balances in one statement; the
+        // page's running balance follows from the closing one.
+        const QString balances = QStringLiteral(
+            "select coalesce((select jumlah from stok_awal where item_id = :item), 0), coalesce(sum(qty_in - qty_out) "
+            "filter (where trans_date < :from), 0), coalesce(sum(qty_in - qty_out), 0) from item_history where "
+            "item_id = :item and trans_date <= :to");
+        stockCard = openScreen<HYXTab>(QStringLiteral("TabKartuStok"));
+        if (!pickItem(stockCard, scalar(QStringLiteral("select kode from item where id = %1").arg(item)).toString()))
+            failures << QStringLiteral("the stock card's item could not be chosen");
         reads.push_back({QStringLiteral("stock card of one item, a year"),
                          [=] {
-                             // What the stock card's refresh reads: the first page
-                             // and the range's balances.
-                             HYXPaging paging;
-                             paging.setPageRows(ListPager::PageRows);
-                             KartuStokFilter filter;
-                             filter.dateFrom = yearAgo;
-                             filter.dateTo = today();
-                             filter.itemId = item;
-                             filter.page = &paging;
-                             const QList<EntityItemHistory *> rows = inventory->findAllKartuStok(filter);
-                             int opening = 0;
-                             int closing = 0;
-                             inventory->kartuStokBalances(filter, &opening, &closing);
-                             const int size = rows.size();
-                             qDeleteAll(rows);
-                             return size;
+                             setRange(stockCard, yearAgo, today());
+                             QMetaObject::invokeMethod(stockCard, "on_btnRefresh_clicked");
+                             return shownRows(stockCard, "tbl");
                          },
                          [=] {
                              floorStatements.run(count, binds);
+                             floorStatements.run(balances, binds);
                              return floorStatements.run(page, binds);
                          }});
     }
@@ -1064,6 +1083,7 @@ int main(int argc, char **argv)
     delete tables;
     delete queue;
     delete items;
+    delete stockCard;
     AppContext::instance()->clearMemory();
     TestDatabase::dropCurrent();
     if (!failures.isEmpty()) {
