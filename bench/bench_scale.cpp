@@ -328,10 +328,11 @@ struct Sizes
 };
 
 // The bulk, written by SQL in the mappers' row shapes. Invoices are spread
-// over two years to today; six in twenty are dine-in (with their orders),
-// three take-away (with theirs), the rest fast food; five lines each, the
-// first always and the second mostly a stock item (its stock-card row with
-// it); a fifth of the dine-in and fast-food sales earned an agent a
+// over two years to today; twelve in twenty are dine-in (with their
+// orders), three take-away (with theirs), the rest fast food; five lines
+// each, the first always and the second mostly a stock item (its stock-card
+// row with it); three in eight are a member's, one in eleven of those
+// unpaid; a fifth of the dine-in and fast-food sales earned an agent a
 // commission, half of them paid; every stock item was counted each month.
 bool fillHistory(const Sizes &z)
 {
@@ -370,12 +371,12 @@ bool fillHistory(const Sizes &z)
         // One row per invoice: its day, kind and parties.
         QStringLiteral("create temp table sale as select g, current_date - (%2 - 1) + ((g - 1) * %2 / %1) as day, "
                        "case when g % 20 < 12 then 'TRD' when g % 20 < 15 then 'TRP' else 'TRF' end as kind, "
-                       "case when g % 3 = 0 then (select id from members where n = 1 + g % %3) end as member_id, "
+                       "case when g % 8 < 3 then (select id from members where n = 1 + g % %3) end as member_id, "
                        "case when g % 20 >= 15 or g % 20 < 12 then (select min(id) from employee where kode like "
                        "'EB%') + g % 20 end as employee_id, "
                        "case when g % 5 = 1 and g % 20 not between 12 and 14 then (select min(id) from agent where "
                        "kode like 'GB%') + g % 10 end as agent_id, "
-                       "case when g % 3 = 0 and g % 11 = 0 then 2 else 1 end as status from generate_series(1, %1) g")
+                       "case when g % 8 < 3 and g % 11 = 0 then 2 else 1 end as status from generate_series(1, %1) g")
             .arg(z.invoices)
             .arg(days)
             .arg(z.members),
@@ -513,8 +514,14 @@ bool fillHistory(const Sizes &z)
                            .arg(check.table)
                            .arg(user.toInt());
     }
+    // Each table written is analysed at once, so that the statements after
+    // it that read it are planned on its true size.
+    const QRegularExpression written(QStringLiteral("^(?:insert into|create temp table|update) (\\w+)"));
     for (const QString &statement : stamped + sql) {
         if (!run(statement))
+            return false;
+        const QRegularExpressionMatch table = written.match(statement);
+        if (table.hasMatch() && !run(QStringLiteral("analyze ") + table.captured(1)))
             return false;
     }
     for (QString statement : qAsConst(stamped)) {
