@@ -380,9 +380,12 @@ void BM_Cashiers(benchmark::State &state)
                 .toInt();
         const int drawn = nextNumber() - firstNumber;
         const int duplicates = printed - numbers.size() + storedDuplicates;
-        if (duplicates != 0)
+        // A failed run ends here: the timing stays paused for good.
+        if (duplicates != 0) {
             fail(state, QStringLiteral("%1 cashiers: %2 numbers handed out twice").arg(cashiers).arg(duplicates));
-        if (failedSaves != 0 || printed != expected || stored != expected || drawn != expected)
+            return;
+        }
+        if (failedSaves != 0 || printed != expected || stored != expected || drawn != expected) {
             fail(state,
                  QStringLiteral("%1 cashiers: %2 saves failed; %3 of %4 sales saved, %5 stored, %6 numbers "
                                 "drawn")
@@ -392,8 +395,12 @@ void BM_Cashiers(benchmark::State &state)
                      .arg(expected)
                      .arg(stored)
                      .arg(drawn));
-        if (incomplete != 0)
+            return;
+        }
+        if (incomplete != 0) {
             fail(state, QStringLiteral("%1 cashiers: %2 sales without all their lines").arg(cashiers).arg(incomplete));
+            return;
+        }
         state.counters["sales_per_s"] = expected / seconds;
         cashierFigures.push_back({cashiers, expected / seconds, seconds * 1000 / expected});
         deleteSales();
