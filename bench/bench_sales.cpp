@@ -259,8 +259,10 @@ void BM_SaveDineIn_Mapper(benchmark::State &state)
 {
     QString number, error;
     for (auto _ : state) {
-        if (!saveThroughMapper(&number, &error))
-            state.SkipWithError(qPrintable(error));
+        if (!saveThroughMapper(&number, &error)) {
+            fail(state, error);
+            break;
+        }
         state.PauseTiming();
         deleteSales();
         state.ResumeTiming();
@@ -271,8 +273,10 @@ void BM_SaveDineIn_Raw(benchmark::State &state)
 {
     QString number, error;
     for (auto _ : state) {
-        if (!rawSale->save(&number, &error))
-            state.SkipWithError(qPrintable(error));
+        if (!rawSale->save(&number, &error)) {
+            fail(state, error);
+            break;
+        }
         state.PauseTiming();
         deleteSales();
         state.ResumeTiming();
