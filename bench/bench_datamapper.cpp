@@ -207,17 +207,18 @@ int main(int argc, char **argv)
     samples->createTable(HYXDataMapper::DropAndCreate);
     fillTable();
 
-    benchmark::Initialize(&argc, argv);
+    InterleavedArguments arguments(argc, argv, 5);
+    benchmark::Initialize(arguments.argc(), arguments.argv());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto ratio = [&](const char *a, const char *b) {
-        const double raw = reporter.times[b];
-        return raw > 0 ? reporter.times[a] / raw : 0.0;
+        const double raw = reporter.timeOf(b);
+        return raw > 0 ? reporter.timeOf(a) / raw : 0.0;
     };
     std::printf("\nfindAll of %d rows, mapper/raw: %.2fx (goal <= 2.0x)\n", LoadRows,
-                ratio("BM_FindAll_Mapper/iterations:5", "BM_FindAll_Raw/iterations:5"));
+                ratio("BM_FindAll_Mapper", "BM_FindAll_Raw"));
     std::printf("insert of %d rows, mapper/raw:  %.2fx (goal <= 1.5x)\n", InsertRows,
-                ratio("BM_Insert_Mapper/iterations:5", "BM_Insert_Raw/iterations:5"));
+                ratio("BM_Insert_Mapper", "BM_Insert_Raw"));
     TestDatabase::dropCurrent();
     return 0;
 }

@@ -169,7 +169,8 @@ int setUpAndRun(int argc, char **argv)
             return 1;
         }
     }
-    benchmark::Initialize(&argc, argv);
+    InterleavedArguments arguments(argc, argv, 5);
+    benchmark::Initialize(arguments.argc(), arguments.argv());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double screen = reporter.timeOf("BM_TablesRefresh_Screen");

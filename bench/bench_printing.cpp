@@ -1,9 +1,11 @@
 // Printing. A dine-in bill of 40 lines printed from its saved invoice
 // through the report factory and the CUPS backend to a raw queue whose
 // device is a socket on this machine, timed until the listener has the last
-// byte, against `lp -d <queue> -o raw <file>` of the same bytes to the same
-// queue, also until the last byte arrives; the bytes of both, and of the
-// report printed to a capture backend, are compared before either is timed.
+// byte, against the same bytes sent as one raw job through libcups in this
+// process (create the job, start the document, write, finish: the least a
+// print takes), also until the last byte arrives; the bytes of both, and of
+// the report printed to a capture backend, are compared before either is
+// timed, the two sides taking turns.
 // Then the incoming-orders screen's refresh with 50 open orders of 10 lines
 // each (each refresh frees the previous load, as the screen's tick does)
 // against one SQL query of the same rows, every value read and the previous
@@ -38,10 +40,10 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryFile>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <cups/cups.h>
 
 #include <cstdio>
 #include <memory>
@@ -59,8 +61,6 @@ constexpr int JobTimeoutMs = 30000;
 
 RawSocketPrinter *printer = nullptr;
 int invoiceId = -1;
-// The bill's bytes, as the report wrote them; lp sends this file.
-QTemporaryFile *billFile = nullptr;
 // Runs the event loop until the listener has a whole job (the connection
 // ended) and, when given, the process has ended too; the job's bytes, or
 // false after the timeout.
@@ -103,14 +103,24 @@ bool printBill()
     return KovarReportFactory::instance()->printBillMakanDitempat(invoiceId);
 }
 
-// `lp` with an argument list, as a script would hand it a file.
-void startLp(QProcess *lp)
+// The bytes as one raw job through libcups, nothing else around it.
+QByteArray billBytes;
+bool sendThroughLibcups(QString *why)
 {
-    lp->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    lp->setStandardOutputFile(QProcess::nullDevice());
-    lp->start(QStringLiteral("lp"),
-              {QStringLiteral("-d"), printer->queueName(), QStringLiteral("-o"), QStringLiteral("raw"),
-               billFile->fileName()});
+    const QByteArray queue = printer->queueName().toUtf8();
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), "Bill", 0, nullptr);
+    if (job <= 0) {
+        *why = QString::fromUtf8(cupsLastErrorString());
+        return false;
+    }
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, "Bill", CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE
+        || cupsWriteRequestData(CUPS_HTTP_DEFAULT, billBytes.constData(), size_t(billBytes.size()))
+            != HTTP_STATUS_CONTINUE
+        || cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) != IPP_STATUS_OK) {
+        *why = QString::fromUtf8(cupsLastErrorString());
+        return false;
+    }
+    return true;
 }
 
 // The report's bytes from a capture backend, then through CUPS and through
@@ -131,32 +141,27 @@ bool sameBytes(QString *why)
         *why = QStringLiteral("the bill has %1 bytes, fewer lines than it has items").arg(captured.size());
         return false;
     }
-    if (!billFile->open() || billFile->write(captured) != captured.size() || !billFile->flush()) {
-        *why = QStringLiteral("the bill's bytes could not be written to a file");
-        return false;
-    }
-    billFile->close();
+    billBytes = captured;
 
     QByteArray viaCups;
     if (!printBill() || !waitForJob(&viaCups)) {
         *why = QStringLiteral("the bill printed through CUPS never reached the printer");
         return false;
     }
-    QProcess lp;
-    startLp(&lp);
-    QByteArray viaLp;
-    if (!waitForJob(&viaLp, &lp)) {
-        *why = QStringLiteral("lp failed or its job never reached the printer: ") + lp.errorString();
+    QByteArray viaLibcups;
+    if (!sendThroughLibcups(why) || !waitForJob(&viaLibcups)) {
+        *why = QStringLiteral("the raw job through libcups never reached the printer: ") + *why;
         return false;
     }
-    if (viaCups != captured || viaLp != captured) {
-        *why = QStringLiteral("the printer received other bytes: %1 captured, %2 through the factory, %3 through lp")
-                   .arg(captured.size())
-                   .arg(viaCups.size())
-                   .arg(viaLp.size());
+    if (viaCups != captured || viaLibcups != captured) {
+        *why =
+            QStringLiteral("the printer received other bytes: %1 captured, %2 through the factory, %3 through libcups")
+                .arg(captured.size())
+                .arg(viaCups.size())
+                .arg(viaLibcups.size());
         return false;
     }
-    std::printf("bill: %d bytes, identical from the capture backend, the factory over CUPS and lp\n",
+    std::printf("bill: %d bytes, identical from the capture backend, the factory over CUPS and libcups\n",
                 int(captured.size()));
     return true;
 }
@@ -173,20 +178,15 @@ void BM_BillThroughFactory(benchmark::State &state)
     state.counters["bytes"] = double(bytes.size());
 }
 
-void BM_BillThroughLp(benchmark::State &state)
+void BM_BillThroughLibcups(benchmark::State &state)
 {
     QByteArray bytes;
+    QString why;
     for (auto _ : state) {
-        QProcess lp;
-        startLp(&lp);
-        if (!waitForJob(&bytes, &lp)) {
-            fail(state, QStringLiteral("lp's job did not reach the printer: ") + lp.errorString());
+        if (!sendThroughLibcups(&why) || !waitForJob(&bytes)) {
+            fail(state, QStringLiteral("the raw job did not reach the printer: ") + why);
             return;
         }
-        // The process object goes outside the timing.
-        state.PauseTiming();
-        lp.close();
-        state.ResumeTiming();
     }
     state.counters["bytes"] = double(bytes.size());
 }
@@ -259,7 +259,7 @@ void BM_QueueRefresh_Sql(benchmark::State &state)
 }
 
 BENCHMARK(BM_BillThroughFactory)->Unit(benchmark::kMillisecond)->Iterations(PrintIterations)->UseRealTime();
-BENCHMARK(BM_BillThroughLp)->Unit(benchmark::kMillisecond)->Iterations(PrintIterations)->UseRealTime();
+BENCHMARK(BM_BillThroughLibcups)->Unit(benchmark::kMillisecond)->Iterations(PrintIterations)->UseRealTime();
 BENCHMARK(BM_QueueRefresh_Screen)->Unit(benchmark::kMillisecond)->Iterations(RefreshIterations)->UseRealTime();
 BENCHMARK(BM_QueueRefresh_Sql)->Unit(benchmark::kMillisecond)->Iterations(RefreshIterations)->UseRealTime();
 
@@ -332,8 +332,6 @@ int setUpAndRun(int argc, char **argv)
     }
     // A print that fails shows a box; here it is answered and recorded.
     MessageBoxAnswers answers;
-    QTemporaryFile file;
-    billFile = &file;
     if (!sameBytes(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
@@ -346,12 +344,13 @@ int setUpAndRun(int argc, char **argv)
         }
     }
 
-    benchmark::Initialize(&argc, argv);
+    InterleavedArguments arguments(argc, argv, 5);
+    benchmark::Initialize(arguments.argc(), arguments.argv());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    printRatio("dine-in bill of 40 lines to the last byte, factory/lp", reporter.timeOf("BM_BillThroughFactory"),
-               reporter.timeOf("BM_BillThroughLp"), 1.5);
+    printRatio("dine-in bill of 40 lines to the last byte, factory/libcups", reporter.timeOf("BM_BillThroughFactory"),
+               reporter.timeOf("BM_BillThroughLibcups"), 1.5);
     printRatio("incoming-orders refresh, 50 orders of 10 lines, screen/SQL", reporter.timeOf("BM_QueueRefresh_Screen"),
                reporter.timeOf("BM_QueueRefresh_Sql"), 3);
     for (const AppMessageBox::Shown &box : answers.shown())

@@ -1,9 +1,9 @@
 // Saving dine-in sales. One sale (header, dine-in row, ten lines of stock
 // items with their stock-card rows, a new "TRD" number) through its mapper,
-// against the same statements hand-written as prepared QSqlQuery in one
-// transaction, the number drawn the same way (the key's row locked, then
-// bumped); one sale of each is stored and compared row by row before either
-// is timed, and both sides delete what they stored outside the timing.
+// against the same rows written by hand in the fewest statements (one: a
+// prepared statement that draws the number and writes every row); one sale
+// of each is stored and compared row by row before either is timed, both
+// sides take turns, and both delete what they stored outside the timing.
 // Then cashiers at once: 1 and 8 processes of this program (started with
 // --cashier, as separate tills would be) each saving 500 such sales through
 // the mapper, in sales per second; the run fails if a number was handed out
@@ -87,161 +87,86 @@ bool saveThroughMapper(QString *number, QString *error)
     return true;
 }
 
-// The same rows written by hand: prepared once, each sale in one
-// transaction that locks the running number's row first.
+// The same rows written by hand in the fewest statements: one statement a
+// sale, which draws the number (the running number's row is bumped, and so
+// locked, for that statement alone), writes the header, the dine-in row, the
+// lines and their stock-card rows, and commits by itself.
 class RawSale
 {
 public:
     bool prepare(QString *error)
     {
-        const QSqlDatabase db = QSqlDatabase::database();
-        m_key = QSqlQuery(db);
-        m_bump = QSqlQuery(db);
-        m_header = QSqlQuery(db);
-        m_kind = QSqlQuery(db);
-        m_line = QSqlQuery(db);
-        m_card = QSqlQuery(db);
-        const bool ok =
-            m_key.prepare(QStringLiteral("select id, next_id, increment_by, format, no_zero, version from keytable "
-                                         "where key_name = ? for update"))
-            && m_bump.prepare(QStringLiteral("update keytable set next_id = ?, updatedBy = ?, updatedTime = now(), "
-                                             "version = version + 1 where id = ? and version = ?"))
-            && m_header.prepare(QStringLiteral(
-                "insert into invoice (invoice_date, no, note, status, invoice_type, sub_total_currency, "
-                "sub_total_amount, disc_perc, discount_currency, discount_amount, tax_perc, tax_currency, tax_amount, "
-                "grandtotal_currency, grandtotal_amount, amount_paid_currency, amount_paid_amount, net_due_currency, "
-                "net_due_amount, other_payment_currency, other_payment_amount, service_perc, service_currency, "
-                "service_amount, member_id, agent_id, pemesan, employee_id, acct_code, createdBy, createdTime, "
-                "version) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                "?, ?, now(), 1) returning id"))
-            && m_kind.prepare(
-                QStringLiteral("insert into invoice_makan_ditempat (invoice_id, makan_ditempat_id, employee_id, "
-                               "agent_id, due_date, createdBy, createdTime, version) values (?, ?, ?, ?, ?, ?, now(), "
-                               "1) returning id"))
-            && m_line.prepare(QStringLiteral(
-                "insert into invoice_detail (invoice_id, item_id, qty, price_each_currency, price_each_amount, "
-                "discount_currency, discount_amount, total_currency, total_amount, createdBy, createdTime, version) "
-                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, now(), 1) returning id"))
-            && m_card.prepare(QStringLiteral(
-                "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, unit_price_currency, "
-                "unit_price_amount, tran_type, tran_id, no, createdBy, createdTime, version) select h.invoice_date, "
-                "d.item_id, 0, d.qty, 0, d.price_each_currency, d.price_each_amount, ?, d.id, h.no, ?, now(), 1 "
-                "from invoice_detail d inner join invoice h on h.id = d.invoice_id inner join item on item.id = "
-                "d.item_id where d.id = ? and item.item_type = ?"));
+        m_sale = QSqlQuery(QSqlDatabase::database());
+        m_format =
+            TestDatabase::scalar(QStringLiteral("select format from keytable where key_name = 'TRD'")).toString();
+        const bool ok = m_sale.prepare(QStringLiteral(
+            "with drawn as (update keytable set next_id = next_id + increment_by, updatedBy = :keyUser, updatedTime = "
+            "now(), version = version + 1 where key_name = 'TRD' returning next_id - increment_by as counter, "
+            "no_zero), "
+            "head as (insert into invoice (invoice_date, no, note, status, invoice_type, sub_total_currency, "
+            "sub_total_amount, disc_perc, discount_currency, discount_amount, tax_perc, tax_currency, tax_amount, "
+            "grandtotal_currency, grandtotal_amount, amount_paid_currency, amount_paid_amount, net_due_currency, "
+            "net_due_amount, other_payment_currency, other_payment_amount, service_perc, service_currency, "
+            "service_amount, member_id, agent_id, pemesan, employee_id, acct_code, createdBy, createdTime, version) "
+            "select :day, :prefix || lpad(counter::text, cast(no_zero as integer), '0'), null, 1, 'TRD', 'Rp', :bill1, "
+            "0, 'Rp', 0, 0, "
+            "'Rp', 0, 'Rp', :bill2, 'Rp', :bill3, 'Rp', 0, 'Rp', 0, 0, 'Rp', 0, null, null, null, null, '1010', "
+            ":headUser, now(), 1 from drawn returning id, no, invoice_date), "
+            "kind as (insert into invoice_makan_ditempat (invoice_id, makan_ditempat_id, employee_id, agent_id, "
+            "due_date, createdBy, createdTime, version) select id, :order, null, null, null, :kindUser, now(), 1 "
+            "from head), "
+            "lines as (insert into invoice_detail (invoice_id, item_id, qty, price_each_currency, price_each_amount, "
+            "discount_currency, discount_amount, total_currency, total_amount, createdBy, createdTime, version) "
+            "select head.id, t.item_id, 1, 'Rp', :piece1, 'Rp', 0, 'Rp', :piece2, :lineUser, now(), 1 from head, "
+            "unnest(cast(:items as integer[])) with ordinality as t(item_id, n) order by t.n returning id, item_id, "
+            "qty, price_each_currency, price_each_amount), "
+            "card as (insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
+            "unit_price_currency, unit_price_amount, tran_type, tran_id, no, createdBy, createdTime, version) select "
+            "head.invoice_date, lines.item_id, 0, lines.qty, 0, lines.price_each_currency, lines.price_each_amount, "
+            ":sale, lines.id, head.no, null, now(), 1 from lines cross join head join item on item.id = "
+            "lines.item_id where item.item_type = :stock order by lines.id) "
+            "select no from head"));
         if (!ok)
-            *error = QStringLiteral("prepare failed");
+            *error = m_sale.lastError().text();
         return ok;
     }
 
-    // False (rolled back) with *error set when a statement fails.
+    // One statement, committed by itself; false with *error set.
     bool save(QString *number, QString *error)
     {
-        QSqlDatabase db = QSqlDatabase::database();
-        if (!db.transaction()) {
-            *error = db.lastError().text();
+        const double piece = 10000;
+        const double bill = piece * itemIds.size();
+        const int noUser = HYXEntity::NoValue;
+        QStringList items;
+        for (int id : qAsConst(itemIds))
+            items << QString::number(id);
+        m_sale.bindValue(QStringLiteral(":keyUser"), noUser);
+        m_sale.bindValue(QStringLiteral(":day"), QDate::currentDate());
+        m_sale.bindValue(QStringLiteral(":prefix"), QDateTime::currentDateTime().toString(m_format));
+        m_sale.bindValue(QStringLiteral(":bill1"), bill);
+        m_sale.bindValue(QStringLiteral(":bill2"), bill);
+        m_sale.bindValue(QStringLiteral(":bill3"), bill);
+        m_sale.bindValue(QStringLiteral(":headUser"), noUser);
+        m_sale.bindValue(QStringLiteral(":order"), orderId);
+        m_sale.bindValue(QStringLiteral(":kindUser"), noUser);
+        m_sale.bindValue(QStringLiteral(":piece1"), piece);
+        m_sale.bindValue(QStringLiteral(":piece2"), piece);
+        m_sale.bindValue(QStringLiteral(":lineUser"), noUser);
+        m_sale.bindValue(QStringLiteral(":items"), QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}'));
+        m_sale.bindValue(QStringLiteral(":sale"), int(EntityItemHistory::SALE));
+        m_sale.bindValue(QStringLiteral(":stock"), int(EntityItem::INVENTORY));
+        if (!m_sale.exec() || !m_sale.next()) {
+            *error = m_sale.lastError().text();
             return false;
         }
-        if (!write(number, error)) {
-            db.rollback();
-            return false;
-        }
-        if (!db.commit()) {
-            *error = db.lastError().text();
-            return false;
-        }
+        *number = m_sale.value(0).toString();
+        m_sale.finish();
         return true;
     }
 
 private:
-    static void bindAll(QSqlQuery &query, const QVariantList &values)
-    {
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values.at(i));
-    }
-
-    bool failed(const QSqlQuery &query, QString *error)
-    {
-        *error = query.lastError().text();
-        return false;
-    }
-
-    bool write(QString *number, QString *error)
-    {
-        const QString rp = QStringLiteral("Rp");
-        const QVariant noInt(QVariant::Int);
-        const int noUser = HYXEntity::NoValue;
-        const QDate today = QDate::currentDate();
-        const double piece = 10000;
-        const double bill = piece * itemIds.size();
-
-        m_key.bindValue(0, QStringLiteral("TRD"));
-        if (!m_key.exec() || !m_key.next())
-            return failed(m_key, error);
-        const int keyId = m_key.value(0).toInt();
-        const int drawn = m_key.value(1).toInt();
-        const int step = m_key.value(2).toInt();
-        const QString format = m_key.value(3).toString();
-        const int width = m_key.value(4).toInt();
-        const int version = m_key.value(5).toInt();
-        m_key.finish();
-        m_bump.bindValue(0, drawn + step);
-        m_bump.bindValue(1, noUser);
-        m_bump.bindValue(2, keyId);
-        m_bump.bindValue(3, version);
-        if (!m_bump.exec())
-            return failed(m_bump, error);
-        if (m_bump.numRowsAffected() != 1) {
-            *error = QStringLiteral("the running number changed under its lock");
-            return false;
-        }
-        *number = QDateTime::currentDateTime().toString(format)
-            + QStringLiteral("%1").arg(drawn, width, 10, QLatin1Char('0'));
-
-        QVariantList header {today, *number, QVariant(QVariant::String), 1, QStringLiteral("TRD")};
-        // Each amount as its currency and value, in the mapper's column order.
-        const auto money = [&](double amount) { header << rp << amount; };
-        money(bill);   // sub total
-        header << 0.0; // discount percentage
-        money(0);      // discount
-        header << 0.0; // tax percentage
-        money(0);      // tax
-        money(bill);   // grand total
-        money(bill);   // amount paid
-        money(0);      // net due
-        money(0);      // other payment
-        header << 0.0; // service percentage
-        money(0);      // service
-        header << noInt << noInt << QVariant(QVariant::String) << noInt << QStringLiteral("1010") << noUser;
-        bindAll(m_header, header);
-        if (!m_header.exec() || !m_header.next())
-            return failed(m_header, error);
-        const int headerId = m_header.value(0).toInt();
-        m_header.finish();
-
-        const QVariantList kind {headerId, orderId, noInt, noInt, QVariant(QVariant::Date), noUser};
-        bindAll(m_kind, kind);
-        if (!m_kind.exec() || !m_kind.next())
-            return failed(m_kind, error);
-        m_kind.finish();
-
-        for (int itemId : qAsConst(itemIds)) {
-            const QVariantList line {headerId, itemId, 1, rp, piece, rp, 0.0, rp, piece, noUser};
-            bindAll(m_line, line);
-            if (!m_line.exec() || !m_line.next())
-                return failed(m_line, error);
-            const int lineId = m_line.value(0).toInt();
-            m_line.finish();
-            m_card.bindValue(0, int(EntityItemHistory::SALE));
-            m_card.bindValue(1, noInt);
-            m_card.bindValue(2, lineId);
-            m_card.bindValue(3, int(EntityItem::INVENTORY));
-            if (!m_card.exec())
-                return failed(m_card, error);
-        }
-        return true;
-    }
-
-    QSqlQuery m_key, m_bump, m_header, m_kind, m_line, m_card;
+    QSqlQuery m_sale;
+    QString m_format;
 };
 
 RawSale *rawSale = nullptr;
@@ -334,8 +259,10 @@ void BM_SaveDineIn_Mapper(benchmark::State &state)
 {
     QString number, error;
     for (auto _ : state) {
-        if (!saveThroughMapper(&number, &error))
-            state.SkipWithError(qPrintable(error));
+        if (!saveThroughMapper(&number, &error)) {
+            fail(state, error);
+            break;
+        }
         state.PauseTiming();
         deleteSales();
         state.ResumeTiming();
@@ -346,8 +273,10 @@ void BM_SaveDineIn_Raw(benchmark::State &state)
 {
     QString number, error;
     for (auto _ : state) {
-        if (!rawSale->save(&number, &error))
-            state.SkipWithError(qPrintable(error));
+        if (!rawSale->save(&number, &error)) {
+            fail(state, error);
+            break;
+        }
         state.PauseTiming();
         deleteSales();
         state.ResumeTiming();
@@ -455,9 +384,12 @@ void BM_Cashiers(benchmark::State &state)
                 .toInt();
         const int drawn = nextNumber() - firstNumber;
         const int duplicates = printed - numbers.size() + storedDuplicates;
-        if (duplicates != 0)
+        // A failed run ends here: the timing stays paused for good.
+        if (duplicates != 0) {
             fail(state, QStringLiteral("%1 cashiers: %2 numbers handed out twice").arg(cashiers).arg(duplicates));
-        if (failedSaves != 0 || printed != expected || stored != expected || drawn != expected)
+            return;
+        }
+        if (failedSaves != 0 || printed != expected || stored != expected || drawn != expected) {
             fail(state,
                  QStringLiteral("%1 cashiers: %2 saves failed; %3 of %4 sales saved, %5 stored, %6 numbers "
                                 "drawn")
@@ -467,8 +399,12 @@ void BM_Cashiers(benchmark::State &state)
                      .arg(expected)
                      .arg(stored)
                      .arg(drawn));
-        if (incomplete != 0)
+            return;
+        }
+        if (incomplete != 0) {
             fail(state, QStringLiteral("%1 cashiers: %2 sales without all their lines").arg(cashiers).arg(incomplete));
+            return;
+        }
         state.counters["sales_per_s"] = expected / seconds;
         cashierFigures.push_back({cashiers, expected / seconds, seconds * 1000 / expected});
         deleteSales();
@@ -566,12 +502,12 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    benchmark::Initialize(&argc, argv);
+    InterleavedArguments arguments(argc, argv, 5);
+    benchmark::Initialize(arguments.argc(), arguments.argv());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::string iterations = "/iterations:" + std::to_string(SaveIterations);
-    const double mapper = reporter.times["BM_SaveDineIn_Mapper" + iterations];
-    const double rawTime = reporter.times["BM_SaveDineIn_Raw" + iterations];
+    const double mapper = reporter.timeOf("BM_SaveDineIn_Mapper");
+    const double rawTime = reporter.timeOf("BM_SaveDineIn_Raw");
     std::printf("\ndine-in sale of %d lines, mapper/raw: %.2f ms / %.2f ms = %.2fx (goal <= 1.5x)\n", LinesPerSale,
                 mapper, rawTime, rawTime > 0 ? mapper / rawTime : 0.0);
     for (const CashierFigures &figures : cashierFigures)

@@ -347,9 +347,9 @@ bool installHere()
 
 // Fresh installations, each into an empty database; the last one stays for
 // the start-up runs.
-bool timeInstaller(Figures *installs)
+bool timeInstaller(Figures *installs, int runs)
 {
-    for (int i = 0; i < InstallRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         if (!TestDatabase::createFresh()) {
             fail(QStringLiteral("no test server"));
             return false;
@@ -400,9 +400,9 @@ bool dumpInstalled(const QString &scriptPath)
 }
 
 // What the script floor spends on starting psql and connecting.
-bool timePsqlAlone(Figures *alone)
+bool timePsqlAlone(Figures *alone, int runs)
 {
-    for (int i = 0; i < InstallRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         double ms = 0.0;
         if (!runClient(QStringLiteral("psql"),
                        {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-d"), TestDatabase::currentName(),
@@ -427,19 +427,33 @@ int countLines(const QString &path, const QByteArray &prefix)
     return count;
 }
 
-bool timeScript(const QString &scriptPath, Figures *scripts)
+bool timeScriptOnce(const QString &scriptPath, double *ms)
 {
+    return TestDatabase::createFresh()
+        && runClient(QStringLiteral("psql"),
+                     {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                      QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"), TestDatabase::currentName(),
+                      QStringLiteral("-f"), scriptPath},
+                     ms);
+}
+
+// The installer and the script take turns, the first of a pair changing
+// every round; each script's time less what starting psql and connecting
+// took in the same round is its floor, as the program starts nothing.
+bool timeInstallsAndScripts(const QString &scriptPath, Figures *installs, Figures *scripts, Figures *psqlAlone)
+{
+    Figures alone;
     for (int i = 0; i < InstallRuns; ++i) {
-        if (!TestDatabase::createFresh())
+        Figures install;
+        double script = 0.0;
+        alone.samples.clear();
+        const bool ok = i % 2 == 0 ? timeInstaller(&install, 1) && timeScriptOnce(scriptPath, &script)
+                                   : timeScriptOnce(scriptPath, &script) && timeInstaller(&install, 1);
+        if (!ok || !timePsqlAlone(&alone, 1))
             return false;
-        double ms = 0.0;
-        if (!runClient(QStringLiteral("psql"),
-                       {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
-                        QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"), TestDatabase::currentName(),
-                        QStringLiteral("-f"), scriptPath},
-                       &ms))
-            return false;
-        scripts->samples.push_back(ms);
+        installs->samples.push_back(install.samples.front());
+        scripts->samples.push_back(script - alone.samples.front());
+        psqlAlone->samples.push_back(alone.samples.front());
     }
     return true;
 }
@@ -497,8 +511,9 @@ int runParent(int argc, char **argv)
     KovarApplication app(argc, argv);
     registerProgramModules();
 
-    Figures installs;
-    if (!timeInstaller(&installs))
+    // One installation first, whose schema and rows the script holds.
+    Figures firstInstall;
+    if (!timeInstaller(&firstInstall, 1))
         return 1;
     QTemporaryDir dir;
     const QString scriptPath = dir.filePath(QStringLiteral("schema.sql"));
@@ -517,9 +532,10 @@ int runParent(int argc, char **argv)
     if (!started)
         return 1;
 
+    Figures installs;
     Figures scripts;
     Figures psqlAlone;
-    const bool scripted = timeScript(scriptPath, &scripts) && timePsqlAlone(&psqlAlone);
+    const bool scripted = timeInstallsAndScripts(scriptPath, &installs, &scripts, &psqlAlone);
     TestDatabase::dropCurrent();
     if (!scripted)
         return 1;
@@ -529,12 +545,13 @@ int runParent(int argc, char **argv)
                 "goal <= 3x");
     printRow("cold start to login dialog", programDialog, floorDialog, &allMet);
     printRow("login (OK) to main window", programLogin, floorLogin, &allMet);
-    printRow("fresh install vs psql script", installs, scripts, &allMet);
+    printRow("fresh install vs script", installs, scripts, &allMet);
     std::printf("floors: start of a bare Widgets program with the same connection up to one dialog; its OK up to a "
                 "bare main window that opened the connection again and ran one query; psql -f of the installed "
-                "schema and rows (%d tables, %d rows)\n",
+                "schema and rows (%d tables, %d rows) less psql's own start and connection in the same round\n",
                 countLines(scriptPath, "CREATE TABLE"), countLines(scriptPath, "INSERT INTO"));
-    std::printf("psql start and connect alone: median %.1f ms; boxes the program answered in each start: %s\n",
+    std::printf("psql start and connect alone (taken off the script): median %.1f ms; boxes the program "
+                "answered in each start: %s\n",
                 psqlAlone.median(), boxes.isEmpty() ? "none" : qPrintable(boxes.join(QStringLiteral(" | "))));
     return 0;
 }

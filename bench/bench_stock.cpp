@@ -1,12 +1,15 @@
 // Stock on hand as the screens compute it on an installed database: every
-// table the installer creates and nothing else (the purchase and credit-note
-// tables come with modules still to come; no sale is stored). One item whose stock
-// comes from 100,000 inventory adjustments (the stock-take form's figure),
-// and the item list's "Stock" column for 1,000 items, a fifth of them with
-// 100 adjustments each and the rest on their opening stock. Each against
-// plain SQL giving the same figures from the same tables; the figures are
-// compared before they are timed. Prints the ratios at the end. Needs the
-// KOVAR_TEST_PG* variables (see README).
+// table the installer creates (the purchase and credit-note tables come with
+// modules still to come) and a year of sales of the items, each line with its
+// stock-card row as the sales mappers write it. One item whose stock comes
+// from 100,000 inventory adjustments and its sales (the stock-take form's
+// figure), and the item list's "Stock" column for 1,000 items, a fifth of
+// them with 100 adjustments each and the rest on their opening stock. Each
+// against the least plain SQL that gives the same figures from the tables
+// the program reads (the stock card since each item's latest stock take);
+// the figures are compared before they are timed, the sides take turns.
+// Prints the ratios at the end. Needs the KOVAR_TEST_PG* variables (see
+// README).
 
 #include "appcontext.h"
 #include "businessinventory.h"
@@ -98,6 +101,25 @@ bool fillTables()
                        "unit_price_currency, unit_price_amount, tran_type, tran_id, no, version) "
                        "select tanggal, item_id, greatest(qty_adj, 0), greatest(-qty_adj, 0), qty, 'Rp', 1000, 3, id, "
                        "'ADJ' || id, 1 from stock_take"),
+        // A year of sales: 40 a day, each of one item, with the line's
+        // stock-card row.
+        QStringLiteral("insert into invoice (invoice_date, no, status, invoice_type, sub_total_currency, "
+                       "sub_total_amount, disc_perc, discount_currency, discount_amount, tax_perc, tax_currency, "
+                       "tax_amount, grandtotal_currency, grandtotal_amount, amount_paid_currency, amount_paid_amount, "
+                       "net_due_currency, net_due_amount, other_payment_currency, other_payment_amount, service_perc, "
+                       "service_currency, service_amount, acct_code, version) select date '2016-01-01' + g / 40, "
+                       "'TRF' || g, 1, 'TRF', 'Rp', 2000, 0, 'Rp', 0, 0, 'Rp', 0, 'Rp', 2000, 'Rp', 2000, 'Rp', 0, "
+                       "'Rp', 0, 0, 'Rp', 0, (select min(kode) from bank), 1 from generate_series(0, 14639) g"),
+        QStringLiteral("insert into invoice_detail (invoice_id, item_id, qty, price_each_currency, price_each_amount, "
+                       "discount_currency, discount_amount, total_currency, total_amount, version) select i.id, "
+                       "a.id, 1, 'Rp', 2000, 'Rp', 0, 'Rp', 2000, 1 from invoice i join adjusted a on a.n = 1 + "
+                       "(i.id * 7) % %1 order by i.id")
+            .arg(Items),
+        QStringLiteral(
+            "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
+            "unit_price_currency, unit_price_amount, tran_type, tran_id, no, version) select h.invoice_date, "
+            "d.item_id, 0, d.qty, 0, d.price_each_currency, d.price_each_amount, 2, d.id, h.no, 1 from "
+            "invoice_detail d join invoice h on h.id = d.invoice_id order by d.id"),
         QStringLiteral("analyze")};
     for (const QString &statement : sql) {
         if (!run(statement))
@@ -116,40 +138,42 @@ QString dayText()
 }
 
 // The latest adjustment on or before the day, else the opening stock.
-int rawOneItem(int itemId)
-{
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare(QStringLiteral(
-        "select coalesce((select qty from stock_take where item_id = :item and tanggal <= cast(:day as date)"
-        " order by tanggal desc, id desc limit 1), (select jumlah from stok_awal where item_id = :item2), 0)"));
-    q.bindValue(QStringLiteral(":item"), itemId);
-    q.bindValue(QStringLiteral(":day"), dayText());
-    q.bindValue(QStringLiteral(":item2"), itemId);
-    if (!q.exec() || !q.next())
-        return -1;
-    return q.value(0).toInt();
-}
+// The latest adjustment on or before the day (else the opening stock) and
+// the stock card's other movements since.
+const char *RawStock =
+    "select item.id, coalesce(t.qty, stok_awal.jumlah, 0) + coalesce((select sum(h.qty_in - h.qty_out) from "
+    "item_history h where h.item_id = item.id and h.trans_date <= cast(:day as date) and h.trans_date >= "
+    "coalesce(t.tanggal, cast('-infinity' as date)) and h.tran_type <> 3), 0) from item left join lateral (select "
+    "tanggal, qty from stock_take where item_id = item.id and tanggal <= cast(:day2 as date) order by tanggal desc, "
+    "id desc limit 1) t on true left join stok_awal on stok_awal.item_id = item.id "
+    "where item.id = any(cast(:ids as integer[]))";
 
-QHash<int, int> rawColumn()
+QHash<int, int> rawStock(const QList<int> &ids)
 {
     QHash<int, int> result;
     QSqlQuery q(QSqlDatabase::database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "select item.id, coalesce(t.qty, stok_awal.jumlah, 0) from item"
-        " left join (select distinct on (item_id) item_id, qty from stock_take where tanggal <= cast(:day as date)"
-        " order by item_id, tanggal desc, id desc) t on t.item_id = item.id"
-        " left join stok_awal on stok_awal.item_id = item.id"
-        " where item.id = any(cast(:ids as integer[]))"));
-    QStringList ids;
-    for (int id : qAsConst(itemIds))
-        ids << QString::number(id);
+    q.prepare(QLatin1String(RawStock));
+    QStringList texts;
+    for (int id : ids)
+        texts << QString::number(id);
     q.bindValue(QStringLiteral(":day"), dayText());
-    q.bindValue(QStringLiteral(":ids"), QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
+    q.bindValue(QStringLiteral(":day2"), dayText());
+    q.bindValue(QStringLiteral(":ids"), QLatin1Char('{') + texts.join(QLatin1Char(',')) + QLatin1Char('}'));
     q.exec();
     while (q.next())
         result.insert(q.value(0).toInt(), q.value(1).toInt());
     return result;
+}
+
+int rawOneItem(int itemId)
+{
+    return rawStock({itemId}).value(itemId, -1);
+}
+
+QHash<int, int> rawColumn()
+{
+    return rawStock(itemIds);
 }
 
 int programOneItem(int itemId)
@@ -233,21 +257,20 @@ int main(int argc, char **argv)
     if (!sameFigures())
         return 1;
 
-    benchmark::Initialize(&argc, argv);
+    InterleavedArguments arguments(argc, argv, 5);
+    benchmark::Initialize(arguments.argc(), arguments.argv());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto ratio = [&](const char *a, const char *b) {
-        const double raw = reporter.times[b];
-        return raw > 0 ? reporter.times[a] / raw : 0.0;
+        const double raw = reporter.timeOf(b);
+        return raw > 0 ? reporter.timeOf(a) / raw : 0.0;
     };
     std::printf("\nstock on hand of one item with %d adjustments: %.2f ms, plain SQL %.2f ms, ratio %.2fx\n",
-                BusyItemAdjustments, reporter.times["BM_OneItem_QtyOnHand/iterations:20"],
-                reporter.times["BM_OneItem_RawSql/iterations:20"],
-                ratio("BM_OneItem_QtyOnHand/iterations:20", "BM_OneItem_RawSql/iterations:20"));
+                BusyItemAdjustments, reporter.timeOf("BM_OneItem_QtyOnHand"), reporter.timeOf("BM_OneItem_RawSql"),
+                ratio("BM_OneItem_QtyOnHand", "BM_OneItem_RawSql"));
     std::printf("stock column of %d items, program/plain SQL: %.2f ms / %.2f ms = %.2fx (goal <= 3.0x)\n", Items,
-                reporter.times["BM_StockColumn_Program/iterations:5"],
-                reporter.times["BM_StockColumn_RawSql/iterations:5"],
-                ratio("BM_StockColumn_Program/iterations:5", "BM_StockColumn_RawSql/iterations:5"));
+                reporter.timeOf("BM_StockColumn_Program"), reporter.timeOf("BM_StockColumn_RawSql"),
+                ratio("BM_StockColumn_Program", "BM_StockColumn_RawSql"));
     TestDatabase::dropCurrent();
     return 0;
 }

@@ -165,18 +165,19 @@ int main(int argc, char **argv)
     }
     fillTables();
 
-    benchmark::Initialize(&argc, argv);
+    InterleavedArguments arguments(argc, argv, 5);
+    benchmark::Initialize(arguments.argc(), arguments.argv());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double load = reporter.times["BM_FindAll/iterations:5"];
-    const double fill = reporter.times["BM_ScreenRefresh/iterations:5"];
+    const double load = reporter.timeOf("BM_FindAll");
+    const double fill = reporter.timeOf("BM_ScreenRefresh");
     if (load > 0 && fill > 0) {
         std::printf("\nuser screen refresh of %d users / findAll: %.2fx (goal <= 1.5x)\n", UserRows, fill / load);
         for (int column = 0; column < 6; ++column) {
-            const double sort = reporter.times["BM_Sort/" + std::to_string(column) + "/iterations:5"];
+            const double sort = reporter.timeOf("BM_Sort/" + std::to_string(column));
             std::printf("sort by %-12s / refresh: %.2fx (goal < 1.0x)\n", Columns[column], sort / fill);
         }
-        const double appSort = reporter.times["BM_SortApp/5/iterations:5"];
+        const double appSort = reporter.timeOf("BM_SortApp/5");
         std::printf("sort by %-12s / refresh: %.2fx (goal < 1.0x, application proxy, configured date format)\n",
                     Columns[5], appSort / fill);
     }

@@ -3,20 +3,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 // The console table, keeping each run's time by its full name so that a
-// benchmark can print its ratios after the table.
+// benchmark can print its ratios after the table. Where a benchmark ran in
+// repetitions, its time is their median.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> times;
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median")
+                    medians[run.run_name.str()] = run.GetAdjustedRealTime();
+                continue;
+            }
             times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        for (const auto &median : medians)
+            times[median.first] = median.second;
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -30,6 +40,44 @@ public:
         }
         return 0;
     }
+
+private:
+    std::map<std::string, double> medians;
+};
+
+// The program's arguments with the benchmarks run in repetitions whose
+// order is shuffled, so that the program's side and its floor take turns
+// (neither always first, neither always on a warmer machine); arguments the
+// caller gave win. The strings live as long as the returned list.
+class InterleavedArguments
+{
+public:
+    InterleavedArguments(int argc, char **argv, int repetitions)
+    {
+        bool interleaving = false;
+        bool repeated = false;
+        for (int i = 0; i < argc; ++i) {
+            interleaving = interleaving || std::strstr(argv[i], "--benchmark_enable_random_interleaving") == argv[i];
+            repeated = repeated || std::strstr(argv[i], "--benchmark_repetitions") == argv[i];
+            m_argv.push_back(argv[i]);
+        }
+        if (!interleaving)
+            m_added.push_back("--benchmark_enable_random_interleaving=true");
+        if (!repeated)
+            m_added.push_back("--benchmark_repetitions=" + std::to_string(repetitions));
+        for (std::string &added : m_added)
+            m_argv.push_back(added.data());
+        m_argc = int(m_argv.size());
+        m_argv.push_back(nullptr);
+    }
+
+    int *argc() { return &m_argc; }
+    char **argv() { return m_argv.data(); }
+
+private:
+    std::vector<std::string> m_added;
+    std::vector<char *> m_argv;
+    int m_argc = 0;
 };
 
 #endif
