@@ -265,11 +265,10 @@ void TabDaftarPenjualan::on_btnEdit_clicked()
 
 void TabDaftarPenjualan::editSale(std::unique_ptr<SaleRecord> sale)
 {
-    if (auto *dineIn = qobject_cast<EntityInvoiceMakanDitempat *>(sale.get())) {
+    if (qobject_cast<EntityInvoiceMakanDitempat *>(sale.get())) {
         // The form takes the sale over and stores the changes itself.
-        sale.release();
         DialogBayarMakanDitempat form(nullptr);
-        form.exec(dineIn);
+        form.exec(static_cast<EntityInvoiceMakanDitempat *>(sale.release()));
         return;
     }
     if (auto *takeAway = qobject_cast<EntityInvoiceBawaPulang *>(sale.get())) {
@@ -289,10 +288,9 @@ void TabDaftarPenjualan::editSale(std::unique_ptr<SaleRecord> sale)
         form.exec();
         return;
     }
-    if (auto *fastFood = qobject_cast<EntityInvoiceFastFood *>(sale.get())) {
-        sale.release();
+    if (qobject_cast<EntityInvoiceFastFood *>(sale.get())) {
         DialogFastFood form(nullptr);
-        form.setEntity(fastFood);
+        form.setEntity(static_cast<EntityInvoiceFastFood *>(sale.release()));
         // The form stores nothing itself: a change that cannot be stored
         // shows why and brings the form back with what was typed.
         while (form.exec() == QDialog::Accepted && !form.hasErrors()) {
