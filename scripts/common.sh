@@ -6,7 +6,7 @@ KOVAR_PACKAGES=(
     build-essential cmake ninja-build ccache mold pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
     libqt5sql5-psql libqt5webkit5-dev libqt5svg5-dev
-    postgresql-15 postgresql-client-15
+    postgresql-15 postgresql-client-15 libpq-dev
     libcups2-dev cups cups-daemon cups-client cups-bsd
     libbenchmark-dev xvfb xauth poppler-utils
 )

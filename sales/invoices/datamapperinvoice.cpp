@@ -273,11 +273,12 @@ QList<EntityInvoiceDetail *> DataMapperInvoice::loadSaleLines(Invoice *header, H
 
 void DataMapperInvoice::loadSale(QSqlQuery &query, SaleRecord *sale)
 {
-    std::unique_ptr<Invoice> blank(sale->getInvoice());
+    Invoice *blank = sale->getInvoice();
     Invoice *header = loadSaleHeader(query, sale);
     sale->setInvoice(header);
-    if (blank.get() == header)
-        blank.release();
+    // The header the sale was made with goes, unless the row was read into it.
+    if (blank != header)
+        delete blank;
     // A list reads the lines of all its sales at once after the rows.
     if (BatchLoad::active(this))
         return;

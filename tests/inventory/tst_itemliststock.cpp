@@ -139,10 +139,9 @@ void TestItemListStock::fillReadsStockInFewStatements()
 
     QCOMPARE(table()->model()->rowCount(), ItemCount);
     QCOMPARE(answers.count(), 0);
-    // The items, the document tables there are, the stock of all of them,
-    // the item types and the counting's own (about sixteen, counting each
-    // prepare and release); never a statement per item, and none that fails.
-    // The bound leaves room for the server's background work.
+    // The items, the document tables there are, the stock of all of them
+    // and the item types (ten, counting each prepare and release); never a
+    // statement per item, and none that fails.
     const qint64 statements = after.committed - before.committed;
     QVERIFY2(statements <= 40, qPrintable(QStringLiteral("%1 statements").arg(statements)));
     QCOMPARE(after.failed - before.failed, qint64(0));

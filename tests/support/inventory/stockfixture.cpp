@@ -13,9 +13,90 @@
 #include "stockquantities.h"
 #include "testdatabase.h"
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 
+namespace {
+
+// The protocol trace of one connection: what libpq sent and received on it,
+// one message a line, and how much of it is counted.
+struct ConnectionTrace
+{
+    PGconn *connection = nullptr;
+    int backend = 0;
+    FILE *file = nullptr;
+    off_t counted = 0;
+    qint64 sent = 0;
+    qint64 refused = 0;
+};
+
+PGconn *defaultConnection()
+{
+    const QSqlDatabase database = QSqlDatabase::database();
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+// Counts the trace's lines written since the last count: a statement is a
+// simple query or an execution the client sends, a refusal an error the
+// server answers with.
+void countNewLines(ConnectionTrace *trace)
+{
+    std::fflush(trace->file);
+    QByteArray text;
+    char chunk[65536];
+    ssize_t got = 0;
+    while ((got = pread(fileno(trace->file), chunk, sizeof chunk, trace->counted + text.size())) > 0)
+        text.append(chunk, int(got));
+    // A line still being written is counted next time.
+    const int end = text.lastIndexOf('\n') + 1;
+    trace->counted += end;
+    for (const QByteArray &line : text.left(end).split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 3)
+            continue;
+        if (fields.at(0) == "F" && (fields.at(2) == "Query" || fields.at(2) == "Execute"))
+            ++trace->sent;
+        else if (fields.at(0) == "B" && fields.at(2) == "ErrorResponse")
+            ++trace->refused;
+    }
+}
+
+}
+
 namespace StockFixture {
+
+StatementCount StatementCount::now()
+{
+    static ConnectionTrace trace;
+    PGconn *connection = defaultConnection();
+    // Without a count no comparison of counts may pass.
+    if (!connection)
+        qFatal("statement count: the default connection is not an open PostgreSQL one");
+    if (connection != trace.connection || PQbackendPID(connection) != trace.backend) {
+        // A new connection (each test case opens one) is traced from here on.
+        // The file of the one before stays open: a copy of that connection
+        // may still be alive and write to it.
+        trace = ConnectionTrace();
+        trace.connection = connection;
+        trace.backend = PQbackendPID(connection);
+        trace.file = std::tmpfile();
+        if (!trace.file)
+            qFatal("statement count: no file for the trace");
+        PQtrace(connection, trace.file);
+        PQsetTraceFlags(connection, PQTRACE_SUPPRESS_TIMESTAMPS);
+    }
+    countNewLines(&trace);
+    return {trace.sent - trace.refused, trace.refused};
+}
 
 bool createTables()
 {

@@ -30,27 +30,18 @@ int storeItem(const QString &kode, int openingStock = 0);
 
 bool stockTake(int itemId, const QDate &date, int qty);
 
-// Statements this database has seen so far, as committed and as failed
-// transactions (every statement outside a transaction is one). The
-// session's counts reach the statistics when it goes idle; the flush is
-// forced, so the numbers are exact once the next statement runs.
+// Statements the test's connection (the default one, which the GUI thread's
+// reads use) has sent so far, and those of them the server refused; the
+// rest are the committed ones. They are counted as the client sends them:
+// the server's figures for a database also hold what other sessions did,
+// reach it late, and count transactions the server runs in the session on
+// its own while it waits (catching up with other sessions' table changes).
 struct StatementCount
 {
     qint64 committed = 0;
     qint64 failed = 0;
 
-    static StatementCount now()
-    {
-        TestDatabase::exec(QStringLiteral("select pg_stat_force_next_flush()"));
-        StatementCount count;
-        count.committed = TestDatabase::scalar(QStringLiteral("select xact_commit from pg_stat_database "
-                                                              "where datname = current_database()"))
-                              .toLongLong();
-        count.failed = TestDatabase::scalar(QStringLiteral("select xact_rollback from pg_stat_database "
-                                                           "where datname = current_database()"))
-                           .toLongLong();
-        return count;
-    }
+    static StatementCount now();
 };
 
 // The days from the first to the last on which the item's stock card ends
