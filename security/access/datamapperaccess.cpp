@@ -6,6 +6,7 @@
 #include "hyxmetadatamap.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -19,6 +20,10 @@ QVariant idOf(const HYXEntity *entity)
         return QVariant(QVariant::Int);
     return entity->getId();
 }
+
+// The permissions read ahead for the grants being loaded on this thread, by
+// id; null when each grant reads its own.
+thread_local QHash<int, EntityPermission *> *readAhead = nullptr;
 
 }
 
@@ -83,7 +88,12 @@ HYXEntity *DataMapperAccess::loadProperties(QSqlQuery &query, HYXEntity *entity)
         access->setGroup(group);
     // A separate read, so that the permission arrives with its module.
     const int permissionId = value(query, columnAlias(QStringLiteral("permission_id"))).toInt();
-    if (auto permission = static_cast<EntityPermission *>(m_permissionMapper->find(permissionId)))
+    EntityPermission *permission = readAhead ? readAhead->take(permissionId) : nullptr;
+    if (permission)
+        permission->setParent(entity);
+    else
+        permission = static_cast<EntityPermission *>(m_permissionMapper->find(permissionId));
+    if (permission)
         access->setPermission(permission);
     return entity;
 }
@@ -97,9 +107,23 @@ EntityAccess *DataMapperAccess::findByGroupAndPermission(int groupId, int permis
 
 QList<EntityAccess *> DataMapperAccess::findByGroup(int groupId)
 {
-    QList<EntityAccess *> grants;
+    // The group's permissions with their modules in one read, not one per
+    // grant: a login reads every grant of the user's group. Each is handed
+    // to its grant; the holder frees any that no grant took.
+    QObject holder;
+    QHash<int, EntityPermission *> permissions;
+    {
+        const LoadInto into(&holder);
+        const QList<EntityPermission *> read = m_permissionMapper->findByGroup(groupId);
+        for (EntityPermission *permission : read)
+            permissions.insert(permission->getId(), permission);
+    }
+    m_permissionMapper->clearError();
+    readAhead = &permissions;
     const QList<HYXEntity *> rows =
         findWhere(QStringLiteral("group_id=:groupid"), {{QStringLiteral(":groupid"), groupId}});
+    readAhead = nullptr;
+    QList<EntityAccess *> grants;
     for (HYXEntity *row : rows)
         grants.append(static_cast<EntityAccess *>(row));
     return grants;

@@ -72,3 +72,14 @@ EntityPermission *DataMapperPermission::findByKey(int businessId, int key)
         findFirstWhere(QStringLiteral("permission_key = :key and business_id = :business"),
                        {{QStringLiteral(":key"), key}, {QStringLiteral(":business"), businessId}}, false));
 }
+
+QList<EntityPermission *> DataMapperPermission::findByGroup(int groupId)
+{
+    QList<EntityPermission *> permissions;
+    const QList<HYXEntity *> rows =
+        findWhere(QStringLiteral("permissions.id in (select permission_id from access where group_id = :groupid)"),
+                  {{QStringLiteral(":groupid"), groupId}});
+    for (HYXEntity *row : rows)
+        permissions.append(static_cast<EntityPermission *>(row));
+    return permissions;
+}

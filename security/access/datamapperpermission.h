@@ -24,6 +24,9 @@ public:
     // The permission of the module with that id and that key, or null; a
     // failing statement is not reported.
     EntityPermission *findByKey(int businessId, int key);
+    // The permissions the group holds a grant on, each with its module, in
+    // one statement.
+    QList<EntityPermission *> findByGroup(int groupId);
 
     DataMapperBusiness *getBusinessMapper() const { return m_businessMapper; }
 

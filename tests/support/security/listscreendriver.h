@@ -74,20 +74,19 @@ inline bool loginWithEveryGrant()
     QList<HYXBusinessLogic *> businesses = AppBusinessRegistry::instance()->getAll();
     businesses += PosBusinessRegistry::instance()->getAll();
     businesses += KovarBusinessRegistry::instance()->getAll();
+    QList<SecurityFixture::NewBusiness> granted;
     for (HYXBusinessLogic *business : qAsConst(businesses)) {
         std::unique_ptr<QList<EntityPermission *>> permissions(business->permissions());
         if (!permissions || permissions->isEmpty())
             continue;
-        const int id = SecurityFixture::business(business->getName());
-        for (const EntityPermission *permission : qAsConst(*permissions)) {
-            const int permissionId =
-                SecurityFixture::permission(id, permission->getPermissionKey(), permission->getPermissionName());
-            if (SecurityFixture::grant(group, permissionId, EntityAccess::ALL) < 0)
-                return false;
-        }
+        SecurityFixture::NewBusiness stored {business->getName(), {}};
+        for (const EntityPermission *permission : qAsConst(*permissions))
+            stored.permissions.append({permission->getPermissionKey(), permission->getPermissionName()});
+        granted.append(stored);
         qDeleteAll(*permissions);
     }
-    return AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia"));
+    return SecurityFixture::grantAll(group, granted, EntityAccess::ALL)
+        && AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("admin"), QStringLiteral("rahasia"));
 }
 
 // A tab from its registered factory, shown and active as the main window

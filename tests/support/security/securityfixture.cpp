@@ -86,14 +86,73 @@ int user(const QString &userName, const QString &password, int groupId, const QS
 
 bool grantAll(int groupId, const QString &businessName, const QStringList &names, int grantType)
 {
-    const int businessId = business(businessName);
-    if (businessId < 0)
-        return false;
-    for (int key = 0; key < names.size(); ++key) {
-        if (grant(groupId, permission(businessId, key, names.at(key)), grantType) < 0)
-            return false;
+    NewBusiness business {businessName, {}};
+    for (int key = 0; key < names.size(); ++key)
+        business.permissions.append({key, names.at(key)});
+    return grantAll(groupId, {business}, grantType);
+}
+
+namespace {
+
+// Inserts the rows as version-1 records in one statement and returns their
+// ids in the order of the rows, or an empty list.
+QList<int> insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty())
+        return {};
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    const QString row = QStringLiteral("(%1, 1)").arg(marks.join(QLatin1String(", ")));
+    QStringList values;
+    for (int i = 0; i < rows.size(); ++i)
+        values.append(row);
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(QStringLiteral("insert into %1 (%2, version) values %3 returning id")
+                      .arg(table, columns.join(QLatin1String(", ")), values.join(QLatin1String(", "))));
+    for (const QVariantList &rowValues : rows) {
+        for (const QVariant &value : rowValues)
+            query.addBindValue(value);
     }
-    return true;
+    QList<int> ids;
+    if (!query.exec()) {
+        qWarning() << "fixture insert failed:" << query.lastError().text();
+        return ids;
+    }
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    return ids;
+}
+
+}
+
+bool grantAll(int groupId, const QList<NewBusiness> &businesses, int grantType)
+{
+    QList<QVariantList> businessRows;
+    for (const NewBusiness &business : businesses)
+        businessRows.append({business.name});
+    const QList<int> businessIds = insertRows(QStringLiteral("business"), {QStringLiteral("name")}, businessRows);
+    if (businessIds.size() != businesses.size())
+        return false;
+    QList<QVariantList> permissionRows;
+    for (int i = 0; i < businesses.size(); ++i) {
+        for (const auto &permission : businesses.at(i).permissions)
+            permissionRows.append({permission.second, permission.first, businessIds.at(i)});
+    }
+    const QList<int> permissionIds =
+        insertRows(QStringLiteral("permissions"),
+                   {QStringLiteral("permission_name"), QStringLiteral("permission_key"), QStringLiteral("business_id")},
+                   permissionRows);
+    if (permissionIds.size() != permissionRows.size())
+        return false;
+    QList<QVariantList> grantRows;
+    for (int permissionId : permissionIds)
+        grantRows.append({groupId, permissionId, grantType});
+    return insertRows(QStringLiteral("access"),
+                      {QStringLiteral("group_id"), QStringLiteral("permission_id"), QStringLiteral("grant_type")},
+                      grantRows)
+               .size()
+        == grantRows.size();
 }
 
 bool logIn(const QString &userName, const QString &password)

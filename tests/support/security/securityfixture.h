@@ -2,6 +2,7 @@
 #define SECURITYFIXTURE_H
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -29,6 +30,18 @@ int user(const QString &userName, const QString &password, int groupId, const QS
 // Gives the group the grant on a new business's permissions, whose keys are
 // their positions in names.
 bool grantAll(int groupId, const QString &businessName, const QStringList &names, int grantType);
+
+// A business to store, with its permissions' keys and names.
+struct NewBusiness
+{
+    QString name;
+    QList<QPair<int, QString>> permissions;
+};
+
+// Stores the businesses and their permissions and gives the group the grant
+// on each, in three statements however many there are: the screen tests do
+// this for every row, and on a crowded machine each round trip costs.
+bool grantAll(int groupId, const QList<NewBusiness> &businesses, int grantType);
 
 // Logs in through the user business object, as the login form does.
 bool logIn(const QString &userName = QStringLiteral("admin"), const QString &password = QStringLiteral("rahasia"));
