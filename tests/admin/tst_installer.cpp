@@ -229,8 +229,6 @@ void TestInstaller::seededRunningNumbers_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("NR") << QStringLiteral("NR") << QStringLiteral("Credit Note Key");
-    QTest::newRow("TPH") << QStringLiteral("TPH") << QStringLiteral("Payment Key");
     QTest::newRow("KK") << QStringLiteral("KK") << QStringLiteral("Cash Flow Key");
     QTest::newRow("TR") << QStringLiteral("TR") << QStringLiteral("Accounting Transaction Key");
     QTest::newRow("TRD") << QStringLiteral("TRD") << QStringLiteral("Dine Invoice Key");
@@ -246,8 +244,9 @@ void TestInstaller::seededRunningNumbers()
     QFETCH(QString, description);
 
     InstallerFixture::install(InstallMode::Fresh);
-    // "PO" and "NB" come with the purchasing module (tst_seededpurchasing).
-    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 9);
+    // "PO" and "NB" come with the purchasing module (tst_seededpurchasing),
+    // "NR" and "TPH" with the payables module (tst_seededpayables).
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 7);
 
     DataMapperKey *keys = AppMapperRegistry::instance()->getKey();
     auto row = qobject_cast<EntityKey *>(keys->findOne(QStringLiteral("key_name"), key));
@@ -344,8 +343,8 @@ void TestInstaller::failingTableStepGoesOn()
         if (!steps.contains(line))
             failures.append(line);
     }
-    // "PO" and "NB" come with the purchasing module, not registered here.
-    QCOMPARE(failures.size(), 9);
+    // "PO", "NB", "NR" and "TPH" come with modules not registered here.
+    QCOMPARE(failures.size(), 7);
     for (const QString &line : qAsConst(failures))
         QVERIFY2(line.contains(QStringLiteral("keytable")), qPrintable(line));
     QCOMPARE(lines.last(), qMakePair(100, QStringLiteral("Done. Please restart the app")));
