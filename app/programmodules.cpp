@@ -5,6 +5,7 @@
 #include "countermodule.h"
 #include "dineinmodule.h"
 #include "inventorymodule.h"
+#include "payablesmodule.h"
 #include "masterdatamodule.h"
 #include "printingmodule.h"
 #include "purchasingmodule.h"
@@ -19,6 +20,7 @@ void registerProgramModules()
     registerMasterdataModule();
     registerInventoryModule();
     registerPurchasingModule();
+    registerPayablesModule();
     registerSalesModule();
     registerPrintingModule();
     registerDineinModule();

@@ -33,6 +33,22 @@ struct Texts
 
 enum class Numbering { AlwaysDraw, KeepPreset };
 
+// Writes that belong with the document (more lines of another kind, the
+// re-sum of what it settles), run inside its transaction once its rows are
+// written, also when a line failed (write.linesFailed() tells). False with
+// *error set fails the whole document.
+using Step = std::function<bool(DocumentWrite &write, QString *error)>;
+
+namespace Detail {
+inline bool runStep(DocumentWrite &write, const Step &step)
+{
+    if (!step)
+        return true;
+    QString error;
+    return step(write, &error) || write.fail(error);
+}
+}
+
 // Payment is the header class (getNo/setNo, getDetails); attach(line)
 // gives a line the header's id before it is written.
 // numbered, when given, runs once the drawn number is stored, inside the
@@ -40,7 +56,7 @@ enum class Numbering { AlwaysDraw, KeepPreset };
 template<typename Payment, typename Attach>
 bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, Payment *payment,
             HYXDataMapper *lineMapper, Attach attach, const Texts &texts, Numbering numbering = Numbering::AlwaysDraw,
-            const std::function<bool(int id, QString *error)> &numbered = {})
+            const std::function<bool(int id, QString *error)> &numbered = {}, const Step &alongside = {})
 {
     bool stored = false;
     const QString previous = payment->getNo();
@@ -65,6 +81,8 @@ bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, P
     for (auto *line : lines)
         attach(line);
     write.insertLines(lineMapper, lines);
+    if (!Detail::runStep(write, alongside))
+        return false;
     stored = write.commit(texts.linesFailed);
     return stored;
 }
@@ -74,7 +92,7 @@ bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, P
 // that were stored deleted.
 template<typename Payment, typename Line, typename Attach>
 bool update(AppDataMapper *owner, Payment *payment, const QList<Line *> &removed, HYXDataMapper *lineMapper,
-            Attach attach, const Texts &texts)
+            Attach attach, const Texts &texts, const Step &alongside = {})
 {
     DocumentWrite write(owner);
     if (!write.begin())
@@ -86,6 +104,8 @@ bool update(AppDataMapper *owner, Payment *payment, const QList<Line *> &removed
         attach(line);
     write.saveLines(lineMapper, lines);
     write.removeLines(lineMapper, removed);
+    if (!Detail::runStep(write, alongside))
+        return false;
     if (!write.commit(texts.linesFailed))
         return false;
     // Their rows are gone: saving the document again does not look for them.
@@ -97,7 +117,9 @@ bool update(AppDataMapper *owner, Payment *payment, const QList<Line *> &removed
 // A stored document with its lines as stored (readLines reads them inside
 // the transaction, whatever the header holds in memory; the line mapper's
 // error tells a failed read), each version-checked: all or nothing.
-template<typename Read> bool remove(AppDataMapper *owner, HYXEntity *header, HYXDataMapper *lineMapper, Read readLines)
+template<typename Read>
+bool remove(AppDataMapper *owner, HYXEntity *header, HYXDataMapper *lineMapper, Read readLines,
+            const Step &alongside = {})
 {
     DocumentWrite write(owner);
     if (!write.begin())
@@ -113,6 +135,8 @@ template<typename Read> bool remove(AppDataMapper *owner, HYXEntity *header, HYX
         return write.commit(QString());
     if (!write.row(header, [&] { return owner->AppDataMapper::remove(header); }))
         return write.fail(owner->takeError());
+    if (!Detail::runStep(write, alongside))
+        return false;
     return write.commit(QString());
 }
 

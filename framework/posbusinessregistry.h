@@ -19,6 +19,8 @@ class BusinessPrinterType;
 class BusinessPrinterConfig;
 class BusinessPurchases;
 class BusinessPurchaseOrder;
+class BusinessCreditNote;
+class BusinessPayment;
 
 // Business objects of the point-of-sale layer.
 // A module adds the factory of each of its classes at the class's place with
@@ -49,6 +51,8 @@ public:
     BusinessPrinterConfig *getPrinterConfig() const;
     BusinessPurchases *getPurchases() const;
     BusinessPurchaseOrder *getPurchaseOrder() const;
+    BusinessCreditNote *getCreditNote() const;
+    BusinessPayment *getPayment() const;
 
 private:
     explicit PosBusinessRegistry(QObject *parent);

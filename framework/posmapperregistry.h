@@ -21,6 +21,8 @@ class DataMapperInvoice;
 class DataMapperPrinterType;
 class DataMapperPurchaseOrder;
 class DataMapperAcquisition;
+class DataMapperCreditNote;
+class DataMapperPayment;
 
 // Mappers of the point-of-sale layer: master data, stock, invoices, purchasing, payables, cash book, printers.
 // A module adds the factory of each of its classes at the class's place with
@@ -53,6 +55,8 @@ public:
     DataMapperPrinterType *getPrinterType() const;
     DataMapperPurchaseOrder *getPurchaseOrder() const;
     DataMapperAcquisition *getAcquisition() const;
+    DataMapperCreditNote *getCreditNote() const;
+    DataMapperPayment *getPayment() const;
 
 private:
     explicit PosMapperRegistry(QObject *parent);

@@ -50,8 +50,6 @@ void PosInstaller::insertInitialData()
 
 void PosInstaller::insertKeys()
 {
-    insertKey(QStringLiteral("NR"), tr("Credit Note Key"));
-    insertKey(QStringLiteral("TPH"), tr("Payment Key"));
     insertKey(QStringLiteral("KK"), tr("Cash Flow Key"));
     insertKey(QStringLiteral("TR"), tr("Accounting Transaction Key"));
 }

@@ -1,6 +1,7 @@
 #ifndef PURCHASESETTLEMENTS_H
 #define PURCHASESETTLEMENTS_H
 
+#include <QList>
 #include <QString>
 
 // What the supplier's credit notes and payments have taken off a purchase,
@@ -12,6 +13,13 @@ class PurchaseSettlements
 public:
     // The sum in major units; false with *error set when a statement fails.
     static bool takenOff(int acquisitionId, double *amount, QString *error);
+    // Stores again for each purchase what was taken off it, what it still
+    // owes and its status, by the rule of BusinessPurchases::calculateStatus,
+    // in one statement each (its lines are not written again), on the
+    // calling thread's connection, inside the caller's transaction when one
+    // is open. Ids given twice are summed once, NoValue is skipped. False
+    // with *error set when a statement fails or a purchase is missing.
+    static bool resum(const QList<int> &acquisitionIds, QString *error);
 
     static constexpr int CreditNoteCancelled = 4;
 };

@@ -286,6 +286,49 @@
     </message>
 </context>
 <context>
+    <name>BusinessCreditNote</name>
+    <message>
+        <source>Insert Credit Note</source>
+        <translation>Insert Credit Note</translation>
+    </message>
+    <message>
+        <source>Update Credit Note</source>
+        <translation>Update Credit Note</translation>
+    </message>
+    <message>
+        <source>Delete Credit Note</source>
+        <translation>Delete Credit Note</translation>
+    </message>
+    <message>
+        <source>Insert Credit Note Detail</source>
+        <translation>Insert Credit Note Detail</translation>
+    </message>
+    <message>
+        <source>Update Credit Note Detail</source>
+        <translation>Update Credit Note Detail</translation>
+    </message>
+    <message>
+        <source>Delete Credit Note Detail</source>
+        <translation>Delete Credit Note Detail</translation>
+    </message>
+    <message>
+        <source>Choose the account of the credit note.</source>
+        <translation>Choose the account of the credit note.</translation>
+    </message>
+    <message>
+        <source>The quantity returned of %1 must be at least 1.</source>
+        <translation>The quantity returned of %1 must be at least 1.</translation>
+    </message>
+    <message>
+        <source>The quantity returned of %1 is too much: %2 can still be returned.</source>
+        <translation>The quantity returned of %1 is too much: %2 can still be returned.</translation>
+    </message>
+    <message>
+        <source>Credit Note Key</source>
+        <translation>Credit Note Key</translation>
+    </message>
+</context>
+<context>
     <name>BusinessDataPerusahaan</name>
     <message>
         <source>Manage company info</source>
@@ -376,6 +419,29 @@
     <message>
         <source>Delete member</source>
         <translation>Delete member</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPayment</name>
+    <message>
+        <source>Insert Payment</source>
+        <translation>Insert Payment</translation>
+    </message>
+    <message>
+        <source>Update Payment</source>
+        <translation>Update Payment</translation>
+    </message>
+    <message>
+        <source>Delete Payment</source>
+        <translation>Delete Payment</translation>
+    </message>
+    <message>
+        <source>Choose the account the payment is paid from.</source>
+        <translation>Choose the account the payment is paid from.</translation>
+    </message>
+    <message>
+        <source>Payment Key</source>
+        <translation>Payment Key</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1126,32 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperCreditNote</name>
+    <message>
+        <source>error: insert credit note failed</source>
+        <translation>error: insert credit note failed</translation>
+    </message>
+    <message>
+        <source>error: insert credit note detail failed.</source>
+        <translation>error: insert credit note detail failed.</translation>
+    </message>
+    <message>
+        <source>error: update credit note failed</source>
+        <translation>error: update credit note failed</translation>
+    </message>
+    <message>
+        <source>error: update credit note detail failed</source>
+        <translation>error: update credit note detail failed</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperCreditNoteDetail</name>
+    <message>
+        <source>The purchase line %1 is not there.</source>
+        <translation>The purchase line %1 is not there.</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperEmployeeMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -1200,6 +1292,25 @@ Required permission: %1</translation>
     <message>
         <source>The order line no longer exists.</source>
         <translation>The order line no longer exists.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperPayment</name>
+    <message>
+        <source>error: insert payment failed</source>
+        <translation>error: insert payment failed</translation>
+    </message>
+    <message>
+        <source>error: insert payment invoice failed</source>
+        <translation>error: insert payment invoice failed</translation>
+    </message>
+    <message>
+        <source>error: update payment failed</source>
+        <translation>error: update payment failed</translation>
+    </message>
+    <message>
+        <source>error: update payment invoice failed</source>
+        <translation>error: update payment invoice failed</translation>
     </message>
 </context>
 <context>
@@ -4464,14 +4575,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>POS Data</source>
         <translation>POS Data</translation>
-    </message>
-    <message>
-        <source>Credit Note Key</source>
-        <translation>Credit Note Key</translation>
-    </message>
-    <message>
-        <source>Payment Key</source>
-        <translation>Payment Key</translation>
     </message>
     <message>
         <source>Cash Flow Key</source>

@@ -286,6 +286,49 @@
     </message>
 </context>
 <context>
+    <name>BusinessCreditNote</name>
+    <message>
+        <source>Insert Credit Note</source>
+        <translation>Tambah nota kredit</translation>
+    </message>
+    <message>
+        <source>Update Credit Note</source>
+        <translation>Ubah nota kredit</translation>
+    </message>
+    <message>
+        <source>Delete Credit Note</source>
+        <translation>Hapus nota kredit</translation>
+    </message>
+    <message>
+        <source>Insert Credit Note Detail</source>
+        <translation>Tambah detail nota kredit</translation>
+    </message>
+    <message>
+        <source>Update Credit Note Detail</source>
+        <translation>Ubah detail nota kredit</translation>
+    </message>
+    <message>
+        <source>Delete Credit Note Detail</source>
+        <translation>Hapus detail nota kredit</translation>
+    </message>
+    <message>
+        <source>Choose the account of the credit note.</source>
+        <translation>Pilih rekening nota kredit.</translation>
+    </message>
+    <message>
+        <source>The quantity returned of %1 must be at least 1.</source>
+        <translation>Jumlah retur %1 minimal 1.</translation>
+    </message>
+    <message>
+        <source>The quantity returned of %1 is too much: %2 can still be returned.</source>
+        <translation>Jumlah retur %1 terlalu banyak: yang masih bisa diretur %2.</translation>
+    </message>
+    <message>
+        <source>Credit Note Key</source>
+        <translation>Nomor Nota Kredit</translation>
+    </message>
+</context>
+<context>
     <name>BusinessDataPerusahaan</name>
     <message>
         <source>Manage company info</source>
@@ -376,6 +419,29 @@
     <message>
         <source>Delete member</source>
         <translation>Hapus anggota</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessPayment</name>
+    <message>
+        <source>Insert Payment</source>
+        <translation>Tambah pembayaran</translation>
+    </message>
+    <message>
+        <source>Update Payment</source>
+        <translation>Ubah pembayaran</translation>
+    </message>
+    <message>
+        <source>Delete Payment</source>
+        <translation>Hapus pembayaran</translation>
+    </message>
+    <message>
+        <source>Choose the account the payment is paid from.</source>
+        <translation>Pilih rekening sumber pembayaran.</translation>
+    </message>
+    <message>
+        <source>Payment Key</source>
+        <translation>Nomor Pembayaran</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1126,32 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DataMapperCreditNote</name>
+    <message>
+        <source>error: insert credit note failed</source>
+        <translation>error: gagal menyimpan nota kredit</translation>
+    </message>
+    <message>
+        <source>error: insert credit note detail failed.</source>
+        <translation>error: gagal menyimpan detail nota kredit.</translation>
+    </message>
+    <message>
+        <source>error: update credit note failed</source>
+        <translation>error: gagal mengubah nota kredit</translation>
+    </message>
+    <message>
+        <source>error: update credit note detail failed</source>
+        <translation>error: gagal mengubah detail nota kredit</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperCreditNoteDetail</name>
+    <message>
+        <source>The purchase line %1 is not there.</source>
+        <translation>Baris pembelian %1 tidak ada.</translation>
+    </message>
+</context>
+<context>
     <name>DataMapperEmployeeMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
@@ -1200,6 +1292,25 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The order line no longer exists.</source>
         <translation>Baris pesanan ini sudah tidak ada.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperPayment</name>
+    <message>
+        <source>error: insert payment failed</source>
+        <translation>error: gagal menyimpan pembayaran</translation>
+    </message>
+    <message>
+        <source>error: insert payment invoice failed</source>
+        <translation>error: gagal menyimpan faktur pembayaran</translation>
+    </message>
+    <message>
+        <source>error: update payment failed</source>
+        <translation>error: gagal mengubah pembayaran</translation>
+    </message>
+    <message>
+        <source>error: update payment invoice failed</source>
+        <translation>error: gagal mengubah faktur pembayaran</translation>
     </message>
 </context>
 <context>
@@ -4464,14 +4575,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>POS Data</source>
         <translation>Data POS</translation>
-    </message>
-    <message>
-        <source>Credit Note Key</source>
-        <translation>Nomor Nota Kredit</translation>
-    </message>
-    <message>
-        <source>Payment Key</source>
-        <translation>Nomor Pembayaran</translation>
     </message>
     <message>
         <source>Cash Flow Key</source>

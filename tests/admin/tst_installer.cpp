@@ -229,8 +229,6 @@ void TestInstaller::seededRunningNumbers_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("NR") << QStringLiteral("NR") << QStringLiteral("Credit Note Key");
-    QTest::newRow("TPH") << QStringLiteral("TPH") << QStringLiteral("Payment Key");
     QTest::newRow("KK") << QStringLiteral("KK") << QStringLiteral("Cash Flow Key");
     QTest::newRow("TR") << QStringLiteral("TR") << QStringLiteral("Accounting Transaction Key");
 }
@@ -243,8 +241,9 @@ void TestInstaller::seededRunningNumbers()
     InstallerFixture::install(InstallMode::Fresh);
     // "PO" and "NB" come with the purchasing module (tst_seededpurchasing),
     // "TRD", "TRF", "TRP", "PIU" and "KAG" with the sales module
-    // (tst_seededsales).
-    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 4);
+    // (tst_seededsales), "NR" and "TPH" with the payables module
+    // (tst_seededpayables).
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 2);
 
     DataMapperKey *keys = AppMapperRegistry::instance()->getKey();
     auto row = qobject_cast<EntityKey *>(keys->findOne(QStringLiteral("key_name"), key));
@@ -341,8 +340,9 @@ void TestInstaller::failingTableStepGoesOn()
         if (!steps.contains(line))
             failures.append(line);
     }
-    // The purchasing and sales modules bring theirs, and are not registered here.
-    QCOMPARE(failures.size(), 4);
+    // The purchasing, sales and payables modules bring theirs, and are not
+    // registered here.
+    QCOMPARE(failures.size(), 2);
     for (const QString &line : qAsConst(failures))
         QVERIFY2(line.contains(QStringLiteral("keytable")), qPrintable(line));
     QCOMPARE(lines.last(), qMakePair(100, QStringLiteral("Done. Please restart the app")));

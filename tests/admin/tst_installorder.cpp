@@ -184,7 +184,8 @@ void TestInstallOrder::seedRowsInInsertOrder()
     // The application layer (groups, users, configuration), the point-of-sale
     // layer (company profile, accounts, item types, unit, suppliers, four
     // items with their opening stock, components, running numbers, member,
-    // employee, printer types, cashier printer) and the restaurant layer (version, running
+    // employee, printer types, cashier printer; "NR" and "TPH" come with the
+    // payables module, not registered here) and the restaurant layer (version, running
     // numbers, tables, agent, kitchen printer).
     QCOMPARE(runs,
              QStringList({"user_group",
@@ -204,8 +205,6 @@ void TestInstallOrder::seedRowsInInsertOrder()
                           "item",
                           "stok_awal",
                           "grouped_item",
-                          "keytable NR",
-                          "keytable TPH",
                           "keytable KK",
                           "keytable TR",
                           "keytable PO",

@@ -1,0 +1,208 @@
+#include "businesscreditnote.h"
+
+#include "creditnotefilter.h"
+#include "datamappercreditnote.h"
+#include "datamappercreditnotedetail.h"
+#include "entitycreditnote.h"
+#include "entitycreditnotedetail.h"
+#include "purchasesettlements.h"
+#include "sqltransaction.h"
+#include "stockcard.h"
+
+#include <cmath>
+
+BusinessCreditNote::BusinessCreditNote(QObject *parent, DataMapperCreditNote *creditNoteMapper)
+    : HYXBusinessLogic(parent)
+    , m_mapper(creditNoteMapper)
+{
+    setDataMapper(creditNoteMapper);
+    setName(QStringLiteral("Credit Note"));
+}
+
+QString BusinessCreditNote::permissionName(int key) const
+{
+    switch (static_cast<PERMISSIONS>(key)) {
+    case INSERT_CREDIT_NOTE:
+        return tr("Insert Credit Note");
+    case UPDATE_CREDIT_NOTE:
+        return tr("Update Credit Note");
+    case DELETE_CREDIT_NOTE:
+        return tr("Delete Credit Note");
+    case INSERT_CREDIT_NOTE_DETAIL:
+        return tr("Insert Credit Note Detail");
+    case UPDATE_CREDIT_NOTE_DETAIL:
+        return tr("Update Credit Note Detail");
+    case DELETE_CREDIT_NOTE_DETAIL:
+        return tr("Delete Credit Note Detail");
+    }
+    return QString();
+}
+
+void BusinessCreditNote::applyStatus(EntityCreditNote *note)
+{
+    if (note->getStatus() == EntityCreditNote::CANCELLED)
+        return;
+    const qint64 paid = Money::rawOf(note->getAmountPaid());
+    if (paid >= Money::rawOf(note->getGrandTotal()))
+        note->setStatus(EntityCreditNote::FULL_PAID);
+    else if (paid > 0)
+        note->setStatus(EntityCreditNote::PARTIALLY_PAID);
+    else
+        note->setStatus(EntityCreditNote::UNPAID);
+}
+
+qint64 BusinessCreditNote::returnedAmount(const EntityCreditNoteDetail *line)
+{
+    const qint64 price = Money::rawOf(line->getPriceEach()) * line->getQtyReturned();
+    if (line->getQty() <= 0)
+        return price - Money::rawOf(line->getDiscount());
+    const double share = double(Money::rawOf(line->getDiscount())) * line->getQtyReturned() / line->getQty();
+    return price - qint64(std::llround(share));
+}
+
+bool BusinessCreditNote::checkNote(EntityCreditNote *note, const QString &operation)
+{
+    bool ok = true;
+    if (!note->getBank() || note->getBank()->getId() == HYXEntity::NoValue) {
+        addError(operation, tr("Choose the account of the credit note."));
+        ok = false;
+    }
+    DataMapperCreditNoteDetail *lines = m_mapper->getDetailMapper();
+    for (EntityCreditNoteDetail *line : note->getDetails()) {
+        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
+        if (line->getQtyReturned() < 1) {
+            addError(operation, tr("The quantity returned of %1 must be at least 1.").arg(item));
+            ok = false;
+            continue;
+        }
+        if (line->getAcquisitionDetailId() == HYXEntity::NoValue)
+            continue;
+        int left = 0;
+        if (!lines->returnable(line->getAcquisitionDetailId(), note->getId(), &left)) {
+            addError(operation, lines->takeError());
+            ok = false;
+        } else if (line->getQtyReturned() > left) {
+            addError(operation,
+                     tr("The quantity returned of %1 is too much: %2 can still be returned.")
+                         .arg(item)
+                         .arg(qMax(left, 0)));
+            ok = false;
+        }
+        const QString currency = line->getPriceEach() ? line->getPriceEach()->getCurrency() : QString();
+        line->setTotalPrice(Money::fromRaw(returnedAmount(line), currency, line));
+    }
+    return ok;
+}
+
+namespace {
+
+// The re-sum of the purchases a credit note touches, in its write.
+PaymentWrite::Step resumPurchases(const QList<int> &acquisitionIds)
+{
+    return [acquisitionIds](DocumentWrite &write, QString *error) {
+        // Failed lines end the write anyway, with their own texts.
+        return write.linesFailed() || PurchaseSettlements::resum(acquisitionIds, error);
+    };
+}
+
+}
+
+bool BusinessCreditNote::insert(HYXEntity *entity)
+{
+    auto *note = static_cast<EntityCreditNote *>(entity);
+    if (!checkNote(note, QStringLiteral("insert")))
+        return false;
+    applyStatus(note);
+    return callMapper(m_mapper, QStringLiteral("insert"),
+                      [&] { return m_mapper->insert(note, resumPurchases({note->getAcquisitionId()})); });
+}
+
+bool BusinessCreditNote::update(HYXEntity *entity)
+{
+    const QString operation = QStringLiteral("update");
+    auto *note = static_cast<EntityCreditNote *>(entity);
+    if (!checkNote(note, operation))
+        return false;
+    applyStatus(note);
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    // The purchase it was applied to is re-summed too, should it have changed.
+    int before = HYXEntity::NoValue;
+    bool ok = true;
+    callMapper(
+        m_mapper, operation, [&] { return m_mapper->storedAcquisitionId(note->getId(), &before); }, &ok);
+    if (!ok)
+        return false;
+    if (!callMapper(m_mapper, operation, [&] {
+            return m_mapper->update(note, resumPurchases({note->getAcquisitionId(), before}));
+        }))
+        return false;
+    if (!transaction.commit()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+bool BusinessCreditNote::remove(HYXEntity *entity)
+{
+    const QString operation = QStringLiteral("remove");
+    auto *note = static_cast<EntityCreditNote *>(entity);
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    int applied = HYXEntity::NoValue;
+    bool ok = true;
+    callMapper(
+        m_mapper, operation, [&] { return m_mapper->storedAcquisitionId(note->getId(), &applied); }, &ok);
+    if (!ok)
+        return false;
+    if (!callMapper(m_mapper, operation, [&] { return m_mapper->remove(note, resumPurchases({applied})); }))
+        return false;
+    if (!transaction.commit()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+bool BusinessCreditNote::clearTransactions()
+{
+    const QString operation = QStringLiteral("clearTransactions");
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    // The stock card keeps no rows of notes that are gone.
+    QString error;
+    if (!StockCard::clear(DataMapperCreditNoteDetail::stockLines(), &error)) {
+        addError(operation, error);
+        return false;
+    }
+    DataMapperCreditNoteDetail *lines = m_mapper->getDetailMapper();
+    bool ok = true;
+    callMapper(
+        lines, operation, [&] { return lines->truncate(false); }, &ok);
+    if (!ok)
+        return false;
+    callMapper(
+        m_mapper, operation, [&] { return m_mapper->truncate(true); }, &ok);
+    if (!ok)
+        return false;
+    if (!transaction.commit()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+QList<EntityCreditNote *> BusinessCreditNote::findall(const CreditNoteFilter &filter)
+{
+    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(filter); });
+}

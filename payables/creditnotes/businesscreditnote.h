@@ -1,0 +1,67 @@
+#ifndef BUSINESSCREDITNOTE_H
+#define BUSINESSCREDITNOTE_H
+
+#include "hyxbusinesslogic.h"
+
+#include <QList>
+#include <QString>
+
+class DataMapperCreditNote;
+class EntityCreditNote;
+class EntityCreditNoteDetail;
+struct CreditNoteFilter;
+
+// Credit notes: goods returned to a supplier. Every store sets the note's
+// status from its amounts (a cancelled note stays cancelled); the note, its
+// lines' stock-card rows and the re-sum of the purchase it is (or was)
+// applied to are one write, all or nothing, and so is a removal.
+class BusinessCreditNote : public HYXBusinessLogic
+{
+    Q_OBJECT
+
+public:
+    enum PERMISSIONS {
+        INSERT_CREDIT_NOTE = 0,
+        UPDATE_CREDIT_NOTE = 1,
+        DELETE_CREDIT_NOTE = 2,
+        INSERT_CREDIT_NOTE_DETAIL = 3,
+        UPDATE_CREDIT_NOTE_DETAIL = 4,
+        DELETE_CREDIT_NOTE_DETAIL = 5
+    };
+    Q_ENUM(PERMISSIONS)
+
+    BusinessCreditNote(QObject *parent, DataMapperCreditNote *creditNoteMapper);
+
+    bool insert(HYXEntity *entity) override;
+    bool update(HYXEntity *entity) override;
+    bool remove(HYXEntity *entity) override;
+    // Empties both credit note tables and the stock-card rows of credit
+    // notes, all or nothing.
+    bool clearTransactions() override;
+
+    QList<EntityCreditNote *> findall(const CreditNoteFilter &filter);
+
+    // The status from the amounts: cancelled stays; fully paid when the
+    // amount paid reaches the grand total, partly paid when something was
+    // paid, else unpaid.
+    static void applyStatus(EntityCreditNote *note);
+    // The amount of a line returned against a purchase line, in minor
+    // units: the price of the units returned less the share of the purchase
+    // line's discount that falls on them (1 of 10 units at 50 with a
+    // discount of 100 gives 40).
+    static qint64 returnedAmount(const EntityCreditNoteDetail *line);
+
+protected:
+    QString permissionName(int key) const override;
+
+private:
+    // Refuses (under the operation) a note without its account, a line
+    // returning less than one unit, and a return against a purchase line of
+    // more than was received less what other notes returned of it; sets the
+    // amount of each line returned against a purchase line.
+    bool checkNote(EntityCreditNote *note, const QString &operation);
+
+    DataMapperCreditNote *m_mapper;
+};
+
+#endif

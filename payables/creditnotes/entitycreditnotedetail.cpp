@@ -1,0 +1,6 @@
+#include "entitycreditnotedetail.h"
+
+EntityCreditNoteDetail::EntityCreditNoteDetail(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,160 @@
+#include "businesspayment.h"
+
+#include "datamapperpayment.h"
+#include "datamapperpaymentexpense.h"
+#include "datamapperpaymentinvoice.h"
+#include "entitypayment.h"
+#include "entitypaymentinvoices.h"
+#include "paymentfilter.h"
+#include "purchasesettlements.h"
+#include "sqltransaction.h"
+
+BusinessPayment::BusinessPayment(QObject *parent, DataMapperPayment *paymentMapper)
+    : HYXBusinessLogic(parent)
+    , m_mapper(paymentMapper)
+{
+    setDataMapper(paymentMapper);
+    setName(QStringLiteral("Payment"));
+}
+
+QString BusinessPayment::permissionName(int key) const
+{
+    switch (static_cast<PERMISSIONS>(key)) {
+    case INSERT_PAYMENT:
+        return tr("Insert Payment");
+    case UPDATE_PAYMENT:
+        return tr("Update Payment");
+    case DELETE_PAYMENT:
+        return tr("Delete Payment");
+    }
+    return QString();
+}
+
+bool BusinessPayment::checkPayment(EntityPayment *payment, const QString &operation)
+{
+    if (payment->getBank() && payment->getBank()->getId() != HYXEntity::NoValue)
+        return true;
+    addError(operation, tr("Choose the account the payment is paid from."));
+    return false;
+}
+
+namespace {
+
+// The re-sum of the purchases a payment pays now and paid before, in its write.
+PaymentWrite::Step resumPaidPurchases(EntityPayment *payment, const QList<int> &before)
+{
+    return [payment, before](DocumentWrite &write, QString *error) {
+        if (write.linesFailed())
+            return true;
+        QList<int> ids = before;
+        for (EntityPaymentInvoices *line : payment->getInvoices()) {
+            if (line->getAcquisition())
+                ids.append(line->getAcquisition()->getId());
+        }
+        return PurchaseSettlements::resum(ids, error);
+    };
+}
+
+}
+
+bool BusinessPayment::write(EntityPayment *payment, const QString &operation, bool stored)
+{
+    if (!checkPayment(payment, operation))
+        return false;
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    QList<int> before;
+    if (stored) {
+        bool ok = true;
+        callMapper(
+            m_mapper, operation, [&] { return m_mapper->storedAcquisitionIds(payment->getId(), &before); }, &ok);
+        if (!ok)
+            return false;
+    }
+    const auto step = resumPaidPurchases(payment, before);
+    if (!callMapper(m_mapper, operation,
+                    [&] { return stored ? m_mapper->update(payment, step) : m_mapper->insert(payment, step); }))
+        return false;
+    if (!transaction.commit()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+bool BusinessPayment::insert(HYXEntity *entity)
+{
+    return write(static_cast<EntityPayment *>(entity), QStringLiteral("insert"), false);
+}
+
+bool BusinessPayment::update(HYXEntity *entity)
+{
+    return write(static_cast<EntityPayment *>(entity), QStringLiteral("update"), true);
+}
+
+bool BusinessPayment::remove(HYXEntity *entity)
+{
+    const QString operation = QStringLiteral("remove");
+    auto *payment = static_cast<EntityPayment *>(entity);
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    QList<int> paid;
+    bool ok = true;
+    callMapper(
+        m_mapper, operation, [&] { return m_mapper->storedAcquisitionIds(payment->getId(), &paid); }, &ok);
+    if (!ok)
+        return false;
+    const PaymentWrite::Step resum = [paid](DocumentWrite &, QString *error) {
+        return PurchaseSettlements::resum(paid, error);
+    };
+    if (!callMapper(m_mapper, operation, [&] { return m_mapper->remove(payment, resum); }))
+        return false;
+    if (!transaction.commit()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+bool BusinessPayment::clearTransactions()
+{
+    const QString operation = QStringLiteral("clearTransactions");
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    bool ok = true;
+    for (HYXDataMapper *lines : {static_cast<HYXDataMapper *>(m_mapper->getPaymentExpenseMapper()),
+                                 static_cast<HYXDataMapper *>(m_mapper->getPaymentInvoiceMapper())}) {
+        callMapper(
+            lines, operation, [&] { return lines->truncate(false); }, &ok);
+        if (!ok)
+            return false;
+    }
+    callMapper(
+        m_mapper, operation, [&] { return m_mapper->truncate(true); }, &ok);
+    if (!ok)
+        return false;
+    if (!transaction.commit()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    return true;
+}
+
+QList<EntityPayment *> BusinessPayment::findall(const PaymentFilter &filter)
+{
+    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(filter); });
+}
+
+EntityPayment *BusinessPayment::findByNo(const QString &no)
+{
+    return callMapper(m_mapper, QStringLiteral("findByNo"), [&] { return m_mapper->findByNo(no); });
+}

@@ -1,0 +1,6 @@
+#include "entitypaymentexpenses.h"
+
+EntityPaymentExpenses::EntityPaymentExpenses(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "entitypaymentinvoices.h"
+
+EntityPaymentInvoices::EntityPaymentInvoices(QObject *parent)
+    : HYXEntity(parent)
+{
+}

@@ -1,0 +1,423 @@
+#include "appcontext.h"
+#include "businesscreditnote.h"
+#include "businessinventory.h"
+#include "businesspurchases.h"
+#include "entitypermission.h"
+#include "creditnotefilter.h"
+#include "datamapperacquisition.h"
+#include "datamappercreditnote.h"
+#include "entityacquisitiondetail.h"
+#include "entitycreditnotedetail.h"
+#include "payablesfixture.h"
+#include "posbusinessregistry.h"
+#include "posmapperregistry.h"
+#include "purchasingfixture.h"
+#include "stockfixture.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using PayablesFixture::amountsDue;
+using PayablesFixture::newCreditNote;
+using PayablesFixture::newReturn;
+
+namespace {
+
+BusinessCreditNote *notes()
+{
+    return PosBusinessRegistry::instance()->getCreditNote();
+}
+
+int scalarInt(const QString &sql)
+{
+    return TestDatabase::scalar(sql).toInt();
+}
+
+int nextNumber()
+{
+    return scalarInt(QStringLiteral("select next_id from keytable where key_name = 'NR'"));
+}
+
+// The item's credit-note stock-card rows as "<no> out <qty>", by line.
+QString stockOut(int itemId)
+{
+    return TestDatabase::scalar(QStringLiteral("select string_agg(no || ' out ' || qty_out, ', ' order by tran_id) "
+                                               "from item_history where tran_type = 4 and item_id = %1")
+                                    .arg(itemId))
+        .toString();
+}
+
+std::unique_ptr<EntityCreditNote> reload(int id)
+{
+    return std::unique_ptr<EntityCreditNote>(static_cast<EntityCreditNote *>(notes()->find(id)));
+}
+
+// A stored purchase of one line of the item: qty at the price each with
+// the line's discount; reloaded with its line ids.
+std::unique_ptr<EntityAcquisition> storedPurchase(int itemId, int qty, int priceEach, qint64 discount = 0)
+{
+    auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), QDate(2025, 3, 1), {{itemId, qty}}, priceEach);
+    EntityAcquisitionDetail *line = purchase->getDetails().constFirst();
+    line->setDiscount(Money::fromRaw(discount, QStringLiteral("Rp"), line));
+    line->setTotalPrice(Money::fromRaw(qint64(priceEach) * qty - discount, QStringLiteral("Rp"), line));
+    purchase->setGrandTotal(Money::fromRaw(qint64(priceEach) * qty - discount, QStringLiteral("Rp"), purchase.get()));
+    if (!PosBusinessRegistry::instance()->getPurchases()->insert(purchase.get()))
+        return nullptr;
+    return std::unique_ptr<EntityAcquisition>(
+        static_cast<EntityAcquisition *>(PosMapperRegistry::instance()->getAcquisition()->find(purchase->getId())));
+}
+
+}
+
+// Credit notes stored through their business object on the real database:
+// numbers, lines, stock-card rows, status, the bounds on a return and what
+// the purchase still owes, all in one write.
+class TestCreditNotes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void insertAlwaysDrawsNumber();
+    void failedLineLeavesNothing();
+    void failedPurchaseResumLeavesNothing();
+    void status_data();
+    void status();
+    void accountAlwaysStored();
+    void updateSavesChangedNewAndRemovedLines();
+    void returnTakesDiscountInProportion();
+    void returnBoundedByWhatIsLeft();
+    void amountsDueFollowNote();
+    void cancelledAndDeletedNotesMoveNoStock();
+    void search_data();
+    void search();
+    void stockCardAgreesWithStockOnHand();
+    void permissionsAndClear();
+
+private:
+    int m_item = -1;
+    int m_other = -1;
+};
+
+void TestCreditNotes::initTestCase()
+{
+    PayablesFixture::registerModules();
+}
+
+void TestCreditNotes::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(PayablesFixture::createTables());
+    m_item = StockFixture::storeItem(QStringLiteral("RICE"), 10);
+    m_other = StockFixture::storeItem(QStringLiteral("OIL"));
+    QVERIFY(m_item > 0 && m_other > 0);
+}
+
+void TestCreditNotes::cleanup()
+{
+    notes()->clearErrors();
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+void TestCreditNotes::insertAlwaysDrawsNumber()
+{
+    auto note = newCreditNote(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_item, 2}, {m_other, 1}});
+    note->setNo(QStringLiteral("PRESET"));
+    QVERIFY2(notes()->insert(note.get()), qPrintable(notes()->errorString()));
+    const QString first = PurchasingFixture::number(QStringLiteral("NR"), 1);
+    QCOMPARE(note->getNo(), first);
+    QCOMPARE(nextNumber(), 2);
+    QCOMPARE(stockOut(m_item), first + QStringLiteral(" out 2"));
+    QCOMPARE(stockOut(m_other), first + QStringLiteral(" out 1"));
+
+    auto stored = reload(note->getId());
+    QVERIFY(stored);
+    QCOMPARE(stored->getNo(), first);
+    QCOMPARE(stored->getDetails().size(), 2);
+    QCOMPARE(stored->getAcquisitionId(), -9999);
+    QCOMPARE(stored->getDetails().constFirst()->getAcquisitionDetailId(), -9999);
+    QCOMPARE(stored->getBank()->getKode(), QStringLiteral("2000"));
+    QVERIFY(stored->getDeletedDetails().isEmpty());
+}
+
+void TestCreditNotes::failedLineLeavesNothing()
+{
+    auto note = newCreditNote(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_item, 2}, {m_other, 1}});
+    note->getDetails().at(1)->getItem()->setId(987654);
+    QVERIFY(!notes()->insert(note.get()));
+    QVERIFY(notes()->errorString().contains(QStringLiteral("error: insert credit note detail failed")));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note")), 0);
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note_detail")), 0);
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from item_history where tran_type = 4")), 0);
+    QCOMPARE(nextNumber(), 1);
+    QCOMPARE(note->getId(), -9999);
+    QCOMPARE(note->getNo(), QString());
+
+    // The same note saves once mended.
+    note->getDetails().at(1)->getItem()->setId(m_other);
+    QVERIFY2(notes()->insert(note.get()), qPrintable(notes()->errorString()));
+    QCOMPARE(note->getNo(), PurchasingFixture::number(QStringLiteral("NR"), 1));
+}
+
+void TestCreditNotes::failedPurchaseResumLeavesNothing()
+{
+    // The note, its stock-card rows and the re-sum of its purchase are one
+    // write: a purchase that cannot be re-summed stores nothing.
+    auto note = newCreditNote(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_item, 2}});
+    note->setAcquisitionId(424242);
+    QVERIFY(!notes()->insert(note.get()));
+    QVERIFY(notes()->errorString().contains(QStringLiteral("424242")));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note")), 0);
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from item_history where tran_type = 4")), 0);
+    QCOMPARE(nextNumber(), 1);
+}
+
+void TestCreditNotes::status_data()
+{
+    QTest::addColumn<int>("given");
+    QTest::addColumn<qint64>("paid");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("paid equal") << 2 << qint64(20000) << int(EntityCreditNote::FULL_PAID);
+    QTest::newRow("paid part") << 1 << qint64(5000) << int(EntityCreditNote::PARTIALLY_PAID);
+    QTest::newRow("paid nothing") << 1 << qint64(0) << int(EntityCreditNote::UNPAID);
+    QTest::newRow("cancelled kept") << 4 << qint64(20000) << int(EntityCreditNote::CANCELLED);
+}
+
+void TestCreditNotes::status()
+{
+    QFETCH(int, given);
+    QFETCH(qint64, paid);
+    QFETCH(int, expected);
+
+    auto note = newCreditNote(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_item, 2}});
+    note->setStatus(given);
+    note->setAmountPaid(Money::fromRaw(paid, QStringLiteral("Rp"), note.get()));
+    QVERIFY2(notes()->insert(note.get()), qPrintable(notes()->errorString()));
+    QCOMPARE(scalarInt(QStringLiteral("select status from credit_note where id = %1").arg(note->getId())), expected);
+}
+
+void TestCreditNotes::accountAlwaysStored()
+{
+    auto note = newCreditNote(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_item, 2}});
+    note->setBank(nullptr);
+    QVERIFY(!notes()->insert(note.get()));
+    QVERIFY(notes()->errorString().contains(QStringLiteral("account")));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note")), 0);
+
+    // One that older data stored without an account still opens and lists.
+    auto old = newCreditNote(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_item, 2}});
+    QVERIFY(notes()->insert(old.get()));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update credit_note set bank_id = null")));
+    auto stored = reload(old->getId());
+    QVERIFY(stored);
+    QVERIFY(!stored->getBank());
+    CreditNoteFilter filter;
+    const QList<EntityCreditNote *> found = notes()->findall(filter);
+    QCOMPARE(found.size(), 1);
+    qDeleteAll(found);
+}
+
+void TestCreditNotes::updateSavesChangedNewAndRemovedLines()
+{
+    auto note = newCreditNote(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_item, 2}, {m_other, 1}});
+    QVERIFY(notes()->insert(note.get()));
+    const QString no = note->getNo();
+    auto stored = reload(note->getId());
+    QList<EntityCreditNoteDetail *> lines = stored->getDetails();
+    lines.at(0)->setQtyReturned(3);
+    EntityCreditNoteDetail *removed = lines.takeAt(1);
+    auto *added = new EntityCreditNoteDetail(stored.get());
+    auto *item = new EntityItem(added);
+    item->setId(m_other);
+    added->setItem(item);
+    added->setQtyReturned(4);
+    added->setPriceEach(Money::fromRaw(100, QStringLiteral("Rp"), added));
+    added->setDiscount(Money::fromRaw(0, QStringLiteral("Rp"), added));
+    added->setTotalPrice(Money::fromRaw(400, QStringLiteral("Rp"), added));
+    // Added and removed in the same edit: never stored, passed over.
+    auto *never = new EntityCreditNoteDetail;
+    lines.append(added);
+    stored->setDetails(lines);
+    stored->setDeletedDetails({removed, never});
+    stored->setDate(QDate(2025, 3, 7));
+    QVERIFY2(notes()->update(stored.get()), qPrintable(notes()->errorString()));
+    QCOMPARE(stored->getNo(), no);
+    QCOMPARE(stockOut(m_item), no + QStringLiteral(" out 3"));
+    QCOMPARE(stockOut(m_other), no + QStringLiteral(" out 4"));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from item_history where tran_type = 4 and trans_date = "
+                                      "'2025-03-07'")),
+             2);
+    QCOMPARE(reload(note->getId())->getDetails().size(), 2);
+}
+
+void TestCreditNotes::returnTakesDiscountInProportion()
+{
+    auto purchase = storedPurchase(m_item, 10, 50, 100);
+    QVERIFY(purchase);
+    auto note = newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 1}});
+    // Whatever the form computed, the return takes its share of the discount.
+    note->getDetails().constFirst()->setTotalPrice(Money::fromRaw(-50, QStringLiteral("Rp"), note.get()));
+    QVERIFY2(notes()->insert(note.get()), qPrintable(notes()->errorString()));
+    QCOMPARE(scalarInt(QStringLiteral("select total_price_amount::int from credit_note_detail")), 40);
+}
+
+void TestCreditNotes::returnBoundedByWhatIsLeft()
+{
+    auto purchase = storedPurchase(m_item, 10, 50);
+    QVERIFY(purchase);
+    auto first = newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 8}});
+    QVERIFY2(notes()->insert(first.get()), qPrintable(notes()->errorString()));
+
+    // 2 are left: 3 is refused, 0 and -1 are no return.
+    for (int qty : {3, 0, -1}) {
+        auto more = newReturn(purchase.get(), QDate(2025, 3, 6), {{0, qty}});
+        QVERIFY(!notes()->insert(more.get()));
+        QVERIFY(!notes()->errorString().isEmpty());
+    }
+    auto rest = newReturn(purchase.get(), QDate(2025, 3, 6), {{0, 2}});
+    QVERIFY2(notes()->insert(rest.get()), qPrintable(notes()->errorString()));
+
+    // A note may be saved again with its own quantity; a cancelled note
+    // gives its quantity back.
+    auto again = reload(first->getId());
+    QVERIFY2(notes()->update(again.get()), qPrintable(notes()->errorString()));
+    again->setStatus(EntityCreditNote::CANCELLED);
+    QVERIFY2(notes()->update(again.get()), qPrintable(notes()->errorString()));
+    auto after = newReturn(purchase.get(), QDate(2025, 3, 7), {{0, 8}});
+    QVERIFY2(notes()->insert(after.get()), qPrintable(notes()->errorString()));
+}
+
+void TestCreditNotes::amountsDueFollowNote()
+{
+    auto purchase = storedPurchase(m_item, 10, 50);
+    QVERIFY(purchase);
+    const int id = purchase->getId();
+    QCOMPARE(amountsDue(id), QStringLiteral("0 500 2"));
+
+    auto note = newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 2}});
+    QVERIFY2(notes()->insert(note.get()), qPrintable(notes()->errorString()));
+    QCOMPARE(amountsDue(id), QStringLiteral("100 400 3"));
+
+    auto stored = reload(note->getId());
+    stored->setStatus(EntityCreditNote::CANCELLED);
+    QVERIFY2(notes()->update(stored.get()), qPrintable(notes()->errorString()));
+    QCOMPARE(amountsDue(id), QStringLiteral("0 500 2"));
+
+    stored = reload(note->getId());
+    stored->setStatus(EntityCreditNote::FULL_PAID);
+    QVERIFY2(notes()->update(stored.get()), qPrintable(notes()->errorString()));
+    QCOMPARE(amountsDue(id), QStringLiteral("100 400 3"));
+
+    stored = reload(note->getId());
+    QVERIFY2(notes()->remove(stored.get()), qPrintable(notes()->errorString()));
+    QCOMPARE(amountsDue(id), QStringLiteral("0 500 2"));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note")), 0);
+}
+
+void TestCreditNotes::cancelledAndDeletedNotesMoveNoStock()
+{
+    auto cancelled = newCreditNote(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_item, 2}});
+    cancelled->setStatus(EntityCreditNote::CANCELLED);
+    QVERIFY(notes()->insert(cancelled.get()));
+    QCOMPARE(stockOut(m_item), QString());
+
+    auto note = newCreditNote(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_item, 3}});
+    QVERIFY(notes()->insert(note.get()));
+    QCOMPARE(stockOut(m_item), note->getNo() + QStringLiteral(" out 3"));
+    auto stored = reload(note->getId());
+    stored->setStatus(EntityCreditNote::CANCELLED);
+    QVERIFY(notes()->update(stored.get()));
+    QCOMPARE(stockOut(m_item), QString());
+    stored = reload(note->getId());
+    stored->setStatus(EntityCreditNote::UNPAID);
+    QVERIFY(notes()->update(stored.get()));
+    QCOMPARE(stockOut(m_item), note->getNo() + QStringLiteral(" out 3"));
+    stored = reload(note->getId());
+    QVERIFY(notes()->remove(stored.get()));
+    QCOMPARE(stockOut(m_item), QString());
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note_detail")), 1);
+}
+
+void TestCreditNotes::search_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<int>("searchIn");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("found");
+
+    QTest::newRow("all") << QDate(2025, 3, 1) << 0 << QString() << 0 << 3;
+    QTest::newRow("no from date") << QDate() << 0 << QString() << 0 << 3;
+    QTest::newRow("number lower case") << QDate() << 1 << QStringLiteral("nr") << 0 << 3;
+    QTest::newRow("number upper case") << QDate() << 1 << QStringLiteral("NR") << 0 << 3;
+    QTest::newRow("supplier") << QDate() << 2 << QStringLiteral("s2") << 0 << 1;
+    QTest::newRow("invoice number") << QDate() << 3 << QStringLiteral("inv-0301") << 0 << 1;
+    QTest::newRow("status") << QDate() << 0 << QString() << 4 << 1;
+    QTest::newRow("after dates") << QDate(2025, 4, 1) << 0 << QString() << 0 << 0;
+}
+
+void TestCreditNotes::search()
+{
+    QFETCH(QDate, from);
+    QFETCH(int, searchIn);
+    QFETCH(QString, text);
+    QFETCH(int, status);
+    QFETCH(int, found);
+
+    auto purchase = storedPurchase(m_item, 10, 50);
+    QVERIFY(purchase);
+    auto applied = newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 1}});
+    auto other = newCreditNote(QStringLiteral("S2"), QDate(2025, 3, 6), {{m_item, 1}});
+    auto cancelled = newCreditNote(QStringLiteral("S1"), QDate(2025, 3, 7), {{m_item, 1}});
+    cancelled->setStatus(EntityCreditNote::CANCELLED);
+    for (EntityCreditNote *note : {applied.get(), other.get(), cancelled.get()})
+        QVERIFY2(notes()->insert(note), qPrintable(notes()->errorString()));
+
+    CreditNoteFilter filter;
+    filter.fromDate = from;
+    filter.toDate = QDate(2025, 3, 31);
+    filter.searchIn = searchIn;
+    filter.searchText = text;
+    filter.status = status;
+    const QList<EntityCreditNote *> result = notes()->findall(filter);
+    QVERIFY(!notes()->hasErrors());
+    QCOMPARE(result.size(), found);
+    qDeleteAll(result);
+}
+
+void TestCreditNotes::stockCardAgreesWithStockOnHand()
+{
+    // Opening 10, +5 purchase, -2 credit note: 10, 15, 13.
+    QVERIFY(PurchasingFixture::purchase(m_item, QDate(2025, 3, 2), 5));
+    QVERIFY(PayablesFixture::creditNote(m_item, QDate(2025, 3, 4), 2));
+    QVERIFY(PayablesFixture::creditNote(m_item, QDate(2025, 3, 5), 4, EntityCreditNote::CANCELLED));
+    BusinessInventory *inventory = PosBusinessRegistry::instance()->getInventory();
+    EntityItem item;
+    item.setId(m_item);
+    QCOMPARE(inventory->getQtyOnHand(&item, QDate(2025, 3, 1)), 10);
+    QCOMPARE(inventory->getQtyOnHand(&item, QDate(2025, 3, 3)), 15);
+    QCOMPARE(inventory->getQtyOnHand(&item, QDate(2025, 3, 6)), 13);
+    QCOMPARE(PosMapperRegistry::instance()->getCreditNote()->getQuantityCredit(QDate(2025, 3, 6), &item), 2);
+    QCOMPARE(StockFixture::stockCardDisagreements(m_item, QDate(2025, 3, 1), QDate(2025, 3, 6)), QStringList());
+}
+
+void TestCreditNotes::permissionsAndClear()
+{
+    std::unique_ptr<QList<EntityPermission *>> permissions(notes()->permissions());
+    QCOMPARE(permissions->size(), 6);
+    qDeleteAll(*permissions);
+    QVERIFY(PayablesFixture::creditNote(m_item, QDate(2025, 3, 4), 2));
+    QVERIFY2(notes()->clearTransactions(), qPrintable(notes()->errorString()));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note")), 0);
+    QCOMPARE(stockOut(m_item), QString());
+}
+
+QTEST_MAIN(TestCreditNotes)
+#include "tst_creditnotes.moc"

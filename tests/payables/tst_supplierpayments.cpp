@@ -1,0 +1,288 @@
+#include "appcontext.h"
+#include "businesspayment.h"
+#include "businesspurchases.h"
+#include "entitypermission.h"
+#include "datamapperpayment.h"
+#include "datamapperpaymentinvoice.h"
+#include "entitypaymentexpenses.h"
+#include "entitypaymentinvoices.h"
+#include "payablesfixture.h"
+#include "paymentfilter.h"
+#include "posbusinessregistry.h"
+#include "posmapperregistry.h"
+#include "purchasingfixture.h"
+#include "stockfixture.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using PayablesFixture::amountsDue;
+using PayablesFixture::newExpense;
+using PayablesFixture::newPayment;
+
+namespace {
+
+BusinessPayment *payments()
+{
+    return PosBusinessRegistry::instance()->getPayment();
+}
+
+int scalarInt(const QString &sql)
+{
+    return TestDatabase::scalar(sql).toInt();
+}
+
+int nextNumber()
+{
+    return scalarInt(QStringLiteral("select next_id from keytable where key_name = 'TPH'"));
+}
+
+std::unique_ptr<EntityPayment> reload(int id)
+{
+    return std::unique_ptr<EntityPayment>(static_cast<EntityPayment *>(payments()->find(id)));
+}
+
+// A stored purchase of the supplier worth 1,000 (10 of the item at 100).
+int storedPurchase(const QString &supplier, int itemId)
+{
+    auto purchase = PurchasingFixture::newPurchase(supplier, QDate(2025, 3, 1), {{itemId, 10}}, 100);
+    return PosBusinessRegistry::instance()->getPurchases()->insert(purchase.get()) ? purchase->getId() : -1;
+}
+
+}
+
+// Supplier payments stored through their business object on the real
+// database: numbers, both kinds of lines, the searches and what each
+// purchase paid still owes, all in one write.
+class TestSupplierPayments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void numbers();
+    void failedLineLeavesNothing();
+    void accountAlwaysStored();
+    void amountsDueFollowPayment();
+    void expenseLinesOnly();
+    void search_data();
+    void search();
+    void permissionsAndClear();
+
+private:
+    int m_item = -1;
+    int m_a = -1;
+    int m_b = -1;
+};
+
+void TestSupplierPayments::initTestCase()
+{
+    PayablesFixture::registerModules();
+}
+
+void TestSupplierPayments::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(PayablesFixture::createTables());
+    m_item = StockFixture::storeItem(QStringLiteral("RICE"), 10);
+    QVERIFY(m_item > 0);
+    m_a = storedPurchase(QStringLiteral("S1"), m_item);
+    m_b = storedPurchase(QStringLiteral("S1"), m_item);
+    QVERIFY(m_a > 0 && m_b > 0);
+}
+
+void TestSupplierPayments::cleanup()
+{
+    payments()->clearErrors();
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+void TestSupplierPayments::numbers()
+{
+    auto drawn = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 100}});
+    QVERIFY2(payments()->insert(drawn.get()), qPrintable(payments()->errorString()));
+    QCOMPARE(drawn->getNo(), PurchasingFixture::number(QStringLiteral("TPH"), 1));
+    QCOMPARE(nextNumber(), 2);
+
+    // A converted payment keeps its number and draws none.
+    auto converted = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_b, 100}});
+    converted->setNo(QStringLiteral("OLD-7"));
+    QVERIFY2(payments()->insert(converted.get()), qPrintable(payments()->errorString()));
+    QCOMPARE(converted->getNo(), QStringLiteral("OLD-7"));
+    QCOMPARE(nextNumber(), 2);
+    std::unique_ptr<EntityPayment> found(payments()->findByNo(QStringLiteral("OLD-7")));
+    QVERIFY(found);
+    QCOMPARE(found->getId(), converted->getId());
+
+    auto stored = reload(drawn->getId());
+    QVERIFY(stored);
+    QCOMPARE(stored->getInvoices().size(), 1);
+    QCOMPARE(stored->getInvoices().constFirst()->getAcquisition()->getId(), m_a);
+    QCOMPARE(stored->getInvoices().constFirst()->getAmountPaid()->getRawAmount(), qint64(100));
+    QCOMPARE(stored->getBank()->getKode(), QStringLiteral("1020"));
+    const QList<EntityPaymentInvoices *> ofA =
+        PosMapperRegistry::instance()->getPayment()->getPaymentInvoiceMapper()->findByAcquisitionId(m_a);
+    QCOMPARE(ofA.size(), 1);
+    qDeleteAll(ofA);
+}
+
+void TestSupplierPayments::failedLineLeavesNothing()
+{
+    auto payment = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 100}, {777777, 100}});
+    QVERIFY(!payments()->insert(payment.get()));
+    QVERIFY(payments()->errorString().contains(QStringLiteral("error: insert payment invoice failed")));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 0);
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment_invoice")), 0);
+    QCOMPARE(nextNumber(), 1);
+    QCOMPARE(amountsDue(m_a), QStringLiteral("0 1000 2"));
+    QCOMPARE(payment->getId(), -9999);
+
+    // A failing expense line fails the payment as well.
+    auto expense = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 100}});
+    expense->setExpenses({newExpense(expense.get(), 888888, 1, 100)});
+    QVERIFY(!payments()->insert(expense.get()));
+    QVERIFY(payments()->errorString().contains(QStringLiteral("error: insert payment invoice failed")));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 0);
+    QCOMPARE(amountsDue(m_a), QStringLiteral("0 1000 2"));
+
+    // After a success no earlier error is left behind.
+    expense->setExpenses({});
+    QVERIFY(payments()->insert(expense.get()));
+    QVERIFY(!payments()->hasErrors());
+    QVERIFY(!PosMapperRegistry::instance()->getPayment()->hasError());
+}
+
+void TestSupplierPayments::accountAlwaysStored()
+{
+    auto payment = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 100}});
+    payment->setBank(nullptr);
+    QVERIFY(!payments()->insert(payment.get()));
+    QVERIFY(payments()->errorString().contains(QStringLiteral("account")));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 0);
+
+    // One older data stored without its account still opens.
+    payment->setBank(new EntityBank(payment.get()));
+    payment->getBank()->setId(PayablesFixture::accountId(QStringLiteral("1020")));
+    QVERIFY(payments()->insert(payment.get()));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update payment set bank_id = null")));
+    auto stored = reload(payment->getId());
+    QVERIFY(stored);
+    QVERIFY(!stored->getBank());
+}
+
+void TestSupplierPayments::amountsDueFollowPayment()
+{
+    // Another payment of A stays counted through every step.
+    auto other = newPayment(QStringLiteral("S1"), QDate(2025, 3, 4), {{m_a, 50}});
+    QVERIFY(payments()->insert(other.get()));
+    QCOMPARE(amountsDue(m_a), QStringLiteral("50 950 3"));
+
+    auto payment = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 300}, {m_b, 1000}});
+    payment->setExpenses({newExpense(payment.get(), m_item, 3, 12500, 2500)});
+    QVERIFY2(payments()->insert(payment.get()), qPrintable(payments()->errorString()));
+    QCOMPARE(amountsDue(m_a), QStringLiteral("350 650 3"));
+    QCOMPARE(amountsDue(m_b), QStringLiteral("1000 0 1"));
+    QCOMPARE(scalarInt(QStringLiteral("select amount_amount::int from payment_expense")), 35000);
+
+    // Edited: less on B, the expense line taken out.
+    auto stored = reload(payment->getId());
+    stored->getInvoices().at(1)->setAmountPaid(Money::fromRaw(400, QStringLiteral("Rp"), stored.get()));
+    stored->setDeletedExpenses(stored->getExpenses());
+    stored->setExpenses({});
+    QVERIFY2(payments()->update(stored.get()), qPrintable(payments()->errorString()));
+    QCOMPARE(amountsDue(m_a), QStringLiteral("350 650 3"));
+    QCOMPARE(amountsDue(m_b), QStringLiteral("400 600 3"));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment_expense")), 0);
+
+    stored = reload(payment->getId());
+    QVERIFY2(payments()->remove(stored.get()), qPrintable(payments()->errorString()));
+    QCOMPARE(amountsDue(m_a), QStringLiteral("50 950 3"));
+    QCOMPARE(amountsDue(m_b), QStringLiteral("0 1000 2"));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 1);
+}
+
+void TestSupplierPayments::expenseLinesOnly()
+{
+    auto payment = newPayment(QStringLiteral("S2"), QDate(2025, 3, 5), {});
+    payment->setExpenses({newExpense(payment.get(), m_item, 2, 100)});
+    QVERIFY2(payments()->insert(payment.get()), qPrintable(payments()->errorString()));
+    auto stored = reload(payment->getId());
+    QCOMPARE(stored->getExpenses().size(), 1);
+    QCOMPARE(stored->getExpenses().constFirst()->getItem()->getId(), m_item);
+    QCOMPARE(amountsDue(m_a), QStringLiteral("0 1000 2"));
+    // Expenses move no stock.
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from item_history where tran_type not in (1, 5)")), 0);
+}
+
+void TestSupplierPayments::search_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("supplier");
+    QTest::addColumn<int>("searchIn");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("found");
+
+    QTest::newRow("all") << QDate(2025, 3, 1) << 0 << QString() << 0 << QString() << 3;
+    QTest::newRow("no from date") << QDate() << 0 << QString() << 0 << QString() << 3;
+    QTest::newRow("type") << QDate() << int(EntityPayment::CHECK) << QString() << 0 << QString() << 1;
+    QTest::newRow("supplier") << QDate() << 0 << QStringLiteral("s2") << 0 << QString() << 1;
+    QTest::newRow("number lower case") << QDate() << 0 << QString() << 1 << QStringLiteral("tph") << 3;
+    QTest::newRow("supplier text") << QDate() << 0 << QString() << 2 << QStringLiteral("s1") << 2;
+    QTest::newRow("check number") << QDate() << 0 << QString() << 3 << QStringLiteral("ck-9") << 1;
+    QTest::newRow("any check number") << QDate() << 0 << QString() << 3 << QString() << 2;
+}
+
+void TestSupplierPayments::search()
+{
+    QFETCH(QDate, from);
+    QFETCH(int, type);
+    QFETCH(QString, supplier);
+    QFETCH(int, searchIn);
+    QFETCH(QString, text);
+    QFETCH(int, found);
+
+    auto cash = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 10}});
+    auto check = newPayment(QStringLiteral("S1"), QDate(2025, 3, 6), {{m_b, 10}});
+    check->setPaymentType(EntityPayment::CHECK);
+    check->setCheckNo(QStringLiteral("CK-9"));
+    auto transfer = newPayment(QStringLiteral("S2"), QDate(2025, 3, 7), {});
+    transfer->setPaymentType(EntityPayment::ELECTRONIC);
+    transfer->setCheckNo(QStringLiteral("TR-1"));
+    for (EntityPayment *payment : {cash.get(), check.get(), transfer.get()})
+        QVERIFY2(payments()->insert(payment), qPrintable(payments()->errorString()));
+
+    PaymentFilter filter;
+    filter.fromDate = from;
+    filter.toDate = QDate(2025, 3, 31);
+    filter.paymentType = type;
+    filter.supplierCode = supplier;
+    filter.searchIn = searchIn;
+    filter.searchText = text;
+    const QList<EntityPayment *> result = payments()->findall(filter);
+    QVERIFY(!payments()->hasErrors());
+    QCOMPARE(result.size(), found);
+    qDeleteAll(result);
+}
+
+void TestSupplierPayments::permissionsAndClear()
+{
+    std::unique_ptr<QList<EntityPermission *>> permissions(payments()->permissions());
+    QCOMPARE(permissions->size(), 3);
+    qDeleteAll(*permissions);
+    auto payment = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 10}});
+    payment->setExpenses({newExpense(payment.get(), m_item, 2, 100)});
+    QVERIFY(payments()->insert(payment.get()));
+    QVERIFY2(payments()->clearTransactions(), qPrintable(payments()->errorString()));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 0);
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment_expense")), 0);
+}
+
+QTEST_MAIN(TestSupplierPayments)
+#include "tst_supplierpayments.moc"
