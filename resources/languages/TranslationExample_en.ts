@@ -3024,6 +3024,71 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPurchaseDetail</name>
+    <message>
+        <source>Enter the purchase price of the item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation type="unfinished">Enter the qty of the item</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPurchaseLine</name>
+    <message>
+        <source>Select Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation type="unfinished">Item Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation type="unfinished">Name :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation type="unfinished">Unit Price :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation type="unfinished">Quantity :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation type="unfinished">Discount :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation type="unfinished">Amount :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation type="unfinished">Enter the item code</translation>
+    </message>
+    <message>
+        <source>The unit price cannot be below 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quantity must be 1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogPurchaseOrderDetail</name>
+    <message>
+        <source>Enter the unit price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the quantity of the item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogSatuan</name>
     <message>
         <source>Unit Form</source>
@@ -3758,6 +3823,25 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>ItemLineList</name>
+    <message>
+        <source> Items</source>
+        <translation type="unfinished"> Items</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished">Question</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation type="unfinished">Are you sure you want to delete this item: %1 ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Delete</translation>
+    </message>
+</context>
+<context>
     <name>ItemTextBox</name>
     <message>
         <source>Item Code</source>
@@ -4396,20 +4480,8 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Del</translation>
     </message>
     <message>
-        <source> Items</source>
-        <translation> Items</translation>
-    </message>
-    <message>
         <source>This item: %1 is already exist in the list. Do you want to update it with this data?</source>
         <translation>This item: %1 is already exist in the list. Do you want to update it with this data?</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this item: %1 ?</source>
-        <translation>Are you sure you want to delete this item: %1 ?</translation>
     </message>
 </context>
 <context>
@@ -4487,6 +4559,37 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Choose a printer type</source>
         <translation>Choose a printer type</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseLineList</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation type="unfinished">F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation type="unfinished">F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished">Del</translation>
+    </message>
+    <message>
+        <source>This item: %1 is already in the list. Do you want to update it with this data?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5100,17 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The transaction was rolled back.</source>
         <translation>The transaction was rolled back.</translation>
+    </message>
+</context>
+<context>
+    <name>SupplierTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished">Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
     </message>
 </context>
 <context>
@@ -8129,6 +8243,68 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Amount Paid</source>
         <translation>Amount Paid</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseDetail</name>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished">Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation type="unfinished">Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished">Unit</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation type="unfinished">Unit Price</translation>
+    </message>
+    <message>
+        <source>Discout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished">Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseOrderDetail</name>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished">Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation type="unfinished">Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished">Unit</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation type="unfinished">Discount</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished">Amount</translation>
     </message>
 </context>
 <context>

@@ -3024,6 +3024,71 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPurchaseDetail</name>
+    <message>
+        <source>Enter the purchase price of the item</source>
+        <translation>Masukkan harga beli barang</translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation>Masukkan jumlah barang</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPurchaseLine</name>
+    <message>
+        <source>Select Item</source>
+        <translation>Pilih Barang</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Harga Satuan :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Jumlah :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Jumlah Harga :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Masukkan kode barang</translation>
+    </message>
+    <message>
+        <source>The unit price cannot be below 0</source>
+        <translation>Harga satuan tidak boleh di bawah 0</translation>
+    </message>
+    <message>
+        <source>The quantity must be 1 or more</source>
+        <translation>Jumlah minimal 1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPurchaseOrderDetail</name>
+    <message>
+        <source>Enter the unit price</source>
+        <translation>Masukkan harga satuan</translation>
+    </message>
+    <message>
+        <source>Enter the quantity of the item</source>
+        <translation>Masukkan jumlah barang</translation>
+    </message>
+</context>
+<context>
     <name>DialogSatuan</name>
     <message>
         <source>Unit Form</source>
@@ -3758,6 +3823,25 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>ItemLineList</name>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus barang ini: %1 ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+</context>
+<context>
     <name>ItemTextBox</name>
     <message>
         <source>Item Code</source>
@@ -4396,20 +4480,8 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Del</translation>
     </message>
     <message>
-        <source> Items</source>
-        <translation> Data</translation>
-    </message>
-    <message>
         <source>This item: %1 is already exist in the list. Do you want to update it with this data?</source>
         <translation>Barang ini: %1 sudah ada di daftar. Apakah Anda ingin memperbaruinya dengan data ini?</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pertanyaan</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this item: %1 ?</source>
-        <translation>Apakah Anda yakin ingin menghapus barang ini: %1 ?</translation>
     </message>
 </context>
 <context>
@@ -4487,6 +4559,37 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Choose a printer type</source>
         <translation>Pilih jenis printer</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseLineList</name>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>This item: %1 is already in the list. Do you want to update it with this data?</source>
+        <translation>Barang ini: %1 sudah ada di daftar. Apakah Anda ingin memperbaruinya dengan data ini?</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5100,17 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The transaction was rolled back.</source>
         <translation>Transaksi dibatalkan.</translation>
+    </message>
+</context>
+<context>
+    <name>SupplierTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
     </message>
 </context>
 <context>
@@ -8129,6 +8243,68 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Amount Paid</source>
         <translation>Dibayar</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Harga Satuan</translation>
+    </message>
+    <message>
+        <source>Discout</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseOrderDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Harga</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
     </message>
 </context>
 <context>
