@@ -3027,65 +3027,65 @@ Required permission: %1</translation>
     <name>DialogPurchaseDetail</name>
     <message>
         <source>Enter the purchase price of the item</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the purchase price of the item</translation>
     </message>
     <message>
         <source>Enter the qty of the item</source>
-        <translation type="unfinished">Enter the qty of the item</translation>
+        <translation>Enter the qty of the item</translation>
     </message>
 </context>
 <context>
     <name>DialogPurchaseLine</name>
     <message>
         <source>Select Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Item</translation>
     </message>
     <message>
         <source>Item Code :</source>
-        <translation type="unfinished">Item Code :</translation>
+        <translation>Item Code :</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished">Name :</translation>
+        <translation>Name :</translation>
     </message>
     <message>
         <source>Unit Price :</source>
-        <translation type="unfinished">Unit Price :</translation>
+        <translation>Unit Price :</translation>
     </message>
     <message>
         <source>Quantity :</source>
-        <translation type="unfinished">Quantity :</translation>
+        <translation>Quantity :</translation>
     </message>
     <message>
         <source>Discount :</source>
-        <translation type="unfinished">Discount :</translation>
+        <translation>Discount :</translation>
     </message>
     <message>
         <source>Amount :</source>
-        <translation type="unfinished">Amount :</translation>
+        <translation>Amount :</translation>
     </message>
     <message>
         <source>Enter the item code</source>
-        <translation type="unfinished">Enter the item code</translation>
+        <translation>Enter the item code</translation>
     </message>
     <message>
         <source>The unit price cannot be below 0</source>
-        <translation type="unfinished"></translation>
+        <translation>The unit price cannot be below 0</translation>
     </message>
     <message>
         <source>The quantity must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>The quantity must be 1 or more</translation>
     </message>
 </context>
 <context>
     <name>DialogPurchaseOrderDetail</name>
     <message>
         <source>Enter the unit price</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the unit price</translation>
     </message>
     <message>
         <source>Enter the quantity of the item</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the quantity of the item</translation>
     </message>
 </context>
 <context>
@@ -3826,19 +3826,19 @@ Required permission: %1</translation>
     <name>ItemLineList</name>
     <message>
         <source> Items</source>
-        <translation type="unfinished"> Items</translation>
+        <translation> Items</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item: %1 ?</source>
-        <translation type="unfinished">Are you sure you want to delete this item: %1 ?</translation>
+        <translation>Are you sure you want to delete this item: %1 ?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -4565,31 +4565,31 @@ Please fill the db connection fields and install the initial data</translation>
     <name>PurchaseLineList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>F12</source>
-        <translation type="unfinished">F12</translation>
+        <translation>F12</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished">F2</translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished">Del</translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>This item: %1 is already in the list. Do you want to update it with this data?</source>
-        <translation type="unfinished"></translation>
+        <translation>This item: %1 is already in the list. Do you want to update it with this data?</translation>
     </message>
 </context>
 <context>
@@ -5106,11 +5106,11 @@ Please fill the db connection fields and install the initial data</translation>
     <name>SupplierTextBox</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -8249,62 +8249,62 @@ Please fill the db connection fields and install the initial data</translation>
     <name>TableModelPurchaseDetail</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Qty</source>
-        <translation type="unfinished">Qty</translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished">Unit</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>Unit Price</source>
-        <translation type="unfinished">Unit Price</translation>
+        <translation>Unit Price</translation>
     </message>
     <message>
         <source>Discout</source>
-        <translation type="unfinished"></translation>
+        <translation>Discout</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Amount</translation>
+        <translation>Amount</translation>
     </message>
 </context>
 <context>
     <name>TableModelPurchaseOrderDetail</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Qty</source>
-        <translation type="unfinished">Qty</translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished">Unit</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Price</translation>
     </message>
     <message>
         <source>Discount</source>
-        <translation type="unfinished">Discount</translation>
+        <translation>Discount</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Amount</translation>
+        <translation>Amount</translation>
     </message>
 </context>
 <context>
