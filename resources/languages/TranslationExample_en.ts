@@ -494,14 +494,6 @@
         <translation>Delete PO Detail</translation>
     </message>
     <message>
-        <source>The quantity of %1 must be at least 1.</source>
-        <translation>The quantity of %1 must be at least 1.</translation>
-    </message>
-    <message>
-        <source>The price of %1 cannot be below zero.</source>
-        <translation>The price of %1 cannot be below zero.</translation>
-    </message>
-    <message>
         <source>There is already purchase transaction using this PO, please delete it first: Purchase No: %1</source>
         <translation>There is already purchase transaction using this PO, please delete it first: Purchase No: %1</translation>
     </message>
@@ -535,14 +527,6 @@
     <message>
         <source>Delete Purchases Detail</source>
         <translation>Delete Purchases Detail</translation>
-    </message>
-    <message>
-        <source>The quantity of %1 must be at least 1.</source>
-        <translation>The quantity of %1 must be at least 1.</translation>
-    </message>
-    <message>
-        <source>The price of %1 cannot be below zero.</source>
-        <translation>The price of %1 cannot be below zero.</translation>
     </message>
     <message>
         <source>There is no purchase with id %1.</source>
@@ -4559,6 +4543,17 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Choose a printer type</source>
         <translation>Choose a printer type</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseDocumentBusiness</name>
+    <message>
+        <source>The quantity of %1 must be at least 1.</source>
+        <translation>The quantity of %1 must be at least 1.</translation>
+    </message>
+    <message>
+        <source>The price of %1 cannot be below zero.</source>
+        <translation>The price of %1 cannot be below zero.</translation>
     </message>
 </context>
 <context>

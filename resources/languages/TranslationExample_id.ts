@@ -494,14 +494,6 @@
         <translation>Hapus detail PO</translation>
     </message>
     <message>
-        <source>The quantity of %1 must be at least 1.</source>
-        <translation>Jumlah %1 minimal 1.</translation>
-    </message>
-    <message>
-        <source>The price of %1 cannot be below zero.</source>
-        <translation>Harga %1 tidak boleh di bawah nol.</translation>
-    </message>
-    <message>
         <source>There is already purchase transaction using this PO, please delete it first: Purchase No: %1</source>
         <translation>Sudah ada transaksi pembelian yang memakai PO ini, hapus dulu transaksi itu: No. Pembelian: %1</translation>
     </message>
@@ -535,14 +527,6 @@
     <message>
         <source>Delete Purchases Detail</source>
         <translation>Hapus detail pembelian</translation>
-    </message>
-    <message>
-        <source>The quantity of %1 must be at least 1.</source>
-        <translation>Jumlah %1 minimal 1.</translation>
-    </message>
-    <message>
-        <source>The price of %1 cannot be below zero.</source>
-        <translation>Harga %1 tidak boleh di bawah nol.</translation>
     </message>
     <message>
         <source>There is no purchase with id %1.</source>
@@ -4559,6 +4543,17 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Choose a printer type</source>
         <translation>Pilih jenis printer</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseDocumentBusiness</name>
+    <message>
+        <source>The quantity of %1 must be at least 1.</source>
+        <translation>Jumlah %1 minimal 1.</translation>
+    </message>
+    <message>
+        <source>The price of %1 cannot be below zero.</source>
+        <translation>Harga %1 tidak boleh di bawah nol.</translation>
     </message>
 </context>
 <context>
