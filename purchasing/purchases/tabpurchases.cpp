@@ -5,6 +5,7 @@
 #include "businesspurchases.h"
 #include "businesssupplier.h"
 #include "currentmonth.h"
+#include "dialogpurchases.h"
 #include "entityacquisition.h"
 #include "listpager.h"
 #include "posbusinessregistry.h"
@@ -30,8 +31,8 @@ TabPurchases::TabPurchases(QWidget *parent)
         clearFilter();
         refresh();
     });
-    setUpList(
-        {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, nullptr, nullptr, ui->btnDelete, nullptr, ui->btnClose});
+    setUpList({ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete, nullptr,
+               ui->btnClose});
 }
 
 TabPurchases::~TabPurchases()
@@ -86,7 +87,7 @@ HYXEntityModel *TabPurchases::loadModel(const QString &text)
 
 HYXDialog *TabPurchases::createForm()
 {
-    return nullptr;
+    return new DialogPurchases(nullptr);
 }
 
 QString TabPurchases::deleteQuestion(HYXEntity *record) const

@@ -3073,6 +3073,117 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPurchases</name>
+    <message>
+        <source>Purchase/Receive Inventory Form</source>
+        <translation>Purchase/Receive Inventory Form</translation>
+    </message>
+    <message>
+        <source>Supplier :</source>
+        <translation>Supplier :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Phone :</translation>
+    </message>
+    <message>
+        <source>Purchase No. :</source>
+        <translation>Purchase No. :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Due Date :</source>
+        <translation>Due Date :</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>Invoice No. :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Sub Total :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Tax         :</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Grand Total :</translation>
+    </message>
+    <message>
+        <source>Amount Paid at Purchase :</source>
+        <translation>Amount Paid at Purchase :</translation>
+    </message>
+    <message>
+        <source>Other Payments and Credits :</source>
+        <translation>Other Payments and Credits :</translation>
+    </message>
+    <message>
+        <source>Net Due :</source>
+        <translation>Net Due :</translation>
+    </message>
+    <message>
+        <source>Account Payable :</source>
+        <translation>Account Payable :</translation>
+    </message>
+    <message>
+        <source>[F3] Purchases</source>
+        <translation>[F3] Purchases</translation>
+    </message>
+    <message>
+        <source>Please select an Accounts Payable</source>
+        <translation>Please select an Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Please select a valid Accounts Payable</source>
+        <translation>Please select a valid Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Change :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Select a supplier</source>
+        <translation>Select a supplier</translation>
+    </message>
+    <message>
+        <source>Please add one or more items</source>
+        <translation>Please add one or more items</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>DialogSatuan</name>
     <message>
         <source>Unit Form</source>

@@ -3073,6 +3073,117 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPurchases</name>
+    <message>
+        <source>Purchase/Receive Inventory Form</source>
+        <translation>Form Pembelian/Penerimaan Barang</translation>
+    </message>
+    <message>
+        <source>Supplier :</source>
+        <translation>Pemasok :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Alamat :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Telepon :</translation>
+    </message>
+    <message>
+        <source>Purchase No. :</source>
+        <translation>No. Pembelian :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Due Date :</source>
+        <translation>Jatuh Tempo :</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Subtotal :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Pajak       :</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Total Akhir :</translation>
+    </message>
+    <message>
+        <source>Amount Paid at Purchase :</source>
+        <translation>Dibayar saat Pembelian :</translation>
+    </message>
+    <message>
+        <source>Other Payments and Credits :</source>
+        <translation>Pembayaran dan Kredit Lain :</translation>
+    </message>
+    <message>
+        <source>Net Due :</source>
+        <translation>Sisa Tagihan :</translation>
+    </message>
+    <message>
+        <source>Account Payable :</source>
+        <translation>Akun Hutang :</translation>
+    </message>
+    <message>
+        <source>[F3] Purchases</source>
+        <translation>[F3] Pembelian</translation>
+    </message>
+    <message>
+        <source>Please select an Accounts Payable</source>
+        <translation>Silakan pilih akun Hutang Usaha</translation>
+    </message>
+    <message>
+        <source>Please select a valid Accounts Payable</source>
+        <translation>Silakan pilih akun Hutang Usaha yang valid</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Kembalian :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Select a supplier</source>
+        <translation>Pilih pemasok</translation>
+    </message>
+    <message>
+        <source>Please add one or more items</source>
+        <translation>Silakan tambahkan satu barang atau lebih</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
     <name>DialogSatuan</name>
     <message>
         <source>Unit Form</source>

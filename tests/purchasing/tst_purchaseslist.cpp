@@ -2,6 +2,10 @@
 #include "businessitem.h"
 #include "businesspurchases.h"
 #include "entityaccess.h"
+#include "entityacquisitiondetail.h"
+#include "formdriver.h"
+#include "hyxnumberedit.h"
+#include "hyxtextboxextender.h"
 #include "entityitem.h"
 #include "itemsfixture.h"
 #include "listpager.h"
@@ -20,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QtTest>
 
 // The purchases list as a storekeeper works it: the filters with purchases
@@ -69,6 +74,44 @@ private:
     }
 
     void search() { QTest::mouseClick(child<QPushButton>("btnSearch"), Qt::LeftButton); }
+
+    // Types into a lookup box and takes the first row it offers.
+    static void lookUp(QDialog *form, const char *field, const QString &typed)
+    {
+        auto *lookup = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
+        lookup->setRowCount(-1);
+        Form::type(form, field, typed);
+        if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000))
+            qWarning("the lookup found nothing");
+        QTest::keyClick(lookup->popup(), Qt::Key_Return);
+    }
+
+    // Types a figure and leaves the box, as Tab does.
+    static void enter(QDialog *form, const char *field, const QString &value)
+    {
+        auto *box = form->findChild<HYXNumberEdit *>(QLatin1String(field));
+        Form::activate(form);
+        box->setFocus(Qt::MouseFocusReason);
+        if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, 5000))
+            qWarning("the box takes no focus");
+        Form::type(form, field, QString(value).replace(QLatin1Char('.'), box->numberLocale().decimalPoint()));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    static FormDriver::Step line(const QString &typed, const QString &qty, const QString &discount)
+    {
+        return [=](QDialog *form) {
+            lookUp(form, "txtCode", typed);
+            Form::type(form, "txtQty", qty);
+            Form::type(form, "txtDiscount", discount);
+            Form::press(form, QDialogButtonBox::Ok);
+        };
+    }
+
+    static FormDriver::Step cancel()
+    {
+        return [](QDialog *form) { Form::press(form, QDialogButtonBox::Cancel); };
+    }
 
     int m_rice = -1;
     QPointer<QWidget> m_tab;
@@ -161,6 +204,74 @@ private Q_SLOTS:
         QTest::mouseClick(child<QPushButton>("btnMore"), Qt::LeftButton);
         QCOMPARE(listed(), (QStringList {n2, n4, n1}));
         QVERIFY(!child<QPushButton>("btnMore")->isEnabled());
+    }
+
+    // A free purchase entered through Add: three at 100 less 15, 10 %
+    // discount and 11 % tax on the subtotal, in whole rupiah; what is stored is what the
+    // form showed, to the minor unit. A supplier code typed over the choice
+    // is refused and the form keeps what was typed; Edit shows it again.
+    void freePurchaseThroughTheForm()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(open());
+        QStringList shown;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::type(form, "txtInvoiceNo", QStringLiteral("INV-7"));
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                               enter(form, "txtDiscPerc", QStringLiteral("10"));
+                               enter(form, "txtTaxPerc", QStringLiteral("11"));
+                               for (const char *box : {"txtSubTotal", "txtDiscount", "txtTax", "txtGrandTotal"})
+                                   shown << Form::text(form, box);
+                               // Typed over the choice, the lookup not finished.
+                               Form::type(form, "txtSupplier", QStringLiteral("S2"));
+                               Form::press(form, QDialogButtonBox::Ok);
+                               shown << QString::number(answers.count()) << Form::text(form, "txtInvoiceNo");
+                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::press(form, QDialogButtonBox::Ok);
+                           },
+                           line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")), cancel()});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        QCOMPARE(shown.size(), 6);
+        QCOMPARE(shown.at(4), QStringLiteral("1")); // the refusal
+        QVERIFY2(answers.count() == 1 && answers.last().text.contains(QStringLiteral("Select a supplier")),
+                 qPrintable(answers.count() ? answers.last().text : QString()));
+        QCOMPARE(shown.at(5), QStringLiteral("INV-7"));
+        // In hundredths of a rupiah.
+        const QString stored =
+            TestDatabase::scalar(
+                QStringLiteral("select concat_ws(' ', round(sub_total_amount * 100), round(discount_amount * 100), "
+                               "round(tax_amount * 100), round(grandtotal_amount * 100), invoice_no, "
+                               "(select kode from bank where bank.id = acquisition.bank_id)) from acquisition"))
+                .toString();
+        // Whole rupiah: 28.50 rounds up to 29, 31.35 down to 31.
+        QCOMPARE(stored, QStringLiteral("28500 2900 3100 28700 INV-7 2000"));
+        // What the form showed is what was stored.
+        QCOMPARE(shown.mid(0, 4).join(QLatin1Char('|')), QStringLiteral("285,00|29,00|31,00|287,00"));
+        QCOMPARE(PurchasingFixture::stockIn(m_rice),
+                 PurchasingFixture::number(QStringLiteral("NB"), 1) + QLatin1Char(' ')
+                     + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" in 3"));
+
+        // Edit shows the stored figures; cancelled, nothing changes.
+        QStringList edited;
+        driver.onNextForm([&](QDialog *form) {
+            edited << Form::text(form, "txtSupplier") << Form::text(form, "txtDiscPerc")
+                   << Form::text(form, "txtGrandTotal") << Form::text(form, "txtAPAccount");
+            Form::press(form, QDialogButtonBox::Cancel);
+        });
+        QVERIFY(Form::activate(m_tab));
+        table()->setFocus();
+        QTRY_VERIFY(table()->hasFocus());
+        table()->selectRow(0);
+        Form::shortcut(table(), Qt::Key_F2);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(edited.value(0), QStringLiteral("S1"));
+        QCOMPARE(edited.value(2), shown.at(3));
+        QCOMPARE(edited.value(3), QStringLiteral("2000"));
     }
 
     // Search, Delete (answered No), Ctrl+F and Close, each by its button and
