@@ -298,7 +298,8 @@ private Q_SLOTS:
     }
 
     // Deleting a purchase after Yes takes its stock back; NONE refuses, and
-    // OWNER refuses another user's purchase but deletes the user's own.
+    // OWNER refuses another user's purchase (to edit and to delete) but
+    // deletes the user's own.
     void deleteAndGrants_data()
     {
         QTest::addColumn<int>("grant");
@@ -317,6 +318,25 @@ private Q_SLOTS:
         const QString own = PurchasingFixture::number(QStringLiteral("NB"), 2);
         QVERIFY(open());
         QCOMPARE(listed(), (QStringList {own, others}));
+        {
+            // Edit of another user's purchase: the form for ALL only.
+            MessageBoxAnswers refusals;
+            FormDriver forms;
+            if (grant == EntityAccess::ALL)
+                forms.onNextForm([](QDialog *form) { Form::press(form, QDialogButtonBox::Cancel); });
+            QVERIFY(Form::activate(m_tab));
+            table()->setFocus();
+            QTRY_VERIFY(table()->hasFocus());
+            table()->selectRow(1);
+            Form::shortcut(table(), Qt::Key_F2);
+            if (grant == EntityAccess::ALL) {
+                QTRY_VERIFY(forms.done());
+                QCOMPARE(refusals.count(), 0);
+            } else {
+                QCOMPARE(forms.formsHandled(), 0);
+                QCOMPARE(refusals.count(), 1);
+            }
+        }
         MessageBoxAnswers answers;
         answers.queue(QMessageBox::Yes);
         answers.queue(QMessageBox::Yes);
