@@ -274,6 +274,37 @@ private Q_SLOTS:
         QCOMPARE(edited.value(3), QStringLiteral("2000"));
     }
 
+    // A save the database refuses (no running number to draw) leaves the
+    // form open with what was typed, and stores nothing.
+    void failedSaveKeepsTheForm()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(TestDatabase::exec(QStringLiteral("delete from keytable where key_name = 'NB'")));
+        QVERIFY(open());
+        bool openAfter = false;
+        QString kept;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::type(form, "txtInvoiceNo", QStringLiteral("INV-9"));
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                               Form::press(form, QDialogButtonBox::Ok);
+                               openAfter = form->isVisible();
+                               kept = Form::text(form, "txtInvoiceNo");
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")), cancel()});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QVERIFY(openAfter);
+        QCOMPARE(kept, QStringLiteral("INV-9"));
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().title, QStringLiteral("Error"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from acquisition")).toInt(), 0);
+        QVERIFY(PurchasingFixture::stockIn(m_rice).isEmpty());
+    }
+
     // Search, Delete (answered No), Ctrl+F and Close, each by its button and
     // its shortcut, on one database.
     void buttons()
