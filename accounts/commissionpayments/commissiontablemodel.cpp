@@ -1,7 +1,7 @@
 #include "commissiontablemodel.h"
 
 CommissionTableModel::CommissionTableModel(QObject *parent)
-    : AccountsListModel(parent)
+    : EntityTextListModel(parent)
 {
 }
 

@@ -1,13 +1,13 @@
 #ifndef COMMISSIONTABLEMODEL_H
 #define COMMISSIONTABLEMODEL_H
 
-#include "accountslistmodel.h"
+#include "entitytextlistmodel.h"
 
 #include <QString>
 
 // Base of the agent commission lists' models: their fourth to sixth columns
 // are amounts, aligned right; a list says only what a cell shows.
-class CommissionTableModel : public AccountsListModel
+class CommissionTableModel : public EntityTextListModel
 {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 #include "entitypiutang.h"
 
 TableModelPiutang::TableModelPiutang(const QList<EntityPiutang *> &rows, QObject *parent)
-    : AccountsListModel(parent)
+    : EntityTextListModel(parent)
 {
     setRows(rows);
     addColumn(QMetaType::QString, QT_TR_NOOP("No."));

@@ -1,7 +1,7 @@
 #ifndef TABLEMODELPIUTANG_H
 #define TABLEMODELPIUTANG_H
 
-#include "accountslistmodel.h"
+#include "entitytextlistmodel.h"
 
 #include <QList>
 
@@ -9,7 +9,7 @@ class EntityPiutang;
 
 // The member payments: number, date, member, total paid and payment type.
 // The model owns its rows.
-class TableModelPiutang : public AccountsListModel
+class TableModelPiutang : public EntityTextListModel
 {
     Q_OBJECT
 

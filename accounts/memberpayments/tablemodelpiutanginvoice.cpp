@@ -3,7 +3,7 @@
 #include "entitypiutangdetail.h"
 
 TableModelPiutangInvoice::TableModelPiutangInvoice(const QList<EntityPiutangDetail *> &lines, QObject *parent)
-    : AccountsListModel(parent)
+    : EntityTextListModel(parent)
 {
     setRows(lines);
     addColumn(QMetaType::QString, QT_TR_NOOP("Invoice No."));

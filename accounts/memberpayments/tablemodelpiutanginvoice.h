@@ -1,7 +1,7 @@
 #ifndef TABLEMODELPIUTANGINVOICE_H
 #define TABLEMODELPIUTANGINVOICE_H
 
-#include "accountslistmodel.h"
+#include "entitytextlistmodel.h"
 
 #include <QList>
 
@@ -11,7 +11,7 @@ class EntityPiutangDetail;
 // the invoice before this payment and what this payment pays on it. The
 // lines belong to the payment form, not to the model: whoever replaces the
 // model takes them back first (takeEntities).
-class TableModelPiutangInvoice : public AccountsListModel
+class TableModelPiutangInvoice : public EntityTextListModel
 {
     Q_OBJECT
 

@@ -13,7 +13,7 @@ enum Column { No, Date, Type, User, MemberCode, GuestName, Waitress, InvoiceTota
 }
 
 TableModelDaftarPenjualan::TableModelDaftarPenjualan(const QList<EntityPenjualanInfo *> &rows, QObject *parent)
-    : AccountsListModel(parent)
+    : EntityTextListModel(parent)
 {
     setRows(rows);
     addColumn(QMetaType::QString, QT_TR_NOOP("No"));

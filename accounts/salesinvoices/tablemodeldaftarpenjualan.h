@@ -1,7 +1,7 @@
 #ifndef TABLEMODELDAFTARPENJUALAN_H
 #define TABLEMODELDAFTARPENJUALAN_H
 
-#include "accountslistmodel.h"
+#include "entitytextlistmodel.h"
 
 #include <QList>
 
@@ -9,7 +9,7 @@ class EntityPenjualanInfo;
 
 // The sales invoices of every kind: number, date, kind, user, member, guest,
 // waiter, the amounts and the payment status. The model owns its rows.
-class TableModelDaftarPenjualan : public AccountsListModel
+class TableModelDaftarPenjualan : public EntityTextListModel
 {
     Q_OBJECT
 

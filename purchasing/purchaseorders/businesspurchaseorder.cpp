@@ -1,21 +1,18 @@
 #include "businesspurchaseorder.h"
 
 #include "datamapperacquisition.h"
-#include "datamapperacquisitiondetail.h"
 #include "datamapperpurchaseorder.h"
 #include "datamapperpurchaseorderdetail.h"
 #include "entityacquisition.h"
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
 #include "purchaseorderfilter.h"
-#include "sqltransaction.h"
-#include "stockcard.h"
 
 #include <memory>
 
 BusinessPurchaseOrder::BusinessPurchaseOrder(QObject *parent, DataMapperPurchaseOrder *orderMapper,
                                              DataMapperAcquisition *purchaseMapper)
-    : HYXBusinessLogic(parent)
+    : PurchaseDocumentBusiness(parent)
     , m_mapper(orderMapper)
     , m_purchaseMapper(purchaseMapper)
 {
@@ -42,33 +39,18 @@ QString BusinessPurchaseOrder::permissionName(int key) const
     return QString();
 }
 
-bool BusinessPurchaseOrder::checkLines(EntityPurchaseOrder *order, const QString &operation)
-{
-    bool ok = true;
-    for (EntityPurchaseOrderDetail *line : order->getDetails()) {
-        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
-        if (line->getJumlah() < 1) {
-            addError(operation, tr("The quantity of %1 must be at least 1.").arg(item));
-            ok = false;
-        }
-        if (line->getPrice() && line->getPrice()->getRawAmount() < 0) {
-            addError(operation, tr("The price of %1 cannot be below zero.").arg(item));
-            ok = false;
-        }
-    }
-    return ok;
-}
-
 bool BusinessPurchaseOrder::insert(HYXEntity *entity)
 {
-    if (!checkLines(static_cast<EntityPurchaseOrder *>(entity), QStringLiteral("insert")))
+    const auto *order = static_cast<EntityPurchaseOrder *>(entity);
+    if (!checkLines(entitiesOf(order->getDetails()), "Jumlah", "Price", QStringLiteral("insert")))
         return false;
     return HYXBusinessLogic::insert(entity);
 }
 
 bool BusinessPurchaseOrder::update(HYXEntity *entity)
 {
-    if (!checkLines(static_cast<EntityPurchaseOrder *>(entity), QStringLiteral("update")))
+    const auto *order = static_cast<EntityPurchaseOrder *>(entity);
+    if (!checkLines(entitiesOf(order->getDetails()), "Jumlah", "Price", QStringLiteral("update")))
         return false;
     return HYXBusinessLogic::update(entity);
 }
@@ -89,32 +71,8 @@ bool BusinessPurchaseOrder::remove(HYXEntity *entity)
 
 bool BusinessPurchaseOrder::clearTransactions()
 {
-    const QString operation = QStringLiteral("clearTransactions");
-    SqlTransaction transaction;
-    if (!transaction.begin()) {
-        addError(operation, transaction.errorText());
-        return false;
-    }
-    QString error;
-    if (!StockCard::clear(DataMapperAcquisitionDetail::stockLines(), &error)) {
-        addError(operation, error);
-        return false;
-    }
-    DataMapperPurchaseOrderDetail *lines = m_mapper->getDetailMapper();
-    bool ok = true;
-    callMapper(
-        lines, operation, [&] { return lines->truncate(true); }, &ok);
-    if (!ok)
-        return false;
-    callMapper(
-        m_mapper, operation, [&] { return m_mapper->truncate(true); }, &ok);
-    if (!ok)
-        return false;
-    if (!transaction.commit()) {
-        addError(operation, transaction.errorText());
-        return false;
-    }
-    return true;
+    // The purchases received against orders go with their lines.
+    return clearDocuments(m_mapper->getDetailMapper(), true, m_mapper);
 }
 
 EntityPurchaseOrder *BusinessPurchaseOrder::findByNo(const QString &no)

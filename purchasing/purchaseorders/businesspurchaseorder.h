@@ -1,7 +1,7 @@
 #ifndef BUSINESSPURCHASEORDER_H
 #define BUSINESSPURCHASEORDER_H
 
-#include "hyxbusinesslogic.h"
+#include "purchasedocumentbusiness.h"
 
 #include <QList>
 #include <QString>
@@ -15,7 +15,7 @@ struct PurchaseOrderFilter;
 
 // The purchase orders: goods ordered from a supplier. An order that goods
 // were received against cannot be removed; an order goes with its lines.
-class BusinessPurchaseOrder : public HYXBusinessLogic
+class BusinessPurchaseOrder : public PurchaseDocumentBusiness
 {
     Q_OBJECT
 
@@ -53,10 +53,6 @@ protected:
     QString permissionName(int key) const override;
 
 private:
-    // Refuses (under the operation) a line that orders less than one or
-    // costs less than nothing.
-    bool checkLines(EntityPurchaseOrder *order, const QString &operation);
-
     DataMapperPurchaseOrder *m_mapper;
     DataMapperAcquisition *m_purchaseMapper;
 };

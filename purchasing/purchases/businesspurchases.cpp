@@ -6,13 +6,11 @@
 #include "entityacquisitiondetail.h"
 #include "purchasesettlements.h"
 #include "purchasesfilter.h"
-#include "sqltransaction.h"
-#include "stockcard.h"
 
 #include <memory>
 
 BusinessPurchases::BusinessPurchases(QObject *parent, DataMapperAcquisition *purchaseMapper)
-    : HYXBusinessLogic(parent)
+    : PurchaseDocumentBusiness(parent)
     , m_mapper(purchaseMapper)
 {
     setDataMapper(purchaseMapper);
@@ -56,27 +54,10 @@ void BusinessPurchases::calculateStatus(EntityAcquisition *purchase)
         purchase->setNetDue(Money::fromRaw(remaining, currency, purchase));
 }
 
-bool BusinessPurchases::checkLines(EntityAcquisition *purchase, const QString &operation)
-{
-    bool ok = true;
-    for (EntityAcquisitionDetail *line : purchase->getDetails()) {
-        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
-        if (line->getQty() < 1) {
-            addError(operation, tr("The quantity of %1 must be at least 1.").arg(item));
-            ok = false;
-        }
-        if (line->getPriceEach() && line->getPriceEach()->getRawAmount() < 0) {
-            addError(operation, tr("The price of %1 cannot be below zero.").arg(item));
-            ok = false;
-        }
-    }
-    return ok;
-}
-
 bool BusinessPurchases::insert(HYXEntity *entity)
 {
     auto *purchase = static_cast<EntityAcquisition *>(entity);
-    if (!checkLines(purchase, QStringLiteral("insert")))
+    if (!checkLines(entitiesOf(purchase->getDetails()), "Qty", "PriceEach", QStringLiteral("insert")))
         return false;
     calculateStatus(purchase);
     return callMapper(m_mapper, QStringLiteral("insert"), [&] { return m_mapper->insert(purchase); });
@@ -85,7 +66,7 @@ bool BusinessPurchases::insert(HYXEntity *entity)
 bool BusinessPurchases::update(HYXEntity *entity)
 {
     auto *purchase = static_cast<EntityAcquisition *>(entity);
-    if (!checkLines(purchase, QStringLiteral("update")))
+    if (!checkLines(entitiesOf(purchase->getDetails()), "Qty", "PriceEach", QStringLiteral("update")))
         return false;
     calculateStatus(purchase);
     return callMapper(m_mapper, QStringLiteral("update"), [&] { return m_mapper->update(purchase); });
@@ -98,33 +79,7 @@ bool BusinessPurchases::remove(HYXEntity *entity)
 
 bool BusinessPurchases::clearTransactions()
 {
-    const QString operation = QStringLiteral("clearTransactions");
-    SqlTransaction transaction;
-    if (!transaction.begin()) {
-        addError(operation, transaction.errorText());
-        return false;
-    }
-    // The stock card keeps no rows of purchases that are gone.
-    QString error;
-    if (!StockCard::clear(DataMapperAcquisitionDetail::stockLines(), &error)) {
-        addError(operation, error);
-        return false;
-    }
-    DataMapperAcquisitionDetail *lines = m_mapper->getDetailMapper();
-    bool ok = true;
-    callMapper(
-        lines, operation, [&] { return lines->truncate(false); }, &ok);
-    if (!ok)
-        return false;
-    callMapper(
-        m_mapper, operation, [&] { return m_mapper->truncate(true); }, &ok);
-    if (!ok)
-        return false;
-    if (!transaction.commit()) {
-        addError(operation, transaction.errorText());
-        return false;
-    }
-    return true;
+    return clearDocuments(m_mapper->getDetailMapper(), false, m_mapper);
 }
 
 EntityAcquisition *BusinessPurchases::findByNo(const QString &no)

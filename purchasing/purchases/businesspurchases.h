@@ -1,7 +1,7 @@
 #ifndef BUSINESSPURCHASES_H
 #define BUSINESSPURCHASES_H
 
-#include "hyxbusinesslogic.h"
+#include "purchasedocumentbusiness.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +17,7 @@ struct PurchasesFilter;
 // from its amounts; the lines' stock-card rows are written with the
 // purchase (its mapper). Supplier payments and credit notes call
 // updateNetDue after they change what was paid.
-class BusinessPurchases : public HYXBusinessLogic
+class BusinessPurchases : public PurchaseDocumentBusiness
 {
     Q_OBJECT
 
@@ -62,10 +62,6 @@ protected:
     QString permissionName(int key) const override;
 
 private:
-    // Refuses (under the operation) a line that receives less than one or
-    // costs less than nothing.
-    bool checkLines(EntityAcquisition *purchase, const QString &operation);
-
     DataMapperAcquisition *m_mapper;
 };
 

@@ -231,6 +231,9 @@ QList<EntityAcquisition *> DataMapperAcquisition::search(const PurchasesFilter &
             binds.append({QStringLiteral(":text"), pattern});
         }
     }
+    if (filter.page)
+        return typed<EntityAcquisition>(findPage(conditions, binds, QStringLiteral("acquisition.purchase_date"),
+                                                 QStringLiteral("acquisition.id"), filter.page));
     return typed<EntityAcquisition>(
         findWhere(conditions.join(QLatin1String(" and "))
                       + QLatin1String(" order by acquisition.purchase_date, acquisition.id"),

@@ -57,7 +57,8 @@ public:
     // The purchase of that number (exactly as stored), with its lines, or null.
     EntityAcquisition *findByNo(const QString &no);
     QList<EntityAcquisitionDetail *> findDetailsByAcquisitionId(int acquisitionId);
-    // The purchases of the filter, without their lines, oldest first.
+    // The purchases of the filter, without their lines: oldest first, or a
+    // page of them newest first when the filter has paged criteria.
     QList<EntityAcquisition *> search(const PurchasesFilter &filter);
     // The supplier's purchases not fully paid, the earliest due first.
     QList<EntityAcquisition *> getPendingInvoiceBySupplier(EntitySupplier *supplier);

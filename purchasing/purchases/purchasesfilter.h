@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+class HYXPaging;
+
 // The search values of the purchases list (and of the purchase picker of
 // the credit notes). The screens lower-case the texts they put in.
 struct PurchasesFilter
@@ -16,6 +18,8 @@ struct PurchasesFilter
     QString searchText;
     int searchIn = 0;
     QString supplierCode;
+    // A page at a time, newest first, when set; null reads every row.
+    HYXPaging *page = nullptr;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "purchasingparts.h"
 
+#include "actionbindings.h"
 #include "appmapperregistry.h"
 #include "businesspurchases.h"
 #include "datamapperacquisition.h"
@@ -8,6 +9,8 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "runningnumberseed.h"
+#include "tabfactories.h"
+#include "tabpurchases.h"
 
 DataMapperAcquisition *PosMapperRegistry::getAcquisition() const
 {
@@ -36,4 +39,6 @@ void registerPurchases()
             RunningNumberSeed::ensure(EntityAcquisition::getKeyName(), BusinessPurchases::tr("Purchases Key"), report);
         },
         InstallSeeds::AlsoOnUpdate);
+    TabFactories::add(QStringLiteral("TabPurchases"), newTabInstance<TabPurchases>);
+    ActionBindings::bindTab(QStringLiteral("actionPurchases_Receive_Inventory"), QStringLiteral("TabPurchases"));
 }

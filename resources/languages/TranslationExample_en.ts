@@ -580,14 +580,6 @@
         <translation>Delete PO Detail</translation>
     </message>
     <message>
-        <source>The quantity of %1 must be at least 1.</source>
-        <translation>The quantity of %1 must be at least 1.</translation>
-    </message>
-    <message>
-        <source>The price of %1 cannot be below zero.</source>
-        <translation>The price of %1 cannot be below zero.</translation>
-    </message>
-    <message>
         <source>There is already purchase transaction using this PO, please delete it first: Purchase No: %1</source>
         <translation>There is already purchase transaction using this PO, please delete it first: Purchase No: %1</translation>
     </message>
@@ -621,14 +613,6 @@
     <message>
         <source>Delete Purchases Detail</source>
         <translation>Delete Purchases Detail</translation>
-    </message>
-    <message>
-        <source>The quantity of %1 must be at least 1.</source>
-        <translation>The quantity of %1 must be at least 1.</translation>
-    </message>
-    <message>
-        <source>The price of %1 cannot be below zero.</source>
-        <translation>The price of %1 cannot be below zero.</translation>
     </message>
     <message>
         <source>There is no purchase with id %1.</source>
@@ -3163,6 +3147,182 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPurchaseDetail</name>
+    <message>
+        <source>Enter the purchase price of the item</source>
+        <translation>Enter the purchase price of the item</translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation>Enter the qty of the item</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPurchaseLine</name>
+    <message>
+        <source>Select Item</source>
+        <translation>Select Item</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Item Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Unit Price :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Quantity :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Amount :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Enter the item code</translation>
+    </message>
+    <message>
+        <source>The unit price cannot be below 0</source>
+        <translation>The unit price cannot be below 0</translation>
+    </message>
+    <message>
+        <source>The quantity must be 1 or more</source>
+        <translation>The quantity must be 1 or more</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPurchaseOrderDetail</name>
+    <message>
+        <source>Enter the unit price</source>
+        <translation>Enter the unit price</translation>
+    </message>
+    <message>
+        <source>Enter the quantity of the item</source>
+        <translation>Enter the quantity of the item</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPurchases</name>
+    <message>
+        <source>Purchase/Receive Inventory Form</source>
+        <translation>Purchase/Receive Inventory Form</translation>
+    </message>
+    <message>
+        <source>Supplier :</source>
+        <translation>Supplier :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Phone :</translation>
+    </message>
+    <message>
+        <source>Purchase No. :</source>
+        <translation>Purchase No. :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Due Date :</source>
+        <translation>Due Date :</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>Invoice No. :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Sub Total :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Tax         :</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Grand Total :</translation>
+    </message>
+    <message>
+        <source>Amount Paid at Purchase :</source>
+        <translation>Amount Paid at Purchase :</translation>
+    </message>
+    <message>
+        <source>Other Payments and Credits :</source>
+        <translation>Other Payments and Credits :</translation>
+    </message>
+    <message>
+        <source>Net Due :</source>
+        <translation>Net Due :</translation>
+    </message>
+    <message>
+        <source>Account Payable :</source>
+        <translation>Account Payable :</translation>
+    </message>
+    <message>
+        <source>[F3] Purchases</source>
+        <translation>[F3] Purchases</translation>
+    </message>
+    <message>
+        <source>Please select an Accounts Payable</source>
+        <translation>Please select an Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Please select a valid Accounts Payable</source>
+        <translation>Please select a valid Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Change :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Select a supplier</source>
+        <translation>Select a supplier</translation>
+    </message>
+    <message>
+        <source>Please add one or more items</source>
+        <translation>Please add one or more items</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>DialogSatuan</name>
     <message>
         <source>Unit Form</source>
@@ -3897,6 +4057,25 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>ItemLineList</name>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Are you sure you want to delete this item: %1 ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>ItemTextBox</name>
     <message>
         <source>Item Code</source>
@@ -4515,20 +4694,8 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Del</translation>
     </message>
     <message>
-        <source> Items</source>
-        <translation> Items</translation>
-    </message>
-    <message>
         <source>This item: %1 is already exist in the list. Do you want to update it with this data?</source>
         <translation>This item: %1 is already exist in the list. Do you want to update it with this data?</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this item: %1 ?</source>
-        <translation>Are you sure you want to delete this item: %1 ?</translation>
     </message>
 </context>
 <context>
@@ -4598,6 +4765,48 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Choose a printer type</source>
         <translation>Choose a printer type</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseDocumentBusiness</name>
+    <message>
+        <source>The quantity of %1 must be at least 1.</source>
+        <translation>The quantity of %1 must be at least 1.</translation>
+    </message>
+    <message>
+        <source>The price of %1 cannot be below zero.</source>
+        <translation>The price of %1 cannot be below zero.</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseLineList</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>This item: %1 is already in the list. Do you want to update it with this data?</source>
+        <translation>This item: %1 is already in the list. Do you want to update it with this data?</translation>
     </message>
 </context>
 <context>
@@ -5108,6 +5317,17 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The transaction was rolled back.</source>
         <translation>The transaction was rolled back.</translation>
+    </message>
+</context>
+<context>
+    <name>SupplierTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -6962,6 +7182,121 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabPurchases</name>
+    <message>
+        <source>Purchases/Receive Inventory</source>
+        <translation>Purchases/Receive Inventory</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Search for</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Clear Search</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Purchase No.</source>
+        <translation>Purchase No.</translation>
+    </message>
+    <message>
+        <source>Supplier Code</source>
+        <translation>Supplier Code</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Invoice No</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Purchase with No: %1 ?</source>
+        <translation>Are you sure you want to delete Purchase with No: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabReportByUserPrm</name>
     <message>
         <source>User :</source>
@@ -8228,6 +8563,119 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Amount Paid</source>
         <translation>Amount Paid</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Discout</source>
+        <translation>Discout</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseOrderDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchases</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Invoice Total</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Net Due</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>

@@ -580,14 +580,6 @@
         <translation>Hapus detail PO</translation>
     </message>
     <message>
-        <source>The quantity of %1 must be at least 1.</source>
-        <translation>Jumlah %1 minimal 1.</translation>
-    </message>
-    <message>
-        <source>The price of %1 cannot be below zero.</source>
-        <translation>Harga %1 tidak boleh di bawah nol.</translation>
-    </message>
-    <message>
         <source>There is already purchase transaction using this PO, please delete it first: Purchase No: %1</source>
         <translation>Sudah ada transaksi pembelian yang memakai PO ini, hapus dulu transaksi itu: No. Pembelian: %1</translation>
     </message>
@@ -621,14 +613,6 @@
     <message>
         <source>Delete Purchases Detail</source>
         <translation>Hapus detail pembelian</translation>
-    </message>
-    <message>
-        <source>The quantity of %1 must be at least 1.</source>
-        <translation>Jumlah %1 minimal 1.</translation>
-    </message>
-    <message>
-        <source>The price of %1 cannot be below zero.</source>
-        <translation>Harga %1 tidak boleh di bawah nol.</translation>
     </message>
     <message>
         <source>There is no purchase with id %1.</source>
@@ -3163,6 +3147,182 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPurchaseDetail</name>
+    <message>
+        <source>Enter the purchase price of the item</source>
+        <translation>Masukkan harga beli barang</translation>
+    </message>
+    <message>
+        <source>Enter the qty of the item</source>
+        <translation>Masukkan jumlah barang</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPurchaseLine</name>
+    <message>
+        <source>Select Item</source>
+        <translation>Pilih Barang</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Harga Satuan :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Jumlah :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Jumlah Harga :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Masukkan kode barang</translation>
+    </message>
+    <message>
+        <source>The unit price cannot be below 0</source>
+        <translation>Harga satuan tidak boleh di bawah 0</translation>
+    </message>
+    <message>
+        <source>The quantity must be 1 or more</source>
+        <translation>Jumlah minimal 1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPurchaseOrderDetail</name>
+    <message>
+        <source>Enter the unit price</source>
+        <translation>Masukkan harga satuan</translation>
+    </message>
+    <message>
+        <source>Enter the quantity of the item</source>
+        <translation>Masukkan jumlah barang</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPurchases</name>
+    <message>
+        <source>Purchase/Receive Inventory Form</source>
+        <translation>Form Pembelian/Penerimaan Barang</translation>
+    </message>
+    <message>
+        <source>Supplier :</source>
+        <translation>Pemasok :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Alamat :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Telepon :</translation>
+    </message>
+    <message>
+        <source>Purchase No. :</source>
+        <translation>No. Pembelian :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Due Date :</source>
+        <translation>Jatuh Tempo :</translation>
+    </message>
+    <message>
+        <source>Invoice No. :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Subtotal :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax         :</source>
+        <translation>Pajak       :</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Total Akhir :</translation>
+    </message>
+    <message>
+        <source>Amount Paid at Purchase :</source>
+        <translation>Dibayar saat Pembelian :</translation>
+    </message>
+    <message>
+        <source>Other Payments and Credits :</source>
+        <translation>Pembayaran dan Kredit Lain :</translation>
+    </message>
+    <message>
+        <source>Net Due :</source>
+        <translation>Sisa Tagihan :</translation>
+    </message>
+    <message>
+        <source>Account Payable :</source>
+        <translation>Akun Hutang :</translation>
+    </message>
+    <message>
+        <source>[F3] Purchases</source>
+        <translation>[F3] Pembelian</translation>
+    </message>
+    <message>
+        <source>Please select an Accounts Payable</source>
+        <translation>Silakan pilih akun Hutang Usaha</translation>
+    </message>
+    <message>
+        <source>Please select a valid Accounts Payable</source>
+        <translation>Silakan pilih akun Hutang Usaha yang valid</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Kembalian :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Select a supplier</source>
+        <translation>Pilih pemasok</translation>
+    </message>
+    <message>
+        <source>Please add one or more items</source>
+        <translation>Silakan tambahkan satu barang atau lebih</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
     <name>DialogSatuan</name>
     <message>
         <source>Unit Form</source>
@@ -3897,6 +4057,25 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>ItemLineList</name>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus barang ini: %1 ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+</context>
+<context>
     <name>ItemTextBox</name>
     <message>
         <source>Item Code</source>
@@ -4515,20 +4694,8 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Del</translation>
     </message>
     <message>
-        <source> Items</source>
-        <translation> Data</translation>
-    </message>
-    <message>
         <source>This item: %1 is already exist in the list. Do you want to update it with this data?</source>
         <translation>Barang ini: %1 sudah ada di daftar. Apakah Anda ingin memperbaruinya dengan data ini?</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pertanyaan</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this item: %1 ?</source>
-        <translation>Apakah Anda yakin ingin menghapus barang ini: %1 ?</translation>
     </message>
 </context>
 <context>
@@ -4598,6 +4765,48 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Choose a printer type</source>
         <translation>Pilih jenis printer</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseDocumentBusiness</name>
+    <message>
+        <source>The quantity of %1 must be at least 1.</source>
+        <translation>Jumlah %1 minimal 1.</translation>
+    </message>
+    <message>
+        <source>The price of %1 cannot be below zero.</source>
+        <translation>Harga %1 tidak boleh di bawah nol.</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseLineList</name>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>This item: %1 is already in the list. Do you want to update it with this data?</source>
+        <translation>Barang ini: %1 sudah ada di daftar. Apakah Anda ingin memperbaruinya dengan data ini?</translation>
     </message>
 </context>
 <context>
@@ -5108,6 +5317,17 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The transaction was rolled back.</source>
         <translation>Transaksi dibatalkan.</translation>
+    </message>
+</context>
+<context>
+    <name>SupplierTextBox</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
     </message>
 </context>
 <context>
@@ -6962,6 +7182,121 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabPurchases</name>
+    <message>
+        <source>Purchases/Receive Inventory</source>
+        <translation>Pembelian/Penerimaan Barang</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Hapus Pencarian</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Purchase No.</source>
+        <translation>No. Pembelian</translation>
+    </message>
+    <message>
+        <source>Supplier Code</source>
+        <translation>Kode Pemasok</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>No. Faktur</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Purchase with No: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus Pembelian dengan No: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabReportByUserPrm</name>
     <message>
         <source>User :</source>
@@ -8228,6 +8563,119 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Amount Paid</source>
         <translation>Dibayar</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Harga Satuan</translation>
+    </message>
+    <message>
+        <source>Discout</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseOrderDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Harga</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchases</name>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>No. Faktur</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Jatuh Tempo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>Total Faktur</translation>
+    </message>
+    <message>
+        <source>Net Due</source>
+        <translation>Sisa Tagihan</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Tidak Ada</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "invoice.h"
 
-#include <cmath>
+#include "documenttotals.h"
+
 #include <memory>
 
 Invoice::Invoice(QObject *parent)
@@ -74,21 +75,7 @@ Invoice::Status Invoice::paymentState() const
 
 Money *Invoice::subtotalOf(const QList<Money *> &lineTotals, const QString &currency)
 {
-    QString target = currency;
-    for (const Money *total : lineTotals) {
-        if (total) {
-            target = total->getCurrency();
-            break;
-        }
-    }
-    qint64 sum = 0;
-    for (const Money *total : lineTotals) {
-        if (!total)
-            continue;
-        sum += total->getCurrency() == target ? total->getRawAmount()
-                                              : Money(nullptr, total->getAmount(), target).getRawAmount();
-    }
-    return Money::fromRaw(sum, target);
+    return DocumentTotals::subtotalOf(lineTotals, currency);
 }
 
 qint64 Invoice::grandTotalOf(qint64 subtotal, qint64 discount, qint64 tax, qint64 service)
@@ -98,22 +85,17 @@ qint64 Invoice::grandTotalOf(qint64 subtotal, qint64 discount, qint64 tax, qint6
 
 Money *Invoice::percentageAmount(const Money *subtotal, double percent)
 {
-    if (!subtotal)
-        return Money::fromRaw(0, QString());
-    return *subtotal * (percent / 100.0);
+    return DocumentTotals::percentageAmount(subtotal, percent);
 }
 
 double Invoice::percentOf(double amount, double subtotal)
 {
-    if (subtotal == 0.0)
-        return 0.0;
-    return std::ceil((amount * 100.0 / subtotal) * 1000.0 - 0.49) / 1000.0;
+    return DocumentTotals::percentOf(amount, subtotal);
 }
 
 bool Invoice::followsPercentage(const Money *amount, double percent, const Money *subtotal)
 {
-    const std::unique_ptr<Money> expected(percentageAmount(subtotal, percent));
-    return Money::rawOf(amount) == expected->getRawAmount();
+    return DocumentTotals::followsPercentage(amount, percent, subtotal);
 }
 
 QString Invoice::statusText(int status)

@@ -1,26 +1,22 @@
 #ifndef SALEPAYMENTFIELDS_H
 #define SALEPAYMENTFIELDS_H
 
+#include "documenttotalsfields.h"
+
 #include <QDate>
-#include <QList>
-#include <QObject>
-#include <QString>
 
 class AppNumberEdit;
 class HYXDialog;
-class HYXNumberEdit;
 class EntityMember;
 class Invoice;
-class Money;
 class MoneyEdit;
 class QLabel;
 
 // The payment block that every sale form shows under its lines: the
 // subtotal, discount, tax and service each as a percentage of the subtotal
 // or as an amount, the invoice total, what the customer pays and the change
-// or shortfall. The sums are made on whole minor units; only a percentage
-// turned into an amount is rounded.
-class SalePaymentFields : public QObject
+// or shortfall.
+class SalePaymentFields : public DocumentTotalsFields
 {
     Q_OBJECT
 
@@ -45,27 +41,6 @@ public:
 
     SalePaymentFields(const Widgets &widgets, QObject *parent);
 
-    // The form's own texts for the net due's label, translated in its
-    // context; call again after a language change.
-    void setNetDueTexts(const QString &change, const QString &less);
-
-    // Shows the sum of the line totals as the subtotal (null totals are
-    // skipped). Discount, tax and service each follow it as they were given:
-    // one given as a percentage keeps the percentage and its amount follows,
-    // one given as an amount keeps the amount and its percentage follows.
-    void setSubtotal(const QList<Money *> &lineTotals);
-
-    // Invoice total = subtotal - discount + tax + service; net = paid +
-    // credit - total, labelled "Change" from zero up, "Less" below.
-    void recalculate();
-
-    // A percentage field finished editing: the figure is given as that
-    // percentage; its amount follows, then the totals.
-    void percentFinished(AppNumberEdit *percent);
-    // An amount field finished editing: the figure is given as that amount;
-    // its percentage follows, then the totals.
-    void amountFinished(MoneyEdit *amount);
-
     // A member's discount holds while today is not after the membership's
     // expiry date; a member without one gets no discount.
     static bool memberDiscountValid(const EntityMember *member, const QDate &today);
@@ -89,41 +64,9 @@ public:
 
 private:
     enum PartIndex { Discount, Tax, Service };
-    // Discount, tax and service: a percentage of the subtotal and its amount.
-    struct Part
-    {
-        AppNumberEdit *percent = nullptr;
-        MoneyEdit *amount = nullptr;
-        // Which of the two the cashier gave; the other follows it.
-        bool givenAsPercentage = true;
-    };
-
-    Part *partOf(const QObject *field);
-    // The figure not given follows the one given, on the current subtotal.
-    void follow(Part &part);
-    // Whether the field's text reads as a number; an empty text stands for
-    // the field's last figure.
-    static bool readable(HYXNumberEdit *field);
-    // The currency the sums are made in: the subtotal's (empty: the
-    // locale's).
-    QString currency() const;
-    // Whole minor units, in the subtotal's currency, of what a field's text
-    // reads; 0 for an empty field.
-    qint64 fieldRaw(MoneyEdit *field) const;
-    // What a field holds once its text is read, in the subtotal's currency,
-    // as a copy the owner owns.
-    Money *amountFor(MoneyEdit *field, QObject *owner) const;
-    void show(MoneyEdit *field, qint64 raw) const;
-    // What is owed shown as the change (or what is less) and its label.
-    void showOwed(qint64 owed) const;
+    static DocumentTotalsFields::Widgets totalsOf(const Widgets &widgets);
 
     Widgets m_w;
-    Part m_parts[3];
-    // The currency of the subtotal last set or shown; the field itself
-    // would take the locale's when it reads its text again.
-    QString m_currency;
-    QString m_changeText;
-    QString m_lessText;
 };
 
 #endif

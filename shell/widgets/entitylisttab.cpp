@@ -67,10 +67,15 @@ void EntityListTab::listShown()
 {
 }
 
+qint64 EntityListTab::listCount() const
+{
+    return m_model ? m_model->rowCount() : 0;
+}
+
 void EntityListTab::showCount()
 {
     if (m_widgets.count && m_model)
-        m_widgets.count->setText(QString::number(m_model->rowCount()) + tr(" Items"));
+        m_widgets.count->setText(QString::number(listCount()) + tr(" Items"));
 }
 
 bool EntityListTab::allowed(int permissionKey) const

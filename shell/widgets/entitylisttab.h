@@ -85,6 +85,9 @@ protected:
     // shows, as most lists show them there.
     virtual QList<int> selectedRecordIds() const;
 
+    // The rows the count shows: those of the model, or of the whole filter
+    // where the list reads a page at a time.
+    virtual qint64 listCount() const;
     // The count; screens set their form's texts first.
     void retranslate() override;
 

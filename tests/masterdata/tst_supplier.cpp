@@ -11,9 +11,12 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "securitymodule.h"
+#include "suppliertextbox.h"
 #include "testdatabase.h"
 
+#include <QLineEdit>
 #include <QPointer>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +41,7 @@ private slots:
     void refusedWrites();
     void lookupSearch_data();
     void lookupSearch();
+    void lookupBox();
     void ownsItsAccount();
     void migration();
     void permissions();
@@ -238,6 +242,41 @@ void TestSupplier::lookupSearch()
     qDeleteAll(suppliers);
     QCOMPARE(found, names);
     QVERIFY(!m_business->hasErrors());
+}
+
+// The box a purchasing screen picks its supplier with: code and name, by
+// name, a choice writes the code back and yields that supplier.
+void TestSupplier::lookupBox()
+{
+    QVERIFY(insertSupplier(QStringLiteral("xabcx"), QStringLiteral("Zulu")) > 0);
+    QVERIFY(insertSupplier(QStringLiteral("S2"), QStringLiteral("Mike")) > 0);
+    const int alpha = insertSupplier(QStringLiteral("S3"), QStringLiteral("Alpha aBc"));
+    QVERIFY(alpha > 0);
+    QLineEdit edit;
+    SupplierTextBox box(&edit, m_business);
+    QCOMPARE(box.columnCount(), 2);
+    QCOMPARE(box.popup()->headerItem()->text(0), QStringLiteral("Code"));
+    QCOMPARE(box.popup()->headerItem()->text(1), QStringLiteral("Name"));
+    QVERIFY(!box.getSelectedEntity());
+    QCOMPARE(box.selectedText(), QString());
+
+    box.search(QStringLiteral("AB"));
+    QCOMPARE(box.popup()->topLevelItemCount(), 2);
+    QCOMPARE(box.popup()->topLevelItem(0)->text(0), QStringLiteral("S3"));
+    QCOMPARE(box.popup()->topLevelItem(1)->text(1), QStringLiteral("Zulu"));
+    box.popup()->setCurrentItem(box.popup()->topLevelItem(0));
+    box.doneCompletion();
+    QCOMPARE(edit.text(), QStringLiteral("S3"));
+    QVERIFY(box.getSelectedEntity());
+    QCOMPARE(box.getSelectedEntity()->getId(), alpha);
+
+    // Nothing found: one row says so, and nothing can be chosen from it.
+    box.search(QStringLiteral("qq"));
+    QCOMPARE(box.popup()->topLevelItemCount(), 1);
+    QCOMPARE(box.popup()->topLevelItem(0)->text(0), QStringLiteral("No result"));
+    box.popup()->setCurrentItem(box.popup()->topLevelItem(0));
+    box.doneCompletion();
+    QVERIFY(!box.getSelectedEntity());
 }
 
 void TestSupplier::ownsItsAccount()

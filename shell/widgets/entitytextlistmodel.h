@@ -1,5 +1,5 @@
-#ifndef ACCOUNTSLISTMODEL_H
-#define ACCOUNTSLISTMODEL_H
+#ifndef ENTITYTEXTLISTMODEL_H
+#define ENTITYTEXTLISTMODEL_H
 
 #include "appentitymodel.h"
 
@@ -8,10 +8,10 @@
 
 class HYXEntity;
 
-// The lists of the customer-account screens: one text per row and column,
+// A list of records shown as one text per row and column,
 // cells right-aligned and vertically centred unless a list says otherwise,
 // no value for other roles.
-class AccountsListModel : public AppEntityModel
+class EntityTextListModel : public AppEntityModel
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 protected:
-    explicit AccountsListModel(QObject *parent);
+    explicit EntityTextListModel(QObject *parent);
 
     template<class T> void setRows(const QList<T *> &rows)
     {

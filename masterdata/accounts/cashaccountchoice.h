@@ -13,19 +13,37 @@ class HYXDialog;
 class QLabel;
 class QLineEdit;
 
-// The cash account a payment goes into: an account lookup on the code field
-// and the chosen account's name beside it. The account that passes the
+// The account a payment goes into or a bill is owed on: an account lookup on
+// the code field and the chosen account's name beside it. The account that passes the
 // check is the one stored: text typed over a choice is not an account.
 class CashAccountChoice : public QObject
 {
     Q_OBJECT
 
 public:
-    CashAccountChoice(QLineEdit *codeField, QLabel *nameLabel, QObject *parent);
+    // What a form says when the field is empty, and when it names no
+    // chosen account.
+    struct Messages
+    {
+        QString empty;
+        QString invalid;
+    };
+    // "Please select a Cash Accounts" / "Please select a valid Cash Accounts".
+    static Messages cashAccountMessages();
 
-    // The cash-on-hand account ("1010"), when it exists; a new payment
-    // starts with it.
-    void chooseCashOnHand();
+    // A sale's cash account: cash on hand ("1010") first, the cash account
+    // messages.
+    CashAccountChoice(QLineEdit *codeField, QLabel *nameLabel, QObject *parent);
+    // Another form's account: the account a new document starts with, and
+    // what the form says of a missing or unknown one.
+    CashAccountChoice(QLineEdit *codeField, QLabel *nameLabel, const QString &defaultCode, const Messages &messages,
+                      QObject *parent);
+
+    // The form's default account, when it exists; a new document starts
+    // with it.
+    void chooseDefault();
+    // The sale forms' name for it.
+    void chooseCashOnHand() { chooseDefault(); }
     // A stored payment's account; nothing is chosen when no account has the
     // code.
     void chooseByCode(const QString &code);
@@ -38,18 +56,8 @@ public:
     // empty otherwise.
     QString accountCode() const;
 
-    // What a form says when the field is empty, and when it names no
-    // chosen account.
-    struct Messages
-    {
-        QString empty;
-        QString invalid;
-    };
-    // "Please select a Cash Accounts" / "Please select a valid Cash Accounts".
-    static Messages cashAccountMessages();
-
     // Files the first message for an empty field and the second when the
-    // field names no chosen account; a sale's cash account by default.
+    // field names no chosen account; the form's own messages by default.
     void validate(HYXDialog *form) const;
     void validate(HYXDialog *form, const Messages &messages) const;
 
@@ -67,6 +75,8 @@ private:
 
     QLineEdit *m_codeField;
     QLabel *m_nameLabel;
+    QString m_defaultCode;
+    Messages m_messages;
     BusinessBank *m_business;
     BankTextBox *m_lookup;
     QPointer<EntityBank> m_account;

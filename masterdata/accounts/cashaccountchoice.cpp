@@ -10,9 +10,17 @@
 #include <QLineEdit>
 
 CashAccountChoice::CashAccountChoice(QLineEdit *codeField, QLabel *nameLabel, QObject *parent)
+    : CashAccountChoice(codeField, nameLabel, QStringLiteral("1010"), cashAccountMessages(), parent)
+{
+}
+
+CashAccountChoice::CashAccountChoice(QLineEdit *codeField, QLabel *nameLabel, const QString &defaultCode,
+                                     const Messages &messages, QObject *parent)
     : QObject(parent)
     , m_codeField(codeField)
     , m_nameLabel(nameLabel)
+    , m_defaultCode(defaultCode)
+    , m_messages(messages)
     , m_business(PosBusinessRegistry::instance()->getBank())
     , m_lookup(new BankTextBox(codeField, m_business))
 {
@@ -42,9 +50,9 @@ void CashAccountChoice::onAccountSelected()
     take(account);
 }
 
-void CashAccountChoice::chooseCashOnHand()
+void CashAccountChoice::chooseDefault()
 {
-    EntityBank *account = m_business->getCashOnHand();
+    EntityBank *account = m_business->findByCode(m_defaultCode);
     m_business->clearErrors();
     if (account)
         take(account);
@@ -81,7 +89,7 @@ CashAccountChoice::Messages CashAccountChoice::cashAccountMessages()
 
 void CashAccountChoice::validate(HYXDialog *form) const
 {
-    validate(form, cashAccountMessages());
+    validate(form, m_messages);
 }
 
 void CashAccountChoice::validate(HYXDialog *form, const Messages &messages) const

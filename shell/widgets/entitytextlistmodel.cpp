@@ -1,11 +1,11 @@
-#include "accountslistmodel.h"
+#include "entitytextlistmodel.h"
 
-AccountsListModel::AccountsListModel(QObject *parent)
+EntityTextListModel::EntityTextListModel(QObject *parent)
     : AppEntityModel(parent)
 {
 }
 
-QVariant AccountsListModel::data(const QModelIndex &index, int role) const
+QVariant EntityTextListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.column() < 0 || index.column() >= columnCount())
         return QVariant();
@@ -21,7 +21,7 @@ QVariant AccountsListModel::data(const QModelIndex &index, int role) const
     return displayText(row, index.column());
 }
 
-Qt::Alignment AccountsListModel::cellAlignment(int) const
+Qt::Alignment EntityTextListModel::cellAlignment(int) const
 {
     return Qt::AlignRight | Qt::AlignVCenter;
 }

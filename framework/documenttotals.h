@@ -1,0 +1,31 @@
+#ifndef DOCUMENTTOTALS_H
+#define DOCUMENTTOTALS_H
+
+#include <QList>
+#include <QString>
+
+class Money;
+
+// The sums a document with lines makes of its figures: what its forms show
+// and what its records store, on whole minor units.
+namespace DocumentTotals {
+
+// The sum of the line totals (null ones skipped), in the first line's
+// currency: a line priced in another is added by its amount, not by its
+// minor units. Without a line, zero in the given currency. Parentless.
+Money *subtotalOf(const QList<Money *> &lineTotals, const QString &currency = QString());
+// What a percentage of the subtotal comes to, rounded to the minor unit (a
+// half goes up), in the subtotal's currency; a parentless value.
+Money *percentageAmount(const Money *subtotal, double percent);
+// The percentage an amount is of the subtotal, to three decimals: a
+// remainder above 0.49 of a thousandth goes up. 0 when the subtotal is 0
+// (there is no percentage of nothing).
+double percentOf(double amount, double subtotal);
+// Whether the amount is what the percentage of the subtotal comes to, that
+// is, whether it follows the percentage (an amount given as such leaves a
+// percentage of three decimals, which rarely gives it back).
+bool followsPercentage(const Money *amount, double percent, const Money *subtotal);
+
+} // namespace DocumentTotals
+
+#endif

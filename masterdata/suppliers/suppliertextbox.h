@@ -1,0 +1,26 @@
+#ifndef SUPPLIERTEXTBOX_H
+#define SUPPLIERTEXTBOX_H
+
+#include "codenametextbox.h"
+
+class EntitySupplier;
+class QLineEdit;
+
+// Supplier lookup of a line edit: the suppliers whose code or name holds the
+// typed text, by name.
+class SupplierTextBox : public CodeNameTextBox
+{
+    Q_OBJECT
+
+public:
+    SupplierTextBox(QLineEdit *lineEdit, HYXBusinessLogic *business);
+
+    // The chosen supplier, owned by the box until the next search; null when
+    // none was chosen.
+    EntitySupplier *getSelectedEntity() const;
+
+protected:
+    QList<HYXEntity *> findRows(const QString &text) override;
+};
+
+#endif

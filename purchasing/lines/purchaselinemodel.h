@@ -1,0 +1,29 @@
+#ifndef PURCHASELINEMODEL_H
+#define PURCHASELINEMODEL_H
+
+#include "appentitymodel.h"
+#include "purchaselineroles.h"
+
+#include <QList>
+
+class HYXEntity;
+
+// The grid of a purchasing line page: code, name, quantity, unit, unit
+// price, discount and amount, one row per line. The lines stay their
+// owner's: the page takes them back before the model goes.
+class PurchaseLineModel : public AppEntityModel
+{
+    Q_OBJECT
+
+public:
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+protected:
+    // The headers are the page's own, translated in its model's context.
+    PurchaseLineModel(const QList<HYXEntity *> &lines, const PurchaseLineRoles &roles, QObject *parent);
+
+private:
+    PurchaseLineRoles m_roles;
+};
+
+#endif

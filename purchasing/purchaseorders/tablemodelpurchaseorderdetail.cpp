@@ -1,0 +1,15 @@
+#include "tablemodelpurchaseorderdetail.h"
+
+#include "dialogpurchaseorderdetail.h"
+
+TableModelPurchaseOrderDetail::TableModelPurchaseOrderDetail(const QList<HYXEntity *> &lines, QObject *parent)
+    : PurchaseLineModel(lines, DialogPurchaseOrderDetail::roles(), parent)
+{
+    addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("Qty"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Unit"));
+    addColumn(moneyType(), QT_TR_NOOP("Price"));
+    addColumn(moneyType(), QT_TR_NOOP("Discount"));
+    addColumn(moneyType(), QT_TR_NOOP("Amount"));
+}

@@ -1,0 +1,150 @@
+#include "documenttotalsfields.h"
+
+#include "appnumberedit.h"
+#include "documenttotals.h"
+#include "money.h"
+#include "moneyedit.h"
+
+#include <QLabel>
+
+#include <memory>
+
+DocumentTotalsFields::DocumentTotalsFields(const Widgets &widgets, QObject *parent)
+    : QObject(parent)
+    , m_w(widgets)
+    , m_changeText(QStringLiteral("Change :"))
+    , m_lessText(QStringLiteral("Less :"))
+{
+}
+
+void DocumentTotalsFields::addPart(AppNumberEdit *percent, MoneyEdit *amount, bool deducted)
+{
+    Part part;
+    part.percent = percent;
+    part.amount = amount;
+    part.deducted = deducted;
+    m_parts.append(part);
+}
+
+void DocumentTotalsFields::setNetDueTexts(const QString &change, const QString &less)
+{
+    m_changeText = change;
+    m_lessText = less;
+}
+
+qint64 DocumentTotalsFields::fieldRaw(MoneyEdit *field) const
+{
+    // The amount the text reads, without rewriting the text: the user may be
+    // typing in the field (a regrouped text would break the typing). A text
+    // that is no amount counts as the field's last amount.
+    bool ok = false;
+    const double typed = field->typedValue(&ok);
+    const Money *money = field->getMoney();
+    const QString target = currency();
+    if (ok)
+        return Money(nullptr, typed, target).getRawAmount();
+    if (!money)
+        return 0;
+    // Minor units of one currency are not those of another: the sums are
+    // made in the subtotal's.
+    if (money->getCurrency() == target)
+        return money->getRawAmount();
+    return Money(nullptr, money->getAmount(), target).getRawAmount();
+}
+
+void DocumentTotalsFields::show(MoneyEdit *field, qint64 raw) const
+{
+    field->setMoney(Money::fromRaw(raw, currency(), field));
+}
+
+void DocumentTotalsFields::setSubtotal(const QList<Money *> &lineTotals)
+{
+    // In the lines' currency (the locale's when there is no line).
+    Money *subtotal = DocumentTotals::subtotalOf(lineTotals);
+    subtotal->setParent(m_w.subTotal);
+    m_currency = subtotal->getCurrency();
+    m_w.subTotal->setMoney(subtotal);
+    for (Part &part : m_parts)
+        follow(part);
+}
+
+void DocumentTotalsFields::recalculate()
+{
+    // Reading the percentage fields normalises their text; their values take
+    // no part in the sums.
+    qint64 total = fieldRaw(m_w.subTotal);
+    for (const Part &part : qAsConst(m_parts)) {
+        part.percent->value();
+        total += part.deducted ? -fieldRaw(part.amount) : fieldRaw(part.amount);
+    }
+    show(m_w.grandTotal, total);
+    if (m_w.grandTotalLarge)
+        show(m_w.grandTotalLarge, total);
+    showOwed(total - fieldRaw(m_w.paid) - fieldRaw(m_w.credit));
+}
+
+void DocumentTotalsFields::showOwed(qint64 owed) const
+{
+    // The form shows what was paid beyond the total: what is owed with the
+    // other sign.
+    show(m_w.netDue, -owed);
+    m_w.netDueLabel->setText(owed <= 0 ? m_changeText : m_lessText);
+}
+
+DocumentTotalsFields::Part *DocumentTotalsFields::partOf(const QObject *field)
+{
+    for (Part &part : m_parts) {
+        if (part.percent == field || part.amount == field)
+            return &part;
+    }
+    return nullptr;
+}
+
+void DocumentTotalsFields::follow(Part &part)
+{
+    // The subtotal's minor units, in its own currency.
+    const std::unique_ptr<Money> subtotal(Money::fromRaw(fieldRaw(m_w.subTotal), currency()));
+    if (part.givenAsPercentage) {
+        Money *result = DocumentTotals::percentageAmount(subtotal.get(), part.percent->value());
+        result->setParent(part.amount);
+        part.amount->setMoney(result);
+        return;
+    }
+    const std::unique_ptr<Money> value(Money::fromRaw(fieldRaw(part.amount), currency()));
+    part.percent->setValue(DocumentTotals::percentOf(value->getAmount(), subtotal->getAmount()));
+}
+
+void DocumentTotalsFields::percentFinished(AppNumberEdit *percent)
+{
+    Part *part = partOf(percent);
+    if (!part)
+        return;
+    part->givenAsPercentage = true;
+    follow(*part);
+    recalculate();
+}
+
+void DocumentTotalsFields::amountFinished(MoneyEdit *amount)
+{
+    Part *part = partOf(amount);
+    if (!part)
+        return;
+    // The field has parsed its text before it reports the end of editing.
+    part->givenAsPercentage = false;
+    follow(*part);
+    recalculate();
+}
+
+Money *DocumentTotalsFields::amountFor(MoneyEdit *field, QObject *owner) const
+{
+    // Read from its text, which the field would otherwise round to the
+    // locale's currency when it parses it.
+    return Money::fromRaw(fieldRaw(field), currency(), owner);
+}
+
+bool DocumentTotalsFields::readable(HYXNumberEdit *field)
+{
+    bool ok = false;
+    field->typedValue(&ok);
+    return ok || field->text().trimmed().isEmpty();
+}

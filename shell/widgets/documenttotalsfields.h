@@ -1,0 +1,107 @@
+#ifndef DOCUMENTTOTALSFIELDS_H
+#define DOCUMENTTOTALSFIELDS_H
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class AppNumberEdit;
+class HYXNumberEdit;
+class Money;
+class MoneyEdit;
+class QLabel;
+
+// The totals block under the lines of a document form: the subtotal, the
+// figures each given as a percentage of the subtotal or as an amount
+// (discount, tax, ...), the total, what is paid and the change or
+// shortfall. The sums are made on whole minor units; only a percentage
+// turned into an amount is rounded.
+class DocumentTotalsFields : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Widgets
+    {
+        MoneyEdit *subTotal = nullptr;
+        MoneyEdit *grandTotal = nullptr;
+        // The large copy of the total at the top of a form; may be null.
+        MoneyEdit *grandTotalLarge = nullptr;
+        MoneyEdit *paid = nullptr;
+        MoneyEdit *credit = nullptr;
+        MoneyEdit *netDue = nullptr;
+        QLabel *netDueLabel = nullptr;
+    };
+
+    // The form's own texts for the net due's label, translated in its
+    // context; call again after a language change.
+    void setNetDueTexts(const QString &change, const QString &less);
+
+    // Shows the sum of the line totals as the subtotal (null totals are
+    // skipped). Each figure follows it as it was given: one given as a
+    // percentage keeps the percentage and its amount follows, one given as
+    // an amount keeps the amount and its percentage follows.
+    void setSubtotal(const QList<Money *> &lineTotals);
+
+    // Total = subtotal less the deducted figures plus the others; net = paid
+    // + credit - total, labelled "Change" from zero up, "Less" below.
+    void recalculate();
+
+    // A percentage field finished editing: the figure is given as that
+    // percentage; its amount follows, then the totals.
+    void percentFinished(AppNumberEdit *percent);
+    // An amount field finished editing: the figure is given as that amount;
+    // its percentage follows, then the totals.
+    void amountFinished(MoneyEdit *amount);
+
+protected:
+    DocumentTotalsFields(const Widgets &widgets, QObject *parent);
+
+    // A percentage of the subtotal and its amount.
+    struct Part
+    {
+        AppNumberEdit *percent = nullptr;
+        MoneyEdit *amount = nullptr;
+        // Taken off the total (a discount) rather than added to it.
+        bool deducted = false;
+        // Which of the two was given; the other follows it.
+        bool givenAsPercentage = true;
+    };
+    // Adds the form's next figure, in the order of the total.
+    void addPart(AppNumberEdit *percent, MoneyEdit *amount, bool deducted);
+    QList<Part> &parts() { return m_parts; }
+    const QList<Part> &parts() const { return m_parts; }
+    const Widgets &widgets() const { return m_w; }
+
+    // Whether the field's text reads as a number; an empty text stands for
+    // the field's last figure.
+    static bool readable(HYXNumberEdit *field);
+    // The currency the sums are made in: the subtotal's (empty: the
+    // locale's).
+    QString currency() const { return m_currency; }
+    void setCurrency(const QString &currency) { m_currency = currency; }
+    // Whole minor units, in the subtotal's currency, of what a field's text
+    // reads; 0 for an empty field.
+    qint64 fieldRaw(MoneyEdit *field) const;
+    // What a field holds once its text is read, in the subtotal's currency,
+    // as a copy the owner owns.
+    Money *amountFor(MoneyEdit *field, QObject *owner) const;
+    void show(MoneyEdit *field, qint64 raw) const;
+    // What is owed shown as the change (or what is less) and its label.
+    void showOwed(qint64 owed) const;
+
+private:
+    Part *partOf(const QObject *field);
+    // The figure not given follows the one given, on the current subtotal.
+    void follow(Part &part);
+
+    Widgets m_w;
+    QList<Part> m_parts;
+    // The currency of the subtotal last set or shown; the field itself
+    // would take the locale's when it reads its text again.
+    QString m_currency;
+    QString m_changeText;
+    QString m_lessText;
+};
+
+#endif

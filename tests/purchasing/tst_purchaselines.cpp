@@ -1,0 +1,369 @@
+#include "businessitem.h"
+#include "businesspurchaseorder.h"
+#include "businesspurchases.h"
+#include "entityaccess.h"
+#include "entityacquisitiondetail.h"
+#include "entityitem.h"
+#include "entitypurchaseorderdetail.h"
+#include "formdriver.h"
+#include "hyxnumberedit.h"
+#include "hyxtableview.h"
+#include "hyxtextboxextender.h"
+#include "itemsfixture.h"
+#include "messageboxanswers.h"
+#include "money.h"
+#include "posbusinessregistry.h"
+#include "purchasingfixture.h"
+#include "securityfixture.h"
+#include "tabfixture.h"
+#include "tabpurchasedetail.h"
+#include "tabpurchaseorderdetail.h"
+#include "testdatabase.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+// The line pages of the purchasing forms as a storekeeper works them: items
+// added until the form is cancelled, a duplicate merged or kept, lines
+// changed and deleted, the figures a line form refuses, and the line grants
+// of the document's business object.
+class TestPurchaseLines : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A form holding the page the way the purchase form does.
+    template<class Page> struct Host
+    {
+        std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+        QLineEdit *next = nullptr;
+        Page *page = nullptr;
+    };
+
+    template<class Page> static std::unique_ptr<Host<Page>> host()
+    {
+        auto h = std::make_unique<Host<Page>>();
+        auto *layout = new QVBoxLayout(h->window.get());
+        h->next = new QLineEdit(h->window.get());
+        h->page = new Page(h->window.get(), h->next);
+        h->page->setBusinessItem(PosBusinessRegistry::instance()->getItem());
+        layout->addWidget(h->page);
+        layout->addWidget(h->next);
+        h->window->resize(800, 400);
+        return h;
+    }
+
+    // A line form step: the item by what is typed, then the figures, OK.
+    static FormDriver::Step pick(const QString &typed, const QString &qty, const QString &price = QString(),
+                                 const QString &discount = QString())
+    {
+        return [=](QDialog *form) {
+            auto *lookup = Form::edit(form, "txtCode")->findChild<HYXTextBoxExtender *>();
+            lookup->setRowCount(-1);
+            Form::type(form, "txtCode", typed);
+            if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000))
+                qWarning("the lookup found nothing");
+            QTest::keyClick(lookup->popup(), Qt::Key_Return);
+            if (!price.isEmpty())
+                Form::type(form, "txtUnitPrice", price);
+            // Typed in the notation of the box's locale.
+            auto *qtyBox = form->findChild<HYXNumberEdit *>(QStringLiteral("txtQty"));
+            Form::type(form, "txtQty", QString(qty).replace(QLatin1Char('.'), qtyBox->numberLocale().decimalPoint()));
+            if (!discount.isEmpty())
+                Form::type(form, "txtDiscount", discount);
+            Form::press(form, QDialogButtonBox::Ok);
+        };
+    }
+
+    static FormDriver::Step cancel()
+    {
+        return [](QDialog *form) { Form::press(form, QDialogButtonBox::Cancel); };
+    }
+
+    template<class Page> static QString count(const Host<Page> &h)
+    {
+        return h.page->template findChild<QLabel *>(QStringLiteral("lblCount"))->text();
+    }
+
+    static QStringList purchaseGrants()
+    {
+        return {QStringLiteral("Insert Purchases"),        QStringLiteral("Update Purchases"),
+                QStringLiteral("Delete Purchases"),        QStringLiteral("Insert Purchases Detail"),
+                QStringLiteral("Update Purchases Detail"), QStringLiteral("Delete Purchases Detail")};
+    }
+
+    // A stored-looking line of the item, a child of owner, made by the user.
+    static EntityAcquisitionDetail *storedLine(QObject *owner, int itemId, int qty, int createdBy)
+    {
+        auto *line = new EntityAcquisitionDetail(owner);
+        auto *item = static_cast<EntityItem *>(PosBusinessRegistry::instance()->getItem()->find(itemId));
+        item->setParent(line);
+        line->setId(500 + itemId);
+        line->setCreatedBy(createdBy);
+        line->setItem(item);
+        line->setQty(qty);
+        line->setQtyOrdered(qty);
+        line->setPriceEach(new Money(line, 10000.0, QStringLiteral("Rp")));
+        line->setDiscount(new Money(line, 0.0, QStringLiteral("Rp")));
+        line->setTotalPrice(new Money(line, 10000.0 * qty, QStringLiteral("Rp")));
+        return line;
+    }
+
+    int m_rice = -1;
+    int m_oil = -1;
+    int m_user = -1;
+
+private Q_SLOTS:
+    void initTestCase() { PurchasingFixture::registerModules(); }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::createFresh());
+        QVERIFY(SecurityFixture::createTables());
+        QVERIFY(PurchasingFixture::createTables());
+        BusinessItem *items = PosBusinessRegistry::instance()->getItem();
+        const auto add = [&](const char *kode, const char *nama, double price) {
+            auto item = ItemsFixture::newItem(QString::fromLatin1(kode), QString::fromLatin1(nama));
+            item->setHargaBeli(new Money(item.get(), price, QStringLiteral("Rp")));
+            if (!items->insert(item.get()))
+                return -1;
+            return item->getId();
+        };
+        m_rice = add("RICE", "Beras", 100.0);
+        m_oil = add("OIL", "Minyak", 20000.0);
+        QVERIFY(m_rice > 0 && m_oil > 0);
+    }
+
+    void cleanup() { TestDatabase::dropCurrent(); }
+
+    void asOpened()
+    {
+        auto h = host<TabPurchaseDetail>();
+        h->window->show();
+        QCOMPARE(h->page->objectName(), QStringLiteral("TabPurchaseDetail"));
+        QCOMPARE(count(*h), QStringLiteral("0 Items"));
+        QVERIFY(h->page->getDetails().isEmpty());
+        QVERIFY(h->page->getDeletedDetails().isEmpty());
+        QStringList buttons;
+        for (const char *name : {"btnAddItem", "btnUpdateItem", "btnDelItem"}) {
+            auto *button = h->page->findChild<QPushButton *>(QLatin1String(name));
+            buttons << button->text() + QLatin1Char('=') + button->shortcut().toString();
+        }
+        QCOMPARE(buttons, (QStringList {"Add=F12", "Edit=F2", "Delete=Del"}));
+        const auto headers = [](QAbstractItemModel *model) {
+            QStringList texts;
+            for (int c = 0; c < model->columnCount(); ++c)
+                texts << model->headerData(c, Qt::Horizontal).toString();
+            return texts;
+        };
+        QCOMPARE(headers(h->page->tableView()->model()),
+                 (QStringList {"Code", "Name", "Qty", "Unit", "Unit Price", "Discout", "Amount"}));
+        auto order = host<TabPurchaseOrderDetail>();
+        QCOMPARE(headers(order->page->tableView()->model()),
+                 (QStringList {"Code", "Name", "Qty", "Unit", "Price", "Discount", "Amount"}));
+    }
+
+    // 100 x 3 - 15 = 285; 2.5 received counts as 2; the form opens again
+    // after each line until it is cancelled.
+    void addUntilCancelled()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
+        auto h = host<TabPurchaseDetail>();
+        QVERIFY(TabFixture::showActive(h->window.get()));
+        QSignalSpy added(h->page, &ItemLineList::ItemAdded);
+        MessageBoxAnswers answers;
+        FormDriver driver({pick(QStringLiteral("beras"), QStringLiteral("3"), QString(), QStringLiteral("15")),
+                           pick(QStringLiteral("minyak"), QStringLiteral("2.5")), cancel()});
+        Form::shortcut(h->window.get(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(),
+                     qPrintable(driver.formsSeen().join(QLatin1Char(' ')) + QLatin1Char(' ')
+                                + QString::number(driver.formsLeftOpen()) + QLatin1Char(' ')
+                                + (answers.count() ? answers.last().text : QString())));
+        QVERIFY2(answers.count() == 0, qPrintable(answers.count() ? answers.last().text : QString()));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        QCOMPARE(added.count(), 2);
+        QCOMPARE(count(*h), QStringLiteral("2 Items"));
+        const QList<EntityAcquisitionDetail *> lines = h->page->getDetails();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0)->getQty(), 3);
+        QCOMPARE(lines.at(0)->getQtyOrdered(), 3);
+        QCOMPARE(lines.at(0)->getPriceEach()->getAmount(), 100.0);
+        QCOMPARE(lines.at(0)->getDiscount()->getAmount(), 15.0);
+        QCOMPARE(lines.at(0)->getTotalPrice()->getAmount(), 285.0);
+        QCOMPARE(lines.at(0)->getPurchaseOrderDetailId(), int(HYXEntity::NoValue));
+        QCOMPARE(lines.at(0)->getAcquisitionId(), int(HYXEntity::NoValue));
+        QCOMPARE(lines.at(1)->getQty(), 2);
+        QCOMPARE(lines.at(1)->getTotalPrice()->getAmount(), 40000.0);
+        QCOMPARE(Form::column(h->page->tableView(), 0), (QStringList {"RICE", "OIL"}));
+        QTRY_COMPARE(h->window->focusWidget(), static_cast<QWidget *>(h->page->tableView()));
+    }
+
+    void duplicate_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("qty");
+        QTest::newRow("Yes takes the new figures") << true << 5;
+        QTest::newRow("No keeps the line") << false << 1;
+    }
+
+    void duplicate()
+    {
+        QFETCH(bool, yes);
+        QFETCH(int, qty);
+        const int user =
+            SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL);
+        QVERIFY(user > 0);
+        auto h = host<TabPurchaseDetail>();
+        EntityAcquisitionDetail *existing = storedLine(h->window.get(), m_rice, 1, user);
+        h->page->setDetails({existing});
+        QVERIFY(TabFixture::showActive(h->window.get()));
+        MessageBoxAnswers answers;
+        answers.queue(yes ? QMessageBox::Yes : QMessageBox::No);
+        QSignalSpy added(h->page, &ItemLineList::ItemAdded);
+        FormDriver driver({pick(QStringLiteral("beras"), QStringLiteral("5")), cancel()});
+        Form::shortcut(h->window.get(), Qt::Key_F12);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().title, QStringLiteral("Question"));
+        QCOMPARE(answers.last().text,
+                 QStringLiteral("This item: Beras is already in the list. Do you want to "
+                                "update it with this data?"));
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(h->page->getDetails(), QList<EntityAcquisitionDetail *> {existing});
+        QCOMPARE(existing->getQty(), qty);
+        QCOMPARE(existing->getQtyOrdered(), qty);
+        QCOMPARE(existing->getTotalPrice()->getAmount(), yes ? 500.0 : 10000.0);
+        QCOMPARE(existing->getId(), 500 + m_rice);
+        QCOMPARE(count(*h), QStringLiteral("1 Items"));
+    }
+
+    // A quantity below 1 or a price below 0 is refused with a message: a
+    // negative receipt would lower the stock.
+    void refusedFigures_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("quantity 0") << "0"
+                                    << ""
+                                    << "The quantity must be 1 or more";
+        QTest::newRow("quantity -1") << "-1"
+                                     << ""
+                                     << "The quantity must be 1 or more";
+        QTest::newRow("negative price") << "1"
+                                        << "-5"
+                                        << "The unit price cannot be below 0";
+        QTest::newRow("no quantity") << ""
+                                     << ""
+                                     << "Enter the qty of the item";
+    }
+
+    void refusedFigures()
+    {
+        QFETCH(QString, qty);
+        QFETCH(QString, price);
+        QFETCH(QString, message);
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
+        auto h = host<TabPurchaseDetail>();
+        QVERIFY(TabFixture::showActive(h->window.get()));
+        MessageBoxAnswers answers;
+        FormDriver driver({[=](QDialog *form) {
+            pick(QStringLiteral("beras"), qty, price)(form);
+            // Still open after the refusal: cancel it.
+            if (form->isVisible())
+                Form::press(form, QDialogButtonBox::Cancel);
+        }});
+        Form::shortcut(h->window.get(), Qt::Key_F12);
+        QTRY_VERIFY(driver.done());
+        QVERIFY(answers.count() >= 1);
+        QVERIFY2(answers.last().text.contains(message), qPrintable(answers.last().text));
+        QVERIFY(h->page->getDetails().isEmpty());
+    }
+
+    void editAndDelete()
+    {
+        const int user =
+            SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL);
+        QVERIFY(user > 0);
+        auto h = host<TabPurchaseDetail>();
+        EntityAcquisitionDetail *rice = storedLine(h->window.get(), m_rice, 1, user);
+        EntityAcquisitionDetail *oil = storedLine(h->window.get(), m_oil, 2, user);
+        h->page->setDetails({rice, oil});
+        QVERIFY(TabFixture::showActive(h->window.get()));
+        QSignalSpy added(h->page, &ItemLineList::ItemAdded);
+
+        // The item of a line stays: its code and name cannot be changed.
+        Form::selectRows(h->page->tableView(), {QStringLiteral("Beras")});
+        bool codeLocked = false;
+        FormDriver edit({[&](QDialog *form) {
+            codeLocked = !Form::edit(form, "txtCode")->isEnabled();
+            Form::type(form, "txtQty", QStringLiteral("4"));
+            Form::press(form, QDialogButtonBox::Ok);
+        }});
+        Form::shortcut(h->window.get(), Qt::Key_F2);
+        QTRY_VERIFY(edit.done());
+        QVERIFY(codeLocked);
+        QCOMPARE(rice->getQty(), 4);
+        QCOMPARE(rice->getTotalPrice()->getAmount(), 40000.0);
+        QCOMPARE(added.count(), 1);
+
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::Yes);
+        Form::selectRows(h->page->tableView(), {QStringLiteral("Minyak")});
+        Form::shortcut(h->window.get(), Qt::Key_Delete);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text, QStringLiteral("Are you sure you want to delete this item: Minyak ?"));
+        QCOMPARE(h->page->getDetails(), QList<EntityAcquisitionDetail *> {rice});
+        QCOMPARE(h->page->getDeletedDetails(), QList<EntityAcquisitionDetail *> {oil});
+        QCOMPARE(count(*h), QStringLiteral("1 Items"));
+        QCOMPARE(added.count(), 2);
+    }
+
+    // NONE refuses every action; OWNER lets a user add and change or delete
+    // only the stored lines the user made.
+    void grants_data()
+    {
+        QTest::addColumn<int>("grant");
+        QTest::newRow("NONE") << int(EntityAccess::NONE);
+        QTest::newRow("OWNER") << int(EntityAccess::OWNER);
+    }
+
+    void grants()
+    {
+        QFETCH(int, grant);
+        const int user = SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), grant);
+        QVERIFY(user > 0);
+        auto h = host<TabPurchaseDetail>();
+        EntityAcquisitionDetail *other = storedLine(h->window.get(), m_rice, 1, user + 100);
+        h->page->setDetails({other});
+        QVERIFY(TabFixture::showActive(h->window.get()));
+        MessageBoxAnswers answers;
+        FormDriver driver({cancel()});
+        Form::shortcut(h->window.get(), Qt::Key_F12);
+        if (grant == EntityAccess::OWNER) {
+            QTRY_VERIFY(driver.done());
+        } else {
+            QCOMPARE(driver.formsOpened(), 0);
+            QCOMPARE(answers.count(), 1);
+        }
+        const int refusalsBefore = answers.count();
+        Form::selectRows(h->page->tableView(), {QStringLiteral("Beras")});
+        Form::shortcut(h->window.get(), Qt::Key_F2);
+        Form::selectRows(h->page->tableView(), {QStringLiteral("Beras")});
+        Form::shortcut(h->window.get(), Qt::Key_Delete);
+        // Another user's line: both refused, nothing opened, nothing removed.
+        QCOMPARE(answers.count(), refusalsBefore + 2);
+        QCOMPARE(h->page->getDetails(), QList<EntityAcquisitionDetail *> {other});
+        QVERIFY(h->page->getDeletedDetails().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPurchaseLines)
+#include "tst_purchaselines.moc"

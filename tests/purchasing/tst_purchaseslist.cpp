@@ -1,0 +1,401 @@
+#include "actionbindings.h"
+#include "businessitem.h"
+#include "businesspurchases.h"
+#include "entityaccess.h"
+#include "entityacquisitiondetail.h"
+#include "formdriver.h"
+#include "hyxnumberedit.h"
+#include "hyxtextboxextender.h"
+#include "entityitem.h"
+#include "itemsfixture.h"
+#include "listpager.h"
+#include "listscreendriver.h"
+#include "messageboxanswers.h"
+#include "money.h"
+#include "posbusinessregistry.h"
+#include "purchasingfixture.h"
+#include "securityfixture.h"
+#include "testdatabase.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QtTest>
+
+// The purchases list as a storekeeper works it: the filters with purchases
+// on the boundary days, a page at a time with the count of the whole
+// filter, its buttons and shortcuts, deleting a purchase (its stock goes
+// back) and the grants that refuse it.
+class TestPurchasesList : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QStringList purchaseGrants()
+    {
+        return {QStringLiteral("Insert Purchases"),        QStringLiteral("Update Purchases"),
+                QStringLiteral("Delete Purchases"),        QStringLiteral("Insert Purchases Detail"),
+                QStringLiteral("Update Purchases Detail"), QStringLiteral("Delete Purchases Detail")};
+    }
+
+    static ListScreen::Screen screen()
+    {
+        ListScreen::Screen s;
+        s.name = QStringLiteral("TabPurchases");
+        s.open = [] { return ListScreen::openTab(QStringLiteral("TabPurchases")); };
+        s.filter = QStringLiteral("0002");
+        s.filtered = 1;
+        return s;
+    }
+
+    QWidget *open()
+    {
+        m_tab = ListScreen::openTab(QStringLiteral("TabPurchases"));
+        return m_tab;
+    }
+
+    template<class T> T *child(const char *name) const { return m_tab->findChild<T *>(QLatin1String(name)); }
+    QTableView *table() const { return child<QTableView>("tbl"); }
+    QString count() const { return child<QLabel>("lblCount")->text(); }
+
+    // The numbers listed, in their order.
+    QStringList listed() const
+    {
+        QStringList numbers;
+        QAbstractItemModel *model = table()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            numbers << model->index(row, 0).data().toString();
+        return numbers;
+    }
+
+    void search() { QTest::mouseClick(child<QPushButton>("btnSearch"), Qt::LeftButton); }
+
+    // Types into a lookup box and takes the first row it offers.
+    static void lookUp(QDialog *form, const char *field, const QString &typed)
+    {
+        auto *lookup = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
+        lookup->setRowCount(-1);
+        Form::type(form, field, typed);
+        if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000))
+            qWarning("the lookup found nothing");
+        QTest::keyClick(lookup->popup(), Qt::Key_Return);
+    }
+
+    // Types a figure and leaves the box, as Tab does.
+    static void enter(QDialog *form, const char *field, const QString &value)
+    {
+        auto *box = form->findChild<HYXNumberEdit *>(QLatin1String(field));
+        Form::activate(form);
+        box->setFocus(Qt::MouseFocusReason);
+        if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, 5000))
+            qWarning("the box takes no focus");
+        Form::type(form, field, QString(value).replace(QLatin1Char('.'), box->numberLocale().decimalPoint()));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    static FormDriver::Step line(const QString &typed, const QString &qty, const QString &discount)
+    {
+        return [=](QDialog *form) {
+            lookUp(form, "txtCode", typed);
+            Form::type(form, "txtQty", qty);
+            Form::type(form, "txtDiscount", discount);
+            Form::press(form, QDialogButtonBox::Ok);
+        };
+    }
+
+    static FormDriver::Step cancel()
+    {
+        return [](QDialog *form) { Form::press(form, QDialogButtonBox::Cancel); };
+    }
+
+    int m_rice = -1;
+    QPointer<QWidget> m_tab;
+    QDate m_first;
+    QDate m_last;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PurchasingFixture::registerModules();
+        // The menu entry opens this list.
+        QCOMPARE(ActionBindings::get(QStringLiteral("actionPurchases_Receive_Inventory")).tabClass,
+                 QStringLiteral("TabPurchases"));
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::createFresh());
+        QVERIFY(SecurityFixture::createTables());
+        QVERIFY(PurchasingFixture::createTables());
+        auto item = ItemsFixture::newItem(QStringLiteral("RICE"), QStringLiteral("Beras"));
+        item->setHargaBeli(new Money(item.get(), 100.0, QStringLiteral("Rp")));
+        QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(item.get()));
+        m_rice = item->getId();
+        const QDate today = QDate::currentDate();
+        m_first = QDate(today.year(), today.month(), 1);
+        m_last = QDate(today.year(), today.month(), today.daysInMonth());
+    }
+
+    void cleanup()
+    {
+        ListScreen::closeAndLogOut(m_tab);
+        TestDatabase::dropCurrent();
+    }
+
+    // Opens on this month; the number is found whatever the case typed, the
+    // last day is in the range, the day after is not; status and supplier
+    // narrow; the count is the whole filter's while a page at a time loads.
+    void filters()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 1));
+        QVERIFY(PurchasingFixture::purchase(m_rice, m_last, 2));
+        QVERIFY(PurchasingFixture::purchase(m_rice, m_last.addDays(1), 3));
+        // Paid in full: status "Fully Paid", nothing owed.
+        std::unique_ptr<EntityAcquisition> paid =
+            PurchasingFixture::newPurchase(QStringLiteral("S2"), m_first, {{m_rice, 1}}, 10000, 10000);
+        QVERIFY(PosBusinessRegistry::instance()->getPurchases()->insert(paid.get()));
+        const QString n1 = PurchasingFixture::number(QStringLiteral("NB"), 1);
+        const QString n2 = PurchasingFixture::number(QStringLiteral("NB"), 2);
+        const QString n4 = PurchasingFixture::number(QStringLiteral("NB"), 4);
+        QVERIFY(open());
+        // Newest first; the purchase after the month is not listed.
+        QCOMPARE(listed(), (QStringList {n2, n4, n1}));
+        QCOMPARE(count(), QStringLiteral("3 Items"));
+        QAbstractItemModel *model = table()->model();
+        QCOMPARE(model->index(2, 5).data().toString(), QStringLiteral("Unpaid"));
+        QVERIFY(!model->index(2, 7).data().toString().isEmpty());
+        QCOMPARE(model->index(1, 5).data().toString(), QStringLiteral("Fully Paid"));
+        QVERIFY(model->index(1, 7).data().toString().isEmpty());
+
+        const QStringList typed {n2.toLower(), n2, QStringLiteral("nB") + n2.mid(2)};
+        for (const QString &text : typed) {
+            child<QLineEdit>("txtFilter")->setText(text);
+            search();
+            QCOMPARE(listed(), QStringList {n2});
+        }
+        child<QLineEdit>("txtFilter")->clear();
+        child<QComboBox>("ddlStatus")->setCurrentIndex(1); // Fully Paid
+        search();
+        QCOMPARE(listed(), QStringList {n4});
+        child<QComboBox>("ddlStatus")->setCurrentIndex(0);
+        child<QLineEdit>("txtSupplier")->setText(QStringLiteral("S1"));
+        search();
+        QCOMPARE(listed(), (QStringList {n2, n1}));
+        child<QDateEdit>("dateTo")->setDate(m_last.addDays(1));
+        search();
+        QCOMPARE(count(), QStringLiteral("3 Items"));
+
+        // Clear Search goes back to this month, every supplier.
+        QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
+        QVERIFY(child<QLineEdit>("txtSupplier")->text().isEmpty());
+        QCOMPARE(child<QDateEdit>("dateTo")->date(), m_last);
+        auto *pager = m_tab->findChild<ListPager *>();
+        QVERIFY(pager);
+        pager->setPageRows(2);
+        search();
+        QCOMPARE(listed().size(), 2);
+        QCOMPARE(count(), QStringLiteral("3 Items"));
+        QTest::mouseClick(child<QPushButton>("btnMore"), Qt::LeftButton);
+        QCOMPARE(listed(), (QStringList {n2, n4, n1}));
+        QVERIFY(!child<QPushButton>("btnMore")->isEnabled());
+    }
+
+    // A free purchase entered through Add: three at 100 less 15, 10 %
+    // discount and 11 % tax on the subtotal, in whole rupiah; what is stored is what the
+    // form showed, to the minor unit. A supplier code typed over the choice
+    // is refused and the form keeps what was typed; Edit shows it again.
+    void freePurchaseThroughTheForm()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(open());
+        QStringList shown;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::type(form, "txtInvoiceNo", QStringLiteral("INV-7"));
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                               enter(form, "txtDiscPerc", QStringLiteral("10"));
+                               enter(form, "txtTaxPerc", QStringLiteral("11"));
+                               for (const char *box : {"txtSubTotal", "txtDiscount", "txtTax", "txtGrandTotal"})
+                                   shown << Form::text(form, box);
+                               // Typed over the choice, the lookup not finished.
+                               Form::type(form, "txtSupplier", QStringLiteral("S2"));
+                               Form::press(form, QDialogButtonBox::Ok);
+                               shown << QString::number(answers.count()) << Form::text(form, "txtInvoiceNo");
+                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::press(form, QDialogButtonBox::Ok);
+                           },
+                           line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")), cancel()});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        QCOMPARE(shown.size(), 6);
+        QCOMPARE(shown.at(4), QStringLiteral("1")); // the refusal
+        QVERIFY2(answers.count() == 1 && answers.last().text.contains(QStringLiteral("Select a supplier")),
+                 qPrintable(answers.count() ? answers.last().text : QString()));
+        QCOMPARE(shown.at(5), QStringLiteral("INV-7"));
+        // In hundredths of a rupiah.
+        const QString stored =
+            TestDatabase::scalar(
+                QStringLiteral("select concat_ws(' ', round(sub_total_amount * 100), round(discount_amount * 100), "
+                               "round(tax_amount * 100), round(grandtotal_amount * 100), invoice_no, "
+                               "(select kode from bank where bank.id = acquisition.bank_id)) from acquisition"))
+                .toString();
+        // Whole rupiah: 28.50 rounds up to 29, 31.35 down to 31.
+        QCOMPARE(stored, QStringLiteral("28500 2900 3100 28700 INV-7 2000"));
+        // What the form showed is what was stored.
+        QCOMPARE(shown.mid(0, 4).join(QLatin1Char('|')), QStringLiteral("285,00|29,00|31,00|287,00"));
+        QCOMPARE(PurchasingFixture::stockIn(m_rice),
+                 PurchasingFixture::number(QStringLiteral("NB"), 1) + QLatin1Char(' ')
+                     + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" in 3"));
+
+        // Edit shows the stored figures; cancelled, nothing changes.
+        QStringList edited;
+        driver.onNextForm([&](QDialog *form) {
+            edited << Form::text(form, "txtSupplier") << Form::text(form, "txtDiscPerc")
+                   << Form::text(form, "txtGrandTotal") << Form::text(form, "txtAPAccount");
+            Form::press(form, QDialogButtonBox::Cancel);
+        });
+        QVERIFY(Form::activate(m_tab));
+        table()->setFocus();
+        QTRY_VERIFY(table()->hasFocus());
+        table()->selectRow(0);
+        Form::shortcut(table(), Qt::Key_F2);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(edited.value(0), QStringLiteral("S1"));
+        QCOMPARE(edited.value(2), shown.at(3));
+        QCOMPARE(edited.value(3), QStringLiteral("2000"));
+    }
+
+    // A save the database refuses (no running number to draw) leaves the
+    // form open with what was typed, and stores nothing.
+    void failedSaveKeepsTheForm()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(TestDatabase::exec(QStringLiteral("delete from keytable where key_name = 'NB'")));
+        QVERIFY(open());
+        bool openAfter = false;
+        QString kept;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::type(form, "txtInvoiceNo", QStringLiteral("INV-9"));
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                               Form::press(form, QDialogButtonBox::Ok);
+                               openAfter = form->isVisible();
+                               kept = Form::text(form, "txtInvoiceNo");
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")), cancel()});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QVERIFY(openAfter);
+        QCOMPARE(kept, QStringLiteral("INV-9"));
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().title, QStringLiteral("Error"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from acquisition")).toInt(), 0);
+        QVERIFY(PurchasingFixture::stockIn(m_rice).isEmpty());
+    }
+
+    // Search, Delete (answered No), Ctrl+F and Close, each by its button and
+    // its shortcut, on one database.
+    void buttons()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 1));
+        QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 2));
+        const ListScreen::Screen s = screen();
+        for (ListScreen::Way way : {ListScreen::Click, ListScreen::Key}) {
+            for (ListScreen::Action action :
+                 {ListScreen::Search, ListScreen::Delete, ListScreen::Find, ListScreen::Close}) {
+                if (action == ListScreen::Find && way == ListScreen::Click)
+                    continue;
+                if (m_tab)
+                    delete m_tab->window();
+                QVERIFY(open());
+                ListScreen::Driver(s, m_tab).check(action, way);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+    }
+
+    // Deleting a purchase after Yes takes its stock back; NONE refuses, and
+    // OWNER refuses another user's purchase (to edit and to delete) but
+    // deletes the user's own.
+    void deleteAndGrants_data()
+    {
+        QTest::addColumn<int>("grant");
+        QTest::newRow("ALL") << int(EntityAccess::ALL);
+        QTest::newRow("OWNER") << int(EntityAccess::OWNER);
+        QTest::newRow("NONE") << int(EntityAccess::NONE);
+    }
+
+    void deleteAndGrants()
+    {
+        QFETCH(int, grant);
+        QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 4)); // no one's
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), grant) > 0);
+        QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 5)); // the user's
+        const QString others = PurchasingFixture::number(QStringLiteral("NB"), 1);
+        const QString own = PurchasingFixture::number(QStringLiteral("NB"), 2);
+        QVERIFY(open());
+        QCOMPARE(listed(), (QStringList {own, others}));
+        {
+            // Edit of another user's purchase: the form for ALL only.
+            MessageBoxAnswers refusals;
+            FormDriver forms;
+            if (grant == EntityAccess::ALL)
+                forms.onNextForm([](QDialog *form) { Form::press(form, QDialogButtonBox::Cancel); });
+            QVERIFY(Form::activate(m_tab));
+            table()->setFocus();
+            QTRY_VERIFY(table()->hasFocus());
+            table()->selectRow(1);
+            Form::shortcut(table(), Qt::Key_F2);
+            if (grant == EntityAccess::ALL) {
+                QTRY_VERIFY(forms.done());
+                QCOMPARE(refusals.count(), 0);
+            } else {
+                QCOMPARE(forms.formsHandled(), 0);
+                QCOMPARE(refusals.count(), 1);
+            }
+        }
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::Yes);
+        answers.queue(QMessageBox::Yes);
+        table()->setFocus();
+        table()->selectAll();
+        Form::shortcut(table(), Qt::Key_Delete);
+        const QString stock = PurchasingFixture::stockIn(m_rice);
+        if (grant == EntityAccess::ALL) {
+            QCOMPARE(answers.count(), 2);
+            QVERIFY(stock.isEmpty());
+            QVERIFY(listed().isEmpty());
+            QCOMPARE(count(), QStringLiteral("0 Items"));
+        } else if (grant == EntityAccess::OWNER) {
+            // One refusal, one question, the user's purchase gone.
+            QCOMPARE(answers.count(), 2);
+            QCOMPARE(listed(), QStringList {others});
+            QCOMPARE(stock, others + QLatin1Char(' ') + m_first.toString(Qt::ISODate) + QStringLiteral(" in 4"));
+        } else {
+            QCOMPARE(answers.count(), 2);
+            QCOMPARE(listed(), (QStringList {own, others}));
+            QCOMPARE(stock.count(QStringLiteral(" in ")), 2);
+        }
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select coalesce(sum(qty), 0) from acquisition_detail")).toInt(),
+                 grant == EntityAccess::ALL         ? 0
+                     : grant == EntityAccess::OWNER ? 4
+                                                    : 9);
+    }
+};
+
+QTEST_MAIN(TestPurchasesList)
+#include "tst_purchaseslist.moc"
