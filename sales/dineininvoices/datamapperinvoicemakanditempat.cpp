@@ -139,8 +139,7 @@ bool DataMapperInvoiceMakanDitempat::update(HYXEntity *entity)
 
 bool DataMapperInvoiceMakanDitempat::createTable(int mode)
 {
-    return createMappedTable(mode)
-        && addIndex(QStringLiteral("invoice_makan_ditempat_invoice"), QStringLiteral("invoice_id"))
+    return createMappedTable(mode) && addInvoiceKeyIndex()
         && addIndex(QStringLiteral("invoice_makan_ditempat_order"), QStringLiteral("makan_ditempat_id"));
 }
 

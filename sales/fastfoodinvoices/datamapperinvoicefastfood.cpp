@@ -82,8 +82,7 @@ HYXEntity *DataMapperInvoiceFastFood::loadProperties(QSqlQuery &query, HYXEntity
 
 bool DataMapperInvoiceFastFood::createTable(int mode)
 {
-    return createMappedTable(mode)
-        && addIndex(QStringLiteral("invoice_fast_food_invoice"), QStringLiteral("invoice_id"));
+    return createMappedTable(mode) && addInvoiceKeyIndex();
 }
 
 HYXEntity *DataMapperInvoiceFastFood::createEntity()

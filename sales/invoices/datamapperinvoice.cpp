@@ -118,6 +118,24 @@ bool DataMapperInvoice::addListIndexes()
         && addIndex(QStringLiteral("invoice_member"), QStringLiteral("member_id"));
 }
 
+bool DataMapperInvoice::addInvoiceKeyIndex()
+{
+    const QString table = getTableName();
+    // Rows an earlier fault stored twice for one invoice keep the plain
+    // index: the lists stay right, only their count reads this table too.
+    if (!addIndex(table + QLatin1String("_invoice_unique"), QStringLiteral("invoice_id"), true)) {
+        clearError();
+        return addIndex(table + QLatin1String("_invoice"), QStringLiteral("invoice_id"));
+    }
+    QSqlQuery query = newQuery();
+    const QString sql = QStringLiteral("drop index if exists ") + table + QLatin1String("_invoice");
+    if (!query.exec(sql)) {
+        setError(ThreadConnection::errorText(query) + QLatin1String("\r\n") + sql);
+        return false;
+    }
+    return true;
+}
+
 QList<HYXMigration *> DataMapperInvoice::getMigrations()
 {
     if (m_headerMapper != this)

@@ -89,6 +89,11 @@ protected:
     // describes it), the header written through headerMapper, the lines
     // through its line mapper, numbers drawn from keyMapper.
     DataMapperInvoice(QObject *parent, DataMapperInvoice *headerMapper, DataMapperKey *keyMapper);
+    // A kind of sale's unique index on its invoice, in place of the plain one
+    // an earlier version created: one row per invoice, so that counting
+    // invoices needs no join to the kind's table (the planner drops a left
+    // join to a unique key).
+    bool addInvoiceKeyIndex();
 
     // The kind's own texts for a failed header or kind row (followed by the
     // reason) and for failed lines (followed by each line's text).

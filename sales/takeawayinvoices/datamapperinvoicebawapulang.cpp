@@ -89,8 +89,7 @@ HYXEntity *DataMapperInvoiceBawaPulang::loadProperties(QSqlQuery &query, HYXEnti
 
 bool DataMapperInvoiceBawaPulang::createTable(int mode)
 {
-    return createMappedTable(mode)
-        && addIndex(QStringLiteral("invoice_bawa_pulang_invoice"), QStringLiteral("invoice_id"))
+    return createMappedTable(mode) && addInvoiceKeyIndex()
         && addIndex(QStringLiteral("invoice_bawa_pulang_order"), QStringLiteral("bawa_pulang_id"));
 }
 

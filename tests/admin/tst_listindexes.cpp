@@ -1,16 +1,19 @@
 #include "appcontext.h"
 #include "businesspenjualan.h"
 #include "entityinvoicemakanditempat.h"
+#include "entitypenjualaninfo.h"
 #include "entitymakanditempat.h"
 #include "entitymember.h"
 #include "entitypiutangdetail.h"
 #include "entityqueue.h"
+#include "hyxpaging.h"
 #include "installerfixture.h"
 #include "installmode.h"
 #include "inventorymodule.h"
 #include "kovarbusinessregistry.h"
 #include "makanditempatfilter.h"
 #include "masterdatamodule.h"
+#include "penjualanfilter.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
@@ -34,7 +37,41 @@ const QList<QPair<QString, QString>> kIndexes = {
     {QStringLiteral("item_history_item_date_moves"),
      QStringLiteral("(item_id, trans_date, id) INCLUDE (qty_in, qty_out, tran_type)")},
     {QStringLiteral("stock_take_item_date"), QStringLiteral("(item_id, tanggal, id)")},
+    {QStringLiteral("invoice_makan_ditempat_invoice_unique"), QStringLiteral("UNIQUE INDEX")},
+    {QStringLiteral("invoice_bawa_pulang_invoice_unique"), QStringLiteral("UNIQUE INDEX")},
+    {QStringLiteral("invoice_fast_food_invoice_unique"), QStringLiteral("UNIQUE INDEX")},
 };
+
+// The plain indexes on the kinds' invoice an earlier version created.
+const QStringList kReplaced = {QStringLiteral("invoice_makan_ditempat_invoice"),
+                               QStringLiteral("invoice_bawa_pulang_invoice"),
+                               QStringLiteral("invoice_fast_food_invoice")};
+
+// Stores 60 members for the invoices.
+bool storeMembers()
+{
+    return TestDatabase::exec(QStringLiteral("insert into member (kode, nama, alamat, telp, discount_percentage, "
+                                             "version) select 'MX' || g, 'Member ' || g, '-', '-', 0, 1 "
+                                             "from generate_series(1, 60) g"));
+}
+
+// Stores count paid and unpaid dine-in invoices over two years for the
+// members, numbered TRD1 on.
+bool storeInvoices(int count)
+{
+    return TestDatabase::exec(
+        QStringLiteral(
+            "insert into invoice (invoice_date, no, status, invoice_type, sub_total_currency, "
+            "sub_total_amount, disc_perc, discount_currency, discount_amount, tax_perc, tax_currency, "
+            "tax_amount, grandtotal_currency, grandtotal_amount, amount_paid_currency, amount_paid_amount, "
+            "net_due_currency, net_due_amount, other_payment_currency, other_payment_amount, service_perc, "
+            "service_currency, service_amount, member_id, pemesan, acct_code, version) select current_date - "
+            "g / 8, 'TRD' || g, case when g % 9 = 0 then 2 else 1 end, 'TRD', 'Rp', 1000, 0, 'Rp', 0, 0, "
+            "'Rp', 0, 'Rp', 1000, 'Rp', case when g % 9 = 0 then 0 else 1000 end, 'Rp', case when g % 9 = 0 "
+            "then 1000 else 0 end, 'Rp', 0, 0, 'Rp', 0, (select min(id) from member) + g % 60, 'Guest', "
+            "(select min(kode) from bank), 1 from generate_series(1, %1) g")
+            .arg(count));
+}
 
 // The definitions of the indexes above that the database holds, by name.
 QStringList definitions()
@@ -86,6 +123,7 @@ private slots:
 
     void freshInstallationCreatesThem();
     void updateOfAnOlderDatabaseCreatesThem();
+    void updateKeepsThePlainIndexOverDoubledRows();
     void screensReadThroughThem_data();
     void screensReadThroughThem();
 };
@@ -124,16 +162,48 @@ void TestListIndexes::updateOfAnOlderDatabaseCreatesThem()
     // the version before this one.
     for (const auto &index : kIndexes)
         QVERIFY(TestDatabase::exec(QStringLiteral("drop index %1").arg(index.first)));
+    for (const QString &index : kReplaced) {
+        const QString table = index.left(index.size() - int(qstrlen("_invoice")));
+        QVERIFY(TestDatabase::exec(QStringLiteral("create index %1 on %2 (invoice_id)").arg(index, table)));
+    }
     QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '1.0' where appkey = 'app_version'")));
     const InstallerFixture::Lines lines = InstallerFixture::install(InstallMode::Update);
     for (const auto &line : lines)
         QVERIFY2(!line.second.contains(QStringLiteral(" error: ")), qPrintable(line.second));
     QCOMPARE(definitions(), expectedDefinitions());
+    for (const QString &index : kReplaced)
+        QVERIFY2(TestDatabase::scalar(
+                     QStringLiteral("select count(*) from pg_indexes where indexname = '%1'").arg(index))
+                         .toInt()
+                     == 0,
+                 qPrintable(index + QLatin1String(" was kept")));
     // A second update changes nothing and fails nothing.
     QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '1.0' where appkey = 'app_version'")));
     for (const auto &line : InstallerFixture::install(InstallMode::Update))
         QVERIFY2(!line.second.contains(QStringLiteral(" error: ")), qPrintable(line.second));
     QCOMPARE(definitions(), expectedDefinitions());
+}
+
+void TestListIndexes::updateKeepsThePlainIndexOverDoubledRows()
+{
+    // An earlier version stored one invoice's fast-food row twice: a unique
+    // index cannot be made, and the update must not fail for it.
+    QVERIFY(TestDatabase::exec(QStringLiteral("drop index invoice_fast_food_invoice_unique")));
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("create index invoice_fast_food_invoice on invoice_fast_food (invoice_id)")));
+    QVERIFY(storeMembers());
+    QVERIFY(storeInvoices(1));
+    const QString doubled = QStringLiteral(
+        "insert into invoice_fast_food (invoice_id, pemesan, version) select min(id), 'Guest', 1 from invoice");
+    QVERIFY(TestDatabase::exec(doubled));
+    QVERIFY(TestDatabase::exec(doubled));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '1.0' where appkey = 'app_version'")));
+    for (const auto &line : InstallerFixture::install(InstallMode::Update))
+        QVERIFY2(!line.second.contains(QStringLiteral(" error: ")), qPrintable(line.second));
+    const QString named = QStringLiteral("select count(*) from pg_indexes where indexname = '%1'");
+    QCOMPARE(TestDatabase::scalar(named.arg(QStringLiteral("invoice_fast_food_invoice"))).toInt(), 1);
+    QCOMPARE(TestDatabase::scalar(named.arg(QStringLiteral("invoice_fast_food_invoice_unique"))).toInt(), 0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice_fast_food")).toInt(), 2);
 }
 
 void TestListIndexes::screensReadThroughThem_data()
@@ -143,6 +213,9 @@ void TestListIndexes::screensReadThroughThem_data()
     QTest::newRow("a member's unpaid invoices") << "unpaid" << QStringList {"invoice"};
     QTest::newRow("the tables screen's open orders") << "tables" << QStringList {"makan_ditempat"};
     QTest::newRow("the kitchen queue's open orders") << "queue" << QStringList {"makan_ditempat", "bawa_pulang"};
+    // The count of a year's sales reads the invoices alone; the page reads
+    // its rows' dine-in rows by key.
+    QTest::newRow("Customer Payments, a year") << "payments" << QStringList {"invoice_makan_ditempat"};
 }
 
 void TestListIndexes::screensReadThroughThem()
@@ -159,20 +232,10 @@ void TestListIndexes::screensReadThroughThem()
     const QString takeAways = QStringLiteral(
         "insert into bawa_pulang (status, member_id, pemesan, tgl, version) select case when g > 5995 then 1 else 6 "
         "end, null, 'Guest', current_date - g / 8, 1 from generate_series(1, 6000) g");
-    QVERIFY(TestDatabase::exec(QStringLiteral("insert into member (kode, nama, alamat, telp, discount_percentage, "
-                                              "version) select 'MX' || g, 'Member ' || g, '-', '-', 0, 1 "
-                                              "from generate_series(1, 60) g")));
+    QVERIFY(storeMembers());
     QVERIFY(TestDatabase::exec(dineIns));
     QVERIFY(TestDatabase::exec(takeAways));
-    QVERIFY(TestDatabase::exec(QStringLiteral(
-        "insert into invoice (invoice_date, no, status, invoice_type, sub_total_currency, sub_total_amount, disc_perc, "
-        "discount_currency, discount_amount, tax_perc, tax_currency, tax_amount, grandtotal_currency, "
-        "grandtotal_amount, amount_paid_currency, amount_paid_amount, net_due_currency, net_due_amount, "
-        "other_payment_currency, other_payment_amount, service_perc, service_currency, service_amount, member_id, "
-        "pemesan, acct_code, version) select current_date - g / 8, 'TRD' || g, case when g % 9 = 0 then 2 else 1 end, "
-        "'TRD', 'Rp', 1000, 0, 'Rp', 0, 0, 'Rp', 0, 'Rp', 1000, 'Rp', case when g % 9 = 0 then 0 else 1000 end, 'Rp', "
-        "case when g % 9 = 0 then 1000 else 0 end, 'Rp', 0, 0, 'Rp', 0, (select min(id) from member) + g % 60, "
-        "'Guest', (select min(kode) from bank), 1 from generate_series(1, 6000) g")));
+    QVERIFY(storeInvoices(6000));
     QVERIFY(TestDatabase::exec(QStringLiteral(
         "insert into invoice_makan_ditempat (makan_ditempat_id, invoice_id, due_date, version) select m.id, i.id, "
         "i.invoice_date, 1 from invoice i join makan_ditempat m on m.id - (select min(id) from makan_ditempat) = "
@@ -194,6 +257,18 @@ void TestListIndexes::screensReadThroughThem()
         qDeleteAll(owners);
         rows = lines.size();
         QVERIFY(rows > 0);
+    } else if (read == QLatin1String("payments")) {
+        HYXPaging page;
+        page.setPageRows(100);
+        PenjualanFilter filter;
+        filter.setFromDate(QDate::currentDate().addYears(-1));
+        filter.setToDate(QDate::currentDate());
+        filter.setPage(&page);
+        const QList<EntityPenjualanInfo *> found = sales->searchPenjualan(filter);
+        rows = found.size();
+        qDeleteAll(found);
+        QCOMPARE(rows, 100);
+        QVERIFY(page.getTotal() > 2000);
     } else if (read == QLatin1String("tables")) {
         const QList<EntityMakanDitempat *> orders = sales->getMakanDitempatList(MakanDitempatFilter());
         rows = orders.size();
