@@ -16,6 +16,40 @@
 
 namespace SecurityFixture {
 
+namespace {
+
+// Inserts the rows as version-1 records in one statement and returns their
+// ids in the order of the rows, or an empty list.
+QList<int> insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty())
+        return {};
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    const QString row = QStringLiteral("(%1, 1)").arg(marks.join(QLatin1String(", ")));
+    QStringList values;
+    for (int i = 0; i < rows.size(); ++i)
+        values.append(row);
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(QStringLiteral("insert into %1 (%2, version) values %3 returning id")
+                      .arg(table, columns.join(QLatin1String(", ")), values.join(QLatin1String(", "))));
+    for (const QVariantList &rowValues : rows) {
+        for (const QVariant &value : rowValues)
+            query.addBindValue(value);
+    }
+    QList<int> ids;
+    if (!query.exec()) {
+        qWarning() << "fixture insert failed:" << query.lastError().text();
+        return ids;
+    }
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    return ids;
+}
+
+}
+
 bool createTables(const QList<HYXDataMapper *> &more)
 {
     AppMapperRegistry *mappers = AppMapperRegistry::instance();
@@ -34,19 +68,8 @@ bool createTables(const QList<HYXDataMapper *> &more)
 
 int insertRow(const QString &table, const QStringList &columns, const QVariantList &values)
 {
-    QStringList marks;
-    for (int i = 0; i < values.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("insert into %1 (%2, version) values (%3, 1) returning id")
-                      .arg(table, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec() || !query.next()) {
-        qWarning() << "fixture insert failed:" << query.lastError().text();
-        return -1;
-    }
-    return query.value(0).toInt();
+    const QList<int> ids = insertRows(table, columns, {values});
+    return ids.isEmpty() ? -1 : ids.first();
 }
 
 int group(const QString &name)
@@ -90,40 +113,6 @@ bool grantAll(int groupId, const QString &businessName, const QStringList &names
     for (int key = 0; key < names.size(); ++key)
         business.permissions.append({key, names.at(key)});
     return grantAll(groupId, {business}, grantType);
-}
-
-namespace {
-
-// Inserts the rows as version-1 records in one statement and returns their
-// ids in the order of the rows, or an empty list.
-QList<int> insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows)
-{
-    if (rows.isEmpty())
-        return {};
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    const QString row = QStringLiteral("(%1, 1)").arg(marks.join(QLatin1String(", ")));
-    QStringList values;
-    for (int i = 0; i < rows.size(); ++i)
-        values.append(row);
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("insert into %1 (%2, version) values %3 returning id")
-                      .arg(table, columns.join(QLatin1String(", ")), values.join(QLatin1String(", "))));
-    for (const QVariantList &rowValues : rows) {
-        for (const QVariant &value : rowValues)
-            query.addBindValue(value);
-    }
-    QList<int> ids;
-    if (!query.exec()) {
-        qWarning() << "fixture insert failed:" << query.lastError().text();
-        return ids;
-    }
-    while (query.next())
-        ids.append(query.value(0).toInt());
-    return ids;
-}
-
 }
 
 bool grantAll(int groupId, const QList<NewBusiness> &businesses, int grantType)
