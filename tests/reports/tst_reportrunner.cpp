@@ -119,8 +119,13 @@ void TestReportRunner::outputChunksEachGetADialog()
     QVERIFY(runAndWait(QStringLiteral("items"), QString()));
     QCOMPARE(m_modals->count(), 2);
     QCOMPARE(m_modals->seen().at(0).className, QStringLiteral("DialogErrorMsg"));
-    QCOMPARE(m_modals->seen().at(0).text, QStringLiteral("first"));
-    QCOMPARE(m_modals->seen().at(1).text, QStringLiteral("second"));
+    QCOMPARE(m_modals->seen().at(1).className, QStringLiteral("DialogErrorMsg"));
+    // On a busy machine the second chunk can arrive while the first one's
+    // dialog is still open, and its dialog is then answered first: each
+    // chunk gets its dialog, in whichever order they close.
+    QStringList texts = {m_modals->seen().at(0).text, m_modals->seen().at(1).text};
+    texts.sort();
+    QCOMPARE(texts, (QStringList {QStringLiteral("first"), QStringLiteral("second")}));
     QCOMPARE(m_box->toPlainText(),
              QStringLiteral("executing: reports/reports\n"
                             "Process started!\n"
