@@ -1,0 +1,476 @@
+#include "yearhistory.h"
+
+#include "appbusinessregistry.h"
+#include "appcontext.h"
+#include "businesspenjualan.h"
+#include "businessuser.h"
+#include "entityagent.h"
+#include "entitykomisiagen.h"
+#include "entitykomisiagendetail.h"
+#include "entitymember.h"
+#include "entitypiutang.h"
+#include "entitypiutangdetail.h"
+#include "hyxinstaller.h"
+#include "installmode.h"
+#include "invoice.h"
+#include "kovarbusinessregistry.h"
+#include "kovarinstaller.h"
+#include "money.h"
+#include "salesfixture.h"
+#include "stockfixture.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace YearHistory {
+
+QStringList &failures()
+{
+    static QStringList list;
+    return list;
+}
+
+bool run(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    if (q.exec(sql))
+        return true;
+    failures() << q.lastError().text() + QLatin1String("\n") + sql.left(300);
+    return false;
+}
+
+QVariant scalar(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    if (!q.exec(sql) || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+// Installs as the program's installer wizard does, then logs in as the
+// administrator it created, as the cashier and the back office work.
+bool install()
+{
+    KovarInstaller installer;
+    installer.setMode(InstallMode::Fresh);
+    installer.setLocale(QStringLiteral("en_US"));
+    installer.setAdminUsername(AdminName);
+    installer.setAdminPassword(AdminPassword);
+    bool failed = false;
+    QObject::connect(&installer, &HYXInstaller::onProgress, &installer, [&failed](int, const QString &status) {
+        if (status.contains(QLatin1String(" error: "))) {
+            failed = true;
+            failures() << status;
+        }
+    });
+    installer.process();
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->clearMemory();
+    if (failed)
+        return false;
+    BusinessUser *users = AppBusinessRegistry::instance()->getUser();
+    if (!users->login(AdminName, AdminPassword)) {
+        failures() << QStringLiteral("the administrator could not log in");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The non-null columns of a row, as text, for comparing the shape of a row
+// the SQL wrote with one a mapper wrote.
+QString shapeOf(const QString &table, const QString &where)
+{
+    return scalar(QStringLiteral("select string_agg(key, ',' order by key) from (select * from %1 where %2 limit 1) r, "
+                                 "jsonb_each(to_jsonb(r)) where value <> 'null'::jsonb")
+                      .arg(table, where))
+        .toString();
+}
+
+// One document of every kind stored through its mapper, as the screens store
+// them, on the codes the sales fixture uses; their rows are the shape the
+// bulk must have.
+struct Stored
+{
+    int dineIn = -1, fastFood = -1, takeAway = -1, payment = -1, commission = -1, stockItem = -1, menuItem = -1;
+} stored;
+
+}
+
+bool storeThroughMappers()
+{
+    const QStringList codes {
+        // The item types, units and accounts the items fixture gives its items.
+        QStringLiteral("insert into jenis_item (kode, nama, version) select v.kode, v.nama, 1 from (values ('FD', "
+                       "'Foods'), ('DR', 'Drinks')) v(kode, nama) where not exists (select 1 from jenis_item j where "
+                       "j.kode = v.kode)"),
+        QStringLiteral("insert into satuan (nama, kode, version) select v.nama, v.kode, 1 from (values ('Kilogram', "
+                       "'kg'), ('Portion', 'pt')) v(nama, kode) where not exists (select 1 from satuan s where s.kode "
+                       "= v.kode)"),
+        QStringLiteral("insert into bank (kode, nama, account_type, active, version) select v.kode, v.nama, v.t, true, "
+                       "1 from (values ('4000', 'Sales', 4), ('1200', 'Inventory', 1), ('5000', 'Cost of Sales', 5)) "
+                       "v(kode, nama, t) where not exists (select 1 from bank b where b.kode = v.kode)"),
+        QStringLiteral(
+            "insert into bank (kode, nama, account_type, active, version) values ('1010', 'Cash on Hand', 1, "
+            "true, 1) on conflict do nothing"),
+        QStringLiteral("insert into meja (kode, nama, version) values ('A1', 'Garden', 1), ('B2', 'Terrace', 1) "
+                       "on conflict do nothing"),
+        QStringLiteral("insert into member (kode, nama, alamat, telp, discount_percentage, version) values ('M1', "
+                       "'Member One', '-', '-', 5, 1) on conflict do nothing"),
+        QStringLiteral("insert into employee (kode, nama, alamat, telp, email, version) values ('E1', 'Waiter One', "
+                       "'-', '-', '-', 1) on conflict do nothing"),
+        QStringLiteral("insert into agent (kode, nama, alamat, telp, email, commision_perc, version) values ('G1', "
+                       "'Agent One', '-', '-', '-', 10, 1) on conflict do nothing")};
+    for (const QString &statement : codes) {
+        if (!run(statement))
+            return false;
+    }
+    stored.stockItem = StockFixture::storeItem(QStringLiteral("MAPPER-S"), 5);
+    stored.menuItem = SalesFixture::storeMenuItem(QStringLiteral("MAPPER-M"));
+    if (stored.stockItem < 0 || stored.menuItem < 0) {
+        failures() << QStringLiteral("the items could not be stored through their mapper");
+        return false;
+    }
+    SalesFixture::DineIn values;
+    values.date = QDate::currentDate().addDays(-400);
+    values.member = QStringLiteral("M1");
+    values.employee = QStringLiteral("E1");
+    values.agent = QStringLiteral("G1");
+    // The dine-in sale is left unpaid for the member payment to pay.
+    values.amountPaid = 0;
+    stored.dineIn = SalesFixture::storeDineIn(stored.stockItem, values);
+    values.amountPaid = values.grandTotal;
+    stored.fastFood = SalesFixture::storeFastFood(stored.stockItem, values);
+    stored.takeAway = SalesFixture::storeTakeAway(stored.menuItem, values);
+    if (stored.dineIn < 0 || stored.fastFood < 0 || stored.takeAway < 0) {
+        failures() << QStringLiteral("the sales could not be stored through their mappers");
+        return false;
+    }
+    BusinessPenjualan *sales = KovarBusinessRegistry::instance()->getSales();
+    EntityPiutang payment;
+    auto *member = new EntityMember(&payment);
+    member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    payment.setMember(member);
+    payment.setDate(values.date);
+    payment.setPaymentType(EntityPiutang::CASH);
+    auto *paid = new EntityPiutangDetail(&payment);
+    auto *paidInvoice = new Invoice(paid);
+    paidInvoice->setId(stored.dineIn);
+    paid->setInvoice(paidInvoice);
+    paid->setAmountPaid(new Money(paid, 1000, QStringLiteral("Rp")));
+    paid->setAmountDue(new Money(paid, 1000, QStringLiteral("Rp")));
+    payment.setDetails({paid});
+    payment.setGrandTotal(new Money(&payment, 1000, QStringLiteral("Rp")));
+    if (!sales->insert(&payment)) {
+        failures() << sales->errorString();
+        return false;
+    }
+    stored.payment = payment.getId();
+    EntityKomisiAgen commission;
+    auto *agent = new EntityAgent(&commission);
+    agent->setId(SalesFixture::idOf(QStringLiteral("agent"), QStringLiteral("G1")));
+    commission.setAgent(agent);
+    commission.setPaymentDate(values.date);
+    auto *earned = new EntityKomisiAgenDetail(&commission);
+    auto *earnedInvoice = new Invoice(earned);
+    earnedInvoice->setId(stored.fastFood);
+    earned->setInvoice(earnedInvoice);
+    earned->setCommisionPerc(10);
+    earned->setCommision(new Money(earned, 1000, QStringLiteral("Rp")));
+    commission.setDetails({earned});
+    commission.setGrandTotal(new Money(&commission, 1000, QStringLiteral("Rp")));
+    commission.setAmountPaid(new Money(&commission, 1000, QStringLiteral("Rp")));
+    commission.setNetDue(new Money(&commission, 0, QStringLiteral("Rp")));
+    if (!sales->insertCommision(&commission)) {
+        failures() << sales->errorString();
+        return false;
+    }
+    stored.commission = commission.getId();
+    AppContext::instance()->clearMemory();
+    return true;
+}
+
+namespace {
+
+// A table the bulk writes, a row of it a mapper wrote, and a bulk row to
+// compare with it.
+struct Check
+{
+    QString table, mapperRow, bulkRow;
+};
+
+QList<Check> shapeChecks()
+{
+    const QString dineInOrder =
+        QStringLiteral("id = (select makan_ditempat_id from invoice_makan_ditempat where invoice_id = %1)")
+            .arg(stored.dineIn);
+    const QString takeAwayOrder =
+        QStringLiteral("id = (select bawa_pulang_id from invoice_bawa_pulang where invoice_id = %1)")
+            .arg(stored.takeAway);
+    return {
+        {QStringLiteral("invoice"), QStringLiteral("id = %1").arg(stored.dineIn),
+         QStringLiteral("no like 'TRD____0%' and member_id is not null and employee_id is not null")},
+        {QStringLiteral("invoice_detail"), QStringLiteral("invoice_id = %1").arg(stored.dineIn),
+         QStringLiteral("invoice_id = (select min(id) from invoice where no like 'TRD____0%')")},
+        {QStringLiteral("item_history"),
+         QStringLiteral("tran_type = 2 and tran_id in (select id from invoice_detail where invoice_id = %1)")
+             .arg(stored.dineIn),
+         QStringLiteral("tran_type = 2 and no like 'TRD____0%'")},
+        {QStringLiteral("invoice_makan_ditempat"), QStringLiteral("invoice_id = %1").arg(stored.dineIn),
+         QStringLiteral("agent_id is not null and id > (select min(id) from invoice_makan_ditempat)")},
+        {QStringLiteral("invoice_fast_food"), QStringLiteral("invoice_id = %1").arg(stored.fastFood),
+         QStringLiteral("agent_id is not null and member_id is not null and id > (select min(id) from "
+                        "invoice_fast_food)")},
+        {QStringLiteral("invoice_bawa_pulang"), QStringLiteral("invoice_id = %1").arg(stored.takeAway),
+         QStringLiteral("member_id is not null and id > (select min(id) from invoice_bawa_pulang)")},
+        {QStringLiteral("makan_ditempat"), dineInOrder,
+         QStringLiteral("pemesan like 'Guest %' and member_id is not null")},
+        {QStringLiteral("makan_ditempat_detail"),
+         QStringLiteral("makan_ditempat_id = (select id from makan_ditempat "
+                        "where %1)")
+             .arg(dineInOrder),
+         QStringLiteral("id > (select min(id) from makan_ditempat_detail)")},
+        {QStringLiteral("bawa_pulang"), takeAwayOrder,
+         QStringLiteral("pemesan like 'Guest %' and member_id is not null")},
+        {QStringLiteral("piutang"), QStringLiteral("id = %1").arg(stored.payment),
+         QStringLiteral("no like 'PIU____0%'")},
+        {QStringLiteral("piutang_detail"), QStringLiteral("piutang_id = %1").arg(stored.payment),
+         QStringLiteral("id > (select min(id) from piutang_detail)")},
+        {QStringLiteral("komisi_agen"), QStringLiteral("id = %1").arg(stored.commission),
+         QStringLiteral("no like 'KAG____0%'")},
+        {QStringLiteral("komisi_agen_detail"), QStringLiteral("komisi_agen_id = %1").arg(stored.commission),
+         QStringLiteral("id > (select min(id) from komisi_agen_detail)")},
+        {QStringLiteral("item"), QStringLiteral("id = %1").arg(stored.stockItem), QStringLiteral("kode = 'S1'")},
+        {QStringLiteral("stok_awal"), QStringLiteral("item_id = %1").arg(stored.stockItem),
+         QStringLiteral("item_id = (select id from item where kode = 'S1')")},
+    };
+}
+
+}
+
+// The bulk, written by SQL in the mappers' row shapes. Invoices are spread
+// over the given days to today; twelve in twenty are dine-in (with their
+// orders), three take-away (with theirs), the rest fast food; five lines
+// each, the first always and the second mostly a stock item (its stock-card
+// row with it); three in eight are a member's, one in eleven of those
+// unpaid; a fifth of the dine-in and fast-food sales earned an agent a
+// commission, half of them paid; every stock item was counted each month
+// of the span.
+bool fill(const Sizes &z)
+{
+    const QString days = QString::number(z.days);
+    const QStringList sql {
+        QStringLiteral("insert into member (kode, nama, alamat, telp, discount_percentage, version) select 'MB' || g, "
+                       "'Member ' || g, 'Street ' || g, '0812' || g, 0, 1 from generate_series(1, %1) g")
+            .arg(z.members),
+        QStringLiteral("insert into employee (kode, nama, alamat, telp, email, version) select 'EB' || g, 'Waiter ' "
+                       "|| g, '-', '-', '-', 1 from generate_series(1, 20) g"),
+        QStringLiteral("insert into agent (kode, nama, alamat, telp, email, commision_perc, version) select 'GB' || g, "
+                       "'Agent ' || g, '-', '-', '-', 5 + g % 5, 1 from generate_series(1, 10) g"),
+        QStringLiteral("insert into meja (kode, nama, version) select 'T' || g, 'Table ' || g, 1 "
+                       "from generate_series(1, %1) g")
+            .arg(z.tables),
+        QStringLiteral(
+            "insert into item (kode, item_type, is_group, nama, jenis, satuan, harga_beli_currency, "
+            "harga_beli_amount, harga_jual_lokal_currency, harga_jual_lokal_amount, sales_acct_code, "
+            "inventory_acct_code, cost_of_sales_acct_code, notes, createdTime, version) select case when g <= "
+            "%1 then 'S' else 'M' end || g, case when g <= %1 then 1 else 2 end, false, 'Item ' || g, i.jenis, "
+            "i.satuan, 'Rp', 5000, 'Rp', 10000, i.sales_acct_code, i.inventory_acct_code, "
+            "i.cost_of_sales_acct_code, i.notes, now(), 1 from generate_series(1, %2) g, (select * from item "
+            "where id = %3) i")
+            .arg(z.stockItems)
+            .arg(z.stockItems + z.menuItems)
+            .arg(stored.stockItem),
+        QStringLiteral("insert into stok_awal (item_id, harga_currency, harga_amount, jumlah, createdTime, "
+                       "version) select id, 'Rp', 5000, 500 + id % 50, now(), 1 from item "
+                       "where kode ~ '^[SM][0-9]'"),
+        QStringLiteral("create temp table stock_items as select id, row_number() over (order by id) as n from item "
+                       "where kode ~ '^S[0-9]'"),
+        QStringLiteral("create temp table menu_items as select id, row_number() over (order by id) as n from item "
+                       "where kode ~ '^M[0-9]'"),
+        QStringLiteral("create temp table members as select id, row_number() over (order by id) as n from member "
+                       "where kode like 'MB%'"),
+        // One row per invoice: its day, kind and parties.
+        QStringLiteral("create temp table sale as select g, current_date - (%2 - 1) + ((g - 1) * %2 / %1) as day, "
+                       "case when g % 20 < 12 then 'TRD' when g % 20 < 15 then 'TRP' else 'TRF' end as kind, "
+                       "case when g % 8 < 3 then (select id from members where n = 1 + g % %3) end as member_id, "
+                       "case when g % 20 >= 15 or g % 20 < 12 then (select min(id) from employee where kode like "
+                       "'EB%') + g % 20 end as employee_id, "
+                       "case when g % 5 = 1 and g % 20 not between 12 and 14 then (select min(id) from agent where "
+                       "kode like 'GB%') + g % 10 end as agent_id, "
+                       "case when g % 8 < 3 and g % 11 = 0 then 2 else 1 end as status from generate_series(1, %1) g")
+            .arg(z.invoices)
+            .arg(days)
+            .arg(z.members),
+        QStringLiteral("create temp table sale_item as select s.g, k, case when k = 0 or (k = 1 and s.g % 10 < 8) "
+                       "then (select id from stock_items where n = 1 + (s.g * 7 + k) % %1) else (select id from "
+                       "menu_items where n = 1 + (s.g * 13 + k) % %2) end as item_id, 1 + (s.g + k) % 3 as qty "
+                       "from sale s, generate_series(0, 4) k")
+            .arg(z.stockItems)
+            .arg(z.menuItems),
+        QStringLiteral("alter table sale add column total numeric"),
+        QStringLiteral("update sale set total = t.total from (select g, sum(qty * 10000) as total from sale_item "
+                       "group by g) t where t.g = sale.g"),
+        QStringLiteral(
+            "insert into invoice (invoice_date, no, note, status, invoice_type, sub_total_currency, "
+            "sub_total_amount, disc_perc, discount_currency, discount_amount, tax_perc, tax_currency, "
+            "tax_amount, grandtotal_currency, grandtotal_amount, amount_paid_currency, amount_paid_amount, "
+            "net_due_currency, net_due_amount, other_payment_currency, other_payment_amount, service_perc, "
+            "service_currency, service_amount, member_id, agent_id, pemesan, employee_id, acct_code, "
+            "createdTime, version) select day, kind || to_char(day, 'MMYY') || lpad(g::text, 7, '0'), '', "
+            "status, kind, 'Rp', total, 0, 'Rp', 0, 0, 'Rp', 0, 'Rp', total, 'Rp', case when status = 2 then "
+            "0 else total end, 'Rp', case when status = 2 then total else 0 end, 'Rp', 0, 0, 'Rp', 0, "
+            "member_id, null, 'Guest ' || g, employee_id, '1010', day, 1 from sale order by g"),
+        QStringLiteral("create temp table sale_invoice as select s.g, i.id from sale s join invoice i on i.no = "
+                       "s.kind || to_char(s.day, 'MMYY') || lpad(s.g::text, 7, '0')"),
+        QStringLiteral("create index on sale_invoice (g)"),
+        QStringLiteral("insert into invoice_detail (invoice_id, item_id, qty, price_each_currency, price_each_amount, "
+                       "discount_currency, discount_amount, total_currency, total_amount, createdTime, version) "
+                       "select si.id, x.item_id, x.qty, 'Rp', 10000, 'Rp', 0, 'Rp', x.qty * 10000, now(), 1 "
+                       "from sale_item x join sale_invoice si on si.g = x.g order by si.id, x.k"),
+        QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
+                       "unit_price_currency, unit_price_amount, tran_type, tran_id, no, createdTime, version) "
+                       "select h.invoice_date, d.item_id, 0, d.qty, 0, d.price_each_currency, d.price_each_amount, 2, "
+                       "d.id, h.no, now(), 1 from invoice_detail d join invoice h on h.id = d.invoice_id join item on "
+                       "item.id = d.item_id where item.item_type = 1 and h.no ~ '^TR[DFP][0-9]{11}$' order by d.id"),
+        // The orders: one finished dine-in order a dine-in sale, one finished
+        // take-away order a take-away sale, with the sale's lines.
+        QStringLiteral("insert into makan_ditempat (status, member_id, meja_id, pemesan, pindah_meja, tgl, "
+                       "createdTime, version) select 6, s.member_id, (select min(id) from meja where kode like 'T%') "
+                       "+ s.g % %1, 'Guest ' || s.g, '', s.day, s.day, 1 from sale s where s.kind = 'TRD' order by s.g")
+            .arg(z.tables),
+        QStringLiteral("create temp table sale_order as select s.g, m.id from (select g, row_number() over (order by "
+                       "g) as n from sale where kind = 'TRD') s join (select id, row_number() over (order by id) as n "
+                       "from makan_ditempat where pemesan like 'Guest %') m on m.n = s.n"),
+        QStringLiteral("insert into makan_ditempat_detail (makan_ditempat_id, item_id, qty, status, total_currency, "
+                       "total_amount, price_each_currency, price_each_amount, description, kitchen_status, "
+                       "createdTime, version) select o.id, x.item_id, x.qty, 1, 'Rp', x.qty * 10000, 'Rp', 10000, '', "
+                       "'', now(), 1 from sale_item x join sale_order o on o.g = x.g order by o.id, x.k"),
+        QStringLiteral("insert into invoice_makan_ditempat (invoice_id, makan_ditempat_id, employee_id, agent_id, "
+                       "createdTime, version) select si.id, o.id, s.employee_id, s.agent_id, now(), 1 "
+                       "from sale s join sale_invoice si on si.g = s.g join sale_order o on o.g = s.g order by s.g"),
+        QStringLiteral("insert into bawa_pulang (status, member_id, pemesan, tgl, createdTime, version) select 6, "
+                       "s.member_id, 'Guest ' || s.g, s.day, s.day, 1 from sale s where s.kind = 'TRP' order by s.g"),
+        QStringLiteral("create temp table sale_takeaway as select s.g, b.id from (select g, row_number() over (order "
+                       "by g) as n from sale where kind = 'TRP') s join (select id, row_number() over (order by id) as "
+                       "n from bawa_pulang where pemesan like 'Guest %') b on b.n = s.n"),
+        QStringLiteral("insert into bawa_pulang_detail (bawa_pulang_id, item_id, qty, status, total_currency, "
+                       "total_amount, price_each_currency, price_each_amount, description, kitchen_status, "
+                       "createdTime, version) select b.id, x.item_id, x.qty, 1, 'Rp', x.qty * 10000, 'Rp', 10000, '', "
+                       "'', now(), 1 from sale_item x join sale_takeaway b on b.g = x.g order by b.id, x.k"),
+        QStringLiteral("insert into invoice_bawa_pulang (invoice_id, bawa_pulang_id, member_id, pemesan, createdTime, "
+                       "version) select si.id, b.id, s.member_id, 'Guest ' || s.g, now(), 1 from sale s join "
+                       "sale_invoice si on si.g = s.g join sale_takeaway b on b.g = s.g order by s.g"),
+        QStringLiteral("insert into invoice_fast_food (invoice_id, employee_id, agent_id, member_id, pemesan, "
+                       "createdTime, version) select si.id, s.employee_id, s.agent_id, s.member_id, 'Guest ' || s.g, "
+                       "now(), 1 from sale s join sale_invoice si on si.g = s.g where s.kind = 'TRF' order by s.g"),
+        // Member payments, each of one invoice of its member.
+        QStringLiteral("insert into piutang (payment_type, member_id, payment_date, no, check_no, note, "
+                       "grandtotal_currency, grandtotal_amount, bank_id, noref, createdTime, version) select 1, "
+                       "s.member_id, s.day, 'PIU' || to_char(s.day, 'MMYY') || lpad(p::text, 7, '0'), '', '', 'Rp', "
+                       "1000, null, '', now(), 1 from (select row_number() over (order by g) as p, * from sale where "
+                       "member_id is not null) s where s.p <= %1 order by s.p")
+            .arg(z.payments),
+        QStringLiteral("insert into piutang_detail (piutang_id, invoice_id, amount_paid_currency, amount_paid_amount, "
+                       "amount_due_currency, amount_due_amount, createdTime, version) select p.id, si.id, 'Rp', 1000, "
+                       "'Rp', 1000, now(), 1 from piutang p join (select row_number() over (order by g) as n, g from "
+                       "sale where member_id is not null) s on s.n = cast(right(p.no, 7) as integer) join "
+                       "sale_invoice si on si.g = s.g where p.id > %1")
+            .arg(stored.payment),
+        // Commission payments, ten paid invoices each.
+        QStringLiteral(
+            "create temp table paid_commission as select row_number() over (order by s.g) as n, s.g, s.day, "
+            "s.agent_id, si.id as invoice_id from sale s join sale_invoice si on si.g = s.g where s.agent_id "
+            "is not null and s.g % 2 = 1"),
+        QStringLiteral("insert into komisi_agen (no, agent_id, payment_date, grandtotal_currency, grandtotal_amount, "
+                       "amount_paid_currency, amount_paid_amount, net_due_currency, net_due_amount, bank_id, noref, "
+                       "note, createdTime, version) select 'KAG' || to_char(max(day), 'MMYY') || lpad(((n - 1) / "
+                       "10)::text, 7, '0'), min(agent_id), max(day), 'Rp', 10000, 'Rp', 10000, 'Rp', 0, null, '', '', "
+                       "now(), 1 from paid_commission group by (n - 1) / 10 order by (n - 1) / 10"),
+        QStringLiteral("insert into komisi_agen_detail (komisi_agen_id, invoice_id, commision_perc, "
+                       "commision_currency, commision_amount, createdTime, version) select k.id, c.invoice_id, 10, "
+                       "'Rp', 1000, now(), 1 from paid_commission c join komisi_agen k on cast(right(k.no, 7) as "
+                       "integer) = (c.n - 1) / 10 where k.id > %1")
+            .arg(stored.commission),
+        // A stock take of every stock item each month, with its row.
+        QStringLiteral("insert into stock_take (item_id, tanggal, qty, reason, qty_before, qty_adj, source_acct_code, "
+                       "createdTime, version) select i.id, current_date - %1 + m * 30, 400 + (i.id + m) % 40, 'Count', "
+                       "400, (i.id + m) % 40, (select min(kode) from bank), now(), 1 from stock_items i, "
+                       "generate_series(1, %2) m order by m, i.id")
+            .arg(days)
+            .arg(z.days / 30),
+        QStringLiteral(
+            "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
+            "unit_price_currency, unit_price_amount, tran_type, tran_id, no, createdTime, version) "
+            "select t.tanggal, t.item_id, greatest(t.qty_adj, 0), greatest(-t.qty_adj, 0), 0, 'Rp', 5000, "
+            "3, t.id, null, now(), 1 from stock_take t join stock_items i on i.id = t.item_id order by t.id"),
+        // What is open today: orders on the tables and take-away orders.
+        QStringLiteral("insert into makan_ditempat (status, member_id, meja_id, pemesan, pindah_meja, tgl, "
+                       "createdTime, version) select 1, null, (select min(id) from meja where kode like 'T%') + g, "
+                       "'Open ' || g, '', current_date, now(), 1 from generate_series(1, %1) g")
+            .arg(z.openDineIn),
+        QStringLiteral(
+            "insert into bawa_pulang (status, member_id, pemesan, tgl, createdTime, version) select 1, null, "
+            "'Open ' || g, current_date, now(), 1 from generate_series(1, %1) g")
+            .arg(z.openTakeAway),
+        QStringLiteral(
+            "insert into makan_ditempat_detail (makan_ditempat_id, item_id, qty, status, total_currency, "
+            "total_amount, price_each_currency, price_each_amount, description, kitchen_status, "
+            "createdTime, version) select o.id, (select id from menu_items where n = 1 + (o.id + k) % 50), "
+            "1, 1, 'Rp', 10000, 'Rp', 10000, '', '', now(), 1 from makan_ditempat o, generate_series(1, 8) k "
+            "where o.status = 1"),
+        QStringLiteral("insert into bawa_pulang_detail (bawa_pulang_id, item_id, qty, status, total_currency, "
+                       "total_amount, price_each_currency, price_each_amount, description, kitchen_status, "
+                       "createdTime, version) select o.id, (select id from menu_items where n = 1 + (o.id + k) % 50), "
+                       "1, 1, 'Rp', 10000, 'Rp', 10000, '', '', now(), 1 from bawa_pulang o, generate_series(1, 8) k "
+                       "where o.status = 1"),
+    };
+    // The bulk rows carry the user who stored them where the mappers' rows
+    // do: the user's id is each such column's default while the bulk is
+    // written.
+    QStringList stamped;
+    for (const Check &check : shapeChecks()) {
+        const QVariant user =
+            scalar(QStringLiteral("select createdby from %1 where %2 limit 1").arg(check.table, check.mapperRow));
+        if (!user.isNull())
+            stamped << QStringLiteral("alter table %1 alter column createdby set default %2")
+                           .arg(check.table)
+                           .arg(user.toInt());
+    }
+    // Each table written is analysed at once, so that the statements after
+    // it that read it are planned on its true size.
+    const QRegularExpression written(QStringLiteral("^(?:insert into|create temp table|update) (\\w+)"));
+    for (const QString &statement : stamped + sql) {
+        if (!run(statement))
+            return false;
+        const QRegularExpressionMatch table = written.match(statement);
+        if (table.hasMatch() && !run(QStringLiteral("analyze ") + table.captured(1)))
+            return false;
+    }
+    for (QString statement : qAsConst(stamped)) {
+        if (!run(statement.replace(QRegularExpression(QStringLiteral("default .*$")), QStringLiteral("default null"))))
+            return false;
+    }
+    return run(QStringLiteral("vacuum analyze"));
+}
+
+// Each bulk table's rows carry the columns the mapper's row carries.
+bool sameShapes()
+{
+    bool same = true;
+    for (const Check &check : shapeChecks()) {
+        const QString mapper = shapeOf(check.table, check.mapperRow);
+        const QString bulk = shapeOf(check.table, check.bulkRow);
+        if (mapper.isEmpty() || mapper != bulk) {
+            failures() << QStringLiteral("%1: the mapper writes %2, the bulk %3").arg(check.table, mapper, bulk);
+            same = false;
+        }
+    }
+    return same;
+}
+
+}

@@ -1,0 +1,38 @@
+#ifndef YEARHISTORY_H
+#define YEARHISTORY_H
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// A restaurant's history for the benchmarks that need one: installed by the
+// program's own installer, one document of each kind stored through its
+// mapper, and the bulk written by SQL in the mappers' row shapes (checked).
+// Runs on the default connection; what fails is added to failures().
+namespace YearHistory {
+
+const QString AdminName = QStringLiteral("owner");
+const QString AdminPassword = QStringLiteral("Kopi Tubruk 7");
+
+struct Sizes
+{
+    int members, stockItems, menuItems, invoices, payments, tables, openDineIn, openTakeAway;
+    // The invoices are spread over this many days up to today.
+    int days;
+};
+
+QStringList &failures();
+bool run(const QString &sql);
+QVariant scalar(const QString &sql);
+
+// Installs as the installer wizard does and logs in as the administrator.
+bool install();
+// One document of every kind through its mapper: the shapes the bulk copies.
+bool storeThroughMappers();
+bool fill(const Sizes &sizes);
+// Whether every bulk table's rows carry the columns its mapper's row carries.
+bool sameShapes();
+
+}
+
+#endif
