@@ -12,7 +12,6 @@
 #include <QPrinter>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QTextDocument>
 
 #include <cstdio>
 #include <memory>
@@ -65,14 +64,14 @@ int render(const QStringList &arguments)
                     result = fail(error);
             } else {
                 database.close();
-                QTextDocument document;
-                page.fill(&document);
                 QPrinter printer(QPrinter::HighResolution);
                 printer.setDocName(page.title);
                 QPrintPreviewDialog preview(&printer);
                 preview.setWindowTitle(page.title);
-                QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                                 [&document](QPrinter *target) { document.print(target); });
+                QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&page](QPrinter *target) {
+                    QString ignored;
+                    page.paint(target, &ignored);
+                });
                 preview.exec();
             }
         }

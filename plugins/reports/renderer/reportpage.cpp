@@ -2,28 +2,18 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
-
-// Figures, codes and headings keep to one line; names wrap only when the
-// page runs out of room.
-QString cell(const QString &tag, const QString &text, bool numeric, bool wrap, bool bold = false)
-{
-    QString html = QLatin1Char('<') + tag;
-    if (numeric)
-        html += QLatin1String(" align=\"right\"");
-    if (!wrap)
-        html += QLatin1String(" style=\"white-space: nowrap\"");
-    html += QLatin1Char('>');
-    html += bold ? QLatin1String("<b>") + text.toHtmlEscaped() + QLatin1String("</b>") : text.toHtmlEscaped();
-    return html + QLatin1String("</") + tag + QLatin1Char('>');
-}
 
 const QLocale &numberLocale()
 {
@@ -31,40 +21,193 @@ const QLocale &numberLocale()
     return locale;
 }
 
+QFont fontOf(qreal points, bool bold)
+{
+    QFont font;
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
 }
 
-void ReportPage::fill(QTextDocument *document) const
+// Paints rows of cells down the pages. Each report is a few thousand rows at
+// most; laying them out directly keeps a month's report to the time its
+// query takes, where a rich-text table took seconds.
+class TablePainter
 {
-    QString html = QStringLiteral("<html><body>");
+public:
+    TablePainter(QPagedPaintDevice *device, QPainter *painter, const QList<ReportPage::Column> &columns)
+        : m_device(device)
+        , m_painter(painter)
+        , m_columns(columns)
+        , m_body(fontOf(9, false))
+        , m_bold(fontOf(9, true))
+        , m_pad(4 * device->logicalDpiY() / 72.0)
+        , m_rowPad(1.5 * device->logicalDpiY() / 72.0)
+        , m_lineHeight(QFontMetricsF(m_bold, device).height())
+    {
+    }
+
+    // Figures, codes and headings keep to one line; names wrap only when the
+    // page runs out of room, and never inside a word: a wrapping column is
+    // at least as wide as its longest word and shares the room left in
+    // proportion to what it would need on one line.
+    void measure(const QList<QStringList> &rows, const QStringList &totals)
+    {
+        const QFontMetricsF body(m_body, m_device);
+        const QFontMetricsF bold(m_bold, m_device);
+        QList<qreal> natural;
+        QList<qreal> least;
+        const auto take = [&](int column, const QString &text, const QFontMetricsF &metrics) {
+            natural[column] = std::max(natural.at(column), metrics.horizontalAdvance(text));
+            if (!mayWrap(column))
+                return;
+            const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString &word : words)
+                least[column] = std::max(least.at(column), metrics.horizontalAdvance(word));
+        };
+        for (int i = 0; i < m_columns.size(); ++i) {
+            natural.append(0);
+            least.append(0);
+            take(i, m_columns.at(i).title, bold);
+            take(i, totals.value(i), bold);
+        }
+        for (const QStringList &row : rows) {
+            for (int i = 0; i < m_columns.size(); ++i)
+                take(i, row.value(i), body);
+        }
+        qreal needed = 0;
+        qreal room = pageWidth();
+        qreal spare = 0;
+        for (int i = 0; i < m_columns.size(); ++i) {
+            natural[i] += 2 * m_pad;
+            least[i] = mayWrap(i) ? least.at(i) + 2 * m_pad : natural.at(i);
+            needed += natural.at(i);
+            room -= least.at(i);
+            spare += natural.at(i) - least.at(i);
+        }
+        m_widths = natural;
+        if (needed <= pageWidth() || spare <= 0)
+            return;
+        for (int i = 0; i < m_columns.size(); ++i)
+            m_widths[i] = least.at(i) + std::max<qreal>(room, 0) * (natural.at(i) - least.at(i)) / spare;
+    }
+
+    // Text across the page, wrapped, in the given font.
+    void paragraph(const QString &text, const QFont &font)
+    {
+        m_painter->setFont(font);
+        const QRectF area(0, 0, pageWidth(), 1e9);
+        const QRectF used = m_painter->boundingRect(area, Qt::TextWordWrap, text);
+        newPageFor(used.height());
+        m_painter->drawText(QRectF(0, m_y, pageWidth(), used.height()), Qt::TextWordWrap, text);
+        m_y += used.height() + m_pad;
+    }
+
+    void headerRow()
+    {
+        for (const ReportPage::Column &column : m_columns)
+            m_header.append(column.title);
+        row(m_header, true, true);
+    }
+
+    void row(const QStringList &cells, bool bold, bool header = false)
+    {
+        const QFontMetricsF metrics(bold ? m_bold : m_body, m_device);
+        m_painter->setFont(bold ? m_bold : m_body);
+        // Only a cell that does not fit is wrapped: the wrapping layout
+        // measures a little differently from the widths taken above.
+        QList<bool> wrapped;
+        qreal height = m_lineHeight;
+        for (int i = 0; i < m_columns.size(); ++i) {
+            const qreal room = m_widths.at(i) - 2 * m_pad;
+            // A column as wide as its widest text must not wrap that text
+            // for a rounding difference.
+            wrapped.append(mayWrap(i) && metrics.horizontalAdvance(cells.value(i)) > room + m_rowPad);
+            if (wrapped.last()) {
+                const QRectF area(0, 0, room, 1e9);
+                height = std::max(height, m_painter->boundingRect(area, Qt::TextWordWrap, cells.value(i)).height());
+            }
+        }
+        height += 2 * m_rowPad;
+        if (newPageFor(height) && !header) {
+            row(m_header, true, true);
+            m_painter->setFont(bold ? m_bold : m_body);
+        }
+        qreal x = 0;
+        for (int i = 0; i < m_columns.size(); ++i) {
+            const QRectF cell(x, m_y, m_widths.at(i), height);
+            m_painter->drawRect(cell);
+            int flags = Qt::AlignVCenter | (m_columns.at(i).numeric ? Qt::AlignRight : Qt::AlignLeft);
+            if (wrapped.at(i))
+                flags |= Qt::TextWordWrap;
+            m_painter->drawText(cell.adjusted(m_pad, m_rowPad, -m_pad, -m_rowPad), flags, cells.value(i));
+            x += m_widths.at(i);
+        }
+        m_y += height;
+    }
+
+    void space() { m_y += m_pad; }
+
+private:
+    bool mayWrap(int column) const { return column > 0 && !m_columns.at(column).numeric; }
+    qreal pageWidth() const { return m_device->width(); }
+
+    // Starts a new page when the height does not fit on this one (unless
+    // the page is still empty); whether it did.
+    bool newPageFor(qreal height)
+    {
+        if (m_y == 0 || m_y + height <= m_device->height())
+            return false;
+        m_device->newPage();
+        m_y = 0;
+        return true;
+    }
+
+    QPagedPaintDevice *m_device;
+    QPainter *m_painter;
+    const QList<ReportPage::Column> &m_columns;
+    QFont m_body;
+    QFont m_bold;
+    // Room beside a cell's text, and above and below it.
+    qreal m_pad;
+    qreal m_rowPad;
+    qreal m_lineHeight;
+    QList<qreal> m_widths;
+    QStringList m_header;
+    qreal m_y = 0;
+};
+
+}
+
+bool ReportPage::paint(QPagedPaintDevice *device, QString *error) const
+{
+    QPainter painter;
+    if (!painter.begin(device)) {
+        *error = QStringLiteral("cannot draw the report's pages");
+        return false;
+    }
+    QPen pen = painter.pen();
+    pen.setWidthF(0);
+    painter.setPen(pen);
+    TablePainter table(device, &painter, columns);
     if (!company.isEmpty())
-        html += QLatin1String("<h2>") + company.toHtmlEscaped() + QLatin1String("</h2>");
-    html += QLatin1String("<h3>") + title.toHtmlEscaped() + QLatin1String("</h3>");
+        table.paragraph(company, fontOf(14, true));
+    table.paragraph(title, fontOf(12, true));
     for (const QString &line : criteria)
-        html += QLatin1String("<p>") + line.toHtmlEscaped() + QLatin1String("</p>");
-    html += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
-    for (const Column &column : columns)
-        html += cell(QStringLiteral("th"), column.title, column.numeric, false);
-    html += QLatin1String("</tr>");
-    for (const QStringList &row : rows) {
-        html += QLatin1String("<tr>");
-        for (int i = 0; i < columns.size(); ++i)
-            html += cell(QStringLiteral("td"), row.value(i), columns.at(i).numeric, i > 0 && !columns.at(i).numeric);
-        html += QLatin1String("</tr>");
+        table.paragraph(line, fontOf(9, false));
+    table.space();
+    table.measure(rows, totals);
+    table.headerRow();
+    for (const QStringList &row : rows)
+        table.row(row, false);
+    if (!totals.isEmpty())
+        table.row(totals, true);
+    if (rows.isEmpty()) {
+        table.space();
+        table.paragraph(QStringLiteral("No rows."), fontOf(9, false));
     }
-    if (!totals.isEmpty()) {
-        html += QLatin1String("<tr>");
-        for (int i = 0; i < columns.size(); ++i)
-            html += cell(QStringLiteral("td"), totals.value(i), columns.at(i).numeric, false, true);
-        html += QLatin1String("</tr>");
-    }
-    html += QLatin1String("</table>");
-    if (rows.isEmpty())
-        html += QLatin1String("<p>No rows.</p>");
-    html += QLatin1String("</body></html>");
-    QFont font = document->defaultFont();
-    font.setPointSizeF(9);
-    document->setDefaultFont(font);
-    document->setHtml(html);
+    painter.end();
+    return true;
 }
 
 bool ReportPage::writePdf(const QString &fileName, QString *error) const
@@ -82,10 +225,7 @@ bool ReportPage::writePdf(const QString &fileName, QString *error) const
     writer.setTitle(title);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                      QPageLayout::Millimeter));
-    QTextDocument document;
-    fill(&document);
-    document.print(&writer);
-    return true;
+    return paint(&writer, error);
 }
 
 QString ReportPage::amount(double value)

@@ -6,7 +6,6 @@
 #include <QStringList>
 
 class QPagedPaintDevice;
-class QTextDocument;
 
 // One report as it is laid out: the heading (company, title, criteria), the
 // columns, the rows and, where the figures add up, a totals row.
@@ -26,9 +25,10 @@ struct ReportPage
     // Empty for a report without totals; else one text per column.
     QStringList totals;
 
-    // The page as a document; every value is escaped, so stored text never
-    // turns into markup.
-    void fill(QTextDocument *document) const;
+    // Lays the report out on the device's pages: the heading, then the
+    // table, its header row repeated on every page. Drawn as plain text, so
+    // stored text never turns into markup. False with the reason.
+    bool paint(QPagedPaintDevice *device, QString *error) const;
     // Writes the report as a PDF; false with the reason.
     bool writePdf(const QString &fileName, QString *error) const;
 
