@@ -97,22 +97,13 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    double scale = qEnvironmentVariable("KOVAR_SCALE", QStringLiteral("1")).toDouble();
-    for (const QString &argument : app.arguments()) {
-        if (argument.startsWith(QLatin1String("--scale=")))
-            scale = argument.mid(8).toDouble();
-    }
+    double scale = YearHistory::scaleFrom(app.arguments());
     if (scale <= 0) {
         std::fprintf(stderr, "scale must be above 0\n");
         return 2;
     }
     const auto scaled = [scale](int full, int least) { return std::max(least, int(full * scale)); };
     registerProgramModules();
-    QString error;
-    if (!TestDatabase::createFresh(&error)) {
-        std::fprintf(stderr, "No database: %s\n", qPrintable(error));
-        return 1;
-    }
     const YearHistory::Sizes sizes {scaled(2000, 50),
                                     scaled(600, 20),
                                     scaled(1400, 60),
@@ -124,12 +115,8 @@ int main(int argc, char **argv)
                                     365};
     QElapsedTimer building;
     building.start();
-    if (!YearHistory::install() || !YearHistory::storeThroughMappers() || !YearHistory::fill(sizes)
-        || !YearHistory::sameShapes()) {
-        std::fprintf(stderr, "The database could not be built:\n%s\n", qPrintable(failures.join(QLatin1Char('\n'))));
-        TestDatabase::dropCurrent();
+    if (!YearHistory::build(sizes))
         return 1;
-    }
     // The last whole month.
     const QDate thisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     const QDate from = thisMonth.addMonths(-1);

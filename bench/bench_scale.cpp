@@ -291,22 +291,13 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    scale = qEnvironmentVariable("KOVAR_SCALE", QStringLiteral("1")).toDouble();
-    for (const QString &argument : app.arguments()) {
-        if (argument.startsWith(QLatin1String("--scale=")))
-            scale = argument.mid(8).toDouble();
-    }
+    scale = YearHistory::scaleFrom(app.arguments());
     if (scale <= 0) {
         std::fprintf(stderr, "scale must be above 0\n");
         return 2;
     }
     registerProgramModules();
     AppContext::instance()->setLocale(QStringLiteral("id_ID"));
-    QString error;
-    if (!TestDatabase::createFresh(&error)) {
-        std::fprintf(stderr, "No database: %s\n", qPrintable(error));
-        return 1;
-    }
     const YearHistory::Sizes z {scaled(5000, 50),
                                 scaled(600, 20),
                                 scaled(1400, 60),
@@ -318,12 +309,8 @@ int main(int argc, char **argv)
                                 730};
     QElapsedTimer building;
     building.start();
-    if (!YearHistory::install() || !YearHistory::storeThroughMappers() || !YearHistory::fill(z)
-        || !YearHistory::sameShapes()) {
-        std::fprintf(stderr, "The database could not be built:\n%s\n", qPrintable(failures.join(QLatin1Char('\n'))));
-        TestDatabase::dropCurrent();
+    if (!YearHistory::build(z))
         return 1;
-    }
     std::printf("scale %.3g: %s invoices, %s lines, %s dine-in and %s take-away orders, %s stock-card rows, %s member "
                 "payments, %s members, %s items; built in %.0f s\n",
                 scale, qPrintable(scalar(QStringLiteral("select count(*) from invoice")).toString()),

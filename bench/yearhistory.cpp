@@ -18,6 +18,7 @@
 #include "money.h"
 #include "salesfixture.h"
 #include "stockfixture.h"
+#include "testdatabase.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -25,12 +26,24 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cstdio>
+
 namespace YearHistory {
 
 QStringList &failures()
 {
     static QStringList list;
     return list;
+}
+
+double scaleFrom(const QStringList &arguments)
+{
+    double scale = qEnvironmentVariable("KOVAR_SCALE", QStringLiteral("1")).toDouble();
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1String("--scale=")))
+            scale = argument.mid(8).toDouble();
+    }
+    return scale;
 }
 
 bool run(const QString &sql)
@@ -471,6 +484,20 @@ bool sameShapes()
         }
     }
     return same;
+}
+
+bool build(const Sizes &sizes)
+{
+    QString error;
+    if (!TestDatabase::createFresh(&error)) {
+        std::fprintf(stderr, "No database: %s\n", qPrintable(error));
+        return false;
+    }
+    if (install() && storeThroughMappers() && fill(sizes) && sameShapes())
+        return true;
+    std::fprintf(stderr, "The database could not be built:\n%s\n", qPrintable(failures().join(QLatin1Char('\n'))));
+    TestDatabase::dropCurrent();
+    return false;
 }
 
 }

@@ -22,6 +22,12 @@ struct Sizes
 };
 
 QStringList &failures();
+// The size asked for with --scale=x or else KOVAR_SCALE, 1 when neither;
+// the program refuses one of 0 or below.
+double scaleFrom(const QStringList &arguments);
+// A fresh database holding the history. False, with the reasons printed and
+// the database dropped, when it could not be built.
+bool build(const Sizes &sizes);
 bool run(const QString &sql);
 QVariant scalar(const QString &sql);
 
