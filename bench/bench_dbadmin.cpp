@@ -10,16 +10,14 @@
 // Prints the ratios at the end. Needs the KOVAR_TEST_PG* variables (see
 // README) and the PostgreSQL client programs (KOVAR_PG_TOOLS_DIR or PATH).
 
-#include "adminmodule.h"
 #include "appcontext.h"
 #include "appinstallerwizard.h"
 #include "dialogbackupdb.h"
 #include "documentsfixture.h"
 #include "formdriver.h"
-#include "hyxinstaller.h"
 #include "hyxsimpleencrypt.h"
+#include "installerfixture.h"
 #include "installmode.h"
-#include "kovarinstaller.h"
 #include "messageboxanswers.h"
 #include "pgclientprogram.h"
 #include "ratioreporter.h"
@@ -79,20 +77,18 @@ QStringList column(const QString &sql)
     return values;
 }
 
+// Installs as the first-run wizard does; a failed step shows only in the
+// status texts.
 bool install()
 {
-    KovarInstaller installer;
-    installer.setMode(InstallMode::Fresh);
-    installer.setLocale(QStringLiteral("en_US"));
-    bool failed = false;
-    QObject::connect(&installer, &HYXInstaller::onProgress, &installer, [&failed](int, const QString &status) {
-        if (status.contains(QLatin1String(" error: ")))
-            failed = true;
-    });
-    installer.process();
+    const InstallerFixture::Lines lines = InstallerFixture::install(InstallMode::Fresh);
     AppContext::instance()->setUser(nullptr);
     AppContext::instance()->clearMemory();
-    return !failed;
+    for (const auto &line : lines) {
+        if (line.second.contains(QLatin1String(" error: ")))
+            failures << line.second;
+    }
+    return failures.isEmpty();
 }
 
 // The table's columns but its id, as a select list from alias a; text
@@ -349,7 +345,6 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     folder = &dir;
     DocumentsFixture::registerModules();
-    registerAdminModule();
     QString error;
     if (!TestDatabase::createFresh(&error)) {
         std::fprintf(stderr, "No database: %s\n", qPrintable(error));

@@ -1,4 +1,3 @@
-#include "adminmodule.h"
 #include "appcontext.h"
 #include "dialogcleartransactions.h"
 #include "documentsfixture.h"
@@ -25,8 +24,6 @@
 #include <memory>
 
 namespace {
-
-const QString ServerTools = QStringLiteral("/usr/lib/postgresql/15/bin");
 
 // The documents, their lines and the stock card: what clearing empties.
 const QStringList DocumentTables {"invoice_detail",    "invoice_makan_ditempat",
@@ -82,10 +79,7 @@ void TestClearTransactions::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
-    if (QFileInfo(ServerTools).isDir())
-        PgClientProgram::setToolsFolder(ServerTools);
     DocumentsFixture::registerModules();
-    registerAdminModule();
 }
 
 void TestClearTransactions::init()

@@ -1,4 +1,3 @@
-#include "adminmodule.h"
 #include "appcontext.h"
 #include "appinstallerwizard.h"
 #include "databasemanager.h"
@@ -34,7 +33,6 @@
 
 namespace {
 
-const QString ServerTools = QStringLiteral("/usr/lib/postgresql/15/bin");
 const QString Restored = QStringLiteral("restored");
 
 bool adminExec(const QString &sql)
@@ -99,10 +97,7 @@ void TestDatabaseManagement::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
-    if (QFileInfo(ServerTools).isDir())
-        PgClientProgram::setToolsFolder(ServerTools);
     DocumentsFixture::registerModules();
-    registerAdminModule();
 }
 
 void TestDatabaseManagement::init()

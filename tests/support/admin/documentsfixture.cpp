@@ -1,5 +1,6 @@
 #include "documentsfixture.h"
 
+#include "adminmodule.h"
 #include "appcontext.h"
 #include "businesscreditnote.h"
 #include "businessinventory.h"
@@ -10,6 +11,7 @@
 #include "entityitem.h"
 #include "entitystocktake.h"
 #include "payablesfixture.h"
+#include "pgclientprogram.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "printingmodule.h"
@@ -18,6 +20,7 @@
 #include "stockfixture.h"
 #include "testdatabase.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -65,6 +68,10 @@ void registerModules()
     PayablesFixture::registerModules();
     SalesFixture::registerModules();
     registerPrintingModule();
+    registerAdminModule();
+    const QString serverTools = QStringLiteral("/usr/lib/postgresql/15/bin");
+    if (qEnvironmentVariableIsEmpty("KOVAR_PG_TOOLS_DIR") && QFileInfo(serverTools).isDir())
+        PgClientProgram::setToolsFolder(serverTools);
 }
 
 bool storeEveryKind(const QDate &date, QString *error)

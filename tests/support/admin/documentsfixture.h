@@ -9,8 +9,10 @@
 // way their screens store them.
 namespace DocumentsFixture {
 
-// Registers every module whose documents are stored here, as the program
-// does, with the restaurant's locale.
+// Registers every module whose documents are stored here and the
+// administration module, as the program does, with the restaurant's locale;
+// unless KOVAR_PG_TOOLS_DIR names them, the client programs are taken from
+// the server's PostgreSQL 15 where it is installed.
 void registerModules();
 
 // A restaurant table "A1" and a supplier "S1" beside the seeded ones, then on
