@@ -4,6 +4,8 @@
 #include "appcontext.h"
 #include "appdbupdaterwizard.h"
 #include "appinstallerwizard.h"
+#include "dialogbackupdb.h"
+#include "dialogcleartransactions.h"
 #include "kovarinstaller.h"
 
 void registerAdminModule()
@@ -24,5 +26,17 @@ void registerAdminModule()
     AdminServices::runUpdaterWizard = [](QWidget *parent) {
         AppDBUpdaterWizard wizard(parent);
         wizard.exec();
+    };
+    AdminServices::runDatabaseManagement = [](QWidget *parent, const std::function<void()> &onUpdateDBConf) {
+        DialogBackupDB dialog(parent);
+        QObject::connect(&dialog, &DialogBackupDB::onUpdateDBConf, &dialog, [onUpdateDBConf] {
+            if (onUpdateDBConf)
+                onUpdateDBConf();
+        });
+        dialog.exec();
+    };
+    AdminServices::runClearTransactions = [](QWidget *parent) {
+        DialogClearTransactions dialog(parent);
+        dialog.exec();
     };
 }

@@ -38,16 +38,31 @@ public:
     // debug output and starts the run without waiting for it.
     static void start(QProcess *process, const QString &tool, const QStringList &arguments);
 
+    // Every value is one argument; names and files come after "--", so a
+    // value that begins with "-" is never taken for an option.
+    // pg_dump takes the port as typed.
+    static QStringList dumpArguments(const QString &host, const QString &port, const QString &user,
+                                     const QString &backupFile, const QString &databaseName);
     static QStringList createdbArguments(const QString &host, int port, const QString &user,
                                          const QString &databaseName);
     static QStringList restoreArguments(const QString &host, int port, const QString &user, const QString &databaseName,
                                         const QString &backupFile);
+    static QStringList vacuumArguments(const QString &host, int port, const QString &user, const QString &databaseName);
+    static QStringList reindexArguments(const QString &host, int port, const QString &user,
+                                        const QString &databaseName);
 
     // All output available now, decoded as UTF-8 up to the first NUL byte.
+    // The process keeps what it read, for failureText.
     static QString readOutput(QProcess *process);
 
     // A run succeeded only when the program exited normally with code 0.
     static bool succeeded(int exitCode, QProcess::ExitStatus status);
+
+    // Why a run that ended failed, with the program's own message (its lines
+    // that report an error, else its last line); empty when it succeeded.
+    static QString failureText(QProcess *process, int exitCode, QProcess::ExitStatus status);
+    // Why a program could not be run at all (not started, crashed, ...).
+    static QString errorText(QProcess *process, QProcess::ProcessError err);
 
 private:
     static QString s_toolsFolder;

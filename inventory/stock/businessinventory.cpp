@@ -9,6 +9,7 @@
 #include "entitystokawal.h"
 #include "hyxpaging.h"
 #include "sqltransaction.h"
+#include "stockcard.h"
 
 #include <memory>
 
@@ -35,8 +36,25 @@ QString BusinessInventory::permissionName(int key) const
 
 bool BusinessInventory::clearTransactions()
 {
-    return callMapper(m_stockTakeMapper, QStringLiteral("clearTransactions"),
-                      [&] { return m_stockTakeMapper->truncate(false); });
+    // The stock takes go with their stock-card rows, or neither goes.
+    const QString tag = QStringLiteral("clearTransactions");
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(tag, transaction.errorText());
+        return false;
+    }
+    QString error;
+    if (!StockCard::clear(EntityItemHistory::ADJUSMENT, &error)) {
+        addError(tag, error);
+        return false;
+    }
+    if (!callMapper(m_stockTakeMapper, tag, [&] { return m_stockTakeMapper->truncate(false); }))
+        return false;
+    if (!transaction.commit()) {
+        addError(tag, transaction.errorText());
+        return false;
+    }
+    return true;
 }
 
 int BusinessInventory::getQtyOnHand(EntityItem *item, const QDate &date)

@@ -63,9 +63,14 @@ bool StockCard::removeLine(const Lines &lines, int lineId, QString *error)
 
 bool StockCard::clear(const Lines &lines, QString *error)
 {
+    return clear(lines.transType, error);
+}
+
+bool StockCard::clear(int transType, QString *error)
+{
     return run(
         QStringLiteral("delete from item_history where tran_type = :type"),
-        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":type"), lines.transType); }, error);
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":type"), transType); }, error);
 }
 
 bool StockCard::rewriteLine(const Lines &lines, int lineId, int userId, QString *error)

@@ -36,6 +36,8 @@ public:
     static bool removeLine(const Lines &lines, int lineId, QString *error);
     // Every row of that kind of document, as when its documents are cleared.
     static bool clear(const Lines &lines, QString *error);
+    // Every row of the transaction type (EntityItemHistory::TRANS_TYPE).
+    static bool clear(int transType, QString *error);
     // The line's row again from what is stored now.
     static bool rewriteLine(const Lines &lines, int lineId, int userId, QString *error);
     // Dates and numbers the rows of the header's lines as the stored header.

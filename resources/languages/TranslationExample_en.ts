@@ -688,6 +688,21 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>ClientProgramRun</name>
+    <message>
+        <source>Error %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The program failed.</source>
+        <translation>The program failed.</translation>
+    </message>
+</context>
+<context>
     <name>CodeNameForm</name>
     <message>
         <source>Error</source>
@@ -1543,6 +1558,189 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBackupDB</name>
+    <message>
+        <source>Database Management</source>
+        <translation>Database Management</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>DB Host :</source>
+        <translation>DB Host :</translation>
+    </message>
+    <message>
+        <source>DB Name :</source>
+        <translation>DB Name :</translation>
+    </message>
+    <message>
+        <source>DB User :</source>
+        <translation>DB User :</translation>
+    </message>
+    <message>
+        <source>DB Password :</source>
+        <translation>DB Password :</translation>
+    </message>
+    <message>
+        <source>DB Port :</source>
+        <translation>DB Port :</translation>
+    </message>
+    <message>
+        <source>Output File :</source>
+        <translation>Output File :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>&amp;Backup</source>
+        <translation>&amp;Backup</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Input File :</source>
+        <translation>Input File :</translation>
+    </message>
+    <message>
+        <source>Create New DB :</source>
+        <translation>Create New DB :</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>&amp;Set as active DB </source>
+        <translation>&amp;Set as active DB </translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>&amp;Vacuum</source>
+        <translation>&amp;Vacuum</translation>
+    </message>
+    <message>
+        <source>&amp;Reindex</source>
+        <translation>&amp;Reindex</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Backup File (*.bak)</source>
+        <translation>Backup File (*.bak)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Enter the ouput file</source>
+        <translation>Enter the ouput file</translation>
+    </message>
+    <message>
+        <source>dumping your db...</source>
+        <translation>dumping your db...</translation>
+    </message>
+    <message>
+        <source>pg_dump started...</source>
+        <translation>pg_dump started...</translation>
+    </message>
+    <message>
+        <source>process exited with code: %1, status: %2</source>
+        <translation>process exited with code: %1, status: %2</translation>
+    </message>
+    <message>
+        <source>DB Backup Selesai</source>
+        <translation>DB Backup Selesai</translation>
+    </message>
+    <message>
+        <source>Please enter the input file</source>
+        <translation>Please enter the input file</translation>
+    </message>
+    <message>
+        <source>Please enter the database name</source>
+        <translation>Please enter the database name</translation>
+    </message>
+    <message>
+        <source>creating your db...</source>
+        <translation>creating your db...</translation>
+    </message>
+    <message>
+        <source>restoring your db...</source>
+        <translation>restoring your db...</translation>
+    </message>
+    <message>
+        <source>createdb started...</source>
+        <translation>createdb started...</translation>
+    </message>
+    <message>
+        <source>process exited with code: %1 , status: %2</source>
+        <translation>process exited with code: %1 , status: %2</translation>
+    </message>
+    <message>
+        <source>pg_restore started...</source>
+        <translation>pg_restore started...</translation>
+    </message>
+    <message>
+        <source>Your database has been successfully restored</source>
+        <translation>Your database has been successfully restored</translation>
+    </message>
+    <message>
+        <source>vacuuming your db...</source>
+        <translation>vacuuming your db...</translation>
+    </message>
+    <message>
+        <source>reindexing your db...</source>
+        <translation>reindexing your db...</translation>
+    </message>
+    <message>
+        <source>started...</source>
+        <translation>started...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Update DB Config</source>
+        <translation>Update DB Config</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to use this database: %1 for this application?</source>
+        <translation>Are you sure, you want to use this database: %1 for this application?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its database.</source>
+        <translation>The settings file %1 could not be written; the program keeps its database.</translation>
+    </message>
+    <message>
+        <source>Please restart the app first!</source>
+        <translation>Please restart the app first!</translation>
+    </message>
+</context>
+<context>
     <name>DialogBank</name>
     <message>
         <source>Account Form</source>
@@ -2049,6 +2247,93 @@ Required permission: %1</translation>
     <message>
         <source>The notes</source>
         <translation>The notes</translation>
+    </message>
+</context>
+<context>
+    <name>DialogClearTransactions</name>
+    <message>
+        <source>Clear Transactions Dialog</source>
+        <translation>Clear Transactions Dialog</translation>
+    </message>
+    <message>
+        <source>DB Host :</source>
+        <translation>DB Host :</translation>
+    </message>
+    <message>
+        <source>DB Name :</source>
+        <translation>DB Name :</translation>
+    </message>
+    <message>
+        <source>DB User :</source>
+        <translation>DB User :</translation>
+    </message>
+    <message>
+        <source>DB Password :</source>
+        <translation>DB Password :</translation>
+    </message>
+    <message>
+        <source>DB Port :</source>
+        <translation>DB Port :</translation>
+    </message>
+    <message>
+        <source>Backup File :</source>
+        <translation>Backup File :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>&amp;Backup DB then Clear Transactions</source>
+        <translation>&amp;Backup DB then Clear Transactions</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Backup File (*.bak)</source>
+        <translation>Backup File (*.bak)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Enter a valid backup file path</source>
+        <translation>Enter a valid backup file path</translation>
+    </message>
+    <message>
+        <source>dumping your db...</source>
+        <translation>dumping your db...</translation>
+    </message>
+    <message>
+        <source>process exited with code: %1 , status: %2</source>
+        <translation>process exited with code: %1 , status: %2</translation>
+    </message>
+    <message>
+        <source>The backup failed; nothing was cleared.</source>
+        <translation>The backup failed; nothing was cleared.</translation>
+    </message>
+    <message>
+        <source>Done. </source>
+        <translation>Done. </translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>resetting transactions: %1</source>
+        <translation>resetting transactions: %1</translation>
+    </message>
+    <message>
+        <source> [ok]</source>
+        <translation> [ok]</translation>
+    </message>
+    <message>
+        <source> [error]</source>
+        <translation> [error]</translation>
     </message>
 </context>
 <context>
@@ -4731,6 +5016,25 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Description</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>PgClientProgram</name>
+    <message>
+        <source>%1 crashed.</source>
+        <translation>%1 crashed.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 ended with exit code %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 could not be started: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 failed: %2</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,21 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>ClientProgramRun</name>
+    <message>
+        <source>Error %1</source>
+        <translation>Kesalahan %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>The program failed.</source>
+        <translation>Program gagal.</translation>
+    </message>
+</context>
+<context>
     <name>CodeNameForm</name>
     <message>
         <source>Error</source>
@@ -1543,6 +1558,189 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogBackupDB</name>
+    <message>
+        <source>Database Management</source>
+        <translation>Manajemen Database</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Cadangkan</translation>
+    </message>
+    <message>
+        <source>DB Host :</source>
+        <translation>Host DB :</translation>
+    </message>
+    <message>
+        <source>DB Name :</source>
+        <translation>Nama DB :</translation>
+    </message>
+    <message>
+        <source>DB User :</source>
+        <translation>Pengguna DB :</translation>
+    </message>
+    <message>
+        <source>DB Password :</source>
+        <translation>Kata Sandi DB :</translation>
+    </message>
+    <message>
+        <source>DB Port :</source>
+        <translation>Port DB :</translation>
+    </message>
+    <message>
+        <source>Output File :</source>
+        <translation>Berkas Keluaran :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Telusuri</translation>
+    </message>
+    <message>
+        <source>&amp;Backup</source>
+        <translation>&amp;Cadangkan</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Pulihkan</translation>
+    </message>
+    <message>
+        <source>Input File :</source>
+        <translation>Berkas Masukan :</translation>
+    </message>
+    <message>
+        <source>Create New DB :</source>
+        <translation>Buat DB Baru :</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Pulihkan</translation>
+    </message>
+    <message>
+        <source>&amp;Set as active DB </source>
+        <translation>&amp;Jadikan DB aktif </translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Pemeliharaan</translation>
+    </message>
+    <message>
+        <source>&amp;Vacuum</source>
+        <translation>&amp;Vacuum</translation>
+    </message>
+    <message>
+        <source>&amp;Reindex</source>
+        <translation>&amp;Reindex</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Simpan Berkas</translation>
+    </message>
+    <message>
+        <source>Backup File (*.bak)</source>
+        <translation>Berkas Cadangan (*.bak)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Buka Berkas</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Enter the ouput file</source>
+        <translation>Masukkan berkas keluaran</translation>
+    </message>
+    <message>
+        <source>dumping your db...</source>
+        <translation>mencadangkan database Anda...</translation>
+    </message>
+    <message>
+        <source>pg_dump started...</source>
+        <translation>pg_dump dimulai...</translation>
+    </message>
+    <message>
+        <source>process exited with code: %1, status: %2</source>
+        <translation>proses berakhir dengan kode: %1, status: %2</translation>
+    </message>
+    <message>
+        <source>DB Backup Selesai</source>
+        <translation>Pencadangan DB selesai</translation>
+    </message>
+    <message>
+        <source>Please enter the input file</source>
+        <translation>Masukkan berkas masukan</translation>
+    </message>
+    <message>
+        <source>Please enter the database name</source>
+        <translation>Masukkan nama database</translation>
+    </message>
+    <message>
+        <source>creating your db...</source>
+        <translation>membuat database Anda...</translation>
+    </message>
+    <message>
+        <source>restoring your db...</source>
+        <translation>memulihkan database Anda...</translation>
+    </message>
+    <message>
+        <source>createdb started...</source>
+        <translation>createdb dimulai...</translation>
+    </message>
+    <message>
+        <source>process exited with code: %1 , status: %2</source>
+        <translation>proses berakhir dengan kode: %1 , status: %2</translation>
+    </message>
+    <message>
+        <source>pg_restore started...</source>
+        <translation>pg_restore dimulai...</translation>
+    </message>
+    <message>
+        <source>Your database has been successfully restored</source>
+        <translation>Database Anda berhasil dipulihkan</translation>
+    </message>
+    <message>
+        <source>vacuuming your db...</source>
+        <translation>menjalankan vacuum pada database Anda...</translation>
+    </message>
+    <message>
+        <source>reindexing your db...</source>
+        <translation>mengindeks ulang database Anda...</translation>
+    </message>
+    <message>
+        <source>started...</source>
+        <translation>dimulai...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Update DB Config</source>
+        <translation>Perbarui Konfigurasi DB</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to use this database: %1 for this application?</source>
+        <translation>Anda yakin ingin memakai database: %1 untuk aplikasi ini?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its database.</source>
+        <translation>Berkas pengaturan %1 tidak dapat ditulis; program tetap memakai databasenya.</translation>
+    </message>
+    <message>
+        <source>Please restart the app first!</source>
+        <translation>Silakan mulai ulang aplikasi terlebih dahulu!</translation>
+    </message>
+</context>
+<context>
     <name>DialogBank</name>
     <message>
         <source>Account Form</source>
@@ -2049,6 +2247,93 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The notes</source>
         <translation>Catatan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogClearTransactions</name>
+    <message>
+        <source>Clear Transactions Dialog</source>
+        <translation>Hapus Transaksi</translation>
+    </message>
+    <message>
+        <source>DB Host :</source>
+        <translation>Host DB :</translation>
+    </message>
+    <message>
+        <source>DB Name :</source>
+        <translation>Nama DB :</translation>
+    </message>
+    <message>
+        <source>DB User :</source>
+        <translation>Pengguna DB :</translation>
+    </message>
+    <message>
+        <source>DB Password :</source>
+        <translation>Kata Sandi DB :</translation>
+    </message>
+    <message>
+        <source>DB Port :</source>
+        <translation>Port DB :</translation>
+    </message>
+    <message>
+        <source>Backup File :</source>
+        <translation>Berkas Cadangan :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Telusuri</translation>
+    </message>
+    <message>
+        <source>&amp;Backup DB then Clear Transactions</source>
+        <translation>&amp;Cadangkan DB lalu Hapus Transaksi</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Simpan Berkas</translation>
+    </message>
+    <message>
+        <source>Backup File (*.bak)</source>
+        <translation>Berkas Cadangan (*.bak)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Enter a valid backup file path</source>
+        <translation>Masukkan lokasi berkas cadangan yang benar</translation>
+    </message>
+    <message>
+        <source>dumping your db...</source>
+        <translation>mencadangkan database Anda...</translation>
+    </message>
+    <message>
+        <source>process exited with code: %1 , status: %2</source>
+        <translation>proses berakhir dengan kode: %1 , status: %2</translation>
+    </message>
+    <message>
+        <source>The backup failed; nothing was cleared.</source>
+        <translation>Pencadangan gagal; tidak ada yang dihapus.</translation>
+    </message>
+    <message>
+        <source>Done. </source>
+        <translation>Selesai. </translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Kesalahan: %1</translation>
+    </message>
+    <message>
+        <source>resetting transactions: %1</source>
+        <translation>menghapus transaksi: %1</translation>
+    </message>
+    <message>
+        <source> [ok]</source>
+        <translation> [ok]</translation>
+    </message>
+    <message>
+        <source> [error]</source>
+        <translation> [gagal]</translation>
     </message>
 </context>
 <context>
@@ -4731,6 +5016,25 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Description</source>
         <translation>Keterangan</translation>
+    </message>
+</context>
+<context>
+    <name>PgClientProgram</name>
+    <message>
+        <source>%1 crashed.</source>
+        <translation>%1 berhenti mendadak.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 berakhir dengan kode keluar %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 tidak dapat dijalankan: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 gagal: %2</translation>
     </message>
 </context>
 <context>

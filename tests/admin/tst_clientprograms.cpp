@@ -60,6 +60,7 @@ private slots:
     void cleanup();
 
     void argumentLists();
+    void failureText();
     void environmentCarriesPassword();
     void programFileFallsBackToPath();
     void outputStopsAtNul();
@@ -157,10 +158,47 @@ void TestClientPrograms::argumentLists()
 {
     QCOMPARE(PgClientProgram::createdbArguments(QStringLiteral("db host"), 5433, QStringLiteral("me"),
                                                 QStringLiteral("new db")),
-             QStringList({"-h", "db host", "-p", "5433", "-U", "me", "new db"}));
+             QStringList({"-h", "db host", "-p", "5433", "-U", "me", "--", "new db"}));
     QCOMPARE(PgClientProgram::restoreArguments(QStringLiteral("h"), 0, QStringLiteral("me"), QString(),
                                                QStringLiteral("/tmp/my backup.bak")),
-             QStringList({"-h", "h", "-p", "0", "-U", "me", "-F", "c", "-v", "-d", "", "/tmp/my backup.bak"}));
+             QStringList({"-h", "h", "-p", "0", "-U", "me", "-F", "c", "-v", "-d", "", "--", "/tmp/my backup.bak"}));
+    // The port as typed, an empty name as an empty last argument.
+    QCOMPARE(PgClientProgram::dumpArguments(QStringLiteral("h"), QStringLiteral("54x"), QStringLiteral("me"),
+                                            QStringLiteral("/tmp/my backup.bak"), QString()),
+             QStringList(
+                 {"-h", "h", "-p", "54x", "-U", "me", "-F", "c", "-b", "-v", "-f", "/tmp/my backup.bak", "--", ""}));
+    QCOMPARE(PgClientProgram::vacuumArguments(QStringLiteral("h"), 5433, QStringLiteral("me"), QStringLiteral("-x db")),
+             QStringList({"-h", "h", "-p", "5433", "-U", "me", "-v", "-d", "-x db"}));
+    QCOMPARE(PgClientProgram::reindexArguments(QStringLiteral("h"), 5433, QStringLiteral("me"), QStringLiteral("db")),
+             QStringList({"-h", "h", "-p", "5433", "-U", "me", "-d", "db"}));
+}
+
+void TestClientPrograms::failureText()
+{
+    // The real program's own reason, read as the windows read it.
+    std::unique_ptr<QProcess> dump(PgClientProgram::newProcess(nullptr, TestDatabase::password()));
+    PgClientProgram::start(dump.get(), QStringLiteral("pg_dump"),
+                           PgClientProgram::dumpArguments(TestDatabase::host(), QString::number(TestDatabase::port()),
+                                                          TestDatabase::user(), backupPath(),
+                                                          QStringLiteral("--no-such-db")));
+    QVERIFY(dump->waitForFinished(60000));
+    const QString text = PgClientProgram::failureText(dump.get(), dump->exitCode(), dump->exitStatus());
+    QVERIFY2(text.startsWith(QStringLiteral("pg_dump ended with exit code 1.\npg_dump: error: ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("database \"--no-such-db\" does not exist")), qPrintable(text));
+
+    QProcess crash;
+    crash.start(QStandardPaths::findExecutable(QStringLiteral("sh")),
+                {QStringLiteral("-c"), QStringLiteral("echo working; kill -SEGV $$")});
+    QVERIFY(crash.waitForFinished(10000));
+    QCOMPARE(PgClientProgram::failureText(&crash, crash.exitCode(), crash.exitStatus()),
+             QStringLiteral("sh crashed.\nworking"));
+    QCOMPARE(PgClientProgram::failureText(&crash, 0, QProcess::NormalExit), QString());
+
+    QProcess missing;
+    missing.start(QStringLiteral("/nonexistent/pg_dump"), {});
+    QVERIFY(!missing.waitForStarted(10000));
+    QVERIFY(PgClientProgram::errorText(&missing, missing.error())
+                .startsWith(QStringLiteral("pg_dump could not be started: ")));
 }
 
 void TestClientPrograms::environmentCarriesPassword()

@@ -7,6 +7,7 @@
 #include "kovarbusinessregistry.h"
 #include "kovarmapperregistry.h"
 #include "masterdatamodule.h"
+#include "payablesmodule.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "printingmodule.h"
@@ -47,6 +48,7 @@ void TestInstallOrder::initTestCase()
     registerMasterdataModule();
     registerInventoryModule();
     registerPurchasingModule();
+    registerPayablesModule();
     registerSalesModule();
     registerPrintingModule();
 }
@@ -89,9 +91,10 @@ void TestInstallOrder::registriesInBuildOrder()
     QCOMPARE(mapperNames(AppMapperRegistry::instance()->getAll()),
              QStringList({"appconfig", "history", "key", "user group", "business", "permission", "access", "user"}));
     QCOMPARE(mapperNames(PosMapperRegistry::instance()->getAll()),
-             QStringList({"satuan", "images", "bank", "employee", "jenis item", "member", "data perusahaan",
-                          "Printer Type", "supplier", "agent", "item", "purchase order", "acquisition", "grouped item",
-                          "invoice", "stock take", "item history", "stok awal"}));
+             QStringList({"satuan",  "images",          "bank",         "employee",    "jenis item",
+                          "member",  "data perusahaan", "Printer Type", "supplier",    "agent",
+                          "item",    "purchase order",  "acquisition",  "credit note", "grouped item",
+                          "invoice", "stock take",      "item history", "stok awal",   "payment"}));
     QCOMPARE(mapperNames(KovarMapperRegistry::instance()->getAll()),
              QStringList({"meja", "makan ditempat", "invoice makan ditempat", "invoice fastfood", "bawa pulang",
                           "invoice bawapulang", "penjualan info", "piutang", "komisi agen", "all agent commision"}));
@@ -99,14 +102,28 @@ void TestInstallOrder::registriesInBuildOrder()
              QStringList({"Configuration", "Permission", "User Access", "User", "KeyTable", "User Group"}));
     QCOMPARE(PosBusinessRegistry::registrationOrder(),
              QStringList({"Bank", "Agent", "Supplier", "Printer Type", "Printer Config", "Company Profile", "Purchases",
-                          "Grouped Item", "Inventory", "Item", "Item Type", "Member", "Purchase Order", "Unit",
-                          "Beginning Balance", "Employee"}));
+                          "Credit Note", "Grouped Item", "Inventory", "Item", "Item Type", "Member", "Purchase Order",
+                          "Payment", "Unit", "Beginning Balance", "Employee"}));
     QCOMPARE(KovarBusinessRegistry::registrationOrder(), QStringList({"Table", "Sales"}));
 }
 
 void TestInstallOrder::tablesInCreationOrder()
 {
-    InstallerFixture::install(1);
+    const InstallerFixture::Lines lines = InstallerFixture::install(1);
+    // One line per mapper in registry order, the percentage one higher from
+    // the 26th on.
+    QStringList tableLines;
+    for (const QList<HYXDataMapper *> &layer :
+         {AppMapperRegistry::instance()->getAll(), PosMapperRegistry::instance()->getAll(),
+          KovarMapperRegistry::instance()->getAll()}) {
+        for (const HYXDataMapper *mapper : layer)
+            tableLines << mapper->getTableName() + QStringLiteral(" installed");
+    }
+    // The cash book's two mappers are still to come.
+    QCOMPARE(tableLines.size(), 38);
+    QCOMPARE(InstallerFixture::statusesAt(lines, 25),
+             QStringList {QStringLiteral("Creating/Updating tables...")} + tableLines.mid(0, 25));
+    QCOMPARE(InstallerFixture::statusesAt(lines, 26), tableLines.mid(25));
     // Object ids grow with each table a fresh cluster creates.
     const QStringList tables = column(QStringLiteral(
         "select relname from pg_class where relkind = 'r' and relnamespace = 'public'::regnamespace order by oid"));
@@ -134,12 +151,17 @@ void TestInstallOrder::tablesInCreationOrder()
                           "purchase_order_detail",
                           "acquisition",
                           "acquisition_detail",
+                          "credit_note",
+                          "credit_note_detail",
                           "grouped_item",
                           "invoice",
                           "invoice_detail",
                           "stock_take",
                           "item_history",
                           "stok_awal",
+                          "payment",
+                          "payment_expense",
+                          "payment_invoice",
                           "meja",
                           "makan_ditempat",
                           "makan_ditempat_detail",
@@ -176,6 +198,30 @@ void TestInstallOrder::seedRowsInInsertOrder()
     }
     const QStringList rows = column(
         QStringLiteral("select tbl from (%1) r order by tx, tbl").arg(parts.join(QStringLiteral(" union all "))));
+    // Exactly the seed rows, no more: the master data, the eleven running
+    // numbers and the configuration rows; no documents.
+    QStringList counts;
+    for (const char *table :
+         {"data_perusahaan", "bank",         "jenis_item",     "satuan",         "supplier",     "item",
+          "stok_awal",       "grouped_item", "member",         "employee",       "printer_type", "meja",
+          "agent",           "invoice",      "acquisition",    "purchase_order", "credit_note",  "payment",
+          "stock_take",      "item_history", "makan_ditempat", "bawa_pulang",    "piutang",      "komisi_agen"})
+        counts << QLatin1String(table) + QLatin1Char(' ')
+                + column(QStringLiteral("select count(*) from ") + QLatin1String(table)).value(0);
+    QCOMPARE(counts, QStringList({"data_perusahaan 1", "bank 8",        "jenis_item 2",   "satuan 1",
+                                  "supplier 2",        "item 4",        "stok_awal 4",    "grouped_item 2",
+                                  "member 1",          "employee 1",    "printer_type 3", "meja 2",
+                                  "agent 1",           "invoice 0",     "acquisition 0",  "purchase_order 0",
+                                  "credit_note 0",     "payment 0",     "stock_take 0",   "item_history 0",
+                                  "makan_ditempat 0",  "bawa_pulang 0", "piutang 0",      "komisi_agen 0"}));
+    QCOMPARE(column(
+                 QStringLiteral("select key_name || ' ' || format || ' ' || next_id from keytable order by key_name")),
+             QStringList({"KAG 'KAG'MMyy 1", "KK 'KK'MMyy 1", "NB 'NB'MMyy 1", "NR 'NR'MMyy 1", "PIU 'PIU'MMyy 1",
+                          "PO 'PO'MMyy 1", "TPH 'TPH'MMyy 1", "TR 'TR'MMyy 1", "TRD 'TRD'MMyy 1", "TRF 'TRF'MMyy 1",
+                          "TRP 'TRP'MMyy 1"}));
+    QCOMPARE(column(QStringLiteral("select appkey from appconfig order by appkey")),
+             QStringList({"app_version", "cashier_printer", "kitchen_printer_1", "localization"}));
+
     QStringList runs;
     for (const QString &table : rows) {
         if (runs.isEmpty() || runs.last() != table)
@@ -184,9 +230,8 @@ void TestInstallOrder::seedRowsInInsertOrder()
     // The application layer (groups, users, configuration), the point-of-sale
     // layer (company profile, accounts, item types, unit, suppliers, four
     // items with their opening stock, components, running numbers, member,
-    // employee, printer types, cashier printer; "NR" and "TPH" come with the
-    // payables module, not registered here) and the restaurant layer (version, running
-    // numbers, tables, agent, kitchen printer).
+    // employee, printer types, cashier printer) and the restaurant layer
+    // (version, running numbers, tables, agent, kitchen printer).
     QCOMPARE(runs,
              QStringList({"user_group",
                           "users",
@@ -209,6 +254,8 @@ void TestInstallOrder::seedRowsInInsertOrder()
                           "keytable TR",
                           "keytable PO",
                           "keytable NB",
+                          "keytable NR",
+                          "keytable TPH",
                           "member",
                           "employee",
                           "printer_type",

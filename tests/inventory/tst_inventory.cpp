@@ -583,12 +583,19 @@ void TestInventory::kartuStokWithoutItem()
 void TestInventory::clearTransactions()
 {
     std::unique_ptr<EntityItem> item = loadItem(storeItem(QStringLiteral("BRG1"), 10));
+    QVERIFY(PurchasingFixture::purchase(item->getId(), QDate(2016, 3, 2), 5));
     std::unique_ptr<EntityStockTake> stockTake = newStockTake(item.get(), 2);
     QVERIFY(m_business->addInventoryAdjustment(stockTake.get()));
-    QVERIFY(m_business->clearTransactions());
+    QVERIFY2(m_business->clearTransactions(), qPrintable(m_business->errorString()));
+    // The stock takes leave with their stock-card rows; the purchase's row
+    // and the opening stock are not the stock takes' to clear.
     QCOMPARE(ItemsFixture::count(QStringLiteral("stock_take")), 0);
-    QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(tran_type::text, ',') from item_history"))
+                 .toString(),
+             QStringLiteral("1"));
     QCOMPARE(ItemsFixture::count(QStringLiteral("stok_awal")), 1);
+    QCOMPARE(StockFixture::stockCardDisagreements(item->getId(), QDate(2016, 3, 1), QDate(2016, 3, 10)), QStringList());
+    QCOMPARE(m_business->getQtyOnHand(item.get(), QDate(2016, 3, 10)), 15);
 }
 
 QTEST_MAIN(TestInventory)

@@ -1,0 +1,52 @@
+#include "clientprogramrun.h"
+
+#include "appmessagebox.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace ClientProgramRun {
+
+void insertLine(QPlainTextEdit *box, const QString &text)
+{
+    box->insertPlainText(text + QStringLiteral("\r\n"));
+}
+
+void insertOutput(QObject *sender, QPlainTextEdit *box)
+{
+    auto *process = qobject_cast<QProcess *>(sender);
+    if (!process)
+        return;
+    insertLine(box, PgClientProgram::readOutput(process));
+    box->ensureCursorVisible();
+}
+
+void insertStarted(QPlainTextEdit *box, const QString &text)
+{
+    insertLine(box, text);
+    box->ensureCursorVisible();
+}
+
+void reportError(QWidget *window, QObject *sender, QPlainTextEdit *box, QProcess::ProcessError err)
+{
+    insertLine(box, QCoreApplication::translate("ClientProgramRun", "Error %1").arg(static_cast<int>(err)));
+    auto *process = qobject_cast<QProcess *>(sender);
+    if (err != QProcess::FailedToStart || !process)
+        return;
+    AppMessageBox::critical(window, QCoreApplication::translate("ClientProgramRun", "Error"),
+                            PgClientProgram::errorText(process, err));
+}
+
+bool reportExit(QWidget *window, QObject *sender, int exitCode, QProcess::ExitStatus status)
+{
+    if (PgClientProgram::succeeded(exitCode, status))
+        return true;
+    auto *process = qobject_cast<QProcess *>(sender);
+    const QString failure = process ? PgClientProgram::failureText(process, exitCode, status)
+                                    : QCoreApplication::translate("ClientProgramRun", "The program failed.");
+    AppMessageBox::critical(window, QCoreApplication::translate("ClientProgramRun", "Error"), failure);
+    return false;
+}
+
+}

@@ -1,0 +1,53 @@
+#ifndef CLIENTPROGRAMRUN_H
+#define CLIENTPROGRAMRUN_H
+
+#include "pgclientprogram.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class QPlainTextEdit;
+class QWidget;
+
+// What the database windows share of a client program's run: starting it
+// with the window's four handlers, and writing to the window's status box.
+namespace ClientProgramRun {
+
+// The text and the line end at the box's cursor.
+void insertLine(QPlainTextEdit *box, const QString &text);
+// What the sending process printed since the last read, with a line end,
+// the box scrolled to it.
+void insertOutput(QObject *sender, QPlainTextEdit *box);
+// The started line, the box scrolled to it.
+void insertStarted(QPlainTextEdit *box, const QString &text);
+// "Error <code>" in the box; a program that could not be started gets an
+// "Error" box with the reason as well, as no exit follows. The other errors
+// end in an exit, which reports them.
+void reportError(QWidget *window, QObject *sender, QPlainTextEdit *box, QProcess::ProcessError err);
+// Whether the run succeeded; a failure shows the program's message in an
+// "Error" box.
+bool reportExit(QWidget *window, QObject *sender, int exitCode, QProcess::ExitStatus status);
+
+// Writes the start text to the box and starts the tool (a child of the
+// window, the password only in its environment) without waiting for it.
+template<class Window>
+QProcess *start(Window *window, QPlainTextEdit *box, const QString &startText, const QString &password,
+                const QString &tool, const QStringList &arguments, void (Window::*started)(),
+                void (Window::*error)(QProcess::ProcessError), void (Window::*finished)(int, QProcess::ExitStatus),
+                void (Window::*readyRead)())
+{
+    QProcess *process = PgClientProgram::newProcess(window, password);
+    QObject::connect(process, &QProcess::errorOccurred, window, error);
+    QObject::connect(process, &QProcess::started, window, started);
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), window, finished);
+    QObject::connect(process, &QProcess::readyReadStandardOutput, window, readyRead);
+    insertLine(box, startText);
+    PgClientProgram::start(process, tool, arguments);
+    return process;
+}
+
+}
+
+#endif

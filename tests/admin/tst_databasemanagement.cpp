@@ -1,0 +1,630 @@
+#include "appcontext.h"
+#include "appinstallerwizard.h"
+#include "databasemanager.h"
+#include "dialogbackupdb.h"
+#include "documentsfixture.h"
+#include "entityaccess.h"
+#include "entityuser.h"
+#include "formdriver.h"
+#include "hyxsimpleencrypt.h"
+#include "installerfixture.h"
+#include "mainwindow.h"
+#include "messageboxanswers.h"
+#include "pgclientprogram.h"
+#include "testdatabase.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString Restored = QStringLiteral("restored");
+
+bool adminExec(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("kovar_test_admin")));
+    return q.exec(sql);
+}
+
+enum Tab { BackupTab, RestoreTab, MaintenanceTab };
+
+}
+
+// The database management dialog against the real client programs and the
+// test server: what it backs up is what it restores, every failure is
+// reported as one with the program's own reason, and the database it makes
+// active is the one the program then works on.
+class TestDatabaseManagement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensWithTheSettings_data();
+    void opensWithTheSettings();
+    void browseFillsTheFileField_data();
+    void browseFillsTheFileField();
+    void requiredFields_data();
+    void requiredFields();
+    void backupAndRestore_data();
+    void backupAndRestore();
+    void failuresAreReported_data();
+    void failuresAreReported();
+    void vacuumAndReindex_data();
+    void vacuumAndReindex();
+    void setActiveDatabase_data();
+    void setActiveDatabase();
+    void unwritableSettingsAreReported();
+    void menuEntriesAskThePermission_data();
+    void menuEntriesAskThePermission();
+
+private:
+    void writeSettings(const QString &databaseName, const QString &password, bool withPort = true);
+    void openDialog();
+    void showTab(Tab tab);
+    void fill(const char *name, const QString &text);
+    QString status(const char *name) const;
+    // Waits until a box was shown; the boxes since the last wait.
+    void waitForBox(int timeout = 120000);
+    QString targetName() const { return TestDatabase::currentName() + QStringLiteral("_") + Restored; }
+    QString backupPath() const { return m_dir.filePath(QStringLiteral("kovar backup.bak")); }
+    QString settingsPath() const { return AppInstallerWizard::defaultSettingsPath(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<DialogBackupDB> m_dialog;
+    std::unique_ptr<MessageBoxAnswers> m_answers;
+};
+
+void TestDatabaseManagement::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    DocumentsFixture::registerModules();
+}
+
+void TestDatabaseManagement::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    m_answers = std::make_unique<MessageBoxAnswers>();
+}
+
+void TestDatabaseManagement::cleanup()
+{
+    m_dialog.reset();
+    m_answers.reset();
+    QFile::remove(settingsPath());
+    QFile::remove(backupPath());
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->clearMemory();
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(targetName()));
+    TestDatabase::dropCurrent();
+}
+
+void TestDatabaseManagement::writeSettings(const QString &databaseName, const QString &password, bool withPort)
+{
+    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+    QFile::remove(settingsPath());
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("dbhost"), HYXSimpleEncrypt::encrypt(TestDatabase::host()));
+    settings.setValue(QStringLiteral("dbname"), HYXSimpleEncrypt::encrypt(databaseName));
+    settings.setValue(QStringLiteral("dbuser"), HYXSimpleEncrypt::encrypt(TestDatabase::user()));
+    settings.setValue(QStringLiteral("dbpassword"), HYXSimpleEncrypt::encrypt(password));
+    if (withPort)
+        settings.setValue(QStringLiteral("dbport"), TestDatabase::port());
+    settings.setValue(QStringLiteral("showsidebar"), false);
+    settings.setValue(QStringLiteral("showdashboard"), true);
+}
+
+void TestDatabaseManagement::openDialog()
+{
+    m_dialog = std::make_unique<DialogBackupDB>();
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+}
+
+void TestDatabaseManagement::showTab(Tab tab)
+{
+    m_dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(tab);
+}
+
+void TestDatabaseManagement::fill(const char *name, const QString &text)
+{
+    QVERIFY2(Form::type(m_dialog.get(), name, text), name);
+}
+
+QString TestDatabaseManagement::status(const char *name) const
+{
+    return m_dialog->findChild<QPlainTextEdit *>(QLatin1String(name))->toPlainText();
+}
+
+void TestDatabaseManagement::waitForBox(int timeout)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(m_answers->count() > 0, timeout);
+}
+
+void TestDatabaseManagement::opensWithTheSettings_data()
+{
+    QTest::addColumn<bool>("withPort");
+    QTest::newRow("settings with a port") << true;
+    QTest::newRow("no port in the settings") << false;
+}
+
+void TestDatabaseManagement::opensWithTheSettings()
+{
+    QFETCH(bool, withPort);
+    const QString password = QStringLiteral("p w'\"\u00fc");
+    writeSettings(QStringLiteral("kovar shop"), password, withPort);
+    openDialog();
+    const QString port = withPort ? QString::number(TestDatabase::port()) : QStringLiteral("6666");
+    for (const char *suffix : {"", "Import", "Maintenance"}) {
+        const QByteArray s(suffix);
+        QCOMPARE(Form::text(m_dialog.get(), ("txtDBHost" + s).constData()), TestDatabase::host());
+        QCOMPARE(Form::text(m_dialog.get(), ("txtDBUser" + s).constData()), TestDatabase::user());
+        QCOMPARE(Form::text(m_dialog.get(), ("txtDBPort" + s).constData()), port);
+        QLineEdit *secret = Form::edit(m_dialog.get(), ("txtDBPassword" + s).constData());
+        QCOMPARE(secret->text(), password);
+        QCOMPARE(secret->echoMode(), QLineEdit::Password);
+    }
+    QCOMPARE(Form::text(m_dialog.get(), "txtDBName"), QStringLiteral("kovar shop"));
+    QCOMPARE(Form::text(m_dialog.get(), "txtDBNameMaintenance"), QStringLiteral("kovar shop"));
+    QCOMPARE(Form::text(m_dialog.get(), "txtDBNameImport"), QString());
+    QVERIFY(m_dialog->findChild<QCheckBox *>(QStringLiteral("cbCreateNewDB"))->isChecked());
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Database Management"));
+    Form::press(m_dialog.get(), QDialogButtonBox::Close);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+}
+
+void TestDatabaseManagement::browseFillsTheFileField_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("backup file chosen") << "btnBrowse"
+                                        << "txtOutputFile" << true;
+    QTest::newRow("backup file cancelled") << "btnBrowse"
+                                           << "txtOutputFile" << false;
+    QTest::newRow("restore file chosen") << "btnBrowseImport"
+                                         << "txtInputFileImport" << true;
+    QTest::newRow("restore file cancelled") << "btnBrowseImport"
+                                            << "txtInputFileImport" << false;
+}
+
+void TestDatabaseManagement::browseFillsTheFileField()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(bool, choose);
+    // A file to open must be there; one to save to is new.
+    QFile existing(backupPath());
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const bool saving = button == QLatin1String("btnBrowse");
+    QString chosen;
+    if (choose)
+        chosen = saving ? m_dir.filePath(QStringLiteral("new.bak")) : backupPath();
+    openDialog();
+    fill(field.toLatin1().constData(), QStringLiteral("/tmp/before.bak"));
+    showTab(saving ? BackupTab : RestoreTab);
+    FormDriver driver;
+    driver.onNextForm([chosen](QDialog *picker) {
+        QVERIFY(qobject_cast<QFileDialog *>(picker));
+        if (chosen.isEmpty()) {
+            picker->reject();
+            return;
+        }
+        picker->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(chosen);
+        picker->accept();
+    });
+    m_dialog->findChild<QPushButton *>(button)->click();
+    QCOMPARE(driver.formsHandled(), 1);
+    // Cancelling empties the field, as the next press then says.
+    QCOMPARE(Form::text(m_dialog.get(), field.toLatin1().constData()), chosen);
+    QCOMPARE(m_answers->count(), 0);
+}
+
+void TestDatabaseManagement::requiredFields_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("emptied");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("backup without a file") << int(BackupTab) << "btnBackup"
+                                           << "txtOutputFile" << QStringLiteral("Enter the ouput file");
+    QTest::newRow("restore without a file") << int(RestoreTab) << "btnRestore"
+                                            << "txtInputFileImport" << QStringLiteral("Please enter the input file");
+    QTest::newRow("restore without a name") << int(RestoreTab) << "btnRestore"
+                                            << "txtDBNameImport" << QStringLiteral("Please enter the database name");
+    QTest::newRow("vacuum without a name")
+        << int(MaintenanceTab) << "btnVacuum"
+        << "txtDBNameMaintenance" << QStringLiteral("Please enter the database name");
+    QTest::newRow("reindex without a name")
+        << int(MaintenanceTab) << "btnReindex"
+        << "txtDBNameMaintenance" << QStringLiteral("Please enter the database name");
+}
+
+void TestDatabaseManagement::requiredFields()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, emptied);
+    QFETCH(QString, text);
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
+    openDialog();
+    fill("txtOutputFile", backupPath());
+    fill("txtInputFileImport", backupPath());
+    fill("txtDBNameImport", targetName());
+    fill(emptied.toLatin1().constData(), QString());
+    showTab(Tab(tab));
+    m_dialog->findChild<QPushButton *>(button)->click();
+    QCOMPARE(m_answers->texts(), QStringList({QStringLiteral("Info: ") + text}));
+    // Nothing was started.
+    QCOMPARE(m_dialog->findChildren<QProcess *>().size(), 0);
+    QVERIFY(!QFile::exists(backupPath()));
+}
+
+void TestDatabaseManagement::backupAndRestore_data()
+{
+    QTest::addColumn<bool>("createDb");
+    QTest::newRow("into a new database") << true;
+    QTest::newRow("into an existing database") << false;
+}
+
+void TestDatabaseManagement::backupAndRestore()
+{
+    QFETCH(bool, createDb);
+    InstallerFixture::install(1);
+    QString error;
+    QVERIFY2(DocumentsFixture::storeEveryKind(QDate::currentDate(), &error), qPrintable(error));
+    const QStringList source = DocumentsFixture::tableDigests();
+    QVERIFY(source.size() > 40);
+    if (!createDb)
+        QVERIFY(adminExec(QStringLiteral("CREATE DATABASE %1").arg(targetName())));
+
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
+    openDialog();
+    fill("txtOutputFile", backupPath());
+    QVERIFY(Form::activate(m_dialog.get()));
+    Form::shortcut(m_dialog.get(), Qt::Key_B, Qt::AltModifier);
+    waitForBox();
+    QCOMPARE(m_answers->texts(), QStringList({QStringLiteral("Info: DB Backup Selesai")}));
+    QVERIFY(QFileInfo(backupPath()).size() > 0);
+    const QString backupStatus = status("txtBackupStatus");
+    QVERIFY2(backupStatus.startsWith(QStringLiteral("dumping your db...\npg_dump started...\n")),
+             qPrintable(backupStatus));
+    QVERIFY2(backupStatus.endsWith(QStringLiteral("process exited with code: 0, status: 0\n")),
+             qPrintable(backupStatus));
+
+    m_answers->clear();
+    showTab(RestoreTab);
+    fill("txtInputFileImport", backupPath());
+    fill("txtDBNameImport", targetName());
+    auto *create = m_dialog->findChild<QCheckBox *>(QStringLiteral("cbCreateNewDB"));
+    if (!createDb)
+        QTest::mouseClick(create, Qt::LeftButton, {}, QPoint(4, create->height() / 2));
+    QCOMPARE(create->isChecked(), createDb);
+    Form::shortcut(m_dialog.get(), Qt::Key_R, Qt::AltModifier);
+    waitForBox();
+    QCOMPARE(m_answers->texts(), QStringList({QStringLiteral("Info: Your database has been successfully restored")}));
+    const QString restoreStatus = status("txtRestoreStatus");
+    QCOMPARE(restoreStatus.startsWith(QStringLiteral("creating your db...\ncreatedb started...\n"
+                                                     "process exited with code: 0 , status: 0\n")),
+             createDb);
+    QVERIFY2(restoreStatus.contains(QStringLiteral("restoring your db...\npg_restore started...\n")),
+             qPrintable(restoreStatus));
+    QVERIFY(!backupStatus.contains(TestDatabase::password()));
+    QVERIFY(!restoreStatus.contains(TestDatabase::password()));
+
+    // Every table holds the same rows as the database backed up.
+    {
+        QSqlDatabase restored = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Restored);
+        restored.setHostName(TestDatabase::host());
+        restored.setPort(TestDatabase::port());
+        restored.setUserName(TestDatabase::user());
+        restored.setPassword(TestDatabase::password());
+        restored.setDatabaseName(targetName());
+        QVERIFY(restored.open());
+        QCOMPARE(DocumentsFixture::tableDigests(Restored), source);
+        restored.close();
+    }
+    QSqlDatabase::removeDatabase(Restored);
+}
+
+void TestDatabaseManagement::failuresAreReported_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("statusLine");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("backup with a wrong password")
+        << "password" << int(BackupTab) << "process exited with code: 1, status: 0"
+        << "pg_dump ended with exit code 1.\npg_dump: error: connection to server";
+    QTest::newRow("backup without the programs") << "no programs" << int(BackupTab) << "Error 0"
+                                                 << "pg_dump could not be started: ";
+    QTest::newRow("backup that crashes") << "crash" << int(BackupTab) << "Error 1"
+                                         << "pg_dump crashed.";
+    QTest::newRow("backup to a file that cannot be written")
+        << "output" << int(BackupTab) << "process exited with code: 1, status: 0"
+        << "pg_dump ended with exit code 1.\npg_dump: error: could not open output file";
+    QTest::newRow("restore of a missing backup file")
+        << "input" << int(RestoreTab) << "process exited with code: 1, status: 0"
+        << "pg_restore ended with exit code 1.\npg_restore: error: could not open input file";
+    QTest::newRow("restore into a database that cannot be created")
+        << "exists" << int(RestoreTab) << "process exited with code: 1 , status: 0"
+        << "createdb ended with exit code 1.\ncreatedb: error: database creation failed";
+    QTest::newRow("restore with a wrong password")
+        << "password" << int(RestoreTab) << "process exited with code: 1 , status: 0"
+        << "createdb ended with exit code 1.\ncreatedb: error: connection to server";
+}
+
+void TestDatabaseManagement::failuresAreReported()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, tab);
+    QFETCH(QString, statusLine);
+    QFETCH(QString, reason);
+
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table dishes (id integer primary key, name text)")));
+    const bool restoring = tab == RestoreTab;
+    if (restoring) {
+        // A good backup to restore.
+        QProcess dump;
+        dump.setProcessEnvironment(PgClientProgram::environment(TestDatabase::password()));
+        dump.start(PgClientProgram::programFile(QStringLiteral("pg_dump")),
+                   PgClientProgram::dumpArguments(TestDatabase::host(), QString::number(TestDatabase::port()),
+                                                  TestDatabase::user(), backupPath(), TestDatabase::currentName()));
+        QVERIFY(dump.waitForFinished(60000) && dump.exitCode() == 0);
+    }
+    const QString password =
+        failure == QLatin1String("password") ? QStringLiteral("wrong pass") : TestDatabase::password();
+    writeSettings(TestDatabase::currentName(), password);
+
+    QTemporaryDir tools;
+    const QString previousTools = PgClientProgram::toolsFolder();
+    const QByteArray previousPath = qgetenv("PATH");
+    if (failure == QLatin1String("no programs") || failure == QLatin1String("crash")) {
+        PgClientProgram::setToolsFolder(tools.path());
+        qputenv("PATH", tools.path().toUtf8());
+    }
+    if (failure == QLatin1String("crash")) {
+        QFile fake(QDir(tools.path()).filePath(QStringLiteral("pg_dump")));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("#!/bin/sh\nkill -SEGV $$\n");
+        fake.close();
+        QVERIFY(fake.setPermissions(fake.permissions() | QFileDevice::ExeOwner));
+    }
+
+    openDialog();
+    if (restoring) {
+        showTab(RestoreTab);
+        fill("txtInputFileImport",
+             failure == QLatin1String("input") ? m_dir.filePath(QStringLiteral("none.bak")) : backupPath());
+        const QString name = failure == QLatin1String("exists") ? TestDatabase::currentName() : targetName();
+        fill("txtDBNameImport", name);
+        if (failure == QLatin1String("input")) {
+            QVERIFY(adminExec(QStringLiteral("CREATE DATABASE %1").arg(targetName())));
+            auto *create = m_dialog->findChild<QCheckBox *>(QStringLiteral("cbCreateNewDB"));
+            QTest::mouseClick(create, Qt::LeftButton, {}, QPoint(4, create->height() / 2));
+        }
+        m_dialog->findChild<QPushButton *>(QStringLiteral("btnRestore"))->click();
+    } else {
+        fill("txtOutputFile",
+             failure == QLatin1String("output") ? QStringLiteral("/nonexistent folder/shop.bak") : backupPath());
+        m_dialog->findChild<QPushButton *>(QStringLiteral("btnBackup"))->click();
+    }
+    waitForBox();
+    QTest::qWait(300);
+    PgClientProgram::setToolsFolder(previousTools);
+    qputenv("PATH", previousPath);
+
+    const QString box = m_answers->last().text;
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(m_answers->last().title, QStringLiteral("Error"));
+    QVERIFY2(box.startsWith(reason), qPrintable(box));
+    const QString shown = status(restoring ? "txtRestoreStatus" : "txtBackupStatus");
+    QVERIFY2(shown.contains(statusLine + QStringLiteral("\n")), qPrintable(shown));
+    // No restore after a database that could not be created.
+    QCOMPARE(shown.contains(QStringLiteral("restoring your db...")), failure == QLatin1String("input"));
+    QVERIFY(!shown.contains(password));
+    QVERIFY(!box.contains(password));
+}
+
+void TestDatabaseManagement::vacuumAndReindex_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("vacuum") << Qt::Key_V << QString() << "vacuuming your db..."
+                            << "Info: Done";
+    QTest::newRow("reindex") << Qt::Key_R << QString() << "reindexing your db..."
+                             << "Info: Done";
+    QTest::newRow("vacuum of a missing database") << Qt::Key_V << "no_such_db"
+                                                  << "vacuuming your db..."
+                                                  << "Error: vacuumdb ended with exit code 1.";
+    QTest::newRow("reindex of a missing database") << Qt::Key_R << "no_such_db"
+                                                   << "reindexing your db..."
+                                                   << "Error: reindexdb ended with exit code 1.";
+}
+
+void TestDatabaseManagement::vacuumAndReindex()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, database);
+    QFETCH(QString, startText);
+    QFETCH(QString, box);
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table dishes (id integer primary key, name text)")));
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
+    openDialog();
+    showTab(MaintenanceTab);
+    if (!database.isEmpty())
+        fill("txtDBNameMaintenance", database);
+    Form::shortcut(m_dialog.get(), key, Qt::AltModifier);
+    waitForBox();
+    QCOMPARE(m_answers->count(), 1);
+    QVERIFY2(m_answers->texts().first().startsWith(box), qPrintable(m_answers->texts().first()));
+    const QString shown = status("txtVacuumStatus");
+    QVERIFY2(shown.startsWith(startText + QStringLiteral("\nstarted...\n")), qPrintable(shown));
+    QCOMPARE(shown.contains(QStringLiteral("process exited with code: 0, status: 0\n")), database.isEmpty());
+    if (database.isEmpty() && key == Qt::Key_V) {
+        // vacuumdb -v says what it vacuumed.
+        QVERIFY2(shown.contains(QStringLiteral("vacuuming database \"%1\"").arg(TestDatabase::currentName())),
+                 qPrintable(shown));
+    }
+    if (!database.isEmpty())
+        QVERIFY2(m_answers->last().text.contains(QStringLiteral("\"no_such_db\" does not exist")),
+                 qPrintable(m_answers->last().text));
+}
+
+void TestDatabaseManagement::setActiveDatabase_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("not confirmed") << false;
+}
+
+void TestDatabaseManagement::setActiveDatabase()
+{
+    QFETCH(bool, confirmed);
+    InstallerFixture::install(1);
+    // The other database: a copy that tells itself apart.
+    QSqlDatabase::database().close();
+    QVERIFY(adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(targetName(), TestDatabase::currentName())));
+    QVERIFY(QSqlDatabase::database().open());
+    QVERIFY(TestDatabase::exec(QStringLiteral("update data_perusahaan set nama_perusahaan = 'Source'")));
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
+
+    EntityUser user;
+    user.setId(1);
+    user.setUserName(QStringLiteral("admin"));
+    AppContext::instance()->setUser(&user);
+    AppContext::instance()->addAccess(QStringLiteral("Printer Config"), 0, EntityAccess::ALL);
+    auto window = std::make_unique<MainWindow>();
+    window->setSettingsPath(settingsPath());
+    m_answers->clear();
+
+    QSettings before(settingsPath(), QSettings::IniFormat);
+    const QStringList keysBefore = before.allKeys();
+    m_answers->queue(confirmed ? QMessageBox::Yes : QMessageBox::No);
+    FormDriver driver;
+    driver.onNextForm([&](QDialog *form) {
+        QCOMPARE(form->metaObject()->className(), "DialogBackupDB");
+        form->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(RestoreTab);
+        Form::type(form, "txtDBNameImport", targetName());
+        Form::type(form, "txtDBPortImport", QString::number(TestDatabase::port()));
+        Form::type(form, "txtDBPasswordImport", TestDatabase::password());
+        Form::shortcut(form, Qt::Key_S, Qt::AltModifier);
+        form->reject();
+    });
+    window->findChild<QAction *>(QStringLiteral("actionBackup_Database"))->trigger();
+    QCOMPARE(driver.formsHandled(), 1);
+
+    QStringList expected {QStringLiteral("Update DB Config: Are you sure, you want to use this database: %1 for this "
+                                         "application?")
+                              .arg(targetName())};
+    if (confirmed)
+        expected << QStringLiteral("Info: Please restart the app first!");
+    QCOMPARE(m_answers->texts(), expected);
+
+    QSettings after(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(after.allKeys(), keysBefore);
+    QCOMPARE(HYXSimpleEncrypt::decrypt(after.value(QStringLiteral("dbname")).toString()),
+             confirmed ? targetName() : TestDatabase::currentName());
+    QCOMPARE(after.value(QStringLiteral("dbport")).toString(), QString::number(TestDatabase::port()));
+    QCOMPARE(after.value(QStringLiteral("showsidebar")).toBool(), false);
+    QCOMPARE(after.value(QStringLiteral("showdashboard")).toBool(), true);
+    // The password is kept enciphered only.
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains(TestDatabase::password().toUtf8()));
+
+    // The program works on the database made active.
+    if (confirmed) {
+        QCOMPARE(QSqlDatabase::database().databaseName(), targetName());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select nama_perusahaan from data_perusahaan")).toString(),
+                 QStringLiteral("VelkApp"));
+    }
+    // The connection the window opened goes before the window that owns it.
+    AppContext::instance()->setDatabaseManager(nullptr);
+    window.reset();
+}
+
+void TestDatabaseManagement::unwritableSettingsAreReported()
+{
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
+    openDialog();
+    // A folder where the file should be: nothing can be written there.
+    QVERIFY(QFile::remove(settingsPath()));
+    QVERIFY(QDir().mkpath(settingsPath()));
+    bool reloaded = false;
+    connect(m_dialog.get(), &DialogBackupDB::onUpdateDBConf, this, [&reloaded] { reloaded = true; });
+    showTab(RestoreTab);
+    fill("txtDBNameImport", targetName());
+    m_answers->queue(QMessageBox::Yes);
+    m_dialog->findChild<QPushButton *>(QStringLiteral("btnSetActiveDB"))->click();
+    QVERIFY(QDir().rmdir(settingsPath()));
+    QVERIFY(!reloaded);
+    QCOMPARE(m_answers->count(), 2);
+    QCOMPARE(m_answers->last().title, QStringLiteral("Error"));
+    QVERIFY2(m_answers->last().text.startsWith(QStringLiteral("The settings file ")),
+             qPrintable(m_answers->last().text));
+}
+
+void TestDatabaseManagement::menuEntriesAskThePermission_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("granted");
+    for (bool granted : {true, false}) {
+        const char *suffix = granted ? " granted" : " refused";
+        QTest::newRow(QByteArray("database management").append(suffix).constData()) << "actionBackup_Database"
+                                                                                    << "DialogBackupDB" << granted;
+        QTest::newRow(QByteArray("clear transactions").append(suffix).constData())
+            << "actionClear_Transactions"
+            << "DialogClearTransactions" << granted;
+    }
+}
+
+void TestDatabaseManagement::menuEntriesAskThePermission()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    QFETCH(bool, granted);
+    EntityUser user;
+    user.setId(2);
+    user.setUserName(QStringLiteral("kasir1"));
+    AppContext::instance()->setUser(&user);
+    // Everything but the one permission, when refused.
+    AppContext::instance()->addAccess(QStringLiteral("Configuration"), 0, EntityAccess::ALL);
+    if (granted)
+        AppContext::instance()->addAccess(QStringLiteral("Printer Config"), 0, EntityAccess::ALL);
+    auto window = std::make_unique<MainWindow>();
+    m_answers->clear();
+    FormDriver driver;
+    driver.onNextForm([](QDialog *form) { form->reject(); });
+    window->findChild<QAction *>(action)->trigger();
+    QCOMPARE(driver.formsSeen(), granted ? QStringList {dialog} : QStringList {});
+    QCOMPARE(m_answers->count(), granted ? 0 : 1);
+}
+
+QTEST_MAIN(TestDatabaseManagement)
+#include "tst_databasemanagement.moc"
