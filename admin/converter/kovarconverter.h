@@ -72,6 +72,10 @@ private:
     // only what this lookup filed counts; reports its failure.
     bool lookedUp(HYXBusinessLogic *business, const QString &operation, const QString &value);
     bool save(HYXBusinessLogic *business, HYXEntity *entity, bool isNew);
+    // The loop of the purchase and payment steps: each row of the table is
+    // one document, its lines read with the prepared statement.
+    bool convertDocuments(const QString &title, const QString &table, const QString &linesSql,
+                          const std::function<bool(const QSqlRecord &, QSqlQuery &)> &convertOne);
     bool convertPurchase(const QSqlRecord &row, QSqlQuery &lines);
     bool convertPayment(const QSqlRecord &row, QSqlQuery &lines);
 

@@ -41,26 +41,31 @@ template<typename Entity> Entity *heldBy(QObject *owner, Entity *found)
 
 }
 
-bool KovarConverter::convertPurchases()
+bool KovarConverter::convertDocuments(const QString &title, const QString &table, const QString &linesSql,
+                                      const std::function<bool(const QSqlRecord &, QSqlQuery &)> &convertOne)
 {
-    report(QStringLiteral("Converting purchases"));
+    report(title);
     // Read whole: the lines are read on the same connection meanwhile.
     QSqlQuery query(m_source);
-    if (!query.exec(QStringLiteral("select * from tblbeli")))
+    if (!query.exec(QStringLiteral("select * from ") + table))
         return false;
     QSqlQuery lines(m_source);
     lines.setForwardOnly(true);
-    lines.prepare(QStringLiteral("select * from tblbelidetail where nonota=?"));
+    lines.prepare(linesSql);
     bool result = true;
     while (query.next()) {
-        const QSqlRecord row = query.record();
-        if (LegacyValues::code(row, "nonota").isEmpty())
-            continue;
-        if (!convertPurchase(row, lines))
+        if (!convertOne(query.record(), lines))
             result = false;
     }
     report(QStringLiteral("done"));
     return result;
+}
+
+bool KovarConverter::convertPurchases()
+{
+    return convertDocuments(QStringLiteral("Converting purchases"), QStringLiteral("tblbeli"),
+                            QStringLiteral("select * from tblbelidetail where nonota=?"),
+                            [this](const QSqlRecord &row, QSqlQuery &lines) { return convertPurchase(row, lines); });
 }
 
 bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
@@ -73,6 +78,9 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
     BusinessItem *items = registry->getItem();
 
     const QString no = LegacyValues::code(row, "nonota");
+    // A purchase without a number is no document.
+    if (no.isEmpty())
+        return true;
     purchases->clearErrors();
     std::unique_ptr<EntityAcquisition> purchase(purchases->findByNo(no));
     if (!lookedUp(purchases, QStringLiteral("findByNo"), no))
@@ -171,21 +179,9 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
 
 bool KovarConverter::convertPayments()
 {
-    report(QStringLiteral("Converting payment"));
-    // Read whole: the lines are read on the same connection meanwhile.
-    QSqlQuery query(m_source);
-    if (!query.exec(QStringLiteral("select * from tblbayarbeli")))
-        return false;
-    QSqlQuery lines(m_source);
-    lines.setForwardOnly(true);
-    lines.prepare(QStringLiteral("select * from tblbayarbelidetail where idbeli=?"));
-    bool result = true;
-    while (query.next()) {
-        if (!convertPayment(query.record(), lines))
-            result = false;
-    }
-    report(QStringLiteral("done"));
-    return result;
+    return convertDocuments(QStringLiteral("Converting payment"), QStringLiteral("tblbayarbeli"),
+                            QStringLiteral("select * from tblbayarbelidetail where idbeli=?"),
+                            [this](const QSqlRecord &row, QSqlQuery &lines) { return convertPayment(row, lines); });
 }
 
 bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
