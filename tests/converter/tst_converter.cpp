@@ -1,14 +1,17 @@
 #include "appcontext.h"
 #include "businesspurchaseorder.h"
+#include "datamapperitemhistory.h"
 #include "installerfixture.h"
 #include "inventorymodule.h"
 #include "kovarconverter.h"
 #include "masterdatamodule.h"
 #include "payablesmodule.h"
 #include "posbusinessregistry.h"
+#include "posmapperregistry.h"
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "securitymodule.h"
+#include "stockquantities.h"
 #include "testdatabase.h"
 
 #include <QSqlDatabase>
@@ -124,6 +127,7 @@ private slots:
     void masterData();
     void purchasesAndPayments();
     void secondRunChangesNothing();
+    void missingAndEmptyTables();
 
 private:
     // Runs a converter against the test database on a thread of its own, as
@@ -301,6 +305,14 @@ void TestConverter::purchasesAndPayments()
     QCOMPARE(text("select string_agg(h.no || ' in ' || h.qty_in, ',' order by h.no) from item_history h "
                   "where h.tran_type = 1"),
              QStringLiteral("B001 in 2,B001 in 1,B002-NOMOR-YANG-SANG in 3,B004 in 1,B005 in 1"));
+    // Stock on hand follows: 2 + 3 + 1 of the stored purchases, none of the
+    // refused one.
+    const int rice = TestDatabase::scalar(QStringLiteral("select id from item where kode = 'BRG1'")).toInt();
+    QCOMPARE(StockQuantities::purchased(QDate(2021, 12, 31), rice), 6);
+    const QList<int> ids {rice};
+    QHash<int, int> onHand;
+    QVERIFY(PosMapperRegistry::instance()->getItemHistory()->onHand(QDate(2021, 12, 31), &ids, &onHand));
+    QCOMPARE(onHand.value(rice), 6);
     // The payment type: only "Tunai" is cash.
     QCOMPARE(text("select string_agg(no || '|' || payment_type, ',' order by no) from payment"),
              QStringLiteral("TB01|1,TB02|3"));
@@ -317,6 +329,25 @@ void TestConverter::secondRunChangesNothing()
     const InstallerFixture::Lines again = convert();
     QVERIFY(!again.isEmpty());
     QCOMPARE(snapshot(), first);
+    const int rice = TestDatabase::scalar(QStringLiteral("select id from item where kode = 'BRG1'")).toInt();
+    QCOMPARE(StockQuantities::purchased(QDate(2021, 12, 31), rice), 6);
+}
+
+void TestConverter::missingAndEmptyTables()
+{
+    QVERIFY(execAll({"drop table tblagent", "delete from tblrpelayan"}));
+    const InstallerFixture::Lines lines = convert();
+    QStringList statuses;
+    for (const auto &line : lines)
+        statuses.append(line.second);
+    // A missing table gives only its step's title, an empty one its title
+    // and "done"; every later step still runs.
+    const int agents = statuses.indexOf(QStringLiteral("Converting agents"));
+    QVERIFY(agents > 0);
+    QCOMPARE(statuses.mid(agents, 4),
+             (QStringList {"Converting agents", "Converting employees", "done", "Converting items"}));
+    QCOMPARE(statuses.last(), QStringLiteral("done"));
+    QVERIFY(statuses.contains(QStringLiteral("Converting payment")));
 }
 
 QTEST_MAIN(TestConverter)
