@@ -2,6 +2,7 @@
 
 #include "accountsmodule.h"
 #include "adminmodule.h"
+#include "convertermodule.h"
 #include "countermodule.h"
 #include "dineinmodule.h"
 #include "inventorymodule.h"
@@ -27,4 +28,5 @@ void registerProgramModules()
     registerCounterModule();
     registerAccountsModule();
     registerAdminModule();
+    registerConverterModule();
 }

@@ -2259,6 +2259,33 @@ Required permission: %1</translation>
         <source>DB Host :</source>
         <translation>DB Host :</translation>
     </message>
+</context>
+<context>
+    <name>DialogConverter</name>
+    <message>
+        <source>Converter</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Host :</source>
+        <translation>Host :</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Username :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Password :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port :</translation>
+    </message>
     <message>
         <source>DB Name :</source>
         <translation>DB Name :</translation>
@@ -2334,6 +2361,38 @@ Required permission: %1</translation>
     <message>
         <source> [error]</source>
         <translation> [error]</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Enter the source host</source>
+        <translation>Enter the source host</translation>
+    </message>
+    <message>
+        <source>Enter the source database username</source>
+        <translation>Enter the source database username</translation>
+    </message>
+    <message>
+        <source>Enter the source database password</source>
+        <translation>Enter the source database password</translation>
+    </message>
+    <message>
+        <source>Enter the source database port</source>
+        <translation>Enter the source database port</translation>
+    </message>
+    <message>
+        <source>Enter the source database name</source>
+        <translation>Enter the source database name</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -4900,6 +4959,10 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Indonesian</source>
         <translation>Indonesian</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Converter</translation>
     </message>
 </context>
 <context>

@@ -2259,6 +2259,33 @@ Hak akses yang diperlukan: %1</translation>
         <source>DB Host :</source>
         <translation>Host DB :</translation>
     </message>
+</context>
+<context>
+    <name>DialogConverter</name>
+    <message>
+        <source>Converter</source>
+        <translation>Konverter</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Sumber</translation>
+    </message>
+    <message>
+        <source>Host :</source>
+        <translation>Host :</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Nama Pengguna :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Kata Sandi :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port :</translation>
+    </message>
     <message>
         <source>DB Name :</source>
         <translation>Nama DB :</translation>
@@ -2334,6 +2361,38 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source> [error]</source>
         <translation> [gagal]</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Tujuan</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konversi</translation>
+    </message>
+    <message>
+        <source>Enter the source host</source>
+        <translation>Masukkan host database sumber</translation>
+    </message>
+    <message>
+        <source>Enter the source database username</source>
+        <translation>Masukkan nama pengguna database sumber</translation>
+    </message>
+    <message>
+        <source>Enter the source database password</source>
+        <translation>Masukkan kata sandi database sumber</translation>
+    </message>
+    <message>
+        <source>Enter the source database port</source>
+        <translation>Masukkan port database sumber</translation>
+    </message>
+    <message>
+        <source>Enter the source database name</source>
+        <translation>Masukkan nama database sumber</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
     </message>
 </context>
 <context>
@@ -4900,6 +4959,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Indonesian</source>
         <translation>Bahasa Indonesia</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Konverter</translation>
     </message>
 </context>
 <context>

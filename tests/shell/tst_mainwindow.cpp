@@ -153,8 +153,9 @@ void TestMainWindow::menuBarOrder()
     QCOMPARE(sales.last()->menu()->objectName(), QStringLiteral("menuKomisi_Agen"));
     QCOMPARE(sales.last()->menu()->title(), QStringLiteral("Agent Commissions"));
     const QList<QAction *> configuration = m_window->findChild<QMenu *>(QStringLiteral("menuConfiguration"))->actions();
-    QCOMPARE(configuration.size(), 8);
+    QCOMPARE(configuration.size(), 9);
     QCOMPARE(configuration.at(2)->menu()->objectName(), QStringLiteral("menuPrinter"));
+    QCOMPARE(configuration.at(7)->objectName(), QStringLiteral("actionConverter"));
     QCOMPARE(configuration.last()->menu()->objectName(), QStringLiteral("menuLanguage_2"));
 }
 

@@ -1,0 +1,91 @@
+#ifndef KOVARCONVERTER_H
+#define KOVARCONVERTER_H
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+class HYXBusinessLogic;
+class HYXEntity;
+class QSqlQuery;
+class QSqlRecord;
+
+// Imports a legacy database (tables tbl...) into the program's database.
+// Runs as a worker: move it to a thread of its own and start process()
+// there. The legacy database is read through a connection of its own,
+// opened and closed on that thread; every write goes through the business
+// objects, on the calling thread's connection. onProgress numbers each
+// message; failures arrive as messages too.
+class KovarConverter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KovarConverter(QObject *parent = nullptr);
+
+    void setHost(const QString &host) { m_host = host; }
+    void setUsername(const QString &username) { m_username = username; }
+    void setPassword(const QString &password) { m_password = password; }
+    void setPort(int port) { m_port = port; }
+    void setDatabaseName(const QString &databaseName) { m_databaseName = databaseName; }
+
+    bool openSource();
+    QString sourceError() const;
+
+    bool convertCompanyProfile();
+    bool convertItemTypes();
+    bool convertUnits();
+    bool convertTables();
+    bool convertAccounts();
+    bool convertSuppliers();
+    bool convertMembers();
+    bool convertAgents();
+    bool convertEmployees();
+    bool convertItems();
+    bool convertPurchases();
+    bool convertPayments();
+
+public Q_SLOTS:
+    void process();
+
+Q_SIGNALS:
+    void onProgress(int perc, QString status);
+    void finished();
+    // Belongs to the worker interface; failures travel as onProgress texts.
+    void error(QString err);
+
+private:
+    using Lookup = std::function<HYXEntity *(const QString &code)>;
+    using Fill = std::function<void(HYXEntity *entity, const QSqlRecord &row)>;
+    using Prepare = std::function<void(const QSqlRecord &row)>;
+
+    void report(const QString &status);
+    void closeSource();
+    // The row loop of the master-data steps: each row is found by its code
+    // and updated, or inserted.
+    bool convertRows(const QString &title, const QString &table, const QString &codeColumn, HYXBusinessLogic *business,
+                     const Lookup &lookup, const std::function<HYXEntity *()> &create, const Fill &fill,
+                     const Prepare &prepare = Prepare());
+    // Runs a lookup with the business object's earlier messages cleared, so
+    // only what this lookup filed counts; reports its failure.
+    bool lookedUp(HYXBusinessLogic *business, const QString &operation, const QString &value);
+    bool save(HYXBusinessLogic *business, HYXEntity *entity, bool isNew);
+    // The loop of the purchase and payment steps: each row of the table is
+    // one document, its lines read with the prepared statement.
+    bool convertDocuments(const QString &title, const QString &table, const QString &linesSql,
+                          const std::function<bool(const QSqlRecord &, QSqlQuery &)> &convertOne);
+    bool convertPurchase(const QSqlRecord &row, QSqlQuery &lines);
+    bool convertPayment(const QSqlRecord &row, QSqlQuery &lines);
+
+    QString m_host;
+    QString m_username;
+    QString m_password;
+    int m_port = 0;
+    QString m_databaseName;
+    QSqlDatabase m_source;
+    int m_progressCount = 0;
+};
+
+#endif

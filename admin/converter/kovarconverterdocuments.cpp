@@ -1,0 +1,262 @@
+#include "kovarconverter.h"
+
+#include "businessbank.h"
+#include "businessitem.h"
+#include "businesspayment.h"
+#include "businesspurchaseorder.h"
+#include "businesspurchases.h"
+#include "businesssupplier.h"
+#include "entityacquisition.h"
+#include "entityacquisitiondetail.h"
+#include "entitybank.h"
+#include "entityitem.h"
+#include "entitypayment.h"
+#include "entitypaymentinvoices.h"
+#include "entitypurchaseorder.h"
+#include "entitysupplier.h"
+#include "legacyvalues.h"
+#include "money.h"
+#include "posbusinessregistry.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <memory>
+
+namespace {
+
+Money *legacyAmount(QObject *owner, double amount)
+{
+    return new Money(owner, amount, QString());
+}
+
+// A found reference lives as long as the document that points at it.
+template<typename Entity> Entity *heldBy(QObject *owner, Entity *found)
+{
+    if (found)
+        found->setParent(owner);
+    return found;
+}
+
+}
+
+bool KovarConverter::convertDocuments(const QString &title, const QString &table, const QString &linesSql,
+                                      const std::function<bool(const QSqlRecord &, QSqlQuery &)> &convertOne)
+{
+    report(title);
+    // Read whole: the lines are read on the same connection meanwhile.
+    QSqlQuery query(m_source);
+    if (!query.exec(QStringLiteral("select * from ") + table))
+        return false;
+    QSqlQuery lines(m_source);
+    lines.setForwardOnly(true);
+    lines.prepare(linesSql);
+    bool result = true;
+    while (query.next()) {
+        if (!convertOne(query.record(), lines))
+            result = false;
+    }
+    report(QStringLiteral("done"));
+    return result;
+}
+
+bool KovarConverter::convertPurchases()
+{
+    return convertDocuments(QStringLiteral("Converting purchases"), QStringLiteral("tblbeli"),
+                            QStringLiteral("select * from tblbelidetail where nonota=?"),
+                            [this](const QSqlRecord &row, QSqlQuery &lines) { return convertPurchase(row, lines); });
+}
+
+bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
+{
+    PosBusinessRegistry *registry = PosBusinessRegistry::instance();
+    BusinessPurchases *purchases = registry->getPurchases();
+    BusinessBank *banks = registry->getBank();
+    BusinessSupplier *suppliers = registry->getSupplier();
+    BusinessPurchaseOrder *orders = registry->getPurchaseOrder();
+    BusinessItem *items = registry->getItem();
+
+    const QString no = LegacyValues::code(row, "nonota");
+    // A purchase without a number is no document.
+    if (no.isEmpty())
+        return true;
+    purchases->clearErrors();
+    std::unique_ptr<EntityAcquisition> purchase(purchases->findByNo(no));
+    if (!lookedUp(purchases, QStringLiteral("findByNo"), no))
+        return false;
+    const bool isNew = !purchase;
+    if (isNew)
+        purchase = std::make_unique<EntityAcquisition>();
+    EntityAcquisition *document = purchase.get();
+
+    document->setAmountPaid(legacyAmount(document, LegacyValues::number(row, "tunai")));
+    const QString bankCode = LegacyValues::text(row, "bank");
+    banks->clearErrors();
+    EntityBank *bank = heldBy(document, banks->findByCode(bankCode));
+    if (!lookedUp(banks, QStringLiteral("findByCode"), bankCode))
+        return false;
+    document->setBank(bank);
+    document->setDiscount(legacyAmount(document, LegacyValues::number(row, "totaldiskon")));
+    document->setDiscountPercentage(LegacyValues::number(row, "diskon"));
+    document->setDueDate(LegacyValues::date(row, "jtempo"));
+    document->setGrandTotal(legacyAmount(document, LegacyValues::number(row, "total")));
+    document->setInvoiceNo(LegacyValues::text(row, "nosup"));
+    const QString orderNo = LegacyValues::text(row, "noporder");
+    document->setIsApplyToPurchaseOrder(!orderNo.isEmpty());
+    if (!orderNo.isEmpty()) {
+        orders->clearErrors();
+        const std::unique_ptr<EntityPurchaseOrder> order(orders->findByNo(orderNo));
+        if (!lookedUp(orders, QStringLiteral("findByNo"), orderNo))
+            return false;
+        if (order)
+            document->setPurchaseOrderId(order->getId());
+        else
+            report(QStringLiteral("can not find PO no ") + orderNo);
+    }
+    document->setNetDue(legacyAmount(document, LegacyValues::number(row, "sisa")));
+    document->setNo(no);
+    document->setNote(LegacyValues::text(row, "keterangan"));
+    const Money deposit(nullptr, LegacyValues::number(row, "deposit"), QString());
+    const Money kredit(nullptr, LegacyValues::number(row, "kredit"), QString());
+    document->setOtherPayment(
+        Money::fromRaw(Money::rawOf(&deposit) + Money::rawOf(&kredit), deposit.getCurrency(), document));
+    document->setPurchaseDate(LegacyValues::date(row, "tgl"));
+    const double subtotal = LegacyValues::number(row, "stpajak");
+    document->setSubtotal(legacyAmount(document, subtotal));
+    const QString supplierCode = LegacyValues::text(row, "kodesupplier");
+    suppliers->clearErrors();
+    EntitySupplier *supplier = heldBy(document, suppliers->findByCode(supplierCode));
+    if (!lookedUp(suppliers, QStringLiteral("findByCode"), supplierCode))
+        return false;
+    document->setSupplier(supplier);
+    // The legacy tax column is a percentage of the subtotal.
+    const double taxPercentage = LegacyValues::number(row, "pajak");
+    document->setTax(legacyAmount(document, subtotal * taxPercentage / 100));
+    document->setTaxPercentage(taxPercentage);
+
+    // The lines are those of the number as the legacy database holds it,
+    // also where the stored number is cut.
+    lines.addBindValue(LegacyValues::text(row, "nonota"));
+    if (!lines.exec()) {
+        report(QStringLiteral("tblbelidetail ") + no + QStringLiteral(": ") + lines.lastError().text());
+        return false;
+    }
+    QList<EntityAcquisitionDetail *> details;
+    while (lines.next()) {
+        const QSqlRecord lineRow = lines.record();
+        auto *line = new EntityAcquisitionDetail(document);
+        line->setDiscountPercentage(0);
+        // The line's discount column, like the header's, is a percentage:
+        // of the line's price.
+        const double price = LegacyValues::number(lineRow, "hargabeli");
+        const double discount = LegacyValues::number(lineRow, "diskon");
+        line->setDiscount(legacyAmount(line, discount > 0 ? price * discount / 100 : discount));
+        const QString itemCode = LegacyValues::code(lineRow, "kode");
+        items->clearErrors();
+        EntityItem *item = heldBy(line, items->findByCode(itemCode));
+        if (!lookedUp(items, QStringLiteral("findByCode"), itemCode)) {
+            // Without all its lines the purchase is not converted at all.
+            lines.finish();
+            return false;
+        }
+        line->setItem(item);
+        auto *priceEach = legacyAmount(line, price);
+        line->setPriceEach(priceEach);
+        const int qty = LegacyValues::integer(lineRow, "jumlah");
+        line->setQty(qty);
+        line->setTotalPrice(Money::fromRaw(Money::rawOf(priceEach) * qty, priceEach->getCurrency(), line));
+        details.append(line);
+    }
+    lines.finish();
+    // A purchase converted before gets the lines read now in place of its
+    // own, so a second run adds none.
+    if (!isNew)
+        document->setDeletedDetails(document->getDetails());
+    document->setDetails(details);
+    return save(purchases, document, isNew);
+}
+
+bool KovarConverter::convertPayments()
+{
+    return convertDocuments(QStringLiteral("Converting payment"), QStringLiteral("tblbayarbeli"),
+                            QStringLiteral("select * from tblbayarbelidetail where idbeli=?"),
+                            [this](const QSqlRecord &row, QSqlQuery &lines) { return convertPayment(row, lines); });
+}
+
+bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
+{
+    PosBusinessRegistry *registry = PosBusinessRegistry::instance();
+    BusinessPayment *payments = registry->getPayment();
+    BusinessPurchases *purchases = registry->getPurchases();
+    BusinessBank *banks = registry->getBank();
+    BusinessSupplier *suppliers = registry->getSupplier();
+
+    const QString no = LegacyValues::code(row, "idbeli");
+    const QString supplierCode = LegacyValues::text(row, "kodemember");
+    if (no.isEmpty()) {
+        // Without a number it could never be found again: each run would
+        // store it once more.
+        report(QStringLiteral("payment without a number refused: supplier ") + supplierCode + QStringLiteral(", ")
+               + LegacyValues::date(row, "tanggal").toString(Qt::ISODate));
+        return false;
+    }
+    payments->clearErrors();
+    std::unique_ptr<EntityPayment> payment(payments->findByNo(no));
+    if (!lookedUp(payments, QStringLiteral("findByNo"), no))
+        return false;
+    const bool isNew = !payment;
+    if (isNew)
+        payment = std::make_unique<EntityPayment>();
+    EntityPayment *document = payment.get();
+
+    const QString bankCode = LegacyValues::text(row, "bank");
+    banks->clearErrors();
+    EntityBank *bank = heldBy(document, banks->findByCode(bankCode));
+    if (!lookedUp(banks, QStringLiteral("findByCode"), bankCode))
+        return false;
+    document->setBank(bank);
+    document->setCheckNo(LegacyValues::text(row, "nocek"));
+    document->setDate(LegacyValues::date(row, "tanggal"));
+    document->setGrandTotal(legacyAmount(document, LegacyValues::number(row, "jumlahbayar")));
+    document->setNo(no);
+    document->setNoRef(LegacyValues::text(row, "norek"));
+    document->setNote(LegacyValues::text(row, "keterangan"));
+    document->setPaymentType(LegacyValues::text(row, "kodetipebayar") == QLatin1String("Tunai") ? EntityPayment::CASH
+                                                                                                : EntityPayment::CHECK);
+    suppliers->clearErrors();
+    EntitySupplier *supplier = heldBy(document, suppliers->findByCode(supplierCode));
+    if (!lookedUp(suppliers, QStringLiteral("findByCode"), supplierCode))
+        return false;
+    document->setSupplier(supplier);
+
+    // A payment converted before keeps the invoice lines it was stored
+    // with (the store never takes them out): reading them again would pay
+    // its purchases twice.
+    if (isNew) {
+        lines.addBindValue(LegacyValues::text(row, "idbeli"));
+        if (!lines.exec()) {
+            report(QStringLiteral("tblbayarbelidetail ") + no + QStringLiteral(": ") + lines.lastError().text());
+            return false;
+        }
+        QList<EntityPaymentInvoices *> invoices;
+        while (lines.next()) {
+            const QSqlRecord lineRow = lines.record();
+            auto *line = new EntityPaymentInvoices(document);
+            const QString purchaseNo = LegacyValues::code(lineRow, "nonota");
+            purchases->clearErrors();
+            EntityAcquisition *purchase = heldBy(line, purchases->findByNo(purchaseNo));
+            if (!lookedUp(purchases, QStringLiteral("findByNo"), purchaseNo)) {
+                lines.finish();
+                return false;
+            }
+            line->setAcquisition(purchase);
+            line->setAmountDue(legacyAmount(line, LegacyValues::number(lineRow, "sisa")));
+            line->setAmountPaid(legacyAmount(line, LegacyValues::number(lineRow, "jumlah")));
+            invoices.append(line);
+        }
+        lines.finish();
+        document->setInvoices(invoices);
+    }
+    return save(payments, document, isNew);
+}

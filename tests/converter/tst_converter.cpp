@@ -1,0 +1,354 @@
+#include "appcontext.h"
+#include "businesspurchaseorder.h"
+#include "datamapperitemhistory.h"
+#include "installerfixture.h"
+#include "inventorymodule.h"
+#include "kovarconverter.h"
+#include "masterdatamodule.h"
+#include "payablesmodule.h"
+#include "posbusinessregistry.h"
+#include "posmapperregistry.h"
+#include "purchasingfixture.h"
+#include "purchasingmodule.h"
+#include "securitymodule.h"
+#include "stockquantities.h"
+#include "testdatabase.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+// The legacy tables the converter reads, with only the columns it reads.
+const QStringList kLegacySchema {
+    "create table tblprs (nama text, alamat text, alamat2 text, telp text, fax text, npwp text, tglpkp date)",
+    "create table tbljenisbrg (kode text, keterangan text)",
+    "create table tblsatuan (id text, ket text)",
+    "create table tblmejacustomer (kode text, namameja text)",
+    "create table tblbank (kode text, nama text)",
+    "create table tblsupplier (kode text, supplier text, alamat text, telp text, kontak text, rek text, "
+    "atsnama text, keterangan text)",
+    "create table tblmember (barkode text, nama text, alamat text, notlp text, email text, diskon numeric)",
+    "create table tblagent (kode text, agent text, alamat text, tlp text, rek text, email text, keterangan text, "
+    "persen numeric)",
+    "create table tblrpelayan (id text, nama text)",
+    "create table tblbarang (kode text, nama text, hargajual numeric, jenisbrg text, hargabeli numeric, "
+    "satuan text, keterangan text, tipeitem integer, rakitan integer)",
+    "create table tblbeli (nonota text, kodesupplier text, jtempo date, diskon numeric, pajak numeric, "
+    "total numeric, sisa numeric, nosup text, stpajak numeric, noporder text, deposit numeric, bank text, "
+    "tunai numeric, kredit numeric, tgl date, totaldiskon numeric, keterangan text)",
+    "create table tblbelidetail (nonota text, kode text, jumlah integer, hargabeli numeric, diskon numeric)",
+    "create table tblbayarbeli (idbeli text, kodemember text, tanggal date, kodetipebayar text, "
+    "jumlahbayar numeric, keterangan text, nocek text, norek text, bank text)",
+    "create table tblbayarbelidetail (idbeli text, nonota text, jumlah numeric, sisa numeric)",
+};
+
+// Master data with the edge rows: codes with blanks and over 20
+// characters, an empty phone, a grouped item, a seeded account's code, a
+// row the store refuses before good ones, an unknown item type.
+const QStringList kLegacyMasterData {
+    "insert into tblprs values ('Warung Lama', 'Jl. Kuta', '', '0361 1', '0361 2', '01.234', '2020-01-02')",
+    "insert into tbljenisbrg values (' MKN ', 'Makanan'), ('MNM', 'Minuman')",
+    "insert into tblsatuan values (' PCS ', 'Pieces')",
+    "insert into tblmejacustomer values ('T1', 'Meja 1')",
+    "insert into tblbank values ('4050', 'Penjualan Lama'), ('1300', 'Kas Kecil')",
+    "insert into tblsupplier values ('  SUPPLIER-DENGAN-KODE-PANJANG ', 'Toko Panjang', 'Jl. A', '', 'a@b', "
+    "'123', 'Ani', 'catatan'), ('S1', 'Toko Satu', 'Jl. B', '0361 3', '', '', '', '')",
+    "insert into tblmember values ('M1', 'Ani', 'Jl', repeat('9', 300), '', 0), ('M2', 'Budi', 'Jl. C', '', '', 5)",
+    "insert into tblagent values ('A1', 'Agen Satu', '', '', '999', '', 'catatan', 2.5)",
+    "insert into tblrpelayan values ('E1', 'Wayan')",
+    "insert into tblbarang values ('BRG1', 'Nasi', 15000, ' MKN ', 100, 'PCS ', '', 1, 0), "
+    "('BRG2', 'Paket', 30000, 'MNM', 800, 'PCS', '', 1, 1), ('BRG3', 'Hilang', 1000, 'NOPE', 500, 'PCS', '', 1, 0)",
+};
+
+// Purchases and payments: a blank number, a number over 20 characters, an
+// unknown item, an order that exists and one that does not, "Tunai" and
+// "tunai", a payment without a number. :po is the stored order's number.
+const QStringList kLegacyDocuments {
+    "insert into tblbeli values ('B001', 'S1', '2021-02-01', 0, 10, 1100, 1000, 'INV-1', 1000, '', 0, '1300', "
+    "100, 0, '2021-01-01', 0, 'pertama'), "
+    "('   ', 'S1', '2021-02-01', 0, 0, 10, 10, '', 10, '', 0, '1300', 0, 0, '2021-01-01', 0, 'kosong'), "
+    "('B002-NOMOR-YANG-SANGAT-PANJANG', 'S1', '2021-02-02', 0, 0, 600, 600, '', 600, '', 0, '1300', 0, 0, "
+    "'2021-01-02', 0, 'panjang'), "
+    "('B003', 'S1', '2021-02-03', 0, 0, 100, 100, '', 100, '', 0, '1300', 0, 0, '2021-01-03', 0, 'tanpa barang'), "
+    "('B004', 'SUP1', '2021-02-04', 0, 0, 100, 100, '', 100, :po, 0, '1300', 0, 0, '2021-01-04', 0, 'pesanan'), "
+    "('B005', 'S1', '2021-02-05', 0, 0, 500, 500, '', 500, 'PO-NONE', 50, '1300', 100, 25, '2021-01-05', 0, "
+    "'lain')",
+    "insert into tblbelidetail values ('B001', 'BRG1', 2, 100, 4), ('B001', 'BRG2', 1, 800, 0), "
+    "('B002-NOMOR-YANG-SANGAT-PANJANG', 'BRG1', 3, 200, 0), ('B003', 'BRG1', 1, 50, 0), "
+    "('B003', 'NOPE', 1, 50, 0), ('B004', 'BRG1', 1, 100, 0), ('B005', 'BRG2', 1, 500, 0)",
+    "insert into tblbayarbeli values ('TB01', 'S1', '2021-03-01', 'Tunai', 300, 'bayar', '', '', '1300'), "
+    "('TB02', 'S1', '2021-03-02', 'tunai', 100, 'cek', 'CK1', 'R1', '1300'), "
+    "('', 'S1', '2021-03-03', 'Tunai', 50, 'tanpa nomor', '', '', '1300')",
+    "insert into tblbayarbelidetail values ('TB01', 'B001', 300, 1000), "
+    "('TB02', 'B002-NOMOR-YANG-SANGAT-PANJANG', 100, 600), ('', 'B005', 50, 500)",
+};
+
+bool execAll(const QStringList &statements, const QString &orderNo = QString())
+{
+    QSqlQuery query(QSqlDatabase::database());
+    for (const QString &sql : statements) {
+        bool ok = false;
+        if (sql.contains(QLatin1String(":po"))) {
+            query.prepare(sql);
+            query.bindValue(QStringLiteral(":po"), orderNo);
+            ok = query.exec();
+        } else {
+            ok = query.exec(sql);
+        }
+        if (!ok) {
+            qWarning("%s", qPrintable(query.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString text(const QString &sql)
+{
+    return TestDatabase::scalar(sql).toString();
+}
+
+}
+
+class TestConverter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void unreachableSourceWritesNothing();
+    void masterData();
+    void purchasesAndPayments();
+    void secondRunChangesNothing();
+    void missingAndEmptyTables();
+
+private:
+    // Runs a converter against the test database on a thread of its own, as
+    // the dialog does; its messages, or none when it did not finish.
+    InstallerFixture::Lines convert(const QString &password = TestDatabase::password());
+    // What the conversion can have written, in a fixed order.
+    QString snapshot() const;
+
+    QString m_orderNo;
+};
+
+void TestConverter::initTestCase()
+{
+    PurchasingFixture::registerModules();
+    registerPayablesModule();
+}
+
+void TestConverter::init()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QCOMPARE(InstallerFixture::install(1).last().first, 100);
+    const int itemId = TestDatabase::scalar(QStringLiteral("select min(id) from item")).toInt();
+    auto order = PurchasingFixture::newOrder(QStringLiteral("SUP1"), QDateTime::currentDateTime(), {{itemId, 1}});
+    QVERIFY(PosBusinessRegistry::instance()->getPurchaseOrder()->insert(order.get()));
+    m_orderNo = order->getNo();
+    QVERIFY(!m_orderNo.isEmpty());
+    QVERIFY(execAll(kLegacySchema));
+    QVERIFY(execAll(kLegacyMasterData));
+    QVERIFY(execAll(kLegacyDocuments, m_orderNo));
+}
+
+void TestConverter::cleanup()
+{
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+InstallerFixture::Lines TestConverter::convert(const QString &password)
+{
+    // Made here and moved, as the dialog does.
+    auto *converter = new KovarConverter;
+    converter->setHost(TestDatabase::host());
+    converter->setPort(TestDatabase::port());
+    converter->setUsername(TestDatabase::user());
+    converter->setPassword(password);
+    converter->setDatabaseName(TestDatabase::currentName());
+    InstallerFixture::Lines lines;
+    QObject receiver;
+    connect(converter, &KovarConverter::onProgress, &receiver, [&lines](int number, const QString &status) {
+        lines.append({number, status});
+    });
+    QThread thread;
+    converter->moveToThread(&thread);
+    connect(&thread, &QThread::started, converter, &KovarConverter::process);
+    connect(converter, &KovarConverter::finished, &thread, &QThread::quit);
+    QSignalSpy done(&thread, &QThread::finished);
+    thread.start();
+    const bool finished = done.wait(300000);
+    thread.wait();
+    delete converter;
+    QCoreApplication::sendPostedEvents();
+    return finished ? lines : InstallerFixture::Lines();
+}
+
+QString TestConverter::snapshot() const
+{
+    const QStringList parts {
+        "select string_agg(kode || nama || coalesce(telp, ''), ',' order by kode) from supplier",
+        "select string_agg(kode || nama || account_type, ',' order by kode) from bank",
+        "select string_agg(kode || nama || is_group, ',' order by kode) from item",
+        "select string_agg(kode || coalesce(nama, ''), ',' order by kode) from member",
+        "select string_agg(no || status || net_due_amount || other_payment_amount, ',' order by no) from acquisition",
+        "select string_agg(a.no || i.kode || d.qty || d.discount_amount, ',' order by a.no, i.kode) "
+        "from acquisition_detail d join acquisition a on a.id = d.acquisition_id join item i on i.id = d.item_id",
+        "select string_agg(no || tran_type || qty_in, ',' order by no, item_id) from item_history",
+        "select string_agg(p.no || p.payment_type || p.grandtotal_amount, ',' order by p.no) from payment p",
+        "select count(*) from payment_invoice",
+        "select string_agg(nama_perusahaan || alamat, ',') from data_perusahaan",
+    };
+    QStringList values;
+    for (const QString &sql : parts)
+        values.append(text(sql));
+    return values.join(QLatin1Char('\n'));
+}
+
+void TestConverter::unreachableSourceWritesNothing()
+{
+    const QString before = snapshot();
+    const InstallerFixture::Lines lines = convert(QStringLiteral("wrong-secret"));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), qMakePair(0, QStringLiteral("connecting to the source db...")));
+    QCOMPARE(lines.at(1).first, 0);
+    QVERIFY2(lines.at(1).second.startsWith(QLatin1String("Can not connect to the source db: ")),
+             qPrintable(lines.at(1).second));
+    QVERIFY(!lines.at(1).second.contains(QLatin1String("wrong-secret")));
+    QCOMPARE(snapshot(), before);
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("SOURCEDB")));
+}
+
+void TestConverter::masterData()
+{
+    const InstallerFixture::Lines lines = convert();
+    QVERIFY(!lines.isEmpty());
+    // The connection message and the first title share 0; then one number
+    // per message.
+    QCOMPARE(lines.at(0), qMakePair(0, QStringLiteral("connecting to the source db...")));
+    QCOMPARE(lines.at(1), qMakePair(0, QStringLiteral("Converting company profile")));
+    for (int i = 2; i < lines.size(); ++i)
+        QCOMPARE(lines.at(i).first, i - 1);
+    QCOMPARE(lines.at(2).second, QStringLiteral("done"));
+    QCOMPARE(lines.at(3).second, QStringLiteral("Converting item type"));
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("SOURCEDB")));
+    QStringList statuses;
+    for (const auto &line : lines)
+        statuses.append(line.second);
+    QVERIFY(statuses.contains(QStringLiteral("item type null: NOPE")));
+
+    QCOMPARE(text("select alamat from data_perusahaan"), QStringLiteral("Jl. Kuta "));
+    QCOMPARE(text("select kode || '|' || telp from supplier where nama = 'Toko Panjang'"),
+             QStringLiteral("SUPPLIER-DENGAN-KODE|-"));
+    // A seeded account keeps its type; a new one is a cash account.
+    QCOMPARE(text("select nama || '|' || account_type from bank where kode = '4050'"),
+             QStringLiteral("Penjualan Lama|4"));
+    QCOMPARE(text("select nama || '|' || account_type from bank where kode = '1300'"), QStringLiteral("Kas Kecil|1"));
+    // The refused member does not keep the next one out.
+    QCOMPARE(text("select string_agg(kode || '|' || telp || '|' || email, ',') from member where kode like 'M%'"),
+             QStringLiteral("M2|-|"));
+    QCOMPARE(text("select alamat || telp || email from agent where kode = 'A1'"), QStringLiteral("---"));
+    QCOMPARE(text("select alamat || telp || email from employee where kode = 'E1'"), QStringLiteral("---"));
+    QCOMPARE(text("select nama from meja where kode = 'T1'"), QStringLiteral("Meja 1"));
+    QCOMPARE(text("select string_agg(i.kode || '|' || i.is_group || '|' || j.kode || '|' || s.kode || '|' "
+                  "|| i.sales_acct_code || i.inventory_acct_code || i.cost_of_sales_acct_code, ',' order by i.kode) "
+                  "from item i join jenis_item j on j.id = i.jenis join satuan s on s.id = i.satuan "
+                  "where i.kode like 'BRG%'"),
+             QStringLiteral("BRG1|false|MKN|PCS|405012005000,BRG2|true|MNM|PCS|405012005000"));
+    // Each new item comes with its opening stock.
+    QCOMPARE(InstallerFixture::count("select count(*) from stok_awal s join item i on i.id = s.item_id "
+                                     "where i.kode like 'BRG%'"),
+             2);
+}
+
+void TestConverter::purchasesAndPayments()
+{
+    const InstallerFixture::Lines lines = convert();
+    QStringList statuses;
+    for (const auto &line : lines)
+        statuses.append(line.second);
+    QVERIFY(statuses.contains(QStringLiteral("can not find PO no PO-NONE")));
+    QVERIFY(statuses.contains(QStringLiteral("payment without a number refused: supplier S1, 2021-03-03")));
+    QCOMPARE(statuses.last(), QStringLiteral("done"));
+
+    // Numbers kept (cut to 20); the blank one skipped; the one with an
+    // unknown item not stored at all, and the rows after it converted.
+    QCOMPARE(text("select string_agg(no, ',' order by no) from acquisition"),
+             QStringLiteral("B001,B002-NOMOR-YANG-SANG,B004,B005"));
+    QCOMPARE(InstallerFixture::count("select count(*) from item_history h where h.no = 'B003'"), 0);
+    // Tax: 1,000 at 10 % is 100; line discount: 4 % of 100 is 4.
+    QCOMPARE(text("select tax_amount::numeric(12,2) || '|' || tax_perc from acquisition where no = 'B001'"),
+             QStringLiteral("100.00|10"));
+    QCOMPARE(text("select string_agg(d.discount_amount::numeric(12,2) || '|' || d.total_price_amount::numeric(12,2), "
+                  "',' order by d.price_each_amount) from acquisition_detail d "
+                  "join acquisition a on a.id = d.acquisition_id where a.no = 'B001'"),
+             QStringLiteral("4.00|200.00,0.00|800.00"));
+    // Deposit and credit together; no payment touched it since.
+    QCOMPARE(text("select other_payment_amount::numeric(12,2) || '|' || net_due_amount::numeric(12,2) "
+                  "from acquisition where no = 'B005'"),
+             QStringLiteral("75.00|325.00"));
+    QCOMPARE(text("select apply_to_po || '|' || coalesce(po_id::text, 'none') from acquisition where no = 'B005'"),
+             QStringLiteral("true|none"));
+    QCOMPARE(text("select apply_to_po || '|' || (po_id = (select id from purchase_order where no = '" + m_orderNo
+                  + "')) from acquisition where no = 'B004'"),
+             QStringLiteral("true|true"));
+    // The long number's lines are found by the number as the legacy
+    // database holds it.
+    QCOMPARE(text("select string_agg(h.no || ' in ' || h.qty_in, ',' order by h.no) from item_history h "
+                  "where h.tran_type = 1"),
+             QStringLiteral("B001 in 2,B001 in 1,B002-NOMOR-YANG-SANG in 3,B004 in 1,B005 in 1"));
+    // Stock on hand follows: 2 + 3 + 1 of the stored purchases, none of the
+    // refused one.
+    const int rice = TestDatabase::scalar(QStringLiteral("select id from item where kode = 'BRG1'")).toInt();
+    QCOMPARE(StockQuantities::purchased(QDate(2021, 12, 31), rice), 6);
+    const QList<int> ids {rice};
+    QHash<int, int> onHand;
+    QVERIFY(PosMapperRegistry::instance()->getItemHistory()->onHand(QDate(2021, 12, 31), &ids, &onHand));
+    QCOMPARE(onHand.value(rice), 6);
+    // The payment type: only "Tunai" is cash.
+    QCOMPARE(text("select string_agg(no || '|' || payment_type, ',' order by no) from payment"),
+             QStringLiteral("TB01|1,TB02|3"));
+    // What each purchase still owes after its payments.
+    QCOMPARE(text("select string_agg(no || '|' || net_due_amount::numeric(12,2), ',' order by no) from acquisition "
+                  "where no in ('B001', 'B002-NOMOR-YANG-SANG')"),
+             QStringLiteral("B001|700.00,B002-NOMOR-YANG-SANG|500.00"));
+}
+
+void TestConverter::secondRunChangesNothing()
+{
+    QVERIFY(!convert().isEmpty());
+    const QString first = snapshot();
+    const InstallerFixture::Lines again = convert();
+    QVERIFY(!again.isEmpty());
+    QCOMPARE(snapshot(), first);
+    const int rice = TestDatabase::scalar(QStringLiteral("select id from item where kode = 'BRG1'")).toInt();
+    QCOMPARE(StockQuantities::purchased(QDate(2021, 12, 31), rice), 6);
+}
+
+void TestConverter::missingAndEmptyTables()
+{
+    QVERIFY(execAll({"drop table tblagent", "delete from tblrpelayan"}));
+    const InstallerFixture::Lines lines = convert();
+    QStringList statuses;
+    for (const auto &line : lines)
+        statuses.append(line.second);
+    // A missing table gives only its step's title, an empty one its title
+    // and "done"; every later step still runs.
+    const int agents = statuses.indexOf(QStringLiteral("Converting agents"));
+    QVERIFY(agents > 0);
+    QCOMPARE(statuses.mid(agents, 4),
+             (QStringList {"Converting agents", "Converting employees", "done", "Converting items"}));
+    QCOMPARE(statuses.last(), QStringLiteral("done"));
+    QVERIFY(statuses.contains(QStringLiteral("Converting payment")));
+}
+
+QTEST_MAIN(TestConverter)
+#include "tst_converter.moc"
