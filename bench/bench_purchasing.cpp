@@ -11,6 +11,7 @@
 // compared first. Needs the KOVAR_TEST_PG* variables (see README).
 
 #include "benchfailures.h"
+#include "benchsaves.h"
 #include "businesspurchases.h"
 #include "entityacquisition.h"
 #include "entityitemhistory.h"
@@ -249,43 +250,19 @@ bool sameRows()
     }
     const QStringList business = storedRows(businessNo);
     const QStringList raw = storedRows(rawNo);
-    bool same = true;
-    for (int i = 0; i < business.size(); ++i) {
-        if (business.at(i).isEmpty() || business.at(i) != raw.at(i)) {
-            std::fprintf(stderr, "rows differ:\n business %s\n raw      %s\n", qPrintable(business.at(i)),
-                         qPrintable(raw.at(i)));
-            same = false;
-        }
-    }
+    const bool same = sameStoredRows(business, raw);
     return deletePurchases() && same;
 }
 
 void BM_SavePurchase_Business(benchmark::State &state)
 {
-    QString number, error;
-    for (auto _ : state) {
-        if (!saveThroughBusiness(&number, &error)) {
-            fail(state, error);
-            break;
-        }
-        state.PauseTiming();
-        deletePurchases();
-        state.ResumeTiming();
-    }
+    timeSaves(state, saveThroughBusiness, deletePurchases);
 }
 
 void BM_SavePurchase_Raw(benchmark::State &state)
 {
-    QString number, error;
-    for (auto _ : state) {
-        if (!rawPurchase->save(&number, &error)) {
-            fail(state, error);
-            break;
-        }
-        state.PauseTiming();
-        deletePurchases();
-        state.ResumeTiming();
-    }
+    timeSaves(
+        state, [](QString *number, QString *error) { return rawPurchase->save(number, error); }, deletePurchases);
 }
 
 // The list's floor: this month's first page as the screen shows it, newest
