@@ -12,6 +12,7 @@
 
 #include "appcontext.h"
 #include "benchfailures.h"
+#include "benchsaves.h"
 #include "datamapperinvoicemakanditempat.h"
 #include "entityitem.h"
 #include "entityitemhistory.h"
@@ -244,43 +245,19 @@ bool sameRows()
     }
     const QStringList mapper = storedRows(mapperNo);
     const QStringList raw = storedRows(rawNo);
-    bool same = true;
-    for (int i = 0; i < mapper.size(); ++i) {
-        if (mapper.at(i).isEmpty() || mapper.at(i) != raw.at(i)) {
-            std::fprintf(stderr, "rows differ:\n mapper %s\n raw    %s\n", qPrintable(mapper.at(i)),
-                         qPrintable(raw.at(i)));
-            same = false;
-        }
-    }
+    const bool same = sameStoredRows(mapper, raw);
     return deleteSales() && same;
 }
 
 void BM_SaveDineIn_Mapper(benchmark::State &state)
 {
-    QString number, error;
-    for (auto _ : state) {
-        if (!saveThroughMapper(&number, &error)) {
-            fail(state, error);
-            break;
-        }
-        state.PauseTiming();
-        deleteSales();
-        state.ResumeTiming();
-    }
+    timeSaves(state, saveThroughMapper, deleteSales);
 }
 
 void BM_SaveDineIn_Raw(benchmark::State &state)
 {
-    QString number, error;
-    for (auto _ : state) {
-        if (!rawSale->save(&number, &error)) {
-            fail(state, error);
-            break;
-        }
-        state.PauseTiming();
-        deleteSales();
-        state.ResumeTiming();
-    }
+    timeSaves(
+        state, [](QString *number, QString *error) { return rawSale->save(number, error); }, deleteSales);
 }
 
 int nextNumber()

@@ -1,7 +1,7 @@
 // Stock on hand as the screens compute it on an installed database: every
-// table the installer creates (the purchase and credit-note tables come with
-// modules still to come) and a year of sales of the items, each line with its
-// stock-card row as the sales mappers write it. One item whose stock comes
+// table the installer creates, a year of sales of the items and a year of
+// purchases (100,000 purchase lines), each line with its stock-card row as
+// the sales and purchase mappers write it. One item whose stock comes
 // from 100,000 inventory adjustments and its sales (the stock-take form's
 // figure), and the item list's "Stock" column for 1,000 items, a fifth of
 // them with 100 adjustments each and the rest on their opening stock. Each
@@ -40,6 +40,8 @@ namespace {
 constexpr int Items = 1000;
 constexpr int BusyItemAdjustments = 100000;
 constexpr int AdjustmentsPerOtherItem = 100;
+constexpr int PurchaseLines = 100000;
+constexpr int LinesPerPurchase = 10;
 
 BusinessInventory *inventory = nullptr;
 QList<int> itemIds;
@@ -120,6 +122,33 @@ bool fillTables()
             "unit_price_currency, unit_price_amount, tran_type, tran_id, no, version) select h.invoice_date, "
             "d.item_id, 0, d.qty, 0, d.price_each_currency, d.price_each_amount, 2, d.id, h.no, 1 from "
             "invoice_detail d join invoice h on h.id = d.invoice_id order by d.id"),
+        // A year of purchases: 10,000 of ten lines, each line with its
+        // stock-card row (stock in).
+        QStringLiteral("insert into supplier (kode, nama, alamat, telp, email, version) values "
+                       "('BENCHSUP', 'Supplier', '', '', '', 1)"),
+        QStringLiteral("insert into acquisition (purchase_date, due_date, note, supplier_id, no, invoice_no, "
+                       "waiting_bill, apply_to_po, po_id, sub_total_currency, sub_total_amount, disc_perc, "
+                       "discount_currency, discount_amount, tax_perc, tax_currency, tax_amount, grandtotal_currency, "
+                       "grandtotal_amount, amount_paid_currency, amount_paid_amount, net_due_currency, "
+                       "net_due_amount, other_payment_currency, other_payment_amount, status, version) "
+                       "select date '2016-01-01' + g % 366, date '2016-01-01' + g % 366 + 30, null, "
+                       "(select id from supplier where kode = 'BENCHSUP'), 'NB' || g, 'INV' || g, false, false, null, "
+                       "'Rp', 20000, 0, 'Rp', 0, 0, 'Rp', 0, 'Rp', 20000, 'Rp', 0, 'Rp', 20000, 'Rp', 0, 2, 1 "
+                       "from generate_series(0, %1) g")
+            .arg(PurchaseLines / LinesPerPurchase - 1),
+        QStringLiteral("insert into acquisition_detail (acquisition_id, item_id, qty, qty_ordered, po_detail_id, "
+                       "price_each_currency, price_each_amount, discount_currency, discount_amount, "
+                       "total_price_currency, total_price_amount, discount_percentage, version) select p.id, a.id, "
+                       "1 + k % 3, 1 + k % 3, null, 'Rp', 1000, 'Rp', 0, 'Rp', 1000 * (1 + k % 3), 0, 1 from "
+                       "acquisition p cross join generate_series(1, %1) k join adjusted a on a.n = 1 + "
+                       "(p.id * 13 + k * 7) % %2 order by p.id, k")
+            .arg(LinesPerPurchase)
+            .arg(Items),
+        QStringLiteral(
+            "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
+            "unit_price_currency, unit_price_amount, tran_type, tran_id, no, version) select p.purchase_date, "
+            "d.item_id, d.qty, 0, 0, d.price_each_currency, d.price_each_amount, 1, d.id, p.no, 1 from "
+            "acquisition_detail d join acquisition p on p.id = d.acquisition_id order by d.id"),
         QStringLiteral("analyze")};
     for (const QString &statement : sql) {
         if (!run(statement))

@@ -8,6 +8,7 @@
 
 class EntityItem;
 class ItemTextBox;
+class PurchaseLineFields;
 
 namespace Ui {
 class DialogPurchaseLine;
@@ -34,9 +35,6 @@ public:
 
 private Q_SLOTS:
     void onItemSelected();
-    void on_txtUnitPrice_textChanged(const QString &);
-    void on_txtQty_textChanged(const QString &);
-    void on_txtDiscount_textChanged(const QString &);
 
 protected:
     // itemBusiness: where the code is looked up; null for a line being
@@ -52,11 +50,8 @@ protected:
     void retranslate() override;
 
 private:
-    void calculateAmount();
-    int quantity();
-
     Ui::DialogPurchaseLine *ui;
-    PurchaseLineRoles m_roles;
+    PurchaseLineFields *m_fields;
     HYXBusinessLogic *m_itemBusiness;
     ItemTextBox *m_lookup = nullptr;
     QPointer<EntityItem> m_item;

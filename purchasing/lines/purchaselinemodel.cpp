@@ -5,20 +5,24 @@
 #include "hyxentity.h"
 #include "money.h"
 
-PurchaseLineModel::PurchaseLineModel(const QList<HYXEntity *> &lines, const PurchaseLineRoles &roles, QObject *parent)
+PurchaseLineModel::PurchaseLineModel(const QList<HYXEntity *> &lines, const PurchaseLineRoles &roles, QObject *parent,
+                                     const char *ordered)
     : AppEntityModel(parent)
     , m_roles(roles)
+    , m_ordered(ordered)
 {
     setEntities(lines);
 }
 
 QVariant PurchaseLineModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.column() < 0 || index.column() > 6)
+    // The columns after the name as a page without the ordered column has them.
+    const int shown = index.column();
+    const int column = m_ordered && shown > 2 ? shown - 1 : shown;
+    if (!index.isValid() || column < 0 || column > 6)
         return QVariant();
-    const int column = index.column();
     if (role == Qt::TextAlignmentRole) {
-        if (column == 2 || column >= 4)
+        if (column == 2 || column >= 4 || (m_ordered && shown == 2))
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant();
     }
@@ -37,7 +41,7 @@ QVariant PurchaseLineModel::data(const QModelIndex &index, int role) const
     case 1:
         return item ? item->getNama() : QString();
     case 2:
-        return QString::number(line->property(m_roles.quantity).toInt());
+        return QString::number(line->property(m_ordered && shown == 2 ? m_ordered : m_roles.quantity).toInt());
     case 3:
         return item && item->getSatuan() ? item->getSatuan()->getKode() : QString();
     case 4:

@@ -8,8 +8,9 @@
 
 class HYXEntity;
 
-// The grid of a purchasing line page: code, name, quantity, unit, unit
-// price, discount and amount, one row per line. The lines stay their
+// The grid of a purchasing line page: code, name, (the quantity ordered,
+// for lines received against an order), quantity, unit, unit price,
+// discount and amount, one row per line. The lines stay their
 // owner's: the page takes them back before the model goes.
 class PurchaseLineModel : public AppEntityModel
 {
@@ -20,10 +21,13 @@ public:
 
 protected:
     // The headers are the page's own, translated in its model's context.
-    PurchaseLineModel(const QList<HYXEntity *> &lines, const PurchaseLineRoles &roles, QObject *parent);
+    // ordered: the property of the quantity ordered; null shows none.
+    PurchaseLineModel(const QList<HYXEntity *> &lines, const PurchaseLineRoles &roles, QObject *parent,
+                      const char *ordered = nullptr);
 
 private:
     PurchaseLineRoles m_roles;
+    const char *m_ordered;
 };
 
 #endif

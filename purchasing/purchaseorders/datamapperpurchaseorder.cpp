@@ -192,6 +192,9 @@ QList<EntityPurchaseOrder *> DataMapperPurchaseOrder::search(const PurchaseOrder
             binds.append({QStringLiteral(":text"), pattern});
         }
     }
+    if (filter.page)
+        return typed<EntityPurchaseOrder>(findPage(conditions, binds, QStringLiteral("purchase_order.purchase_date"),
+                                                   QStringLiteral("purchase_order.id"), filter.page));
     return typed<EntityPurchaseOrder>(
         findWhere(conditions.join(QLatin1String(" and "))
                       + QLatin1String(" order by purchase_order.purchase_date, purchase_order.id"),

@@ -47,7 +47,8 @@ public:
     QList<EntityPurchaseOrderDetail *> findDetailsByPurchaseOrderId(int purchaseOrderId);
     // The order of that number, with its lines, or null.
     EntityPurchaseOrder *findByNo(const QString &no);
-    // The orders of the filter, without their lines, oldest first.
+    // The orders of the filter, without their lines: oldest first, or a
+    // page of them newest first when the filter has paged criteria.
     QList<EntityPurchaseOrder *> search(const PurchaseOrderFilter &filter);
     // The supplier's orders that are neither cancelled nor closed, without
     // their lines, oldest first.

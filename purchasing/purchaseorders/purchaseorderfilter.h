@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+class HYXPaging;
+
 // The search values of the purchase-order list. The screen lower-cases the
 // texts it puts in.
 struct PurchaseOrderFilter
@@ -16,6 +18,8 @@ struct PurchaseOrderFilter
     QString searchText;
     int searchIn = 0;
     QString supplierCode;
+    // A page at a time, newest first, when set; null reads every row.
+    HYXPaging *page = nullptr;
 };
 
 #endif

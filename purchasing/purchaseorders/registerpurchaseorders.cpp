@@ -1,5 +1,6 @@
 #include "purchasingparts.h"
 
+#include "actionbindings.h"
 #include "appmapperregistry.h"
 #include "businesspurchaseorder.h"
 #include "datamapperpurchaseorder.h"
@@ -8,6 +9,8 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "runningnumberseed.h"
+#include "tabfactories.h"
+#include "tabpurchaseorder.h"
 
 DataMapperPurchaseOrder *PosMapperRegistry::getPurchaseOrder() const
 {
@@ -38,4 +41,6 @@ void registerPurchaseOrders()
                                       BusinessPurchaseOrder::tr("Purchase Order Key"), report);
         },
         InstallSeeds::AlsoOnUpdate);
+    TabFactories::add(QStringLiteral("TabPurchaseOrder"), newTabInstance<TabPurchaseOrder>);
+    ActionBindings::bindTab(QStringLiteral("actionPesanan_Pembelian"), QStringLiteral("TabPurchaseOrder"));
 }

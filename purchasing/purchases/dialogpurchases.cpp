@@ -2,31 +2,23 @@
 #include "ui_dialogpurchases.h"
 
 #include "appcontext.h"
-#include "appmessagebox.h"
-#include "businessbank.h"
 #include "businessitem.h"
-#include "businesspurchases.h"
-#include "businesssupplier.h"
-#include "cashaccountchoice.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
-#include "entitybank.h"
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "purchasetotalsfields.h"
-#include "suppliertextbox.h"
+#include "entityitem.h"
 #include "tabpurchasedetail.h"
+#include "tabpurchasedetailpo.h"
 
 #include <QDateTime>
 #include <QShortcut>
-#include <QShowEvent>
 #include <QTimer>
 
 DialogPurchases::DialogPurchases(QWidget *parent)
-    : HYXDialog(parent)
+    : PurchaseDocumentDialog(PosBusinessRegistry::instance()->getPurchases(), parent)
     , ui(new Ui::DialogPurchases)
-    , m_supplierBusiness(PosBusinessRegistry::instance()->getSupplier())
-    , m_business(PosBusinessRegistry::instance()->getPurchases())
 {
     ui->setupUi(this);
     const QString format = AppContext::instance()->getDateFormat();
@@ -39,14 +31,14 @@ DialogPurchases::DialogPurchases(QWidget *parent)
     m_page->setBusinessItem(PosBusinessRegistry::instance()->getItem());
     connect(m_page, &TabPurchaseDetail::ItemAdded, this, &DialogPurchases::onItemAdded);
     ui->tabDetail->addTab(m_page, tr("[F3] Purchases"));
+    m_poPage = new TabPurchaseDetailPO(this, ui->txtNotes);
+    m_poPage->setBusinessItem(PosBusinessRegistry::instance()->getItem());
+    connect(m_poPage, &TabPurchaseDetailPO::ItemAdded, this, &DialogPurchases::onItemAdded);
+    ui->tabDetail->addTab(m_poPage, tr("[F4] from Purchase Order"));
+    ui->tabDetail->setCurrentWidget(m_page);
 
-    m_supplierBox = new SupplierTextBox(ui->txtSupplier, m_supplierBusiness);
-    m_supplierBox->setNextFocusWidget(ui->tabDetail);
-    connect(m_supplierBox, &SupplierTextBox::onItemSelected, this, &DialogPurchases::onSupplierSelected);
-    m_account =
-        new CashAccountChoice(ui->txtAPAccount, ui->lblAPAccount, QStringLiteral("2000"),
-                              {tr("Please select an Accounts Payable"), tr("Please select a valid Accounts Payable")},
-                              this);
+    setUpDocument({ui->txtSupplier, ui->txtSupplierName, ui->txtSupplierAddress, ui->txtSupplierPhone, ui->tabDetail,
+                   ui->txtAPAccount, ui->lblAPAccount});
 
     PurchaseTotalsFields::Widgets totals;
     totals.subTotal = ui->txtSubTotal;
@@ -65,48 +57,24 @@ DialogPurchases::DialogPurchases(QWidget *parent)
     auto *toLines = new QShortcut(QKeySequence(Qt::Key_F3), this);
     toLines->setContext(Qt::WindowShortcut);
     connect(toLines, &QShortcut::activated, this, &DialogPurchases::onTabItemSelected);
+    auto *toOrder = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    toOrder->setContext(Qt::WindowShortcut);
+    connect(toOrder, &QShortcut::activated, this, &DialogPurchases::onTabItemPOSelected);
     QTimer::singleShot(0, ui->txtSupplier, [this]() { ui->txtSupplier->setFocus(); });
 }
 
 DialogPurchases::~DialogPurchases()
 {
-    // The page lets go of the lines before they go.
+    // The pages let go of the lines before they go.
     delete m_page;
+    delete m_poPage;
     delete ui;
-}
-
-void DialogPurchases::showEvent(QShowEvent *event)
-{
-    if (!m_purchase && !m_accountOffered) {
-        m_accountOffered = true;
-        m_account->chooseDefault();
-    }
-    HYXDialog::showEvent(event);
-}
-
-void DialogPurchases::onSupplierSelected()
-{
-    auto *supplier = keepCopy<EntitySupplier>(m_supplierBox->getSelectedEntity(), m_supplierBusiness);
-    if (!supplier)
-        return;
-    if (m_supplier && m_supplier->parent() == this)
-        delete m_supplier;
-    m_supplier = supplier;
-    showSupplier();
-}
-
-void DialogPurchases::showSupplier()
-{
-    ui->txtSupplier->setText(m_supplier ? m_supplier->getKode() : QString());
-    ui->txtSupplierName->setText(m_supplier ? m_supplier->getNama() : QString());
-    ui->txtSupplierAddress->setPlainText(m_supplier ? m_supplier->getAlamat() : QString());
-    ui->txtSupplierPhone->setText(m_supplier ? m_supplier->getTelp() : QString());
 }
 
 void DialogPurchases::onItemAdded()
 {
     QList<Money *> totals;
-    for (const EntityAcquisitionDetail *line : m_page->getDetails())
+    for (const EntityAcquisitionDetail *line : m_page->getDetails() + m_poPage->getDetails())
         totals.append(line->getTotalPrice());
     m_totals->setSubtotal(totals);
     m_totals->recalculate();
@@ -118,16 +86,30 @@ void DialogPurchases::onTabItemSelected()
     m_page->setFocus(Qt::OtherFocusReason);
 }
 
+void DialogPurchases::onTabItemPOSelected()
+{
+    ui->tabDetail->setCurrentWidget(m_poPage);
+    m_poPage->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogPurchases::supplierChosen()
+{
+    m_poPage->setSupplier(supplier());
+}
+
 bool DialogPurchases::validate()
 {
-    // A code typed over the choice without finishing the lookup is no
-    // supplier: the purchase would go to the one chosen before.
-    if (!m_supplier || ui->txtSupplier->text().isEmpty()
-        || ui->txtSupplier->text().trimmed().compare(m_supplier->getKode(), Qt::CaseInsensitive) != 0)
-        addError(ui->txtSupplier, tr("Select a supplier"));
-    if (m_page->getDetails().isEmpty())
+    validateSupplier();
+    const QList<EntityAcquisitionDetail *> received = m_poPage->getDetails();
+    if (received.isEmpty() && m_page->getDetails().isEmpty())
         addError(m_page, tr("Please add one or more items"));
-    m_account->validate(this);
+    for (const EntityAcquisitionDetail *line : received) {
+        if (line->getQty() == 0)
+            addError(m_poPage,
+                     tr("Please enter a valid qty for this item %1")
+                         .arg(line->getItem() ? line->getItem()->getNama() : QString()));
+    }
+    validateAccount();
     return !hasErrors();
 }
 
@@ -135,24 +117,16 @@ EntityAcquisition *DialogPurchases::getEntity()
 {
     if (!m_purchase)
         m_purchase = new EntityAcquisition(this);
-    m_purchase->setSupplier(m_supplier);
+    m_purchase->setSupplier(supplier());
     m_purchase->setPurchaseDate(ui->datePurchase->date());
     m_purchase->setDueDate(ui->dateDue->date());
-    m_purchase->setDetails(m_page->getDetails());
-    m_purchase->setDeletedDetails(m_page->getDeletedDetails());
+    m_purchase->setDetails(m_page->getDetails() + m_poPage->getDetails());
+    m_purchase->setDeletedDetails(m_page->getDeletedDetails() + m_poPage->getDeletedDetails());
+    m_purchase->setPurchaseOrderId(m_poPage->getPurchaseOrderId());
     m_purchase->setNote(ui->txtNotes->toPlainText());
     m_purchase->setInvoiceNo(ui->txtInvoiceNo->text());
     m_totals->writeTo(m_purchase);
-    // The account that passed the check, read again as the purchase's own.
-    BusinessBank *banks = PosBusinessRegistry::instance()->getBank();
-    const QString code = m_account->accountCode();
-    EntityBank *bank = code.isEmpty() ? nullptr : banks->findByCode(code);
-    banks->clearErrors();
-    if (bank)
-        bank->setParent(m_purchase);
-    if (EntityBank *earlier = m_purchase->getBank(); earlier && earlier->parent() == m_purchase)
-        delete earlier;
-    m_purchase->setBank(bank);
+    m_purchase->setBank(accountFor(m_purchase, m_purchase->getBank()));
     return m_purchase;
 }
 
@@ -160,36 +134,33 @@ void DialogPurchases::setEntity(HYXEntity *entity)
 {
     if (!takeEntity(m_purchase, entity))
         return;
-    m_page->setDetails(m_purchase->getDetails());
-    m_supplier = m_purchase->getSupplier();
-    showSupplier();
+    QList<EntityAcquisitionDetail *> free;
+    QList<EntityAcquisitionDetail *> received;
+    for (EntityAcquisitionDetail *line : m_purchase->getDetails())
+        (line->getPurchaseOrderDetailId() == HYXEntity::NoValue ? free : received).append(line);
+    m_page->setDetails(free);
+    m_poPage->setDetails(received);
+    m_poPage->setPurchaseOrderId(m_purchase->getPurchaseOrderId());
+    m_poPage->setSupplier(m_purchase->getSupplier());
     ui->txtPurchaseNo->setText(m_purchase->getNo());
     ui->datePurchase->setDate(m_purchase->getPurchaseDate());
     ui->dateDue->setDate(m_purchase->getDueDate());
     ui->txtInvoiceNo->setText(m_purchase->getInvoiceNo());
     ui->txtNotes->setPlainText(m_purchase->getNote());
     m_totals->fillFrom(m_purchase);
-    if (m_purchase->getBank())
-        m_account->chooseByCode(m_purchase->getBank()->getKode());
+    showStored(m_purchase->getSupplier(), m_purchase->getBank());
 }
 
 bool DialogPurchases::save()
 {
-    EntityAcquisition *purchase = getEntity();
-    m_business->clearErrors();
-    const bool stored =
-        purchase->getId() == HYXEntity::NoValue ? m_business->insert(purchase) : m_business->update(purchase);
-    if (stored)
-        return true;
-    AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-    return false;
+    return store(getEntity());
 }
 
 void DialogPurchases::retranslate()
 {
     ui->retranslateUi(this);
     ui->tabDetail->setTabText(ui->tabDetail->indexOf(m_page), tr("[F3] Purchases"));
+    ui->tabDetail->setTabText(ui->tabDetail->indexOf(m_poPage), tr("[F4] from Purchase Order"));
     m_totals->setNetDueTexts(tr("Change :"), tr("Less :"));
-    if (m_account->chosen())
-        ui->lblAPAccount->setText(m_account->chosen()->getNama());
+    PurchaseDocumentDialog::retranslate();
 }

@@ -2,18 +2,11 @@
 #define DIALOGPURCHASES_H
 
 #include "entityacquisition.h"
-#include "entitysupplier.h"
-#include "hyxdialog.h"
+#include "purchasedocumentdialog.h"
 
-#include <QPointer>
-
-class BusinessPurchases;
-class BusinessSupplier;
-class CashAccountChoice;
 class PurchaseTotalsFields;
-class QShowEvent;
-class SupplierTextBox;
 class TabPurchaseDetail;
+class TabPurchaseDetailPO;
 
 namespace Ui {
 class DialogPurchases;
@@ -22,10 +15,8 @@ class DialogPurchases;
 // "Purchase/Receive Inventory Form": the goods received from a supplier
 // with the supplier's bill, item by item, with the discount and the tax as
 // amounts or percentages, what was paid and the accounts-payable account.
-// The form stores the purchase itself when it is accepted, so a save that
-// fails leaves it open with what was typed and can be tried again. It owns
-// the purchase it edits or creates and the supplier chosen.
-class DialogPurchases : public HYXDialog
+// It owns the purchase it edits or creates and the supplier chosen.
+class DialogPurchases : public PurchaseDocumentDialog
 {
     Q_OBJECT
 
@@ -39,27 +30,22 @@ public:
     bool save() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    bool isNewDocument() const override { return !m_purchase; }
+    // The order page offers the new supplier's open orders.
+    void supplierChosen() override;
     void retranslate() override;
 
 private Q_SLOTS:
-    void onSupplierSelected();
     void onItemAdded();
     void onTabItemSelected();
+    void onTabItemPOSelected();
 
 private:
-    void showSupplier();
-
     Ui::DialogPurchases *ui;
-    BusinessSupplier *m_supplierBusiness;
-    BusinessPurchases *m_business;
     TabPurchaseDetail *m_page;
-    SupplierTextBox *m_supplierBox;
-    CashAccountChoice *m_account;
+    TabPurchaseDetailPO *m_poPage;
     PurchaseTotalsFields *m_totals;
     EntityAcquisition *m_purchase = nullptr;
-    QPointer<EntitySupplier> m_supplier;
-    bool m_accountOffered = false;
 };
 
 #endif

@@ -2,37 +2,31 @@
 #include "ui_tabpurchases.h"
 
 #include "appmessagebox.h"
+#include "businesspurchaseorder.h"
 #include "businesspurchases.h"
-#include "businesssupplier.h"
-#include "currentmonth.h"
+#include "businessuseraccess.h"
 #include "dialogpurchases.h"
 #include "entityacquisition.h"
-#include "listpager.h"
+#include "entityacquisitiondetail.h"
+#include "entitypurchaseorder.h"
 #include "posbusinessregistry.h"
 #include "purchasesfilter.h"
-#include "suppliertextbox.h"
 #include "tablemodelpurchases.h"
 
+#include <memory>
+
 TabPurchases::TabPurchases(QWidget *parent)
-    : EntityListTab(PosBusinessRegistry::instance()->getPurchases(),
-                    {BusinessPurchases::INSERT_PURCHASE, BusinessPurchases::UPDATE_PURCHASE,
-                     BusinessPurchases::DELETE_PURCHASE},
-                    parent)
+    : PurchaseDocumentListTab(PosBusinessRegistry::instance()->getPurchases(),
+                              {BusinessPurchases::INSERT_PURCHASE, BusinessPurchases::UPDATE_PURCHASE,
+                               BusinessPurchases::DELETE_PURCHASE},
+                              parent)
     , ui(new Ui::TabPurchases)
     , m_purchases(PosBusinessRegistry::instance()->getPurchases())
 {
     ui->setupUi(this);
-    m_pager = new ListPager(ui->tbl, ui->btnMore, this);
-    m_supplierBox = new SupplierTextBox(ui->txtSupplier, PosBusinessRegistry::instance()->getSupplier());
-    m_supplierBox->setNextFocusWidget(ui->txtFilter);
-    fillChoices();
-    clearFilter();
-    connect(ui->btnClear, &QAbstractButton::clicked, this, [this]() {
-        clearFilter();
-        refresh();
-    });
-    setUpList({ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete, nullptr,
-               ui->btnClose});
+    setUpFilter({ui->dateFrom, ui->dateTo, ui->ddlStatus, ui->ddlFilter, ui->txtSupplier, ui->btnClear, ui->btnMore},
+                {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete, nullptr,
+                 ui->btnClose});
 }
 
 TabPurchases::~TabPurchases()
@@ -40,48 +34,26 @@ TabPurchases::~TabPurchases()
     delete ui;
 }
 
-void TabPurchases::fillChoices()
+QList<PurchaseDocumentListTab::Choice> TabPurchases::statusChoices() const
 {
-    ui->ddlStatus->clear();
-    ui->ddlStatus->addItem(tr("All"), 0);
-    ui->ddlStatus->addItem(tr("Fully Paid"), int(EntityAcquisition::FULL_PAID));
-    ui->ddlStatus->addItem(tr("Partially Paid"), int(EntityAcquisition::PARTIALLY_PAID));
-    ui->ddlStatus->addItem(tr("Unpaid"), int(EntityAcquisition::UNPAID));
-    ui->ddlFilter->clear();
-    ui->ddlFilter->addItem(tr("Purchase No."), int(PurchasesFilter::Number));
-    ui->ddlFilter->addItem(tr("Supplier Code"), int(PurchasesFilter::SupplierCode));
-    ui->ddlFilter->addItem(tr("Invoice No"), int(PurchasesFilter::InvoiceNumber));
+    return {{tr("All"), 0},
+            {tr("Fully Paid"), int(EntityAcquisition::FULL_PAID)},
+            {tr("Partially Paid"), int(EntityAcquisition::PARTIALLY_PAID)},
+            {tr("Unpaid"), int(EntityAcquisition::UNPAID)}};
 }
 
-void TabPurchases::clearFilter()
+QList<PurchaseDocumentListTab::Choice> TabPurchases::searchChoices() const
 {
-    showCurrentMonth(ui->dateFrom, ui->dateTo);
-    ui->txtFilter->clear();
-    ui->txtSupplier->clear();
-    ui->ddlFilter->setCurrentIndex(0);
-    ui->ddlStatus->setCurrentIndex(0);
+    return {{tr("Purchase No."), int(PurchasesFilter::Number)},
+            {tr("Supplier Code"), int(PurchasesFilter::SupplierCode)},
+            {tr("Invoice No"), int(PurchasesFilter::InvoiceNumber)}};
 }
 
 HYXEntityModel *TabPurchases::loadModel(const QString &text)
 {
-    PurchasesFilter filter;
-    filter.fromDate = ui->dateFrom->date();
-    filter.toDate = ui->dateTo->date();
-    filter.status = ui->ddlStatus->currentData().toInt();
-    filter.searchText = text;
-    filter.searchIn = ui->ddlFilter->currentData().toInt();
-    filter.supplierCode = ui->txtSupplier->text().trimmed().toLower();
-    const QList<EntityAcquisition *> rows = m_pager->firstPage<EntityAcquisition>([this, filter](HYXPaging *page) {
-        PurchasesFilter paged = filter;
-        paged.page = page;
-        // The first page's failure is shown by the list itself.
-        const bool later = page->hasAfter();
-        m_purchases->clearErrors();
-        const QList<EntityAcquisition *> found = m_purchases->findAll(paged);
-        if (later && m_purchases->hasErrors())
-            AppMessageBox::critical(this, tr("Error"), m_purchases->errorString());
-        return found;
-    });
+    const QList<EntityAcquisition *> rows =
+        firstPage<EntityAcquisition>(filterFor<PurchasesFilter>(text),
+                                     [this](const PurchasesFilter &filter) { return m_purchases->findAll(filter); });
     return new TableModelPurchases(rows, nullptr);
 }
 
@@ -98,27 +70,49 @@ QString TabPurchases::deleteQuestion(HYXEntity *record) const
 
 void TabPurchases::listShown()
 {
-    m_pager->showIn(model());
+    PurchaseDocumentListTab::listShown();
     ui->tbl->setColumnWidth(3, 200);
 }
 
-QList<int> TabPurchases::selectedRecordIds() const
+void TabPurchases::added(HYXDialog *form)
 {
-    return selectedEntityIds(ui->tbl, model());
+    askClosePurchaseOrder(qobject_cast<EntityAcquisition *>(form->getEntity()));
 }
 
-qint64 TabPurchases::listCount() const
+void TabPurchases::edited(HYXDialog *form)
 {
-    return m_pager->total();
+    askClosePurchaseOrder(qobject_cast<EntityAcquisition *>(form->getEntity()));
+}
+
+void TabPurchases::askClosePurchaseOrder(const EntityAcquisition *purchase)
+{
+    if (!purchase || purchase->getPurchaseOrderId() == HYXEntity::NoValue)
+        return;
+    // Only this purchase's lines count, not what others received.
+    for (const EntityAcquisitionDetail *line : purchase->getDetails()) {
+        if (line->getQty() < line->getQtyOrdered())
+            return;
+    }
+    BusinessPurchaseOrder *orders = PosBusinessRegistry::instance()->getPurchaseOrder();
+    std::unique_ptr<HYXEntity> found(orders->find(purchase->getPurchaseOrderId()));
+    orders->clearErrors();
+    auto *order = qobject_cast<EntityPurchaseOrder *>(found.get());
+    if (!order || order->getStatus() == EntityPurchaseOrder::CLOSED)
+        return;
+    const QString question =
+        tr("You have received all items from Purchase Order No: %1. Do you want to close this Purchase Order now?")
+            .arg(order->getNo());
+    if (AppMessageBox::question(this, tr("Info"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (!BusinessUserAccess::checkAccess(orders->getName(), BusinessPurchaseOrder::UPDATE_PO, order))
+        return;
+    order->setStatus(EntityPurchaseOrder::CLOSED);
+    if (!orders->update(order))
+        AppMessageBox::critical(this, tr("Error"), orders->errorString());
 }
 
 void TabPurchases::retranslate()
 {
     ui->retranslateUi(this);
-    const int status = ui->ddlStatus->currentIndex();
-    const int searchIn = ui->ddlFilter->currentIndex();
-    fillChoices();
-    ui->ddlStatus->setCurrentIndex(status);
-    ui->ddlFilter->setCurrentIndex(searchIn);
-    EntityListTab::retranslate();
+    PurchaseDocumentListTab::retranslate();
 }

@@ -1,11 +1,10 @@
 #ifndef TABPURCHASES_H
 #define TABPURCHASES_H
 
-#include "entitylisttab.h"
+#include "purchasedocumentlisttab.h"
 
 class BusinessPurchases;
-class ListPager;
-class SupplierTextBox;
+class EntityAcquisition;
 class QWidget;
 
 namespace Ui {
@@ -14,8 +13,9 @@ class TabPurchases;
 
 // The purchases of a date range with their status, supplier and a text
 // filter, a page at a time, newest first; deletes them through the
-// purchases business object.
-class TabPurchases : public EntityListTab
+// purchases business object. After a purchase received against an order
+// is stored with every line received in full, offers to close the order.
+class TabPurchases : public PurchaseDocumentListTab
 {
     Q_OBJECT
 
@@ -28,18 +28,19 @@ protected:
     HYXDialog *createForm() override;
     QString deleteQuestion(HYXEntity *record) const override;
     void listShown() override;
-    QList<int> selectedRecordIds() const override;
-    qint64 listCount() const override;
+    void added(HYXDialog *form) override;
+    void edited(HYXDialog *form) override;
+    QList<Choice> statusChoices() const override;
+    QList<Choice> searchChoices() const override;
     void retranslate() override;
 
 private:
-    void fillChoices();
-    void clearFilter();
+    // When the stored purchase received every line of its order in full,
+    // offers to close the order (with the grant to change it).
+    void askClosePurchaseOrder(const EntityAcquisition *purchase);
 
     Ui::TabPurchases *ui;
     BusinessPurchases *m_purchases;
-    SupplierTextBox *m_supplierBox = nullptr;
-    ListPager *m_pager = nullptr;
 };
 
 #endif

@@ -3502,6 +3502,49 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPurchaseDetailPO</name>
+    <message>
+        <source>Purchase Detail Form</source>
+        <translation>Purchase Detail Form</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Item Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Unit Price :</translation>
+    </message>
+    <message>
+        <source>Ordered :</source>
+        <translation>Ordered :</translation>
+    </message>
+    <message>
+        <source>Received :</source>
+        <translation>Received :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Amount :</translation>
+    </message>
+    <message>
+        <source>Enter the purchase price of the item</source>
+        <translation>Enter the purchase price of the item</translation>
+    </message>
+    <message>
+        <source>Enter the qty received</source>
+        <translation>Enter the qty received</translation>
+    </message>
+</context>
+<context>
     <name>DialogPurchaseLine</name>
     <message>
         <source>Select Item</source>
@@ -3531,17 +3574,112 @@ Required permission: %1</translation>
         <source>Amount :</source>
         <translation>Amount :</translation>
     </message>
+</context>
+<context>
+    <name>DialogPurchaseOrder</name>
     <message>
-        <source>Enter the item code</source>
-        <translation>Enter the item code</translation>
+        <source>Purchase Order Form</source>
+        <translation>Purchase Order Form</translation>
     </message>
     <message>
-        <source>The unit price cannot be below 0</source>
-        <translation>The unit price cannot be below 0</translation>
+        <source>Supplier :</source>
+        <translation>Supplier :</translation>
     </message>
     <message>
-        <source>The quantity must be 1 or more</source>
-        <translation>The quantity must be 1 or more</translation>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Phone :</translation>
+    </message>
+    <message>
+        <source>Purchase Order No.  :</source>
+        <translation>Purchase Order No.  :</translation>
+    </message>
+    <message>
+        <source>Purchase Order Date :</source>
+        <translation>Purchase Order Date :</translation>
+    </message>
+    <message>
+        <source>Ship Date :</source>
+        <translation>Ship Date :</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Description : [F4]</source>
+        <translation>Description : [F4]</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Sub Total :</translation>
+    </message>
+    <message>
+        <source>Diskon :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax      :</source>
+        <translation>Tax      :</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Grand Total :</translation>
+    </message>
+    <message>
+        <source>Deposit :</source>
+        <translation>Deposit :</translation>
+    </message>
+    <message>
+        <source>Account Payable :</source>
+        <translation>Account Payable :</translation>
+    </message>
+    <message>
+        <source>Account No. :</source>
+        <translation>Account No. :</translation>
+    </message>
+    <message>
+        <source>[F3] Items</source>
+        <translation>[F3] Items</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>Sent to Supplier</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Order Changed</source>
+        <translation>Order Changed</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Insert one or more item</source>
+        <translation>Insert one or more item</translation>
     </message>
 </context>
 <context>
@@ -3638,14 +3776,6 @@ Required permission: %1</translation>
         <translation>[F3] Purchases</translation>
     </message>
     <message>
-        <source>Please select an Accounts Payable</source>
-        <translation>Please select an Accounts Payable</translation>
-    </message>
-    <message>
-        <source>Please select a valid Accounts Payable</source>
-        <translation>Please select a valid Accounts Payable</translation>
-    </message>
-    <message>
         <source>Change :</source>
         <translation>Change :</translation>
     </message>
@@ -3654,16 +3784,16 @@ Required permission: %1</translation>
         <translation>Less :</translation>
     </message>
     <message>
-        <source>Select a supplier</source>
-        <translation>Select a supplier</translation>
-    </message>
-    <message>
         <source>Please add one or more items</source>
         <translation>Please add one or more items</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
+        <source>[F4] from Purchase Order</source>
+        <translation>[F4] from Purchase Order</translation>
+    </message>
+    <message>
+        <source>Please enter a valid qty for this item %1</source>
+        <translation>Please enter a valid qty for this item %1</translation>
     </message>
 </context>
 <context>
@@ -3702,6 +3832,17 @@ Required permission: %1</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSelectPO</name>
+    <message>
+        <source>Select Open Purchase Order Form</source>
+        <translation>Select Open Purchase Order Form</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>Purchase Orders</translation>
     </message>
 </context>
 <context>
@@ -5143,6 +5284,47 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The price of %1 cannot be below zero.</source>
         <translation>The price of %1 cannot be below zero.</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseDocumentDialog</name>
+    <message>
+        <source>Please select an Accounts Payable</source>
+        <translation>Please select an Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Please select a valid Accounts Payable</source>
+        <translation>Please select a valid Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Select a supplier</source>
+        <translation>Select a supplier</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseDocumentListTab</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseLineFields</name>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Enter the item code</translation>
+    </message>
+    <message>
+        <source>The unit price cannot be below 0</source>
+        <translation>The unit price cannot be below 0</translation>
+    </message>
+    <message>
+        <source>The quantity must be 1 or more</source>
+        <translation>The quantity must be 1 or more</translation>
     </message>
 </context>
 <context>
@@ -7549,6 +7731,172 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabPurchaseDetailPO</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select PO.</source>
+        <translation>Select PO.</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Purchase Order:</source>
+        <translation>Purchase Order:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Edit Detail</source>
+        <translation>Edit Detail</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Please select a supplier</source>
+        <translation>Please select a supplier</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TabPurchaseOrder</name>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>Purchase Orders</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Search for</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Clear Search</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>[Esc] Close</source>
+        <translation>[Esc] Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>Sent to Supplier</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>PO No.</source>
+        <translation>PO No.</translation>
+    </message>
+    <message>
+        <source>Supplier Code</source>
+        <translation>Supplier Code</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Purchase Order with No: %1 ?</source>
+        <translation>Are you sure you want to delete Purchase Order with No: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabPurchases</name>
     <message>
         <source>Purchases/Receive Inventory</source>
@@ -7661,6 +8009,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure you want to delete Purchase with No: %1 ?</source>
         <translation>Are you sure you want to delete Purchase with No: %1 ?</translation>
+    </message>
+    <message>
+        <source>You have received all items from Purchase Order No: %1. Do you want to close this Purchase Order now?</source>
+        <translation>You have received all items from Purchase Order No: %1. Do you want to close this Purchase Order now?</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -7868,6 +8224,21 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure you want to delete this unit: %1 ?</source>
         <translation>Are you sure you want to delete this unit: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabSelectPO</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Supplier :</source>
+        <translation>Supplier :</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -8961,6 +9332,92 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Amount</source>
         <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseDetailPO</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ordered</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseOrder</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ship Date</source>
+        <translation>Ship Date</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Sent to supplier</source>
+        <translation>Sent to supplier</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>

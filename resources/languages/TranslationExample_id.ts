@@ -3502,6 +3502,49 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPurchaseDetailPO</name>
+    <message>
+        <source>Purchase Detail Form</source>
+        <translation>Form Rincian Pembelian</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Harga Satuan :</translation>
+    </message>
+    <message>
+        <source>Ordered :</source>
+        <translation>Dipesan :</translation>
+    </message>
+    <message>
+        <source>Received :</source>
+        <translation>Diterima :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Jumlah Harga :</translation>
+    </message>
+    <message>
+        <source>Enter the purchase price of the item</source>
+        <translation>Masukkan harga beli barang</translation>
+    </message>
+    <message>
+        <source>Enter the qty received</source>
+        <translation>Masukkan jumlah yang diterima</translation>
+    </message>
+</context>
+<context>
     <name>DialogPurchaseLine</name>
     <message>
         <source>Select Item</source>
@@ -3531,17 +3574,112 @@ Hak akses yang diperlukan: %1</translation>
         <source>Amount :</source>
         <translation>Jumlah Harga :</translation>
     </message>
+</context>
+<context>
+    <name>DialogPurchaseOrder</name>
     <message>
-        <source>Enter the item code</source>
-        <translation>Masukkan kode barang</translation>
+        <source>Purchase Order Form</source>
+        <translation>Form Pesanan Pembelian</translation>
     </message>
     <message>
-        <source>The unit price cannot be below 0</source>
-        <translation>Harga satuan tidak boleh di bawah 0</translation>
+        <source>Supplier :</source>
+        <translation>Pemasok :</translation>
     </message>
     <message>
-        <source>The quantity must be 1 or more</source>
-        <translation>Jumlah minimal 1</translation>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Alamat :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Telepon :</translation>
+    </message>
+    <message>
+        <source>Purchase Order No.  :</source>
+        <translation>No. Pesanan Pembelian  :</translation>
+    </message>
+    <message>
+        <source>Purchase Order Date :</source>
+        <translation>Tanggal Pesanan Pembelian :</translation>
+    </message>
+    <message>
+        <source>Ship Date :</source>
+        <translation>Tanggal Kirim :</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Description : [F4]</source>
+        <translation>Keterangan : [F4]</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Subtotal :</translation>
+    </message>
+    <message>
+        <source>Diskon :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Tax      :</source>
+        <translation>Pajak    :</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Total Akhir :</translation>
+    </message>
+    <message>
+        <source>Deposit :</source>
+        <translation>Uang Muka :</translation>
+    </message>
+    <message>
+        <source>Account Payable :</source>
+        <translation>Akun Hutang :</translation>
+    </message>
+    <message>
+        <source>Account No. :</source>
+        <translation>No. Rekening :</translation>
+    </message>
+    <message>
+        <source>[F3] Items</source>
+        <translation>[F3] Barang</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Baru</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>Dikirim ke Pemasok</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Diterima</translation>
+    </message>
+    <message>
+        <source>Order Changed</source>
+        <translation>Pesanan Diubah</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Ditutup</translation>
+    </message>
+    <message>
+        <source>Insert one or more item</source>
+        <translation>Masukkan satu barang atau lebih</translation>
     </message>
 </context>
 <context>
@@ -3638,14 +3776,6 @@ Hak akses yang diperlukan: %1</translation>
         <translation>[F3] Pembelian</translation>
     </message>
     <message>
-        <source>Please select an Accounts Payable</source>
-        <translation>Silakan pilih akun Hutang Usaha</translation>
-    </message>
-    <message>
-        <source>Please select a valid Accounts Payable</source>
-        <translation>Silakan pilih akun Hutang Usaha yang valid</translation>
-    </message>
-    <message>
         <source>Change :</source>
         <translation>Kembalian :</translation>
     </message>
@@ -3654,16 +3784,16 @@ Hak akses yang diperlukan: %1</translation>
         <translation>Kurang :</translation>
     </message>
     <message>
-        <source>Select a supplier</source>
-        <translation>Pilih pemasok</translation>
-    </message>
-    <message>
         <source>Please add one or more items</source>
         <translation>Silakan tambahkan satu barang atau lebih</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
+        <source>[F4] from Purchase Order</source>
+        <translation>[F4] dari Pesanan Pembelian</translation>
+    </message>
+    <message>
+        <source>Please enter a valid qty for this item %1</source>
+        <translation>Masukkan jumlah yang valid untuk barang ini %1</translation>
     </message>
 </context>
 <context>
@@ -3702,6 +3832,17 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSelectPO</name>
+    <message>
+        <source>Select Open Purchase Order Form</source>
+        <translation>Form Pilih Pesanan Pembelian Terbuka</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>Pesanan Pembelian</translation>
     </message>
 </context>
 <context>
@@ -5143,6 +5284,47 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The price of %1 cannot be below zero.</source>
         <translation>Harga %1 tidak boleh di bawah nol.</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseDocumentDialog</name>
+    <message>
+        <source>Please select an Accounts Payable</source>
+        <translation>Silakan pilih akun Hutang Usaha</translation>
+    </message>
+    <message>
+        <source>Please select a valid Accounts Payable</source>
+        <translation>Silakan pilih akun Hutang Usaha yang valid</translation>
+    </message>
+    <message>
+        <source>Select a supplier</source>
+        <translation>Pilih pemasok</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseDocumentListTab</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseLineFields</name>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Masukkan kode barang</translation>
+    </message>
+    <message>
+        <source>The unit price cannot be below 0</source>
+        <translation>Harga satuan tidak boleh di bawah 0</translation>
+    </message>
+    <message>
+        <source>The quantity must be 1 or more</source>
+        <translation>Jumlah minimal 1</translation>
     </message>
 </context>
 <context>
@@ -7549,6 +7731,172 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabPurchaseDetailPO</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Select PO.</source>
+        <translation>Pilih PO.</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Purchase Order:</source>
+        <translation>Pesanan Pembelian:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atur Ulang</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Edit Detail</source>
+        <translation>Ubah Rincian</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Please select a supplier</source>
+        <translation>Silakan pilih pemasok</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>TabPurchaseOrder</name>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>Pesanan Pembelian</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Hapus Pencarian</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
+    </message>
+    <message>
+        <source>[Esc] Close</source>
+        <translation>[Esc] Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Baru</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>Dikirim ke Pemasok</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Diterima</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Diubah</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Ditutup</translation>
+    </message>
+    <message>
+        <source>PO No.</source>
+        <translation>No. PO</translation>
+    </message>
+    <message>
+        <source>Supplier Code</source>
+        <translation>Kode Pemasok</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Purchase Order with No: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus Pesanan Pembelian dengan No: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabPurchases</name>
     <message>
         <source>Purchases/Receive Inventory</source>
@@ -7661,6 +8009,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Are you sure you want to delete Purchase with No: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus Pembelian dengan No: %1 ?</translation>
+    </message>
+    <message>
+        <source>You have received all items from Purchase Order No: %1. Do you want to close this Purchase Order now?</source>
+        <translation>Anda telah menerima semua barang dari Pesanan Pembelian No: %1. Apakah Anda ingin menutup Pesanan Pembelian ini sekarang?</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -7868,6 +8224,21 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Are you sure you want to delete this unit: %1 ?</source>
         <translation>Apakah Anda yakin ingin menghapus satuan ini: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabSelectPO</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Supplier :</source>
+        <translation>Pemasok :</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
     </message>
 </context>
 <context>
@@ -8961,6 +9332,92 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Amount</source>
         <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseDetailPO</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Ordered</source>
+        <translation>Dipesan</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Diterima</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Harga Satuan</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPurchaseOrder</name>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Ship Date</source>
+        <translation>Tanggal Kirim</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Baru</translation>
+    </message>
+    <message>
+        <source>Sent to supplier</source>
+        <translation>Dikirim ke pemasok</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Diterima</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Diubah</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Ditutup</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Tidak Ada</translation>
     </message>
 </context>
 <context>

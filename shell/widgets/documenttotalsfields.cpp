@@ -80,7 +80,9 @@ void DocumentTotalsFields::recalculate()
     show(m_w.grandTotal, total);
     if (m_w.grandTotalLarge)
         show(m_w.grandTotalLarge, total);
-    showOwed(total - fieldRaw(m_w.paid) - fieldRaw(m_w.credit));
+    // A document paid later (an order) shows no change.
+    if (m_w.netDue)
+        showOwed(total - fieldRaw(m_w.paid) - fieldRaw(m_w.credit));
 }
 
 void DocumentTotalsFields::showOwed(qint64 owed) const

@@ -27,6 +27,8 @@ public:
         MoneyEdit *grandTotal = nullptr;
         // The large copy of the total at the top of a form; may be null.
         MoneyEdit *grandTotalLarge = nullptr;
+        // What is paid and the change: all four, or none where the
+        // document is paid later.
         MoneyEdit *paid = nullptr;
         MoneyEdit *credit = nullptr;
         MoneyEdit *netDue = nullptr;

@@ -99,6 +99,10 @@ void EntityListTab::added(HYXDialog *)
 {
 }
 
+void EntityListTab::edited(HYXDialog *)
+{
+}
+
 QList<int> EntityListTab::selectedRecordIds() const
 {
     return selectedIds(m_widgets.view, m_model);
@@ -121,7 +125,8 @@ void EntityListTab::editRecord(int id)
         return;
     const std::unique_ptr<HYXDialog> form(createForm());
     form->setEntity(record.release());
-    form->exec();
+    if (form->exec() == QDialog::Accepted && !form->hasErrors())
+        edited(form.get());
     refresh();
 }
 

@@ -81,6 +81,8 @@ protected:
     virtual void listShown();
     // After the form stored a new record, before the list reloads.
     virtual void added(HYXDialog *form);
+    // After the form stored a changed record, before the list reloads.
+    virtual void edited(HYXDialog *form);
     // The ids of the selected records; by default the ids the first column
     // shows, as most lists show them there.
     virtual QList<int> selectedRecordIds() const;

@@ -14,6 +14,8 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
+#include "purchasingforms.h"
+#include "purchasinglist.h"
 #include "securityfixture.h"
 #include "testdatabase.h"
 
@@ -43,78 +45,8 @@ private:
                 QStringLiteral("Update Purchases Detail"), QStringLiteral("Delete Purchases Detail")};
     }
 
-    static ListScreen::Screen screen()
-    {
-        ListScreen::Screen s;
-        s.name = QStringLiteral("TabPurchases");
-        s.open = [] { return ListScreen::openTab(QStringLiteral("TabPurchases")); };
-        s.filter = QStringLiteral("0002");
-        s.filtered = 1;
-        return s;
-    }
-
-    QWidget *open()
-    {
-        m_tab = ListScreen::openTab(QStringLiteral("TabPurchases"));
-        return m_tab;
-    }
-
-    template<class T> T *child(const char *name) const { return m_tab->findChild<T *>(QLatin1String(name)); }
-    QTableView *table() const { return child<QTableView>("tbl"); }
-    QString count() const { return child<QLabel>("lblCount")->text(); }
-
-    // The numbers listed, in their order.
-    QStringList listed() const
-    {
-        QStringList numbers;
-        QAbstractItemModel *model = table()->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            numbers << model->index(row, 0).data().toString();
-        return numbers;
-    }
-
-    void search() { QTest::mouseClick(child<QPushButton>("btnSearch"), Qt::LeftButton); }
-
-    // Types into a lookup box and takes the first row it offers.
-    static void lookUp(QDialog *form, const char *field, const QString &typed)
-    {
-        auto *lookup = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
-        lookup->setRowCount(-1);
-        Form::type(form, field, typed);
-        if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000))
-            qWarning("the lookup found nothing");
-        QTest::keyClick(lookup->popup(), Qt::Key_Return);
-    }
-
-    // Types a figure and leaves the box, as Tab does.
-    static void enter(QDialog *form, const char *field, const QString &value)
-    {
-        auto *box = form->findChild<HYXNumberEdit *>(QLatin1String(field));
-        Form::activate(form);
-        box->setFocus(Qt::MouseFocusReason);
-        if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, 5000))
-            qWarning("the box takes no focus");
-        Form::type(form, field, QString(value).replace(QLatin1Char('.'), box->numberLocale().decimalPoint()));
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
-
-    static FormDriver::Step line(const QString &typed, const QString &qty, const QString &discount)
-    {
-        return [=](QDialog *form) {
-            lookUp(form, "txtCode", typed);
-            Form::type(form, "txtQty", qty);
-            Form::type(form, "txtDiscount", discount);
-            Form::press(form, QDialogButtonBox::Ok);
-        };
-    }
-
-    static FormDriver::Step cancel()
-    {
-        return [](QDialog *form) { Form::press(form, QDialogButtonBox::Cancel); };
-    }
-
     int m_rice = -1;
-    QPointer<QWidget> m_tab;
+    PurchasingList m_list {QStringLiteral("TabPurchases")};
     QDate m_first;
     QDate m_last;
 
@@ -131,11 +63,8 @@ private Q_SLOTS:
     {
         QVERIFY(TestDatabase::createFresh());
         QVERIFY(SecurityFixture::createTables());
-        QVERIFY(PurchasingFixture::createTables());
-        auto item = ItemsFixture::newItem(QStringLiteral("RICE"), QStringLiteral("Beras"));
-        item->setHargaBeli(new Money(item.get(), 100.0, QStringLiteral("Rp")));
-        QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(item.get()));
-        m_rice = item->getId();
+        m_rice = PurchasingFixture::createTablesWithRice();
+        QVERIFY(m_rice > 0);
         const QDate today = QDate::currentDate();
         m_first = QDate(today.year(), today.month(), 1);
         m_last = QDate(today.year(), today.month(), today.daysInMonth());
@@ -143,7 +72,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        ListScreen::closeAndLogOut(m_tab);
+        ListScreen::closeAndLogOut(m_list.tab);
         TestDatabase::dropCurrent();
     }
 
@@ -163,11 +92,11 @@ private Q_SLOTS:
         const QString n1 = PurchasingFixture::number(QStringLiteral("NB"), 1);
         const QString n2 = PurchasingFixture::number(QStringLiteral("NB"), 2);
         const QString n4 = PurchasingFixture::number(QStringLiteral("NB"), 4);
-        QVERIFY(open());
+        QVERIFY(m_list.open());
         // Newest first; the purchase after the month is not listed.
-        QCOMPARE(listed(), (QStringList {n2, n4, n1}));
-        QCOMPARE(count(), QStringLiteral("3 Items"));
-        QAbstractItemModel *model = table()->model();
+        QCOMPARE(m_list.listed(), (QStringList {n2, n4, n1}));
+        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
+        QAbstractItemModel *model = m_list.table()->model();
         QCOMPARE(model->index(2, 5).data().toString(), QStringLiteral("Unpaid"));
         QVERIFY(!model->index(2, 7).data().toString().isEmpty());
         QCOMPARE(model->index(1, 5).data().toString(), QStringLiteral("Fully Paid"));
@@ -175,35 +104,35 @@ private Q_SLOTS:
 
         const QStringList typed {n2.toLower(), n2, QStringLiteral("nB") + n2.mid(2)};
         for (const QString &text : typed) {
-            child<QLineEdit>("txtFilter")->setText(text);
-            search();
-            QCOMPARE(listed(), QStringList {n2});
+            m_list.child<QLineEdit>("txtFilter")->setText(text);
+            m_list.search();
+            QCOMPARE(m_list.listed(), QStringList {n2});
         }
-        child<QLineEdit>("txtFilter")->clear();
-        child<QComboBox>("ddlStatus")->setCurrentIndex(1); // Fully Paid
-        search();
-        QCOMPARE(listed(), QStringList {n4});
-        child<QComboBox>("ddlStatus")->setCurrentIndex(0);
-        child<QLineEdit>("txtSupplier")->setText(QStringLiteral("S1"));
-        search();
-        QCOMPARE(listed(), (QStringList {n2, n1}));
-        child<QDateEdit>("dateTo")->setDate(m_last.addDays(1));
-        search();
-        QCOMPARE(count(), QStringLiteral("3 Items"));
+        m_list.child<QLineEdit>("txtFilter")->clear();
+        m_list.child<QComboBox>("ddlStatus")->setCurrentIndex(1); // Fully Paid
+        m_list.search();
+        QCOMPARE(m_list.listed(), QStringList {n4});
+        m_list.child<QComboBox>("ddlStatus")->setCurrentIndex(0);
+        m_list.child<QLineEdit>("txtSupplier")->setText(QStringLiteral("S1"));
+        m_list.search();
+        QCOMPARE(m_list.listed(), (QStringList {n2, n1}));
+        m_list.child<QDateEdit>("dateTo")->setDate(m_last.addDays(1));
+        m_list.search();
+        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
 
         // Clear Search goes back to this month, every supplier.
-        QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
-        QVERIFY(child<QLineEdit>("txtSupplier")->text().isEmpty());
-        QCOMPARE(child<QDateEdit>("dateTo")->date(), m_last);
-        auto *pager = m_tab->findChild<ListPager *>();
+        QTest::mouseClick(m_list.child<QPushButton>("btnClear"), Qt::LeftButton);
+        QVERIFY(m_list.child<QLineEdit>("txtSupplier")->text().isEmpty());
+        QCOMPARE(m_list.child<QDateEdit>("dateTo")->date(), m_last);
+        auto *pager = m_list.tab->findChild<ListPager *>();
         QVERIFY(pager);
         pager->setPageRows(2);
-        search();
-        QCOMPARE(listed().size(), 2);
-        QCOMPARE(count(), QStringLiteral("3 Items"));
-        QTest::mouseClick(child<QPushButton>("btnMore"), Qt::LeftButton);
-        QCOMPARE(listed(), (QStringList {n2, n4, n1}));
-        QVERIFY(!child<QPushButton>("btnMore")->isEnabled());
+        m_list.search();
+        QCOMPARE(m_list.listed().size(), 2);
+        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
+        QTest::mouseClick(m_list.child<QPushButton>("btnMore"), Qt::LeftButton);
+        QCOMPARE(m_list.listed(), (QStringList {n2, n4, n1}));
+        QVERIFY(!m_list.child<QPushButton>("btnMore")->isEnabled());
     }
 
     // A free purchase entered through Add: three at 100 less 15, 10 %
@@ -213,27 +142,28 @@ private Q_SLOTS:
     void freePurchaseThroughTheForm()
     {
         QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
-        QVERIFY(open());
+        QVERIFY(m_list.open());
         QStringList shown;
         MessageBoxAnswers answers;
         FormDriver driver({[&](QDialog *form) {
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
                                Form::type(form, "txtInvoiceNo", QStringLiteral("INV-7"));
                                Form::shortcut(form, Qt::Key_F3);
                                Form::shortcut(form->focusWidget(), Qt::Key_F12);
-                               enter(form, "txtDiscPerc", QStringLiteral("10"));
-                               enter(form, "txtTaxPerc", QStringLiteral("11"));
+                               PurchasingForms::enter(form, "txtDiscPerc", QStringLiteral("10"));
+                               PurchasingForms::enter(form, "txtTaxPerc", QStringLiteral("11"));
                                for (const char *box : {"txtSubTotal", "txtDiscount", "txtTax", "txtGrandTotal"})
                                    shown << Form::text(form, box);
                                // Typed over the choice, the lookup not finished.
                                Form::type(form, "txtSupplier", QStringLiteral("S2"));
                                Form::press(form, QDialogButtonBox::Ok);
                                shown << QString::number(answers.count()) << Form::text(form, "txtInvoiceNo");
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
                                Form::press(form, QDialogButtonBox::Ok);
                            },
-                           line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")), cancel()});
-        Form::shortcut(table(), Qt::Key_F12);
+                           PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")),
+                           PurchasingForms::cancel()});
+        Form::shortcut(m_list.table(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(shown.size(), 6);
@@ -263,11 +193,11 @@ private Q_SLOTS:
                    << Form::text(form, "txtGrandTotal") << Form::text(form, "txtAPAccount");
             Form::press(form, QDialogButtonBox::Cancel);
         });
-        QVERIFY(Form::activate(m_tab));
-        table()->setFocus();
-        QTRY_VERIFY(table()->hasFocus());
-        table()->selectRow(0);
-        Form::shortcut(table(), Qt::Key_F2);
+        QVERIFY(Form::activate(m_list.tab));
+        m_list.table()->setFocus();
+        QTRY_VERIFY(m_list.table()->hasFocus());
+        m_list.table()->selectRow(0);
+        Form::shortcut(m_list.table(), Qt::Key_F2);
         QTRY_VERIFY(driver.done());
         QCOMPARE(edited.value(0), QStringLiteral("S1"));
         QCOMPARE(edited.value(2), shown.at(3));
@@ -280,12 +210,12 @@ private Q_SLOTS:
     {
         QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
         QVERIFY(TestDatabase::exec(QStringLiteral("delete from keytable where key_name = 'NB'")));
-        QVERIFY(open());
+        QVERIFY(m_list.open());
         bool openAfter = false;
         QString kept;
         MessageBoxAnswers answers;
         FormDriver driver({[&](QDialog *form) {
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
                                Form::type(form, "txtInvoiceNo", QStringLiteral("INV-9"));
                                Form::shortcut(form, Qt::Key_F3);
                                Form::shortcut(form->focusWidget(), Qt::Key_F12);
@@ -294,8 +224,9 @@ private Q_SLOTS:
                                kept = Form::text(form, "txtInvoiceNo");
                                Form::press(form, QDialogButtonBox::Cancel);
                            },
-                           line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")), cancel()});
-        Form::shortcut(table(), Qt::Key_F12);
+                           PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")),
+                           PurchasingForms::cancel()});
+        Form::shortcut(m_list.table(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QVERIFY(openAfter);
         QCOMPARE(kept, QStringLiteral("INV-9"));
@@ -312,16 +243,16 @@ private Q_SLOTS:
         QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
         QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 1));
         QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 2));
-        const ListScreen::Screen s = screen();
+        const ListScreen::Screen s = m_list.screen();
         for (ListScreen::Way way : {ListScreen::Click, ListScreen::Key}) {
             for (ListScreen::Action action :
                  {ListScreen::Search, ListScreen::Delete, ListScreen::Find, ListScreen::Close}) {
                 if (action == ListScreen::Find && way == ListScreen::Click)
                     continue;
-                if (m_tab)
-                    delete m_tab->window();
-                QVERIFY(open());
-                ListScreen::Driver(s, m_tab).check(action, way);
+                if (m_list.tab)
+                    delete m_list.tab->window();
+                QVERIFY(m_list.open());
+                ListScreen::Driver(s, m_list.tab).check(action, way);
                 if (QTest::currentTestFailed())
                     return;
             }
@@ -347,19 +278,19 @@ private Q_SLOTS:
         QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 5)); // the user's
         const QString others = PurchasingFixture::number(QStringLiteral("NB"), 1);
         const QString own = PurchasingFixture::number(QStringLiteral("NB"), 2);
-        QVERIFY(open());
-        QCOMPARE(listed(), (QStringList {own, others}));
+        QVERIFY(m_list.open());
+        QCOMPARE(m_list.listed(), (QStringList {own, others}));
         {
             // Edit of another user's purchase: the form for ALL only.
             MessageBoxAnswers refusals;
             FormDriver forms;
             if (grant == EntityAccess::ALL)
                 forms.onNextForm([](QDialog *form) { Form::press(form, QDialogButtonBox::Cancel); });
-            QVERIFY(Form::activate(m_tab));
-            table()->setFocus();
-            QTRY_VERIFY(table()->hasFocus());
-            table()->selectRow(1);
-            Form::shortcut(table(), Qt::Key_F2);
+            QVERIFY(Form::activate(m_list.tab));
+            m_list.table()->setFocus();
+            QTRY_VERIFY(m_list.table()->hasFocus());
+            m_list.table()->selectRow(1);
+            Form::shortcut(m_list.table(), Qt::Key_F2);
             if (grant == EntityAccess::ALL) {
                 QTRY_VERIFY(forms.done());
                 QCOMPARE(refusals.count(), 0);
@@ -371,23 +302,23 @@ private Q_SLOTS:
         MessageBoxAnswers answers;
         answers.queue(QMessageBox::Yes);
         answers.queue(QMessageBox::Yes);
-        table()->setFocus();
-        table()->selectAll();
-        Form::shortcut(table(), Qt::Key_Delete);
+        m_list.table()->setFocus();
+        m_list.table()->selectAll();
+        Form::shortcut(m_list.table(), Qt::Key_Delete);
         const QString stock = PurchasingFixture::stockIn(m_rice);
         if (grant == EntityAccess::ALL) {
             QCOMPARE(answers.count(), 2);
             QVERIFY(stock.isEmpty());
-            QVERIFY(listed().isEmpty());
-            QCOMPARE(count(), QStringLiteral("0 Items"));
+            QVERIFY(m_list.listed().isEmpty());
+            QCOMPARE(m_list.count(), QStringLiteral("0 Items"));
         } else if (grant == EntityAccess::OWNER) {
             // One refusal, one question, the user's purchase gone.
             QCOMPARE(answers.count(), 2);
-            QCOMPARE(listed(), QStringList {others});
+            QCOMPARE(m_list.listed(), QStringList {others});
             QCOMPARE(stock, others + QLatin1Char(' ') + m_first.toString(Qt::ISODate) + QStringLiteral(" in 4"));
         } else {
             QCOMPARE(answers.count(), 2);
-            QCOMPARE(listed(), (QStringList {own, others}));
+            QCOMPARE(m_list.listed(), (QStringList {own, others}));
             QCOMPARE(stock.count(QStringLiteral(" in ")), 2);
         }
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select coalesce(sum(qty), 0) from acquisition_detail")).toInt(),

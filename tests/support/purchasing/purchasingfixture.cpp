@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "appmapperregistry.h"
+#include "businessitem.h"
 #include "businesspurchases.h"
 #include "datamapperbank.h"
 #include "datamapperacquisition.h"
@@ -13,6 +14,7 @@
 #include "inventorymodule.h"
 #include "itemsfixture.h"
 #include "masterdatamodule.h"
+#include "money.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "purchasingmodule.h"
@@ -60,6 +62,17 @@ void registerModules()
 bool createTables()
 {
     return StockFixture::createTables() && createPurchasingTables();
+}
+
+int createTablesWithRice()
+{
+    if (!createTables())
+        return -1;
+    auto item = ItemsFixture::newItem(QStringLiteral("RICE"), QStringLiteral("Beras"));
+    item->setHargaBeli(new Money(item.get(), 100.0, QStringLiteral("Rp")));
+    if (!PosBusinessRegistry::instance()->getItem()->insert(item.get()))
+        return -1;
+    return item->getId();
 }
 
 bool createPurchasingTables()

@@ -30,6 +30,10 @@ bool createTables();
 // "2000".
 bool createPurchasingTables();
 
+// Fresh tables (createTables) with the stock item "RICE" ("Beras", bought
+// at 100 rupiah) stored; the item's id, or -1.
+int createTablesWithRice();
+
 // (item id, quantity) of one line.
 using Line = QPair<int, int>;
 

@@ -1,0 +1,395 @@
+#include "actionbindings.h"
+#include "businessitem.h"
+#include "businesspurchaseorder.h"
+#include "businesspurchases.h"
+#include "entityaccess.h"
+#include "entityacquisitiondetail.h"
+#include "entityitem.h"
+#include "entitypurchaseorderdetail.h"
+#include "formdriver.h"
+#include "itemsfixture.h"
+#include "listpager.h"
+#include "listscreendriver.h"
+#include "messageboxanswers.h"
+#include "money.h"
+#include "posbusinessregistry.h"
+#include "purchasingfixture.h"
+#include "purchasingforms.h"
+#include "purchasinglist.h"
+#include "securityfixture.h"
+#include "testdatabase.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace PurchasingForms;
+
+// The purchase orders list as a storekeeper works it: the filters with
+// orders on the boundary days, a page at a time with the count of the whole
+// filter, an order written through the form (what it shows is what is
+// stored), its buttons and shortcuts, deleting (refused while a purchase
+// uses the order), the grants per record, and a second terminal changing
+// the order an open form shows.
+class TestPurchaseOrdersList : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QStringList orderGrants()
+    {
+        return {QStringLiteral("Insert PO"),        QStringLiteral("Update PO"),
+                QStringLiteral("Delete PO"),        QStringLiteral("Insert PO Detail"),
+                QStringLiteral("Update PO Detail"), QStringLiteral("Delete PO Detail")};
+    }
+
+    // An order of the supplier stored through the business object; its id.
+    int order(const QString &supplier, const QDateTime &date, int qty, int status = EntityPurchaseOrder::NEW)
+    {
+        std::unique_ptr<EntityPurchaseOrder> order = PurchasingFixture::newOrder(supplier, date, {{m_rice, qty}});
+        order->setStatus(status);
+        if (!PosBusinessRegistry::instance()->getPurchaseOrder()->insert(order.get()))
+            return -1;
+        return order->getId();
+    }
+
+    void selectAndPress(int row, Qt::Key key)
+    {
+        QVERIFY(Form::activate(m_list.tab));
+        m_list.table()->setFocus();
+        QTRY_VERIFY(m_list.table()->hasFocus());
+        if (row < 0)
+            m_list.table()->selectAll();
+        else
+            m_list.table()->selectRow(row);
+        Form::shortcut(m_list.table(), key);
+    }
+
+    int m_rice = -1;
+    PurchasingList m_list {QStringLiteral("TabPurchaseOrder")};
+    QDate m_first;
+    QDate m_last;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PurchasingFixture::registerModules();
+        // The menu entry opens this list.
+        QCOMPARE(ActionBindings::get(QStringLiteral("actionPesanan_Pembelian")).tabClass,
+                 QStringLiteral("TabPurchaseOrder"));
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::createFresh());
+        QVERIFY(SecurityFixture::createTables());
+        m_rice = PurchasingFixture::createTablesWithRice();
+        QVERIFY(m_rice > 0);
+        const QDate today = QDate::currentDate();
+        m_first = QDate(today.year(), today.month(), 1);
+        m_last = QDate(today.year(), today.month(), today.daysInMonth());
+    }
+
+    void cleanup()
+    {
+        ListScreen::closeAndLogOut(m_list.tab);
+        TestDatabase::dropCurrent();
+    }
+
+    // Opens on this month, newest first; an order late on the last day is
+    // in, the day after is not; the number is found whatever the case typed;
+    // status and supplier narrow; an unknown status reads "None"; the count
+    // is the whole filter's while a page at a time loads.
+    void filters()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchase Order"), orderGrants(), EntityAccess::ALL)
+                > 0);
+        QVERIFY(order(QStringLiteral("S1"), QDateTime(m_first, QTime(0, 0)), 1) > 0);
+        QVERIFY(order(QStringLiteral("S1"), QDateTime(m_last, QTime(23, 30)), 2, EntityPurchaseOrder::RELEASED) > 0);
+        QVERIFY(order(QStringLiteral("S1"), QDateTime(m_last.addDays(1), QTime(0, 0)), 3) > 0);
+        QVERIFY(order(QStringLiteral("S2"), QDateTime(m_first, QTime(12, 0)), 4, 9) > 0);
+        const QString n1 = PurchasingFixture::number(QStringLiteral("PO"), 1);
+        const QString n2 = PurchasingFixture::number(QStringLiteral("PO"), 2);
+        const QString n4 = PurchasingFixture::number(QStringLiteral("PO"), 4);
+        QVERIFY(m_list.open());
+        QCOMPARE(m_list.listed(), (QStringList {n2, n4, n1}));
+        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
+        QAbstractItemModel *model = m_list.table()->model();
+        QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("Sent to supplier"));
+        QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("None"));
+        QCOMPARE(model->index(2, 3).data().toString(), QStringLiteral("New"));
+        QVERIFY(model->index(2, 4).data().toString().contains(QStringLiteral("10.000")));
+        QCOMPARE(model->index(2, 4).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+
+        for (const QString &text : {n2.toLower(), n2, QStringLiteral("pO") + n2.mid(2)}) {
+            m_list.child<QLineEdit>("txtFilter")->setText(text);
+            m_list.search();
+            QCOMPARE(m_list.listed(), QStringList {n2});
+        }
+        m_list.child<QComboBox>("ddlFilter")->setCurrentIndex(1); // Supplier Code
+        m_list.child<QLineEdit>("txtFilter")->setText(QStringLiteral("s2"));
+        m_list.search();
+        QCOMPARE(m_list.listed(), QStringList {n4});
+        m_list.child<QLineEdit>("txtFilter")->clear();
+        m_list.child<QComboBox>("ddlStatus")->setCurrentIndex(2); // Sent to Supplier
+        m_list.search();
+        QCOMPARE(m_list.listed(), QStringList {n2});
+        m_list.child<QComboBox>("ddlStatus")->setCurrentIndex(0);
+        m_list.child<QLineEdit>("txtSupplier")->setText(QStringLiteral("S1"));
+        m_list.search();
+        QCOMPARE(m_list.listed(), (QStringList {n2, n1}));
+        m_list.child<QDateEdit>("dateTo")->setDate(m_last.addDays(1));
+        m_list.search();
+        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
+
+        // Clear Search goes back to this month, every supplier, "PO No.".
+        QTest::mouseClick(m_list.child<QPushButton>("btnClear"), Qt::LeftButton);
+        QVERIFY(m_list.child<QLineEdit>("txtSupplier")->text().isEmpty());
+        QCOMPARE(m_list.child<QComboBox>("ddlFilter")->currentText(), QStringLiteral("PO No."));
+        QCOMPARE(m_list.child<QDateEdit>("dateTo")->date(), m_last);
+        auto *pager = m_list.tab->findChild<ListPager *>();
+        QVERIFY(pager);
+        pager->setPageRows(2);
+        m_list.search();
+        QCOMPARE(m_list.listed().size(), 2);
+        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
+        QTest::mouseClick(m_list.child<QPushButton>("btnMore"), Qt::LeftButton);
+        QCOMPARE(m_list.listed(), (QStringList {n2, n4, n1}));
+        QVERIFY(!m_list.child<QPushButton>("btnMore")->isEnabled());
+    }
+
+    // An order written through Add (F12): a supplier picked, two lines on
+    // the F3 page, a 10 % discount and 11 % tax on the subtotal, a deposit,
+    // status "Sent to Supplier"; F4 reaches the description. A code typed
+    // over the supplier is refused and the form keeps what was typed. What
+    // is stored is what the form showed, to the minor unit; Edit (F2) shows
+    // it again and stores a change.
+    void orderThroughTheForm()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchase Order"), orderGrants(), EntityAccess::ALL)
+                > 0);
+        QVERIFY(m_list.open());
+        QStringList shown;
+        bool notesFocused = false;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               shown << Form::text(form, "txtAPAccount")
+                                     << form->findChild<QComboBox *>(QStringLiteral("ddlPOStatus"))->currentText();
+                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                               enter(form, "txtDiscPerc", QStringLiteral("10"));
+                               enter(form, "txtTaxPerc", QStringLiteral("11"));
+                               enter(form, "txtDeposit", QStringLiteral("50"));
+                               Form::choose(form, "ddlPOStatus", QStringLiteral("Sent to Supplier"));
+                               Form::shortcut(form, Qt::Key_F4);
+                               notesFocused =
+                                   form->focusWidget() == form->findChild<QTextEdit *>(QStringLiteral("txtNotes"));
+                               for (const char *box : {"txtSubTotal", "txtDiscount", "txtTax", "txtGrandTotal"})
+                                   shown << Form::text(form, box);
+                               Form::type(form, "txtNoRek", QStringLiteral("123-45"));
+                               Form::type(form, "txtSupplier", QStringLiteral("S2"));
+                               Form::press(form, QDialogButtonBox::Ok);
+                               shown << QString::number(answers.count()) << Form::text(form, "txtNoRek");
+                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::press(form, QDialogButtonBox::Ok);
+                           },
+                           line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")),
+                           line(QStringLiteral("beras"), QStringLiteral("1"), QStringLiteral("15")), cancel()});
+        // The duplicate item: the second line replaces the first.
+        answers.queue(QMessageBox::Yes);
+        Form::shortcut(m_list.table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        QCOMPARE(shown.value(0), QStringLiteral("2000"));
+        QCOMPARE(shown.value(1), QStringLiteral("New"));
+        QVERIFY(notesFocused);
+        QVERIFY2(answers.count() == 2 && answers.last().text.contains(QStringLiteral("Select a supplier")),
+                 qPrintable(answers.count() ? answers.last().text : QString()));
+        QCOMPARE(shown.value(6), QStringLiteral("2"));
+        QCOMPARE(shown.value(7), QStringLiteral("123-45"));
+        // 100 less 15 = 85; 8.50 rounds to 9 rupiah, 9.35 to 9.
+        QCOMPARE(shown.mid(2, 4).join(QLatin1Char('|')), QStringLiteral("85,00|9,00|9,00|85,00"));
+        const QString stored =
+            TestDatabase::scalar(
+                QStringLiteral("select concat_ws(' ', no, status_id, round(sub_total_amount * 100), "
+                               "round(discount_amount * 100), round(tax_amount * 100), round(grandtotal_amount * 100), "
+                               "round(deposit_amount * 100), norek, (select kode from bank where bank.id = "
+                               "purchase_order.bank_id), (select kode from supplier where supplier.id = supplier_id), "
+                               "(select string_agg(concat_ws(' ', jumlah, round(total_price_amount * 100)), ',') "
+                               "from purchase_order_detail d where d.purchase_order_id = purchase_order.id)) "
+                               "from purchase_order"))
+                .toString();
+        QCOMPARE(stored,
+                 PurchasingFixture::number(QStringLiteral("PO"), 1)
+                     + QStringLiteral(" 2 8500 900 900 8500 5000 123-45 2000 S1 1 8500"));
+
+        // Edit shows the stored order; a new status is stored.
+        QStringList edited;
+        driver.onNextForm([&](QDialog *form) {
+            edited << Form::text(form, "txtSupplier") << Form::text(form, "txtNoPO")
+                   << Form::text(form, "txtGrandTotal") << Form::text(form, "txtDeposit")
+                   << form->findChild<QComboBox *>(QStringLiteral("ddlPOStatus"))->currentText();
+            Form::choose(form, "ddlPOStatus", QStringLiteral("Cancelled"));
+            Form::press(form, QDialogButtonBox::Ok);
+        });
+        selectAndPress(0, Qt::Key_F2);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(edited.value(0), QStringLiteral("S1"));
+        QCOMPARE(edited.value(1), PurchasingFixture::number(QStringLiteral("PO"), 1));
+        QCOMPARE(edited.value(2), shown.value(5));
+        QCOMPARE(edited.value(3), QStringLiteral("50,00"));
+        QCOMPARE(edited.value(4), QStringLiteral("Sent to Supplier"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status_id from purchase_order")).toInt(),
+                 int(EntityPurchaseOrder::CANCELED));
+        QCOMPARE(m_list.table()->model()->index(0, 3).data().toString(), QStringLiteral("Cancelled"));
+    }
+
+    // Search, Delete (answered No), Ctrl+F and Close, each by its button and
+    // its shortcut.
+    void buttons()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchase Order"), orderGrants(), EntityAccess::ALL)
+                > 0);
+        QVERIFY(order(QStringLiteral("S1"), QDateTime(m_first, QTime(9, 0)), 1) > 0);
+        QVERIFY(order(QStringLiteral("S1"), QDateTime(m_first, QTime(10, 0)), 2) > 0);
+        const ListScreen::Screen s = m_list.screen();
+        for (ListScreen::Way way : {ListScreen::Click, ListScreen::Key}) {
+            for (ListScreen::Action action :
+                 {ListScreen::Search, ListScreen::Delete, ListScreen::Find, ListScreen::Close}) {
+                if (action == ListScreen::Find && way == ListScreen::Click)
+                    continue;
+                if (m_list.tab)
+                    delete m_list.tab->window();
+                QVERIFY(m_list.open());
+                ListScreen::Driver(s, m_list.tab).check(action, way);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+    }
+
+    // Each grant on another user's order and the user's own: Edit opens the
+    // form for ALL only; Delete after Yes removes what the grant covers, and
+    // never an order a purchase was received against (its message names the
+    // purchase).
+    void deleteAndGrants_data()
+    {
+        QTest::addColumn<int>("grant");
+        QTest::newRow("ALL") << int(EntityAccess::ALL);
+        QTest::newRow("OWNER") << int(EntityAccess::OWNER);
+        QTest::newRow("NONE") << int(EntityAccess::NONE);
+    }
+
+    void deleteAndGrants()
+    {
+        QFETCH(int, grant);
+        const int others = order(QStringLiteral("S1"), QDateTime(m_first, QTime(8, 0)), 4);
+        QVERIFY(others > 0);
+        // Goods received against the other user's order.
+        std::unique_ptr<EntityAcquisition> received =
+            PurchasingFixture::newPurchase(QStringLiteral("S1"), m_first, {{m_rice, 4}});
+        received->setPurchaseOrderId(others);
+        QVERIFY(PosBusinessRegistry::instance()->getPurchases()->insert(received.get()));
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchase Order"), orderGrants(), grant) > 0);
+        QVERIFY(order(QStringLiteral("S1"), QDateTime(m_first, QTime(9, 0)), 5) > 0);
+        const QString othersNo = PurchasingFixture::number(QStringLiteral("PO"), 1);
+        const QString own = PurchasingFixture::number(QStringLiteral("PO"), 2);
+        QVERIFY(m_list.open());
+        QCOMPARE(m_list.listed(), (QStringList {own, othersNo}));
+        {
+            MessageBoxAnswers refusals;
+            FormDriver forms;
+            if (grant == EntityAccess::ALL)
+                forms.onNextForm(cancel());
+            selectAndPress(1, Qt::Key_F2);
+            if (grant == EntityAccess::ALL) {
+                QTRY_VERIFY(forms.done());
+                QCOMPARE(refusals.count(), 0);
+            } else {
+                QCOMPARE(forms.formsHandled(), 0);
+                QCOMPARE(refusals.count(), 1);
+            }
+        }
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::Yes);
+        answers.queue(QMessageBox::Yes);
+        selectAndPress(-1, Qt::Key_Delete);
+        if (grant == EntityAccess::NONE) {
+            QCOMPARE(answers.count(), 2); // two refusals
+            QCOMPARE(m_list.listed(), (QStringList {own, othersNo}));
+            return;
+        }
+        QVERIFY(answers.count() >= 2);
+        QCOMPARE(m_list.listed(), QStringList {othersNo});
+        if (grant == EntityAccess::ALL) {
+            QCOMPARE(answers.count(), 3);
+            QCOMPARE(answers.last().title, QStringLiteral("Error"));
+            QVERIFY2(answers.last().text.contains(received->getNo()), qPrintable(answers.last().text));
+        }
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from purchase_order_detail")).toInt(), 1);
+    }
+
+    // Two terminals on one order: while the first shows it in the form, the
+    // second closes it. The first's save is refused as stale, its form stays
+    // open with what was typed, and the second's change stands. A delete on
+    // the second terminal makes the first's Edit say the order is gone.
+    void secondTerminal()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchase Order"), orderGrants(), EntityAccess::ALL)
+                > 0);
+        const int id = order(QStringLiteral("S1"), QDateTime(m_first, QTime(8, 0)), 4);
+        QVERIFY(id > 0);
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(QSqlDatabase::database(), QStringLiteral("second terminal"));
+        QVERIFY(other.open());
+        QVERIFY(m_list.open());
+        bool openAfter = false;
+        QString kept;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+            QSqlQuery close(other);
+            QVERIFY(close.exec(QStringLiteral("update purchase_order set status_id = 6, version = version + 1 "
+                                              "where id = %1")
+                                   .arg(id)));
+            Form::type(form, "txtNoRek", QStringLiteral("999"));
+            Form::press(form, QDialogButtonBox::Ok);
+            openAfter = form->isVisible();
+            kept = Form::text(form, "txtNoRek");
+            Form::press(form, QDialogButtonBox::Cancel);
+        }});
+        selectAndPress(0, Qt::Key_F2);
+        QTRY_VERIFY(driver.done());
+        QVERIFY(openAfter);
+        QCOMPARE(kept, QStringLiteral("999"));
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().title, QStringLiteral("Error"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select concat(status_id, ' ', coalesce(norek, '')) "
+                                                     "from purchase_order"))
+                     .toString()
+                     .trimmed(),
+                 QStringLiteral("6"));
+
+        QSqlQuery remove(other);
+        QVERIFY(remove.exec(QStringLiteral("delete from purchase_order_detail")));
+        QVERIFY(remove.exec(QStringLiteral("delete from purchase_order")));
+        selectAndPress(0, Qt::Key_F2);
+        QCOMPARE(driver.formsHandled(), 1);
+        QCOMPARE(answers.count(), 2);
+        QVERIFY2(answers.last().text.contains(QString::number(id)), qPrintable(answers.last().text));
+        remove = QSqlQuery();
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("second terminal"));
+    }
+};
+
+QTEST_MAIN(TestPurchaseOrdersList)
+#include "tst_purchaseorderslist.moc"
