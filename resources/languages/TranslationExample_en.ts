@@ -2259,33 +2259,6 @@ Required permission: %1</translation>
         <source>DB Host :</source>
         <translation>DB Host :</translation>
     </message>
-</context>
-<context>
-    <name>DialogConverter</name>
-    <message>
-        <source>Converter</source>
-        <translation>Converter</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>Host :</source>
-        <translation>Host :</translation>
-    </message>
-    <message>
-        <source>Username :</source>
-        <translation>Username :</translation>
-    </message>
-    <message>
-        <source>Password :</source>
-        <translation>Password :</translation>
-    </message>
-    <message>
-        <source>Port :</source>
-        <translation>Port :</translation>
-    </message>
     <message>
         <source>DB Name :</source>
         <translation>DB Name :</translation>
@@ -2361,6 +2334,37 @@ Required permission: %1</translation>
     <message>
         <source> [error]</source>
         <translation> [error]</translation>
+    </message>
+</context>
+<context>
+    <name>DialogConverter</name>
+    <message>
+        <source>Converter</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Host :</source>
+        <translation>Host :</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Username :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Password :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>DB Name :</source>
+        <translation>DB Name :</translation>
     </message>
     <message>
         <source>Target</source>

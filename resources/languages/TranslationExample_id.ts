@@ -2259,33 +2259,6 @@ Hak akses yang diperlukan: %1</translation>
         <source>DB Host :</source>
         <translation>Host DB :</translation>
     </message>
-</context>
-<context>
-    <name>DialogConverter</name>
-    <message>
-        <source>Converter</source>
-        <translation>Konverter</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Sumber</translation>
-    </message>
-    <message>
-        <source>Host :</source>
-        <translation>Host :</translation>
-    </message>
-    <message>
-        <source>Username :</source>
-        <translation>Nama Pengguna :</translation>
-    </message>
-    <message>
-        <source>Password :</source>
-        <translation>Kata Sandi :</translation>
-    </message>
-    <message>
-        <source>Port :</source>
-        <translation>Port :</translation>
-    </message>
     <message>
         <source>DB Name :</source>
         <translation>Nama DB :</translation>
@@ -2361,6 +2334,37 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source> [error]</source>
         <translation> [gagal]</translation>
+    </message>
+</context>
+<context>
+    <name>DialogConverter</name>
+    <message>
+        <source>Converter</source>
+        <translation>Konverter</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Sumber</translation>
+    </message>
+    <message>
+        <source>Host :</source>
+        <translation>Host :</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Nama Pengguna :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Kata Sandi :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>DB Name :</source>
+        <translation>Nama DB :</translation>
     </message>
     <message>
         <source>Target</source>

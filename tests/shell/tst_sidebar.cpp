@@ -151,8 +151,9 @@ void TestSidebar::categoryRows_data()
     // The Language submenu is still empty when the sidebar is built.
     QTest::newRow("configuration")
         << 6 << QStringList {"  General",      "  Running Numbers", "  Cashier Printer",     "  Kitchen Printers",
-                             "  Show Sidebar", "  Show Dashboard",  "  Database Management", "  Clear Transactions"}
-        << 10;
+                             "  Show Sidebar", "  Show Dashboard",  "  Database Management", "  Clear Transactions",
+                             "  Converter"}
+        << 11;
 }
 
 void TestSidebar::categoryRows()
