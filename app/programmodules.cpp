@@ -2,6 +2,7 @@
 
 #include "accountsmodule.h"
 #include "adminmodule.h"
+#include "cashbookmodule.h"
 #include "countermodule.h"
 #include "dineinmodule.h"
 #include "inventorymodule.h"
@@ -21,6 +22,7 @@ void registerProgramModules()
     registerInventoryModule();
     registerPurchasingModule();
     registerPayablesModule();
+    registerCashbookModule();
     registerSalesModule();
     registerPrintingModule();
     registerDineinModule();

@@ -185,7 +185,8 @@ void TestInstallOrder::seedRowsInInsertOrder()
     // layer (company profile, accounts, item types, unit, suppliers, four
     // items with their opening stock, components, running numbers, member,
     // employee, printer types, cashier printer; "NR" and "TPH" come with the
-    // payables module, not registered here) and the restaurant layer (version, running
+    // payables module, "KK" and "TR" with the cash book module, neither
+    // registered here) and the restaurant layer (version, running
     // numbers, tables, agent, kitchen printer).
     QCOMPARE(runs,
              QStringList({"user_group",
@@ -205,8 +206,6 @@ void TestInstallOrder::seedRowsInInsertOrder()
                           "item",
                           "stok_awal",
                           "grouped_item",
-                          "keytable KK",
-                          "keytable TR",
                           "keytable PO",
                           "keytable NB",
                           "member",
