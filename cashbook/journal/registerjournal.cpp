@@ -1,5 +1,6 @@
 #include "cashbookparts.h"
 
+#include "actionbindings.h"
 #include "appmapperregistry.h"
 #include "businesscashflow.h"
 #include "datamappercashflow.h"
@@ -9,6 +10,8 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "runningnumberseed.h"
+#include "tabcashflow.h"
+#include "tabfactories.h"
 
 DataMapperCashFlow *PosMapperRegistry::getCashFlow() const
 {
@@ -32,4 +35,7 @@ void registerJournal()
     PosBusinessRegistry::addFactory(QStringLiteral("Journal Transaction"), 200, [](HYXBusinessRegistry *r) {
         return new BusinessCashFlow(r, PosMapperRegistry::instance()->getCashFlow());
     });
+    TabFactories::add(QStringLiteral("TabCashFlow"), newTabInstance<TabCashFlow>);
+    // The dashboard's cash command opens it through this entry too.
+    ActionBindings::bindTab(QStringLiteral("actionArus_Kas"), QStringLiteral("TabCashFlow"));
 }
