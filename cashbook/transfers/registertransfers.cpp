@@ -1,5 +1,6 @@
 #include "cashbookparts.h"
 
+#include "actionbindings.h"
 #include "appmapperregistry.h"
 #include "businessaccountingtransaction.h"
 #include "datamapperaccountingtransaction.h"
@@ -9,6 +10,8 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "runningnumberseed.h"
+#include "tabfactories.h"
+#include "tabtransfer.h"
 
 DataMapperAccountingTransaction *PosMapperRegistry::getAccountingTransaction() const
 {
@@ -36,4 +39,6 @@ void registerTransfers()
     PosBusinessRegistry::addFactory(QStringLiteral("Accounting Transaction"), 10, [](HYXBusinessRegistry *r) {
         return new BusinessAccountingTransaction(r, PosMapperRegistry::instance()->getAccountingTransaction());
     });
+    TabFactories::add(QStringLiteral("TabTransfer"), newTabInstance<TabTransfer>);
+    ActionBindings::bindTab(QStringLiteral("actionTransfer"), QStringLiteral("TabTransfer"));
 }
