@@ -5,6 +5,7 @@
 #include "entityaccess.h"
 #include "entityitem.h"
 #include "formdriver.h"
+#include "hyxtextboxextender.h"
 #include "hyxtab.h"
 #include "inventorymodule.h"
 #include "itemsfixture.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QtTest>
 
 // The item list and the item form, driven through their widgets.
@@ -43,6 +45,7 @@ private slots:
     void add_data();
     void add();
     void missingDefaultAccountIsAskedFor();
+    void choosingAnAccountMovesToTheNext();
     void groupedItemReopensForComponents();
     void editKeepsOwnCode();
     void staleEditKeepsFormOpen();
@@ -296,6 +299,34 @@ void TestItemScreens::missingDefaultAccountIsAskedFor()
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().text, QStringLiteral("Enter the Sales Account\r\n"));
     QCOMPARE(ItemsFixture::count(QStringLiteral("item")), 0);
+}
+
+void TestItemScreens::choosingAnAccountMovesToTheNext()
+{
+    loginAll();
+    openTab();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QStringList focused;
+    driver.onNextForm([&](QDialog *form) {
+        auto *pages = form->findChild<QTabWidget *>();
+        pages->setCurrentIndex(pages->count() - 1);
+        // Each row's choice from its pop-up leads on to the next row.
+        for (const char *field : {"txtSalesAccount", "txtInvAccount"}) {
+            QVERIFY(Form::type(form, field, QStringLiteral("1200")));
+            auto *box = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
+            QVERIFY(box);
+            QTRY_VERIFY(box->popup()->isVisible());
+            QTreeWidget *popup = box->popup();
+            QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              popup->visualItemRect(popup->topLevelItem(0)).center());
+            QTest::qWait(50);
+            focused << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        form->reject();
+    });
+    Form::shortcut(table(), Qt::Key_F12);
+    QCOMPARE(focused, QStringList({"txtInvAccount", "txtCostOfSalesAccount"}));
 }
 
 void TestItemScreens::groupedItemReopensForComponents()
