@@ -4,6 +4,7 @@
 #include "entitycashflow.h"
 #include "hyxpaging.h"
 #include "money.h"
+#include "sqltransaction.h"
 #include "threadconnection.h"
 
 #include <QDate>
@@ -197,6 +198,15 @@ Money *moneyOf(const QVariant &amount, const QVariant &currency, QObject *parent
 bool CashBookRows::read(const CashFlowFilter &filter, QList<EntityCashFlow *> *rows, CashBookTotals *totals,
                         QObject *parent, QString *error)
 {
+    // A month's read is small: the parallel workers the server may start for
+    // a union over every document table take longer to start than the read
+    // itself on a busy server (a month among a million documents: 0.8 s,
+    // 43 ms without them). Only the read's own transaction goes without.
+    SqlTransaction transaction;
+    if (!SqlTransaction::inProgress() && transaction.begin()) {
+        QSqlQuery serial(ThreadConnection::database());
+        serial.exec(QStringLiteral("set local max_parallel_workers_per_gather = 0"));
+    }
     HYXPaging *page = filter.getPage();
     const bool paged = page && page->isPaged();
     if (totals && !(paged && page->hasAfter()) && !readTotals(filter, totals, error))
@@ -247,5 +257,7 @@ bool CashBookRows::read(const CashFlowFilter &filter, QList<EntityCashFlow *> *r
             page->setTotal(totals->rows);
         page->pageRead(read, lastKey, lastId);
     }
+    if (transaction.isActive())
+        transaction.commit();
     return true;
 }

@@ -377,6 +377,11 @@ void TestCashBook::numbersDrawnInsideTheWrite()
                                           .arg(QLatin1String(index)))
                      .toInt(),
                  1);
+    // The purchase orders are read by their date.
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from pg_indexes where indexname = "
+                                                 "'purchase_order_purchase_date'"))
+                 .toInt(),
+             1);
 }
 
 void TestCashBook::permissions()

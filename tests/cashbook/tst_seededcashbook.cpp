@@ -13,9 +13,9 @@ namespace {
 const QString kCashbookTables =
     QStringLiteral("select count(*) from pg_tables where schemaname = 'public' and tablename in "
                    "('cash_flow', 'accounting_trans')");
-const QString kCashbookIndexes = QStringLiteral(
-    "select count(*) from pg_indexes where indexdef like 'CREATE UNIQUE INDEX%' and indexname in "
-    "('cash_flow_trans_no_unique', 'accounting_trans_trans_no_unique')");
+const QString kCashbookIndexes =
+    QStringLiteral("select count(*) from pg_indexes where indexdef like 'CREATE UNIQUE INDEX%' and indexname in "
+                   "('cash_flow_trans_no_unique', 'accounting_trans_trans_no_unique')");
 const QString kCashbookKeys = QStringLiteral(
     "select string_agg(key_name || ' ' || format || ' ' || next_id || ' ' || description, ', ' order by key_name) "
     "from keytable where key_name in ('KK', 'TR')");
@@ -107,9 +107,9 @@ void TestSeededCashbook::updateFromPreviousVersion()
     InstallerFixture::install(InstallMode::Fresh);
     for (const char *table : {"cash_flow", "accounting_trans"})
         QVERIFY(TestDatabase::exec(QStringLiteral("drop table %1").arg(QLatin1String(table))));
-    QVERIFY(TestDatabase::exec(
-        keysSeeded ? QStringLiteral("update keytable set next_id = 7 where key_name in ('KK', 'TR')")
-                   : QStringLiteral("delete from keytable where key_name in ('KK', 'TR')")));
+    QVERIFY(TestDatabase::exec(keysSeeded
+                                   ? QStringLiteral("update keytable set next_id = 7 where key_name in ('KK', 'TR')")
+                                   : QStringLiteral("delete from keytable where key_name in ('KK', 'TR')")));
     QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '1.0' where appkey = 'app_version'")));
 
     const InstallerFixture::Lines lines = InstallerFixture::install(InstallMode::Update);
