@@ -307,26 +307,31 @@ void TestItemScreens::choosingAnAccountMovesToTheNext()
     openTab();
     MessageBoxAnswers answers;
     FormDriver driver;
-    QStringList focused;
+    int handled = 0;
     driver.onNextForm([&](QDialog *form) {
         auto *pages = form->findChild<QTabWidget *>();
         pages->setCurrentIndex(pages->count() - 1);
+        const auto focusName = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        };
         // Each row's choice from its pop-up leads on to the next row.
-        for (const char *field : {"txtSalesAccount", "txtInvAccount"}) {
-            QVERIFY(Form::type(form, field, QStringLiteral("1200")));
-            auto *box = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
+        const QList<QPair<const char *, QString>> rows = {{"txtSalesAccount", QStringLiteral("txtInvAccount")},
+                                                          {"txtInvAccount", QStringLiteral("txtCostOfSalesAccount")}};
+        for (const auto &row : rows) {
+            QVERIFY(Form::type(form, row.first, QStringLiteral("1200")));
+            auto *box = Form::edit(form, row.first)->findChild<HYXTextBoxExtender *>();
             QVERIFY(box);
             QTRY_VERIFY(box->popup()->isVisible());
             QTreeWidget *popup = box->popup();
             QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
                               popup->visualItemRect(popup->topLevelItem(0)).center());
-            QTest::qWait(50);
-            focused << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+            QTRY_COMPARE(focusName(), row.second);
+            ++handled;
         }
         form->reject();
     });
     Form::shortcut(table(), Qt::Key_F12);
-    QCOMPARE(focused, QStringList({"txtInvAccount", "txtCostOfSalesAccount"}));
+    QCOMPARE(handled, 2);
 }
 
 void TestItemScreens::groupedItemReopensForComponents()
