@@ -59,7 +59,6 @@ private:
     QTableView *table() const { return m_tab->findChild<QTableView *>(QStringLiteral("tbl")); }
     QString text(const char *name) const { return Form::text(m_tab, name); }
     static QString digits(const QString &text) { return QString(text).remove(QRegularExpression("[^0-9-]")); }
-    static void choose(QWidget *form, const char *field, const QString &typed);
     int group(int grant);
 
     HYXTab *m_tab = nullptr;
@@ -74,37 +73,21 @@ void TestCashFlowScreen::initTestCase()
 
 void TestCashFlowScreen::init()
 {
-    QVERIFY(TestDatabase::createFresh());
-    QVERIFY(CashbookFixture::createTables());
-    QVERIFY(ListScreen::loginWithEveryGrant());
+    CashbookFixture::setUpDesk();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(CashbookFixture::storeEveryKind(m_today, &m_numbers));
 }
 
 void TestCashFlowScreen::cleanup()
 {
-    delete m_tab;
-    m_tab = nullptr;
-    AppContext::instance()->setUser(nullptr);
-    AppContext::instance()->clearMemory();
-    TestDatabase::dropCurrent();
+    CashbookFixture::tearDown(m_tab);
 }
 
 void TestCashFlowScreen::open()
 {
     m_tab = TabFixture::open(QStringLiteral("TabCashFlow"));
     QVERIFY(m_tab);
-}
-
-void TestCashFlowScreen::choose(QWidget *form, const char *field, const QString &typed)
-{
-    QVERIFY(Form::type(form, field, typed));
-    auto *box = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
-    QVERIFY(box);
-    QTRY_VERIFY(box->popup()->isVisible());
-    QVERIFY(box->popup()->topLevelItemCount() > 0);
-    QTreeWidget *popup = box->popup();
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      popup->visualItemRect(popup->topLevelItem(0)).center());
 }
 
 void TestCashFlowScreen::select(const QString &number, const QString &account)
@@ -149,7 +132,7 @@ void TestCashFlowScreen::entryAddedChangedAndDeleted()
     forms.onNextForm([](QDialog *form) {
         QCOMPARE(Form::text(form, "txtNoTrans"), QString());
         QCOMPARE(Form::text(form, "txtOperator"), QStringLiteral("admin"));
-        choose(form, "txtAccount", QStringLiteral("1100"));
+        CashbookFixture::chooseAccount(form, "txtAccount", QStringLiteral("1100"));
         QTRY_COMPARE(Form::text(form, "lblAccountName"), QStringLiteral("Bank BCA"));
         Form::choose(form, "ddlType", QStringLiteral("CREDIT"));
         QVERIFY(Form::type(form, "txtPaid", QStringLiteral("250")));
@@ -238,7 +221,7 @@ void TestCashFlowScreen::formRefuses()
     bool stayedOpen = false;
     forms.onNextForm([&](QDialog *form) {
         if (pick) {
-            choose(form, "txtAccount", QStringLiteral("1100"));
+            CashbookFixture::chooseAccount(form, "txtAccount", QStringLiteral("1100"));
             QTRY_COMPARE(Form::text(form, "lblAccountName"), QStringLiteral("Bank BCA"));
             if (account != QStringLiteral("1100"))
                 QVERIFY(Form::type(form, "txtAccount", account));

@@ -54,7 +54,6 @@ private:
     void selectFirst();
     QTableView *table() const { return m_tab->findChild<QTableView *>(QStringLiteral("tbl")); }
     static QString digits(const QString &text) { return QString(text).remove(QRegularExpression("[^0-9-]")); }
-    static void choose(QWidget *form, const char *field, const QString &typed);
     static int rows() { return TestDatabase::scalar(QStringLiteral("select count(*) from accounting_trans")).toInt(); }
 
     HYXTab *m_tab = nullptr;
@@ -68,36 +67,20 @@ void TestTransferScreen::initTestCase()
 
 void TestTransferScreen::init()
 {
-    QVERIFY(TestDatabase::createFresh());
-    QVERIFY(CashbookFixture::createTables());
-    QVERIFY(ListScreen::loginWithEveryGrant());
+    CashbookFixture::setUpDesk();
+    if (QTest::currentTestFailed())
+        return;
 }
 
 void TestTransferScreen::cleanup()
 {
-    delete m_tab;
-    m_tab = nullptr;
-    AppContext::instance()->setUser(nullptr);
-    AppContext::instance()->clearMemory();
-    TestDatabase::dropCurrent();
+    CashbookFixture::tearDown(m_tab);
 }
 
 void TestTransferScreen::open()
 {
     m_tab = TabFixture::open(QStringLiteral("TabTransfer"));
     QVERIFY(m_tab);
-}
-
-void TestTransferScreen::choose(QWidget *form, const char *field, const QString &typed)
-{
-    QVERIFY(Form::type(form, field, typed));
-    auto *box = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
-    QVERIFY(box);
-    QTRY_VERIFY(box->popup()->isVisible());
-    QVERIFY(box->popup()->topLevelItemCount() > 0);
-    QTreeWidget *popup = box->popup();
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      popup->visualItemRect(popup->topLevelItem(0)).center());
 }
 
 void TestTransferScreen::selectFirst()
@@ -116,9 +99,9 @@ void TestTransferScreen::transferAddedChangedAndDeleted()
     forms.onNextForm([](QDialog *form) {
         QCOMPARE(Form::text(form, "txtNoTrans"), QString());
         QCOMPARE(Form::text(form, "txtOperator"), QStringLiteral("admin"));
-        choose(form, "txtFromAccount", QStringLiteral("1010"));
+        CashbookFixture::chooseAccount(form, "txtFromAccount", QStringLiteral("1010"));
         QTRY_COMPARE(Form::text(form, "lblFromAccountName"), QStringLiteral("Cash on Hand"));
-        choose(form, "txtToAccount", QStringLiteral("1100"));
+        CashbookFixture::chooseAccount(form, "txtToAccount", QStringLiteral("1100"));
         QTRY_COMPARE(Form::text(form, "lblToAccountName"), QStringLiteral("Bank BCA"));
         QVERIFY(Form::type(form, "txtPaid", QStringLiteral("500")));
         Form::store(form);
@@ -210,9 +193,9 @@ void TestTransferScreen::formRefuses()
     bool stayedOpen = false;
     forms.onNextForm([&](QDialog *form) {
         if (!from.isEmpty())
-            choose(form, "txtFromAccount", from);
+            CashbookFixture::chooseAccount(form, "txtFromAccount", from);
         if (!to.isEmpty())
-            choose(form, "txtToAccount", to);
+            CashbookFixture::chooseAccount(form, "txtToAccount", to);
         if (!typedTo.isEmpty())
             QVERIFY(Form::type(form, "txtToAccount", typedTo));
         // Set, not typed: the field takes no minus sign from the keyboard,

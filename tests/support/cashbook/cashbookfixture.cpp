@@ -1,5 +1,6 @@
 #include "cashbookfixture.h"
 
+#include "appcontext.h"
 #include "appmapperregistry.h"
 #include "businessaccountingtransaction.h"
 #include "businesscashflow.h"
@@ -11,6 +12,10 @@
 #include "datamappercashflow.h"
 #include "entityaccountingtransaction.h"
 #include "entitycashflow.h"
+#include "formdriver.h"
+#include "hyxtab.h"
+#include "hyxtextboxextender.h"
+#include "listscreendriver.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -20,6 +25,10 @@
 #include "businesspayment.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest>
 
 #include <memory>
 
@@ -173,6 +182,34 @@ bool storeEveryKind(const QDate &date, Numbers *numbers)
     numbers->journal = journal(date, QStringLiteral("1100"), 0, 2500, QStringLiteral("CREDIT"));
     numbers->transfer = transfer(date, QStringLiteral("1010"), QStringLiteral("1100"), 500);
     return !numbers->journal.isEmpty() && !numbers->transfer.isEmpty();
+}
+
+void setUpDesk()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(createTables());
+    QVERIFY(ListScreen::loginWithEveryGrant());
+}
+
+void tearDown(HYXTab *&screen)
+{
+    delete screen;
+    screen = nullptr;
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->clearMemory();
+    TestDatabase::dropCurrent();
+}
+
+void chooseAccount(QWidget *form, const char *field, const QString &typed)
+{
+    QVERIFY(Form::type(form, field, typed));
+    auto *box = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
+    QVERIFY(box);
+    QTRY_VERIFY(box->popup()->isVisible());
+    QVERIFY(box->popup()->topLevelItemCount() > 0);
+    QTreeWidget *popup = box->popup();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      popup->visualItemRect(popup->topLevelItem(0)).center());
 }
 
 }

@@ -6,7 +6,9 @@
 #include <QString>
 
 class EntityBank;
+class HYXTab;
 class QObject;
+class QWidget;
 
 // Every money-moving document's table, and one document of each kind stored
 // the way its own screens store it (the member and commission payments as
@@ -51,6 +53,15 @@ QString transfer(const QDate &date, const QString &from, const QString &to, qint
 
 // A copy of the stored account of the code, a child of owner; null when none.
 EntityBank *account(const QString &code, QObject *owner);
+
+// What the screen tests stand on: a fresh database with every table, and
+// "admin" logged in with every grant of every module.
+void setUpDesk();
+// Deletes the screen and drops the database.
+void tearDown(HYXTab *&screen);
+// Types into the account field of the form and clicks the first account its
+// pop-up offers.
+void chooseAccount(QWidget *form, const char *field, const QString &typed);
 
 }
 
