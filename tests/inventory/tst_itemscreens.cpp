@@ -315,14 +315,19 @@ void TestItemScreens::choosingAnAccountMovesToTheNext()
             return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         };
         // Each row's choice from its pop-up leads on to the next row.
+        // Codes other than the rows hold, each the only one its pop-up
+        // offers: the click picks it once the search for it has shown.
         const QList<QPair<const char *, QString>> rows = {{"txtSalesAccount", QStringLiteral("txtInvAccount")},
                                                           {"txtInvAccount", QStringLiteral("txtCostOfSalesAccount")}};
-        for (const auto &row : rows) {
-            QVERIFY(Form::type(form, row.first, QStringLiteral("1200")));
+        const QStringList codes = {QStringLiteral("4000"), QStringLiteral("5000")};
+        for (int i = 0; i < rows.size(); ++i) {
+            const auto &row = rows.at(i);
+            QVERIFY(Form::type(form, row.first, codes.at(i)));
             auto *box = Form::edit(form, row.first)->findChild<HYXTextBoxExtender *>();
             QVERIFY(box);
-            QTRY_VERIFY(box->popup()->isVisible());
             QTreeWidget *popup = box->popup();
+            QTRY_VERIFY(popup->isVisible() && popup->topLevelItemCount() == 1
+                        && popup->topLevelItem(0)->text(0) == codes.at(i));
             QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
                               popup->visualItemRect(popup->topLevelItem(0)).center());
             QTRY_COMPARE(focusName(), row.second);

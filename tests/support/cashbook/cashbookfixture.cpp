@@ -205,9 +205,9 @@ void chooseAccount(QWidget *form, const char *field, const QString &typed)
     QVERIFY(Form::type(form, field, typed));
     auto *box = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
     QVERIFY(box);
-    QTRY_VERIFY(box->popup()->isVisible());
-    QVERIFY(box->popup()->topLevelItemCount() > 0);
     QTreeWidget *popup = box->popup();
+    // Clicked once the search for the typed code has shown it first.
+    QTRY_VERIFY(popup->isVisible() && popup->topLevelItemCount() > 0 && popup->topLevelItem(0)->text(0) == typed);
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
                       popup->visualItemRect(popup->topLevelItem(0)).center());
 }
