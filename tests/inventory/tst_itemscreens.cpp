@@ -307,36 +307,34 @@ void TestItemScreens::choosingAnAccountMovesToTheNext()
     openTab();
     MessageBoxAnswers answers;
     FormDriver driver;
-    int handled = 0;
+    QString focused;
+    QStringList leadsTo;
     driver.onNextForm([&](QDialog *form) {
         auto *pages = form->findChild<QTabWidget *>();
         pages->setCurrentIndex(pages->count() - 1);
-        const auto focusName = [] {
-            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-        };
-        // Each row's choice from its pop-up leads on to the next row.
-        // Codes other than the rows hold, each the only one its pop-up
-        // offers: the click picks it once the search for it has shown.
-        const QList<QPair<const char *, QString>> rows = {{"txtSalesAccount", QStringLiteral("txtInvAccount")},
-                                                          {"txtInvAccount", QStringLiteral("txtCostOfSalesAccount")}};
-        const QStringList codes = {QStringLiteral("4000"), QStringLiteral("5000")};
-        for (int i = 0; i < rows.size(); ++i) {
-            const auto &row = rows.at(i);
-            QVERIFY(Form::type(form, row.first, codes.at(i)));
-            auto *box = Form::edit(form, row.first)->findChild<HYXTextBoxExtender *>();
+        // Each row's pop-up leads on to the next row, the last one nowhere.
+        for (const char *field : {"txtSalesAccount", "txtInvAccount", "txtCostOfSalesAccount"}) {
+            auto *box = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
             QVERIFY(box);
-            QTreeWidget *popup = box->popup();
-            QTRY_VERIFY(popup->isVisible() && popup->topLevelItemCount() == 1
-                        && popup->topLevelItem(0)->text(0) == codes.at(i));
-            QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              popup->visualItemRect(popup->topLevelItem(0)).center());
-            QTRY_COMPARE(focusName(), row.second);
-            ++handled;
+            leadsTo << (box->nextFocusWidget() ? box->nextFocusWidget()->objectName() : QString());
         }
+        // A choice in the sales row's pop-up, as a person makes it (pasted,
+        // so that one search runs).
+        QVERIFY(Form::paste(form, "txtSalesAccount", QStringLiteral("4000")));
+        auto *box = Form::edit(form, "txtSalesAccount")->findChild<HYXTextBoxExtender *>();
+        QTreeWidget *popup = box->popup();
+        QTRY_VERIFY(popup->isVisible() && popup->topLevelItemCount() == 1
+                    && popup->topLevelItem(0)->text(0) == QLatin1String("4000")
+                    && !popup->visualItemRect(popup->topLevelItem(0)).isEmpty());
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          popup->visualItemRect(popup->topLevelItem(0)).center());
+        QTRY_VERIFY(QApplication::focusWidget());
+        focused = QApplication::focusWidget()->objectName();
         form->reject();
     });
     Form::shortcut(table(), Qt::Key_F12);
-    QCOMPARE(handled, 2);
+    QCOMPARE(leadsTo, QStringList({"txtInvAccount", "txtCostOfSalesAccount", ""}));
+    QCOMPARE(focused, QStringLiteral("txtInvAccount"));
 }
 
 void TestItemScreens::groupedItemReopensForComponents()

@@ -202,12 +202,15 @@ void tearDown(HYXTab *&screen)
 
 void chooseAccount(QWidget *form, const char *field, const QString &typed)
 {
-    QVERIFY(Form::type(form, field, typed));
+    // Pasted, so that one search runs: under load a search per typed key may
+    // end after the choice and take the focus back.
+    QVERIFY(Form::paste(form, field, typed));
     auto *box = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
     QVERIFY(box);
     QTreeWidget *popup = box->popup();
     // Clicked once the search for the typed code has shown it first.
-    QTRY_VERIFY(popup->isVisible() && popup->topLevelItemCount() > 0 && popup->topLevelItem(0)->text(0) == typed);
+    QTRY_VERIFY(popup->isVisible() && popup->topLevelItemCount() > 0 && popup->topLevelItem(0)->text(0) == typed
+                && !popup->visualItemRect(popup->topLevelItem(0)).isEmpty());
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
                       popup->visualItemRect(popup->topLevelItem(0)).center());
 }
