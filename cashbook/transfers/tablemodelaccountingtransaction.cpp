@@ -50,8 +50,7 @@ QString TableModelAccountingTransaction::displayText(const HYXEntity *entity, in
 
 Qt::Alignment TableModelAccountingTransaction::cellAlignment(int column) const
 {
-    // The amount reads best right-aligned, as in every other list.
-    if (column == Amount)
+    if (column == FromName || column == ToCode)
         return Qt::AlignRight | Qt::AlignVCenter;
     return Qt::Alignment();
 }

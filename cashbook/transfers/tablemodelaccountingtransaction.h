@@ -8,7 +8,8 @@
 class EntityAccountingTransaction;
 
 // The fund transfers: date, number, both accounts, amount, description and
-// operator. The model owns its rows.
+// operator; the source name and destination code right-aligned. The model
+// owns its rows.
 class TableModelAccountingTransaction : public EntityTextListModel
 {
     Q_OBJECT

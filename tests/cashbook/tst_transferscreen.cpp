@@ -118,6 +118,12 @@ void TestTransferScreen::transferAddedChangedAndDeleted()
              QStringLiteral("1010 1100 50000 ") + number);
     QCOMPARE(table()->model()->rowCount(), 1);
     QCOMPARE(Form::text(m_tab, "lblCount"), QStringLiteral("1 Items"));
+    QStringList aligned;
+    for (int column = 0; column < table()->model()->columnCount(); ++column) {
+        const int alignment = table()->model()->index(0, column).data(Qt::TextAlignmentRole).toInt();
+        aligned << QString::number(alignment & Qt::AlignRight ? 1 : 0);
+    }
+    QCOMPARE(aligned.join(QString()), QStringLiteral("000110000"));
 
     // Changed: the number and the creator stay.
     selectFirst();
