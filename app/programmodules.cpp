@@ -2,6 +2,7 @@
 
 #include "accountsmodule.h"
 #include "adminmodule.h"
+#include "cashbookmodule.h"
 #include "convertermodule.h"
 #include "countermodule.h"
 #include "dineinmodule.h"
@@ -22,6 +23,7 @@ void registerProgramModules()
     registerInventoryModule();
     registerPurchasingModule();
     registerPayablesModule();
+    registerCashbookModule();
     registerSalesModule();
     registerPrintingModule();
     registerDineinModule();

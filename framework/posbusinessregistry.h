@@ -21,6 +21,8 @@ class BusinessPurchases;
 class BusinessPurchaseOrder;
 class BusinessCreditNote;
 class BusinessPayment;
+class BusinessCashFlow;
+class BusinessAccountingTransaction;
 
 // Business objects of the point-of-sale layer.
 // A module adds the factory of each of its classes at the class's place with
@@ -53,6 +55,8 @@ public:
     BusinessPurchaseOrder *getPurchaseOrder() const;
     BusinessCreditNote *getCreditNote() const;
     BusinessPayment *getPayment() const;
+    BusinessCashFlow *getJournalTransaction() const;
+    BusinessAccountingTransaction *getAccountingTransaction() const;
 
 private:
     explicit PosBusinessRegistry(QObject *parent);

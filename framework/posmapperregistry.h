@@ -23,6 +23,8 @@ class DataMapperPurchaseOrder;
 class DataMapperAcquisition;
 class DataMapperCreditNote;
 class DataMapperPayment;
+class DataMapperCashFlow;
+class DataMapperAccountingTransaction;
 
 // Mappers of the point-of-sale layer: master data, stock, invoices, purchasing, payables, cash book, printers.
 // A module adds the factory of each of its classes at the class's place with
@@ -57,6 +59,8 @@ public:
     DataMapperAcquisition *getAcquisition() const;
     DataMapperCreditNote *getCreditNote() const;
     DataMapperPayment *getPayment() const;
+    DataMapperCashFlow *getCashFlow() const;
+    DataMapperAccountingTransaction *getAccountingTransaction() const;
 
 private:
     explicit PosMapperRegistry(QObject *parent);

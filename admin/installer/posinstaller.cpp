@@ -6,7 +6,6 @@
 #include "installmode.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
-#include "runningnumberseed.h"
 
 #include <QLatin1Char>
 
@@ -41,20 +40,5 @@ void PosInstaller::insertInitialData()
     if (getMode() != InstallMode::Fresh)
         return;
     setStatus(tr("POS Data"));
-    // The running numbers belong to modules still to come; until they
-    // contribute them, the installer seeds them at their place.
-    InstallSeeds::Seeds seeds = InstallSeeds::of(InstallSeeds::Pos);
-    seeds.add(QStringLiteral("running numbers"), 70, [this](const InstallSeeds::Report &) { insertKeys(); });
-    insertSeeds(seeds);
-}
-
-void PosInstaller::insertKeys()
-{
-    insertKey(QStringLiteral("KK"), tr("Cash Flow Key"));
-    insertKey(QStringLiteral("TR"), tr("Accounting Transaction Key"));
-}
-
-void PosInstaller::insertKey(const QString &keyName, const QString &description)
-{
-    RunningNumberSeed::ensure(keyName, description, [this](const QString &failure) { setStatus(failure); });
+    insertSeeds(InstallSeeds::of(InstallSeeds::Pos));
 }

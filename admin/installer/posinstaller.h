@@ -21,13 +21,7 @@ protected:
     void insertInitialData() override;
     void registerPermissions() override;
 
-    // Seeds one running number whose numbers start with the key itself.
-    void insertKey(const QString &keyName, const QString &description);
-
     BusinessKey *m_keyTableBusiness = nullptr;
-
-private:
-    void insertKeys();
 };
 
 #endif

@@ -15,6 +15,9 @@ TabGLAccounts::TabGLAccounts(QWidget *parent)
     m_salesBox = new BankTextBox(ui->txtSalesAccount, m_business);
     m_inventoryBox = new BankTextBox(ui->txtInvAccount, m_business);
     m_costOfSalesBox = new BankTextBox(ui->txtCostOfSalesAccount, m_business);
+    // A choice leads on to the next row, as the tab order does.
+    m_salesBox->setNextFocusWidget(ui->txtInvAccount);
+    m_inventoryBox->setNextFocusWidget(ui->txtCostOfSalesAccount);
     connect(m_salesBox, &BankTextBox::onItemSelected, this,
             [this]() { takeChoice(m_salesBox, m_sales, ui->lblSales); });
     connect(m_inventoryBox, &BankTextBox::onItemSelected, this,

@@ -256,6 +256,25 @@
     </message>
 </context>
 <context>
+    <name>BusinessAccountingTransaction</name>
+    <message>
+        <source>Create Accounting Trans</source>
+        <translation>Create Accounting Trans</translation>
+    </message>
+    <message>
+        <source>Update Accounting Trans</source>
+        <translation>Update Accounting Trans</translation>
+    </message>
+    <message>
+        <source>Delete Accounting Trans</source>
+        <translation>Delete Accounting Trans</translation>
+    </message>
+    <message>
+        <source>Accounting Transaction Key</source>
+        <translation>Accounting Transaction Key</translation>
+    </message>
+</context>
+<context>
     <name>BusinessAgent</name>
     <message>
         <source>Insert agent</source>
@@ -283,6 +302,25 @@
     <message>
         <source>Delete bank</source>
         <translation>Delete bank</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessCashFlow</name>
+    <message>
+        <source>Insert Journal Transaction</source>
+        <translation>Insert Journal Transaction</translation>
+    </message>
+    <message>
+        <source>Update Journal Transaction</source>
+        <translation>Update Journal Transaction</translation>
+    </message>
+    <message>
+        <source>Delete Journal Transaction</source>
+        <translation>Delete Journal Transaction</translation>
+    </message>
+    <message>
+        <source>Cash Flow Key</source>
+        <translation>Cash Flow Key</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1160,41 @@ Required permission: %1</translation>
     <message>
         <source>Add unique constraint to column name</source>
         <translation>Add unique constraint to column name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperCashFlow</name>
+    <message>
+        <source>Deposit Purchase Order</source>
+        <translation>Deposit Purchase Order</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Purchases</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>Credit Note</translation>
+    </message>
+    <message>
+        <source>Payment / Pay Bill</source>
+        <translation>Payment / Pay Bill</translation>
+    </message>
+    <message>
+        <source>Member Payment</source>
+        <translation>Member Payment</translation>
+    </message>
+    <message>
+        <source>Agent Commission</source>
+        <translation>Agent Commission</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Transferring Funds</source>
+        <translation>Transferring Funds</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2277,73 @@ Required permission: %1</translation>
     <message>
         <source>Enter at most the amount owed: %1</source>
         <translation>Enter at most the amount owed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCashFlow</name>
+    <message>
+        <source>Entry Form</source>
+        <translation>Entry Form</translation>
+    </message>
+    <message>
+        <source>Trans. No. :</source>
+        <translation>Trans. No. :</translation>
+    </message>
+    <message>
+        <source>Operator :</source>
+        <translation>Operator :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Account Code :</source>
+        <translation>Account Code :</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>Account Name :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Amount :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Select account code</source>
+        <translation>Select account code</translation>
+    </message>
+    <message>
+        <source>Select an account code from the list</source>
+        <translation>Select an account code from the list</translation>
+    </message>
+    <message>
+        <source>DEBET</source>
+        <translation>DEBET</translation>
+    </message>
+    <message>
+        <source>CREDIT</source>
+        <translation>CREDIT</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid</source>
+        <translation>Enter the amount paid</translation>
+    </message>
+    <message>
+        <source>The amount can not be negative</source>
+        <translation>The amount can not be negative</translation>
+    </message>
+    <message>
+        <source>Enter valid date</source>
+        <translation>Enter valid date</translation>
     </message>
 </context>
 <context>
@@ -4037,6 +4177,73 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogTransaction</name>
+    <message>
+        <source>Transferring Funds Form</source>
+        <translation>Transferring Funds Form</translation>
+    </message>
+    <message>
+        <source>Trans. No. :</source>
+        <translation>Trans. No. :</translation>
+    </message>
+    <message>
+        <source>Operator :</source>
+        <translation>Operator :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>From :</translation>
+    </message>
+    <message>
+        <source>Account Code :</source>
+        <translation>Account Code :</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>Account Name :</translation>
+    </message>
+    <message>
+        <source>To :</source>
+        <translation>To :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Amount :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Enter the source account code</source>
+        <translation>Enter the source account code</translation>
+    </message>
+    <message>
+        <source>Enter the destination account code</source>
+        <translation>Enter the destination account code</translation>
+    </message>
+    <message>
+        <source>The source account code should not be the same as the destination account code</source>
+        <translation>The source account code should not be the same as the destination account code</translation>
+    </message>
+    <message>
+        <source>Enter amount paid</source>
+        <translation>Enter amount paid</translation>
+    </message>
+    <message>
+        <source>The amount can not be negative</source>
+        <translation>The amount can not be negative</translation>
+    </message>
+    <message>
+        <source>Enter date</source>
+        <translation>Enter date</translation>
+    </message>
+</context>
+<context>
     <name>DialogUser</name>
     <message>
         <source>User Form</source>
@@ -5255,14 +5462,6 @@ Please fill the db connection fields and install the initial data</translation>
         <source>POS Data</source>
         <translation>POS Data</translation>
     </message>
-    <message>
-        <source>Cash Flow Key</source>
-        <translation>Cash Flow Key</translation>
-    </message>
-    <message>
-        <source>Accounting Transaction Key</source>
-        <translation>Accounting Transaction Key</translation>
-    </message>
 </context>
 <context>
     <name>PrinterFields</name>
@@ -6247,6 +6446,129 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>F6</source>
         <translation>F6</translation>
+    </message>
+</context>
+<context>
+    <name>TabCashFlow</name>
+    <message>
+        <source>General Journal Entries</source>
+        <translation>General Journal Entries</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Account :</source>
+        <translation>Account :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Total Debit :</source>
+        <translation>Total Debit :</translation>
+    </message>
+    <message>
+        <source>Total Credit :</source>
+        <translation>Total Credit :</translation>
+    </message>
+    <message>
+        <source>Ending Balance :</source>
+        <translation>Ending Balance :</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Load the next rows of the list</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>DEBET</source>
+        <translation>DEBET</translation>
+    </message>
+    <message>
+        <source>CREDIT</source>
+        <translation>CREDIT</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Items</translation>
+    </message>
+    <message>
+        <source>Please open it from Purchases menu or Sales menu</source>
+        <translation>Please open it from Purchases menu or Sales menu</translation>
+    </message>
+    <message>
+        <source>Can not find entity with no: %1</source>
+        <translation>Can not find entity with no: %1</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete this entity with no: %1</source>
+        <translation>Are you sure, you want to delete this entity with no: %1</translation>
     </message>
 </context>
 <context>
@@ -8458,6 +8780,77 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabTransfer</name>
+    <message>
+        <source>Transferring Funds</source>
+        <translation>Transferring Funds</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete transaction with no: %1 ?</source>
+        <translation>Are you sure, you want to delete transaction with no: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabUser</name>
     <message>
         <source>Users</source>
@@ -8632,6 +9025,45 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Are you sure, you want to delete user group: %1</source>
         <translation>Are you sure, you want to delete user group: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelAccountingTransaction</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Trans No.</source>
+        <translation>Trans No.</translation>
+    </message>
+    <message>
+        <source>Source Acc. Code</source>
+        <translation>Source Acc. Code</translation>
+    </message>
+    <message>
+        <source>Source Acc. Name</source>
+        <translation>Source Acc. Name</translation>
+    </message>
+    <message>
+        <source>Destination Acc. Code</source>
+        <translation>Destination Acc. Code</translation>
+    </message>
+    <message>
+        <source>Destination Acc. Name</source>
+        <translation>Destination Acc. Name</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
     </message>
 </context>
 <context>
@@ -8814,6 +9246,45 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Amount</source>
         <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelCashFlow</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Account Code</source>
+        <translation>Account Code</translation>
+    </message>
+    <message>
+        <source>Account Name</source>
+        <translation>Account Name</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Trans. No.</source>
+        <translation>Trans. No.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,25 @@
     </message>
 </context>
 <context>
+    <name>BusinessAccountingTransaction</name>
+    <message>
+        <source>Create Accounting Trans</source>
+        <translation>Tambah transfer dana</translation>
+    </message>
+    <message>
+        <source>Update Accounting Trans</source>
+        <translation>Ubah transfer dana</translation>
+    </message>
+    <message>
+        <source>Delete Accounting Trans</source>
+        <translation>Hapus transfer dana</translation>
+    </message>
+    <message>
+        <source>Accounting Transaction Key</source>
+        <translation>Nomor Transfer Dana</translation>
+    </message>
+</context>
+<context>
     <name>BusinessAgent</name>
     <message>
         <source>Insert agent</source>
@@ -283,6 +302,25 @@
     <message>
         <source>Delete bank</source>
         <translation>Hapus akun</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessCashFlow</name>
+    <message>
+        <source>Insert Journal Transaction</source>
+        <translation>Tambah jurnal</translation>
+    </message>
+    <message>
+        <source>Update Journal Transaction</source>
+        <translation>Ubah jurnal</translation>
+    </message>
+    <message>
+        <source>Delete Journal Transaction</source>
+        <translation>Hapus jurnal</translation>
+    </message>
+    <message>
+        <source>Cash Flow Key</source>
+        <translation>Nomor Jurnal</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1160,41 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Add unique constraint to column name</source>
         <translation>Tambah batasan unik pada kolom name</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperCashFlow</name>
+    <message>
+        <source>Deposit Purchase Order</source>
+        <translation>Uang Muka Pesanan Pembelian</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Pembelian</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>Nota Kredit</translation>
+    </message>
+    <message>
+        <source>Payment / Pay Bill</source>
+        <translation>Pembayaran Hutang</translation>
+    </message>
+    <message>
+        <source>Member Payment</source>
+        <translation>Pembayaran Anggota</translation>
+    </message>
+    <message>
+        <source>Agent Commission</source>
+        <translation>Komisi Agen</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Penjualan</translation>
+    </message>
+    <message>
+        <source>Transferring Funds</source>
+        <translation>Transfer Dana</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2277,73 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Enter at most the amount owed: %1</source>
         <translation>Masukkan paling banyak sisa tagihan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCashFlow</name>
+    <message>
+        <source>Entry Form</source>
+        <translation>Formulir Jurnal</translation>
+    </message>
+    <message>
+        <source>Trans. No. :</source>
+        <translation>No. Transaksi :</translation>
+    </message>
+    <message>
+        <source>Operator :</source>
+        <translation>Operator :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Jenis :</translation>
+    </message>
+    <message>
+        <source>Account Code :</source>
+        <translation>Kode Akun :</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>Nama Akun :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Jumlah :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Select account code</source>
+        <translation>Pilih kode akun</translation>
+    </message>
+    <message>
+        <source>Select an account code from the list</source>
+        <translation>Pilih kode akun dari daftar</translation>
+    </message>
+    <message>
+        <source>DEBET</source>
+        <translation>DEBIT</translation>
+    </message>
+    <message>
+        <source>CREDIT</source>
+        <translation>KREDIT</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid</source>
+        <translation>Masukkan jumlah yang dibayar</translation>
+    </message>
+    <message>
+        <source>The amount can not be negative</source>
+        <translation>Jumlah tidak boleh negatif</translation>
+    </message>
+    <message>
+        <source>Enter valid date</source>
+        <translation>Masukkan tanggal yang valid</translation>
     </message>
 </context>
 <context>
@@ -4037,6 +4177,73 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogTransaction</name>
+    <message>
+        <source>Transferring Funds Form</source>
+        <translation>Formulir Transfer Dana</translation>
+    </message>
+    <message>
+        <source>Trans. No. :</source>
+        <translation>No. Transaksi :</translation>
+    </message>
+    <message>
+        <source>Operator :</source>
+        <translation>Operator :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>Dari :</translation>
+    </message>
+    <message>
+        <source>Account Code :</source>
+        <translation>Kode Akun :</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>Nama Akun :</translation>
+    </message>
+    <message>
+        <source>To :</source>
+        <translation>Ke :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Jumlah :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Enter the source account code</source>
+        <translation>Masukkan kode akun sumber</translation>
+    </message>
+    <message>
+        <source>Enter the destination account code</source>
+        <translation>Masukkan kode akun tujuan</translation>
+    </message>
+    <message>
+        <source>The source account code should not be the same as the destination account code</source>
+        <translation>Kode akun sumber tidak boleh sama dengan kode akun tujuan</translation>
+    </message>
+    <message>
+        <source>Enter amount paid</source>
+        <translation>Masukkan jumlah yang dibayar</translation>
+    </message>
+    <message>
+        <source>The amount can not be negative</source>
+        <translation>Jumlah tidak boleh negatif</translation>
+    </message>
+    <message>
+        <source>Enter date</source>
+        <translation>Masukkan tanggal</translation>
+    </message>
+</context>
+<context>
     <name>DialogUser</name>
     <message>
         <source>User Form</source>
@@ -5255,14 +5462,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>POS Data</source>
         <translation>Data POS</translation>
     </message>
-    <message>
-        <source>Cash Flow Key</source>
-        <translation>Nomor Arus Kas</translation>
-    </message>
-    <message>
-        <source>Accounting Transaction Key</source>
-        <translation>Nomor Transaksi Akuntansi</translation>
-    </message>
 </context>
 <context>
     <name>PrinterFields</name>
@@ -6247,6 +6446,129 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>F6</source>
         <translation>F6</translation>
+    </message>
+</context>
+<context>
+    <name>TabCashFlow</name>
+    <message>
+        <source>General Journal Entries</source>
+        <translation>Jurnal Umum</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Account :</source>
+        <translation>Rekening :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Jenis :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Total Debit :</source>
+        <translation>Total Debit :</translation>
+    </message>
+    <message>
+        <source>Total Credit :</source>
+        <translation>Total Kredit :</translation>
+    </message>
+    <message>
+        <source>Ending Balance :</source>
+        <translation>Saldo Akhir :</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Load the next rows of the list</source>
+        <translation>Muat baris berikutnya dari daftar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>DEBET</source>
+        <translation>DEBIT</translation>
+    </message>
+    <message>
+        <source>CREDIT</source>
+        <translation>KREDIT</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source> Items</source>
+        <translation> Data</translation>
+    </message>
+    <message>
+        <source>Please open it from Purchases menu or Sales menu</source>
+        <translation>Silakan buka dari menu Pembelian atau menu Penjualan</translation>
+    </message>
+    <message>
+        <source>Can not find entity with no: %1</source>
+        <translation>Data dengan no: %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete this entity with no: %1</source>
+        <translation>Apakah Anda yakin ingin menghapus data dengan no: %1</translation>
     </message>
 </context>
 <context>
@@ -8458,6 +8780,77 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabTransfer</name>
+    <message>
+        <source>Transferring Funds</source>
+        <translation>Transfer Dana</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Are you sure, you want to delete transaction with no: %1 ?</source>
+        <translation>Apakah Anda yakin ingin menghapus transfer dengan no: %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>TabUser</name>
     <message>
         <source>Users</source>
@@ -8632,6 +9025,45 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Are you sure, you want to delete user group: %1</source>
         <translation>Apakah Anda yakin ingin menghapus grup pengguna: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelAccountingTransaction</name>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Trans No.</source>
+        <translation>No. Transaksi</translation>
+    </message>
+    <message>
+        <source>Source Acc. Code</source>
+        <translation>Kode Akun Sumber</translation>
+    </message>
+    <message>
+        <source>Source Acc. Name</source>
+        <translation>Nama Akun Sumber</translation>
+    </message>
+    <message>
+        <source>Destination Acc. Code</source>
+        <translation>Kode Akun Tujuan</translation>
+    </message>
+    <message>
+        <source>Destination Acc. Name</source>
+        <translation>Nama Akun Tujuan</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
     </message>
 </context>
 <context>
@@ -8814,6 +9246,45 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Amount</source>
         <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelCashFlow</name>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Account Code</source>
+        <translation>Kode Akun</translation>
+    </message>
+    <message>
+        <source>Account Name</source>
+        <translation>Nama Akun</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Trans. No.</source>
+        <translation>No. Transaksi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,9 @@ void EntityListTab::setUpList(const Widgets &widgets)
     onClick(widgets.close, &HYXTab::closeTab);
     refresh();
     QLineEdit *filter = widgets.filter;
+    // A list filtered by other widgets (dates) has no text filter to reach.
+    if (!filter)
+        return;
     QTimer::singleShot(0, filter, [filter]() { filter->setFocus(); });
     auto find = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_F), this);
     find->setContext(Qt::WindowShortcut);
@@ -48,7 +51,7 @@ void EntityListTab::setUpList(const Widgets &widgets)
 
 QString EntityListTab::filterText() const
 {
-    return m_widgets.filter->text().toLower();
+    return m_widgets.filter ? m_widgets.filter->text().toLower() : QString();
 }
 
 void EntityListTab::refresh()

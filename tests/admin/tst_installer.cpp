@@ -79,8 +79,7 @@ private slots:
     void seededAccounts();
     void defaultPasswordSetting_data();
     void defaultPasswordSetting();
-    void seededRunningNumbers_data();
-    void seededRunningNumbers();
+    void seedsNoRunningNumbers();
     void seededConfiguration();
     void permissionsGrantedToAdmin();
     void failingTableStepGoesOn();
@@ -224,40 +223,15 @@ void TestInstaller::defaultPasswordSetting()
     QVERIFY(users()->login(QStringLiteral("tavo"), expected));
 }
 
-void TestInstaller::seededRunningNumbers_data()
+void TestInstaller::seedsNoRunningNumbers()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("description");
-
-    QTest::newRow("KK") << QStringLiteral("KK") << QStringLiteral("Cash Flow Key");
-    QTest::newRow("TR") << QStringLiteral("TR") << QStringLiteral("Accounting Transaction Key");
-}
-
-void TestInstaller::seededRunningNumbers()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, description);
-
     InstallerFixture::install(InstallMode::Fresh);
-    // "PO" and "NB" come with the purchasing module (tst_seededpurchasing),
-    // "TRD", "TRF", "TRP", "PIU" and "KAG" with the sales module
-    // (tst_seededsales), "NR" and "TPH" with the payables module
-    // (tst_seededpayables).
-    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 2);
-
-    DataMapperKey *keys = AppMapperRegistry::instance()->getKey();
-    auto row = qobject_cast<EntityKey *>(keys->findOne(QStringLiteral("key_name"), key));
-    QVERIFY(row);
-    QCOMPARE(row->getFormat(), QLatin1Char('\'') + key + QStringLiteral("'MMyy"));
-    QCOMPARE(row->getDescription(), description);
-    QCOMPARE(row->getNextId(), 1);
-    QCOMPARE(row->getIncrementBy(), 1);
-    QCOMPARE(row->getNoZero(), 4);
-
-    EntityKey *drawn = keys->generateKey(key);
-    QVERIFY(drawn);
-    QCOMPARE(drawn->getGeneratedKey(),
-             key + QDate::currentDate().toString(QStringLiteral("MMyy")) + QStringLiteral("0001"));
+    // Every running number comes with its module: "PO" and "NB" with
+    // purchasing (tst_seededpurchasing), "TRD", "TRF", "TRP", "PIU" and "KAG"
+    // with sales (tst_seededsales), "NR" and "TPH" with payables
+    // (tst_seededpayables), "KK" and "TR" with the cash book
+    // (tst_seededcashbook); none of them is registered here.
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 0);
 }
 
 void TestInstaller::seededConfiguration()
@@ -331,7 +305,7 @@ void TestInstaller::failingTableStepGoesOn()
             QCOMPARE(tableLines.at(i), AppTables[i] + QStringLiteral(" installed"));
         }
     }
-    // One line for each running number that could not be stored.
+    // The seeds that follow the failed table report nothing of it.
     const QStringList seedLines = InstallerFixture::statusesAt(lines, 50);
     const QStringList steps = {QStringLiteral("Inserting initial datas..."), QStringLiteral("App Data"),
                                QStringLiteral("POS Data"), QStringLiteral("Kovar Data")};
@@ -340,11 +314,8 @@ void TestInstaller::failingTableStepGoesOn()
         if (!steps.contains(line))
             failures.append(line);
     }
-    // The purchasing, sales and payables modules bring theirs, and are not
-    // registered here.
-    QCOMPARE(failures.size(), 2);
-    for (const QString &line : qAsConst(failures))
-        QVERIFY2(line.contains(QStringLiteral("keytable")), qPrintable(line));
+    // The modules bring their running numbers, and are not registered here.
+    QCOMPARE(failures, QStringList());
     QCOMPARE(lines.last(), qMakePair(100, QStringLiteral("Done. Please restart the app")));
 
     QVERIFY(users()->login(QStringLiteral("admin"), DefaultPassword));

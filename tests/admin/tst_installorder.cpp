@@ -1,6 +1,7 @@
 #include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "appmapperregistry.h"
+#include "cashbookmodule.h"
 #include "hyxdatamapper.h"
 #include "installerfixture.h"
 #include "inventorymodule.h"
@@ -49,6 +50,7 @@ void TestInstallOrder::initTestCase()
     registerInventoryModule();
     registerPurchasingModule();
     registerPayablesModule();
+    registerCashbookModule();
     registerSalesModule();
     registerPrintingModule();
 }
@@ -94,16 +96,17 @@ void TestInstallOrder::registriesInBuildOrder()
              QStringList({"satuan",  "images",          "bank",         "employee",    "jenis item",
                           "member",  "data perusahaan", "Printer Type", "supplier",    "agent",
                           "item",    "purchase order",  "acquisition",  "credit note", "grouped item",
-                          "invoice", "stock take",      "item history", "stok awal",   "payment"}));
+                          "invoice", "stock take",      "item history", "stok awal",   "payment",
+                          "cash flow", "Accounting Transaction"}));
     QCOMPARE(mapperNames(KovarMapperRegistry::instance()->getAll()),
              QStringList({"meja", "makan ditempat", "invoice makan ditempat", "invoice fastfood", "bawa pulang",
                           "invoice bawapulang", "penjualan info", "piutang", "komisi agen", "all agent commision"}));
     QCOMPARE(AppBusinessRegistry::registrationOrder(),
              QStringList({"Configuration", "Permission", "User Access", "User", "KeyTable", "User Group"}));
     QCOMPARE(PosBusinessRegistry::registrationOrder(),
-             QStringList({"Bank", "Agent", "Supplier", "Printer Type", "Printer Config", "Company Profile", "Purchases",
+             QStringList({"Accounting Transaction", "Bank", "Agent", "Supplier", "Printer Type", "Printer Config", "Company Profile", "Purchases",
                           "Credit Note", "Grouped Item", "Inventory", "Item", "Item Type", "Member", "Purchase Order",
-                          "Payment", "Unit", "Beginning Balance", "Employee"}));
+                          "Payment", "Unit", "Beginning Balance", "Employee", "Journal Transaction"}));
     QCOMPARE(KovarBusinessRegistry::registrationOrder(), QStringList({"Table", "Sales"}));
 }
 
@@ -119,8 +122,7 @@ void TestInstallOrder::tablesInCreationOrder()
         for (const HYXDataMapper *mapper : layer)
             tableLines << mapper->getTableName() + QStringLiteral(" installed");
     }
-    // The cash book's two mappers are still to come.
-    QCOMPARE(tableLines.size(), 38);
+    QCOMPARE(tableLines.size(), 40);
     QCOMPARE(InstallerFixture::statusesAt(lines, 25),
              QStringList {QStringLiteral("Creating/Updating tables...")} + tableLines.mid(0, 25));
     QCOMPARE(InstallerFixture::statusesAt(lines, 26), tableLines.mid(25));
@@ -162,6 +164,8 @@ void TestInstallOrder::tablesInCreationOrder()
                           "payment",
                           "payment_expense",
                           "payment_invoice",
+                          "cash_flow",
+                          "accounting_trans",
                           "meja",
                           "makan_ditempat",
                           "makan_ditempat_detail",
@@ -205,7 +209,8 @@ void TestInstallOrder::seedRowsInInsertOrder()
          {"data_perusahaan", "bank",         "jenis_item",     "satuan",         "supplier",     "item",
           "stok_awal",       "grouped_item", "member",         "employee",       "printer_type", "meja",
           "agent",           "invoice",      "acquisition",    "purchase_order", "credit_note",  "payment",
-          "stock_take",      "item_history", "makan_ditempat", "bawa_pulang",    "piutang",      "komisi_agen"})
+          "stock_take",      "item_history", "makan_ditempat", "bawa_pulang",    "piutang",      "komisi_agen",
+          "cash_flow",       "accounting_trans"})
         counts << QLatin1String(table) + QLatin1Char(' ')
                 + column(QStringLiteral("select count(*) from ") + QLatin1String(table)).value(0);
     QCOMPARE(counts, QStringList({"data_perusahaan 1", "bank 8",        "jenis_item 2",   "satuan 1",
@@ -213,7 +218,8 @@ void TestInstallOrder::seedRowsInInsertOrder()
                                   "member 1",          "employee 1",    "printer_type 3", "meja 2",
                                   "agent 1",           "invoice 0",     "acquisition 0",  "purchase_order 0",
                                   "credit_note 0",     "payment 0",     "stock_take 0",   "item_history 0",
-                                  "makan_ditempat 0",  "bawa_pulang 0", "piutang 0",      "komisi_agen 0"}));
+                                  "makan_ditempat 0",  "bawa_pulang 0", "piutang 0",      "komisi_agen 0",
+                                  "cash_flow 0",       "accounting_trans 0"}));
     QCOMPARE(column(
                  QStringLiteral("select key_name || ' ' || format || ' ' || next_id from keytable order by key_name")),
              QStringList({"KAG 'KAG'MMyy 1", "KK 'KK'MMyy 1", "NB 'NB'MMyy 1", "NR 'NR'MMyy 1", "PIU 'PIU'MMyy 1",
@@ -250,8 +256,6 @@ void TestInstallOrder::seedRowsInInsertOrder()
                           "item",
                           "stok_awal",
                           "grouped_item",
-                          "keytable KK",
-                          "keytable TR",
                           "keytable PO",
                           "keytable NB",
                           "keytable NR",

@@ -5,6 +5,7 @@
 #include "entityaccess.h"
 #include "entityitem.h"
 #include "formdriver.h"
+#include "hyxtextboxextender.h"
 #include "hyxtab.h"
 #include "inventorymodule.h"
 #include "itemsfixture.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QtTest>
 
 // The item list and the item form, driven through their widgets.
@@ -43,6 +45,7 @@ private slots:
     void add_data();
     void add();
     void missingDefaultAccountIsAskedFor();
+    void choosingAnAccountMovesToTheNext();
     void groupedItemReopensForComponents();
     void editKeepsOwnCode();
     void staleEditKeepsFormOpen();
@@ -296,6 +299,42 @@ void TestItemScreens::missingDefaultAccountIsAskedFor()
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().text, QStringLiteral("Enter the Sales Account\r\n"));
     QCOMPARE(ItemsFixture::count(QStringLiteral("item")), 0);
+}
+
+void TestItemScreens::choosingAnAccountMovesToTheNext()
+{
+    loginAll();
+    openTab();
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QString focused;
+    QStringList leadsTo;
+    driver.onNextForm([&](QDialog *form) {
+        auto *pages = form->findChild<QTabWidget *>();
+        pages->setCurrentIndex(pages->count() - 1);
+        // Each row's pop-up leads on to the next row, the last one nowhere.
+        for (const char *field : {"txtSalesAccount", "txtInvAccount", "txtCostOfSalesAccount"}) {
+            auto *box = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
+            QVERIFY(box);
+            leadsTo << (box->nextFocusWidget() ? box->nextFocusWidget()->objectName() : QString());
+        }
+        // A choice in the sales row's pop-up, as a person makes it (pasted,
+        // so that one search runs).
+        QVERIFY(Form::paste(form, "txtSalesAccount", QStringLiteral("4000")));
+        auto *box = Form::edit(form, "txtSalesAccount")->findChild<HYXTextBoxExtender *>();
+        QTreeWidget *popup = box->popup();
+        QTRY_VERIFY(popup->isVisible() && popup->topLevelItemCount() == 1
+                    && popup->topLevelItem(0)->text(0) == QLatin1String("4000")
+                    && !popup->visualItemRect(popup->topLevelItem(0)).isEmpty());
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          popup->visualItemRect(popup->topLevelItem(0)).center());
+        QTRY_VERIFY(QApplication::focusWidget());
+        focused = QApplication::focusWidget()->objectName();
+        form->reject();
+    });
+    Form::shortcut(table(), Qt::Key_F12);
+    QCOMPARE(leadsTo, QStringList({"txtInvAccount", "txtCostOfSalesAccount", ""}));
+    QCOMPARE(focused, QStringLiteral("txtInvAccount"));
 }
 
 void TestItemScreens::groupedItemReopensForComponents()

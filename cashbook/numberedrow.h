@@ -1,0 +1,43 @@
+#ifndef NUMBEREDROW_H
+#define NUMBEREDROW_H
+
+#include "appdatamapper.h"
+#include "documentwrite.h"
+
+#include <QScopeGuard>
+#include <QString>
+
+class DataMapperKey;
+
+// A one-row document numbered from a running number: the row and its
+// number in one transaction, the number drawn last (the key's row held only
+// for the end of the save) and always anew, so a failed save leaves no gap
+// and the row keeps the number it had before; no number is issued twice.
+namespace NumberedRow {
+
+// Row has getTransNo/setTransNo; the number is stored in trans_no.
+template<typename Row> bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, Row *row)
+{
+    bool stored = false;
+    const QString previous = row->getTransNo();
+    const auto putBack = qScopeGuard([&] {
+        if (!stored)
+            row->setTransNo(previous);
+    });
+    DocumentWrite write(owner);
+    if (!write.begin())
+        return false;
+    row->setTransNo(DocumentWrite::provisionalNumber());
+    write.numberAtCommit(keys, keyName, [&](const QString &number, QString *error) {
+        row->setTransNo(number);
+        return DocumentWrite::storeNumber(owner, row->getId(), QStringLiteral("trans_no"), number, error);
+    });
+    if (!write.row(row, [&] { return owner->AppDataMapper::insert(row); }))
+        return write.fail(owner->takeError());
+    stored = write.commit(QString());
+    return stored;
+}
+
+}
+
+#endif

@@ -1,0 +1,35 @@
+#include "businessaccountingtransaction.h"
+
+#include "datamapperaccountingtransaction.h"
+#include "entityaccountingtransaction.h"
+
+BusinessAccountingTransaction::BusinessAccountingTransaction(QObject *parent, DataMapperAccountingTransaction *mapper)
+    : HYXBusinessLogic(parent)
+    , m_mapper(mapper)
+{
+    setName(QStringLiteral("Accounting Transaction"));
+    setDataMapper(mapper);
+}
+
+QString BusinessAccountingTransaction::permissionName(int key) const
+{
+    switch (static_cast<PERMISSIONS>(key)) {
+    case CREATE_TRANS:
+        return tr("Create Accounting Trans");
+    case UPDATE_TRANS:
+        return tr("Update Accounting Trans");
+    case DELETE_TRANS:
+        return tr("Delete Accounting Trans");
+    }
+    return QString();
+}
+
+QList<EntityAccountingTransaction *> BusinessAccountingTransaction::search(const AccountingTransactionFilter &filter)
+{
+    return callMapper(m_mapper, QStringLiteral("search"), [&] { return m_mapper->search(filter); });
+}
+
+bool BusinessAccountingTransaction::clearTransactions()
+{
+    return callMapper(m_mapper, QStringLiteral("clearTransactions"), [&] { return m_mapper->truncate(false); });
+}

@@ -1,0 +1,6 @@
+#include "entityaccountingtransaction.h"
+
+EntityAccountingTransaction::EntityAccountingTransaction(QObject *parent)
+    : HYXEntity(parent)
+{
+}
