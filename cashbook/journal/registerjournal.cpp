@@ -25,7 +25,7 @@ BusinessCashFlow *PosBusinessRegistry::getJournalTransaction() const
 
 void registerJournal()
 {
-    RunningNumberSeed::add(InstallSeeds::Pos, 70, EntityCashFlow::getKeyName(), "BusinessCashFlow",
+    RunningNumberSeed::add(InstallSeeds::Pos, 78, EntityCashFlow::getKeyName(), "BusinessCashFlow",
                            QT_TRANSLATE_NOOP("BusinessCashFlow", "Cash Flow Key"));
     NumberedDocuments::add(EntityCashFlow::getKeyName(), QStringLiteral("cash_flow"), QStringLiteral("trans_no"));
     PosMapperRegistry::addFactory(QStringLiteral("cash flow"), 210, [](HYXMapperRegistry *r) {

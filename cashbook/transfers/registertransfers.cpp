@@ -25,7 +25,7 @@ BusinessAccountingTransaction *PosBusinessRegistry::getAccountingTransaction() c
 
 void registerTransfers()
 {
-    RunningNumberSeed::add(InstallSeeds::Pos, 71, EntityAccountingTransaction::getKeyName(),
+    RunningNumberSeed::add(InstallSeeds::Pos, 79, EntityAccountingTransaction::getKeyName(),
                            "BusinessAccountingTransaction",
                            QT_TRANSLATE_NOOP("BusinessAccountingTransaction", "Accounting Transaction Key"));
     NumberedDocuments::add(EntityAccountingTransaction::getKeyName(), QStringLiteral("accounting_trans"),

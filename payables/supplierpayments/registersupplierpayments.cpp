@@ -29,7 +29,7 @@ void registerSupplierPayments()
         return new BusinessPayment(r, PosMapperRegistry::instance()->getPayment());
     });
     InstallSeeds::add(
-        InstallSeeds::Pos, QStringLiteral("payment running number"), 78,
+        InstallSeeds::Pos, QStringLiteral("payment running number"), 77,
         [](const InstallSeeds::Report &report) {
             RunningNumberSeed::ensure(EntityPayment::getKeyName(), BusinessPayment::tr("Payment Key"), report);
         },

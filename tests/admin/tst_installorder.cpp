@@ -260,6 +260,8 @@ void TestInstallOrder::seedRowsInInsertOrder()
                           "keytable NB",
                           "keytable NR",
                           "keytable TPH",
+                          "keytable KK",
+                          "keytable TR",
                           "member",
                           "employee",
                           "printer_type",
