@@ -139,7 +139,7 @@ bool DataMapperInvoiceMakanDitempat::update(HYXEntity *entity)
 
 bool DataMapperInvoiceMakanDitempat::createTable(int mode)
 {
-    return createMappedTable(mode) && addInvoiceKeyIndex()
+    return createMappedTable(mode) && addInvoiceKeyIndex() && addAgentIndex()
         && addIndex(QStringLiteral("invoice_makan_ditempat_order"), QStringLiteral("makan_ditempat_id"));
 }
 

@@ -82,7 +82,7 @@ HYXEntity *DataMapperInvoiceFastFood::loadProperties(QSqlQuery &query, HYXEntity
 
 bool DataMapperInvoiceFastFood::createTable(int mode)
 {
-    return createMappedTable(mode) && addInvoiceKeyIndex();
+    return createMappedTable(mode) && addInvoiceKeyIndex() && addAgentIndex();
 }
 
 HYXEntity *DataMapperInvoiceFastFood::createEntity()

@@ -136,6 +136,12 @@ bool DataMapperInvoice::addInvoiceKeyIndex()
     return true;
 }
 
+bool DataMapperInvoice::addAgentIndex()
+{
+    return addIndex(getTableName() + QLatin1String("_agent"), QStringLiteral("agent_id, invoice_id"), false,
+                    QStringLiteral("agent_id is not null"));
+}
+
 QList<HYXMigration *> DataMapperInvoice::getMigrations()
 {
     if (m_headerMapper != this)
