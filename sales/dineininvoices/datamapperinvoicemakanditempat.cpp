@@ -72,7 +72,9 @@ QString DataMapperInvoiceMakanDitempat::newInvoiceNo()
 
 HYXEntity *DataMapperInvoiceMakanDitempat::loadProperties(QSqlQuery &query, HYXEntity *entity)
 {
-    HYXDataMapper::loadProperties(query, entity);
+    // The kind's own row: the header's values are the invoice's, which the
+    // header's mapper reads (loadSale), not this one.
+    HYXDataMapper::loadProperties(query, entity); // NOLINT(bugprone-parent-virtual-call)
     auto *sale = static_cast<EntityInvoiceMakanDitempat *>(entity);
     loadSale(query, sale);
     // The order in full: its table, member and lines. A list reads the
