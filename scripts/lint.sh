@@ -46,7 +46,7 @@ unit_for() {
     local file="$1" cpp="${1%.h}.cpp"
     case "$file" in *.cpp) echo "$file"; return ;; esac
     if [ -f "$cpp" ]; then echo "$cpp"; return; fi
-    git grep -l -F "#include \"$(basename "$file")\"" -- '*.cpp' | head -n 1
+    git grep -l -F "#include \"$(basename "$file")\"" -- '*.cpp' | sed -n 1p
 }
 
 BUILD_DIR="${KOVAR_BUILD_DIR:-$KOVAR_ROOT/build-tidy}"
