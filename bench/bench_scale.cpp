@@ -367,7 +367,17 @@ int main(int argc, char **argv)
         const Binds binds {{QStringLiteral(":from"), yearAgo}, {QStringLiteral(":afterTo"), today().addDays(1)}};
         const QString page = pageOf(mapper->selectStatement(), condition, QStringLiteral("invoice.invoice_date"),
                                     QStringLiteral("invoice.id"));
-        const QString count = countOf(mapper->selectStatement(), condition);
+        // The count finds the invoices with an agent by the kinds' indexes.
+        const QString earned = QStringLiteral(
+            "select k.invoice_id from %1 k join invoice i on i.id = k.invoice_id where (k.agent_id is not null) and "
+            "(i.invoice_date >= :earnedFrom) and (i.invoice_date < :earnedAfterTo)");
+        const QString count =
+            countOf(mapper->selectStatement(),
+                    QLatin1Char('(') + condition + QLatin1String(") and (invoice.id = any(array(")
+                        + earned.arg(QStringLiteral("invoice_makan_ditempat")) + QLatin1String(" union all ")
+                        + earned.arg(QStringLiteral("invoice_fast_food")) + QLatin1String(")))"));
+        const Binds countBinds = binds
+            + Binds {{QStringLiteral(":earnedFrom"), yearAgo}, {QStringLiteral(":earnedAfterTo"), today().addDays(1)}};
         reads.push_back({QStringLiteral("commissions overview, a year"),
                          [=] {
                              setRange(overview, yearAgo, today());
@@ -375,7 +385,7 @@ int main(int argc, char **argv)
                              return shownRows(overview, "tbl");
                          },
                          [=] {
-                             floorStatements.run(count, binds);
+                             floorStatements.run(count, countBinds);
                              return floorStatements.run(page, binds);
                          }});
         reads.back().program();

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <optional>
 
 DataMapperKey::DataMapperKey(QObject *parent)
     : AppDataMapper(parent)
@@ -49,22 +51,71 @@ HYXEntity *DataMapperKey::createEntity()
 
 EntityKey *DataMapperKey::generateKey(const QString &keyName)
 {
-    return draw(keyName, false);
+    return draw(keyName);
 }
 
 EntityKey *DataMapperKey::generateLockedKey(const QString &keyName)
 {
-    return draw(keyName, true);
+    // One statement locks the row and moves the counter on: a till holds
+    // the row from here to its commit, and every round trip in between
+    // keeps the others waiting. A rival holding the row makes it wait and
+    // then count on from the rival's counter.
+    const QString t = getTableName();
+    const HYXMetaDataMap *map = getMetaDataMap();
+    const QString sql = QLatin1String("update ") + t
+        + QLatin1String(" set next_id = next_id + increment_by, updatedBy = :user, updatedTime = now(), version = "
+                        "version + 1 where key_name = :keyname and next_id + increment_by between :least and "
+                        ":largest returning ")
+        + selectColumns(t, map->getBaseColumns()) + QLatin1String(" , ") + selectColumns(t, map->getColumns());
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
+        sql,
+        [&](QSqlQuery &q) {
+            q.bindValue(QStringLiteral(":user"), currentUserId());
+            q.bindValue(QStringLiteral(":keyname"), keyName);
+            q.bindValue(QStringLiteral(":least"), qint64(std::numeric_limits<int>::min()));
+            q.bindValue(QStringLiteral(":largest"), qint64(std::numeric_limits<int>::max()));
+        },
+        fresh, &ok);
+    if (!ok) {
+        setError(ThreadConnection::errorText(*query));
+        query->finish();
+        return nullptr;
+    }
+    auto *key = query->next() ? qobject_cast<EntityKey *>(load(*query)) : nullptr;
+    query->finish();
+    if (!key) {
+        // No row, or one whose counter would pass the largest number.
+        std::unique_ptr<EntityKey> stored(qobject_cast<EntityKey *>(
+            findFirstWhere(QStringLiteral("key_name = :keyname"), {{QStringLiteral(":keyname"), keyName}})));
+        if (stored)
+            setError(largestText(keyName));
+        return nullptr;
+    }
+    const int drawn = static_cast<int>(static_cast<qint64>(key->getNextId()) - key->getIncrementBy());
+    return withNumber(key, drawn);
 }
 
-EntityKey *DataMapperKey::draw(const QString &keyName, bool lockRow)
+QString DataMapperKey::largestText(const QString &keyName)
 {
-    // Without the row lock, the version match of the update below is what
-    // keeps two stations from handing out the same counter. With it, a rival
-    // holding the row makes this read wait and then see the rival's counter.
-    const QString condition =
-        lockRow ? QStringLiteral("key_name = :keyname for update of keytable") : QStringLiteral("key_name = :keyname");
-    auto *key = qobject_cast<EntityKey *>(findFirstWhere(condition, {{QStringLiteral(":keyname"), keyName}}));
+    return tr("The running number %1 has reached its largest value.").arg(keyName);
+}
+
+EntityKey *DataMapperKey::withNumber(EntityKey *key, int drawn)
+{
+    key->setNextId(drawn);
+    key->setGeneratedKey(QDateTime::currentDateTime().toString(key->getFormat())
+                         + QStringLiteral("%1").arg(drawn, key->getNoZero(), 10, QLatin1Char('0')));
+    return key;
+}
+
+EntityKey *DataMapperKey::draw(const QString &keyName)
+{
+    // The version match of the update below keeps two stations from
+    // handing out the same counter.
+    auto *key = qobject_cast<EntityKey *>(
+        findFirstWhere(QStringLiteral("key_name = :keyname"), {{QStringLiteral(":keyname"), keyName}}));
     if (!key)
         return nullptr;
 
@@ -73,7 +124,7 @@ EntityKey *DataMapperKey::draw(const QString &keyName, bool lockRow)
     // out negative numbers and, in time, numbers already issued.
     const qint64 next = static_cast<qint64>(drawn) + key->getIncrementBy();
     if (next > std::numeric_limits<int>::max() || next < std::numeric_limits<int>::min()) {
-        setError(tr("The running number %1 has reached its largest value.").arg(keyName));
+        setError(largestText(keyName));
         delete key;
         return nullptr;
     }
@@ -82,10 +133,7 @@ EntityKey *DataMapperKey::draw(const QString &keyName, bool lockRow)
         delete key;
         return nullptr;
     }
-    key->setNextId(drawn);
-    key->setGeneratedKey(QDateTime::currentDateTime().toString(key->getFormat())
-                         + QStringLiteral("%1").arg(drawn, key->getNoZero(), 10, QLatin1Char('0')));
-    return key;
+    return withNumber(key, drawn);
 }
 
 QList<EntityKey *> DataMapperKey::search(const QString &text)

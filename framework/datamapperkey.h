@@ -27,10 +27,10 @@ public:
     // the version-checked write lost to another writer; then no number was
     // consumed.
     EntityKey *generateKey(const QString &keyName);
-    // generateKey for a document's own transaction: the key's row is read
-    // with a row lock held until that transaction ends, so a station saving
-    // at the same moment waits for it instead of losing the version race.
-    // Outside a transaction the lock ends with the read, as generateKey.
+    // generateKey for a document's own transaction: the key's row is
+    // written at once, so its lock is held until that transaction ends and a
+    // station saving at the same moment waits for it instead of losing the
+    // version race. Outside a transaction the number is drawn for good.
     EntityKey *generateLockedKey(const QString &keyName);
     QList<EntityKey *> search(const QString &text);
     // The largest counter among the stored numbers of the key's documents
@@ -40,7 +40,10 @@ public:
 
 private:
     void initMapping();
-    EntityKey *draw(const QString &keyName, bool lockRow);
+    EntityKey *draw(const QString &keyName);
+    static QString largestText(const QString &keyName);
+    // The key with NextId the counter handed out and its number text.
+    static EntityKey *withNumber(EntityKey *key, int drawn);
 };
 
 #endif

@@ -549,12 +549,14 @@ qint64 HYXDataMapper::countWhere(const QString &condition, const Binds &binds)
 }
 
 QList<HYXEntity *> HYXDataMapper::findPage(const QStringList &conditions, const Binds &binds, const QString &keyColumn,
-                                           const QString &idColumn, HYXPaging *paging)
+                                           const QString &idColumn, HYXPaging *paging,
+                                           const QStringList &countNarrowing, const Binds &countBinds)
 {
     QList<HYXEntity *> result;
     const QString condition = conditions.isEmpty() ? QStringLiteral("true") : joinConditions(conditions, false);
     const bool paged = paging && paging->isPaged();
-    if (paged && !countFirstPage(paging, condition, binds))
+    if (paged
+        && !countFirstPage(paging, joinConditions(QStringList(condition) + countNarrowing, false), binds + countBinds))
         return result;
     Binds all = binds;
     // In parentheses: a condition's own "or" stays within it.

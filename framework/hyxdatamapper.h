@@ -169,9 +169,13 @@ protected:
     // them, after the key of the page read before, and keeps the key of the
     // last row read and, on the first page, the count of every row that
     // meets the conditions (one aggregate statement). Null or unpaged
-    // criteria read every row.
+    // criteria read every row. The count adds countNarrowing (with
+    // countBinds): conditions that every row the others give meets, so the
+    // count stays the same, but that let the server find those rows by an
+    // index rather than read the whole range.
     QList<HYXEntity *> findPage(const QStringList &conditions, const Binds &binds, const QString &keyColumn,
-                                const QString &idColumn, HYXPaging *paging);
+                                const QString &idColumn, HYXPaging *paging,
+                                const QStringList &countNarrowing = QStringList(), const Binds &countBinds = Binds());
     // The rows of selectStatement() whose column (qualified) holds each id
     // of the list, in one statement: in the list's order, then as stored,
     // and once per entry, so an id listed twice gives its rows twice, each

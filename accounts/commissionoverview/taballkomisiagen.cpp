@@ -33,13 +33,14 @@ TabAllKomisiAgen::~TabAllKomisiAgen()
 
 void TabAllKomisiAgen::fillStatuses()
 {
-    const QStringList texts = {tr("All"), tr("Fully Paid"), tr("Unpaid")};
-    const int values[] = {AllKomisiAgenFilter::ALL, AllKomisiAgenFilter::PAID, AllKomisiAgenFilter::UNPAID};
-    for (int i = 0; i < texts.size(); ++i) {
+    const QList<QPair<QString, int>> statuses = {{tr("All"), AllKomisiAgenFilter::ALL},
+                                                 {tr("Fully Paid"), AllKomisiAgenFilter::PAID},
+                                                 {tr("Unpaid"), AllKomisiAgenFilter::UNPAID}};
+    for (int i = 0; i < statuses.size(); ++i) {
         if (i < ui->ddlStatus->count())
-            ui->ddlStatus->setItemText(i, texts.at(i));
+            ui->ddlStatus->setItemText(i, statuses.at(i).first);
         else
-            ui->ddlStatus->addItem(texts.at(i), values[i]);
+            ui->ddlStatus->addItem(statuses.at(i).first, statuses.at(i).second);
     }
 }
 

@@ -34,10 +34,11 @@ void TabBayarMakanDitempatDetail::setDetails(const QList<EntityInvoiceDetail *> 
 
 void TabBayarMakanDitempatDetail::refresh()
 {
-    QPointer<TableModelBayarMakanDitempatDetail> old = m_model;
-    m_model = new TableModelBayarMakanDitempatDetail(m_details, m_showSplit, this);
-    setupTableView(ui->tbl, m_model);
-    delete old;
+    auto *model = new TableModelBayarMakanDitempatDetail(m_details, m_showSplit, this);
+    setupTableView(ui->tbl, model);
+    // The model shown before goes once the view has the new one.
+    delete m_model;
+    m_model = model;
     ui->tbl->setColumnWidth(1, 200);
     ui->lblCount->setText(QString::number(m_details.size()) + tr(" Items"));
 }

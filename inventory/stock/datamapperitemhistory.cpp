@@ -96,41 +96,58 @@ QList<EntityItemHistory *> DataMapperItemHistory::findAllKartuStok(const KartuSt
 
 int DataMapperItemHistory::balanceThrough(int itemId, const QDate &date, int id)
 {
-    QSqlQuery query = newQuery();
-    const bool prepared = query.prepare(
-        QStringLiteral("select coalesce((select jumlah from stok_awal where item_id = :item1), 0)"
-                       " + coalesce((select sum(qty_in - qty_out) from item_history where item_id = :item2"
-                       " and (trans_date, id) <= (:date, :id)), 0)"));
-    query.bindValue(QStringLiteral(":item1"), itemId);
-    query.bindValue(QStringLiteral(":item2"), itemId);
-    query.bindValue(QStringLiteral(":date"), date);
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!prepared || !query.exec() || !query.next()) {
-        setError(ThreadConnection::errorText(query));
-        return 0;
-    }
-    return query.value(0).toInt();
+    int balance = 0;
+    readBalances(QStringLiteral("select coalesce((select jumlah from stok_awal where item_id = :item1), 0)"
+                                " + coalesce((select sum(qty_in - qty_out) from item_history where item_id = :item2"
+                                " and (trans_date, id) <= (:date, :id)), 0)"),
+                 {{QStringLiteral(":item1"), itemId},
+                  {QStringLiteral(":item2"), itemId},
+                  {QStringLiteral(":date"), date},
+                  {QStringLiteral(":id"), id}},
+                 [&](const QSqlQuery &query) { balance = query.value(0).toInt(); });
+    return balance;
 }
 
 bool DataMapperItemHistory::rangeBalances(int itemId, const QDate &from, const QDate &to, int *opening, int *closing)
 {
-    QSqlQuery query = newQuery();
-    const bool prepared = query.prepare(QStringLiteral(
-        "select coalesce((select jumlah from stok_awal where item_id = :item1), 0),"
-        " coalesce(sum(qty_in - qty_out) filter (where trans_date < :from), 0),"
-        " coalesce(sum(qty_in - qty_out), 0) from item_history where item_id = :item2 and trans_date <= :to"));
-    query.bindValue(QStringLiteral(":item1"), itemId);
-    query.bindValue(QStringLiteral(":item2"), itemId);
-    query.bindValue(QStringLiteral(":from"), from);
-    query.bindValue(QStringLiteral(":to"), to);
-    if (!prepared || !query.exec() || !query.next()) {
-        setError(ThreadConnection::errorText(query));
-        return false;
-    }
-    const int start = query.value(0).toInt();
-    *opening = start + query.value(1).toInt();
-    *closing = start + query.value(2).toInt();
-    return true;
+    return readBalances(
+        QStringLiteral("select coalesce((select jumlah from stok_awal where item_id = :item1), 0),"
+                       " coalesce(sum(qty_in - qty_out) filter (where trans_date < :from), 0),"
+                       " coalesce(sum(qty_in - qty_out), 0) from item_history where item_id = :item2 and trans_date "
+                       "<= :to"),
+        {{QStringLiteral(":item1"), itemId},
+         {QStringLiteral(":item2"), itemId},
+         {QStringLiteral(":from"), from},
+         {QStringLiteral(":to"), to}},
+        [&](const QSqlQuery &query) {
+            const int start = query.value(0).toInt();
+            *opening = start + query.value(1).toInt();
+            *closing = start + query.value(2).toInt();
+        });
+}
+
+bool DataMapperItemHistory::readBalances(const QString &sql, const Binds &binds,
+                                         const std::function<void(const QSqlQuery &)> &read)
+{
+    // Prepared once per connection: the stock card reads them on every
+    // refresh, and a statement prepared and released each time costs two
+    // more round trips.
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
+        sql,
+        [&binds](QSqlQuery &q) {
+            for (const auto &bind : binds)
+                q.bindValue(bind.first, bind.second);
+        },
+        fresh, &ok);
+    ok = ok && query->next();
+    if (ok)
+        read(*query);
+    else
+        setError(ThreadConnection::errorText(*query));
+    query->finish();
+    return ok;
 }
 
 bool DataMapperItemHistory::onHand(const QDate &date, const QList<int> *itemIds, QHash<int, int> *result)

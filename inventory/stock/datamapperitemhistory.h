@@ -8,6 +8,10 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
+
+class QSqlQuery;
+
 class DataMapperItem;
 class EntityItemHistory;
 
@@ -65,6 +69,9 @@ public:
 
 private:
     void initMapping();
+    // Runs the statement and hands its one row to read; false with the
+    // error set when it fails.
+    bool readBalances(const QString &sql, const Binds &binds, const std::function<void(const QSqlQuery &)> &read);
 };
 
 #endif

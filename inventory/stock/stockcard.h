@@ -42,6 +42,9 @@ public:
     static bool rewriteLine(const Lines &lines, int lineId, int userId, QString *error);
     // Dates and numbers the rows of the header's lines as the stored header.
     static bool redate(const Lines &lines, int headerId, QString *error);
+    // Stores number as the header's and dates and numbers the rows of its
+    // lines as that header, in one statement.
+    static bool renumber(const Lines &lines, int headerId, const QString &number, QString *error);
 };
 
 #endif

@@ -118,18 +118,29 @@ bool DataMapperAllAgentCommision::createTable(int mode)
 QList<EntityAllKomisiAgen *> DataMapperAllAgentCommision::search(const AllKomisiAgenFilter &filter)
 {
     clearError();
+    const QString invoice = m_invoiceMapper->getTableName();
     const QString dineIn = m_dineInMapper->getTableName();
     const QString fastFood = m_fastFoodMapper->getTableName();
     QStringList conditions;
     Binds binds;
+    // The count finds the invoices either kind's agents earned in the range
+    // by each kind's index on its agent, rather than joining every invoice of
+    // the range to both kinds' rows to tell; each row of the list is among
+    // them, so the count is the same.
+    QStringList earned {QStringLiteral("k.agent_id is not null")};
+    Binds countBinds;
     if (filter.getFromDate().isValid()) {
         conditions.append(QStringLiteral("invoice.invoice_date >= :from"));
         binds.append({QStringLiteral(":from"), filter.getFromDate()});
+        earned.append(QStringLiteral("i.invoice_date >= :earnedFrom"));
+        countBinds.append({QStringLiteral(":earnedFrom"), filter.getFromDate()});
     }
     // Dates compare as dates: every moment of the last day is in.
     if (filter.getToDate().isValid()) {
         conditions.append(QStringLiteral("invoice.invoice_date < :afterTo"));
         binds.append({QStringLiteral(":afterTo"), filter.getToDate().addDays(1)});
+        earned.append(QStringLiteral("i.invoice_date < :earnedAfterTo"));
+        countBinds.append({QStringLiteral(":earnedAfterTo"), filter.getToDate().addDays(1)});
     }
     if (filter.getAgentId() == HYXEntity::NoValue) {
         conditions.append(QStringLiteral("(%1.agent_id is not null or %2.agent_id is not null)").arg(dineIn, fastFood));
@@ -137,11 +148,19 @@ QList<EntityAllKomisiAgen *> DataMapperAllAgentCommision::search(const AllKomisi
         conditions.append(QStringLiteral("(%1.agent_id = :agent1 or %2.agent_id = :agent2)").arg(dineIn, fastFood));
         binds.append({QStringLiteral(":agent1"), filter.getAgentId()});
         binds.append({QStringLiteral(":agent2"), filter.getAgentId()});
+        earned.append(QStringLiteral("k.agent_id = :earnedAgent"));
+        countBinds.append({QStringLiteral(":earnedAgent"), filter.getAgentId()});
     }
     if (filter.getStatus() == AllKomisiAgenFilter::UNPAID)
         conditions.append(QStringLiteral("paid.invoice_id is null"));
     else if (filter.getStatus() == AllKomisiAgenFilter::PAID)
         conditions.append(QStringLiteral("paid.invoice_id is not null"));
+    const QString side = QStringLiteral("select k.invoice_id from %1 k join ") + invoice
+        + QLatin1String(" i on i.id = k.invoice_id where (") + earned.join(QLatin1String(") and (")) + QLatin1Char(')');
+    // An array, so that the server reads the invoices by their key.
+    const QString narrowing = invoice + QLatin1String(".id = any(array(") + side.arg(dineIn)
+        + QLatin1String(" union all ") + side.arg(fastFood) + QLatin1String("))");
     return typed<EntityAllKomisiAgen>(findPage(conditions, binds, QStringLiteral("invoice.invoice_date"),
-                                               QStringLiteral("invoice.id"), filter.getPage()));
+                                               QStringLiteral("invoice.id"), filter.getPage(), {narrowing},
+                                               countBinds));
 }

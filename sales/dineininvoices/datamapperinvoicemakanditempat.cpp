@@ -72,7 +72,9 @@ QString DataMapperInvoiceMakanDitempat::newInvoiceNo()
 
 HYXEntity *DataMapperInvoiceMakanDitempat::loadProperties(QSqlQuery &query, HYXEntity *entity)
 {
-    HYXDataMapper::loadProperties(query, entity);
+    // The kind's own row: the header's values are the invoice's, which the
+    // header's mapper reads (loadSale), not this one.
+    HYXDataMapper::loadProperties(query, entity); // NOLINT(bugprone-parent-virtual-call)
     auto *sale = static_cast<EntityInvoiceMakanDitempat *>(entity);
     loadSale(query, sale);
     // The order in full: its table, member and lines. A list reads the
@@ -139,7 +141,7 @@ bool DataMapperInvoiceMakanDitempat::update(HYXEntity *entity)
 
 bool DataMapperInvoiceMakanDitempat::createTable(int mode)
 {
-    return createMappedTable(mode) && addInvoiceKeyIndex()
+    return createMappedTable(mode) && addInvoiceKeyIndex() && addAgentIndex()
         && addIndex(QStringLiteral("invoice_makan_ditempat_order"), QStringLiteral("makan_ditempat_id"));
 }
 

@@ -71,7 +71,9 @@ bool DataMapperInvoiceFastFood::update(HYXEntity *entity)
 
 HYXEntity *DataMapperInvoiceFastFood::loadProperties(QSqlQuery &query, HYXEntity *entity)
 {
-    HYXDataMapper::loadProperties(query, entity);
+    // The kind's own row: the header's values are the invoice's, which the
+    // header's mapper reads (loadSale), not this one.
+    HYXDataMapper::loadProperties(query, entity); // NOLINT(bugprone-parent-virtual-call)
     auto *sale = static_cast<EntityInvoiceFastFood *>(entity);
     loadSale(query, sale);
     sale->setEmployee(static_cast<EntityEmployee *>(getEmployeeMapper()->load(query)));
@@ -82,7 +84,7 @@ HYXEntity *DataMapperInvoiceFastFood::loadProperties(QSqlQuery &query, HYXEntity
 
 bool DataMapperInvoiceFastFood::createTable(int mode)
 {
-    return createMappedTable(mode) && addInvoiceKeyIndex();
+    return createMappedTable(mode) && addInvoiceKeyIndex() && addAgentIndex();
 }
 
 HYXEntity *DataMapperInvoiceFastFood::createEntity()

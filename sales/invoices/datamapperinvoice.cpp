@@ -136,6 +136,12 @@ bool DataMapperInvoice::addInvoiceKeyIndex()
     return true;
 }
 
+bool DataMapperInvoice::addAgentIndex()
+{
+    return addIndex(getTableName() + QLatin1String("_agent"), QStringLiteral("agent_id, invoice_id"), false,
+                    QStringLiteral("agent_id is not null"));
+}
+
 QList<HYXMigration *> DataMapperInvoice::getMigrations()
 {
     if (m_headerMapper != this)
@@ -228,8 +234,7 @@ bool DataMapperInvoice::insertSale(HYXEntity *sale, Invoice *header, const QList
     header->setInvoiceType(keyName);
     write.numberAtCommit(m_keyMapper, keyName, [&](const QString &drawn, QString *error) {
         header->setInvoiceNo(drawn);
-        return DocumentWrite::storeNumber(m_headerMapper, header->getId(), QStringLiteral("no"), drawn, error)
-            && StockCard::redate(DataMapperInvoiceDetail::stockLines(), header->getId(), error);
+        return StockCard::renumber(DataMapperInvoiceDetail::stockLines(), header->getId(), drawn, error);
     });
     if (!write.row(header, [&] { return m_headerMapper->insert(header); }))
         return write.fail(texts.headerFailed + m_headerMapper->takeError());

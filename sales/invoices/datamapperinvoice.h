@@ -94,6 +94,9 @@ protected:
     // invoices needs no join to the kind's table (the planner drops a left
     // join to a unique key).
     bool addInvoiceKeyIndex();
+    // A kind of sale's index of the invoices its agents earned, which the
+    // commissions overview finds them by.
+    bool addAgentIndex();
 
     // The kind's own texts for a failed header or kind row (followed by the
     // reason) and for failed lines (followed by each line's text).

@@ -73,7 +73,9 @@ bool DataMapperInvoiceBawaPulang::update(HYXEntity *entity)
 
 HYXEntity *DataMapperInvoiceBawaPulang::loadProperties(QSqlQuery &query, HYXEntity *entity)
 {
-    HYXDataMapper::loadProperties(query, entity);
+    // The kind's own row: the header's values are the invoice's, which the
+    // header's mapper reads (loadSale), not this one.
+    HYXDataMapper::loadProperties(query, entity); // NOLINT(bugprone-parent-virtual-call)
     auto *sale = static_cast<EntityInvoiceBawaPulang *>(entity);
     loadSale(query, sale);
     // The order in full: its member and lines, as stored now.

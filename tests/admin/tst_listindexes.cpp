@@ -1,5 +1,7 @@
+#include "allkomisiagenfilter.h"
 #include "appcontext.h"
 #include "businesspenjualan.h"
+#include "entityallkomisiagen.h"
 #include "entityinvoicemakanditempat.h"
 #include "entitypenjualaninfo.h"
 #include "entitymakanditempat.h"
@@ -40,6 +42,9 @@ const QList<QPair<QString, QString>> kIndexes = {
     {QStringLiteral("invoice_makan_ditempat_invoice_unique"), QStringLiteral("UNIQUE INDEX")},
     {QStringLiteral("invoice_bawa_pulang_invoice_unique"), QStringLiteral("UNIQUE INDEX")},
     {QStringLiteral("invoice_fast_food_invoice_unique"), QStringLiteral("UNIQUE INDEX")},
+    {QStringLiteral("invoice_makan_ditempat_agent"),
+     QStringLiteral("(agent_id, invoice_id) WHERE (agent_id IS NOT NULL)")},
+    {QStringLiteral("invoice_fast_food_agent"), QStringLiteral("(agent_id, invoice_id) WHERE (agent_id IS NOT NULL)")},
 };
 
 // The plain indexes on the kinds' invoice an earlier version created.
@@ -216,6 +221,9 @@ void TestListIndexes::screensReadThroughThem_data()
     // The count of a year's sales reads the invoices alone; the page reads
     // its rows' dine-in rows by key.
     QTest::newRow("Customer Payments, a year") << "payments" << QStringList {"invoice_makan_ditempat"};
+    // The invoices with an agent are found by the kinds' agent indexes, not
+    // by joining every invoice of the year to its kind's row.
+    QTest::newRow("commissions overview, a year") << "commissions" << QStringList {"invoice_makan_ditempat"};
 }
 
 void TestListIndexes::screensReadThroughThem()
@@ -240,6 +248,12 @@ void TestListIndexes::screensReadThroughThem()
         "insert into invoice_makan_ditempat (makan_ditempat_id, invoice_id, due_date, version) select m.id, i.id, "
         "i.invoice_date, 1 from invoice i join makan_ditempat m on m.id - (select min(id) from makan_ditempat) = "
         "i.id - (select min(id) from invoice)")));
+    // A fifth of the dine-in sales earned an agent a commission.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into agent (kode, nama, alamat, telp, email, commision_perc, version) values ('G1', "
+                       "'Agent', '-', '-', '-', 10, 1)")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update invoice_makan_ditempat set agent_id = (select min(id) from "
+                                              "agent) where id % 5 = 0")));
     QVERIFY(TestDatabase::exec(QStringLiteral("analyze")));
 
     QList<QPair<qint64, qint64>> before;
@@ -269,6 +283,18 @@ void TestListIndexes::screensReadThroughThem()
         qDeleteAll(found);
         QCOMPARE(rows, 100);
         QVERIFY(page.getTotal() > 2000);
+    } else if (read == QLatin1String("commissions")) {
+        HYXPaging page;
+        page.setPageRows(100);
+        AllKomisiAgenFilter filter;
+        filter.setFromDate(QDate::currentDate().addYears(-1));
+        filter.setToDate(QDate::currentDate());
+        filter.setPage(&page);
+        const QList<EntityAllKomisiAgen *> found = sales->searchInvoiceForAgentCommision(filter);
+        rows = found.size();
+        qDeleteAll(found);
+        QCOMPARE(rows, 100);
+        QVERIFY(page.getTotal() > 500);
     } else if (read == QLatin1String("tables")) {
         const QList<EntityMakanDitempat *> orders = sales->getMakanDitempatList(MakanDitempatFilter());
         rows = orders.size();

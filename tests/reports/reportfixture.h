@@ -18,8 +18,8 @@ inline bool createLookupTables()
         "insert into item (kode, nama) values ('B02', 'Es Teh'), ('A01', 'Nasi Goreng')",
         "insert into jenis_item (kode, nama) values ('MKN', 'Makanan'), ('MNM', 'Minuman')",
         "insert into users (username) values ('tavo'), ('admin')",
-        "insert into bank (kode, nama, account_type) values ('1-101', 'Kas & Bank = Utama', 1), "
-        "('1-102', 'Kas Kecil', 1)",
+        "insert into bank (kode, nama, account_type) values ('1-101', 'Kas & Bank = Utama', 1)",
+        "insert into bank (kode, nama, account_type) values ('1-102', 'Kas Kecil', 1)",
     };
     for (const QString &sql : statements) {
         if (!TestDatabase::exec(sql))

@@ -45,7 +45,8 @@ const QDate kEnd(2024, 5, 15);
 QStringList texts(const QJsonValue &value)
 {
     QStringList list;
-    for (const QJsonValue &entry : value.toArray())
+    const QJsonArray entries = value.toArray();
+    for (const QJsonValue &entry : entries)
         list << entry.toString();
     return list;
 }

@@ -363,10 +363,11 @@ void TestInvoices::tablesKeysAndIndexes()
                               "INDEX invoice_member ON public.invoice USING btree (member_id)",
                               "INDEX invoice_detail_item ON public.invoice_detail USING btree (item_id, invoice_id)",
                               "INDEX invoice_detail_invoice ON public.invoice_detail USING btree (invoice_id)",
-                              "INDEX item_history_item_date_moves ON public.item_history USING btree (item_id, "
-                              "trans_date, id) INCLUDE (qty_in, qty_out, tran_type)",
                               "INDEX item_history_transaction ON public.item_history USING btree (tran_type, tran_id)"})
         QVERIFY2(indexes.contains(QLatin1String(index)), qPrintable(indexes));
+    const QString movesIndex = QStringLiteral("INDEX item_history_item_date_moves ON public.item_history USING btree "
+                                              "(item_id, trans_date, id) INCLUDE (qty_in, qty_out, tran_type)");
+    QVERIFY2(indexes.contains(movesIndex), qPrintable(indexes));
 }
 
 void TestInvoices::createTableAgainKeepsData()

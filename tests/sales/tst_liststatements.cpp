@@ -49,6 +49,7 @@ private slots:
     void sameStatementsForOneAndFiftyRows_data();
     void sameStatementsForOneAndFiftyRows();
     void billsOfAnOrderEachHaveTheirOwnOrder();
+    void stockCardPageInFourStatements();
 
 private:
     // Stores the document number n of the list's kind.
@@ -291,6 +292,21 @@ void TestListStatements::billsOfAnOrderEachHaveTheirOwnOrder()
     QVERIFY(alone && alone->getMakanDitempat());
     QCOMPARE(alone->getMakanDitempat()->getDetails().size(), bills.first()->getMakanDitempat()->getDetails().size());
     qDeleteAll(bills);
+}
+
+// The stock card's last page: the count, the rows, the balance its newest
+// row ends on and the item's opening stock for the row the range opens
+// with, each one statement, prepared once per connection rather than
+// prepared and released on every refresh.
+void TestListStatements::stockCardPageInFourStatements()
+{
+    QVERIFY(store(QStringLiteral("stock card"), 1));
+    QCOMPARE(read(QStringLiteral("stock card")), 1);
+    const StockFixture::StatementCount before = StockFixture::StatementCount::now();
+    QCOMPARE(read(QStringLiteral("stock card")), 1);
+    const StockFixture::StatementCount after = StockFixture::StatementCount::now();
+    QCOMPARE(after.failed, before.failed);
+    QCOMPARE(after.committed - before.committed, 4);
 }
 
 QTEST_MAIN(TestListStatements)

@@ -40,6 +40,7 @@ private slots:
     void eightTillsUniqueAndGapFree_data();
     void eightTillsUniqueAndGapFree();
     void numberIsDrawnAfterTheRows();
+    void numberIsHeldForTheLastStatementsOnly();
 
 private:
     // Saves one document of the kind on the calling thread, through that
@@ -236,6 +237,30 @@ void TestNumberedSaves::numberIsDrawnAfterTheRows()
                                       .arg(SalesFixture::saleNumber(QStringLiteral("TRD"), 1)))
                  .toInt(),
              3);
+}
+
+// The running number's row is locked from the statement that draws the
+// number until the commit, so every other till waits that long: drawing it,
+// storing it in the header and its stock-card rows, and the commit are the
+// last statements of a sale, and no more than those.
+void TestNumberedSaves::numberIsHeldForTheLastStatementsOnly()
+{
+    // The statements are prepared by the first sale.
+    QVERIFY(save(QStringLiteral("TRD"), false));
+    const StockFixture::StatementCount before = StockFixture::StatementCount::now();
+    QVERIFY(save(QStringLiteral("TRD"), false));
+    const StockFixture::StatementCount after = StockFixture::StatementCount::now();
+    QCOMPARE(after.failed, before.failed);
+    // Begin, the header, the dine-in row, three lines each with its
+    // stock-card row; then the number's three.
+    QCOMPARE(after.committed - before.committed, 1 + 2 + 3 * 2 + 3);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(no, ',' order by no) from invoice")).toString(),
+             SalesFixture::saleNumber(QStringLiteral("TRD"), 1) + QLatin1Char(',')
+                 + SalesFixture::saleNumber(QStringLiteral("TRD"), 2));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history h join invoice i on i.no = h.no "
+                                                 "and i.invoice_date = h.trans_date"))
+                 .toInt(),
+             6);
 }
 
 QTEST_MAIN(TestNumberedSaves)

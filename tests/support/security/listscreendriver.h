@@ -268,7 +268,7 @@ inline void pressRow(const QList<Screen> &screens, QPointer<QWidget> &opened)
     QFETCH(int, screen);
     QFETCH(int, action);
     QFETCH(int, way);
-    const Screen chosen = screens.at(screen);
+    const Screen &chosen = screens.at(screen);
     opened = chosen.open();
     QVERIFY(opened);
     Driver(chosen, opened).check(Action(action), Way(way));
