@@ -103,7 +103,7 @@ void DialogPurchaseLine::setEntity(HYXEntity *entity)
     if (!entity)
         return;
     ui->txtQty->setValue(entity->property(m_roles.quantity).toInt());
-    if (const Money *total = moneyOf(entity, "TotalPrice"))
+    if (const Money *total = moneyOf(entity, m_roles.total))
         ui->txtAmount->setMoney(Money::copyOf(total, ui->txtAmount));
     if (const Money *discount = moneyOf(entity, "Discount"))
         ui->txtDiscount->setMoney(Money::copyOf(discount, ui->txtDiscount));
@@ -163,6 +163,6 @@ HYXEntity *DialogPurchaseLine::getEntity()
         line->setProperty(m_roles.sameQuantity, qty);
     line->setProperty("Discount", QVariant::fromValue(discount));
     line->setProperty(m_roles.unitPrice, QVariant::fromValue(price));
-    line->setProperty("TotalPrice", QVariant::fromValue(total));
+    line->setProperty(m_roles.total, QVariant::fromValue(total));
     return line;
 }

@@ -28,6 +28,7 @@ public:
         // The large copy of the total at the top of a form; may be null.
         MoneyEdit *grandTotalLarge = nullptr;
         MoneyEdit *paid = nullptr;
+        // Other payments and credits; may be null.
         MoneyEdit *credit = nullptr;
         MoneyEdit *netDue = nullptr;
         QLabel *netDueLabel = nullptr;

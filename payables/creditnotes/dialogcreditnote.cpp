@@ -1,0 +1,254 @@
+#include "dialogcreditnote.h"
+#include "ui_dialogcreditnote.h"
+
+#include "appcontext.h"
+#include "appmessagebox.h"
+#include "businessbank.h"
+#include "businesscreditnote.h"
+#include "businessitem.h"
+#include "businesssupplier.h"
+#include "cashaccountchoice.h"
+#include "creditnotetotalsfields.h"
+#include "entitybank.h"
+#include "entitycreditnotedetail.h"
+#include "hyxtableview.h"
+#include "money.h"
+#include "posbusinessregistry.h"
+#include "suppliertextbox.h"
+#include "tabcreditnoteinvoice.h"
+#include "tabcreditnotepurchases.h"
+
+#include <QDateTime>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTimer>
+
+DialogCreditNote::DialogCreditNote(QWidget *parent)
+    : HYXDialog(parent)
+    , ui(new Ui::DialogCreditNote)
+    , m_supplierBusiness(PosBusinessRegistry::instance()->getSupplier())
+    , m_business(PosBusinessRegistry::instance()->getCreditNote())
+{
+    ui->setupUi(this);
+    HYXBusinessLogic *items = PosBusinessRegistry::instance()->getItem();
+    m_purchaseLines = new TabCreditNoteInvoice(this, ui->txtNotes);
+    m_purchaseLines->setItemBusiness(items);
+    connect(m_purchaseLines, &ItemLineList::ItemAdded, this, &DialogCreditNote::onItemAdded);
+    ui->tabDetail->addTab(m_purchaseLines, tr("[F3] From Invoice"));
+    m_freeLines = new TabCreditNotePurchases(this, ui->txtNotes);
+    m_freeLines->setBusinessItem(items);
+    connect(m_freeLines, &ItemLineList::ItemAdded, this, &DialogCreditNote::onItemAdded);
+    ui->tabDetail->addTab(m_freeLines, tr("[F4] Item"));
+    ui->tabDetail->setCurrentWidget(m_purchaseLines);
+
+    m_supplierBox = new SupplierTextBox(ui->txtSupplier, m_supplierBusiness);
+    m_supplierBox->setNextFocusWidget(ui->tabDetail);
+    connect(m_supplierBox, &SupplierTextBox::onItemSelected, this, &DialogCreditNote::onSupplierSelected);
+    m_account = new CashAccountChoice(ui->txtAPAccount, ui->lblAPAccount, QStringLiteral("2000"),
+                                      {tr("Enter the Accounts Payable"), tr("Enter the valid Accounts Payable")}, this);
+
+    ui->dateCreditNote->setDisplayFormat(AppContext::instance()->getDateFormat());
+    ui->dateCreditNote->setDateTime(QDateTime::currentDateTime());
+
+    CreditNoteTotalsFields::Widgets totals;
+    totals.subTotal = ui->txtSubTotal;
+    totals.discPerc = ui->txtDiscPerc;
+    totals.discount = ui->txtDiscount;
+    totals.grandTotal = ui->txtGrandTotal;
+    totals.paid = ui->txtPaid;
+    totals.change = ui->txtChange;
+    totals.changeLabel = ui->lblChange;
+    m_totals = new CreditNoteTotalsFields(totals, this);
+    m_totals->setNetDueTexts(tr("Change :"), tr("Less :"));
+
+    const auto pageKey = [this](Qt::Key key, void (DialogCreditNote::*slot)()) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    pageKey(Qt::Key_F4, &DialogCreditNote::onTabItemSelected);
+    pageKey(Qt::Key_F3, &DialogCreditNote::onTabItemInvoiceSelected);
+    fillStatusCombo();
+    QTimer::singleShot(0, ui->txtSupplier, [this]() { ui->txtSupplier->setFocus(); });
+}
+
+DialogCreditNote::~DialogCreditNote()
+{
+    // The pages let go of the lines before they go.
+    delete m_purchaseLines;
+    delete m_freeLines;
+    delete ui;
+}
+
+void DialogCreditNote::fillStatusCombo()
+{
+    ui->ddlStatus->clear();
+    ui->ddlStatus->addItem(tr("Unpaid"), int(EntityCreditNote::UNPAID));
+    ui->ddlStatus->addItem(tr("Partially Paid"), int(EntityCreditNote::PARTIALLY_PAID));
+    ui->ddlStatus->addItem(tr("Full Paid"), int(EntityCreditNote::FULL_PAID));
+    ui->ddlStatus->addItem(tr("Cancelled"), int(EntityCreditNote::CANCELLED));
+}
+
+void DialogCreditNote::showEvent(QShowEvent *event)
+{
+    if (!m_note && !m_accountOffered) {
+        m_accountOffered = true;
+        m_account->chooseDefault();
+    }
+    HYXDialog::showEvent(event);
+}
+
+void DialogCreditNote::onSupplierSelected()
+{
+    auto *supplier = keepCopy<EntitySupplier>(m_supplierBox->getSelectedEntity(), m_supplierBusiness);
+    if (!supplier)
+        return;
+    if (m_supplier && m_supplier->parent() == this)
+        delete m_supplier;
+    m_supplier = supplier;
+    showSupplier();
+}
+
+void DialogCreditNote::showSupplier()
+{
+    ui->txtSupplier->setText(m_supplier ? m_supplier->getKode() : QString());
+    ui->txtSupplierName->setText(m_supplier ? m_supplier->getNama() : QString());
+    ui->txtSupplierAddress->setPlainText(m_supplier ? m_supplier->getAlamat() : QString());
+    ui->txtSupplierPhone->setText(m_supplier ? m_supplier->getTelp() : QString());
+    m_purchaseLines->setSupplier(m_supplier);
+}
+
+void DialogCreditNote::onItemAdded()
+{
+    QList<Money *> totals;
+    for (const EntityCreditNoteDetail *line : m_purchaseLines->getEntities())
+        totals.append(line->getTotalPrice());
+    for (const EntityCreditNoteDetail *line : m_freeLines->getDetails())
+        totals.append(line->getTotalPrice());
+    m_totals->setSubtotal(totals);
+    m_totals->recalculate();
+}
+
+void DialogCreditNote::onTabItemSelected()
+{
+    ui->tabDetail->setCurrentWidget(m_freeLines);
+    m_freeLines->tableView()->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogCreditNote::onTabItemInvoiceSelected()
+{
+    ui->tabDetail->setCurrentWidget(m_purchaseLines);
+    m_purchaseLines->tableView()->setFocus(Qt::OtherFocusReason);
+}
+
+bool DialogCreditNote::validate()
+{
+    // A code typed over the choice without finishing the lookup is no
+    // supplier: the note would go to the one chosen before.
+    if (!m_supplier || ui->txtSupplier->text().isEmpty()
+        || ui->txtSupplier->text().trimmed().compare(m_supplier->getKode(), Qt::CaseInsensitive) != 0)
+        addError(ui->txtSupplier, tr("Select a supplier"));
+    const QList<EntityCreditNoteDetail *> fromPurchase = m_purchaseLines->getEntities();
+    if (!fromPurchase.isEmpty()) {
+        bool anyReturned = false;
+        for (const EntityCreditNoteDetail *line : fromPurchase)
+            anyReturned = anyReturned || line->getQtyReturned() > 0;
+        if (!anyReturned)
+            addError(m_purchaseLines, tr("There should be minimal one item returned"));
+    } else if (m_freeLines->getDetails().isEmpty()) {
+        addError(m_purchaseLines, tr("Add one or more items"));
+    }
+    bool paidRead = false;
+    const double paid = ui->txtPaid->typedValue(&paidRead);
+    if (!paidRead || paid <= 0)
+        addError(ui->txtPaid, tr("Enter the amount paid"));
+    m_account->validate(this);
+    return !hasErrors();
+}
+
+EntityCreditNote *DialogCreditNote::getEntity()
+{
+    if (!m_note)
+        m_note = new EntityCreditNote(this);
+    // Lines of the purchase with nothing returned are no part of the note;
+    // a stored one is removed.
+    QList<EntityCreditNoteDetail *> lines;
+    QList<EntityCreditNoteDetail *> removed = m_purchaseLines->getDeletedEntities();
+    for (EntityCreditNoteDetail *line : m_purchaseLines->getEntities()) {
+        if (line->getQtyReturned() > 0)
+            lines.append(line);
+        else if (line->getId() != HYXEntity::NoValue)
+            removed.append(line);
+    }
+    lines.append(m_freeLines->getDetails());
+    removed.append(m_freeLines->getDeletedDetails());
+    m_purchaseLines->handOverNewLines(m_note);
+    m_freeLines->handOverNewLines(m_note);
+    m_note->setSupplier(m_supplier);
+    m_note->setDate(ui->dateCreditNote->date());
+    m_note->setStatus(ui->ddlStatus->currentData().toInt());
+    m_note->setNote(ui->txtNotes->toPlainText());
+    m_note->setAcquisitionId(m_purchaseLines->getAcquisitionId());
+    m_note->setDetails(lines);
+    m_note->setDeletedDetails(removed);
+    m_totals->writeTo(m_note);
+    // The account that passed the check, read again as the note's own.
+    BusinessBank *banks = PosBusinessRegistry::instance()->getBank();
+    const QString code = m_account->accountCode();
+    EntityBank *bank = code.isEmpty() ? nullptr : banks->findByCode(code);
+    banks->clearErrors();
+    if (bank)
+        bank->setParent(m_note);
+    if (EntityBank *earlier = m_note->getBank(); earlier && earlier->parent() == m_note)
+        delete earlier;
+    m_note->setBank(bank);
+    return m_note;
+}
+
+void DialogCreditNote::setEntity(HYXEntity *entity)
+{
+    if (!takeEntity(m_note, entity))
+        return;
+    QList<EntityCreditNoteDetail *> free;
+    QList<EntityCreditNoteDetail *> fromPurchase;
+    for (EntityCreditNoteDetail *line : m_note->getDetails())
+        (line->getAcquisitionDetailId() == HYXEntity::NoValue ? free : fromPurchase).append(line);
+    m_freeLines->setDetails(free);
+    m_purchaseLines->setEntities(fromPurchase);
+    m_purchaseLines->setAcquisitionId(m_note->getAcquisitionId());
+    m_supplier = m_note->getSupplier();
+    showSupplier();
+    ui->txtPurchaseNo->setText(m_note->getNo());
+    ui->dateCreditNote->setDate(m_note->getDate());
+    const int status = ui->ddlStatus->findData(m_note->getStatus());
+    if (status >= 0)
+        ui->ddlStatus->setCurrentIndex(status);
+    ui->txtNotes->setPlainText(m_note->getNote());
+    m_totals->fillFrom(m_note);
+    if (m_note->getBank())
+        m_account->chooseByCode(m_note->getBank()->getKode());
+}
+
+bool DialogCreditNote::save()
+{
+    EntityCreditNote *note = getEntity();
+    m_business->clearErrors();
+    const bool stored = note->getId() == HYXEntity::NoValue ? m_business->insert(note) : m_business->update(note);
+    if (stored)
+        return true;
+    AppMessageBox::critical(this, tr("Error"), m_business->errorString());
+    return false;
+}
+
+void DialogCreditNote::retranslate()
+{
+    ui->retranslateUi(this);
+    ui->tabDetail->setTabText(ui->tabDetail->indexOf(m_purchaseLines), tr("[F3] From Invoice"));
+    ui->tabDetail->setTabText(ui->tabDetail->indexOf(m_freeLines), tr("[F4] Item"));
+    const int status = ui->ddlStatus->currentIndex();
+    fillStatusCombo();
+    ui->ddlStatus->setCurrentIndex(status);
+    m_totals->setNetDueTexts(tr("Change :"), tr("Less :"));
+    if (m_account->chosen())
+        ui->lblAPAccount->setText(m_account->chosen()->getNama());
+}

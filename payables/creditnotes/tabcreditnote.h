@@ -1,0 +1,45 @@
+#ifndef TABCREDITNOTE_H
+#define TABCREDITNOTE_H
+
+#include "entitylisttab.h"
+
+class BusinessCreditNote;
+class ListPager;
+class SupplierTextBox;
+class QWidget;
+
+namespace Ui {
+class TabCreditNote;
+}
+
+// "Credit Notes": the goods returned to suppliers in a date range, by
+// status, supplier and a text in the number, supplier code or the bill
+// number of the purchase returned against, a page at a time, newest first.
+class TabCreditNote : public EntityListTab
+{
+    Q_OBJECT
+
+public:
+    explicit TabCreditNote(QWidget *parent = nullptr);
+    ~TabCreditNote() override;
+
+protected:
+    HYXEntityModel *loadModel(const QString &filter) override;
+    HYXDialog *createForm() override;
+    QString deleteQuestion(HYXEntity *record) const override;
+    void listShown() override;
+    QList<int> selectedRecordIds() const override;
+    qint64 listCount() const override;
+    void retranslate() override;
+
+private:
+    void fillChoices();
+    void clearFilter();
+
+    Ui::TabCreditNote *ui;
+    BusinessCreditNote *m_notes;
+    SupplierTextBox *m_supplierBox = nullptr;
+    ListPager *m_pager = nullptr;
+};
+
+#endif
