@@ -2,11 +2,8 @@
 #include "ui_dialogcreditnote.h"
 
 #include "appcontext.h"
-#include "appmessagebox.h"
-#include "businessbank.h"
 #include "businesscreditnote.h"
 #include "businessitem.h"
-#include "businesssupplier.h"
 #include "cashaccountchoice.h"
 #include "creditnotetotalsfields.h"
 #include "entitybank.h"
@@ -14,7 +11,7 @@
 #include "hyxtableview.h"
 #include "money.h"
 #include "posbusinessregistry.h"
-#include "suppliertextbox.h"
+#include "supplierfields.h"
 #include "tabcreditnoteinvoice.h"
 #include "tabcreditnotepurchases.h"
 
@@ -26,7 +23,6 @@
 DialogCreditNote::DialogCreditNote(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogCreditNote)
-    , m_supplierBusiness(PosBusinessRegistry::instance()->getSupplier())
     , m_business(PosBusinessRegistry::instance()->getCreditNote())
 {
     ui->setupUi(this);
@@ -41,9 +37,10 @@ DialogCreditNote::DialogCreditNote(QWidget *parent)
     ui->tabDetail->addTab(m_freeLines, tr("[F4] Item"));
     ui->tabDetail->setCurrentWidget(m_purchaseLines);
 
-    m_supplierBox = new SupplierTextBox(ui->txtSupplier, m_supplierBusiness);
-    m_supplierBox->setNextFocusWidget(ui->tabDetail);
-    connect(m_supplierBox, &SupplierTextBox::onItemSelected, this, &DialogCreditNote::onSupplierSelected);
+    m_supplier = new SupplierFields({ui->txtSupplier, ui->txtSupplierName, ui->txtSupplierAddress, ui->txtSupplierPhone,
+                                     ui->tabDetail},
+                                    this);
+    connect(m_supplier, &SupplierFields::supplierPicked, this, &DialogCreditNote::onSupplierSelected);
     m_account = new CashAccountChoice(ui->txtAPAccount, ui->lblAPAccount, QStringLiteral("2000"),
                                       {tr("Enter the Accounts Payable"), tr("Enter the valid Accounts Payable")}, this);
 
@@ -100,22 +97,7 @@ void DialogCreditNote::showEvent(QShowEvent *event)
 
 void DialogCreditNote::onSupplierSelected()
 {
-    auto *supplier = keepCopy<EntitySupplier>(m_supplierBox->getSelectedEntity(), m_supplierBusiness);
-    if (!supplier)
-        return;
-    if (m_supplier && m_supplier->parent() == this)
-        delete m_supplier;
-    m_supplier = supplier;
-    showSupplier();
-}
-
-void DialogCreditNote::showSupplier()
-{
-    ui->txtSupplier->setText(m_supplier ? m_supplier->getKode() : QString());
-    ui->txtSupplierName->setText(m_supplier ? m_supplier->getNama() : QString());
-    ui->txtSupplierAddress->setPlainText(m_supplier ? m_supplier->getAlamat() : QString());
-    ui->txtSupplierPhone->setText(m_supplier ? m_supplier->getTelp() : QString());
-    m_purchaseLines->setSupplier(m_supplier);
+    m_purchaseLines->setSupplier(m_supplier->supplier());
 }
 
 void DialogCreditNote::onItemAdded()
@@ -143,10 +125,7 @@ void DialogCreditNote::onTabItemInvoiceSelected()
 
 bool DialogCreditNote::validate()
 {
-    // A code typed over the choice without finishing the lookup is no
-    // supplier: the note would go to the one chosen before.
-    if (!m_supplier || ui->txtSupplier->text().isEmpty()
-        || ui->txtSupplier->text().trimmed().compare(m_supplier->getKode(), Qt::CaseInsensitive) != 0)
+    if (!m_supplier->chosen())
         addError(ui->txtSupplier, tr("Select a supplier"));
     const QList<EntityCreditNoteDetail *> fromPurchase = m_purchaseLines->getEntities();
     if (!fromPurchase.isEmpty()) {
@@ -184,7 +163,7 @@ EntityCreditNote *DialogCreditNote::getEntity()
     removed.append(m_freeLines->getDeletedDetails());
     m_purchaseLines->handOverNewLines(m_note);
     m_freeLines->handOverNewLines(m_note);
-    m_note->setSupplier(m_supplier);
+    m_note->setSupplier(m_supplier->supplier());
     m_note->setDate(ui->dateCreditNote->date());
     m_note->setStatus(ui->ddlStatus->currentData().toInt());
     m_note->setNote(ui->txtNotes->toPlainText());
@@ -192,13 +171,7 @@ EntityCreditNote *DialogCreditNote::getEntity()
     m_note->setDetails(lines);
     m_note->setDeletedDetails(removed);
     m_totals->writeTo(m_note);
-    // The account that passed the check, read again as the note's own.
-    BusinessBank *banks = PosBusinessRegistry::instance()->getBank();
-    const QString code = m_account->accountCode();
-    EntityBank *bank = code.isEmpty() ? nullptr : banks->findByCode(code);
-    banks->clearErrors();
-    if (bank)
-        bank->setParent(m_note);
+    EntityBank *bank = m_account->readChosen(m_note);
     if (EntityBank *earlier = m_note->getBank(); earlier && earlier->parent() == m_note)
         delete earlier;
     m_note->setBank(bank);
@@ -216,8 +189,8 @@ void DialogCreditNote::setEntity(HYXEntity *entity)
     m_freeLines->setDetails(free);
     m_purchaseLines->setEntities(fromPurchase);
     m_purchaseLines->setAcquisitionId(m_note->getAcquisitionId());
-    m_supplier = m_note->getSupplier();
-    showSupplier();
+    m_supplier->show(m_note->getSupplier());
+    m_purchaseLines->setSupplier(m_note->getSupplier());
     ui->txtPurchaseNo->setText(m_note->getNo());
     ui->dateCreditNote->setDate(m_note->getDate());
     const int status = ui->ddlStatus->findData(m_note->getStatus());
@@ -231,13 +204,7 @@ void DialogCreditNote::setEntity(HYXEntity *entity)
 
 bool DialogCreditNote::save()
 {
-    EntityCreditNote *note = getEntity();
-    m_business->clearErrors();
-    const bool stored = note->getId() == HYXEntity::NoValue ? m_business->insert(note) : m_business->update(note);
-    if (stored)
-        return true;
-    AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-    return false;
+    return storeThrough(m_business, getEntity());
 }
 
 void DialogCreditNote::retranslate()

@@ -2,17 +2,13 @@
 #define DIALOGCREDITNOTE_H
 
 #include "entitycreditnote.h"
-#include "entitysupplier.h"
 #include "hyxdialog.h"
 
-#include <QPointer>
-
 class BusinessCreditNote;
-class BusinessSupplier;
 class CashAccountChoice;
 class CreditNoteTotalsFields;
 class QShowEvent;
-class SupplierTextBox;
+class SupplierFields;
 class TabCreditNoteInvoice;
 class TabCreditNotePurchases;
 
@@ -51,18 +47,15 @@ private Q_SLOTS:
 
 private:
     void fillStatusCombo();
-    void showSupplier();
 
     Ui::DialogCreditNote *ui;
-    BusinessSupplier *m_supplierBusiness;
     BusinessCreditNote *m_business;
     TabCreditNoteInvoice *m_purchaseLines;
     TabCreditNotePurchases *m_freeLines;
-    SupplierTextBox *m_supplierBox;
+    SupplierFields *m_supplier;
     CashAccountChoice *m_account;
     CreditNoteTotalsFields *m_totals;
     EntityCreditNote *m_note = nullptr;
-    QPointer<EntitySupplier> m_supplier;
     bool m_accountOffered = false;
 };
 

@@ -1,10 +1,9 @@
 #ifndef TABCREDITNOTE_H
 #define TABCREDITNOTE_H
 
-#include "entitylisttab.h"
+#include "documentlisttab.h"
 
 class BusinessCreditNote;
-class ListPager;
 class SupplierTextBox;
 class QWidget;
 
@@ -15,7 +14,7 @@ class TabCreditNote;
 // "Credit Notes": the goods returned to suppliers in a date range, by
 // status, supplier and a text in the number, supplier code or the bill
 // number of the purchase returned against, a page at a time, newest first.
-class TabCreditNote : public EntityListTab
+class TabCreditNote : public DocumentListTab
 {
     Q_OBJECT
 
@@ -27,19 +26,14 @@ protected:
     HYXEntityModel *loadModel(const QString &filter) override;
     HYXDialog *createForm() override;
     QString deleteQuestion(HYXEntity *record) const override;
+    void fillChoices() override;
     void listShown() override;
-    QList<int> selectedRecordIds() const override;
-    qint64 listCount() const override;
     void retranslate() override;
 
 private:
-    void fillChoices();
-    void clearFilter();
-
     Ui::TabCreditNote *ui;
     BusinessCreditNote *m_notes;
     SupplierTextBox *m_supplierBox = nullptr;
-    ListPager *m_pager = nullptr;
 };
 
 #endif

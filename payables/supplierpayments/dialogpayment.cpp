@@ -3,11 +3,9 @@
 
 #include "appcontext.h"
 #include "appmessagebox.h"
-#include "businessbank.h"
 #include "businessitem.h"
 #include "businesspayment.h"
 #include "businesspurchases.h"
-#include "businesssupplier.h"
 #include "cashaccountchoice.h"
 #include "entityacquisition.h"
 #include "entitybank.h"
@@ -16,7 +14,7 @@
 #include "hyxtableview.h"
 #include "money.h"
 #include "posbusinessregistry.h"
-#include "suppliertextbox.h"
+#include "supplierfields.h"
 #include "tabpaymentexpenses.h"
 #include "tabpaymentinvoice.h"
 
@@ -29,7 +27,6 @@
 DialogPayment::DialogPayment(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogPayment)
-    , m_supplierBusiness(PosBusinessRegistry::instance()->getSupplier())
     , m_business(PosBusinessRegistry::instance()->getPayment())
 {
     ui->setupUi(this);
@@ -42,9 +39,10 @@ DialogPayment::DialogPayment(QWidget *parent)
     ui->tabDetail->addTab(m_expenseLines, tr("[F4] Items"));
     ui->tabDetail->setCurrentWidget(m_invoiceLines);
 
-    m_supplierBox = new SupplierTextBox(ui->txtSupplier, m_supplierBusiness);
-    m_supplierBox->setNextFocusWidget(ui->tabDetail);
-    connect(m_supplierBox, &SupplierTextBox::onItemSelected, this, &DialogPayment::onSupplierSelected);
+    m_supplier = new SupplierFields({ui->txtSupplier, ui->txtSupplierName, ui->txtSupplierAddress, ui->txtSupplierPhone,
+                                     ui->tabDetail},
+                                    this);
+    connect(m_supplier, &SupplierFields::supplierPicked, this, &DialogPayment::onSupplierSelected);
     m_account =
         new CashAccountChoice(ui->txtCashAccount, ui->lblCashAccount, QStringLiteral("1020"),
                               {tr("Please select an Accounts Payable"), tr("Please select a valid Accounts Payable")},
@@ -90,22 +88,7 @@ void DialogPayment::showEvent(QShowEvent *event)
 
 void DialogPayment::onSupplierSelected()
 {
-    auto *supplier = keepCopy<EntitySupplier>(m_supplierBox->getSelectedEntity(), m_supplierBusiness);
-    if (!supplier)
-        return;
-    if (m_supplier && m_supplier->parent() == this)
-        delete m_supplier;
-    m_supplier = supplier;
-    showSupplier();
-    m_invoiceLines->setEntities(getPendingInvoices(m_supplier));
-}
-
-void DialogPayment::showSupplier()
-{
-    ui->txtSupplier->setText(m_supplier ? m_supplier->getKode() : QString());
-    ui->txtSupplierName->setText(m_supplier ? m_supplier->getNama() : QString());
-    ui->txtSupplierAddress->setPlainText(m_supplier ? m_supplier->getAlamat() : QString());
-    ui->txtSupplierPhone->setText(m_supplier ? m_supplier->getTelp() : QString());
+    m_invoiceLines->setEntities(getPendingInvoices(m_supplier->supplier()));
 }
 
 QList<EntityPaymentInvoices *> DialogPayment::getPendingInvoices(EntitySupplier *supplier)
@@ -162,10 +145,7 @@ void DialogPayment::onPaid()
 
 bool DialogPayment::validate()
 {
-    // A code typed over the choice without finishing the lookup is no
-    // supplier.
-    if (!m_supplier || ui->txtSupplier->text().isEmpty()
-        || ui->txtSupplier->text().trimmed().compare(m_supplier->getKode(), Qt::CaseInsensitive) != 0)
+    if (!m_supplier->chosen())
         addError(ui->txtSupplier, tr("Select a supplier"));
     const QList<EntityPaymentExpenses *> expenses = m_expenseLines->getDetails();
     if (expenses.isEmpty() && m_invoiceLines->getEntities().isEmpty())
@@ -185,7 +165,7 @@ EntityPayment *DialogPayment::getEntity()
     if (!m_payment)
         m_payment = new EntityPayment(this);
     m_expenseLines->handOverNewLines(m_payment);
-    m_payment->setSupplier(m_supplier);
+    m_payment->setSupplier(m_supplier->supplier());
     m_payment->setCheckNo(ui->txtCheck->text());
     onPaid();
     Money *total = Money::copyOf(ui->txtGrandTotal->getMoney(), m_payment);
@@ -199,13 +179,7 @@ EntityPayment *DialogPayment::getEntity()
     m_payment->setExpenses(m_expenseLines->getDetails());
     m_payment->setPaymentType(ui->ddlType->currentData().toInt());
     m_payment->setDeletedExpenses(m_expenseLines->getDeletedDetails());
-    // The account that passed the check, read again as the payment's own.
-    BusinessBank *banks = PosBusinessRegistry::instance()->getBank();
-    const QString code = m_account->accountCode();
-    EntityBank *bank = code.isEmpty() ? nullptr : banks->findByCode(code);
-    banks->clearErrors();
-    if (bank)
-        bank->setParent(m_payment);
+    EntityBank *bank = m_account->readChosen(m_payment);
     if (EntityBank *earlier = m_payment->getBank(); earlier && earlier->parent() == m_payment)
         delete earlier;
     m_payment->setBank(bank);
@@ -216,8 +190,8 @@ void DialogPayment::setEntity(HYXEntity *entity)
 {
     if (!takeEntity(m_payment, entity))
         return;
-    m_supplier = m_payment->getSupplier();
-    showSupplier();
+    EntitySupplier *supplier = m_payment->getSupplier();
+    m_supplier->show(supplier);
     ui->txtSupplier->setEnabled(false);
     QList<EntityPaymentInvoices *> lines = m_payment->getInvoices();
     QSet<int> paidHere;
@@ -225,8 +199,8 @@ void DialogPayment::setEntity(HYXEntity *entity)
         if (line->getAcquisition())
             paidHere.insert(line->getAcquisition()->getId());
     }
-    if (m_supplier) {
-        for (EntityPaymentInvoices *pending : getPendingInvoices(m_supplier)) {
+    if (supplier) {
+        for (EntityPaymentInvoices *pending : getPendingInvoices(supplier)) {
             if (pending->getAcquisition() && paidHere.contains(pending->getAcquisition()->getId()))
                 delete pending;
             else
@@ -250,14 +224,7 @@ void DialogPayment::setEntity(HYXEntity *entity)
 
 bool DialogPayment::save()
 {
-    EntityPayment *payment = getEntity();
-    m_business->clearErrors();
-    const bool stored =
-        payment->getId() == HYXEntity::NoValue ? m_business->insert(payment) : m_business->update(payment);
-    if (stored)
-        return true;
-    AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-    return false;
+    return storeThrough(m_business, getEntity());
 }
 
 void DialogPayment::retranslate()

@@ -9,11 +9,10 @@
 #include <QPointer>
 
 class BusinessPayment;
-class BusinessSupplier;
 class CashAccountChoice;
 class EntityPaymentInvoices;
 class QShowEvent;
-class SupplierTextBox;
+class SupplierFields;
 class TabPaymentExpenses;
 class TabPaymentInvoice;
 
@@ -52,20 +51,17 @@ private Q_SLOTS:
 
 private:
     void fillPaymentTypes();
-    void showSupplier();
     // A line with nothing paid yet for each purchase of the supplier that
     // is not fully paid, earliest due first; children of the form.
     QList<EntityPaymentInvoices *> getPendingInvoices(EntitySupplier *supplier);
 
     Ui::DialogPayment *ui;
-    BusinessSupplier *m_supplierBusiness;
     BusinessPayment *m_business;
     TabPaymentInvoice *m_invoiceLines;
     TabPaymentExpenses *m_expenseLines;
-    SupplierTextBox *m_supplierBox;
+    SupplierFields *m_supplier;
     CashAccountChoice *m_account;
     EntityPayment *m_payment = nullptr;
-    QPointer<EntitySupplier> m_supplier;
     bool m_accountOffered = false;
 };
 

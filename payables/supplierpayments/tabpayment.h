@@ -1,10 +1,9 @@
 #ifndef TABPAYMENT_H
 #define TABPAYMENT_H
 
-#include "entitylisttab.h"
+#include "documentlisttab.h"
 
 class BusinessPayment;
-class ListPager;
 class SupplierTextBox;
 class QWidget;
 
@@ -15,7 +14,7 @@ class TabPayment;
 // "Pay Bills / Payments": the supplier payments of a date range, by
 // payment type, supplier and a text in the number, supplier code or check
 // number, a page at a time, newest first.
-class TabPayment : public EntityListTab
+class TabPayment : public DocumentListTab
 {
     Q_OBJECT
 
@@ -27,19 +26,14 @@ protected:
     HYXEntityModel *loadModel(const QString &filter) override;
     HYXDialog *createForm() override;
     QString deleteQuestion(HYXEntity *record) const override;
+    void fillChoices() override;
     void listShown() override;
-    QList<int> selectedRecordIds() const override;
-    qint64 listCount() const override;
     void retranslate() override;
 
 private:
-    void fillChoices();
-    void clearFilter();
-
     Ui::TabPayment *ui;
     BusinessPayment *m_payments;
     SupplierTextBox *m_supplierBox = nullptr;
-    ListPager *m_pager = nullptr;
 };
 
 #endif

@@ -2,11 +2,8 @@
 #include "ui_dialogpurchases.h"
 
 #include "appcontext.h"
-#include "appmessagebox.h"
-#include "businessbank.h"
 #include "businessitem.h"
 #include "businesspurchases.h"
-#include "businesssupplier.h"
 #include "cashaccountchoice.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
@@ -14,7 +11,7 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "purchasetotalsfields.h"
-#include "suppliertextbox.h"
+#include "supplierfields.h"
 #include "tabpurchasedetail.h"
 
 #include <QDateTime>
@@ -25,7 +22,6 @@
 DialogPurchases::DialogPurchases(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogPurchases)
-    , m_supplierBusiness(PosBusinessRegistry::instance()->getSupplier())
     , m_business(PosBusinessRegistry::instance()->getPurchases())
 {
     ui->setupUi(this);
@@ -40,9 +36,9 @@ DialogPurchases::DialogPurchases(QWidget *parent)
     connect(m_page, &TabPurchaseDetail::ItemAdded, this, &DialogPurchases::onItemAdded);
     ui->tabDetail->addTab(m_page, tr("[F3] Purchases"));
 
-    m_supplierBox = new SupplierTextBox(ui->txtSupplier, m_supplierBusiness);
-    m_supplierBox->setNextFocusWidget(ui->tabDetail);
-    connect(m_supplierBox, &SupplierTextBox::onItemSelected, this, &DialogPurchases::onSupplierSelected);
+    m_supplier = new SupplierFields({ui->txtSupplier, ui->txtSupplierName, ui->txtSupplierAddress, ui->txtSupplierPhone,
+                                     ui->tabDetail},
+                                    this);
     m_account =
         new CashAccountChoice(ui->txtAPAccount, ui->lblAPAccount, QStringLiteral("2000"),
                               {tr("Please select an Accounts Payable"), tr("Please select a valid Accounts Payable")},
@@ -84,25 +80,6 @@ void DialogPurchases::showEvent(QShowEvent *event)
     HYXDialog::showEvent(event);
 }
 
-void DialogPurchases::onSupplierSelected()
-{
-    auto *supplier = keepCopy<EntitySupplier>(m_supplierBox->getSelectedEntity(), m_supplierBusiness);
-    if (!supplier)
-        return;
-    if (m_supplier && m_supplier->parent() == this)
-        delete m_supplier;
-    m_supplier = supplier;
-    showSupplier();
-}
-
-void DialogPurchases::showSupplier()
-{
-    ui->txtSupplier->setText(m_supplier ? m_supplier->getKode() : QString());
-    ui->txtSupplierName->setText(m_supplier ? m_supplier->getNama() : QString());
-    ui->txtSupplierAddress->setPlainText(m_supplier ? m_supplier->getAlamat() : QString());
-    ui->txtSupplierPhone->setText(m_supplier ? m_supplier->getTelp() : QString());
-}
-
 void DialogPurchases::onItemAdded()
 {
     QList<Money *> totals;
@@ -122,8 +99,7 @@ bool DialogPurchases::validate()
 {
     // A code typed over the choice without finishing the lookup is no
     // supplier: the purchase would go to the one chosen before.
-    if (!m_supplier || ui->txtSupplier->text().isEmpty()
-        || ui->txtSupplier->text().trimmed().compare(m_supplier->getKode(), Qt::CaseInsensitive) != 0)
+    if (!m_supplier->chosen())
         addError(ui->txtSupplier, tr("Select a supplier"));
     if (m_page->getDetails().isEmpty())
         addError(m_page, tr("Please add one or more items"));
@@ -135,7 +111,7 @@ EntityAcquisition *DialogPurchases::getEntity()
 {
     if (!m_purchase)
         m_purchase = new EntityAcquisition(this);
-    m_purchase->setSupplier(m_supplier);
+    m_purchase->setSupplier(m_supplier->supplier());
     m_purchase->setPurchaseDate(ui->datePurchase->date());
     m_purchase->setDueDate(ui->dateDue->date());
     m_purchase->setDetails(m_page->getDetails());
@@ -143,13 +119,7 @@ EntityAcquisition *DialogPurchases::getEntity()
     m_purchase->setNote(ui->txtNotes->toPlainText());
     m_purchase->setInvoiceNo(ui->txtInvoiceNo->text());
     m_totals->writeTo(m_purchase);
-    // The account that passed the check, read again as the purchase's own.
-    BusinessBank *banks = PosBusinessRegistry::instance()->getBank();
-    const QString code = m_account->accountCode();
-    EntityBank *bank = code.isEmpty() ? nullptr : banks->findByCode(code);
-    banks->clearErrors();
-    if (bank)
-        bank->setParent(m_purchase);
+    EntityBank *bank = m_account->readChosen(m_purchase);
     if (EntityBank *earlier = m_purchase->getBank(); earlier && earlier->parent() == m_purchase)
         delete earlier;
     m_purchase->setBank(bank);
@@ -161,8 +131,7 @@ void DialogPurchases::setEntity(HYXEntity *entity)
     if (!takeEntity(m_purchase, entity))
         return;
     m_page->setDetails(m_purchase->getDetails());
-    m_supplier = m_purchase->getSupplier();
-    showSupplier();
+    m_supplier->show(m_purchase->getSupplier());
     ui->txtPurchaseNo->setText(m_purchase->getNo());
     ui->datePurchase->setDate(m_purchase->getPurchaseDate());
     ui->dateDue->setDate(m_purchase->getDueDate());
@@ -175,14 +144,7 @@ void DialogPurchases::setEntity(HYXEntity *entity)
 
 bool DialogPurchases::save()
 {
-    EntityAcquisition *purchase = getEntity();
-    m_business->clearErrors();
-    const bool stored =
-        purchase->getId() == HYXEntity::NoValue ? m_business->insert(purchase) : m_business->update(purchase);
-    if (stored)
-        return true;
-    AppMessageBox::critical(this, tr("Error"), m_business->errorString());
-    return false;
+    return storeThrough(m_business, getEntity());
 }
 
 void DialogPurchases::retranslate()

@@ -2,17 +2,13 @@
 #define DIALOGPURCHASES_H
 
 #include "entityacquisition.h"
-#include "entitysupplier.h"
 #include "hyxdialog.h"
 
-#include <QPointer>
-
 class BusinessPurchases;
-class BusinessSupplier;
 class CashAccountChoice;
 class PurchaseTotalsFields;
 class QShowEvent;
-class SupplierTextBox;
+class SupplierFields;
 class TabPurchaseDetail;
 
 namespace Ui {
@@ -43,22 +39,17 @@ protected:
     void retranslate() override;
 
 private Q_SLOTS:
-    void onSupplierSelected();
     void onItemAdded();
     void onTabItemSelected();
 
 private:
-    void showSupplier();
-
     Ui::DialogPurchases *ui;
-    BusinessSupplier *m_supplierBusiness;
     BusinessPurchases *m_business;
     TabPurchaseDetail *m_page;
-    SupplierTextBox *m_supplierBox;
+    SupplierFields *m_supplier;
     CashAccountChoice *m_account;
     PurchaseTotalsFields *m_totals;
     EntityAcquisition *m_purchase = nullptr;
-    QPointer<EntitySupplier> m_supplier;
     bool m_accountOffered = false;
 };
 

@@ -1,10 +1,9 @@
 #ifndef TABPURCHASES_H
 #define TABPURCHASES_H
 
-#include "entitylisttab.h"
+#include "documentlisttab.h"
 
 class BusinessPurchases;
-class ListPager;
 class SupplierTextBox;
 class QWidget;
 
@@ -15,7 +14,7 @@ class TabPurchases;
 // The purchases of a date range with their status, supplier and a text
 // filter, a page at a time, newest first; deletes them through the
 // purchases business object.
-class TabPurchases : public EntityListTab
+class TabPurchases : public DocumentListTab
 {
     Q_OBJECT
 
@@ -27,19 +26,14 @@ protected:
     HYXEntityModel *loadModel(const QString &filter) override;
     HYXDialog *createForm() override;
     QString deleteQuestion(HYXEntity *record) const override;
+    void fillChoices() override;
     void listShown() override;
-    QList<int> selectedRecordIds() const override;
-    qint64 listCount() const override;
     void retranslate() override;
 
 private:
-    void fillChoices();
-    void clearFilter();
-
     Ui::TabPurchases *ui;
     BusinessPurchases *m_purchases;
     SupplierTextBox *m_supplierBox = nullptr;
-    ListPager *m_pager = nullptr;
 };
 
 #endif

@@ -2181,10 +2181,6 @@ Required permission: %1</translation>
         <source>Enter the amount paid</source>
         <translation>Enter the amount paid</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
 </context>
 <context>
     <name>DialogCreditNoteInvoice</name>
@@ -3663,10 +3659,6 @@ Required permission: %1</translation>
         <source>Please add one or more items</source>
         <translation>Please add one or more items</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
 </context>
 <context>
     <name>DialogSatuan</name>
@@ -4047,6 +4039,13 @@ Required permission: %1</translation>
     <message>
         <source>The group name</source>
         <translation>The group name</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListTab</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -6164,10 +6163,6 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Invoice No.</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete Credit Note with No: %1 ?</source>
         <translation>Are you sure you want to delete Credit Note with No: %1 ?</translation>
     </message>
@@ -7594,10 +7589,6 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Checks</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete purchase invoice with No: %1 ?</source>
         <translation>Are you sure you want to delete purchase invoice with No: %1 ?</translation>
     </message>
@@ -7935,10 +7926,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Invoice No</source>
         <translation>Invoice No</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>Are you sure you want to delete Purchase with No: %1 ?</source>

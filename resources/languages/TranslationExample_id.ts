@@ -2181,10 +2181,6 @@ Hak akses yang diperlukan: %1</translation>
         <source>Enter the amount paid</source>
         <translation>Masukkan jumlah yang dibayar</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
 </context>
 <context>
     <name>DialogCreditNoteInvoice</name>
@@ -3663,10 +3659,6 @@ Hak akses yang diperlukan: %1</translation>
         <source>Please add one or more items</source>
         <translation>Silakan tambahkan satu barang atau lebih</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
 </context>
 <context>
     <name>DialogSatuan</name>
@@ -4047,6 +4039,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The group name</source>
         <translation>Nama grup</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListTab</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
     </message>
 </context>
 <context>
@@ -6164,10 +6163,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>No. Faktur</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete Credit Note with No: %1 ?</source>
         <translation>Yakin ingin menghapus nota kredit dengan No: %1 ?</translation>
     </message>
@@ -7594,10 +7589,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Cek</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete purchase invoice with No: %1 ?</source>
         <translation>Yakin ingin menghapus pembayaran dengan No: %1 ?</translation>
     </message>
@@ -7935,10 +7926,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Invoice No</source>
         <translation>No. Faktur</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
     </message>
     <message>
         <source>Are you sure you want to delete Purchase with No: %1 ?</source>

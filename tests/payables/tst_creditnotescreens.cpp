@@ -62,41 +62,6 @@ private:
         return numbers;
     }
 
-    // Types into a lookup box and takes the first row it offers.
-    static void lookUp(QDialog *form, const char *field, const QString &typed)
-    {
-        auto *lookup = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
-        lookup->setRowCount(-1);
-        Form::type(form, field, typed);
-        if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000))
-            qWarning("the lookup found nothing");
-        QTest::keyClick(lookup->popup(), Qt::Key_Return);
-    }
-
-    // Types a figure and leaves the box, as Tab does.
-    static void enter(QDialog *form, const char *field, const QString &value)
-    {
-        auto *box = form->findChild<HYXNumberEdit *>(QLatin1String(field));
-        Form::activate(form);
-        box->setFocus(Qt::MouseFocusReason);
-        if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, 5000))
-            qWarning("the box takes no focus");
-        Form::type(form, field, QString(value).replace(QLatin1Char('.'), box->numberLocale().decimalPoint()));
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
-
-    // The grid of a page of the form, the first row selected.
-    static QTableView *pageGrid(QDialog *form, const char *page)
-    {
-        auto *grid = form->findChild<QWidget *>(QLatin1String(page))->findChild<QTableView *>();
-        Form::activate(form);
-        grid->setFocus();
-        if (!QTest::qWaitFor([grid]() { return grid->hasFocus(); }, 5000))
-            qWarning("the grid takes no focus");
-        grid->selectRow(0);
-        return grid;
-    }
-
     static QString storedNote()
     {
         return TestDatabase::scalar(
@@ -184,14 +149,14 @@ private Q_SLOTS:
         FormDriver driver({[&](QDialog *form) {
                                // No supplier yet: the picker is not offered.
                                Form::shortcut(form, Qt::Key_F3);
-                               Form::shortcut(pageGrid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
                                shown << answers.last().text;
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
-                               Form::shortcut(pageGrid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
                                shown << Form::text(form, "txtInvoiceNo");
-                               Form::shortcut(pageGrid(form, "TabCreditNoteInvoice"), Qt::Key_F2);
+                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F2);
                                shown << Form::text(form, "txtSubTotal") << Form::text(form, "txtGrandTotal");
-                               enter(form, "txtPaid", QStringLiteral("40"));
+                               Form::enter(form, "txtPaid", QStringLiteral("40"));
                                shown << Form::text(form, "txtChange") << Form::text(form, "lblChange");
                                Form::press(form, QDialogButtonBox::Ok);
                            },
@@ -240,14 +205,14 @@ private Q_SLOTS:
         FormDriver &edit = driver;
         edit.onNextForm([&](QDialog *form) {
             shown << Form::text(form, "txtInvoiceNo") << Form::text(form, "lblChange");
-            Form::shortcut(pageGrid(form, "TabCreditNoteInvoice"), Qt::Key_Delete);
+            Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_Delete);
             Form::shortcut(form, Qt::Key_F4);
-            Form::shortcut(pageGrid(form, "TabCreditNotePurchases"), Qt::Key_F12);
-            enter(form, "txtPaid", QStringLiteral("60"));
+            Form::shortcut(Form::grid(form, "TabCreditNotePurchases"), Qt::Key_F12);
+            Form::enter(form, "txtPaid", QStringLiteral("60"));
             Form::press(form, QDialogButtonBox::Ok);
         });
         edit.onNextForm([](QDialog *line) {
-            lookUp(line, "txtCode", QStringLiteral("beras"));
+            Form::lookUp(line, "txtCode", QStringLiteral("beras"));
             Form::type(line, "txtQty", QStringLiteral("2"));
             Form::press(line, QDialogButtonBox::Ok);
         });
@@ -281,9 +246,9 @@ private Q_SLOTS:
                                Form::type(form, "txtAPAccount", QString());
                                Form::press(form, QDialogButtonBox::Ok);
                                shown << answers.last().text;
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
-                               Form::shortcut(pageGrid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
-                               enter(form, "txtPaid", QStringLiteral("10"));
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+                               Form::enter(form, "txtPaid", QStringLiteral("10"));
                                Form::press(form, QDialogButtonBox::Ok);
                                shown << answers.last().text;
                                Form::press(form, QDialogButtonBox::Cancel);

@@ -54,31 +54,10 @@ private:
     template<class T> T *child(const char *name) const { return m_tab->findChild<T *>(QLatin1String(name)); }
     QTableView *table() const { return child<QTableView>("tbl"); }
 
-    static void lookUp(QDialog *form, const char *field, const QString &typed)
-    {
-        auto *lookup = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
-        lookup->setRowCount(-1);
-        Form::type(form, field, typed);
-        if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000))
-            qWarning("the lookup found nothing");
-        QTest::keyClick(lookup->popup(), Qt::Key_Return);
-    }
-
-    static QTableView *pageGrid(QDialog *form, const char *page)
-    {
-        auto *grid = form->findChild<QWidget *>(QLatin1String(page))->findChild<QTableView *>();
-        Form::activate(form);
-        grid->setFocus();
-        if (!QTest::qWaitFor([grid]() { return grid->hasFocus(); }, 5000))
-            qWarning("the grid takes no focus");
-        grid->selectRow(0);
-        return grid;
-    }
-
     static FormDriver::Step expense(const QString &qty)
     {
         return [qty](QDialog *line) {
-            lookUp(line, "txtCode", QStringLiteral("beras"));
+            Form::lookUp(line, "txtCode", QStringLiteral("beras"));
             Form::type(line, "txtQty", qty);
             Form::press(line, QDialogButtonBox::Ok);
         };
@@ -147,14 +126,14 @@ private Q_SLOTS:
         QStringList shown;
         MessageBoxAnswers answers;
         FormDriver driver({[&](QDialog *form) {
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
                                shown << Form::text(form, "txtCashAccount");
                                Form::shortcut(form, Qt::Key_F3);
-                               auto *invoices = pageGrid(form, "TabPaymentInvoice");
+                               auto *invoices = Form::grid(form, "TabPaymentInvoice");
                                shown << QString::number(invoices->model()->rowCount());
                                Form::shortcut(invoices, Qt::Key_F2);
                                Form::shortcut(form, Qt::Key_F4);
-                               auto *items = pageGrid(form, "TabPaymentExpenses");
+                               auto *items = Form::grid(form, "TabPaymentExpenses");
                                Form::shortcut(items, Qt::Key_F12);
                                items->selectRow(0);
                                answers.queue(QMessageBox::Yes);
@@ -202,7 +181,7 @@ private Q_SLOTS:
         QStringList edited;
         FormDriver &edit = driver;
         edit.onNextForm([&](QDialog *form) {
-            auto *invoices = pageGrid(form, "TabPaymentInvoice");
+            auto *invoices = Form::grid(form, "TabPaymentInvoice");
             edited << Form::column(invoices, 0) << Form::column(invoices, 4);
             edited << QString::number(Form::edit(form, "txtSupplier")->isEnabled());
             Form::press(form, QDialogButtonBox::Cancel);
@@ -236,9 +215,9 @@ private Q_SLOTS:
         QString kept;
         MessageBoxAnswers answers;
         FormDriver driver({[&](QDialog *form) {
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
                                Form::type(form, "txtRef", QStringLiteral("REF-1"));
-                               Form::shortcut(pageGrid(form, "TabPaymentInvoice"), Qt::Key_F2);
+                               Form::shortcut(Form::grid(form, "TabPaymentInvoice"), Qt::Key_F2);
                                // The other terminal, on its own connection.
                                std::unique_ptr<QThread> terminal(QThread::create([&] {
                                    ThreadConnection::database();

@@ -75,33 +75,10 @@ private:
 
     void search() { QTest::mouseClick(child<QPushButton>("btnSearch"), Qt::LeftButton); }
 
-    // Types into a lookup box and takes the first row it offers.
-    static void lookUp(QDialog *form, const char *field, const QString &typed)
-    {
-        auto *lookup = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
-        lookup->setRowCount(-1);
-        Form::type(form, field, typed);
-        if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000))
-            qWarning("the lookup found nothing");
-        QTest::keyClick(lookup->popup(), Qt::Key_Return);
-    }
-
-    // Types a figure and leaves the box, as Tab does.
-    static void enter(QDialog *form, const char *field, const QString &value)
-    {
-        auto *box = form->findChild<HYXNumberEdit *>(QLatin1String(field));
-        Form::activate(form);
-        box->setFocus(Qt::MouseFocusReason);
-        if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, 5000))
-            qWarning("the box takes no focus");
-        Form::type(form, field, QString(value).replace(QLatin1Char('.'), box->numberLocale().decimalPoint()));
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
-
     static FormDriver::Step line(const QString &typed, const QString &qty, const QString &discount)
     {
         return [=](QDialog *form) {
-            lookUp(form, "txtCode", typed);
+            Form::lookUp(form, "txtCode", typed);
             Form::type(form, "txtQty", qty);
             Form::type(form, "txtDiscount", discount);
             Form::press(form, QDialogButtonBox::Ok);
@@ -217,19 +194,19 @@ private Q_SLOTS:
         QStringList shown;
         MessageBoxAnswers answers;
         FormDriver driver({[&](QDialog *form) {
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
                                Form::type(form, "txtInvoiceNo", QStringLiteral("INV-7"));
                                Form::shortcut(form, Qt::Key_F3);
                                Form::shortcut(form->focusWidget(), Qt::Key_F12);
-                               enter(form, "txtDiscPerc", QStringLiteral("10"));
-                               enter(form, "txtTaxPerc", QStringLiteral("11"));
+                               Form::enter(form, "txtDiscPerc", QStringLiteral("10"));
+                               Form::enter(form, "txtTaxPerc", QStringLiteral("11"));
                                for (const char *box : {"txtSubTotal", "txtDiscount", "txtTax", "txtGrandTotal"})
                                    shown << Form::text(form, box);
                                // Typed over the choice, the lookup not finished.
                                Form::type(form, "txtSupplier", QStringLiteral("S2"));
                                Form::press(form, QDialogButtonBox::Ok);
                                shown << QString::number(answers.count()) << Form::text(form, "txtInvoiceNo");
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
                                Form::press(form, QDialogButtonBox::Ok);
                            },
                            line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")), cancel()});
@@ -285,7 +262,7 @@ private Q_SLOTS:
         QString kept;
         MessageBoxAnswers answers;
         FormDriver driver({[&](QDialog *form) {
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
                                Form::type(form, "txtInvoiceNo", QStringLiteral("INV-9"));
                                Form::shortcut(form, Qt::Key_F3);
                                Form::shortcut(form->focusWidget(), Qt::Key_F12);
