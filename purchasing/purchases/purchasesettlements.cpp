@@ -59,25 +59,6 @@ void bindPurchase(QSqlQuery &query, const SettlementTables &tables, int acquisit
 
 }
 
-bool PurchaseSettlements::takenOff(int acquisitionId, double *amount, QString *error)
-{
-    *amount = 0;
-    SettlementTables tables;
-    if (!settlementTables(&tables, error))
-        return false;
-    if (!tables.creditNotes && !tables.payments)
-        return true;
-    QSqlQuery query(ThreadConnection::database());
-    const bool prepared = query.prepare(QStringLiteral("select ") + takenOffSum(tables));
-    bindPurchase(query, tables, acquisitionId);
-    if (!prepared || !query.exec() || !query.next()) {
-        *error = ThreadConnection::errorText(query);
-        return false;
-    }
-    *amount = query.value(0).toDouble();
-    return true;
-}
-
 bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error)
 {
     SettlementTables tables;
