@@ -199,11 +199,15 @@ public:
         m_line = QSqlQuery(db);
         m_card = QSqlQuery(db);
         m_resum = QSqlQuery(db);
+        QStringList marks;
+        for (int i = 0; i < returnLineIds.size(); ++i)
+            marks << QStringLiteral(":l%1").arg(i);
         const bool ok =
-            m_left.prepare(QStringLiteral("select acquisition_detail.qty - coalesce((select sum(d.qty_returned) from "
-                                          "credit_note_detail d join credit_note n on n.id = d.credit_note_id where "
-                                          "d.acquisition_detail_id = acquisition_detail.id and n.status <> 4), 0) from "
-                                          "acquisition_detail where acquisition_detail.id = :line"))
+            m_left.prepare(QStringLiteral("select d.id, d.qty - coalesce((select sum(l.qty_returned) from "
+                                          "credit_note_detail l join credit_note n on n.id = l.credit_note_id where "
+                                          "l.acquisition_detail_id = d.id and n.status <> 4 and n.id <> -9999), 0) "
+                                          "from acquisition_detail d where d.id in (")
+                           + marks.join(QLatin1String(", ")) + QLatin1Char(')'))
             && m_key.prepare(KeySql)
             && m_head.prepare(QStringLiteral(
                 "insert into credit_note (credit_note_date, note, supplier_id, no, apply_to_invoice, acquisition_id, "
@@ -215,7 +219,8 @@ public:
             && m_line.prepare(QStringLiteral(
                 "insert into credit_note_detail (credit_note_id, item_id, qty, qty_returned, acquisition_detail_id, "
                 "price_each_currency, price_each_amount, discount_currency, discount_amount, total_price_currency, "
-                "total_price_amount, discount_percentage, createdBy, createdTime, version) values (:note, :item, 10000, 1, "
+                "total_price_amount, discount_percentage, createdBy, createdTime, version) values (:note, :item, "
+                "10000, 1, "
                 ":line, 'Rp', 1000, 'Rp', 0, 'Rp', 1000, 0, -9999, now(), 1) returning id"))
             && m_card.prepare(QStringLiteral(
                 "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, unit_price_currency, "
@@ -246,13 +251,21 @@ public:
 private:
     bool write(QString *error)
     {
-        for (int line : qAsConst(returnLineIds)) {
-            m_left.bindValue(QStringLiteral(":line"), line);
-            if (!run(m_left, error) || !m_left.next() || m_left.value(0).toInt() < 1) {
-                *error += QStringLiteral(" nothing left to return");
+        for (int i = 0; i < returnLineIds.size(); ++i)
+            m_left.bindValue(QStringLiteral(":l%1").arg(i), returnLineIds.at(i));
+        if (!run(m_left, error))
+            return false;
+        int lines = 0;
+        while (m_left.next()) {
+            ++lines;
+            if (m_left.value(1).toInt() < 1) {
+                *error = QStringLiteral("nothing left to return");
                 return false;
             }
-            m_left.finish();
+        }
+        if (lines != returnLineIds.size()) {
+            *error = QStringLiteral("a purchase line is missing");
+            return false;
         }
         const QString number = drawNumber(m_key, QStringLiteral("NR"), error);
         if (number.isEmpty())
