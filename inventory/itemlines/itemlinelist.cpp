@@ -198,3 +198,10 @@ void ItemLineList::deleteSelected()
     emit ItemAdded();
     m_view->setFocus(Qt::OtherFocusReason);
 }
+
+void ItemLineList::takeOffAll()
+{
+    m_deletedLines.append(m_lines);
+    m_lines.clear();
+    refresh();
+}

@@ -104,6 +104,8 @@ protected:
     // Asks for each selected line and moves those confirmed to the deleted
     // lines.
     void deleteSelected();
+    // Moves every line to the deleted lines at once, without asking.
+    void takeOffAll();
 
     void showCount();
     void retranslate() override;

@@ -99,3 +99,13 @@ void CashAccountChoice::validate(HYXDialog *form, const Messages &messages) cons
     else if (accountCode().isEmpty())
         form->addError(m_codeField, messages.invalid);
 }
+
+EntityBank *CashAccountChoice::readChosen(QObject *owner) const
+{
+    const QString code = accountCode();
+    EntityBank *bank = code.isEmpty() ? nullptr : m_business->findByCode(code);
+    m_business->clearErrors();
+    if (bank)
+        bank->setParent(owner);
+    return bank;
+}

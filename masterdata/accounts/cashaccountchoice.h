@@ -56,6 +56,11 @@ public:
     // empty otherwise.
     QString accountCode() const;
 
+    // The chosen account read again as a document's own (a child of the
+    // owner), so the account that passed the check is the one stored; null
+    // when none is chosen or it is gone.
+    EntityBank *readChosen(QObject *owner) const;
+
     // Files the first message for an empty field and the second when the
     // field names no chosen account; the form's own messages by default.
     void validate(HYXDialog *form) const;

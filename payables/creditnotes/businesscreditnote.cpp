@@ -9,6 +9,8 @@
 #include "sqltransaction.h"
 #include "stockcard.h"
 
+#include <QHash>
+
 #include <cmath>
 
 BusinessCreditNote::BusinessCreditNote(QObject *parent, DataMapperCreditNote *creditNoteMapper)
@@ -68,6 +70,17 @@ bool BusinessCreditNote::checkNote(EntityCreditNote *note, const QString &operat
         ok = false;
     }
     DataMapperCreditNoteDetail *lines = m_mapper->getDetailMapper();
+    // What is left to return of every purchase line named, in one read.
+    QList<int> purchaseLines;
+    for (const EntityCreditNoteDetail *line : note->getDetails()) {
+        if (line->getQtyReturned() >= 1 && line->getAcquisitionDetailId() != HYXEntity::NoValue)
+            purchaseLines.append(line->getAcquisitionDetailId());
+    }
+    QHash<int, int> left;
+    if (!lines->returnable(purchaseLines, note->getId(), &left)) {
+        addError(operation, lines->takeError());
+        return false;
+    }
     for (EntityCreditNoteDetail *line : note->getDetails()) {
         const QString item = line->getItem() ? line->getItem()->getKode() : QString();
         if (line->getQtyReturned() < 1) {
@@ -77,15 +90,12 @@ bool BusinessCreditNote::checkNote(EntityCreditNote *note, const QString &operat
         }
         if (line->getAcquisitionDetailId() == HYXEntity::NoValue)
             continue;
-        int left = 0;
-        if (!lines->returnable(line->getAcquisitionDetailId(), note->getId(), &left)) {
-            addError(operation, lines->takeError());
-            ok = false;
-        } else if (line->getQtyReturned() > left) {
+        const int canReturn = left.value(line->getAcquisitionDetailId());
+        if (line->getQtyReturned() > canReturn) {
             addError(operation,
                      tr("The quantity returned of %1 is too much: %2 can still be returned.")
                          .arg(item)
-                         .arg(qMax(left, 0)));
+                         .arg(qMax(canReturn, 0)));
             ok = false;
         }
         const QString currency = line->getPriceEach() ? line->getPriceEach()->getCurrency() : QString();

@@ -207,6 +207,9 @@ QList<EntityCreditNote *> DataMapperCreditNote::search(const CreditNoteFilter &f
         if (filter.searchIn >= CreditNoteFilter::Number && filter.searchIn <= CreditNoteFilter::InvoiceNumber)
             binds.append({QStringLiteral(":text"), pattern});
     }
+    if (filter.page)
+        return typed<EntityCreditNote>(findPage(conditions, binds, QStringLiteral("credit_note.credit_note_date"),
+                                                QStringLiteral("credit_note.id"), filter.page));
     return typed<EntityCreditNote>(
         findWhere(conditions.join(QLatin1String(" and "))
                       + QLatin1String(" order by credit_note.credit_note_date, credit_note.id"),

@@ -8,6 +8,7 @@
 #include "threadconnection.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 DataMapperCreditNoteDetail::DataMapperCreditNoteDetail(QObject *parent, DataMapperItem *itemMapper,
@@ -121,24 +122,36 @@ QList<EntityCreditNoteDetail *> DataMapperCreditNoteDetail::findByCreditNoteId(i
                   {{QStringLiteral(":id"), creditNoteId}}));
 }
 
-bool DataMapperCreditNoteDetail::returnable(int acquisitionDetailId, int exceptNoteId, int *qty)
+bool DataMapperCreditNoteDetail::returnable(const QList<int> &acquisitionDetailIds, int exceptNoteId,
+                                            QHash<int, int> *left)
 {
+    left->clear();
+    if (acquisitionDetailIds.isEmpty())
+        return true;
+    QStringList marks;
+    for (int i = 0; i < acquisitionDetailIds.size(); ++i)
+        marks << QStringLiteral(":l%1").arg(i);
     QSqlQuery query(ThreadConnection::database());
-    const bool prepared = query.prepare(QStringLiteral(
-        "select d.qty - coalesce((select sum(l.qty_returned) from credit_note_detail l inner join credit_note n "
-        "on n.id = l.credit_note_id where l.acquisition_detail_id = d.id and n.status <> :cancelled "
-        "and n.id <> :note), 0) from acquisition_detail d where d.id = :line"));
+    const bool prepared = query.prepare(
+        QStringLiteral("select d.id, d.qty - coalesce((select sum(l.qty_returned) from credit_note_detail l inner "
+                       "join credit_note n on n.id = l.credit_note_id where l.acquisition_detail_id = d.id and "
+                       "n.status <> :cancelled and n.id <> :note), 0) from acquisition_detail d where d.id in (")
+        + marks.join(QLatin1String(", ")) + QLatin1Char(')'));
     query.bindValue(QStringLiteral(":cancelled"), int(DataMapperCreditNote::Cancelled));
     query.bindValue(QStringLiteral(":note"), exceptNoteId);
-    query.bindValue(QStringLiteral(":line"), acquisitionDetailId);
+    for (int i = 0; i < acquisitionDetailIds.size(); ++i)
+        query.bindValue(marks.at(i), acquisitionDetailIds.at(i));
     if (!prepared || !query.exec()) {
         setError(ThreadConnection::errorText(query));
         return false;
     }
-    if (!query.next()) {
-        setError(tr("The purchase line %1 is not there.").arg(acquisitionDetailId));
-        return false;
+    while (query.next())
+        left->insert(query.value(0).toInt(), query.value(1).toInt());
+    for (int id : acquisitionDetailIds) {
+        if (!left->contains(id)) {
+            setError(tr("The purchase line %1 is not there.").arg(id));
+            return false;
+        }
     }
-    *qty = query.value(0).toInt();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "stockcard.h"
 #include "stockrowmapper.h"
 
+#include <QHash>
 #include <QList>
 
 class DataMapperCreditNote;
@@ -33,11 +34,10 @@ public:
     // The stored lines of the note, in the order they were stored. A
     // failing query gives no lines and leaves its text as the error.
     QList<EntityCreditNoteDetail *> findByCreditNoteId(int creditNoteId);
-    // What may still be returned of the purchase line: its stored quantity
-    // received less what the notes other than exceptNoteId that are not
-    // cancelled returned of it. False with the error set when the statement
-    // fails or the purchase line is not there.
-    bool returnable(int acquisitionDetailId, int exceptNoteId, int *qty);
+    // What each of the purchase lines received less what credit notes that
+    // are not cancelled (other than exceptNoteId) returned of it, in one
+    // statement; a line that is not there is refused.
+    bool returnable(const QList<int> &acquisitionDetailIds, int exceptNoteId, QHash<int, int> *left);
 
     // Whether the lines written next belong to a cancelled note (they then
     // move no stock); the note's mapper sets it before each write.

@@ -1,3 +1,4 @@
+#include "actionbindings.h"
 #include "appmapperregistry.h"
 #include "businesscreditnote.h"
 #include "datamappercreditnote.h"
@@ -7,6 +8,8 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "runningnumberseed.h"
+#include "tabcreditnote.h"
+#include "tabfactories.h"
 
 DataMapperCreditNote *PosMapperRegistry::getCreditNote() const
 {
@@ -36,4 +39,6 @@ void registerCreditNotes()
                                       report);
         },
         InstallSeeds::AlsoOnUpdate);
+    TabFactories::add(QStringLiteral("TabCreditNote"), newTabInstance<TabCreditNote>);
+    ActionBindings::bindTab(QStringLiteral("actionCredit_Note"), QStringLiteral("TabCreditNote"));
 }

@@ -9,6 +9,8 @@
 #include "purchasesettlements.h"
 #include "sqltransaction.h"
 
+#include <memory>
+
 BusinessPayment::BusinessPayment(QObject *parent, DataMapperPayment *paymentMapper)
     : HYXBusinessLogic(parent)
     , m_mapper(paymentMapper)
@@ -57,6 +59,46 @@ PaymentWrite::Step resumPaidPurchases(EntityPayment *payment, const QList<int> &
 
 }
 
+bool BusinessPayment::checkOwed(EntityPayment *payment, const QString &operation)
+{
+    QHash<int, qint64> paying;
+    for (const EntityPaymentInvoices *line : payment->getInvoices()) {
+        if (!line->getAcquisition())
+            continue;
+        const qint64 raw = Money::rawOf(line->getAmountPaid());
+        if (raw < 0) {
+            addError(operation,
+                     tr("The amount paid on purchase %1 cannot be below 0.").arg(line->getAcquisition()->getNo()));
+            return false;
+        }
+        if (raw > 0)
+            paying[line->getAcquisition()->getId()] += raw;
+    }
+    if (paying.isEmpty())
+        return true;
+    QHash<int, DataMapperPayment::Owed> owed;
+    bool ok = true;
+    callMapper(
+        m_mapper, operation, [&] { return m_mapper->lockOwed(payment->getId(), paying.keys(), &owed); }, &ok);
+    if (!ok)
+        return false;
+    for (auto it = paying.cbegin(); it != paying.cend(); ++it) {
+        // A purchase that is gone fails the line's own write.
+        if (!owed.contains(it.key()))
+            continue;
+        const DataMapperPayment::Owed &left = owed.value(it.key());
+        const std::unique_ptr<Money> owedMoney(new Money(nullptr, left.amount, left.currency));
+        if (it.value() <= owedMoney->getRawAmount())
+            continue;
+        const std::unique_ptr<Money> payingMoney(Money::fromRaw(it.value(), left.currency));
+        addError(operation,
+                 tr("Purchase %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.")
+                     .arg(left.number, owedMoney->toString(), payingMoney->toString()));
+        return false;
+    }
+    return true;
+}
+
 bool BusinessPayment::write(EntityPayment *payment, const QString &operation, bool stored)
 {
     if (!checkPayment(payment, operation))
@@ -66,6 +108,8 @@ bool BusinessPayment::write(EntityPayment *payment, const QString &operation, bo
         addError(operation, transaction.errorText());
         return false;
     }
+    if (!checkOwed(payment, operation))
+        return false;
     QList<int> before;
     if (stored) {
         bool ok = true;

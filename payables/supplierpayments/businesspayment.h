@@ -40,6 +40,10 @@ protected:
 private:
     // Refuses (under the operation) a payment without its account.
     bool checkPayment(EntityPayment *payment, const QString &operation);
+    // Refuses (under the operation) a line that pays less than nothing or
+    // more than its purchase owes now, the payment's own stored part on it
+    // counted as owed; the purchases stay locked until the write ends.
+    bool checkOwed(EntityPayment *payment, const QString &operation);
     bool write(EntityPayment *payment, const QString &operation, bool stored);
 
     DataMapperPayment *m_mapper;

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+
 DataMapperPayment::DataMapperPayment(QObject *parent, DataMapperSupplier *supplierMapper, DataMapperKey *keyMapper,
                                      DataMapperItem *itemMapper, DataMapperBank *bankMapper,
                                      DataMapperAcquisition *acquisitionMapper)
@@ -232,6 +234,9 @@ QList<EntityPayment *> DataMapperPayment::search(const PaymentFilter &filter)
                                                                    : QStringLiteral("lower(supplier.kode) like :text"));
         binds.append({QStringLiteral(":text"), pattern});
     }
+    if (filter.page)
+        return typed<EntityPayment>(findPage(conditions, binds, QStringLiteral("payment.payment_date"),
+                                             QStringLiteral("payment.id"), filter.page));
     return typed<EntityPayment>(
         findWhere(conditions.join(QLatin1String(" and ")) + QLatin1String(" order by payment.payment_date, payment.id"),
                   binds));
@@ -255,5 +260,36 @@ bool DataMapperPayment::storedAcquisitionIds(int paymentId, QList<int> *acquisit
     }
     while (query.next())
         acquisitionIds->append(query.value(0).toInt());
+    return true;
+}
+
+bool DataMapperPayment::lockOwed(int paymentId, QList<int> acquisitionIds, QHash<int, Owed> *owed)
+{
+    owed->clear();
+    std::sort(acquisitionIds.begin(), acquisitionIds.end());
+    acquisitionIds.erase(std::unique(acquisitionIds.begin(), acquisitionIds.end()), acquisitionIds.end());
+    if (acquisitionIds.isEmpty())
+        return true;
+    QStringList marks;
+    for (int i = 0; i < acquisitionIds.size(); ++i)
+        marks.append(QStringLiteral(":a") + QString::number(i));
+    QSqlQuery query(ThreadConnection::database());
+    const bool prepared = query.prepare(
+        QStringLiteral("select acquisition.id, acquisition.no, acquisition.grandtotal_currency, "
+                       "acquisition.net_due_amount + coalesce((select sum(payment_invoice.amount_paid_amount) "
+                       "from payment_invoice where payment_invoice.payment_id = :payment "
+                       "and payment_invoice.acquisition_id = acquisition.id), 0) "
+                       "from acquisition where acquisition.id in (")
+        + marks.join(QLatin1String(", ")) + QLatin1String(") order by acquisition.id for update"));
+    query.bindValue(QStringLiteral(":payment"), paymentId);
+    for (int i = 0; i < acquisitionIds.size(); ++i)
+        query.bindValue(marks.at(i), acquisitionIds.at(i));
+    if (!prepared || !query.exec()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    while (query.next())
+        owed->insert(query.value(0).toInt(),
+                     {query.value(1).toString(), query.value(2).toString(), query.value(3).toDouble()});
     return true;
 }

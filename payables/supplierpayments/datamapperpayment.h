@@ -4,6 +4,7 @@
 #include "appdatamapper.h"
 #include "paymentwrite.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -59,6 +60,20 @@ public:
     // The purchases the stored lines of the payment pay; false with the
     // error set when the statement fails.
     bool storedAcquisitionIds(int paymentId, QList<int> *acquisitionIds);
+
+    // What a purchase still owes, this payment's stored part on it counted
+    // as owed.
+    struct Owed
+    {
+        QString number;
+        QString currency;
+        double amount = 0;
+    };
+    // Locks the purchases (in id order, inside the caller's transaction, so
+    // two payments of one purchase take turns) and reads what each owes
+    // besides what the payment paid on it when stored. False with the error
+    // set when the statement fails.
+    bool lockOwed(int paymentId, QList<int> acquisitionIds, QHash<int, Owed> *owed);
 
     DataMapperPaymentInvoice *getPaymentInvoiceMapper() const { return m_invoiceMapper; }
     DataMapperPaymentExpense *getPaymentExpenseMapper() const { return m_expenseMapper; }

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+class HYXPaging;
+
 // The search values of the supplier payment list. An invalid date leaves
 // its bound out; texts are compared whatever their case.
 struct PaymentFilter
@@ -16,6 +18,8 @@ struct PaymentFilter
     QString searchText;
     int searchIn = 0;
     QString supplierCode;
+    // A page at a time, newest first, when set; null reads every row.
+    HYXPaging *page = nullptr;
 };
 
 #endif

@@ -1,3 +1,4 @@
+#include "actionbindings.h"
 #include "appmapperregistry.h"
 #include "businesspayment.h"
 #include "datamapperpayment.h"
@@ -7,6 +8,8 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "runningnumberseed.h"
+#include "tabfactories.h"
+#include "tabpayment.h"
 
 DataMapperPayment *PosMapperRegistry::getPayment() const
 {
@@ -34,4 +37,6 @@ void registerSupplierPayments()
             RunningNumberSeed::ensure(EntityPayment::getKeyName(), BusinessPayment::tr("Payment Key"), report);
         },
         InstallSeeds::AlsoOnUpdate);
+    TabFactories::add(QStringLiteral("TabPayment"), newTabInstance<TabPayment>);
+    ActionBindings::bindTab(QStringLiteral("actionHutang_Payments"), QStringLiteral("TabPayment"));
 }

@@ -83,7 +83,7 @@ EntityItem *PurchaseLineFields::show(const HYXEntity *line)
         m_w.name->setEnabled(false);
     }
     // A stored amount is shown as it was stored.
-    if (const Money *total = lineMoney(line, "TotalPrice"))
+    if (const Money *total = lineMoney(line, m_roles.total))
         m_w.amount->setMoney(Money::copyOf(total, m_w.amount));
     return item;
 }
@@ -125,5 +125,5 @@ void PurchaseLineFields::writeTo(HYXEntity *line, EntityItem *item) const
         line->setProperty(m_roles.sameQuantity, qty);
     line->setProperty("Discount", QVariant::fromValue(discount));
     line->setProperty(m_roles.unitPrice, QVariant::fromValue(price));
-    line->setProperty("TotalPrice", QVariant::fromValue(total));
+    line->setProperty(m_roles.total, QVariant::fromValue(total));
 }

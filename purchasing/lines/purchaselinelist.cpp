@@ -27,7 +27,7 @@ QStringList PurchaseLineList::mergedProperties() const
     QStringList names {QString::fromLatin1(m_roles.unitPrice), QString::fromLatin1(m_roles.quantity)};
     if (m_roles.sameQuantity)
         names.append(QString::fromLatin1(m_roles.sameQuantity));
-    names << QStringLiteral("Discount") << QStringLiteral("TotalPrice");
+    names << QStringLiteral("Discount") << QString::fromLatin1(m_roles.total);
     return names;
 }
 

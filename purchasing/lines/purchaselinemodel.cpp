@@ -49,6 +49,6 @@ QVariant PurchaseLineModel::data(const QModelIndex &index, int role) const
     case 5:
         return moneyToString(money("Discount"));
     default:
-        return moneyToString(money("TotalPrice"));
+        return moneyToString(money(m_roles.total));
     }
 }

@@ -7,8 +7,6 @@
 #include "purchasesettlements.h"
 #include "purchasesfilter.h"
 
-#include <memory>
-
 BusinessPurchases::BusinessPurchases(QObject *parent, DataMapperAcquisition *purchaseMapper)
     : PurchaseDocumentBusiness(parent)
     , m_mapper(purchaseMapper)
@@ -106,23 +104,10 @@ QList<EntityAcquisition *> BusinessPurchases::getPendingInvoiceBySupplier(Entity
 
 bool BusinessPurchases::updateNetDue(int acquisitionId)
 {
-    const QString operation = QStringLiteral("updateNetDue");
-    bool found = true;
-    std::unique_ptr<EntityAcquisition> purchase(static_cast<EntityAcquisition *>(callMapper(
-        m_mapper, operation, [&] { return m_mapper->find(acquisitionId); }, &found)));
-    if (!found)
-        return false;
-    if (!purchase) {
-        addError(operation, tr("There is no purchase with id %1.").arg(acquisitionId));
-        return false;
-    }
-    double takenOff = 0;
+    // One statement: the lines and their stock-card rows stay as stored.
     QString error;
-    if (!PurchaseSettlements::takenOff(acquisitionId, &takenOff, &error)) {
-        addError(operation, error);
-        return false;
-    }
-    const QString currency = purchase->getGrandTotal() ? purchase->getGrandTotal()->getCurrency() : QString();
-    purchase->setOtherPayment(new Money(purchase.get(), takenOff, currency));
-    return update(purchase.get());
+    if (PurchaseSettlements::resum({acquisitionId}, &error))
+        return true;
+    addError(QStringLiteral("updateNetDue"), error);
+    return false;
 }

@@ -46,9 +46,9 @@ public:
     QList<EntityAcquisition *> findAll(const PurchasesFilter &filter);
     QList<EntityAcquisitionDetail *> findDetailsByAcquisitionId(int acquisitionId);
     QList<EntityAcquisition *> getPendingInvoiceBySupplier(EntitySupplier *supplier);
-    // Sums what credit notes and payments took off the stored purchase,
-    // then stores it again with its status and what it still owes. An id
-    // without a purchase is refused.
+    // Stores again what credit notes and payments took off the stored
+    // purchase, what it still owes and its status (PurchaseSettlements::
+    // resum). An id without a purchase is refused.
     bool updateNetDue(int acquisitionId);
 
     // The status from the amounts: fully paid when nothing remains (also

@@ -59,25 +59,6 @@ void bindPurchase(QSqlQuery &query, const SettlementTables &tables, int acquisit
 
 }
 
-bool PurchaseSettlements::takenOff(int acquisitionId, double *amount, QString *error)
-{
-    *amount = 0;
-    SettlementTables tables;
-    if (!settlementTables(&tables, error))
-        return false;
-    if (!tables.creditNotes && !tables.payments)
-        return true;
-    QSqlQuery query(ThreadConnection::database());
-    const bool prepared = query.prepare(QStringLiteral("select ") + takenOffSum(tables));
-    bindPurchase(query, tables, acquisitionId);
-    if (!prepared || !query.exec() || !query.next()) {
-        *error = ThreadConnection::errorText(query);
-        return false;
-    }
-    *amount = query.value(0).toDouble();
-    return true;
-}
-
 bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error)
 {
     SettlementTables tables;
@@ -97,16 +78,22 @@ bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error
             .arg(int(EntityAcquisition::PARTIALLY_PAID))
             .arg(int(EntityAcquisition::UNPAID))
         + takenOffSum(tables) + QLatin1String(" as taken) t where acquisition.id = :id");
+    // Prepared once for all the purchases.
+    QSqlQuery query(ThreadConnection::database());
+    bool prepared = false;
     QSet<int> done;
     for (int id : acquisitionIds) {
         if (id == HYXEntity::NoValue || done.contains(id))
             continue;
         done.insert(id);
-        QSqlQuery query(ThreadConnection::database());
-        const bool prepared = query.prepare(sql);
+        if (!prepared && !query.prepare(sql)) {
+            *error = ThreadConnection::errorText(query);
+            return false;
+        }
+        prepared = true;
         bindPurchase(query, tables, id);
         query.bindValue(QStringLiteral(":id"), id);
-        if (!prepared || !query.exec()) {
+        if (!query.exec()) {
             *error = ThreadConnection::errorText(query);
             return false;
         }

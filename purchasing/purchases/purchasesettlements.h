@@ -11,8 +11,6 @@
 class PurchaseSettlements
 {
 public:
-    // The sum in major units; false with *error set when a statement fails.
-    static bool takenOff(int acquisitionId, double *amount, QString *error);
     // Stores again for each purchase what was taken off it, what it still
     // owes and its status, by the rule of BusinessPurchases::calculateStatus,
     // in one statement each (its lines are not written again), on the

@@ -481,6 +481,14 @@
         <source>Payment Key</source>
         <translation>Payment Key</translation>
     </message>
+    <message>
+        <source>The amount paid on purchase %1 cannot be below 0.</source>
+        <translation>The amount paid on purchase %1 cannot be below 0.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.</source>
+        <translation>Purchase %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessPenjualan</name>
@@ -2540,6 +2548,195 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogCreditNote</name>
+    <message>
+        <source>Credit Note Form</source>
+        <translation>Credit Note Form</translation>
+    </message>
+    <message>
+        <source>Supplier :</source>
+        <translation>Supplier :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Phone :</translation>
+    </message>
+    <message>
+        <source>Credit No. :</source>
+        <translation>Credit No. :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Sub Total :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Grand Total :</translation>
+    </message>
+    <message>
+        <source>Amount Paid :</source>
+        <translation>Amount Paid :</translation>
+    </message>
+    <message>
+        <source>Net Credit Due :</source>
+        <translation>Net Credit Due :</translation>
+    </message>
+    <message>
+        <source>Account Payable :</source>
+        <translation>Account Payable :</translation>
+    </message>
+    <message>
+        <source>[F3] From Invoice</source>
+        <translation>[F3] From Invoice</translation>
+    </message>
+    <message>
+        <source>[F4] Item</source>
+        <translation>[F4] Item</translation>
+    </message>
+    <message>
+        <source>Enter the Accounts Payable</source>
+        <translation>Enter the Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Enter the valid Accounts Payable</source>
+        <translation>Enter the valid Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Change :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Less :</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Full Paid</source>
+        <translation>Full Paid</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Select a supplier</source>
+        <translation>Select a supplier</translation>
+    </message>
+    <message>
+        <source>There should be minimal one item returned</source>
+        <translation>There should be minimal one item returned</translation>
+    </message>
+    <message>
+        <source>Add one or more items</source>
+        <translation>Add one or more items</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid</source>
+        <translation>Enter the amount paid</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCreditNoteInvoice</name>
+    <message>
+        <source>Edit Jumlah Form</source>
+        <translation>Edit Jumlah Form</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Item Code :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Unit Price :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Quantity :</translation>
+    </message>
+    <message>
+        <source>Returned :</source>
+        <translation>Returned :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Discount :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Amount :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Enter the item code</translation>
+    </message>
+    <message>
+        <source>Enter the purchase price of this item</source>
+        <translation>Enter the purchase price of this item</translation>
+    </message>
+    <message>
+        <source>Enter the qty returned</source>
+        <translation>Enter the qty returned</translation>
+    </message>
+    <message>
+        <source>The qty returned must be 1 or more</source>
+        <translation>The qty returned must be 1 or more</translation>
+    </message>
+    <message>
+        <source>The qty returned is too much</source>
+        <translation>The qty returned is too much</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCreditNotePurchases</name>
+    <message>
+        <source>Enter the purchase price of this item</source>
+        <translation>Enter the purchase price of this item</translation>
+    </message>
+    <message>
+        <source>Enter the qty</source>
+        <translation>Enter the qty</translation>
+    </message>
+</context>
+<context>
     <name>DialogDataPerusahaan</name>
     <message>
         <source>Company Profile</source>
@@ -3536,6 +3733,151 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPayment</name>
+    <message>
+        <source>Payment / Pay Bill Form</source>
+        <translation>Payment / Pay Bill Form</translation>
+    </message>
+    <message>
+        <source>Supplier :</source>
+        <translation>Supplier :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Phone :</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Payment Type :</translation>
+    </message>
+    <message>
+        <source>Check No. :</source>
+        <translation>Check No. :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Cash Account :</translation>
+    </message>
+    <message>
+        <source>Ref. No :</source>
+        <translation>Ref. No :</translation>
+    </message>
+    <message>
+        <source>Payment No. :</source>
+        <translation>Payment No. :</translation>
+    </message>
+    <message>
+        <source>Date             :</source>
+        <translation>Date             :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Grand Total :</translation>
+    </message>
+    <message>
+        <source>[F3] Purchase Invoices</source>
+        <translation>[F3] Purchase Invoices</translation>
+    </message>
+    <message>
+        <source>[F4] Items</source>
+        <translation>[F4] Items</translation>
+    </message>
+    <message>
+        <source>Please select an Accounts Payable</source>
+        <translation>Please select an Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Please select a valid Accounts Payable</source>
+        <translation>Please select a valid Accounts Payable</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Electronic funds transfer</source>
+        <translation>Electronic funds transfer</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Select a supplier</source>
+        <translation>Select a supplier</translation>
+    </message>
+    <message>
+        <source>Please insert a Purchase Invoices or an Item</source>
+        <translation>Please insert a Purchase Invoices or an Item</translation>
+    </message>
+    <message>
+        <source>The quantity received for this item: %1 should be more than zero</source>
+        <translation>The quantity received for this item: %1 should be more than zero</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPaymentExpenses</name>
+    <message>
+        <source>Enter the purchase price of this item</source>
+        <translation>Enter the purchase price of this item</translation>
+    </message>
+    <message>
+        <source>Enter the quantity of this item</source>
+        <translation>Enter the quantity of this item</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPaymentInvoice</name>
+    <message>
+        <source>Payment Form</source>
+        <translation>Payment Form</translation>
+    </message>
+    <message>
+        <source>Invoice No :</source>
+        <translation>Invoice No :</translation>
+    </message>
+    <message>
+        <source>Amount Due :</source>
+        <translation>Amount Due :</translation>
+    </message>
+    <message>
+        <source>Amount Paid :</source>
+        <translation>Amount Paid :</translation>
+    </message>
+    <message>
+        <source>Remain :</source>
+        <translation>Remain :</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for the amount paid</source>
+        <translation>Enter a valid value for the amount paid</translation>
+    </message>
+    <message>
+        <source>The amount paid cannot be below 0</source>
+        <translation>The amount paid cannot be below 0</translation>
+    </message>
+    <message>
+        <source>The amount paid cannot be more than the amount due</source>
+        <translation>The amount paid cannot be more than the amount due</translation>
+    </message>
+</context>
+<context>
     <name>DialogPiutang</name>
     <message>
         <source>Member Payment Form</source>
@@ -3990,6 +4332,17 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogSelectPurchases</name>
+    <message>
+        <source>Select Purchases</source>
+        <translation>Select Purchases</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Purchases</translation>
+    </message>
+</context>
+<context>
     <name>DialogSelectSplitInvoice</name>
     <message>
         <source>Select an Invoice</source>
@@ -4386,6 +4739,13 @@ Required permission: %1</translation>
     <message>
         <source>The group name</source>
         <translation>The group name</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListTab</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -6572,6 +6932,164 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabCreditNote</name>
+    <message>
+        <source>Credit Notes</source>
+        <translation>Credit Notes</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Search for</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Clear Search</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Full Paid</source>
+        <translation>Full Paid</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Purchase No.</source>
+        <translation>Purchase No.</translation>
+    </message>
+    <message>
+        <source>Supplier Code</source>
+        <translation>Supplier Code</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Credit Note with No: %1 ?</source>
+        <translation>Are you sure you want to delete Credit Note with No: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabCreditNoteInvoice</name>
+    <message>
+        <source>Select Invoice</source>
+        <translation>Select Invoice</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Invoice No:</source>
+        <translation>Invoice No:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Edit Detail</source>
+        <translation>Edit Detail</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Please select a supplier</source>
+        <translation>Please select a supplier</translation>
+    </message>
+</context>
+<context>
     <name>TabDaftarPenjualan</name>
     <message>
         <source>Customer Payments</source>
@@ -7844,6 +8362,132 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TabPayment</name>
+    <message>
+        <source>Pay Bills / Payments</source>
+        <translation>Pay Bills / Payments</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>From Date :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Payment Type :</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Search for</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Clear Search</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice No.</source>
+        <translation>Purchase Invoice No.</translation>
+    </message>
+    <message>
+        <source>Supplier Code</source>
+        <translation>Supplier Code</translation>
+    </message>
+    <message>
+        <source>Check No</source>
+        <translation>Check No</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Electronic funds transfer</source>
+        <translation>Electronic funds transfer</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete purchase invoice with No: %1 ?</source>
+        <translation>Are you sure you want to delete purchase invoice with No: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabPaymentInvoice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pay</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+</context>
+<context>
     <name>TabPesananMasuk</name>
     <message>
         <source>Incoming Orders</source>
@@ -8561,6 +9205,81 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Supplier :</source>
         <translation>Supplier :</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TabSelectPurchases</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>From Date</source>
+        <translation>From Date</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Search for</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Clear Search</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Purchase No.</source>
+        <translation>Purchase No.</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>Invoice No.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -9288,6 +10007,115 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>TableModelCreditNote</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Fully Paid</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Partially Paid</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelCreditNoteInvoice</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <translation>Returned</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelCreditNotePurchase</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
     <name>TableModelDaftarPenjualan</name>
     <message>
         <source>No</source>
@@ -9714,6 +10542,79 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Email</source>
         <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPayment</name>
+    <message>
+        <source>Payment No.</source>
+        <translation>Payment No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Total Payment</source>
+        <translation>Total Payment</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPaymentExpenses</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPaymentInvoice</name>
+    <message>
+        <source>Purchase Invoice No.</source>
+        <translation>Purchase Invoice No.</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Amount Due</source>
+        <translation>Amount Due</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Amount Paid</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,14 @@
         <source>Payment Key</source>
         <translation>Nomor Pembayaran</translation>
     </message>
+    <message>
+        <source>The amount paid on purchase %1 cannot be below 0.</source>
+        <translation>Jumlah yang dibayar untuk pembelian %1 tidak boleh di bawah 0.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.</source>
+        <translation>Pembelian %1 sudah dibayar di tempat lain: sisa tagihannya %2, kurang dari %3 yang dibayar di sini.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessPenjualan</name>
@@ -2540,6 +2548,195 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogCreditNote</name>
+    <message>
+        <source>Credit Note Form</source>
+        <translation>Formulir Nota Kredit</translation>
+    </message>
+    <message>
+        <source>Supplier :</source>
+        <translation>Pemasok :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Alamat :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Telepon :</translation>
+    </message>
+    <message>
+        <source>Credit No. :</source>
+        <translation>No. Nota Kredit :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Tanggal :</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Sub Total :</source>
+        <translation>Subtotal :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Total Akhir :</translation>
+    </message>
+    <message>
+        <source>Amount Paid :</source>
+        <translation>Dibayar :</translation>
+    </message>
+    <message>
+        <source>Net Credit Due :</source>
+        <translation>Sisa Kredit :</translation>
+    </message>
+    <message>
+        <source>Account Payable :</source>
+        <translation>Akun Hutang :</translation>
+    </message>
+    <message>
+        <source>[F3] From Invoice</source>
+        <translation>[F3] Dari Faktur</translation>
+    </message>
+    <message>
+        <source>[F4] Item</source>
+        <translation>[F4] Barang</translation>
+    </message>
+    <message>
+        <source>Enter the Accounts Payable</source>
+        <translation>Masukkan akun Hutang Usaha</translation>
+    </message>
+    <message>
+        <source>Enter the valid Accounts Payable</source>
+        <translation>Masukkan akun Hutang Usaha yang valid</translation>
+    </message>
+    <message>
+        <source>Change :</source>
+        <translation>Kembalian :</translation>
+    </message>
+    <message>
+        <source>Less :</source>
+        <translation>Kurang :</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Full Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message>
+        <source>Select a supplier</source>
+        <translation>Pilih pemasok</translation>
+    </message>
+    <message>
+        <source>There should be minimal one item returned</source>
+        <translation>Minimal satu barang harus diretur</translation>
+    </message>
+    <message>
+        <source>Add one or more items</source>
+        <translation>Tambahkan satu barang atau lebih</translation>
+    </message>
+    <message>
+        <source>Enter the amount paid</source>
+        <translation>Masukkan jumlah yang dibayar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCreditNoteInvoice</name>
+    <message>
+        <source>Edit Jumlah Form</source>
+        <translation>Formulir Ubah Jumlah</translation>
+    </message>
+    <message>
+        <source>Item Code :</source>
+        <translation>Kode Barang :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Unit Price :</source>
+        <translation>Harga Satuan :</translation>
+    </message>
+    <message>
+        <source>Quantity :</source>
+        <translation>Jumlah :</translation>
+    </message>
+    <message>
+        <source>Returned :</source>
+        <translation>Diretur :</translation>
+    </message>
+    <message>
+        <source>Discount :</source>
+        <translation>Diskon :</translation>
+    </message>
+    <message>
+        <source>Amount :</source>
+        <translation>Jumlah Harga :</translation>
+    </message>
+    <message>
+        <source>Enter the item code</source>
+        <translation>Masukkan kode barang</translation>
+    </message>
+    <message>
+        <source>Enter the purchase price of this item</source>
+        <translation>Masukkan harga beli barang ini</translation>
+    </message>
+    <message>
+        <source>Enter the qty returned</source>
+        <translation>Masukkan jumlah retur</translation>
+    </message>
+    <message>
+        <source>The qty returned must be 1 or more</source>
+        <translation>Jumlah retur minimal 1</translation>
+    </message>
+    <message>
+        <source>The qty returned is too much</source>
+        <translation>Jumlah retur terlalu banyak</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCreditNotePurchases</name>
+    <message>
+        <source>Enter the purchase price of this item</source>
+        <translation>Masukkan harga beli barang ini</translation>
+    </message>
+    <message>
+        <source>Enter the qty</source>
+        <translation>Masukkan jumlah</translation>
+    </message>
+</context>
+<context>
     <name>DialogDataPerusahaan</name>
     <message>
         <source>Company Profile</source>
@@ -3536,6 +3733,151 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogPayment</name>
+    <message>
+        <source>Payment / Pay Bill Form</source>
+        <translation>Formulir Pembayaran Hutang</translation>
+    </message>
+    <message>
+        <source>Supplier :</source>
+        <translation>Pemasok :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nama :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Alamat :</translation>
+    </message>
+    <message>
+        <source>Phone :</source>
+        <translation>Telepon :</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Jenis Pembayaran :</translation>
+    </message>
+    <message>
+        <source>Check No. :</source>
+        <translation>No. Cek :</translation>
+    </message>
+    <message>
+        <source>Cash Account :</source>
+        <translation>Akun Kas :</translation>
+    </message>
+    <message>
+        <source>Ref. No :</source>
+        <translation>No. Ref :</translation>
+    </message>
+    <message>
+        <source>Payment No. :</source>
+        <translation>No. Pembayaran :</translation>
+    </message>
+    <message>
+        <source>Date             :</source>
+        <translation>Tanggal          :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Keterangan :</translation>
+    </message>
+    <message>
+        <source>Grand Total :</source>
+        <translation>Total Akhir :</translation>
+    </message>
+    <message>
+        <source>[F3] Purchase Invoices</source>
+        <translation>[F3] Faktur Pembelian</translation>
+    </message>
+    <message>
+        <source>[F4] Items</source>
+        <translation>[F4] Barang</translation>
+    </message>
+    <message>
+        <source>Please select an Accounts Payable</source>
+        <translation>Silakan pilih akun Hutang Usaha</translation>
+    </message>
+    <message>
+        <source>Please select a valid Accounts Payable</source>
+        <translation>Silakan pilih akun Hutang Usaha yang valid</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Electronic funds transfer</source>
+        <translation>Transfer Dana Elektronik</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Cek</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Select a supplier</source>
+        <translation>Pilih pemasok</translation>
+    </message>
+    <message>
+        <source>Please insert a Purchase Invoices or an Item</source>
+        <translation>Masukkan faktur pembelian atau barang</translation>
+    </message>
+    <message>
+        <source>The quantity received for this item: %1 should be more than zero</source>
+        <translation>Jumlah barang ini: %1 harus lebih dari nol</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPaymentExpenses</name>
+    <message>
+        <source>Enter the purchase price of this item</source>
+        <translation>Masukkan harga beli barang ini</translation>
+    </message>
+    <message>
+        <source>Enter the quantity of this item</source>
+        <translation>Masukkan jumlah barang ini</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPaymentInvoice</name>
+    <message>
+        <source>Payment Form</source>
+        <translation>Formulir Pembayaran</translation>
+    </message>
+    <message>
+        <source>Invoice No :</source>
+        <translation>No. Faktur :</translation>
+    </message>
+    <message>
+        <source>Amount Due :</source>
+        <translation>Tagihan :</translation>
+    </message>
+    <message>
+        <source>Amount Paid :</source>
+        <translation>Dibayar :</translation>
+    </message>
+    <message>
+        <source>Remain :</source>
+        <translation>Sisa :</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for the amount paid</source>
+        <translation>Masukkan nilai yang valid untuk jumlah yang dibayar</translation>
+    </message>
+    <message>
+        <source>The amount paid cannot be below 0</source>
+        <translation>Jumlah yang dibayar tidak boleh di bawah 0</translation>
+    </message>
+    <message>
+        <source>The amount paid cannot be more than the amount due</source>
+        <translation>Jumlah yang dibayar tidak boleh melebihi tagihan</translation>
+    </message>
+</context>
+<context>
     <name>DialogPiutang</name>
     <message>
         <source>Member Payment Form</source>
@@ -3990,6 +4332,17 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogSelectPurchases</name>
+    <message>
+        <source>Select Purchases</source>
+        <translation>Pilih Pembelian</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Pembelian</translation>
+    </message>
+</context>
+<context>
     <name>DialogSelectSplitInvoice</name>
     <message>
         <source>Select an Invoice</source>
@@ -4386,6 +4739,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The group name</source>
         <translation>Nama grup</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListTab</name>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
     </message>
 </context>
 <context>
@@ -6572,6 +6932,164 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabCreditNote</name>
+    <message>
+        <source>Credit Notes</source>
+        <translation>Nota Kredit</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Hapus Pencarian</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Full Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message>
+        <source>Purchase No.</source>
+        <translation>No. Pembelian</translation>
+    </message>
+    <message>
+        <source>Supplier Code</source>
+        <translation>Kode Pemasok</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>No. Faktur</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Credit Note with No: %1 ?</source>
+        <translation>Yakin ingin menghapus nota kredit dengan No: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabCreditNoteInvoice</name>
+    <message>
+        <source>Select Invoice</source>
+        <translation>Pilih Faktur</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Invoice No:</source>
+        <translation>No. Faktur:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atur Ulang</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Edit Detail</source>
+        <translation>Ubah Detail</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>kesalahan</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Please select a supplier</source>
+        <translation>Silakan pilih pemasok</translation>
+    </message>
+</context>
+<context>
     <name>TabDaftarPenjualan</name>
     <message>
         <source>Customer Payments</source>
@@ -7844,6 +8362,132 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TabPayment</name>
+    <message>
+        <source>Pay Bills / Payments</source>
+        <translation>Pembayaran Hutang</translation>
+    </message>
+    <message>
+        <source>From Date :</source>
+        <translation>Dari Tanggal :</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Payment Type :</source>
+        <translation>Jenis Pembayaran :</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Hapus Pencarian</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice No.</source>
+        <translation>No. Faktur Pembelian</translation>
+    </message>
+    <message>
+        <source>Supplier Code</source>
+        <translation>Kode Pemasok</translation>
+    </message>
+    <message>
+        <source>Check No</source>
+        <translation>No. Cek</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Electronic funds transfer</source>
+        <translation>Transfer Dana Elektronik</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Cek</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete purchase invoice with No: %1 ?</source>
+        <translation>Yakin ingin menghapus pembayaran dengan No: %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabPaymentInvoice</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bayar</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+</context>
+<context>
     <name>TabPesananMasuk</name>
     <message>
         <source>Incoming Orders</source>
@@ -8561,6 +9205,81 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Supplier :</source>
         <translation>Pemasok :</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+</context>
+<context>
+    <name>TabSelectPurchases</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>From Date</source>
+        <translation>Dari Tanggal</translation>
+    </message>
+    <message>
+        <source> to</source>
+        <translation> sampai</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Hapus Pencarian</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Purchase No.</source>
+        <translation>No. Pembelian</translation>
+    </message>
+    <message>
+        <source>Invoice No.</source>
+        <translation>No. Faktur</translation>
     </message>
     <message>
         <source>Error</source>
@@ -9288,6 +10007,115 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>TableModelCreditNote</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Fully Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Partially Paid</source>
+        <translation>Dibayar Sebagian</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Tidak Ada</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelCreditNoteInvoice</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Diterima</translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <translation>Diretur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Harga Satuan</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelCreditNotePurchase</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Harga Satuan</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
     <name>TableModelDaftarPenjualan</name>
     <message>
         <source>No</source>
@@ -9714,6 +10542,79 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Email</source>
         <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPayment</name>
+    <message>
+        <source>Payment No.</source>
+        <translation>No. Pembayaran</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Total Payment</source>
+        <translation>Total Pembayaran</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPaymentExpenses</name>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Harga Satuan</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah Harga</translation>
+    </message>
+</context>
+<context>
+    <name>TableModelPaymentInvoice</name>
+    <message>
+        <source>Purchase Invoice No.</source>
+        <translation>No. Faktur Pembelian</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Jatuh Tempo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Amount Due</source>
+        <translation>Tagihan</translation>
+    </message>
+    <message>
+        <source>Amount Paid</source>
+        <translation>Dibayar</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,10 @@ qint64 DocumentTotalsFields::fieldRaw(MoneyEdit *field) const
 {
     // The amount the text reads, without rewriting the text: the user may be
     // typing in the field (a regrouped text would break the typing). A text
-    // that is no amount counts as the field's last amount.
+    // that is no amount counts as the field's last amount; a form without
+    // the field has none.
+    if (!field)
+        return 0;
     bool ok = false;
     const double typed = field->typedValue(&ok);
     const Money *money = field->getMoney();

@@ -30,6 +30,7 @@ public:
         // What is paid and the change: all four, or none where the
         // document is paid later.
         MoneyEdit *paid = nullptr;
+        // Other payments and credits; may be null.
         MoneyEdit *credit = nullptr;
         MoneyEdit *netDue = nullptr;
         QLabel *netDueLabel = nullptr;

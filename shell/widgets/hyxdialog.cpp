@@ -117,6 +117,15 @@ void HYXDialog::done(int r)
         AppMessageBox::critical(this, tr("Error"), text, QMessageBox::Ok);
 }
 
+bool HYXDialog::storeThrough(HYXBusinessLogic *business, HYXEntity *record)
+{
+    business->clearErrors();
+    const bool stored = record->getId() == HYXEntity::NoValue ? business->insert(record) : business->update(record);
+    if (!stored)
+        AppMessageBox::critical(this, tr("Error"), business->errorString());
+    return stored;
+}
+
 void HYXDialog::closeWithoutSaving(int result)
 {
     QDialog::done(result);

@@ -94,6 +94,10 @@ protected:
             delete copy;
         return typed;
     }
+    // Inserts a new record (no id yet) or updates a stored one through the
+    // business object; a failure is shown with its errors and false keeps
+    // the form open.
+    bool storeThrough(HYXBusinessLogic *business, HYXEntity *record);
     // Closes the form with the result as it stands, without validating or
     // saving it.
     void closeWithoutSaving(int result);

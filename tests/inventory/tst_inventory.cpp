@@ -15,6 +15,8 @@
 #include "salesfixture.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
+#include "payablesfixture.h"
+#include "payablesmodule.h"
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "stockfixture.h"
@@ -79,6 +81,7 @@ void TestInventory::initTestCase()
     registerMasterdataModule();
     registerInventoryModule();
     registerPurchasingModule();
+    registerPayablesModule();
     registerSalesModule();
     // Sales are stored in rupiah.
     AppContext::instance()->setLocale(QStringLiteral("id_ID"));
@@ -90,7 +93,7 @@ void TestInventory::init()
 {
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SalesFixture::createTables());
-    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
+    QVERIFY(PayablesFixture::createPayablesTables());
 }
 
 void TestInventory::cleanup()
@@ -122,7 +125,7 @@ int TestInventory::workedExample()
 {
     const int itemId = storeItem(QStringLiteral("BRG1"), 10);
     if (!PurchasingFixture::purchase(itemId, QDate(2016, 3, 2), 5) || !SalesFixture::sale(itemId, QDate(2016, 3, 4), 3)
-        || !creditNote(itemId, QDate(2016, 3, 6), 1))
+        || !PayablesFixture::creditNote(itemId, QDate(2016, 3, 6), 1))
         return -1;
     return itemId;
 }
@@ -165,7 +168,7 @@ void TestInventory::qtyOnHand()
     const int itemId = workedExample();
     QVERIFY(itemId > 0);
     // A cancelled credit note never lowers stock.
-    QVERIFY(creditNote(itemId, QDate(2016, 3, 1), 7, StockQuantities::CreditNoteCancelled));
+    QVERIFY(PayablesFixture::creditNote(itemId, QDate(2016, 3, 1), 7, StockQuantities::CreditNoteCancelled));
     if (withStockTake)
         QVERIFY(stockTake(itemId, QDate(2016, 3, 4), 20));
     std::unique_ptr<EntityItem> item = loadItem(itemId);
@@ -220,7 +223,8 @@ void TestInventory::qtyOnHandOfManyEqualsOneByOne()
         const int itemId = itemIds.at(day % itemIds.size());
         QVERIFY(PurchasingFixture::purchase(itemId, QDate(2016, 3, day), day));
         QVERIFY(SalesFixture::sale(itemIds.at((day * 7) % itemIds.size()), QDate(2016, 3, day), day % 4));
-        QVERIFY(creditNote(itemId, QDate(2016, 3, day), 1, day % 3 == 0 ? StockQuantities::CreditNoteCancelled : 2));
+        QVERIFY(PayablesFixture::creditNote(itemId, QDate(2016, 3, day), 1,
+                                            day % 3 == 0 ? StockQuantities::CreditNoteCancelled : 2));
         if (day % 5 == 0)
             QVERIFY(stockTake(itemIds.at(day % 4), QDate(2016, 3, day), 50 + day));
     }
@@ -294,8 +298,8 @@ void TestInventory::stockCardAgreesWithTheDocuments()
         QVERIFY(PurchasingFixture::purchase(itemId, date, 3 + day));
         QVERIFY(SalesFixture::sale(itemIds.at((day * 3) % 4), date, 1 + day % 3));
         QVERIFY(SalesFixture::sale(menuItem, date, 2));
-        QVERIFY(creditNote(itemIds.at((day + 1) % 4), date, 1 + day % 2,
-                           day % 3 == 0 ? StockQuantities::CreditNoteCancelled : 2));
+        QVERIFY(PayablesFixture::creditNote(itemIds.at((day + 1) % 4), date, 1 + day % 2,
+                                            day % 3 == 0 ? StockQuantities::CreditNoteCancelled : 2));
         if (withStockTakes && day % 4 == 2) {
             // A stock take as the inventory screen stores one: what was
             // counted, against what was on hand then.

@@ -11,6 +11,8 @@
 #include "posbusinessregistry.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
+#include "payablesfixture.h"
+#include "payablesmodule.h"
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "stockfixture.h"
@@ -79,6 +81,7 @@ void TestInventoryAdjScreens::initTestCase()
     registerMasterdataModule();
     registerInventoryModule();
     registerPurchasingModule();
+    registerPayablesModule();
 }
 
 void TestInventoryAdjScreens::init()
@@ -87,7 +90,7 @@ void TestInventoryAdjScreens::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SecurityFixture::createTables());
     QVERIFY(StockFixture::createTables());
-    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
+    QVERIFY(PayablesFixture::createPayablesTables());
     m_admin = SecurityFixture::group(QStringLiteral("Admin"));
     SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("rahasia"), m_admin);
     m_item = storeItem(QStringLiteral("ABC"), 12);

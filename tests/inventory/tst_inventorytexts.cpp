@@ -8,6 +8,8 @@
 #include "hyxtextboxextender.h"
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
+#include "payablesfixture.h"
+#include "payablesmodule.h"
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "securityfixture.h"
@@ -100,6 +102,7 @@ void TestInventoryTexts::initTestCase()
     registerMasterdataModule();
     registerInventoryModule();
     registerPurchasingModule();
+    registerPayablesModule();
 }
 
 void TestInventoryTexts::init()
@@ -108,7 +111,7 @@ void TestInventoryTexts::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SecurityFixture::createTables());
     QVERIFY(StockFixture::createTables());
-    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
+    QVERIFY(PayablesFixture::createPayablesTables());
     // The default sales account the new-item form proposes.
     QVERIFY(TestDatabase::exec(QStringLiteral(
         "insert into bank (kode, nama, account_type, active, version) values ('4050', 'Sales', 4, true, 1)")));

@@ -1,5 +1,7 @@
 #include "salesfixture.h"
 #include "securityfixture.h"
+#include "payablesfixture.h"
+#include "payablesmodule.h"
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "stockfixture.h"
@@ -60,6 +62,7 @@ void TestItemListStock::initTestCase()
     registerMasterdataModule();
     registerInventoryModule();
     registerPurchasingModule();
+    registerPayablesModule();
     registerSalesModule();
 }
 
@@ -113,7 +116,7 @@ void TestItemListStock::fillReadsStockInFewStatements()
     const QDate today = QDate::currentDate();
     const QList<int> moved = {3, 5, 6, 10, 42, 99, 100, 250, ItemCount};
     if (documents != NoDocuments) {
-        QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
+        QVERIFY(PayablesFixture::createPayablesTables());
         QVERIFY(SalesFixture::createSalesTables());
         for (int id : moved) {
             QVERIFY(PurchasingFixture::purchase(id, today.addDays(-5), 4));
@@ -125,7 +128,7 @@ void TestItemListStock::fillReadsStockInFewStatements()
     if (documents == EveryDocument) {
         for (int id : moved) {
             QVERIFY(SalesFixture::sale(id, today.addDays(-2), 2));
-            QVERIFY(creditNote(id, today, 1));
+            QVERIFY(PayablesFixture::creditNote(id, today, 1));
         }
     }
     MessageBoxAnswers answers;

@@ -1,6 +1,8 @@
 #include "listscreendriver.h"
 #include "businessitem.h"
 #include "itemsfixture.h"
+#include "payablesfixture.h"
+#include "payablesmodule.h"
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "stockfixture.h"
@@ -175,6 +177,7 @@ void TestListScreenButtons::initTestCase()
     registerMasterdataModule();
     registerInventoryModule();
     registerPurchasingModule();
+    registerPayablesModule();
 }
 
 void TestListScreenButtons::init()
@@ -183,7 +186,7 @@ void TestListScreenButtons::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SecurityFixture::createTables());
     QVERIFY(StockFixture::createTables());
-    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
+    QVERIFY(PayablesFixture::createPayablesTables());
     const int abc = storeItem(QStringLiteral("ABC"), 12);
     const int xyz = storeItem(QStringLiteral("XYZ"), 3);
     QVERIFY(abc > 0 && xyz > 0);

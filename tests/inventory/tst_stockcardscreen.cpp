@@ -10,6 +10,8 @@
 #include "posbusinessregistry.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
+#include "payablesfixture.h"
+#include "payablesmodule.h"
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "stockfixture.h"
@@ -59,6 +61,7 @@ void TestStockCardScreen::initTestCase()
     registerMasterdataModule();
     registerInventoryModule();
     registerPurchasingModule();
+    registerPayablesModule();
 }
 
 void TestStockCardScreen::init()
@@ -67,7 +70,7 @@ void TestStockCardScreen::init()
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(SecurityFixture::createTables());
     QVERIFY(StockFixture::createTables());
-    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
+    QVERIFY(PayablesFixture::createPayablesTables());
     m_item = storeItem(QStringLiteral("ABC"), 10);
     QVERIFY(m_item > 0);
     QVERIFY(movement(m_item, QDate(2026, 3, 4), 1, 7, 5, 0, QStringLiteral("PO-1")));

@@ -13,10 +13,14 @@
 #include "purchasingfixture.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
+#include "threadconnection.h"
 
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using PayablesFixture::amountsDue;
 using PayablesFixture::newExpense;
@@ -73,6 +77,8 @@ private slots:
     void search_data();
     void search();
     void permissionsAndClear();
+    void noLineAboveWhatIsOwed();
+    void payersOfOnePurchaseTakeTurns();
 
 private:
     int m_item = -1;
@@ -282,6 +288,72 @@ void TestSupplierPayments::permissionsAndClear()
     QVERIFY2(payments()->clearTransactions(), qPrintable(payments()->errorString()));
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 0);
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment_expense")), 0);
+}
+
+// A line pays at most what its purchase owes when the payment is stored;
+// an edit counts the payment's own stored part as owed, and nothing below 0
+// is paid.
+void TestSupplierPayments::noLineAboveWhatIsOwed()
+{
+    auto first = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 600}});
+    QVERIFY2(payments()->insert(first.get()), qPrintable(payments()->errorString()));
+    auto second = newPayment(QStringLiteral("S1"), QDate(2025, 3, 6), {{m_a, 600}});
+    QVERIFY(!payments()->insert(second.get()));
+    QVERIFY2(payments()->errorString().contains(QStringLiteral("already paid meanwhile")),
+             qPrintable(payments()->errorString()));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 1);
+    QCOMPARE(amountsDue(m_a), QStringLiteral("600 400 3"));
+
+    auto stored = reload(first->getId());
+    stored->getInvoices().at(0)->setAmountPaid(Money::fromRaw(1000, QStringLiteral("Rp"), stored.get()));
+    QVERIFY2(payments()->update(stored.get()), qPrintable(payments()->errorString()));
+    QCOMPARE(amountsDue(m_a), QStringLiteral("1000 0 1"));
+
+    auto negative = newPayment(QStringLiteral("S1"), QDate(2025, 3, 6), {{m_b, -5}});
+    QVERIFY(!payments()->insert(negative.get()));
+    payments()->clearErrors();
+    QCOMPARE(amountsDue(m_b), QStringLiteral("0 1000 2"));
+}
+
+// Eight terminals, each on its own connection, pay the whole of one
+// purchase at the same moment: one payment is stored, the purchase is paid
+// once and owes nothing, the others are refused.
+void TestSupplierPayments::payersOfOnePurchaseTakeTurns()
+{
+    const int terminals = 8;
+    QVector<bool> stored(terminals);
+    QVector<QString> errors(terminals);
+    QSemaphore ready;
+    QSemaphore go;
+    std::vector<std::unique_ptr<EntityPayment>> payments;
+    for (int terminal = 0; terminal < terminals; ++terminal)
+        payments.push_back(newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 1000}}));
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int terminal = 0; terminal < terminals; ++terminal) {
+        threads.emplace_back(QThread::create([&, terminal] {
+            ThreadConnection::database();
+            BusinessPayment business(nullptr, PosMapperRegistry::instance()->getPayment());
+            EntityPayment *payment = payments[terminal].get();
+            ready.release();
+            go.acquire();
+            stored[terminal] = business.insert(payment);
+            errors[terminal] = business.errorString();
+        }));
+    }
+    for (const auto &thread : threads)
+        thread->start();
+    ready.acquire(terminals);
+    go.release(terminals);
+    for (const auto &thread : threads)
+        QVERIFY(thread->wait(60000));
+    QCOMPARE(int(std::count(stored.cbegin(), stored.cend(), true)), 1);
+    for (int terminal = 0; terminal < terminals; ++terminal) {
+        if (!stored.at(terminal))
+            QVERIFY2(errors.at(terminal).contains(QStringLiteral("already paid meanwhile")),
+                     qPrintable(errors.at(terminal)));
+    }
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 1);
+    QCOMPARE(amountsDue(m_a), QStringLiteral("1000 0 1"));
 }
 
 QTEST_MAIN(TestSupplierPayments)

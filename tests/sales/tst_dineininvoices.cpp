@@ -13,6 +13,8 @@
 #include "posmapperregistry.h"
 #include "salesfixture.h"
 #include "sqltransaction.h"
+#include "payablesfixture.h"
+#include "payablesmodule.h"
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "stockfixture.h"
@@ -45,6 +47,7 @@ int runStation()
 {
     SalesFixture::registerModules();
     registerPurchasingModule();
+    registerPayablesModule();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"));
     db.setHostName(TestDatabase::host());
     db.setPort(TestDatabase::port());
@@ -134,6 +137,7 @@ void TestDineInInvoices::initTestCase()
 {
     SalesFixture::registerModules();
     registerPurchasingModule();
+    registerPayablesModule();
 }
 
 void TestDineInInvoices::init()
@@ -528,7 +532,7 @@ void TestDineInInvoices::removeTakesTheRowAlone()
 // each stock item is its stock on hand.
 void TestDineInInvoices::stockCardAgreesWithStockOnHand()
 {
-    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
+    QVERIFY(PayablesFixture::createPayablesTables());
     QVERIFY(SalesFixture::sale(m_rice, QDate(2025, 3, 2), 4));
     std::unique_ptr<EntityInvoiceMakanDitempat> edited =
         SalesFixture::newSale(m_order, QDate(2025, 3, 3), {{m_rice, 3}, {m_tea, 2}, {m_menu, 1}});

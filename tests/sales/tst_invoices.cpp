@@ -16,6 +16,8 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "salesfixture.h"
+#include "payablesfixture.h"
+#include "payablesmodule.h"
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "stockfixture.h"
@@ -75,6 +77,7 @@ void TestInvoices::initTestCase()
 {
     SalesFixture::registerModules();
     registerPurchasingModule();
+    registerPayablesModule();
     QVERIFY(invoices());
 }
 
@@ -581,7 +584,7 @@ void TestInvoices::lineWithoutStockCardIsNotStored()
 // stock card's balance is the stock on hand.
 void TestInvoices::stockCardAgreesWithStockOnHand()
 {
-    QVERIFY((PurchasingFixture::createPurchasingTables() && StockFixture::createCreditNoteTables()));
+    QVERIFY(PayablesFixture::createPayablesTables());
     QVERIFY(PurchasingFixture::purchase(m_stockItem, QDate(2025, 3, 1), 20));
     const int first = storeInvoice(QStringLiteral("N1"), QDate(2025, 3, 2), {{m_stockItem, 3}, {m_menuItem, 1}});
     const int second = storeInvoice(QStringLiteral("N2"), QDate(2025, 3, 4), {{m_stockItem, 4}});

@@ -1,5 +1,8 @@
 #include "formdriver.h"
 
+#include "hyxnumberedit.h"
+#include "hyxtextboxextender.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QTest>
 
 namespace {
@@ -160,6 +165,41 @@ void press(QWidget *form, QDialogButtonBox::StandardButton which)
     auto box = form->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     if (box && box->button(which))
         QTest::mouseClick(box->button(which), Qt::LeftButton);
+}
+
+bool lookUp(QWidget *form, const char *field, const QString &typed)
+{
+    auto *lookup = edit(form, field)->findChild<HYXTextBoxExtender *>();
+    lookup->setRowCount(-1);
+    type(form, field, typed);
+    if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000)) {
+        qWarning("the lookup found nothing");
+        return false;
+    }
+    QTest::keyClick(lookup->popup(), Qt::Key_Return);
+    return true;
+}
+
+void enter(QWidget *form, const char *field, const QString &value)
+{
+    auto *box = form->findChild<HYXNumberEdit *>(QLatin1String(field));
+    activate(form);
+    box->setFocus(Qt::MouseFocusReason);
+    if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, 5000))
+        qWarning("the box takes no focus");
+    type(form, field, QString(value).replace(QLatin1Char('.'), box->numberLocale().decimalPoint()));
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+QTableView *grid(QWidget *form, const char *page)
+{
+    auto *table = form->findChild<QWidget *>(QLatin1String(page))->findChild<QTableView *>();
+    activate(form);
+    table->setFocus();
+    if (!QTest::qWaitFor([table]() { return table->hasFocus(); }, 5000))
+        qWarning("the grid takes no focus");
+    table->selectRow(0);
+    return table;
 }
 
 bool activate(QWidget *widget)

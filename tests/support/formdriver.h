@@ -17,6 +17,7 @@
 class QAbstractItemView;
 class QDialog;
 class QLineEdit;
+class QTableView;
 
 // Plays the person in front of the modal forms a screen opens: each form that
 // appears gets the next queued step, also a form that opens while the step of
@@ -76,6 +77,16 @@ void press(QWidget *form, QDialogButtonBox::StandardButton which);
 bool paste(QWidget *form, const char *name, const QString &text);
 // Presses the button that stores the form: Save, or OK where it has none.
 void store(QWidget *form);
+
+// Types into a lookup box (a line edit with its lookup) and takes the first
+// row it offers; false when it offered none.
+bool lookUp(QWidget *form, const char *field, const QString &typed);
+// Gives a number box the focus, types the figure (its '.' in the box's
+// decimal point) and leaves the box as Tab does.
+void enter(QWidget *form, const char *field, const QString &value);
+// The table of a form's page (a child widget of that object name) with the
+// focus and its first row selected.
+QTableView *grid(QWidget *form, const char *page);
 
 // Makes the widget's window the active one, where shortcuts work; false if
 // it never became active.

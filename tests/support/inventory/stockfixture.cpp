@@ -10,7 +10,6 @@
 #include "itemsfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
-#include "stockquantities.h"
 #include "testdatabase.h"
 
 #include <QSqlDatabase>
@@ -104,65 +103,9 @@ bool createTables()
     return ItemsFixture::createTables() && r->getStockTake()->createTable(1) && r->getItemHistory()->createTable(1);
 }
 
-bool createCreditNoteTables()
-{
-    return TestDatabase::exec(QStringLiteral("create table credit_note (id bigserial primary key, "
-                                             "credit_note_date date not null, status integer not null)"))
-        && TestDatabase::exec(QStringLiteral(
-            "create table credit_note_detail (id bigserial primary key, credit_note_id integer not null "
-            "references credit_note(id), item_id integer not null references item(id), "
-            "qty_returned integer not null)"));
-}
-
 QString sqlDate(const QDate &date)
 {
     return QLatin1Char('\'') + date.toString(Qt::ISODate) + QLatin1Char('\'');
-}
-
-bool document(const QString &header, const QString &dateColumn, const QString &extraColumn, const QString &extraValue,
-              const QString &lineKey, const QString &qtyColumn, int itemId, const QDate &date, int qty)
-{
-    const QString head =
-        QStringLiteral("insert into %1 (%2%3) values (%4%5)")
-            .arg(header, dateColumn, extraColumn.isEmpty() ? QString() : QLatin1String(", ") + extraColumn,
-                 sqlDate(date), extraValue.isEmpty() ? QString() : QLatin1String(", ") + extraValue);
-    const QString line = QStringLiteral("insert into %1_detail (%2, item_id, %3) values "
-                                        "((select max(id) from %1), %4, %5)")
-                             .arg(header, lineKey, qtyColumn)
-                             .arg(itemId)
-                             .arg(qty);
-    return TestDatabase::exec(head) && TestDatabase::exec(line);
-}
-
-namespace {
-
-// The stock-card row of the document line just stored, as the document's
-// writer puts it in the document's transaction.
-bool lineMovement(const QString &lineTable, int type, int itemId, const QDate &date, int qtyIn, int qtyOut)
-{
-    return TestDatabase::exec(
-        QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
-                       "unit_price_currency, unit_price_amount, tran_type, tran_id, version) "
-                       "values (%1, %2, %3, %4, 0, 'Rp', 12500, %5, (select max(id) from %6), 1)")
-            .arg(sqlDate(date))
-            .arg(itemId)
-            .arg(qtyIn)
-            .arg(qtyOut)
-            .arg(type)
-            .arg(lineTable));
-}
-
-}
-
-bool creditNote(int itemId, const QDate &date, int qty, int status)
-{
-    if (!document(QStringLiteral("credit_note"), QStringLiteral("credit_note_date"), QStringLiteral("status"),
-                  QString::number(status), QStringLiteral("credit_note_id"), QStringLiteral("qty_returned"), itemId,
-                  date, qty))
-        return false;
-    // A cancelled credit note moves no stock.
-    return status == StockQuantities::CreditNoteCancelled
-        || lineMovement(QStringLiteral("credit_note_detail"), EntityItemHistory::CREDIT_NOTE, itemId, date, 0, qty);
 }
 
 int storeItem(const QString &kode, int openingStock)

@@ -7,23 +7,15 @@
 #include <QString>
 #include <QStringList>
 
-// Stock tables on top of the item tables, and the tables of the credit
-// notes, whose module is still to come, with just the columns stock on hand
-// reads, filled with one line per document and its stock-card row, as their
-// writer will store them. Sales and purchases are stored through their
-// mappers (tests/support/sales, tests/support/purchasing).
+// Stock tables on top of the item tables. Sales, purchases and credit notes
+// are stored through their mappers (tests/support/sales,
+// tests/support/purchasing, tests/support/payables).
 namespace StockFixture {
 
 bool createTables();
-bool createCreditNoteTables();
 
 // A date as an SQL literal.
 QString sqlDate(const QDate &date);
-
-// One document of one line; returns whether both rows were stored.
-bool document(const QString &header, const QString &dateColumn, const QString &extraColumn, const QString &extraValue,
-              const QString &lineKey, const QString &qtyColumn, int itemId, const QDate &date, int qty);
-bool creditNote(int itemId, const QDate &date, int qty, int status = 1);
 
 // A stored stock item (with its opening-stock row) of the given opening stock.
 int storeItem(const QString &kode, int openingStock = 0);

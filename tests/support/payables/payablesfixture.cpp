@@ -14,6 +14,7 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "purchasingfixture.h"
+#include "stockfixture.h"
 #include "testdatabase.h"
 
 namespace PayablesFixture {
@@ -60,8 +61,13 @@ void registerModules()
 
 bool createTables()
 {
+    return StockFixture::createTables() && createPayablesTables();
+}
+
+bool createPayablesTables()
+{
     PosMapperRegistry *pos = PosMapperRegistry::instance();
-    return PurchasingFixture::createTables() && pos->getCreditNote()->createTable(1)
+    return PurchasingFixture::createPurchasingTables() && pos->getCreditNote()->createTable(1)
         && pos->getPayment()->createTable(1)
         && TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
                                              "('1020', 'Cash', 1, true, 1) on conflict do nothing"))

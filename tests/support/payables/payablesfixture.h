@@ -19,9 +19,12 @@ namespace PayablesFixture {
 
 // The purchasing fixture's modules and the payables module.
 void registerModules();
-// PurchasingFixture::createTables, then the credit note and payment tables,
-// the running numbers "NR" and "TPH" from 1 and the cash account "1020".
+// Items and stock (StockFixture::createTables), then createPayablesTables.
 bool createTables();
+// On top of the item and stock tables: PurchasingFixture::
+// createPurchasingTables, then the credit note and payment tables, the
+// running numbers "NR" and "TPH" from 1 and the cash account "1020".
+bool createPayablesTables();
 
 // The id of the account of that code.
 int accountId(const QString &code);

@@ -1,0 +1,52 @@
+#include "creditnotetotalsfields.h"
+
+#include "appnumberedit.h"
+#include "documenttotals.h"
+#include "entitycreditnote.h"
+#include "money.h"
+#include "moneyedit.h"
+
+CreditNoteTotalsFields::CreditNoteTotalsFields(const Widgets &widgets, QObject *parent)
+    : DocumentTotalsFields(totalsOf(widgets), parent)
+    , m_w(widgets)
+{
+    addPart(widgets.discPerc, widgets.discount, true);
+    connect(widgets.discPerc, &QLineEdit::editingFinished, this, [this]() { percentFinished(m_w.discPerc); });
+    connect(widgets.discount, &QLineEdit::editingFinished, this, [this]() { amountFinished(m_w.discount); });
+    connect(widgets.paid, &QLineEdit::editingFinished, this, [this]() { recalculate(); });
+}
+
+DocumentTotalsFields::Widgets CreditNoteTotalsFields::totalsOf(const Widgets &widgets)
+{
+    DocumentTotalsFields::Widgets totals;
+    totals.subTotal = widgets.subTotal;
+    totals.grandTotal = widgets.grandTotal;
+    totals.paid = widgets.paid;
+    totals.netDue = widgets.change;
+    totals.netDueLabel = widgets.changeLabel;
+    return totals;
+}
+
+void CreditNoteTotalsFields::fillFrom(const EntityCreditNote *note)
+{
+    // Shown as stored, the label as it was.
+    setCurrency(note->getSubtotal() ? note->getSubtotal()->getCurrency() : QString());
+    m_w.subTotal->setMoney(Money::copyOf(note->getSubtotal(), m_w.subTotal));
+    m_w.discPerc->setValue(note->getDiscountPercentage());
+    m_w.discount->setMoney(Money::copyOf(note->getDiscount(), m_w.discount));
+    m_w.grandTotal->setMoney(Money::copyOf(note->getGrandTotal(), m_w.grandTotal));
+    m_w.paid->setMoney(Money::copyOf(note->getAmountPaid(), m_w.paid));
+    m_w.change->setMoney(Money::copyOf(note->getChange(), m_w.change));
+    parts()[0].givenAsPercentage =
+        DocumentTotals::followsPercentage(note->getDiscount(), note->getDiscountPercentage(), note->getSubtotal());
+}
+
+void CreditNoteTotalsFields::writeTo(EntityCreditNote *note) const
+{
+    note->setSubtotal(amountFor(m_w.subTotal, note));
+    note->setDiscountPercentage(m_w.discPerc->value());
+    note->setDiscount(amountFor(m_w.discount, note));
+    note->setGrandTotal(amountFor(m_w.grandTotal, note));
+    note->setAmountPaid(amountFor(m_w.paid, note));
+    note->setChange(amountFor(m_w.change, note));
+}

@@ -1,0 +1,15 @@
+#include "tablemodelpaymentexpenses.h"
+
+#include "tabpaymentexpenses.h"
+
+TableModelPaymentExpenses::TableModelPaymentExpenses(const QList<HYXEntity *> &lines, QObject *parent)
+    : PurchaseLineModel(lines, TabPaymentExpenses::roles(), parent)
+{
+    addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addColumn(QMetaType::Int, QT_TR_NOOP("Qty"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("Unit"));
+    addColumn(moneyType(), QT_TR_NOOP("Unit Price"));
+    addColumn(moneyType(), QT_TR_NOOP("Discount"));
+    addColumn(moneyType(), QT_TR_NOOP("Amount"));
+}

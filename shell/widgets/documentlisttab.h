@@ -1,0 +1,90 @@
+#ifndef DOCUMENTLISTTAB_H
+#define DOCUMENTLISTTAB_H
+
+#include "appmessagebox.h"
+#include "entitylisttab.h"
+#include "hyxbusinesslogic.h"
+#include "listpager.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QList>
+#include <QString>
+
+// A list of documents that grow without bound (purchases, credit notes,
+// supplier payments): a date range (this month at first), a choice such as
+// the status, a supplier code and a text in a chosen field, read a page at a
+// time, newest first, with the count of the whole filter. Clear Search goes
+// back to this month and the first entries. A screen fills its choices and
+// reads its documents; the rest is here.
+class DocumentListTab : public EntityListTab
+{
+    Q_OBJECT
+
+protected:
+    struct FilterWidgets
+    {
+        QDateEdit *from = nullptr;
+        QDateEdit *to = nullptr;
+        QComboBox *choice = nullptr;
+        QComboBox *searchIn = nullptr;
+        QLineEdit *supplier = nullptr;
+        QAbstractButton *clear = nullptr;
+        QAbstractButton *more = nullptr;
+    };
+
+    using EntityListTab::EntityListTab;
+
+    // Fills the choices, clears the filter and loads the first page; the
+    // screen calls it once its form is set up.
+    void setUpDocumentList(const FilterWidgets &filter, const Widgets &widgets);
+
+    // The screen's entries of the choice and of the field searched in.
+    virtual void fillChoices() = 0;
+    // What the filter widgets hold, the texts lower-cased, in a screen's
+    // filter; its choice (status, payment type, ...) is choice().
+    template<class F> F currentFilter(const QString &text) const
+    {
+        F filter;
+        filter.fromDate = m_filter.from->date();
+        filter.toDate = m_filter.to->date();
+        filter.searchText = text;
+        filter.searchIn = m_filter.searchIn->currentData().toInt();
+        filter.supplierCode = m_filter.supplier->text().trimmed().toLower();
+        return filter;
+    }
+    int choice() const;
+
+    // The first page of rows that find reads with the pager's criteria;
+    // the failure of a later page is shown at once (the first one's by the
+    // list).
+    template<class Row, class Find> QList<Row *> firstPage(HYXBusinessLogic *business, Find find)
+    {
+        return m_pager->firstPage<Row>([this, business, find](HYXPaging *page) {
+            const bool later = page->hasAfter();
+            business->clearErrors();
+            const QList<Row *> found = find(page);
+            if (later && business->hasErrors())
+                AppMessageBox::critical(this, tr("Error"), business->errorString());
+            return found;
+        });
+    }
+
+    ListPager *pager() const { return m_pager; }
+
+    void listShown() override;
+    QList<int> selectedRecordIds() const override;
+    qint64 listCount() const override;
+    // The choices again in the new language, the entries chosen kept.
+    void retranslate() override;
+
+private:
+    void clearFilter();
+
+    FilterWidgets m_filter;
+    QLineEdit *m_text = nullptr;
+    ListPager *m_pager = nullptr;
+};
+
+#endif

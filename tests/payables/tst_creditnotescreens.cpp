@@ -1,0 +1,342 @@
+#include "actionbindings.h"
+#include "businessitem.h"
+#include "businesspurchases.h"
+#include "entityaccess.h"
+#include "entityacquisitiondetail.h"
+#include "entityitem.h"
+#include "formdriver.h"
+#include "hyxnumberedit.h"
+#include "hyxtextboxextender.h"
+#include "itemsfixture.h"
+#include "listpager.h"
+#include "listscreendriver.h"
+#include "messageboxanswers.h"
+#include "money.h"
+#include "payablesfixture.h"
+#include "posbusinessregistry.h"
+#include "purchasingfixture.h"
+#include "securityfixture.h"
+#include "testdatabase.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QtTest>
+
+// The credit notes as a clerk works them: goods of a purchase returned
+// through "[F3] From Invoice" and the purchase picker, a note changed to
+// free lines through "[F4] Item" after Reset, the list's buttons and
+// shortcuts, and the grants that refuse deleting.
+class TestCreditNoteScreens : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QStringList noteGrants()
+    {
+        return {QStringLiteral("Insert Credit Note"),        QStringLiteral("Update Credit Note"),
+                QStringLiteral("Delete Credit Note"),        QStringLiteral("Insert Credit Note Detail"),
+                QStringLiteral("Update Credit Note Detail"), QStringLiteral("Delete Credit Note Detail")};
+    }
+
+    QWidget *open()
+    {
+        m_tab = ListScreen::openTab(QStringLiteral("TabCreditNote"));
+        return m_tab;
+    }
+
+    template<class T> T *child(const char *name) const { return m_tab->findChild<T *>(QLatin1String(name)); }
+    QTableView *table() const { return child<QTableView>("tbl"); }
+
+    QStringList listed() const
+    {
+        QStringList numbers;
+        QAbstractItemModel *model = table()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            numbers << model->index(row, 0).data().toString();
+        return numbers;
+    }
+
+    static QString storedNote()
+    {
+        return TestDatabase::scalar(
+                   QStringLiteral(
+                       "select concat_ws(' ', round(sub_total_amount * 100), round(grandtotal_amount * 100), "
+                       "round(amount_paid_amount * 100), status, case when coalesce(acquisition_id, 0) > 0 then 1 else "
+                       "0 end, "
+                       "(select kode from bank where bank.id = credit_note.bank_id)) from credit_note"))
+            .toString();
+    }
+
+    static QString storedLines()
+    {
+        return TestDatabase::scalar(
+                   QStringLiteral(
+                       "select string_agg(concat_ws(' ', qty, qty_returned, round(total_price_amount * 100), "
+                       "case when acquisition_detail_id > 0 then 1 else 0 end), ', ' order by id) from "
+                       "credit_note_detail"))
+            .toString();
+    }
+
+    static int returnedOnCard(int itemId)
+    {
+        return TestDatabase::scalar(
+                   QStringLiteral("select coalesce(sum(qty_out), 0) from item_history where tran_type = 4 "
+                                  "and item_id = %1")
+                       .arg(itemId))
+            .toInt();
+    }
+
+    int m_rice = -1;
+    QPointer<QWidget> m_tab;
+    QDate m_first;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PayablesFixture::registerModules();
+        QCOMPARE(ActionBindings::get(QStringLiteral("actionCredit_Note")).tabClass, QStringLiteral("TabCreditNote"));
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::createFresh());
+        QVERIFY(SecurityFixture::createTables());
+        QVERIFY(PayablesFixture::createTables());
+        auto item = ItemsFixture::newItem(QStringLiteral("RICE"), QStringLiteral("Beras"));
+        item->setHargaBeli(new Money(item.get(), 30.0, QStringLiteral("Rp")));
+        QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(item.get()));
+        m_rice = item->getId();
+        const QDate today = QDate::currentDate();
+        m_first = QDate(today.year(), today.month(), 1);
+    }
+
+    void cleanup()
+    {
+        ListScreen::closeAndLogOut(m_tab);
+        TestDatabase::dropCurrent();
+    }
+
+    // One of ten units at 50 with a line discount of 100 goes back through
+    // "[F3] From Invoice": Select Invoice asks for a supplier first, the
+    // picker (F5, Del) lists the supplier's purchase, twelve returned is
+    // refused, one gives 40, as the form shows, as stored, with its stock
+    // and the purchase's amount due. Edited, Reset takes the purchase's
+    // lines off and "[F4] Item" adds two free units: the purchase owes all
+    // again.
+    void returnThroughTheForm()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Credit Note"), noteGrants(), EntityAccess::ALL) > 0);
+        auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), m_first, {{m_rice, 10}}, 50);
+        EntityAcquisitionDetail *received = purchase->getDetails().constFirst();
+        received->setDiscount(new Money(received, 100.0, QStringLiteral("Rp")));
+        received->setTotalPrice(new Money(received, 400.0, QStringLiteral("Rp")));
+        purchase->setSubtotal(new Money(purchase.get(), 400.0, QStringLiteral("Rp")));
+        purchase->setGrandTotal(new Money(purchase.get(), 400.0, QStringLiteral("Rp")));
+        BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+        QVERIFY2(purchases->insert(purchase.get()), qPrintable(purchases->errorString()));
+        const int purchaseId = purchase->getId();
+        const QString before = PayablesFixture::amountsDue(purchaseId);
+        QVERIFY(open());
+
+        QStringList shown;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               // No supplier yet: the picker is not offered.
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+                               shown << answers.last().text;
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+                               shown << Form::text(form, "txtInvoiceNo");
+                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F2);
+                               shown << Form::text(form, "txtSubTotal") << Form::text(form, "txtGrandTotal");
+                               Form::enter(form, "txtPaid", QStringLiteral("40"));
+                               shown << Form::text(form, "txtChange") << Form::text(form, "lblChange");
+                               Form::press(form, QDialogButtonBox::Ok);
+                           },
+                           [&](QDialog *picker) {
+                               auto *list = picker->findChild<QTableView *>(QStringLiteral("tbl"));
+                               shown << QString::number(list->model()->rowCount());
+                               Form::shortcut(list, Qt::Key_F5);
+                               Form::shortcut(list, Qt::Key_Delete);
+                               list->selectRow(0);
+                               Form::press(picker, QDialogButtonBox::Ok);
+                           },
+                           [&](QDialog *line) {
+                               Form::type(line, "txtQtyReturned", QStringLiteral("0"));
+                               Form::press(line, QDialogButtonBox::Ok);
+                               shown << answers.last().text;
+                               Form::type(line, "txtQtyReturned", QStringLiteral("12"));
+                               Form::press(line, QDialogButtonBox::Ok);
+                               shown << answers.last().text;
+                               Form::type(line, "txtQtyReturned", QStringLiteral("1"));
+                               shown << Form::text(line, "txtAmount");
+                               Form::press(line, QDialogButtonBox::Ok);
+                           }});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        QCOMPARE(shown.value(0), QStringLiteral("Please select a supplier"));
+        QCOMPARE(shown.value(1), QStringLiteral("1"));
+        QCOMPARE(shown.value(2), PurchasingFixture::number(QStringLiteral("NB"), 1));
+        QVERIFY2(shown.value(3).contains(QStringLiteral("The qty returned must be 1 or more")),
+                 qPrintable(shown.value(3)));
+        QVERIFY2(shown.value(4).contains(QStringLiteral("The qty returned is too much")), qPrintable(shown.value(4)));
+        QCOMPARE(shown.value(5), QStringLiteral("40,00"));
+        QCOMPARE(shown.mid(6, 2), (QStringList {QStringLiteral("40,00"), QStringLiteral("40,00")}));
+        QCOMPARE(shown.value(8), QStringLiteral("0,00"));
+        QCOMPARE(shown.value(9), QStringLiteral("Change :"));
+        // Fully paid, applied to the purchase, on the account "2000".
+        QCOMPARE(storedNote(), QStringLiteral("4000 4000 4000 1 1 2000"));
+        QCOMPARE(storedLines(), QStringLiteral("10 1 4000 1"));
+        QCOMPARE(returnedOnCard(m_rice), 1);
+        QVERIFY(PayablesFixture::amountsDue(purchaseId) != before);
+        const QString applied = PayablesFixture::amountsDue(purchaseId);
+        QCOMPARE(listed(), QStringList {PurchasingFixture::number(QStringLiteral("NR"), 1)});
+
+        // Edit: the line against the purchase shows; Reset and two free
+        // units instead.
+        FormDriver &edit = driver;
+        edit.onNextForm([&](QDialog *form) {
+            shown << Form::text(form, "txtInvoiceNo") << Form::text(form, "lblChange");
+            Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_Delete);
+            Form::shortcut(form, Qt::Key_F4);
+            Form::shortcut(Form::grid(form, "TabCreditNotePurchases"), Qt::Key_F12);
+            Form::enter(form, "txtPaid", QStringLiteral("60"));
+            Form::press(form, QDialogButtonBox::Ok);
+        });
+        edit.onNextForm([](QDialog *line) {
+            Form::lookUp(line, "txtCode", QStringLiteral("beras"));
+            Form::type(line, "txtQty", QStringLiteral("2"));
+            Form::press(line, QDialogButtonBox::Ok);
+        });
+        edit.onNextForm([](QDialog *line) { Form::press(line, QDialogButtonBox::Cancel); });
+        QVERIFY(Form::activate(m_tab));
+        table()->setFocus();
+        QTRY_VERIFY(table()->hasFocus());
+        table()->selectRow(0);
+        Form::shortcut(table(), Qt::Key_F2);
+        QTRY_VERIFY2(edit.done(), qPrintable(edit.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(edit.formsLeftOpen(), 0);
+        QCOMPARE(shown.value(10), PurchasingFixture::number(QStringLiteral("NB"), 1));
+        QCOMPARE(shown.value(11), QStringLiteral("Net Credit Due :"));
+        QCOMPARE(storedNote(), QStringLiteral("6000 6000 6000 1 0 2000"));
+        QCOMPARE(storedLines(), QStringLiteral("2 2 6000 0"));
+        QCOMPARE(returnedOnCard(m_rice), 2);
+        QCOMPARE(PayablesFixture::amountsDue(purchaseId), before);
+        QVERIFY(applied != before);
+    }
+
+    // An empty form names what is missing in one box and stores nothing;
+    // a purchase line left at 0 returned is refused.
+    void refusals()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Credit Note"), noteGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 3));
+        QVERIFY(open());
+        QStringList shown;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               Form::type(form, "txtAPAccount", QString());
+                               Form::press(form, QDialogButtonBox::Ok);
+                               shown << answers.last().text;
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+                               Form::enter(form, "txtPaid", QStringLiteral("10"));
+                               Form::press(form, QDialogButtonBox::Ok);
+                               shown << answers.last().text;
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           [](QDialog *picker) {
+                               picker->findChild<QTableView *>(QStringLiteral("tbl"))->selectRow(0);
+                               Form::press(picker, QDialogButtonBox::Ok);
+                           }});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        for (const char *message :
+             {"Select a supplier", "Add one or more items", "Enter the amount paid", "Enter the Accounts Payable"})
+            QVERIFY2(shown.value(0).contains(QLatin1String(message)), qPrintable(shown.value(0)));
+        QVERIFY2(shown.value(1).contains(QStringLiteral("There should be minimal one item returned")),
+                 qPrintable(shown.value(1)));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from credit_note")).toInt(), 0);
+    }
+
+    // Search, Add, Edit, Delete (answered No), Ctrl+F and Close, each by
+    // its button and its shortcut; Clear Search and More by their buttons.
+    void buttons()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Credit Note"), noteGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(PayablesFixture::creditNote(m_rice, m_first, 1));
+        QVERIFY(PayablesFixture::creditNote(m_rice, m_first, 2));
+        ListScreen::Screen s;
+        s.name = QStringLiteral("TabCreditNote");
+        s.open = [] { return ListScreen::openTab(QStringLiteral("TabCreditNote")); };
+        s.filter = PurchasingFixture::number(QStringLiteral("NR"), 2).toLower();
+        s.filtered = 1;
+        for (ListScreen::Way way : {ListScreen::Click, ListScreen::Key}) {
+            for (ListScreen::Action action : {ListScreen::Search, ListScreen::Add, ListScreen::Edit, ListScreen::Delete,
+                                              ListScreen::Find, ListScreen::Close}) {
+                if (action == ListScreen::Find && way == ListScreen::Click)
+                    continue;
+                if (m_tab)
+                    delete m_tab->window();
+                QVERIFY(open());
+                ListScreen::Driver(s, m_tab).check(action, way);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        child<QLineEdit>("txtFilter")->setText(QStringLiteral("nothing"));
+        child<QDateEdit>("dateFrom")->setDate(m_first.addYears(-1));
+        QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
+        QVERIFY(child<QLineEdit>("txtFilter")->text().isEmpty());
+        QCOMPARE(child<QDateEdit>("dateFrom")->date(), m_first);
+        QCOMPARE(child<QLabel>("lblCount")->text(), QStringLiteral("2 Items"));
+        m_tab->findChild<ListPager *>()->setPageRows(1);
+        QTest::mouseClick(child<QPushButton>("btnSearch"), Qt::LeftButton);
+        QCOMPARE(listed().size(), 1);
+        QTest::mouseClick(child<QPushButton>("btnMore"), Qt::LeftButton);
+        QCOMPARE(listed().size(), 2);
+        QCOMPARE(child<QLabel>("lblCount")->text(), QStringLiteral("2 Items"));
+    }
+
+    // Delete asks the grant with each note: ALL deletes both and their
+    // stock comes back, OWNER only the user's own, NONE nothing.
+    void deleteAndGrants_data()
+    {
+        QTest::addColumn<int>("grant");
+        QTest::newRow("ALL") << int(EntityAccess::ALL);
+        QTest::newRow("OWNER") << int(EntityAccess::OWNER);
+        QTest::newRow("NONE") << int(EntityAccess::NONE);
+    }
+
+    void deleteAndGrants()
+    {
+        QFETCH(int, grant);
+        QVERIFY(PayablesFixture::creditNote(m_rice, m_first, 4)); // no one's
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Credit Note"), noteGrants(), grant) > 0);
+        QVERIFY(PayablesFixture::creditNote(m_rice, m_first, 5)); // the user's
+        QVERIFY(open());
+        QCOMPARE(listed().size(), 2);
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::Yes);
+        answers.queue(QMessageBox::Yes);
+        table()->setFocus();
+        table()->selectAll();
+        Form::shortcut(table(), Qt::Key_Delete);
+        QCOMPARE(answers.count(), 2);
+        const int left = TestDatabase::scalar(QStringLiteral("select count(*) from credit_note")).toInt();
+        QCOMPARE(left, grant == EntityAccess::ALL ? 0 : grant == EntityAccess::OWNER ? 1 : 2);
+        QCOMPARE(returnedOnCard(m_rice), grant == EntityAccess::ALL ? 0 : grant == EntityAccess::OWNER ? 4 : 9);
+        QCOMPARE(listed().size(), left);
+    }
+};
+
+QTEST_MAIN(TestCreditNoteScreens)
+#include "tst_creditnotescreens.moc"

@@ -1,0 +1,321 @@
+#include "actionbindings.h"
+#include "businessitem.h"
+#include "businesspayment.h"
+#include "businesspurchases.h"
+#include "entityaccess.h"
+#include "entityitem.h"
+#include "formdriver.h"
+#include "hyxnumberedit.h"
+#include "hyxtextboxextender.h"
+#include "itemsfixture.h"
+#include "listscreendriver.h"
+#include "messageboxanswers.h"
+#include "money.h"
+#include "payablesfixture.h"
+#include "posbusinessregistry.h"
+#include "posmapperregistry.h"
+#include "purchasingfixture.h"
+#include "securityfixture.h"
+#include "testdatabase.h"
+#include "threadconnection.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+// Supplier payments as a clerk works them: a purchase paid in part through
+// "[F3] Purchase Invoices" and an expense item added, removed and added
+// again through "[F4] Items"; a second terminal paying the same purchase
+// while the form is open; the list's buttons and shortcuts and the grants
+// that refuse deleting.
+class TestPaymentScreens : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QStringList paymentGrants()
+    {
+        return {QStringLiteral("Insert Payment"), QStringLiteral("Update Payment"), QStringLiteral("Delete Payment")};
+    }
+
+    QWidget *open()
+    {
+        m_tab = ListScreen::openTab(QStringLiteral("TabPayment"));
+        return m_tab;
+    }
+
+    template<class T> T *child(const char *name) const { return m_tab->findChild<T *>(QLatin1String(name)); }
+    QTableView *table() const { return child<QTableView>("tbl"); }
+
+    static FormDriver::Step expense(const QString &qty)
+    {
+        return [qty](QDialog *line) {
+            Form::lookUp(line, "txtCode", QStringLiteral("beras"));
+            Form::type(line, "txtQty", qty);
+            Form::press(line, QDialogButtonBox::Ok);
+        };
+    }
+
+    static FormDriver::Step cancel()
+    {
+        return [](QDialog *form) { Form::press(form, QDialogButtonBox::Cancel); };
+    }
+
+    static int count(const QString &table)
+    {
+        return TestDatabase::scalar(QStringLiteral("select count(*) from ") + table).toInt();
+    }
+
+    // A purchase of the supplier worth 1,000 (10 at 100), this month.
+    int storedPurchase()
+    {
+        auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), m_first, {{m_rice, 10}}, 100);
+        return PosBusinessRegistry::instance()->getPurchases()->insert(purchase.get()) ? purchase->getId() : -1;
+    }
+
+    int m_rice = -1;
+    QPointer<QWidget> m_tab;
+    QDate m_first;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PayablesFixture::registerModules();
+        QCOMPARE(ActionBindings::get(QStringLiteral("actionHutang_Payments")).tabClass, QStringLiteral("TabPayment"));
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::createFresh());
+        QVERIFY(SecurityFixture::createTables());
+        QVERIFY(PayablesFixture::createTables());
+        auto item = ItemsFixture::newItem(QStringLiteral("RICE"), QStringLiteral("Beras"));
+        item->setHargaBeli(new Money(item.get(), 25.0, QStringLiteral("Rp")));
+        QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(item.get()));
+        m_rice = item->getId();
+        const QDate today = QDate::currentDate();
+        m_first = QDate(today.year(), today.month(), 1);
+    }
+
+    void cleanup()
+    {
+        ListScreen::closeAndLogOut(m_tab);
+        TestDatabase::dropCurrent();
+    }
+
+    // Two open purchases listed for the supplier; more than the first owes
+    // is refused, part of it paid; an expense line added, removed (freed
+    // once) and another added; what the form totals is what is stored and
+    // what each purchase still owes follows. Edit lists the payment's own
+    // line first.
+    void payThroughTheForm()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Payment"), paymentGrants(), EntityAccess::ALL) > 0);
+        const int a = storedPurchase();
+        const int b = storedPurchase();
+        QVERIFY(a > 0 && b > 0);
+        const QString owedB = PayablesFixture::amountsDue(b);
+        QVERIFY(open());
+        QStringList shown;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               shown << Form::text(form, "txtCashAccount");
+                               Form::shortcut(form, Qt::Key_F3);
+                               auto *invoices = Form::grid(form, "TabPaymentInvoice");
+                               shown << QString::number(invoices->model()->rowCount());
+                               Form::shortcut(invoices, Qt::Key_F2);
+                               Form::shortcut(form, Qt::Key_F4);
+                               auto *items = Form::grid(form, "TabPaymentExpenses");
+                               Form::shortcut(items, Qt::Key_F12);
+                               items->selectRow(0);
+                               answers.queue(QMessageBox::Yes);
+                               Form::shortcut(items, Qt::Key_Delete);
+                               Form::shortcut(items, Qt::Key_F12);
+                               shown << Form::text(form, "txtGrandTotal");
+                               Form::press(form, QDialogButtonBox::Ok);
+                           },
+                           [&](QDialog *line) {
+                               shown << Form::text(line, "txtNetDue");
+                               Form::type(line, "txtPaid", QStringLiteral("1500"));
+                               Form::press(line, QDialogButtonBox::Ok);
+                               shown << answers.last().text;
+                               Form::type(line, "txtPaid", QStringLiteral("600"));
+                               shown << Form::text(line, "txtChange");
+                               Form::press(line, QDialogButtonBox::Ok);
+                           },
+                           expense(QStringLiteral("3")), cancel(), expense(QStringLiteral("2")), cancel()});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        QCOMPARE(shown.value(0), QStringLiteral("1020"));
+        QCOMPARE(shown.value(1), QStringLiteral("2"));
+        QCOMPARE(shown.value(2), QStringLiteral("1.000,00"));
+        QVERIFY2(shown.value(3).contains(QStringLiteral("more than the amount due")), qPrintable(shown.value(3)));
+        QCOMPARE(shown.value(4), QStringLiteral("400,00"));
+        // 600 on the purchase and two units at 25.
+        QCOMPARE(shown.value(5), QStringLiteral("650,00"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select concat_ws(' ', round(grandtotal_amount * 100), "
+                                                     "(select kode from bank where bank.id = payment.bank_id)) "
+                                                     "from payment"))
+                     .toString(),
+                 QStringLiteral("65000 1020"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select concat_ws(' ', qty, round(amount_amount * 100)) "
+                                                     "from payment_expense"))
+                     .toString(),
+                 QStringLiteral("2 5000"));
+        QCOMPARE(count(QStringLiteral("payment_expense")), 1);
+        const QString owedA = PayablesFixture::amountsDue(a);
+        QVERIFY2(owedA.endsWith(QStringLiteral(" 3")), qPrintable(owedA));
+        QCOMPARE(PayablesFixture::amountsDue(b), owedB);
+
+        // Edit: the payment's own line first, the other open purchase after
+        // it; cancelled, nothing changes.
+        QStringList edited;
+        FormDriver &edit = driver;
+        edit.onNextForm([&](QDialog *form) {
+            auto *invoices = Form::grid(form, "TabPaymentInvoice");
+            edited << Form::column(invoices, 0) << Form::column(invoices, 4);
+            edited << QString::number(Form::edit(form, "txtSupplier")->isEnabled());
+            Form::press(form, QDialogButtonBox::Cancel);
+        });
+        QVERIFY(Form::activate(m_tab));
+        table()->setFocus();
+        QTRY_VERIFY(table()->hasFocus());
+        table()->selectRow(0);
+        Form::shortcut(table(), Qt::Key_F2);
+        QTRY_VERIFY2(edit.done(), qPrintable(answers.last().text + edit.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(edited.size(), 5);
+        QCOMPARE(edited.value(0), PurchasingFixture::number(QStringLiteral("NB"), 1));
+        QCOMPARE(edited.value(2), QStringLiteral("Rp600,00"));
+        QCOMPARE(edited.value(4), QStringLiteral("0"));
+        QCOMPARE(PayablesFixture::amountsDue(a), owedA);
+    }
+
+    // While the form pays the whole of a purchase, another terminal pays
+    // part of it: the save is refused, the form stays open with what was
+    // typed, and the purchase is never paid more than it owed.
+    void twoTerminalsOnePurchase()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Payment"), paymentGrants(), EntityAccess::ALL) > 0);
+        const int a = storedPurchase();
+        QVERIFY(a > 0);
+        auto other = PayablesFixture::newPayment(QStringLiteral("S1"), m_first, {{a, 300}});
+        QVERIFY(open());
+        bool otherStored = false;
+        bool openAfter = false;
+        QString refusal;
+        QString kept;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::type(form, "txtRef", QStringLiteral("REF-1"));
+                               Form::shortcut(Form::grid(form, "TabPaymentInvoice"), Qt::Key_F2);
+                               // The other terminal, on its own connection.
+                               std::unique_ptr<QThread> terminal(QThread::create([&] {
+                                   ThreadConnection::database();
+                                   BusinessPayment business(nullptr, PosMapperRegistry::instance()->getPayment());
+                                   otherStored = business.insert(other.get());
+                               }));
+                               terminal->start();
+                               terminal->wait();
+                               Form::press(form, QDialogButtonBox::Ok);
+                               openAfter = form->isVisible();
+                               refusal = answers.last().text;
+                               kept = Form::text(form, "txtRef");
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           [](QDialog *line) {
+                               Form::type(line, "txtPaid", QStringLiteral("1000"));
+                               Form::press(line, QDialogButtonBox::Ok);
+                           }});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QVERIFY(otherStored);
+        QVERIFY(openAfter);
+        QVERIFY2(refusal.contains(QStringLiteral("already paid meanwhile")), qPrintable(refusal));
+        QCOMPARE(kept, QStringLiteral("REF-1"));
+        QCOMPARE(count(QStringLiteral("payment")), 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select net_due_amount >= 0 from acquisition")).toBool(), true);
+    }
+
+    // Search, Add, Edit, Delete (answered No), Ctrl+F and Close, each by
+    // its button and its shortcut, Clear Search by its button.
+    void buttons()
+    {
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Payment"), paymentGrants(), EntityAccess::ALL) > 0);
+        const int a = storedPurchase();
+        for (qint64 paid : {100, 200}) {
+            auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), m_first, {{a, paid}});
+            QVERIFY(PosBusinessRegistry::instance()->getPayment()->insert(payment.get()));
+        }
+        ListScreen::Screen s;
+        s.name = QStringLiteral("TabPayment");
+        s.open = [] { return ListScreen::openTab(QStringLiteral("TabPayment")); };
+        s.filter = PurchasingFixture::number(QStringLiteral("TPH"), 2).toLower();
+        s.filtered = 1;
+        for (ListScreen::Way way : {ListScreen::Click, ListScreen::Key}) {
+            for (ListScreen::Action action : {ListScreen::Search, ListScreen::Add, ListScreen::Edit, ListScreen::Delete,
+                                              ListScreen::Find, ListScreen::Close}) {
+                if (action == ListScreen::Find && way == ListScreen::Click)
+                    continue;
+                if (m_tab)
+                    delete m_tab->window();
+                QVERIFY(open());
+                ListScreen::Driver(s, m_tab).check(action, way);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        child<QLineEdit>("txtFilter")->setText(QStringLiteral("nothing"));
+        QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
+        QVERIFY(child<QLineEdit>("txtFilter")->text().isEmpty());
+        QCOMPARE(child<QLabel>("lblCount")->text(), QStringLiteral("2 Items"));
+    }
+
+    // Delete asks the grant with each payment: ALL deletes both and the
+    // purchase owes all again, OWNER only the user's own, NONE nothing.
+    void deleteAndGrants_data()
+    {
+        QTest::addColumn<int>("grant");
+        QTest::newRow("ALL") << int(EntityAccess::ALL);
+        QTest::newRow("OWNER") << int(EntityAccess::OWNER);
+        QTest::newRow("NONE") << int(EntityAccess::NONE);
+    }
+
+    void deleteAndGrants()
+    {
+        QFETCH(int, grant);
+        const int a = storedPurchase();
+        const QString unpaid = PayablesFixture::amountsDue(a);
+        auto others = PayablesFixture::newPayment(QStringLiteral("S1"), m_first, {{a, 100}});
+        QVERIFY(PosBusinessRegistry::instance()->getPayment()->insert(others.get())); // no one's
+        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Payment"), paymentGrants(), grant) > 0);
+        auto own = PayablesFixture::newPayment(QStringLiteral("S1"), m_first, {{a, 200}});
+        QVERIFY(PosBusinessRegistry::instance()->getPayment()->insert(own.get())); // the user's
+        QVERIFY(open());
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::Yes);
+        answers.queue(QMessageBox::Yes);
+        table()->setFocus();
+        table()->selectAll();
+        Form::shortcut(table(), Qt::Key_Delete);
+        QCOMPARE(answers.count(), 2);
+        QCOMPARE(count(QStringLiteral("payment")),
+                 grant == EntityAccess::ALL         ? 0
+                     : grant == EntityAccess::OWNER ? 1
+                                                    : 2);
+        if (grant == EntityAccess::ALL)
+            QCOMPARE(PayablesFixture::amountsDue(a), unpaid);
+    }
+};
+
+QTEST_MAIN(TestPaymentScreens)
+#include "tst_paymentscreens.moc"
