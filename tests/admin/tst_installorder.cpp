@@ -93,20 +93,54 @@ void TestInstallOrder::registriesInBuildOrder()
     QCOMPARE(mapperNames(AppMapperRegistry::instance()->getAll()),
              QStringList({"appconfig", "history", "key", "user group", "business", "permission", "access", "user"}));
     QCOMPARE(mapperNames(PosMapperRegistry::instance()->getAll()),
-             QStringList({"satuan",  "images",          "bank",         "employee",    "jenis item",
-                          "member",  "data perusahaan", "Printer Type", "supplier",    "agent",
-                          "item",    "purchase order",  "acquisition",  "credit note", "grouped item",
-                          "invoice", "stock take",      "item history", "stok awal",   "payment",
-                          "cash flow", "Accounting Transaction"}));
+             QStringList({"satuan",
+                          "images",
+                          "bank",
+                          "employee",
+                          "jenis item",
+                          "member",
+                          "data perusahaan",
+                          "Printer Type",
+                          "supplier",
+                          "agent",
+                          "item",
+                          "purchase order",
+                          "acquisition",
+                          "credit note",
+                          "grouped item",
+                          "invoice",
+                          "stock take",
+                          "item history",
+                          "stok awal",
+                          "payment",
+                          "cash flow",
+                          "Accounting Transaction"}));
     QCOMPARE(mapperNames(KovarMapperRegistry::instance()->getAll()),
              QStringList({"meja", "makan ditempat", "invoice makan ditempat", "invoice fastfood", "bawa pulang",
                           "invoice bawapulang", "penjualan info", "piutang", "komisi agen", "all agent commision"}));
     QCOMPARE(AppBusinessRegistry::registrationOrder(),
              QStringList({"Configuration", "Permission", "User Access", "User", "KeyTable", "User Group"}));
     QCOMPARE(PosBusinessRegistry::registrationOrder(),
-             QStringList({"Accounting Transaction", "Bank", "Agent", "Supplier", "Printer Type", "Printer Config", "Company Profile", "Purchases",
-                          "Credit Note", "Grouped Item", "Inventory", "Item", "Item Type", "Member", "Purchase Order",
-                          "Payment", "Unit", "Beginning Balance", "Employee", "Journal Transaction"}));
+             QStringList({"Accounting Transaction",
+                          "Bank",
+                          "Agent",
+                          "Supplier",
+                          "Printer Type",
+                          "Printer Config",
+                          "Company Profile",
+                          "Purchases",
+                          "Credit Note",
+                          "Grouped Item",
+                          "Inventory",
+                          "Item",
+                          "Item Type",
+                          "Member",
+                          "Purchase Order",
+                          "Payment",
+                          "Unit",
+                          "Beginning Balance",
+                          "Employee",
+                          "Journal Transaction"}));
     QCOMPARE(KovarBusinessRegistry::registrationOrder(), QStringList({"Table", "Sales"}));
 }
 
@@ -205,20 +239,33 @@ void TestInstallOrder::seedRowsInInsertOrder()
     // Exactly the seed rows, no more: the master data, the eleven running
     // numbers and the configuration rows; no documents.
     QStringList counts;
-    for (const char *table :
-         {"data_perusahaan", "bank",         "jenis_item",     "satuan",         "supplier",     "item",
-          "stok_awal",       "grouped_item", "member",         "employee",       "printer_type", "meja",
-          "agent",           "invoice",      "acquisition",    "purchase_order", "credit_note",  "payment",
-          "stock_take",      "item_history", "makan_ditempat", "bawa_pulang",    "piutang",      "komisi_agen",
-          "cash_flow",       "accounting_trans"})
+    for (const char *table : {"data_perusahaan", "bank",
+                              "jenis_item",      "satuan",
+                              "supplier",        "item",
+                              "stok_awal",       "grouped_item",
+                              "member",          "employee",
+                              "printer_type",    "meja",
+                              "agent",           "invoice",
+                              "acquisition",     "purchase_order",
+                              "credit_note",     "payment",
+                              "stock_take",      "item_history",
+                              "makan_ditempat",  "bawa_pulang",
+                              "piutang",         "komisi_agen",
+                              "cash_flow",       "accounting_trans"})
         counts << QLatin1String(table) + QLatin1Char(' ')
                 + column(QStringLiteral("select count(*) from ") + QLatin1String(table)).value(0);
-    QCOMPARE(counts, QStringList({"data_perusahaan 1", "bank 8",        "jenis_item 2",   "satuan 1",
-                                  "supplier 2",        "item 4",        "stok_awal 4",    "grouped_item 2",
-                                  "member 1",          "employee 1",    "printer_type 3", "meja 2",
-                                  "agent 1",           "invoice 0",     "acquisition 0",  "purchase_order 0",
-                                  "credit_note 0",     "payment 0",     "stock_take 0",   "item_history 0",
-                                  "makan_ditempat 0",  "bawa_pulang 0", "piutang 0",      "komisi_agen 0",
+    QCOMPARE(counts, QStringList({"data_perusahaan 1", "bank 8",
+                                  "jenis_item 2",      "satuan 1",
+                                  "supplier 2",        "item 4",
+                                  "stok_awal 4",       "grouped_item 2",
+                                  "member 1",          "employee 1",
+                                  "printer_type 3",    "meja 2",
+                                  "agent 1",           "invoice 0",
+                                  "acquisition 0",     "purchase_order 0",
+                                  "credit_note 0",     "payment 0",
+                                  "stock_take 0",      "item_history 0",
+                                  "makan_ditempat 0",  "bawa_pulang 0",
+                                  "piutang 0",         "komisi_agen 0",
                                   "cash_flow 0",       "accounting_trans 0"}));
     QCOMPARE(column(
                  QStringLiteral("select key_name || ' ' || format || ' ' || next_id from keytable order by key_name")),
