@@ -39,6 +39,11 @@ void AppInstallerWizard::done(int result)
     QWizard::done(result);
 }
 
+void AppInstallerWizard::finishHere()
+{
+    QDialog::done(QDialog::Accepted);
+}
+
 QString AppInstallerWizard::defaultSettingsPath()
 {
     const QString dataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -30,6 +30,10 @@ public:
 
     static QString defaultSettingsPath();
 
+    // Ends the wizard as finished from the page the user is on, without the
+    // pages that follow (QWizard's own finishing validates the page again).
+    void finishHere();
+
 public slots:
     // Refused while the installation runs.
     void done(int result) override;

@@ -6,6 +6,7 @@
 #include "threadconnection.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 FreshInstallPage::FreshInstallPage(QWidget *parent)
     : QWizardPage(parent)
@@ -42,8 +43,18 @@ bool FreshInstallPage::validatePage()
                                 tr("Can not connect to the database, please update your database connection details"));
         return false;
     }
-    if (!confirmCleanInstall())
+    switch (chooseInstallation()) {
+    case Choice::Stay:
         return false;
+    case Choice::UseExisting:
+        // Nothing is installed: the connection record is all this computer
+        // needs, and the start goes on to the login as on any later start.
+        saveSettings();
+        installerWizard->finishHere();
+        return false;
+    case Choice::Install:
+        break;
+    }
     saveSettings();
     return true;
 }
@@ -65,14 +76,44 @@ void FreshInstallPage::saveSettings()
                                             field(QStringLiteral("dbserverfresh.dbport")).toString());
 }
 
-bool FreshInstallPage::confirmCleanInstall()
+FreshInstallPage::Choice FreshInstallPage::chooseInstallation()
 {
     const QSqlDatabase db = ThreadConnection::database();
     if (db.tables(QSql::Tables).isEmpty())
-        return true;
+        return Choice::Install;
+    const QString version = installedVersion();
+    if (!version.isEmpty()) {
+        const QMessageBox::StandardButton use =
+            AppMessageBox::question(this, tr("Question"),
+                                    tr("The database already holds a KovarPOS installation (version %1). "
+                                       "Use it on this computer as it is, with its users and data?\n\n"
+                                       "Yes uses it; the administrator account typed here is not created. "
+                                       "No goes on to a clean installation.")
+                                        .arg(version),
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (use == QMessageBox::Yes)
+            return Choice::UseExisting;
+        if (use != QMessageBox::No)
+            return Choice::Stay;
+    }
     return AppMessageBox::question(this, tr("Question"),
                                    tr("The database already holds tables. A clean installation drops them "
                                       "with all their data. Continue?"),
                                    QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+            == QMessageBox::Yes
+        ? Choice::Install
+        : Choice::Stay;
+}
+
+QString FreshInstallPage::installedVersion()
+{
+    const QSqlDatabase db = ThreadConnection::database();
+    if (!db.tables(QSql::Tables).contains(QStringLiteral("appconfig")))
+        return QString();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("select appvalue from appconfig where appkey = ?"));
+    query.addBindValue(QStringLiteral("app_version"));
+    if (!query.exec() || !query.next())
+        return QString();
+    return query.value(0).toString();
 }

@@ -24,9 +24,15 @@ public:
     void saveSettings();
 
 private:
+    enum class Choice { Install, UseExisting, Stay };
+
     // A fresh installation recreates every table; a database that already
-    // holds tables is only used when the user agrees to lose them.
-    bool confirmCleanInstall();
+    // holds tables is only used when the user agrees to lose them. One that
+    // holds this program's installation can instead be used as it is, which
+    // is how a further terminal joins the restaurant's database.
+    Choice chooseInstallation();
+    // The installed version's text, empty when the database holds none.
+    static QString installedVersion();
 
     Ui::FreshInstallPage *ui = nullptr;
 };

@@ -4882,6 +4882,14 @@ Required permission: %1</translation>
         <source>The database already holds tables. A clean installation drops them with all their data. Continue?</source>
         <translation>The database already holds tables. A clean installation drops them with all their data. Continue?</translation>
     </message>
+    <message>
+        <source>The database already holds a KovarPOS installation (version %1). Use it on this computer as it is, with its users and data?
+
+Yes uses it; the administrator account typed here is not created. No goes on to a clean installation.</source>
+        <translation>The database already holds a KovarPOS installation (version %1). Use it on this computer as it is, with its users and data?
+
+Yes uses it; the administrator account typed here is not created. No goes on to a clean installation.</translation>
+    </message>
 </context>
 <context>
     <name>GuestName</name>

@@ -4882,6 +4882,14 @@ Hak akses yang diperlukan: %1</translation>
         <source>The database already holds tables. A clean installation drops them with all their data. Continue?</source>
         <translation>Database sudah berisi tabel. Pemasangan bersih akan menghapusnya beserta seluruh datanya. Lanjutkan?</translation>
     </message>
+    <message>
+        <source>The database already holds a KovarPOS installation (version %1). Use it on this computer as it is, with its users and data?
+
+Yes uses it; the administrator account typed here is not created. No goes on to a clean installation.</source>
+        <translation>Database sudah berisi pemasangan KovarPOS (versi %1). Gunakan di komputer ini apa adanya, dengan pengguna dan datanya?
+
+Ya menggunakannya; akun administrator yang diketik di sini tidak dibuat. Tidak melanjutkan ke pemasangan bersih.</translation>
+    </message>
 </context>
 <context>
     <name>GuestName</name>

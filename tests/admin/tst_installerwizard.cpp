@@ -55,6 +55,8 @@ private slots:
     void freshInstallWritesSettingsAndInstalls();
     void existingTablesNeedConfirmation_data();
     void existingTablesNeedConfirmation();
+    void existingInstallationCanBeUsed_data();
+    void existingInstallationCanBeUsed();
     void unreachableDatabaseStaysOnPage();
     void summaryNamesWhatWasInstalledOnce();
     void everyTableHasItsWords();
@@ -239,6 +241,63 @@ void TestInstallerWizard::existingTablesNeedConfirmation()
     QCOMPARE(m_wizard->currentId(), 4);
     QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'tavo'")).toInt(), 1);
+}
+
+void TestInstallerWizard::existingInstallationCanBeUsed_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("used");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Yes uses it") << QList<int> {QMessageBox::Yes} << true << 2;
+    QTest::newRow("Cancel stays on the page") << QList<int> {QMessageBox::Cancel} << false << 2;
+    QTest::newRow("No, then No keeps it") << QList<int> {QMessageBox::No, QMessageBox::No} << false << 2;
+    QTest::newRow("No, then Yes installs anew") << QList<int> {QMessageBox::No, QMessageBox::Yes} << false << 4;
+}
+
+// A further terminal joins the restaurant's database through the same page:
+// the database it names already holds this program's installation.
+void TestInstallerWizard::existingInstallationCanBeUsed()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, used);
+    QFETCH(int, page);
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table appconfig (appkey varchar(200) not null, is_json "
+                                              "boolean not null, appvalue text not null, description text)")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into appconfig values ('app_version', false, '1.4', null)")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table users (username text)")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into users values ('cashier')")));
+
+    MessageBoxAnswers shown;
+    for (int answer : answers)
+        shown.queue(static_cast<QMessageBox::StandardButton>(answer));
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    fillFreshPage(TestDatabase::password());
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    QCOMPARE(shown.count(), answers.size());
+    QVERIFY2(shown.shown().at(0).text.contains(QStringLiteral("KovarPOS installation (version 1.4)")),
+             qPrintable(shown.shown().at(0).text));
+
+    if (used) {
+        QVERIFY(!m_wizard->isVisible());
+        QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(settings.allKeys().size(), 7);
+        QCOMPARE(HYXSimpleEncrypt::decrypt(settings.value(QStringLiteral("dbname")).toString()),
+                 TestDatabase::currentName());
+        // Nothing installed, nobody added.
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(username, ',') from users")).toString(),
+                 QStringLiteral("cashier"));
+        return;
+    }
+    QCOMPARE(m_wizard->currentId(), page);
+    if (page == 2) {
+        QVERIFY(m_wizard->isVisible());
+        QVERIFY(!QFile::exists(settingsPath()));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users")).toInt(), 1);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'cashier'")).toInt(), 0);
 }
 
 void TestInstallerWizard::unreachableDatabaseStaysOnPage()
