@@ -79,6 +79,18 @@ start_cluster() {
         -o "-p $port -k $data -c listen_addresses=127.0.0.1 $*" start >/dev/null
 }
 
+# Lets the network $2 (CIDR) log in with a password to the cluster in $1,
+# once, and has the running server read it.
+allow_clients() {
+    local data="$1" network="$2" runas=()
+    [ "$(id -u)" -eq 0 ] && runas=(runuser -u postgres --)
+    local line="host all all $network scram-sha-256"
+    if ! grep -qxF "$line" "$data/pg_hba.conf"; then
+        printf '%s\n' "$line" | "${runas[@]}" tee -a "$data/pg_hba.conf" >/dev/null
+    fi
+    "${runas[@]}" "$(pg_bindir)/pg_ctl" -D "$data" reload >/dev/null
+}
+
 # Stops the cluster in $1; $2 is the shutdown mode (default fast: sessions
 # end, everything written is kept).
 stop_cluster() {

@@ -24,18 +24,45 @@ if [ -f "$DATA_DIR/settings.ini" ]; then
     [ -n "$p" ] && PORT="$p"
 fi
 
+# Other terminals reach this machine's cluster only when KOVAR_DB_CLIENTS
+# names their network (CIDR, e.g. 192.168.1.0/24); otherwise it listens on
+# 127.0.0.1 alone.
+CLIENTS="${KOVAR_DB_CLIENTS:-}"
+if [ -n "$CLIENTS" ] && ! [[ "$CLIENTS" =~ ^[0-9A-Fa-f.:]+/[0-9]{1,3}$ ]]; then
+    echo "KOVAR_DB_CLIENTS must be a network such as 192.168.1.0/24, not '$CLIENTS'" >&2
+    exit 1
+fi
+
 # Only a cluster this script started is stopped at the end; a server that
-# was already running is left alone.
+# was already running is left alone, and so is one that serves other
+# terminals, which would lose their database with this program.
 STARTED_CLUSTER=""
 stop_started_cluster() {
     [ -n "$STARTED_CLUSTER" ] || return 0
+    if [ -n "$CLIENTS" ]; then
+        echo "The cluster in $STARTED_CLUSTER keeps serving the terminals of $CLIENTS."
+        echo "Stop it with: runuser -u postgres -- $(pg_bindir)/pg_ctl -D $STARTED_CLUSTER stop"
+        return 0
+    fi
     echo "Stopping the program's own cluster in $STARTED_CLUSTER"
     stop_cluster "$STARTED_CLUSTER"
     STARTED_CLUSTER=""
 }
 trap stop_started_cluster EXIT
 
-if ! "$(pg_bindir)/pg_isready" -q -h 127.0.0.1 -p "$PORT"; then
+# A terminal whose database is on another machine starts no cluster of its
+# own: KOVAR_DB_SERVER names that machine.
+SERVER="${KOVAR_DB_SERVER:-}"
+if [ -n "$SERVER" ]; then
+    if ! "$(pg_bindir)/pg_isready" -q -h "$SERVER" -p "$PORT"; then
+        echo "No PostgreSQL answers on $SERVER port $PORT: start the server's program (or its" >&2
+        echo "PostgreSQL) first, and check that it lets this terminal's network in." >&2
+    fi
+    if [ -z "$INSTALLED" ]; then
+        echo "First run: in the wizard choose Fresh Installation and enter host $SERVER, port $PORT and"
+        echo "the server's database, user and password; it offers to use the installation it finds there."
+    fi
+elif ! "$(pg_bindir)/pg_isready" -q -h 127.0.0.1 -p "$PORT"; then
     CLUSTER="$DATA_DIR/pgdata"
     if [ "$(id -u)" -eq 0 ]; then
         # The server runs as the postgres user, which cannot enter root's
@@ -54,14 +81,19 @@ if ! "$(pg_bindir)/pg_isready" -q -h 127.0.0.1 -p "$PORT"; then
     fi
     echo "No PostgreSQL on port $PORT: starting the program's own cluster in $CLUSTER"
     PASSWORD="${KOVAR_DEFAULT_DB_PASSWORD:-K!ndle42}"
-    start_cluster "$CLUSTER" "$PORT" "$PASSWORD"
+    if [ -n "$CLIENTS" ]; then
+        start_cluster "$CLUSTER" "$PORT" "$PASSWORD" -c "listen_addresses='*'"
+        allow_clients "$CLUSTER" "$CLIENTS"
+    else
+        start_cluster "$CLUSTER" "$PORT" "$PASSWORD"
+    fi
     STARTED_CLUSTER="$CLUSTER"
     # An empty database for the first-run wizard to install into.
     if ! PGPASSWORD="$PASSWORD" "$(pg_bindir)/psql" -h 127.0.0.1 -p "$PORT" -U postgres -d KovarPOS -c '' >/dev/null 2>&1; then
         PGPASSWORD="$PASSWORD" "$(pg_bindir)/createdb" -h 127.0.0.1 -p "$PORT" -U postgres KovarPOS
     fi
 fi
-if [ -z "$INSTALLED" ]; then
+if [ -z "$INSTALLED" ] && [ -z "$SERVER" ]; then
     echo "First run: in the wizard use host localhost, user postgres, the default database password"
     echo "(KOVAR_DEFAULT_DB_PASSWORD, see README), database KovarPOS and port $PORT."
 fi
