@@ -1,26 +1,41 @@
 # One shared library per module folder, its sources named in the module's
 # CMakeLists.txt: a test program then links a few kilobytes of its own instead
 # of a copy of every module below it. Every folder that holds a header is an include folder of the
-# library (each feature keeps its files in a sub-folder of its own), and every
-# folder that holds a form is searched for it.
+# library (each feature keeps its files in a sub-folder of its own).
 function(kovar_module target)
     cmake_parse_arguments(KM "" "" "SOURCES;LIBS;INCLUDES" ${ARGN})
-    add_library(${target} SHARED ${KM_SOURCES})
+    # Forms get a build rule each, not Qt's automatic scan: ninja then knows
+    # that a form's header is written before the sources that include it are
+    # compiled, so one incremental build picks up a changed form.
+    set(_forms "")
+    foreach(_source IN LISTS KM_SOURCES)
+        if(_source MATCHES "\\.ui$")
+            list(APPEND _forms ${_source})
+        endif()
+    endforeach()
+    set(_formheaders "")
+    if(_forms)
+        qt5_wrap_ui(_formheaders ${_forms})
+    endif()
+    # A build folder from before kept the scan's copies, which come first in
+    # the include path and would shadow the forms' headers.
+    file(GLOB _stale "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include*/ui_*.h")
+    if(_stale)
+        file(REMOVE ${_stale})
+    endif()
+    add_library(${target} SHARED ${KM_SOURCES} ${_formheaders})
+    set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
     set(_includes ${CMAKE_CURRENT_SOURCE_DIR})
-    set(_formdirs "")
     foreach(_source IN LISTS KM_SOURCES)
         get_filename_component(_dir ${CMAKE_CURRENT_SOURCE_DIR}/${_source} DIRECTORY)
         if(_source MATCHES "\\.h$")
             list(APPEND _includes ${_dir})
-        elseif(_source MATCHES "\\.ui$")
-            list(APPEND _formdirs ${_dir})
         endif()
     endforeach()
     list(REMOVE_DUPLICATES _includes)
-    list(REMOVE_DUPLICATES _formdirs)
     target_include_directories(${target} PUBLIC ${_includes} ${KM_INCLUDES})
     target_link_libraries(${target} PUBLIC ${KM_LIBS})
-    set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${_formdirs}")
     if(KOVAR_UNITY_BUILD)
         # Each source parses the same Qt headers again: the sources of one
         # feature folder are compiled as one, which costs little more than one
