@@ -50,10 +50,8 @@ HYXEntityModel *TabCreditNote::loadModel(const QString &text)
 {
     CreditNoteFilter filter = currentFilter<CreditNoteFilter>(text);
     filter.status = choice();
-    return new TableModelCreditNote(firstPage<EntityCreditNote>(m_notes,
-                                                                [this, filter](HYXPaging *page) {
-                                                                    CreditNoteFilter paged = filter;
-                                                                    paged.page = page;
+    return new TableModelCreditNote(firstPage<EntityCreditNote>(filter,
+                                                                [this](const CreditNoteFilter &paged) {
                                                                     return m_notes->findall(paged);
                                                                 }),
                                     nullptr);

@@ -49,10 +49,8 @@ HYXEntityModel *TabPayment::loadModel(const QString &text)
 {
     PaymentFilter filter = currentFilter<PaymentFilter>(text);
     filter.paymentType = choice();
-    return new TableModelPayment(firstPage<EntityPayment>(m_payments,
-                                                          [this, filter](HYXPaging *page) {
-                                                              PaymentFilter paged = filter;
-                                                              paged.page = page;
+    return new TableModelPayment(firstPage<EntityPayment>(filter,
+                                                          [this](const PaymentFilter &paged) {
                                                               return m_payments->findall(paged);
                                                           }),
                                  nullptr);

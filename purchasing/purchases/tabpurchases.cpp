@@ -4,6 +4,7 @@
 #include "appmessagebox.h"
 #include "businesspurchaseorder.h"
 #include "businesspurchases.h"
+#include "businesssupplier.h"
 #include "businessuseraccess.h"
 #include "dialogpurchases.h"
 #include "entityacquisition.h"
@@ -11,22 +12,26 @@
 #include "entitypurchaseorder.h"
 #include "posbusinessregistry.h"
 #include "purchasesfilter.h"
+#include "suppliertextbox.h"
 #include "tablemodelpurchases.h"
 
 #include <memory>
 
 TabPurchases::TabPurchases(QWidget *parent)
-    : PurchaseDocumentListTab(PosBusinessRegistry::instance()->getPurchases(),
-                              {BusinessPurchases::INSERT_PURCHASE, BusinessPurchases::UPDATE_PURCHASE,
-                               BusinessPurchases::DELETE_PURCHASE},
-                              parent)
+    : DocumentListTab(PosBusinessRegistry::instance()->getPurchases(),
+                      {BusinessPurchases::INSERT_PURCHASE, BusinessPurchases::UPDATE_PURCHASE,
+                       BusinessPurchases::DELETE_PURCHASE},
+                      parent)
     , ui(new Ui::TabPurchases)
     , m_purchases(PosBusinessRegistry::instance()->getPurchases())
 {
     ui->setupUi(this);
-    setUpFilter({ui->dateFrom, ui->dateTo, ui->ddlStatus, ui->ddlFilter, ui->txtSupplier, ui->btnClear, ui->btnMore},
-                {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete, nullptr,
-                 ui->btnClose});
+    m_supplierBox = new SupplierTextBox(ui->txtSupplier, PosBusinessRegistry::instance()->getSupplier());
+    m_supplierBox->setNextFocusWidget(ui->txtFilter);
+    setUpDocumentList({ui->dateFrom, ui->dateTo, ui->ddlStatus, ui->ddlFilter, ui->txtSupplier, ui->btnClear,
+                       ui->btnMore},
+                      {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete,
+                       nullptr, ui->btnClose});
 }
 
 TabPurchases::~TabPurchases()
@@ -34,27 +39,28 @@ TabPurchases::~TabPurchases()
     delete ui;
 }
 
-QList<PurchaseDocumentListTab::Choice> TabPurchases::statusChoices() const
+void TabPurchases::fillChoices()
 {
-    return {{tr("All"), 0},
-            {tr("Fully Paid"), int(EntityAcquisition::FULL_PAID)},
-            {tr("Partially Paid"), int(EntityAcquisition::PARTIALLY_PAID)},
-            {tr("Unpaid"), int(EntityAcquisition::UNPAID)}};
-}
-
-QList<PurchaseDocumentListTab::Choice> TabPurchases::searchChoices() const
-{
-    return {{tr("Purchase No."), int(PurchasesFilter::Number)},
-            {tr("Supplier Code"), int(PurchasesFilter::SupplierCode)},
-            {tr("Invoice No"), int(PurchasesFilter::InvoiceNumber)}};
+    ui->ddlStatus->clear();
+    ui->ddlStatus->addItem(tr("All"), 0);
+    ui->ddlStatus->addItem(tr("Fully Paid"), int(EntityAcquisition::FULL_PAID));
+    ui->ddlStatus->addItem(tr("Partially Paid"), int(EntityAcquisition::PARTIALLY_PAID));
+    ui->ddlStatus->addItem(tr("Unpaid"), int(EntityAcquisition::UNPAID));
+    ui->ddlFilter->clear();
+    ui->ddlFilter->addItem(tr("Purchase No."), int(PurchasesFilter::Number));
+    ui->ddlFilter->addItem(tr("Supplier Code"), int(PurchasesFilter::SupplierCode));
+    ui->ddlFilter->addItem(tr("Invoice No"), int(PurchasesFilter::InvoiceNumber));
 }
 
 HYXEntityModel *TabPurchases::loadModel(const QString &text)
 {
-    const QList<EntityAcquisition *> rows =
-        firstPage<EntityAcquisition>(filterFor<PurchasesFilter>(text),
-                                     [this](const PurchasesFilter &filter) { return m_purchases->findAll(filter); });
-    return new TableModelPurchases(rows, nullptr);
+    PurchasesFilter filter = currentFilter<PurchasesFilter>(text);
+    filter.status = choice();
+    return new TableModelPurchases(firstPage<EntityAcquisition>(filter,
+                                                                [this](const PurchasesFilter &paged) {
+                                                                    return m_purchases->findAll(paged);
+                                                                }),
+                                   nullptr);
 }
 
 HYXDialog *TabPurchases::createForm()
@@ -70,7 +76,7 @@ QString TabPurchases::deleteQuestion(HYXEntity *record) const
 
 void TabPurchases::listShown()
 {
-    PurchaseDocumentListTab::listShown();
+    DocumentListTab::listShown();
     ui->tbl->setColumnWidth(3, 200);
 }
 
@@ -114,5 +120,5 @@ void TabPurchases::askClosePurchaseOrder(const EntityAcquisition *purchase)
 void TabPurchases::retranslate()
 {
     ui->retranslateUi(this);
-    PurchaseDocumentListTab::retranslate();
+    DocumentListTab::retranslate();
 }

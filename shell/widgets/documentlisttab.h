@@ -12,8 +12,8 @@
 #include <QList>
 #include <QString>
 
-// A list of documents that grow without bound (purchases, credit notes,
-// supplier payments): a date range (this month at first), a choice such as
+// A list of documents that grow without bound (purchase orders, purchases,
+// credit notes, supplier payments): a date range (this month at first), a choice such as
 // the status, a supplier code and a text in a chosen field, read a page at a
 // time, newest first, with the count of the whole filter. Clear Search goes
 // back to this month and the first entries. A screen fills its choices and
@@ -56,22 +56,22 @@ protected:
     }
     int choice() const;
 
-    // The first page of rows that find reads with the pager's criteria;
-    // the failure of a later page is shown at once (the first one's by the
-    // list).
-    template<class Row, class Find> QList<Row *> firstPage(HYXBusinessLogic *business, Find find)
+    // The first page of rows that find reads with the filter and the
+    // pager's criteria (the filter's page); the failure of a later page is
+    // shown at once (the first one's by the list).
+    template<class Row, class F, class Find> QList<Row *> firstPage(const F &filter, Find find)
     {
-        return m_pager->firstPage<Row>([this, business, find](HYXPaging *page) {
+        return m_pager->firstPage<Row>([this, filter, find](HYXPaging *page) {
+            F paged = filter;
+            paged.page = page;
             const bool later = page->hasAfter();
-            business->clearErrors();
-            const QList<Row *> found = find(page);
-            if (later && business->hasErrors())
-                AppMessageBox::critical(this, tr("Error"), business->errorString());
+            business()->clearErrors();
+            const QList<Row *> found = find(paged);
+            if (later && business()->hasErrors())
+                AppMessageBox::critical(this, tr("Error"), business()->errorString());
             return found;
         });
     }
-
-    ListPager *pager() const { return m_pager; }
 
     void listShown() override;
     QList<int> selectedRecordIds() const override;
