@@ -2,7 +2,6 @@
 #include "ui_tabpurchaseorder.h"
 
 #include "businesspurchaseorder.h"
-#include "businesssupplier.h"
 #include "dialogpurchaseorder.h"
 #include "entitypurchaseorder.h"
 #include "posbusinessregistry.h"
@@ -19,8 +18,7 @@ TabPurchaseOrder::TabPurchaseOrder(QWidget *parent)
     , m_orders(PosBusinessRegistry::instance()->getPurchaseOrder())
 {
     ui->setupUi(this);
-    m_supplierBox = new SupplierTextBox(ui->txtSupplier, PosBusinessRegistry::instance()->getSupplier());
-    m_supplierBox->setNextFocusWidget(ui->txtFilter);
+    m_supplierBox = SupplierTextBox::forFilter(ui->txtSupplier, ui->txtFilter);
     setUpDocumentList({ui->dateFrom, ui->dateTo, ui->ddlStatus, ui->ddlFilter, ui->txtSupplier, ui->btnClear,
                        ui->btnMore},
                       {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete,
@@ -32,30 +30,29 @@ TabPurchaseOrder::~TabPurchaseOrder()
     delete ui;
 }
 
-void TabPurchaseOrder::fillChoices()
+QList<DocumentListTab::Choice> TabPurchaseOrder::choices() const
 {
-    ui->ddlStatus->clear();
-    ui->ddlStatus->addItem(tr("All"), 0);
-    ui->ddlStatus->addItem(tr("New"), int(EntityPurchaseOrder::NEW));
-    ui->ddlStatus->addItem(tr("Sent to Supplier"), int(EntityPurchaseOrder::RELEASED));
-    ui->ddlStatus->addItem(tr("Received"), int(EntityPurchaseOrder::RECEIVED));
-    ui->ddlStatus->addItem(tr("Changed"), int(EntityPurchaseOrder::CHANGE_ORDER));
-    ui->ddlStatus->addItem(tr("Cancelled"), int(EntityPurchaseOrder::CANCELED));
-    ui->ddlStatus->addItem(tr("Closed"), int(EntityPurchaseOrder::CLOSED));
-    ui->ddlFilter->clear();
-    ui->ddlFilter->addItem(tr("PO No."), int(PurchaseOrderFilter::Number));
-    ui->ddlFilter->addItem(tr("Supplier Code"), int(PurchaseOrderFilter::SupplierCode));
+    return {{tr("All"), 0},
+            {tr("New"), int(EntityPurchaseOrder::NEW)},
+            {tr("Sent to Supplier"), int(EntityPurchaseOrder::RELEASED)},
+            {tr("Received"), int(EntityPurchaseOrder::RECEIVED)},
+            {tr("Changed"), int(EntityPurchaseOrder::CHANGE_ORDER)},
+            {tr("Cancelled"), int(EntityPurchaseOrder::CANCELED)},
+            {tr("Closed"), int(EntityPurchaseOrder::CLOSED)}};
+}
+
+QList<DocumentListTab::Choice> TabPurchaseOrder::searchChoices() const
+{
+    return {{tr("PO No."), int(PurchaseOrderFilter::Number)},
+            {tr("Supplier Code"), int(PurchaseOrderFilter::SupplierCode)}};
 }
 
 HYXEntityModel *TabPurchaseOrder::loadModel(const QString &text)
 {
-    PurchaseOrderFilter filter = currentFilter<PurchaseOrderFilter>(text);
-    filter.status = choice();
-    return new TableModelPurchaseOrder(firstPage<EntityPurchaseOrder>(filter,
-                                                                      [this](const PurchaseOrderFilter &paged) {
-                                                                          return m_orders->findAll(paged);
-                                                                      }),
-                                       nullptr);
+    return firstPageModel<TableModelPurchaseOrder>(currentFilter(text, &PurchaseOrderFilter::status),
+                                                   [this](const PurchaseOrderFilter &filter) {
+                                                       return m_orders->findAll(filter);
+                                                   });
 }
 
 HYXDialog *TabPurchaseOrder::createForm()

@@ -4,7 +4,6 @@
 #include "appmessagebox.h"
 #include "businesspurchaseorder.h"
 #include "businesspurchases.h"
-#include "businesssupplier.h"
 #include "businessuseraccess.h"
 #include "dialogpurchases.h"
 #include "entityacquisition.h"
@@ -26,8 +25,7 @@ TabPurchases::TabPurchases(QWidget *parent)
     , m_purchases(PosBusinessRegistry::instance()->getPurchases())
 {
     ui->setupUi(this);
-    m_supplierBox = new SupplierTextBox(ui->txtSupplier, PosBusinessRegistry::instance()->getSupplier());
-    m_supplierBox->setNextFocusWidget(ui->txtFilter);
+    m_supplierBox = SupplierTextBox::forFilter(ui->txtSupplier, ui->txtFilter);
     setUpDocumentList({ui->dateFrom, ui->dateTo, ui->ddlStatus, ui->ddlFilter, ui->txtSupplier, ui->btnClear,
                        ui->btnMore},
                       {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete,
@@ -39,28 +37,27 @@ TabPurchases::~TabPurchases()
     delete ui;
 }
 
-void TabPurchases::fillChoices()
+QList<DocumentListTab::Choice> TabPurchases::choices() const
 {
-    ui->ddlStatus->clear();
-    ui->ddlStatus->addItem(tr("All"), 0);
-    ui->ddlStatus->addItem(tr("Fully Paid"), int(EntityAcquisition::FULL_PAID));
-    ui->ddlStatus->addItem(tr("Partially Paid"), int(EntityAcquisition::PARTIALLY_PAID));
-    ui->ddlStatus->addItem(tr("Unpaid"), int(EntityAcquisition::UNPAID));
-    ui->ddlFilter->clear();
-    ui->ddlFilter->addItem(tr("Purchase No."), int(PurchasesFilter::Number));
-    ui->ddlFilter->addItem(tr("Supplier Code"), int(PurchasesFilter::SupplierCode));
-    ui->ddlFilter->addItem(tr("Invoice No"), int(PurchasesFilter::InvoiceNumber));
+    return {{tr("All"), 0},
+            {tr("Fully Paid"), int(EntityAcquisition::FULL_PAID)},
+            {tr("Partially Paid"), int(EntityAcquisition::PARTIALLY_PAID)},
+            {tr("Unpaid"), int(EntityAcquisition::UNPAID)}};
+}
+
+QList<DocumentListTab::Choice> TabPurchases::searchChoices() const
+{
+    return {{tr("Purchase No."), int(PurchasesFilter::Number)},
+            {tr("Supplier Code"), int(PurchasesFilter::SupplierCode)},
+            {tr("Invoice No"), int(PurchasesFilter::InvoiceNumber)}};
 }
 
 HYXEntityModel *TabPurchases::loadModel(const QString &text)
 {
-    PurchasesFilter filter = currentFilter<PurchasesFilter>(text);
-    filter.status = choice();
-    return new TableModelPurchases(firstPage<EntityAcquisition>(filter,
-                                                                [this](const PurchasesFilter &paged) {
-                                                                    return m_purchases->findAll(paged);
-                                                                }),
-                                   nullptr);
+    return firstPageModel<TableModelPurchases>(currentFilter(text, &PurchasesFilter::status),
+                                               [this](const PurchasesFilter &filter) {
+                                                   return m_purchases->findAll(filter);
+                                               });
 }
 
 HYXDialog *TabPurchases::createForm()

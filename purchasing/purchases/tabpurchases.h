@@ -31,7 +31,8 @@ protected:
     void listShown() override;
     void added(HYXDialog *form) override;
     void edited(HYXDialog *form) override;
-    void fillChoices() override;
+    QList<Choice> choices() const override;
+    QList<Choice> searchChoices() const override;
     void retranslate() override;
 
 private:

@@ -10,7 +10,10 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QList>
+#include <QPair>
 #include <QString>
+
+#include <type_traits>
 
 // A list of documents that grow without bound (purchase orders, purchases,
 // credit notes, supplier payments): a date range (this month at first), a choice such as
@@ -40,25 +43,42 @@ protected:
     // screen calls it once its form is set up.
     void setUpDocumentList(const FilterWidgets &filter, const Widgets &widgets);
 
-    // The screen's entries of the choice and of the field searched in.
-    virtual void fillChoices() = 0;
+    // A text of a choice and the value it sends.
+    using Choice = QPair<QString, int>;
+    // The entries of the choice (status, payment type; "All" first) and of
+    // the field searched in, each translated in the screen's own context.
+    virtual QList<Choice> choices() const = 0;
+    virtual QList<Choice> searchChoices() const = 0;
     // What the filter widgets hold, the texts lower-cased, in a screen's
-    // filter; its choice (status, payment type, ...) is choice().
-    template<class F> F currentFilter(const QString &text) const
+    // filter; the choice (status, payment type) goes in its field.
+    template<class F> F currentFilter(const QString &text, int F::*choiceField) const
     {
         F filter;
         filter.fromDate = m_filter.from->date();
         filter.toDate = m_filter.to->date();
+        filter.*choiceField = m_filter.choice->currentData().toInt();
         filter.searchText = text;
         filter.searchIn = m_filter.searchIn->currentData().toInt();
         filter.supplierCode = m_filter.supplier->text().trimmed().toLower();
         return filter;
     }
-    int choice() const;
 
-    // The first page of rows that find reads with the filter and the
-    // pager's criteria (the filter's page); the failure of a later page is
-    // shown at once (the first one's by the list).
+    // A new model of the screen over the first page of rows that find reads
+    // with the filter and the pager's criteria (the filter's page); the
+    // failure of a later page is shown at once (the first one's by the list).
+    template<class Model, class F, class Find> HYXEntityModel *firstPageModel(const F &filter, Find find)
+    {
+        using Row = std::remove_pointer_t<typename decltype(find(filter))::value_type>;
+        return new Model(firstPage<Row>(filter, find), nullptr);
+    }
+
+    void listShown() override;
+    QList<int> selectedRecordIds() const override;
+    qint64 listCount() const override;
+    // The choices again in the new language, the entries chosen kept.
+    void retranslate() override;
+
+private:
     template<class Row, class F, class Find> QList<Row *> firstPage(const F &filter, Find find)
     {
         return m_pager->firstPage<Row>([this, filter, find](HYXPaging *page) {
@@ -73,13 +93,7 @@ protected:
         });
     }
 
-    void listShown() override;
-    QList<int> selectedRecordIds() const override;
-    qint64 listCount() const override;
-    // The choices again in the new language, the entries chosen kept.
-    void retranslate() override;
-
-private:
+    void fillChoices();
     void clearFilter();
 
     FilterWidgets m_filter;
