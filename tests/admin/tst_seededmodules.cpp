@@ -2,12 +2,8 @@
 #include "cashbookmodule.h"
 #include "installerfixture.h"
 #include "installmode.h"
-#include "inventorymodule.h"
-#include "masterdatamodule.h"
-#include "payablesmodule.h"
-#include "purchasingmodule.h"
-#include "salesmodule.h"
-#include "securitymodule.h"
+#include "payablesfixture.h"
+#include "salesfixture.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -234,12 +230,8 @@ private:
 
 void TestSeededModules::initTestCase()
 {
-    registerSecurityModule();
-    registerMasterdataModule();
-    registerInventoryModule();
-    registerPurchasingModule();
-    registerPayablesModule();
-    registerSalesModule();
+    PayablesFixture::registerModules();
+    SalesFixture::registerModules();
     registerCashbookModule();
 }
 
