@@ -2,6 +2,7 @@
 
 #include "businesssupplier.h"
 #include "entitysupplier.h"
+#include "posbusinessregistry.h"
 
 #include <QLineEdit>
 
@@ -9,6 +10,13 @@ SupplierTextBox::SupplierTextBox(QLineEdit *lineEdit, HYXBusinessLogic *business
     : CodeNameTextBox(lineEdit, business)
 {
     setHeaderLabels({tr("Code"), tr("Name")});
+}
+
+SupplierTextBox *SupplierTextBox::forFilter(QLineEdit *lineEdit, QWidget *next)
+{
+    auto *box = new SupplierTextBox(lineEdit, PosBusinessRegistry::instance()->getSupplier());
+    box->setNextFocusWidget(next);
+    return box;
 }
 
 QList<HYXEntity *> SupplierTextBox::findRows(const QString &text)

@@ -14,6 +14,9 @@ class SupplierTextBox : public CodeNameTextBox
 
 public:
     SupplierTextBox(QLineEdit *lineEdit, HYXBusinessLogic *business);
+    // The lookup of a list's supplier filter over the registered suppliers;
+    // the focus goes on to next after a pick.
+    static SupplierTextBox *forFilter(QLineEdit *lineEdit, QWidget *next);
 
     // The chosen supplier, owned by the box until the next search; null when
     // none was chosen.

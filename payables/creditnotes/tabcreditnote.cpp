@@ -5,7 +5,6 @@
 #include "creditnotefilter.h"
 #include "dialogcreditnote.h"
 #include "entitycreditnote.h"
-#include "businesssupplier.h"
 #include "posbusinessregistry.h"
 #include "suppliertextbox.h"
 #include "tablemodelcreditnote.h"
@@ -19,8 +18,7 @@ TabCreditNote::TabCreditNote(QWidget *parent)
     , m_notes(PosBusinessRegistry::instance()->getCreditNote())
 {
     ui->setupUi(this);
-    m_supplierBox = new SupplierTextBox(ui->txtSupplier, PosBusinessRegistry::instance()->getSupplier());
-    m_supplierBox->setNextFocusWidget(ui->txtFilter);
+    m_supplierBox = SupplierTextBox::forFilter(ui->txtSupplier, ui->txtFilter);
     setUpDocumentList({ui->dateFrom, ui->dateTo, ui->ddlStatus, ui->ddlFilter, ui->txtSupplier, ui->btnClear,
                        ui->btnMore},
                       {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete,
@@ -32,31 +30,28 @@ TabCreditNote::~TabCreditNote()
     delete ui;
 }
 
-void TabCreditNote::fillChoices()
+QList<DocumentListTab::Choice> TabCreditNote::choices() const
 {
-    ui->ddlStatus->clear();
-    ui->ddlStatus->addItem(tr("All"), 0);
-    ui->ddlStatus->addItem(tr("Unpaid"), int(EntityCreditNote::UNPAID));
-    ui->ddlStatus->addItem(tr("Partially Paid"), int(EntityCreditNote::PARTIALLY_PAID));
-    ui->ddlStatus->addItem(tr("Full Paid"), int(EntityCreditNote::FULL_PAID));
-    ui->ddlStatus->addItem(tr("Cancelled"), int(EntityCreditNote::CANCELLED));
-    ui->ddlFilter->clear();
-    ui->ddlFilter->addItem(tr("Purchase No."), int(CreditNoteFilter::Number));
-    ui->ddlFilter->addItem(tr("Supplier Code"), int(CreditNoteFilter::SupplierCode));
-    ui->ddlFilter->addItem(tr("Invoice No."), int(CreditNoteFilter::InvoiceNumber));
+    return {{tr("All"), 0},
+            {tr("Unpaid"), int(EntityCreditNote::UNPAID)},
+            {tr("Partially Paid"), int(EntityCreditNote::PARTIALLY_PAID)},
+            {tr("Full Paid"), int(EntityCreditNote::FULL_PAID)},
+            {tr("Cancelled"), int(EntityCreditNote::CANCELLED)}};
+}
+
+QList<DocumentListTab::Choice> TabCreditNote::searchChoices() const
+{
+    return {{tr("Purchase No."), int(CreditNoteFilter::Number)},
+            {tr("Supplier Code"), int(CreditNoteFilter::SupplierCode)},
+            {tr("Invoice No."), int(CreditNoteFilter::InvoiceNumber)}};
 }
 
 HYXEntityModel *TabCreditNote::loadModel(const QString &text)
 {
-    CreditNoteFilter filter = currentFilter<CreditNoteFilter>(text);
-    filter.status = choice();
-    return new TableModelCreditNote(firstPage<EntityCreditNote>(m_notes,
-                                                                [this, filter](HYXPaging *page) {
-                                                                    CreditNoteFilter paged = filter;
-                                                                    paged.page = page;
-                                                                    return m_notes->findall(paged);
-                                                                }),
-                                    nullptr);
+    return firstPageModel<TableModelCreditNote>(currentFilter(text, &CreditNoteFilter::status),
+                                                [this](const CreditNoteFilter &filter) {
+                                                    return m_notes->findall(filter);
+                                                });
 }
 
 HYXDialog *TabCreditNote::createForm()

@@ -5,7 +5,6 @@
 #include "dialogpayment.h"
 #include "entitypayment.h"
 #include "paymentfilter.h"
-#include "businesssupplier.h"
 #include "posbusinessregistry.h"
 #include "suppliertextbox.h"
 #include "tablemodelpayment.h"
@@ -19,8 +18,7 @@ TabPayment::TabPayment(QWidget *parent)
     , m_payments(PosBusinessRegistry::instance()->getPayment())
 {
     ui->setupUi(this);
-    m_supplierBox = new SupplierTextBox(ui->txtSupplier, PosBusinessRegistry::instance()->getSupplier());
-    m_supplierBox->setNextFocusWidget(ui->txtFilter);
+    m_supplierBox = SupplierTextBox::forFilter(ui->txtSupplier, ui->txtFilter);
     setUpDocumentList({ui->dateFrom, ui->dateTo, ui->ddlType, ui->ddlFilter, ui->txtSupplier, ui->btnClear,
                        ui->btnMore},
                       {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete,
@@ -32,30 +30,27 @@ TabPayment::~TabPayment()
     delete ui;
 }
 
-void TabPayment::fillChoices()
+QList<DocumentListTab::Choice> TabPayment::choices() const
 {
-    ui->ddlFilter->clear();
-    ui->ddlFilter->addItem(tr("Purchase Invoice No."), int(PaymentFilter::Number));
-    ui->ddlFilter->addItem(tr("Supplier Code"), int(PaymentFilter::SupplierCode));
-    ui->ddlFilter->addItem(tr("Check No"), int(PaymentFilter::CheckNumber));
-    ui->ddlType->clear();
-    ui->ddlType->addItem(tr("All"), 0);
-    ui->ddlType->addItem(tr("Cash"), int(EntityPayment::CASH));
-    ui->ddlType->addItem(tr("Electronic funds transfer"), int(EntityPayment::ELECTRONIC));
-    ui->ddlType->addItem(tr("Checks"), int(EntityPayment::CHECK));
+    return {{tr("All"), 0},
+            {tr("Cash"), int(EntityPayment::CASH)},
+            {tr("Electronic funds transfer"), int(EntityPayment::ELECTRONIC)},
+            {tr("Checks"), int(EntityPayment::CHECK)}};
+}
+
+QList<DocumentListTab::Choice> TabPayment::searchChoices() const
+{
+    return {{tr("Purchase Invoice No."), int(PaymentFilter::Number)},
+            {tr("Supplier Code"), int(PaymentFilter::SupplierCode)},
+            {tr("Check No"), int(PaymentFilter::CheckNumber)}};
 }
 
 HYXEntityModel *TabPayment::loadModel(const QString &text)
 {
-    PaymentFilter filter = currentFilter<PaymentFilter>(text);
-    filter.paymentType = choice();
-    return new TableModelPayment(firstPage<EntityPayment>(m_payments,
-                                                          [this, filter](HYXPaging *page) {
-                                                              PaymentFilter paged = filter;
-                                                              paged.page = page;
-                                                              return m_payments->findall(paged);
-                                                          }),
-                                 nullptr);
+    return firstPageModel<TableModelPayment>(currentFilter(text, &PaymentFilter::paymentType),
+                                             [this](const PaymentFilter &filter) {
+                                                 return m_payments->findall(filter);
+                                             });
 }
 
 HYXDialog *TabPayment::createForm()

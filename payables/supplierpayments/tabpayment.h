@@ -26,7 +26,8 @@ protected:
     HYXEntityModel *loadModel(const QString &filter) override;
     HYXDialog *createForm() override;
     QString deleteQuestion(HYXEntity *record) const override;
-    void fillChoices() override;
+    QList<Choice> choices() const override;
+    QList<Choice> searchChoices() const override;
     void listShown() override;
     void retranslate() override;
 

@@ -2,30 +2,28 @@
 
 #include "appmessagebox.h"
 #include "businessbank.h"
-#include "businesssupplier.h"
 #include "cashaccountchoice.h"
 #include "entitybank.h"
 #include "posbusinessregistry.h"
-#include "suppliertextbox.h"
+#include "supplierfields.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
-#include <QTextEdit>
 
 PurchaseDocumentDialog::PurchaseDocumentDialog(HYXBusinessLogic *business, QWidget *parent)
     : HYXDialog(parent)
     , m_business(business)
-    , m_supplierBusiness(PosBusinessRegistry::instance()->getSupplier())
 {
 }
 
 void PurchaseDocumentDialog::setUpDocument(const Widgets &widgets)
 {
     m_w = widgets;
-    m_supplierBox = new SupplierTextBox(widgets.supplier, m_supplierBusiness);
-    m_supplierBox->setNextFocusWidget(widgets.afterSupplier);
-    connect(m_supplierBox, &SupplierTextBox::onItemSelected, this, &PurchaseDocumentDialog::onSupplierSelected);
+    m_supplier = new SupplierFields({widgets.supplier, widgets.supplierName, widgets.supplierAddress,
+                                     widgets.supplierPhone, widgets.afterSupplier},
+                                    this);
+    connect(m_supplier, &SupplierFields::supplierPicked, this, &PurchaseDocumentDialog::supplierChosen);
     m_account =
         new CashAccountChoice(widgets.account, widgets.accountName, QStringLiteral("2000"),
                               {tr("Please select an Accounts Payable"), tr("Please select a valid Accounts Payable")},
@@ -41,34 +39,18 @@ void PurchaseDocumentDialog::showEvent(QShowEvent *event)
     HYXDialog::showEvent(event);
 }
 
-void PurchaseDocumentDialog::onSupplierSelected()
-{
-    auto *chosen = keepCopy<EntitySupplier>(m_supplierBox->getSelectedEntity(), m_supplierBusiness);
-    if (!chosen)
-        return;
-    if (m_supplier && m_supplier->parent() == this)
-        delete m_supplier;
-    m_supplier = chosen;
-    showSupplier();
-    supplierChosen();
-}
-
 void PurchaseDocumentDialog::supplierChosen()
 {
 }
 
-void PurchaseDocumentDialog::showSupplier()
+EntitySupplier *PurchaseDocumentDialog::supplier() const
 {
-    m_w.supplier->setText(m_supplier ? m_supplier->getKode() : QString());
-    m_w.supplierName->setText(m_supplier ? m_supplier->getNama() : QString());
-    m_w.supplierAddress->setPlainText(m_supplier ? m_supplier->getAlamat() : QString());
-    m_w.supplierPhone->setText(m_supplier ? m_supplier->getTelp() : QString());
+    return m_supplier->supplier();
 }
 
 void PurchaseDocumentDialog::showStored(EntitySupplier *supplier, const EntityBank *account)
 {
-    m_supplier = supplier;
-    showSupplier();
+    m_supplier->show(supplier);
     if (account)
         m_account->chooseByCode(account->getKode());
 }
@@ -77,8 +59,7 @@ void PurchaseDocumentDialog::validateSupplier()
 {
     // A code typed over the choice without finishing the lookup is no
     // supplier: the document would go to the one chosen before.
-    const QString typed = m_w.supplier->text().trimmed();
-    if (!m_supplier || typed.isEmpty() || typed.compare(m_supplier->getKode(), Qt::CaseInsensitive) != 0)
+    if (!m_supplier->chosen())
         addError(m_w.supplier, tr("Select a supplier"));
 }
 

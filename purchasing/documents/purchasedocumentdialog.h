@@ -4,8 +4,6 @@
 #include "entitysupplier.h"
 #include "hyxdialog.h"
 
-#include <QPointer>
-
 class CashAccountChoice;
 class EntityBank;
 class HYXBusinessLogic;
@@ -13,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QShowEvent;
 class QTextEdit;
-class SupplierTextBox;
+class SupplierFields;
 
 // Base of the purchasing document forms (orders and purchases): the
 // supplier picked by code with its name, address and phone shown, the
@@ -49,7 +47,7 @@ protected:
     // After a supplier was chosen in the lookup.
     virtual void supplierChosen();
 
-    EntitySupplier *supplier() const { return m_supplier; }
+    EntitySupplier *supplier() const;
     // A stored document's supplier (the document's own) and account.
     void showStored(EntitySupplier *supplier, const EntityBank *account);
     // File "Select a supplier", and the account's messages.
@@ -66,18 +64,11 @@ protected:
     // The account's name in the new language.
     void retranslate() override;
 
-private Q_SLOTS:
-    void onSupplierSelected();
-
 private:
-    void showSupplier();
-
     HYXBusinessLogic *m_business;
-    HYXBusinessLogic *m_supplierBusiness;
     Widgets m_w;
-    SupplierTextBox *m_supplierBox = nullptr;
+    SupplierFields *m_supplier = nullptr;
     CashAccountChoice *m_account = nullptr;
-    QPointer<EntitySupplier> m_supplier;
     bool m_accountOffered = false;
 };
 

@@ -6,20 +6,23 @@
 #include "entitypurchaseorder.h"
 #include "posbusinessregistry.h"
 #include "purchaseorderfilter.h"
+#include "suppliertextbox.h"
 #include "tablemodelpurchaseorder.h"
 
 TabPurchaseOrder::TabPurchaseOrder(QWidget *parent)
-    : PurchaseDocumentListTab(PosBusinessRegistry::instance()->getPurchaseOrder(),
-                              {BusinessPurchaseOrder::INSERT_PO, BusinessPurchaseOrder::UPDATE_PO,
-                               BusinessPurchaseOrder::DELETE_PO},
-                              parent)
+    : DocumentListTab(PosBusinessRegistry::instance()->getPurchaseOrder(),
+                      {BusinessPurchaseOrder::INSERT_PO, BusinessPurchaseOrder::UPDATE_PO,
+                       BusinessPurchaseOrder::DELETE_PO},
+                      parent)
     , ui(new Ui::TabPurchaseOrder)
     , m_orders(PosBusinessRegistry::instance()->getPurchaseOrder())
 {
     ui->setupUi(this);
-    setUpFilter({ui->dateFrom, ui->dateTo, ui->ddlStatus, ui->ddlFilter, ui->txtSupplier, ui->btnClear, ui->btnMore},
-                {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete, nullptr,
-                 ui->btnClose});
+    m_supplierBox = SupplierTextBox::forFilter(ui->txtSupplier, ui->txtFilter);
+    setUpDocumentList({ui->dateFrom, ui->dateTo, ui->ddlStatus, ui->ddlFilter, ui->txtSupplier, ui->btnClear,
+                       ui->btnMore},
+                      {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete,
+                       nullptr, ui->btnClose});
 }
 
 TabPurchaseOrder::~TabPurchaseOrder()
@@ -27,7 +30,7 @@ TabPurchaseOrder::~TabPurchaseOrder()
     delete ui;
 }
 
-QList<PurchaseDocumentListTab::Choice> TabPurchaseOrder::statusChoices() const
+QList<DocumentListTab::Choice> TabPurchaseOrder::choices() const
 {
     return {{tr("All"), 0},
             {tr("New"), int(EntityPurchaseOrder::NEW)},
@@ -38,7 +41,7 @@ QList<PurchaseDocumentListTab::Choice> TabPurchaseOrder::statusChoices() const
             {tr("Closed"), int(EntityPurchaseOrder::CLOSED)}};
 }
 
-QList<PurchaseDocumentListTab::Choice> TabPurchaseOrder::searchChoices() const
+QList<DocumentListTab::Choice> TabPurchaseOrder::searchChoices() const
 {
     return {{tr("PO No."), int(PurchaseOrderFilter::Number)},
             {tr("Supplier Code"), int(PurchaseOrderFilter::SupplierCode)}};
@@ -46,10 +49,10 @@ QList<PurchaseDocumentListTab::Choice> TabPurchaseOrder::searchChoices() const
 
 HYXEntityModel *TabPurchaseOrder::loadModel(const QString &text)
 {
-    const QList<EntityPurchaseOrder *> rows =
-        firstPage<EntityPurchaseOrder>(filterFor<PurchaseOrderFilter>(text),
-                                       [this](const PurchaseOrderFilter &filter) { return m_orders->findAll(filter); });
-    return new TableModelPurchaseOrder(rows, nullptr);
+    return firstPageModel<TableModelPurchaseOrder>(currentFilter(text, &PurchaseOrderFilter::status),
+                                                   [this](const PurchaseOrderFilter &filter) {
+                                                       return m_orders->findAll(filter);
+                                                   });
 }
 
 HYXDialog *TabPurchaseOrder::createForm()
@@ -66,5 +69,5 @@ QString TabPurchaseOrder::deleteQuestion(HYXEntity *record) const
 void TabPurchaseOrder::retranslate()
 {
     ui->retranslateUi(this);
-    PurchaseDocumentListTab::retranslate();
+    DocumentListTab::retranslate();
 }

@@ -11,22 +11,25 @@
 #include "entitypurchaseorder.h"
 #include "posbusinessregistry.h"
 #include "purchasesfilter.h"
+#include "suppliertextbox.h"
 #include "tablemodelpurchases.h"
 
 #include <memory>
 
 TabPurchases::TabPurchases(QWidget *parent)
-    : PurchaseDocumentListTab(PosBusinessRegistry::instance()->getPurchases(),
-                              {BusinessPurchases::INSERT_PURCHASE, BusinessPurchases::UPDATE_PURCHASE,
-                               BusinessPurchases::DELETE_PURCHASE},
-                              parent)
+    : DocumentListTab(PosBusinessRegistry::instance()->getPurchases(),
+                      {BusinessPurchases::INSERT_PURCHASE, BusinessPurchases::UPDATE_PURCHASE,
+                       BusinessPurchases::DELETE_PURCHASE},
+                      parent)
     , ui(new Ui::TabPurchases)
     , m_purchases(PosBusinessRegistry::instance()->getPurchases())
 {
     ui->setupUi(this);
-    setUpFilter({ui->dateFrom, ui->dateTo, ui->ddlStatus, ui->ddlFilter, ui->txtSupplier, ui->btnClear, ui->btnMore},
-                {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete, nullptr,
-                 ui->btnClose});
+    m_supplierBox = SupplierTextBox::forFilter(ui->txtSupplier, ui->txtFilter);
+    setUpDocumentList({ui->dateFrom, ui->dateTo, ui->ddlStatus, ui->ddlFilter, ui->txtSupplier, ui->btnClear,
+                       ui->btnMore},
+                      {ui->txtFilter, ui->tbl, ui->lblCount, ui->btnSearch, ui->btnAdd, ui->btnEdit, ui->btnDelete,
+                       nullptr, ui->btnClose});
 }
 
 TabPurchases::~TabPurchases()
@@ -34,7 +37,7 @@ TabPurchases::~TabPurchases()
     delete ui;
 }
 
-QList<PurchaseDocumentListTab::Choice> TabPurchases::statusChoices() const
+QList<DocumentListTab::Choice> TabPurchases::choices() const
 {
     return {{tr("All"), 0},
             {tr("Fully Paid"), int(EntityAcquisition::FULL_PAID)},
@@ -42,7 +45,7 @@ QList<PurchaseDocumentListTab::Choice> TabPurchases::statusChoices() const
             {tr("Unpaid"), int(EntityAcquisition::UNPAID)}};
 }
 
-QList<PurchaseDocumentListTab::Choice> TabPurchases::searchChoices() const
+QList<DocumentListTab::Choice> TabPurchases::searchChoices() const
 {
     return {{tr("Purchase No."), int(PurchasesFilter::Number)},
             {tr("Supplier Code"), int(PurchasesFilter::SupplierCode)},
@@ -51,10 +54,10 @@ QList<PurchaseDocumentListTab::Choice> TabPurchases::searchChoices() const
 
 HYXEntityModel *TabPurchases::loadModel(const QString &text)
 {
-    const QList<EntityAcquisition *> rows =
-        firstPage<EntityAcquisition>(filterFor<PurchasesFilter>(text),
-                                     [this](const PurchasesFilter &filter) { return m_purchases->findAll(filter); });
-    return new TableModelPurchases(rows, nullptr);
+    return firstPageModel<TableModelPurchases>(currentFilter(text, &PurchasesFilter::status),
+                                               [this](const PurchasesFilter &filter) {
+                                                   return m_purchases->findAll(filter);
+                                               });
 }
 
 HYXDialog *TabPurchases::createForm()
@@ -70,7 +73,7 @@ QString TabPurchases::deleteQuestion(HYXEntity *record) const
 
 void TabPurchases::listShown()
 {
-    PurchaseDocumentListTab::listShown();
+    DocumentListTab::listShown();
     ui->tbl->setColumnWidth(3, 200);
 }
 
@@ -114,5 +117,5 @@ void TabPurchases::askClosePurchaseOrder(const EntityAcquisition *purchase)
 void TabPurchases::retranslate()
 {
     ui->retranslateUi(this);
-    PurchaseDocumentListTab::retranslate();
+    DocumentListTab::retranslate();
 }

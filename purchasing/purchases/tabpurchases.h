@@ -1,10 +1,11 @@
 #ifndef TABPURCHASES_H
 #define TABPURCHASES_H
 
-#include "purchasedocumentlisttab.h"
+#include "documentlisttab.h"
 
 class BusinessPurchases;
 class EntityAcquisition;
+class SupplierTextBox;
 class QWidget;
 
 namespace Ui {
@@ -15,7 +16,7 @@ class TabPurchases;
 // filter, a page at a time, newest first; deletes them through the
 // purchases business object. After a purchase received against an order
 // is stored with every line received in full, offers to close the order.
-class TabPurchases : public PurchaseDocumentListTab
+class TabPurchases : public DocumentListTab
 {
     Q_OBJECT
 
@@ -30,7 +31,7 @@ protected:
     void listShown() override;
     void added(HYXDialog *form) override;
     void edited(HYXDialog *form) override;
-    QList<Choice> statusChoices() const override;
+    QList<Choice> choices() const override;
     QList<Choice> searchChoices() const override;
     void retranslate() override;
 
@@ -41,6 +42,7 @@ private:
 
     Ui::TabPurchases *ui;
     BusinessPurchases *m_purchases;
+    SupplierTextBox *m_supplierBox = nullptr;
 };
 
 #endif

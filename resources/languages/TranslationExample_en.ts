@@ -5877,13 +5877,6 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
-    <name>PurchaseDocumentListTab</name>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-</context>
-<context>
     <name>PurchaseLineFields</name>
     <message>
         <source>Enter the item code</source>

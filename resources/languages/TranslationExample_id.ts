@@ -5877,13 +5877,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
-    <name>PurchaseDocumentListTab</name>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-</context>
-<context>
     <name>PurchaseLineFields</name>
     <message>
         <source>Enter the item code</source>

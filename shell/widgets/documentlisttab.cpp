@@ -18,6 +18,17 @@ void DocumentListTab::setUpDocumentList(const FilterWidgets &filter, const Widge
     setUpList(widgets);
 }
 
+void DocumentListTab::fillChoices()
+{
+    const auto fill = [](QComboBox *box, const QList<Choice> &entries) {
+        box->clear();
+        for (const Choice &entry : entries)
+            box->addItem(entry.first, entry.second);
+    };
+    fill(m_filter.choice, choices());
+    fill(m_filter.searchIn, searchChoices());
+}
+
 void DocumentListTab::clearFilter()
 {
     showCurrentMonth(m_filter.from, m_filter.to);
@@ -25,11 +36,6 @@ void DocumentListTab::clearFilter()
     m_filter.supplier->clear();
     m_filter.searchIn->setCurrentIndex(0);
     m_filter.choice->setCurrentIndex(0);
-}
-
-int DocumentListTab::choice() const
-{
-    return m_filter.choice->currentData().toInt();
 }
 
 void DocumentListTab::listShown()

@@ -226,11 +226,10 @@ void TestInstaller::defaultPasswordSetting()
 void TestInstaller::seedsNoRunningNumbers()
 {
     InstallerFixture::install(InstallMode::Fresh);
-    // Every running number comes with its module: "PO" and "NB" with
-    // purchasing (tst_seededpurchasing), "TRD", "TRF", "TRP", "PIU" and "KAG"
-    // with sales (tst_seededsales), "NR" and "TPH" with payables
-    // (tst_seededpayables), "KK" and "TR" with the cash book
-    // (tst_seededcashbook); none of them is registered here.
+    // Every running number comes with its module ("PO" and "NB" with
+    // purchasing, "TRD", "TRF", "TRP", "PIU" and "KAG" with sales, "NR" and
+    // "TPH" with payables, "KK" and "TR" with the cash book: see
+    // tst_seededmodules); none of them is registered here.
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from keytable")), 0);
 }
 

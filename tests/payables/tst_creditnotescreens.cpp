@@ -1,6 +1,7 @@
 #include "actionbindings.h"
 #include "businessitem.h"
 #include "businesspurchases.h"
+#include "documentscreentest.h"
 #include "entityaccess.h"
 #include "entityacquisitiondetail.h"
 #include "entityitem.h"
@@ -32,9 +33,31 @@
 // through "[F3] From Invoice" and the purchase picker, a note changed to
 // free lines through "[F4] Item" after Reset, the list's buttons and
 // shortcuts, and the grants that refuse deleting.
-class TestCreditNoteScreens : public QObject
+class TestCreditNoteScreens : public DocumentScreenTest
 {
     Q_OBJECT
+
+public:
+    TestCreditNoteScreens()
+        : DocumentScreenTest({QStringLiteral("TabCreditNote"),
+                              QStringLiteral("actionCredit_Note"),
+                              QStringLiteral("Credit Note"),
+                              noteGrants(),
+                              PurchasingFixture::number(QStringLiteral("NR"), 2).toLower(),
+                              {ListScreen::Search, ListScreen::Add, ListScreen::Edit, ListScreen::Delete,
+                               ListScreen::Find, ListScreen::Close}})
+    {
+    }
+
+protected:
+    void registerModules() override { PayablesFixture::registerModules(); }
+
+    int createTablesWithRice() override { return PayablesFixture::createTablesWithRice(30.0); }
+
+    bool storeTwoDocuments() override
+    {
+        return PayablesFixture::creditNote(m_rice, m_first, 1) && PayablesFixture::creditNote(m_rice, m_first, 2);
+    }
 
 private:
     static QStringList noteGrants()
@@ -42,24 +65,6 @@ private:
         return {QStringLiteral("Insert Credit Note"),        QStringLiteral("Update Credit Note"),
                 QStringLiteral("Delete Credit Note"),        QStringLiteral("Insert Credit Note Detail"),
                 QStringLiteral("Update Credit Note Detail"), QStringLiteral("Delete Credit Note Detail")};
-    }
-
-    QWidget *open()
-    {
-        m_tab = ListScreen::openTab(QStringLiteral("TabCreditNote"));
-        return m_tab;
-    }
-
-    template<class T> T *child(const char *name) const { return m_tab->findChild<T *>(QLatin1String(name)); }
-    QTableView *table() const { return child<QTableView>("tbl"); }
-
-    QStringList listed() const
-    {
-        QStringList numbers;
-        QAbstractItemModel *model = table()->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            numbers << model->index(row, 0).data().toString();
-        return numbers;
     }
 
     static QString storedNote()
@@ -92,36 +97,7 @@ private:
             .toInt();
     }
 
-    int m_rice = -1;
-    QPointer<QWidget> m_tab;
-    QDate m_first;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        PayablesFixture::registerModules();
-        QCOMPARE(ActionBindings::get(QStringLiteral("actionCredit_Note")).tabClass, QStringLiteral("TabCreditNote"));
-    }
-
-    void init()
-    {
-        QVERIFY(TestDatabase::createFresh());
-        QVERIFY(SecurityFixture::createTables());
-        QVERIFY(PayablesFixture::createTables());
-        auto item = ItemsFixture::newItem(QStringLiteral("RICE"), QStringLiteral("Beras"));
-        item->setHargaBeli(new Money(item.get(), 30.0, QStringLiteral("Rp")));
-        QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(item.get()));
-        m_rice = item->getId();
-        const QDate today = QDate::currentDate();
-        m_first = QDate(today.year(), today.month(), 1);
-    }
-
-    void cleanup()
-    {
-        ListScreen::closeAndLogOut(m_tab);
-        TestDatabase::dropCurrent();
-    }
-
     // One of ten units at 50 with a line discount of 100 goes back through
     // "[F3] From Invoice": Select Invoice asks for a supplier first, the
     // picker (F5, Del) lists the supplier's purchase, twelve returned is
@@ -131,7 +107,7 @@ private Q_SLOTS:
     // again.
     void returnThroughTheForm()
     {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Credit Note"), noteGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(login(EntityAccess::ALL));
         auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), m_first, {{m_rice, 10}}, 50);
         EntityAcquisitionDetail *received = purchase->getDetails().constFirst();
         received->setDiscount(new Money(received, 100.0, QStringLiteral("Rp")));
@@ -217,11 +193,7 @@ private Q_SLOTS:
             Form::press(line, QDialogButtonBox::Ok);
         });
         edit.onNextForm([](QDialog *line) { Form::press(line, QDialogButtonBox::Cancel); });
-        QVERIFY(Form::activate(m_tab));
-        table()->setFocus();
-        QTRY_VERIFY(table()->hasFocus());
-        table()->selectRow(0);
-        Form::shortcut(table(), Qt::Key_F2);
+        selectAndPress(0, Qt::Key_F2);
         QTRY_VERIFY2(edit.done(), qPrintable(edit.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(edit.formsLeftOpen(), 0);
         QCOMPARE(shown.value(10), PurchasingFixture::number(QStringLiteral("NB"), 1));
@@ -237,7 +209,7 @@ private Q_SLOTS:
     // a purchase line left at 0 returned is refused.
     void refusals()
     {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Credit Note"), noteGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(login(EntityAccess::ALL));
         QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 3));
         QVERIFY(open());
         QStringList shown;
@@ -267,69 +239,22 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from credit_note")).toInt(), 0);
     }
 
-    // Search, Add, Edit, Delete (answered No), Ctrl+F and Close, each by
-    // its button and its shortcut; Clear Search and More by their buttons.
-    void buttons()
-    {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Credit Note"), noteGrants(), EntityAccess::ALL) > 0);
-        QVERIFY(PayablesFixture::creditNote(m_rice, m_first, 1));
-        QVERIFY(PayablesFixture::creditNote(m_rice, m_first, 2));
-        ListScreen::Screen s;
-        s.name = QStringLiteral("TabCreditNote");
-        s.open = [] { return ListScreen::openTab(QStringLiteral("TabCreditNote")); };
-        s.filter = PurchasingFixture::number(QStringLiteral("NR"), 2).toLower();
-        s.filtered = 1;
-        for (ListScreen::Way way : {ListScreen::Click, ListScreen::Key}) {
-            for (ListScreen::Action action : {ListScreen::Search, ListScreen::Add, ListScreen::Edit, ListScreen::Delete,
-                                              ListScreen::Find, ListScreen::Close}) {
-                if (action == ListScreen::Find && way == ListScreen::Click)
-                    continue;
-                if (m_tab)
-                    delete m_tab->window();
-                QVERIFY(open());
-                ListScreen::Driver(s, m_tab).check(action, way);
-                if (QTest::currentTestFailed())
-                    return;
-            }
-        }
-        child<QLineEdit>("txtFilter")->setText(QStringLiteral("nothing"));
-        child<QDateEdit>("dateFrom")->setDate(m_first.addYears(-1));
-        QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
-        QVERIFY(child<QLineEdit>("txtFilter")->text().isEmpty());
-        QCOMPARE(child<QDateEdit>("dateFrom")->date(), m_first);
-        QCOMPARE(child<QLabel>("lblCount")->text(), QStringLiteral("2 Items"));
-        m_tab->findChild<ListPager *>()->setPageRows(1);
-        QTest::mouseClick(child<QPushButton>("btnSearch"), Qt::LeftButton);
-        QCOMPARE(listed().size(), 1);
-        QTest::mouseClick(child<QPushButton>("btnMore"), Qt::LeftButton);
-        QCOMPARE(listed().size(), 2);
-        QCOMPARE(child<QLabel>("lblCount")->text(), QStringLiteral("2 Items"));
-    }
-
     // Delete asks the grant with each note: ALL deletes both and their
     // stock comes back, OWNER only the user's own, NONE nothing.
-    void deleteAndGrants_data()
-    {
-        QTest::addColumn<int>("grant");
-        QTest::newRow("ALL") << int(EntityAccess::ALL);
-        QTest::newRow("OWNER") << int(EntityAccess::OWNER);
-        QTest::newRow("NONE") << int(EntityAccess::NONE);
-    }
+    void deleteAndGrants_data() { addGrantRows(); }
 
     void deleteAndGrants()
     {
         QFETCH(int, grant);
         QVERIFY(PayablesFixture::creditNote(m_rice, m_first, 4)); // no one's
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Credit Note"), noteGrants(), grant) > 0);
+        QVERIFY(login(grant));
         QVERIFY(PayablesFixture::creditNote(m_rice, m_first, 5)); // the user's
         QVERIFY(open());
         QCOMPARE(listed().size(), 2);
         MessageBoxAnswers answers;
         answers.queue(QMessageBox::Yes);
         answers.queue(QMessageBox::Yes);
-        table()->setFocus();
-        table()->selectAll();
-        Form::shortcut(table(), Qt::Key_Delete);
+        selectAndPress(-1, Qt::Key_Delete);
         QCOMPARE(answers.count(), 2);
         const int left = TestDatabase::scalar(QStringLiteral("select count(*) from credit_note")).toInt();
         QCOMPARE(left, grant == EntityAccess::ALL ? 0 : grant == EntityAccess::OWNER ? 1 : 2);

@@ -2,6 +2,7 @@
 #include "businessitem.h"
 #include "businesspayment.h"
 #include "businesspurchases.h"
+#include "documentscreentest.h"
 #include "entityaccess.h"
 #include "entityitem.h"
 #include "formdriver.h"
@@ -35,24 +36,45 @@
 // again through "[F4] Items"; a second terminal paying the same purchase
 // while the form is open; the list's buttons and shortcuts and the grants
 // that refuse deleting.
-class TestPaymentScreens : public QObject
+class TestPaymentScreens : public DocumentScreenTest
 {
     Q_OBJECT
+
+public:
+    TestPaymentScreens()
+        : DocumentScreenTest({QStringLiteral("TabPayment"),
+                              QStringLiteral("actionHutang_Payments"),
+                              QStringLiteral("Payment"),
+                              paymentGrants(),
+                              PurchasingFixture::number(QStringLiteral("TPH"), 2).toLower(),
+                              {ListScreen::Search, ListScreen::Add, ListScreen::Edit, ListScreen::Delete,
+                               ListScreen::Find, ListScreen::Close}})
+    {
+    }
+
+protected:
+    void registerModules() override { PayablesFixture::registerModules(); }
+
+    int createTablesWithRice() override { return PayablesFixture::createTablesWithRice(25.0); }
+
+    bool storeTwoDocuments() override
+    {
+        const int a = storedPurchase();
+        if (a < 0)
+            return false;
+        for (qint64 paid : {100, 200}) {
+            auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), m_first, {{a, paid}});
+            if (!PosBusinessRegistry::instance()->getPayment()->insert(payment.get()))
+                return false;
+        }
+        return true;
+    }
 
 private:
     static QStringList paymentGrants()
     {
         return {QStringLiteral("Insert Payment"), QStringLiteral("Update Payment"), QStringLiteral("Delete Payment")};
     }
-
-    QWidget *open()
-    {
-        m_tab = ListScreen::openTab(QStringLiteral("TabPayment"));
-        return m_tab;
-    }
-
-    template<class T> T *child(const char *name) const { return m_tab->findChild<T *>(QLatin1String(name)); }
-    QTableView *table() const { return child<QTableView>("tbl"); }
 
     static FormDriver::Step expense(const QString &qty)
     {
@@ -80,36 +102,7 @@ private:
         return PosBusinessRegistry::instance()->getPurchases()->insert(purchase.get()) ? purchase->getId() : -1;
     }
 
-    int m_rice = -1;
-    QPointer<QWidget> m_tab;
-    QDate m_first;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        PayablesFixture::registerModules();
-        QCOMPARE(ActionBindings::get(QStringLiteral("actionHutang_Payments")).tabClass, QStringLiteral("TabPayment"));
-    }
-
-    void init()
-    {
-        QVERIFY(TestDatabase::createFresh());
-        QVERIFY(SecurityFixture::createTables());
-        QVERIFY(PayablesFixture::createTables());
-        auto item = ItemsFixture::newItem(QStringLiteral("RICE"), QStringLiteral("Beras"));
-        item->setHargaBeli(new Money(item.get(), 25.0, QStringLiteral("Rp")));
-        QVERIFY(PosBusinessRegistry::instance()->getItem()->insert(item.get()));
-        m_rice = item->getId();
-        const QDate today = QDate::currentDate();
-        m_first = QDate(today.year(), today.month(), 1);
-    }
-
-    void cleanup()
-    {
-        ListScreen::closeAndLogOut(m_tab);
-        TestDatabase::dropCurrent();
-    }
-
     // Two open purchases listed for the supplier; more than the first owes
     // is refused, part of it paid; an expense line added, removed (freed
     // once) and another added; what the form totals is what is stored and
@@ -117,7 +110,7 @@ private Q_SLOTS:
     // line first.
     void payThroughTheForm()
     {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Payment"), paymentGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(login(EntityAccess::ALL));
         const int a = storedPurchase();
         const int b = storedPurchase();
         QVERIFY(a > 0 && b > 0);
@@ -186,11 +179,7 @@ private Q_SLOTS:
             edited << QString::number(Form::edit(form, "txtSupplier")->isEnabled());
             Form::press(form, QDialogButtonBox::Cancel);
         });
-        QVERIFY(Form::activate(m_tab));
-        table()->setFocus();
-        QTRY_VERIFY(table()->hasFocus());
-        table()->selectRow(0);
-        Form::shortcut(table(), Qt::Key_F2);
+        selectAndPress(0, Qt::Key_F2);
         QTRY_VERIFY2(edit.done(), qPrintable(answers.last().text + edit.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(edited.size(), 5);
         QCOMPARE(edited.value(0), PurchasingFixture::number(QStringLiteral("NB"), 1));
@@ -204,7 +193,7 @@ private Q_SLOTS:
     // typed, and the purchase is never paid more than it owed.
     void twoTerminalsOnePurchase()
     {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Payment"), paymentGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(login(EntityAccess::ALL));
         const int a = storedPurchase();
         QVERIFY(a > 0);
         auto other = PayablesFixture::newPayment(QStringLiteral("S1"), m_first, {{a, 300}});
@@ -246,49 +235,9 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select net_due_amount >= 0 from acquisition")).toBool(), true);
     }
 
-    // Search, Add, Edit, Delete (answered No), Ctrl+F and Close, each by
-    // its button and its shortcut, Clear Search by its button.
-    void buttons()
-    {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Payment"), paymentGrants(), EntityAccess::ALL) > 0);
-        const int a = storedPurchase();
-        for (qint64 paid : {100, 200}) {
-            auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), m_first, {{a, paid}});
-            QVERIFY(PosBusinessRegistry::instance()->getPayment()->insert(payment.get()));
-        }
-        ListScreen::Screen s;
-        s.name = QStringLiteral("TabPayment");
-        s.open = [] { return ListScreen::openTab(QStringLiteral("TabPayment")); };
-        s.filter = PurchasingFixture::number(QStringLiteral("TPH"), 2).toLower();
-        s.filtered = 1;
-        for (ListScreen::Way way : {ListScreen::Click, ListScreen::Key}) {
-            for (ListScreen::Action action : {ListScreen::Search, ListScreen::Add, ListScreen::Edit, ListScreen::Delete,
-                                              ListScreen::Find, ListScreen::Close}) {
-                if (action == ListScreen::Find && way == ListScreen::Click)
-                    continue;
-                if (m_tab)
-                    delete m_tab->window();
-                QVERIFY(open());
-                ListScreen::Driver(s, m_tab).check(action, way);
-                if (QTest::currentTestFailed())
-                    return;
-            }
-        }
-        child<QLineEdit>("txtFilter")->setText(QStringLiteral("nothing"));
-        QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
-        QVERIFY(child<QLineEdit>("txtFilter")->text().isEmpty());
-        QCOMPARE(child<QLabel>("lblCount")->text(), QStringLiteral("2 Items"));
-    }
-
     // Delete asks the grant with each payment: ALL deletes both and the
     // purchase owes all again, OWNER only the user's own, NONE nothing.
-    void deleteAndGrants_data()
-    {
-        QTest::addColumn<int>("grant");
-        QTest::newRow("ALL") << int(EntityAccess::ALL);
-        QTest::newRow("OWNER") << int(EntityAccess::OWNER);
-        QTest::newRow("NONE") << int(EntityAccess::NONE);
-    }
+    void deleteAndGrants_data() { addGrantRows(); }
 
     void deleteAndGrants()
     {
@@ -297,16 +246,14 @@ private Q_SLOTS:
         const QString unpaid = PayablesFixture::amountsDue(a);
         auto others = PayablesFixture::newPayment(QStringLiteral("S1"), m_first, {{a, 100}});
         QVERIFY(PosBusinessRegistry::instance()->getPayment()->insert(others.get())); // no one's
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Payment"), paymentGrants(), grant) > 0);
+        QVERIFY(login(grant));
         auto own = PayablesFixture::newPayment(QStringLiteral("S1"), m_first, {{a, 200}});
         QVERIFY(PosBusinessRegistry::instance()->getPayment()->insert(own.get())); // the user's
         QVERIFY(open());
         MessageBoxAnswers answers;
         answers.queue(QMessageBox::Yes);
         answers.queue(QMessageBox::Yes);
-        table()->setFocus();
-        table()->selectAll();
-        Form::shortcut(table(), Qt::Key_Delete);
+        selectAndPress(-1, Qt::Key_Delete);
         QCOMPARE(answers.count(), 2);
         QCOMPARE(count(QStringLiteral("payment")),
                  grant == EntityAccess::ALL         ? 0

@@ -2,6 +2,7 @@
 #include "businessitem.h"
 #include "businesspurchaseorder.h"
 #include "businesspurchases.h"
+#include "documentscreentest.h"
 #include "entityaccess.h"
 #include "entityacquisitiondetail.h"
 #include "entityitem.h"
@@ -15,7 +16,6 @@
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "purchasingforms.h"
-#include "purchasinglist.h"
 #include "securityfixture.h"
 #include "testdatabase.h"
 
@@ -39,9 +39,27 @@ using namespace PurchasingForms;
 // stored), its buttons and shortcuts, deleting (refused while a purchase
 // uses the order), the grants per record, and a second terminal changing
 // the order an open form shows.
-class TestPurchaseOrdersList : public QObject
+class TestPurchaseOrdersList : public DocumentScreenTest
 {
     Q_OBJECT
+
+public:
+    TestPurchaseOrdersList()
+        : DocumentScreenTest({QStringLiteral("TabPurchaseOrder"),
+                              QStringLiteral("actionPesanan_Pembelian"),
+                              QStringLiteral("Purchase Order"),
+                              orderGrants(),
+                              QStringLiteral("0002"),
+                              {ListScreen::Search, ListScreen::Delete, ListScreen::Find, ListScreen::Close}})
+    {
+    }
+
+protected:
+    bool storeTwoDocuments() override
+    {
+        return order(QStringLiteral("S1"), QDateTime(m_first, QTime(9, 0)), 1) > 0
+            && order(QStringLiteral("S1"), QDateTime(m_first, QTime(10, 0)), 2) > 0;
+    }
 
 private:
     static QStringList orderGrants()
@@ -61,57 +79,15 @@ private:
         return order->getId();
     }
 
-    void selectAndPress(int row, Qt::Key key)
-    {
-        QVERIFY(Form::activate(m_list.tab));
-        m_list.table()->setFocus();
-        QTRY_VERIFY(m_list.table()->hasFocus());
-        if (row < 0)
-            m_list.table()->selectAll();
-        else
-            m_list.table()->selectRow(row);
-        Form::shortcut(m_list.table(), key);
-    }
-
-    int m_rice = -1;
-    PurchasingList m_list {QStringLiteral("TabPurchaseOrder")};
-    QDate m_first;
-    QDate m_last;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        PurchasingFixture::registerModules();
-        // The menu entry opens this list.
-        QCOMPARE(ActionBindings::get(QStringLiteral("actionPesanan_Pembelian")).tabClass,
-                 QStringLiteral("TabPurchaseOrder"));
-    }
-
-    void init()
-    {
-        QVERIFY(TestDatabase::createFresh());
-        QVERIFY(SecurityFixture::createTables());
-        m_rice = PurchasingFixture::createTablesWithRice();
-        QVERIFY(m_rice > 0);
-        const QDate today = QDate::currentDate();
-        m_first = QDate(today.year(), today.month(), 1);
-        m_last = QDate(today.year(), today.month(), today.daysInMonth());
-    }
-
-    void cleanup()
-    {
-        ListScreen::closeAndLogOut(m_list.tab);
-        TestDatabase::dropCurrent();
-    }
-
     // Opens on this month, newest first; an order late on the last day is
     // in, the day after is not; the number is found whatever the case typed;
-    // status and supplier narrow; an unknown status reads "None"; the count
-    // is the whole filter's while a page at a time loads.
+    // the supplier code is found in its field; status and supplier narrow;
+    // an unknown status reads "None"; the count is the whole filter's.
+    // Clear Search and More: the last row of buttons.
     void filters()
     {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchase Order"), orderGrants(), EntityAccess::ALL)
-                > 0);
+        QVERIFY(login(EntityAccess::ALL));
         QVERIFY(order(QStringLiteral("S1"), QDateTime(m_first, QTime(0, 0)), 1) > 0);
         QVERIFY(order(QStringLiteral("S1"), QDateTime(m_last, QTime(23, 30)), 2, EntityPurchaseOrder::RELEASED) > 0);
         QVERIFY(order(QStringLiteral("S1"), QDateTime(m_last.addDays(1), QTime(0, 0)), 3) > 0);
@@ -119,51 +95,17 @@ private Q_SLOTS:
         const QString n1 = PurchasingFixture::number(QStringLiteral("PO"), 1);
         const QString n2 = PurchasingFixture::number(QStringLiteral("PO"), 2);
         const QString n4 = PurchasingFixture::number(QStringLiteral("PO"), 4);
-        QVERIFY(m_list.open());
-        QCOMPARE(m_list.listed(), (QStringList {n2, n4, n1}));
-        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
-        QAbstractItemModel *model = m_list.table()->model();
+        QVERIFY(open());
+        QCOMPARE(listed(), (QStringList {n2, n4, n1}));
+        QCOMPARE(count(), QStringLiteral("3 Items"));
+        QAbstractItemModel *model = table()->model();
         QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("Sent to supplier"));
         QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("None"));
         QCOMPARE(model->index(2, 3).data().toString(), QStringLiteral("New"));
         QVERIFY(model->index(2, 4).data().toString().contains(QStringLiteral("10.000")));
         QCOMPARE(model->index(2, 4).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
 
-        for (const QString &text : {n2.toLower(), n2, QStringLiteral("pO") + n2.mid(2)}) {
-            m_list.child<QLineEdit>("txtFilter")->setText(text);
-            m_list.search();
-            QCOMPARE(m_list.listed(), QStringList {n2});
-        }
-        m_list.child<QComboBox>("ddlFilter")->setCurrentIndex(1); // Supplier Code
-        m_list.child<QLineEdit>("txtFilter")->setText(QStringLiteral("s2"));
-        m_list.search();
-        QCOMPARE(m_list.listed(), QStringList {n4});
-        m_list.child<QLineEdit>("txtFilter")->clear();
-        m_list.child<QComboBox>("ddlStatus")->setCurrentIndex(2); // Sent to Supplier
-        m_list.search();
-        QCOMPARE(m_list.listed(), QStringList {n2});
-        m_list.child<QComboBox>("ddlStatus")->setCurrentIndex(0);
-        m_list.child<QLineEdit>("txtSupplier")->setText(QStringLiteral("S1"));
-        m_list.search();
-        QCOMPARE(m_list.listed(), (QStringList {n2, n1}));
-        m_list.child<QDateEdit>("dateTo")->setDate(m_last.addDays(1));
-        m_list.search();
-        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
-
-        // Clear Search goes back to this month, every supplier, "PO No.".
-        QTest::mouseClick(m_list.child<QPushButton>("btnClear"), Qt::LeftButton);
-        QVERIFY(m_list.child<QLineEdit>("txtSupplier")->text().isEmpty());
-        QCOMPARE(m_list.child<QComboBox>("ddlFilter")->currentText(), QStringLiteral("PO No."));
-        QCOMPARE(m_list.child<QDateEdit>("dateTo")->date(), m_last);
-        auto *pager = m_list.tab->findChild<ListPager *>();
-        QVERIFY(pager);
-        pager->setPageRows(2);
-        m_list.search();
-        QCOMPARE(m_list.listed().size(), 2);
-        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
-        QTest::mouseClick(m_list.child<QPushButton>("btnMore"), Qt::LeftButton);
-        QCOMPARE(m_list.listed(), (QStringList {n2, n4, n1}));
-        QVERIFY(!m_list.child<QPushButton>("btnMore")->isEnabled());
+        checkNarrowing(QStringLiteral("PO"), 2, 2); // Sent to Supplier
     }
 
     // An order written through Add (F12): a supplier picked, two lines on
@@ -174,9 +116,8 @@ private Q_SLOTS:
     // it again and stores a change.
     void orderThroughTheForm()
     {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchase Order"), orderGrants(), EntityAccess::ALL)
-                > 0);
-        QVERIFY(m_list.open());
+        QVERIFY(login(EntityAccess::ALL));
+        QVERIFY(open());
         QStringList shown;
         bool notesFocused = false;
         MessageBoxAnswers answers;
@@ -206,7 +147,7 @@ private Q_SLOTS:
                            line(QStringLiteral("beras"), QStringLiteral("1"), QStringLiteral("15")), cancel()});
         // The duplicate item: the second line replaces the first.
         answers.queue(QMessageBox::Yes);
-        Form::shortcut(m_list.table(), Qt::Key_F12);
+        Form::shortcut(table(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(shown.value(0), QStringLiteral("2000"));
@@ -250,44 +191,14 @@ private Q_SLOTS:
         QCOMPARE(edited.value(4), QStringLiteral("Sent to Supplier"));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select status_id from purchase_order")).toInt(),
                  int(EntityPurchaseOrder::CANCELED));
-        QCOMPARE(m_list.table()->model()->index(0, 3).data().toString(), QStringLiteral("Cancelled"));
-    }
-
-    // Search, Delete (answered No), Ctrl+F and Close, each by its button and
-    // its shortcut.
-    void buttons()
-    {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchase Order"), orderGrants(), EntityAccess::ALL)
-                > 0);
-        QVERIFY(order(QStringLiteral("S1"), QDateTime(m_first, QTime(9, 0)), 1) > 0);
-        QVERIFY(order(QStringLiteral("S1"), QDateTime(m_first, QTime(10, 0)), 2) > 0);
-        const ListScreen::Screen s = m_list.screen();
-        for (ListScreen::Way way : {ListScreen::Click, ListScreen::Key}) {
-            for (ListScreen::Action action :
-                 {ListScreen::Search, ListScreen::Delete, ListScreen::Find, ListScreen::Close}) {
-                if (action == ListScreen::Find && way == ListScreen::Click)
-                    continue;
-                if (m_list.tab)
-                    delete m_list.tab->window();
-                QVERIFY(m_list.open());
-                ListScreen::Driver(s, m_list.tab).check(action, way);
-                if (QTest::currentTestFailed())
-                    return;
-            }
-        }
+        QCOMPARE(table()->model()->index(0, 3).data().toString(), QStringLiteral("Cancelled"));
     }
 
     // Each grant on another user's order and the user's own: Edit opens the
     // form for ALL only; Delete after Yes removes what the grant covers, and
     // never an order a purchase was received against (its message names the
     // purchase).
-    void deleteAndGrants_data()
-    {
-        QTest::addColumn<int>("grant");
-        QTest::newRow("ALL") << int(EntityAccess::ALL);
-        QTest::newRow("OWNER") << int(EntityAccess::OWNER);
-        QTest::newRow("NONE") << int(EntityAccess::NONE);
-    }
+    void deleteAndGrants_data() { addGrantRows(); }
 
     void deleteAndGrants()
     {
@@ -299,12 +210,12 @@ private Q_SLOTS:
             PurchasingFixture::newPurchase(QStringLiteral("S1"), m_first, {{m_rice, 4}});
         received->setPurchaseOrderId(others);
         QVERIFY(PosBusinessRegistry::instance()->getPurchases()->insert(received.get()));
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchase Order"), orderGrants(), grant) > 0);
+        QVERIFY(login(grant));
         QVERIFY(order(QStringLiteral("S1"), QDateTime(m_first, QTime(9, 0)), 5) > 0);
         const QString othersNo = PurchasingFixture::number(QStringLiteral("PO"), 1);
         const QString own = PurchasingFixture::number(QStringLiteral("PO"), 2);
-        QVERIFY(m_list.open());
-        QCOMPARE(m_list.listed(), (QStringList {own, othersNo}));
+        QVERIFY(open());
+        QCOMPARE(listed(), (QStringList {own, othersNo}));
         {
             MessageBoxAnswers refusals;
             FormDriver forms;
@@ -325,11 +236,11 @@ private Q_SLOTS:
         selectAndPress(-1, Qt::Key_Delete);
         if (grant == EntityAccess::NONE) {
             QCOMPARE(answers.count(), 2); // two refusals
-            QCOMPARE(m_list.listed(), (QStringList {own, othersNo}));
+            QCOMPARE(listed(), (QStringList {own, othersNo}));
             return;
         }
         QVERIFY(answers.count() >= 2);
-        QCOMPARE(m_list.listed(), QStringList {othersNo});
+        QCOMPARE(listed(), QStringList {othersNo});
         if (grant == EntityAccess::ALL) {
             QCOMPARE(answers.count(), 3);
             QCOMPARE(answers.last().title, QStringLiteral("Error"));
@@ -344,13 +255,12 @@ private Q_SLOTS:
     // the second terminal makes the first's Edit say the order is gone.
     void secondTerminal()
     {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchase Order"), orderGrants(), EntityAccess::ALL)
-                > 0);
+        QVERIFY(login(EntityAccess::ALL));
         const int id = order(QStringLiteral("S1"), QDateTime(m_first, QTime(8, 0)), 4);
         QVERIFY(id > 0);
         QSqlDatabase other = QSqlDatabase::cloneDatabase(QSqlDatabase::database(), QStringLiteral("second terminal"));
         QVERIFY(other.open());
-        QVERIFY(m_list.open());
+        QVERIFY(open());
         bool openAfter = false;
         QString kept;
         MessageBoxAnswers answers;

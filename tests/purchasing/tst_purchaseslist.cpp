@@ -1,6 +1,7 @@
 #include "actionbindings.h"
 #include "businessitem.h"
 #include "businesspurchases.h"
+#include "documentscreentest.h"
 #include "entityaccess.h"
 #include "entityacquisitiondetail.h"
 #include "formdriver.h"
@@ -15,7 +16,6 @@
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "purchasingforms.h"
-#include "purchasinglist.h"
 #include "securityfixture.h"
 #include "testdatabase.h"
 
@@ -33,9 +33,26 @@
 // on the boundary days, a page at a time with the count of the whole
 // filter, its buttons and shortcuts, deleting a purchase (its stock goes
 // back) and the grants that refuse it.
-class TestPurchasesList : public QObject
+class TestPurchasesList : public DocumentScreenTest
 {
     Q_OBJECT
+
+public:
+    TestPurchasesList()
+        : DocumentScreenTest({QStringLiteral("TabPurchases"),
+                              QStringLiteral("actionPurchases_Receive_Inventory"),
+                              QStringLiteral("Purchases"),
+                              purchaseGrants(),
+                              QStringLiteral("0002"),
+                              {ListScreen::Search, ListScreen::Delete, ListScreen::Find, ListScreen::Close}})
+    {
+    }
+
+protected:
+    bool storeTwoDocuments() override
+    {
+        return PurchasingFixture::purchase(m_rice, m_first, 1) && PurchasingFixture::purchase(m_rice, m_first, 2);
+    }
 
 private:
     static QStringList purchaseGrants()
@@ -45,43 +62,14 @@ private:
                 QStringLiteral("Update Purchases Detail"), QStringLiteral("Delete Purchases Detail")};
     }
 
-    int m_rice = -1;
-    PurchasingList m_list {QStringLiteral("TabPurchases")};
-    QDate m_first;
-    QDate m_last;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        PurchasingFixture::registerModules();
-        // The menu entry opens this list.
-        QCOMPARE(ActionBindings::get(QStringLiteral("actionPurchases_Receive_Inventory")).tabClass,
-                 QStringLiteral("TabPurchases"));
-    }
-
-    void init()
-    {
-        QVERIFY(TestDatabase::createFresh());
-        QVERIFY(SecurityFixture::createTables());
-        m_rice = PurchasingFixture::createTablesWithRice();
-        QVERIFY(m_rice > 0);
-        const QDate today = QDate::currentDate();
-        m_first = QDate(today.year(), today.month(), 1);
-        m_last = QDate(today.year(), today.month(), today.daysInMonth());
-    }
-
-    void cleanup()
-    {
-        ListScreen::closeAndLogOut(m_list.tab);
-        TestDatabase::dropCurrent();
-    }
-
     // Opens on this month; the number is found whatever the case typed, the
     // last day is in the range, the day after is not; status and supplier
-    // narrow; the count is the whole filter's while a page at a time loads.
+    // narrow; the count is the whole filter's. Clear Search and More: the
+    // last row of buttons.
     void filters()
     {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(login(EntityAccess::ALL));
         QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 1));
         QVERIFY(PurchasingFixture::purchase(m_rice, m_last, 2));
         QVERIFY(PurchasingFixture::purchase(m_rice, m_last.addDays(1), 3));
@@ -92,47 +80,17 @@ private Q_SLOTS:
         const QString n1 = PurchasingFixture::number(QStringLiteral("NB"), 1);
         const QString n2 = PurchasingFixture::number(QStringLiteral("NB"), 2);
         const QString n4 = PurchasingFixture::number(QStringLiteral("NB"), 4);
-        QVERIFY(m_list.open());
+        QVERIFY(open());
         // Newest first; the purchase after the month is not listed.
-        QCOMPARE(m_list.listed(), (QStringList {n2, n4, n1}));
-        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
-        QAbstractItemModel *model = m_list.table()->model();
+        QCOMPARE(listed(), (QStringList {n2, n4, n1}));
+        QCOMPARE(count(), QStringLiteral("3 Items"));
+        QAbstractItemModel *model = table()->model();
         QCOMPARE(model->index(2, 5).data().toString(), QStringLiteral("Unpaid"));
         QVERIFY(!model->index(2, 7).data().toString().isEmpty());
         QCOMPARE(model->index(1, 5).data().toString(), QStringLiteral("Fully Paid"));
         QVERIFY(model->index(1, 7).data().toString().isEmpty());
 
-        const QStringList typed {n2.toLower(), n2, QStringLiteral("nB") + n2.mid(2)};
-        for (const QString &text : typed) {
-            m_list.child<QLineEdit>("txtFilter")->setText(text);
-            m_list.search();
-            QCOMPARE(m_list.listed(), QStringList {n2});
-        }
-        m_list.child<QLineEdit>("txtFilter")->clear();
-        m_list.child<QComboBox>("ddlStatus")->setCurrentIndex(1); // Fully Paid
-        m_list.search();
-        QCOMPARE(m_list.listed(), QStringList {n4});
-        m_list.child<QComboBox>("ddlStatus")->setCurrentIndex(0);
-        m_list.child<QLineEdit>("txtSupplier")->setText(QStringLiteral("S1"));
-        m_list.search();
-        QCOMPARE(m_list.listed(), (QStringList {n2, n1}));
-        m_list.child<QDateEdit>("dateTo")->setDate(m_last.addDays(1));
-        m_list.search();
-        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
-
-        // Clear Search goes back to this month, every supplier.
-        QTest::mouseClick(m_list.child<QPushButton>("btnClear"), Qt::LeftButton);
-        QVERIFY(m_list.child<QLineEdit>("txtSupplier")->text().isEmpty());
-        QCOMPARE(m_list.child<QDateEdit>("dateTo")->date(), m_last);
-        auto *pager = m_list.tab->findChild<ListPager *>();
-        QVERIFY(pager);
-        pager->setPageRows(2);
-        m_list.search();
-        QCOMPARE(m_list.listed().size(), 2);
-        QCOMPARE(m_list.count(), QStringLiteral("3 Items"));
-        QTest::mouseClick(m_list.child<QPushButton>("btnMore"), Qt::LeftButton);
-        QCOMPARE(m_list.listed(), (QStringList {n2, n4, n1}));
-        QVERIFY(!m_list.child<QPushButton>("btnMore")->isEnabled());
+        checkNarrowing(QStringLiteral("NB"), 1, 4); // Fully Paid
     }
 
     // A free purchase entered through Add: three at 100 less 15, 10 %
@@ -141,8 +99,8 @@ private Q_SLOTS:
     // is refused and the form keeps what was typed; Edit shows it again.
     void freePurchaseThroughTheForm()
     {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
-        QVERIFY(m_list.open());
+        QVERIFY(login(EntityAccess::ALL));
+        QVERIFY(open());
         QStringList shown;
         MessageBoxAnswers answers;
         FormDriver driver({[&](QDialog *form) {
@@ -163,7 +121,7 @@ private Q_SLOTS:
                            },
                            PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")),
                            PurchasingForms::cancel()});
-        Form::shortcut(m_list.table(), Qt::Key_F12);
+        Form::shortcut(table(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(shown.size(), 6);
@@ -193,11 +151,7 @@ private Q_SLOTS:
                    << Form::text(form, "txtGrandTotal") << Form::text(form, "txtAPAccount");
             Form::press(form, QDialogButtonBox::Cancel);
         });
-        QVERIFY(Form::activate(m_list.tab));
-        m_list.table()->setFocus();
-        QTRY_VERIFY(m_list.table()->hasFocus());
-        m_list.table()->selectRow(0);
-        Form::shortcut(m_list.table(), Qt::Key_F2);
+        selectAndPress(0, Qt::Key_F2);
         QTRY_VERIFY(driver.done());
         QCOMPARE(edited.value(0), QStringLiteral("S1"));
         QCOMPARE(edited.value(2), shown.at(3));
@@ -208,9 +162,9 @@ private Q_SLOTS:
     // form open with what was typed, and stores nothing.
     void failedSaveKeepsTheForm()
     {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
+        QVERIFY(login(EntityAccess::ALL));
         QVERIFY(TestDatabase::exec(QStringLiteral("delete from keytable where key_name = 'NB'")));
-        QVERIFY(m_list.open());
+        QVERIFY(open());
         bool openAfter = false;
         QString kept;
         MessageBoxAnswers answers;
@@ -226,7 +180,7 @@ private Q_SLOTS:
                            },
                            PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")),
                            PurchasingForms::cancel()});
-        Form::shortcut(m_list.table(), Qt::Key_F12);
+        Form::shortcut(table(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QVERIFY(openAfter);
         QCOMPARE(kept, QStringLiteral("INV-9"));
@@ -236,61 +190,28 @@ private Q_SLOTS:
         QVERIFY(PurchasingFixture::stockIn(m_rice).isEmpty());
     }
 
-    // Search, Delete (answered No), Ctrl+F and Close, each by its button and
-    // its shortcut, on one database.
-    void buttons()
-    {
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
-        QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 1));
-        QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 2));
-        const ListScreen::Screen s = m_list.screen();
-        for (ListScreen::Way way : {ListScreen::Click, ListScreen::Key}) {
-            for (ListScreen::Action action :
-                 {ListScreen::Search, ListScreen::Delete, ListScreen::Find, ListScreen::Close}) {
-                if (action == ListScreen::Find && way == ListScreen::Click)
-                    continue;
-                if (m_list.tab)
-                    delete m_list.tab->window();
-                QVERIFY(m_list.open());
-                ListScreen::Driver(s, m_list.tab).check(action, way);
-                if (QTest::currentTestFailed())
-                    return;
-            }
-        }
-    }
-
     // Deleting a purchase after Yes takes its stock back; NONE refuses, and
     // OWNER refuses another user's purchase (to edit and to delete) but
     // deletes the user's own.
-    void deleteAndGrants_data()
-    {
-        QTest::addColumn<int>("grant");
-        QTest::newRow("ALL") << int(EntityAccess::ALL);
-        QTest::newRow("OWNER") << int(EntityAccess::OWNER);
-        QTest::newRow("NONE") << int(EntityAccess::NONE);
-    }
+    void deleteAndGrants_data() { addGrantRows(); }
 
     void deleteAndGrants()
     {
         QFETCH(int, grant);
         QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 4)); // no one's
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), grant) > 0);
+        QVERIFY(login(grant));
         QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 5)); // the user's
         const QString others = PurchasingFixture::number(QStringLiteral("NB"), 1);
         const QString own = PurchasingFixture::number(QStringLiteral("NB"), 2);
-        QVERIFY(m_list.open());
-        QCOMPARE(m_list.listed(), (QStringList {own, others}));
+        QVERIFY(open());
+        QCOMPARE(listed(), (QStringList {own, others}));
         {
             // Edit of another user's purchase: the form for ALL only.
             MessageBoxAnswers refusals;
             FormDriver forms;
             if (grant == EntityAccess::ALL)
                 forms.onNextForm([](QDialog *form) { Form::press(form, QDialogButtonBox::Cancel); });
-            QVERIFY(Form::activate(m_list.tab));
-            m_list.table()->setFocus();
-            QTRY_VERIFY(m_list.table()->hasFocus());
-            m_list.table()->selectRow(1);
-            Form::shortcut(m_list.table(), Qt::Key_F2);
+            selectAndPress(1, Qt::Key_F2);
             if (grant == EntityAccess::ALL) {
                 QTRY_VERIFY(forms.done());
                 QCOMPARE(refusals.count(), 0);
@@ -302,23 +223,21 @@ private Q_SLOTS:
         MessageBoxAnswers answers;
         answers.queue(QMessageBox::Yes);
         answers.queue(QMessageBox::Yes);
-        m_list.table()->setFocus();
-        m_list.table()->selectAll();
-        Form::shortcut(m_list.table(), Qt::Key_Delete);
+        selectAndPress(-1, Qt::Key_Delete);
         const QString stock = PurchasingFixture::stockIn(m_rice);
         if (grant == EntityAccess::ALL) {
             QCOMPARE(answers.count(), 2);
             QVERIFY(stock.isEmpty());
-            QVERIFY(m_list.listed().isEmpty());
-            QCOMPARE(m_list.count(), QStringLiteral("0 Items"));
+            QVERIFY(listed().isEmpty());
+            QCOMPARE(count(), QStringLiteral("0 Items"));
         } else if (grant == EntityAccess::OWNER) {
             // One refusal, one question, the user's purchase gone.
             QCOMPARE(answers.count(), 2);
-            QCOMPARE(m_list.listed(), QStringList {others});
+            QCOMPARE(listed(), QStringList {others});
             QCOMPARE(stock, others + QLatin1Char(' ') + m_first.toString(Qt::ISODate) + QStringLiteral(" in 4"));
         } else {
             QCOMPARE(answers.count(), 2);
-            QCOMPARE(m_list.listed(), (QStringList {own, others}));
+            QCOMPARE(listed(), (QStringList {own, others}));
             QCOMPARE(stock.count(QStringLiteral(" in ")), 2);
         }
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select coalesce(sum(qty), 0) from acquisition_detail")).toInt(),

@@ -64,6 +64,11 @@ bool createTables()
     return StockFixture::createTables() && createPayablesTables();
 }
 
+int createTablesWithRice(double purchasePrice)
+{
+    return createTables() ? PurchasingFixture::storeRice(purchasePrice) : -1;
+}
+
 bool createPayablesTables()
 {
     PosMapperRegistry *pos = PosMapperRegistry::instance();

@@ -21,6 +21,9 @@ namespace PayablesFixture {
 void registerModules();
 // Items and stock (StockFixture::createTables), then createPayablesTables.
 bool createTables();
+// createTables with the stock item "RICE" bought at the price (rupiah)
+// stored; the item's id, or -1.
+int createTablesWithRice(double purchasePrice);
 // On top of the item and stock tables: PurchasingFixture::
 // createPurchasingTables, then the credit note and payment tables, the
 // running numbers "NR" and "TPH" from 1 and the cash account "1020".

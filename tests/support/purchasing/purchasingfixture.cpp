@@ -66,10 +66,13 @@ bool createTables()
 
 int createTablesWithRice()
 {
-    if (!createTables())
-        return -1;
+    return createTables() ? storeRice(100.0) : -1;
+}
+
+int storeRice(double purchasePrice)
+{
     auto item = ItemsFixture::newItem(QStringLiteral("RICE"), QStringLiteral("Beras"));
-    item->setHargaBeli(new Money(item.get(), 100.0, QStringLiteral("Rp")));
+    item->setHargaBeli(new Money(item.get(), purchasePrice, QStringLiteral("Rp")));
     if (!PosBusinessRegistry::instance()->getItem()->insert(item.get()))
         return -1;
     return item->getId();

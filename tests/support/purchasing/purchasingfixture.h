@@ -33,6 +33,9 @@ bool createPurchasingTables();
 // Fresh tables (createTables) with the stock item "RICE" ("Beras", bought
 // at 100 rupiah) stored; the item's id, or -1.
 int createTablesWithRice();
+// The stock item "RICE" ("Beras") bought at the price (rupiah) stored; its
+// id, or -1.
+int storeRice(double purchasePrice);
 
 // (item id, quantity) of one line.
 using Line = QPair<int, int>;
