@@ -2,12 +2,13 @@
 // invoices (each purchase of 10 lines) through BusinessPayment::insert,
 // against the same statements written by hand as prepared queries in one
 // transaction: the purchases locked with what they owe, the running number,
-// the header, the 50 lines and each purchase's re-sum. A credit note of 20
-// lines against a purchase through BusinessCreditNote::insert, against the
-// same by hand: what each purchase line has left to return, the running
-// number, the header, the lines with their stock-card rows and the
-// purchase's re-sum. One of each side is stored and compared first; the
-// sides take turns. Needs the KOVAR_TEST_PG* variables (see README).
+// the header, the 50 lines and the purchases' re-sum in one statement. A
+// credit note of 20 lines against a purchase through
+// BusinessCreditNote::insert, against the same by hand: what each purchase
+// line has left to return, the running number, the header, the lines with
+// their stock-card rows and the purchase's re-sum. One of each side is
+// stored and compared first; the sides take turns. Needs the KOVAR_TEST_PG*
+// variables (see README).
 
 #include "benchfailures.h"
 #include "businesscreditnote.h"
@@ -21,6 +22,7 @@
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "ratioreporter.h"
+#include "sqltext.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 
@@ -58,15 +60,18 @@ const QString OwedSql = QStringLiteral(
     "coalesce((select sum(payment_invoice.amount_paid_amount) from payment_invoice where payment_invoice.payment_id "
     "= :payment and payment_invoice.acquisition_id = acquisition.id), 0) from acquisition where acquisition.id in "
     "(%1) order by acquisition.id for update");
+// Each table summed once for all the purchases, in one statement.
 const QString ResumSql = QStringLiteral(
     "update acquisition set other_payment_amount = t.taken, other_payment_currency = acquisition.grandtotal_currency, "
     "net_due_amount = acquisition.grandtotal_amount - acquisition.amount_paid_amount - t.taken, net_due_currency = "
     "acquisition.grandtotal_currency, status = case when acquisition.grandtotal_amount - "
-    "acquisition.amount_paid_amount "
-    "- t.taken <= 0 then 1 when acquisition.amount_paid_amount + t.taken > 0 then 3 else 2 end, version = "
-    "acquisition.version + 1, updatedtime = now() from (select coalesce((select sum(amount_paid_amount) from "
-    "credit_note where acquisition_id = :credit_id and status <> 4), 0) + coalesce((select sum(amount_paid_amount) "
-    "from payment_invoice where acquisition_id = :payment_id), 0) as taken) t where acquisition.id = :id");
+    "acquisition.amount_paid_amount - t.taken <= 0 then 1 when acquisition.amount_paid_amount + t.taken > 0 then 3 "
+    "else 2 end, version = acquisition.version + 1, updatedtime = now() from (select ids.id, coalesce(c.taken, 0) + "
+    "coalesce(p.taken, 0) as taken from unnest(cast(:ids as integer[])) as ids(id) left join (select acquisition_id, "
+    "sum(amount_paid_amount) as taken from credit_note where acquisition_id = any(cast(:credit_ids as integer[])) and "
+    "status <> 4 group by acquisition_id) c on c.acquisition_id = ids.id left join (select acquisition_id, "
+    "sum(amount_paid_amount) as taken from payment_invoice where acquisition_id = any(cast(:payment_ids as "
+    "integer[])) group by acquisition_id) p on p.acquisition_id = ids.id) t where acquisition.id = t.id");
 const QString KeySql = QStringLiteral(
     "update keytable set next_id = next_id + increment_by, updatedBy = -9999, updatedTime = now(), version = version "
     "+ 1 where key_name = :key returning next_id - increment_by, no_zero, format");
@@ -90,11 +95,19 @@ QString drawNumber(QSqlQuery &key, const QString &name, QString *error)
     return number;
 }
 
-void bindResum(QSqlQuery &resum, int id)
+// The purchases re-summed; false with *error unless each was.
+bool resum(QSqlQuery &resum, const QList<int> &ids, QString *error)
 {
-    resum.bindValue(QStringLiteral(":credit_id"), id);
-    resum.bindValue(QStringLiteral(":payment_id"), id);
-    resum.bindValue(QStringLiteral(":id"), id);
+    const QString array = integerArray(ids);
+    resum.bindValue(QStringLiteral(":ids"), array);
+    resum.bindValue(QStringLiteral(":credit_ids"), array);
+    resum.bindValue(QStringLiteral(":payment_ids"), array);
+    if (!run(resum, error))
+        return false;
+    if (resum.numRowsAffected() == ids.size())
+        return true;
+    *error = QStringLiteral("a purchase is missing");
+    return false;
 }
 
 // The payment's statements by hand, in one transaction; false with *error.
@@ -175,12 +188,7 @@ private:
             if (!run(m_line, error))
                 return false;
         }
-        for (int purchase : qAsConst(purchaseIds)) {
-            bindResum(m_resum, purchase);
-            if (!run(m_resum, error))
-                return false;
-        }
-        return true;
+        return resum(m_resum, purchaseIds, error);
     }
 
     QSqlQuery m_owed, m_key, m_head, m_line, m_resum;
@@ -299,8 +307,7 @@ private:
             if (!run(m_card, error))
                 return false;
         }
-        bindResum(m_resum, returnPurchaseId);
-        return run(m_resum, error);
+        return resum(m_resum, {returnPurchaseId}, error);
     }
 
     QSqlQuery m_left, m_key, m_head, m_line, m_card, m_resum;
