@@ -2,14 +2,15 @@
 // invoices (each purchase of 10 lines) through BusinessPayment::insert,
 // against the same statements written by hand as prepared queries in one
 // transaction: the purchases locked with what they owe, the running number,
-// the header, the 50 lines and each purchase's re-sum. A credit note of 20
-// lines against a purchase through BusinessCreditNote::insert, against the
-// same by hand: what each purchase line has left to return, the running
-// number, the header, the lines with their stock-card rows and the
-// purchase's re-sum. One of each side is stored and compared first; the
-// sides take turns. Needs the KOVAR_TEST_PG* variables (see README).
+// the header, the 50 lines and the purchases' re-sum in one statement. A
+// credit note of 20 lines against a purchase through
+// BusinessCreditNote::insert, against the same by hand: what each purchase
+// line has left to return, the running number, the header, the lines with
+// their stock-card rows and the purchase's re-sum. One of each side is
+// stored and compared first; the sides take turns. Needs the KOVAR_TEST_PG*
+// variables (see README).
 
-#include "benchfailures.h"
+#include "benchsaves.h"
 #include "businesscreditnote.h"
 #include "businesspayment.h"
 #include "businesspurchases.h"
@@ -21,6 +22,7 @@
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "ratioreporter.h"
+#include "sqltext.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 
@@ -58,15 +60,18 @@ const QString OwedSql = QStringLiteral(
     "coalesce((select sum(payment_invoice.amount_paid_amount) from payment_invoice where payment_invoice.payment_id "
     "= :payment and payment_invoice.acquisition_id = acquisition.id), 0) from acquisition where acquisition.id in "
     "(%1) order by acquisition.id for update");
+// Each table summed once for all the purchases, in one statement.
 const QString ResumSql = QStringLiteral(
     "update acquisition set other_payment_amount = t.taken, other_payment_currency = acquisition.grandtotal_currency, "
     "net_due_amount = acquisition.grandtotal_amount - acquisition.amount_paid_amount - t.taken, net_due_currency = "
     "acquisition.grandtotal_currency, status = case when acquisition.grandtotal_amount - "
-    "acquisition.amount_paid_amount "
-    "- t.taken <= 0 then 1 when acquisition.amount_paid_amount + t.taken > 0 then 3 else 2 end, version = "
-    "acquisition.version + 1, updatedtime = now() from (select coalesce((select sum(amount_paid_amount) from "
-    "credit_note where acquisition_id = :credit_id and status <> 4), 0) + coalesce((select sum(amount_paid_amount) "
-    "from payment_invoice where acquisition_id = :payment_id), 0) as taken) t where acquisition.id = :id");
+    "acquisition.amount_paid_amount - t.taken <= 0 then 1 when acquisition.amount_paid_amount + t.taken > 0 then 3 "
+    "else 2 end, version = acquisition.version + 1, updatedtime = now() from (select ids.id, coalesce(c.taken, 0) + "
+    "coalesce(p.taken, 0) as taken from unnest(cast(:ids as integer[])) as ids(id) left join (select acquisition_id, "
+    "sum(amount_paid_amount) as taken from credit_note where acquisition_id = any(cast(:credit_ids as integer[])) and "
+    "status <> 4 group by acquisition_id) c on c.acquisition_id = ids.id left join (select acquisition_id, "
+    "sum(amount_paid_amount) as taken from payment_invoice where acquisition_id = any(cast(:payment_ids as "
+    "integer[])) group by acquisition_id) p on p.acquisition_id = ids.id) t where acquisition.id = t.id");
 const QString KeySql = QStringLiteral(
     "update keytable set next_id = next_id + increment_by, updatedBy = -9999, updatedTime = now(), version = version "
     "+ 1 where key_name = :key returning next_id - increment_by, no_zero, format");
@@ -90,61 +95,65 @@ QString drawNumber(QSqlQuery &key, const QString &name, QString *error)
     return number;
 }
 
-void bindResum(QSqlQuery &resum, int id)
+// The purchases re-summed; false with *error unless each was.
+bool resum(QSqlQuery &resum, const QList<int> &ids, QString *error)
 {
-    resum.bindValue(QStringLiteral(":credit_id"), id);
-    resum.bindValue(QStringLiteral(":payment_id"), id);
-    resum.bindValue(QStringLiteral(":id"), id);
+    const QString array = integerArray(ids);
+    resum.bindValue(QStringLiteral(":ids"), array);
+    resum.bindValue(QStringLiteral(":credit_ids"), array);
+    resum.bindValue(QStringLiteral(":payment_ids"), array);
+    if (!run(resum, error))
+        return false;
+    if (resum.numRowsAffected() == ids.size())
+        return true;
+    *error = QStringLiteral("a purchase is missing");
+    return false;
 }
 
-// The payment's statements by hand, in one transaction; false with *error.
-class RawPayment
+// A document's statements by hand, in one transaction; false with *error.
+class RawDocument
+{
+public:
+    virtual ~RawDocument() = default;
+
+    bool save(QString *error)
+    {
+        return writeInTransaction([this](QString *failed) { return write(failed); }, error);
+    }
+
+private:
+    virtual bool write(QString *error) = 0;
+};
+
+// The payment's statements.
+class RawPayment : public RawDocument
 {
 public:
     bool prepare(QString *error)
     {
-        QSqlDatabase db = QSqlDatabase::database();
-        m_owed = QSqlQuery(db);
-        m_key = QSqlQuery(db);
-        m_head = QSqlQuery(db);
-        m_line = QSqlQuery(db);
-        m_resum = QSqlQuery(db);
         QStringList marks;
         for (int i = 0; i < purchaseIds.size(); ++i)
             marks << QStringLiteral(":a%1").arg(i);
-        const bool ok = m_owed.prepare(OwedSql.arg(marks.join(QLatin1String(", ")))) && m_key.prepare(KeySql)
-            && m_head.prepare(QStringLiteral(
-                "insert into payment (payment_type, supplier_id, no, check_no, payment_date, note, "
-                "grandtotal_currency, grandtotal_amount, bank_id, noref, createdBy, createdTime, version) values "
-                "(1, :supplier, :no, '', :day, '', 'Rp', :total, :bank, '', -9999, now(), 1) returning id"))
-            && m_line.prepare(QStringLiteral(
-                "insert into payment_invoice (payment_id, acquisition_id, amount_paid_currency, amount_paid_amount, "
-                "amount_due_currency, amount_due_amount, createdBy, createdTime, version) values (:payment, "
-                ":purchase, 'Rp', 1, 'Rp', 1, -9999, now(), 1)"))
-            && m_resum.prepare(ResumSql);
-        if (!ok)
-            *error = QSqlDatabase::database().lastError().text() + m_owed.lastError().text() + m_head.lastError().text()
-                + m_line.lastError().text() + m_resum.lastError().text();
-        return ok;
-    }
-
-    bool save(QString *error)
-    {
-        QSqlDatabase db = QSqlDatabase::database();
-        if (!db.transaction()) {
-            *error = db.lastError().text();
-            return false;
-        }
-        const bool ok = write(error);
-        if (!ok || !db.commit()) {
-            db.rollback();
-            return false;
-        }
-        return true;
+        return prepareStatements({{&m_owed, OwedSql.arg(marks.join(QLatin1String(", ")))},
+                                  {&m_key, KeySql},
+                                  {&m_head,
+                                   QStringLiteral(
+                                       "insert into payment (payment_type, supplier_id, no, check_no, payment_date, "
+                                       "note, grandtotal_currency, grandtotal_amount, bank_id, noref, createdBy, "
+                                       "createdTime, version) values (1, :supplier, :no, '', :day, '', 'Rp', :total, "
+                                       ":bank, '', -9999, now(), 1) returning id")},
+                                  {&m_line,
+                                   QStringLiteral(
+                                       "insert into payment_invoice (payment_id, acquisition_id, amount_paid_currency, "
+                                       "amount_paid_amount, amount_due_currency, amount_due_amount, createdBy, "
+                                       "createdTime, version) values (:payment, :purchase, 'Rp', 1, 'Rp', 1, -9999, "
+                                       "now(), 1)")},
+                                  {&m_resum, ResumSql}},
+                                 error);
     }
 
 private:
-    bool write(QString *error)
+    bool write(QString *error) override
     {
         m_owed.bindValue(QStringLiteral(":payment"), -9999);
         for (int i = 0; i < purchaseIds.size(); ++i)
@@ -175,81 +184,55 @@ private:
             if (!run(m_line, error))
                 return false;
         }
-        for (int purchase : qAsConst(purchaseIds)) {
-            bindResum(m_resum, purchase);
-            if (!run(m_resum, error))
-                return false;
-        }
-        return true;
+        return resum(m_resum, purchaseIds, error);
     }
 
     QSqlQuery m_owed, m_key, m_head, m_line, m_resum;
 };
 
-// The credit note's statements by hand, in one transaction.
-class RawNote
+// The credit note's statements.
+class RawNote : public RawDocument
 {
 public:
     bool prepare(QString *error)
     {
-        QSqlDatabase db = QSqlDatabase::database();
-        m_left = QSqlQuery(db);
-        m_key = QSqlQuery(db);
-        m_head = QSqlQuery(db);
-        m_line = QSqlQuery(db);
-        m_card = QSqlQuery(db);
-        m_resum = QSqlQuery(db);
         QStringList marks;
         for (int i = 0; i < returnLineIds.size(); ++i)
             marks << QStringLiteral(":l%1").arg(i);
-        const bool ok =
-            m_left.prepare(QStringLiteral("select d.id, d.qty - coalesce((select sum(l.qty_returned) from "
-                                          "credit_note_detail l join credit_note n on n.id = l.credit_note_id where "
-                                          "l.acquisition_detail_id = d.id and n.status <> 4 and n.id <> -9999), 0) "
-                                          "from acquisition_detail d where d.id in (")
-                           + marks.join(QLatin1String(", ")) + QLatin1Char(')'))
-            && m_key.prepare(KeySql)
-            && m_head.prepare(QStringLiteral(
-                "insert into credit_note (credit_note_date, note, supplier_id, no, apply_to_invoice, acquisition_id, "
-                "sub_total_currency, sub_total_amount, disc_perc, discount_currency, discount_amount, "
-                "grandtotal_currency, grandtotal_amount, amount_paid_currency, amount_paid_amount, change_currency, "
-                "change_amount, status, bank_id, createdBy, createdTime, version) values (:day, '', :supplier, :no, "
-                "true, :purchase, 'Rp', :total1, 0, 'Rp', 0, 'Rp', :total2, 'Rp', :total3, 'Rp', 0, 1, :bank, "
-                "-9999, now(), 1) returning id"))
-            && m_line.prepare(QStringLiteral(
-                "insert into credit_note_detail (credit_note_id, item_id, qty, qty_returned, acquisition_detail_id, "
-                "price_each_currency, price_each_amount, discount_currency, discount_amount, total_price_currency, "
-                "total_price_amount, discount_percentage, createdBy, createdTime, version) values (:note, :item, "
-                "10000, 1, "
-                ":line, 'Rp', 1000, 'Rp', 0, 'Rp', 1000, 0, -9999, now(), 1) returning id"))
-            && m_card.prepare(QStringLiteral(
-                "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, unit_price_currency, "
-                "unit_price_amount, tran_type, tran_id, no, createdBy, createdTime, version) values (:day, :item, 0, "
-                "1, 0, 'Rp', 1000, :type, :line, :no, -9999, now(), 1)"))
-            && m_resum.prepare(ResumSql);
-        if (!ok)
-            *error = m_left.lastError().text() + m_head.lastError().text() + m_line.lastError().text()
-                + m_card.lastError().text() + m_resum.lastError().text();
-        return ok;
-    }
-
-    bool save(QString *error)
-    {
-        QSqlDatabase db = QSqlDatabase::database();
-        if (!db.transaction()) {
-            *error = db.lastError().text();
-            return false;
-        }
-        const bool ok = write(error);
-        if (!ok || !db.commit()) {
-            db.rollback();
-            return false;
-        }
-        return true;
+        return prepareStatements(
+            {{&m_left,
+              QStringLiteral("select d.id, d.qty - coalesce((select sum(l.qty_returned) from "
+                             "credit_note_detail l join credit_note n on n.id = l.credit_note_id where "
+                             "l.acquisition_detail_id = d.id and n.status <> 4 and n.id <> -9999), 0) "
+                             "from acquisition_detail d where d.id in (")
+                  + marks.join(QLatin1String(", ")) + QLatin1Char(')')},
+             {&m_key, KeySql},
+             {&m_head,
+              QStringLiteral(
+                  "insert into credit_note (credit_note_date, note, supplier_id, no, apply_to_invoice, "
+                  "acquisition_id, sub_total_currency, sub_total_amount, disc_perc, discount_currency, "
+                  "discount_amount, grandtotal_currency, grandtotal_amount, amount_paid_currency, "
+                  "amount_paid_amount, change_currency, change_amount, status, bank_id, createdBy, "
+                  "createdTime, version) values (:day, '', :supplier, :no, true, :purchase, 'Rp', :total1, "
+                  "0, 'Rp', 0, 'Rp', :total2, 'Rp', :total3, 'Rp', 0, 1, :bank, -9999, now(), 1) returning id")},
+             {&m_line,
+              QStringLiteral("insert into credit_note_detail (credit_note_id, item_id, qty, qty_returned, "
+                             "acquisition_detail_id, price_each_currency, price_each_amount, "
+                             "discount_currency, discount_amount, total_price_currency, total_price_amount, "
+                             "discount_percentage, createdBy, createdTime, version) values (:note, :item, "
+                             "10000, 1, :line, 'Rp', 1000, 'Rp', 0, 'Rp', 1000, 0, -9999, now(), 1) "
+                             "returning id")},
+             {&m_card,
+              QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
+                             "unit_price_currency, unit_price_amount, tran_type, tran_id, no, createdBy, "
+                             "createdTime, version) values (:day, :item, 0, 1, 0, 'Rp', 1000, :type, :line, "
+                             ":no, -9999, now(), 1)")},
+             {&m_resum, ResumSql}},
+            error);
     }
 
 private:
-    bool write(QString *error)
+    bool write(QString *error) override
     {
         for (int i = 0; i < returnLineIds.size(); ++i)
             m_left.bindValue(QStringLiteral(":l%1").arg(i), returnLineIds.at(i));
@@ -299,8 +282,7 @@ private:
             if (!run(m_card, error))
                 return false;
         }
-        bindResum(m_resum, returnPurchaseId);
-        return run(m_resum, error);
+        return resum(m_resum, {returnPurchaseId}, error);
     }
 
     QSqlQuery m_left, m_key, m_head, m_line, m_card, m_resum;
@@ -352,42 +334,45 @@ QString rowsOf(const QString &sql)
     return rows.join(QLatin1Char('\n'));
 }
 
+// One document saved by each side (program first), whose rows the
+// statement reads as "%1(id)" of its table stands for the first or the
+// last; false with *error unless both read the same.
+template<class Program, class Raw>
+bool sameDocuments(const char *kind, Program program, Raw raw, const QString &rows, QString *error)
+{
+    QString saved;
+    if (!program(&saved) || !raw(&saved)) {
+        *error = QLatin1String(kind) + QStringLiteral(": ") + saved;
+        return false;
+    }
+    const QString first = rowsOf(rows.arg(QStringLiteral("min")));
+    const QString second = rowsOf(rows.arg(QStringLiteral("max")));
+    if (first == second && !first.isEmpty())
+        return true;
+    *error = QStringLiteral("the %1s differ:\n").arg(QLatin1String(kind)) + first + QStringLiteral("\n--\n") + second;
+    return false;
+}
+
 // The last stored document of each side, less ids, numbers and times.
 bool sameRows(QString *error)
 {
-    QString saved;
-    if (!paymentThroughBusiness(&saved) || !rawPayment.save(&saved)) {
-        *error = QStringLiteral("payment: ") + saved;
-        return false;
-    }
     const QString payment = QStringLiteral(
         "select p.payment_type, p.supplier_id, coalesce(p.check_no, ''), p.payment_date, coalesce(p.note, ''), "
         "p.grandtotal_currency, p.grandtotal_amount::numeric(20,2), p.bank_id, coalesce(p.noref, ''), "
         "l.acquisition_id, "
         "l.amount_paid_currency, l.amount_paid_amount::numeric(20,2), l.amount_due_amount::numeric(20,2) from payment "
         "p join payment_invoice l on l.payment_id = p.id where p.id = (select %1(id) from payment) order by l.id");
-    const QString first = rowsOf(payment.arg(QStringLiteral("min")));
-    const QString second = rowsOf(payment.arg(QStringLiteral("max")));
-    if (first != second || first.isEmpty()) {
-        *error = QStringLiteral("the payments differ:\n") + first + QStringLiteral("\n--\n") + second;
-        return false;
-    }
-    if (!noteThroughBusiness(&saved) || !rawNote.save(&saved)) {
-        *error = QStringLiteral("credit note: ") + saved;
-        return false;
-    }
     const QString note = QStringLiteral(
         "select n.credit_note_date, coalesce(n.note, ''), n.supplier_id, n.apply_to_invoice, n.acquisition_id, "
         "n.grandtotal_amount::numeric(20,2), n.amount_paid_amount::numeric(20,2), n.status, n.bank_id, d.item_id, "
         "d.qty, d.qty_returned, d.acquisition_detail_id, d.total_price_amount::numeric(20,2), h.qty_out, h.tran_type, "
         "h.trans_date from credit_note n join credit_note_detail d on d.credit_note_id = n.id join item_history h on "
         "h.tran_id = d.id and h.tran_type = 4 where n.id = (select %1(id) from credit_note) order by d.id");
-    const QString firstNote = rowsOf(note.arg(QStringLiteral("min")));
-    const QString secondNote = rowsOf(note.arg(QStringLiteral("max")));
-    if (firstNote != secondNote || firstNote.isEmpty()) {
-        *error = QStringLiteral("the credit notes differ:\n") + firstNote + QStringLiteral("\n--\n") + secondNote;
+    if (!sameDocuments(
+            "payment", paymentThroughBusiness, [](QString *failed) { return rawPayment.save(failed); }, payment, error)
+        || !sameDocuments(
+            "credit note", noteThroughBusiness, [](QString *failed) { return rawNote.save(failed); }, note, error))
         return false;
-    }
     // Both re-summed: every purchase paid 2, the returned one 2 x 20,000.
     const QString owed =
         rowsOf(QStringLiteral("select count(*) filter (where other_payment_amount = 2), count(*) filter (where "
@@ -506,10 +491,5 @@ int main(int argc, char **argv)
     std::printf("\n");
     ratio("supplier payment of 50 purchases of 10 lines", "BM_Payment_Business", "BM_Payment_Raw");
     ratio("credit note of 20 lines against a purchase", "BM_CreditNote_Business", "BM_CreditNote_Raw");
-    TestDatabase::dropCurrent();
-    if (!failures.isEmpty()) {
-        std::fprintf(stderr, "\nFAILED:\n%s\n", qPrintable(failures.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return 0;
+    return endRun();
 }

@@ -79,48 +79,47 @@ class RawPurchase
 public:
     bool prepare(QString *error)
     {
-        const QSqlDatabase db = QSqlDatabase::database();
-        m_key = QSqlQuery(db);
-        m_header = QSqlQuery(db);
-        m_line = QSqlQuery(db);
-        m_card = QSqlQuery(db);
         m_format = TestDatabase::scalar(QStringLiteral("select format from keytable where key_name = 'NB'")).toString();
-        const bool ok =
-            m_key.prepare(QStringLiteral("update keytable set next_id = next_id + increment_by, updatedBy = ?, "
-                                         "updatedTime = now(), version = version + 1 where key_name = 'NB' "
-                                         "returning next_id - increment_by, no_zero"))
-            && m_header.prepare(QStringLiteral(
-                "insert into acquisition (purchase_date, due_date, note, supplier_id, no, invoice_no, waiting_bill, "
-                "apply_to_po, po_id, sub_total_currency, sub_total_amount, disc_perc, discount_currency, "
-                "discount_amount, tax_perc, tax_currency, tax_amount, grandtotal_currency, grandtotal_amount, "
-                "amount_paid_currency, amount_paid_amount, net_due_currency, net_due_amount, "
-                "other_payment_currency, other_payment_amount, status, bank_id, createdBy, createdTime, version) "
-                "values (?, ?, null, ?, ?, ?, false, false, null, 'Rp', ?, 0, 'Rp', 0, 0, 'Rp', 0, 'Rp', ?, 'Rp', 0, "
-                "'Rp', ?, 'Rp', 0, ?, null, ?, now(), 1) returning id"))
-            && m_line.prepare(QStringLiteral(
-                "insert into acquisition_detail (acquisition_id, item_id, qty, qty_ordered, po_detail_id, "
-                "price_each_currency, price_each_amount, discount_currency, discount_amount, total_price_currency, "
-                "total_price_amount, discount_percentage, createdBy, createdTime, version) "
-                "values (?, ?, ?, ?, null, 'Rp', ?, 'Rp', 0, 'Rp', ?, 0, ?, now(), 1) returning id"))
-            && m_card.prepare(QStringLiteral(
-                "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, unit_price_currency, "
-                "unit_price_amount, tran_type, tran_id, no, createdBy, createdTime, version) "
-                "values (?, ?, ?, 0, 0, 'Rp', ?, ?, ?, ?, null, now(), 1)"));
-        if (!ok)
-            *error = QSqlDatabase::database().lastError().text() + m_header.lastError().text()
-                + m_line.lastError().text() + m_card.lastError().text();
-        return ok;
+        return prepareStatements(
+            {{&m_key,
+              QStringLiteral("update keytable set next_id = next_id + increment_by, updatedBy = ?, "
+                             "updatedTime = now(), version = version + 1 where key_name = 'NB' "
+                             "returning next_id - increment_by, no_zero")},
+             {&m_header,
+              QStringLiteral(
+                  "insert into acquisition (purchase_date, due_date, note, supplier_id, no, invoice_no, waiting_bill, "
+                  "apply_to_po, po_id, sub_total_currency, sub_total_amount, disc_perc, discount_currency, "
+                  "discount_amount, tax_perc, tax_currency, tax_amount, grandtotal_currency, grandtotal_amount, "
+                  "amount_paid_currency, amount_paid_amount, net_due_currency, net_due_amount, "
+                  "other_payment_currency, other_payment_amount, status, bank_id, createdBy, createdTime, version) "
+                  "values (?, ?, null, ?, ?, ?, false, false, null, 'Rp', ?, 0, 'Rp', 0, 0, 'Rp', 0, 'Rp', ?, 'Rp', 0, "
+                  "'Rp', ?, 'Rp', 0, ?, null, ?, now(), 1) returning id")},
+             {&m_line,
+              QStringLiteral(
+                  "insert into acquisition_detail (acquisition_id, item_id, qty, qty_ordered, po_detail_id, "
+                  "price_each_currency, price_each_amount, discount_currency, discount_amount, total_price_currency, "
+                  "total_price_amount, discount_percentage, createdBy, createdTime, version) "
+                  "values (?, ?, ?, ?, null, 'Rp', ?, 'Rp', 0, 'Rp', ?, 0, ?, now(), 1) returning id")},
+             {&m_card,
+              QStringLiteral(
+                  "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, unit_price_currency, "
+                  "unit_price_amount, tran_type, tran_id, no, createdBy, createdTime, version) "
+                  "values (?, ?, ?, 0, 0, 'Rp', ?, ?, ?, ?, null, now(), 1)")}},
+            error);
     }
 
     bool save(QString *number, QString *error)
     {
-        QSqlDatabase db = QSqlDatabase::database();
-        if (!db.transaction())
-            return failed(db.lastError().text(), error);
+        return writeInTransaction([&](QString *failed) { return write(number, failed); }, error);
+    }
+
+private:
+    bool write(QString *number, QString *error)
+    {
         const int noUser = HYXEntity::NoValue;
         m_key.bindValue(0, noUser);
         if (!m_key.exec() || !m_key.next())
-            return rollBack(m_key, error);
+            return failed(m_key, error);
         *number = QDateTime::currentDateTime().toString(m_format)
             + QString::number(m_key.value(0).toInt()).rightJustified(m_key.value(1).toInt(), QLatin1Char('0'));
         m_key.finish();
@@ -138,7 +137,7 @@ public:
         m_header.bindValue(8, int(EntityAcquisition::UNPAID));
         m_header.bindValue(9, noUser);
         if (!m_header.exec() || !m_header.next())
-            return rollBack(m_header, error);
+            return failed(m_header, error);
         const int header = m_header.value(0).toInt();
         m_header.finish();
         for (int item : qAsConst(itemIds)) {
@@ -150,7 +149,7 @@ public:
             m_line.bindValue(5, double(PriceEach) * qty);
             m_line.bindValue(6, noUser);
             if (!m_line.exec() || !m_line.next())
-                return rollBack(m_line, error);
+                return failed(m_line, error);
             const int line = m_line.value(0).toInt();
             m_line.finish();
             m_card.bindValue(0, today);
@@ -161,23 +160,14 @@ public:
             m_card.bindValue(5, line);
             m_card.bindValue(6, *number);
             if (!m_card.exec())
-                return rollBack(m_card, error);
+                return failed(m_card, error);
         }
-        if (!db.commit())
-            return failed(db.lastError().text(), error);
         return true;
     }
 
-private:
-    static bool failed(const QString &text, QString *error)
-    {
-        *error = text;
-        return false;
-    }
-    static bool rollBack(QSqlQuery &query, QString *error)
+    static bool failed(const QSqlQuery &query, QString *error)
     {
         *error = query.lastError().text();
-        QSqlDatabase::database().rollback();
         return false;
     }
 
@@ -187,36 +177,20 @@ private:
 
 RawPurchase *rawPurchase = nullptr;
 
-// The last row of each purchase table before the timed purchases.
-struct History
-{
-    int card = 0, line = 0, header = 0;
-} history;
-
-int lastId(const QString &table)
-{
-    return TestDatabase::scalar(QStringLiteral("select coalesce(max(id), 0) from ") + table).toInt();
-}
+// The purchases' tables; the purchases stored before the mark stay.
+DocumentTables purchaseTables({{QStringLiteral("item_history"),
+                                QStringLiteral("tran_type = %1").arg(int(EntityItemHistory::PURCHASE))},
+                               {QStringLiteral("acquisition_detail"), QString()},
+                               {QStringLiteral("acquisition"), QString()}});
 
 bool deletePurchases()
 {
-    return TestDatabase::exec(QStringLiteral("delete from item_history where tran_type = %1 and id > %2")
-                                  .arg(int(EntityItemHistory::PURCHASE))
-                                  .arg(history.card))
-        && TestDatabase::exec(QStringLiteral("delete from acquisition_detail where id > %1").arg(history.line))
-        && TestDatabase::exec(QStringLiteral("delete from acquisition where id > %1").arg(history.header));
+    return purchaseTables.removeSinceMark();
 }
 
-bool storeHistory(QString *error)
+bool saveRaw(QString *number, QString *error)
 {
-    QString number;
-    for (int i = 0; i < HistoryPurchases; ++i) {
-        if (!rawPurchase->save(&number, error))
-            return false;
-    }
-    history = {lastId(QStringLiteral("item_history")), lastId(QStringLiteral("acquisition_detail")),
-               lastId(QStringLiteral("acquisition"))};
-    return TestDatabase::exec(QStringLiteral("analyze"));
+    return rawPurchase->save(number, error);
 }
 
 // The stored rows of the purchase with this number, without what differs
@@ -235,23 +209,7 @@ QStringList storedRows(const QString &number)
                             "where h.tran_type = %1 and d.acquisition_id = ")
                      .arg(int(EntityItemHistory::PURCHASE))
                  + header};
-    QStringList rows;
-    for (const QString &statement : sql)
-        rows << TestDatabase::scalar(statement).toString();
-    return rows;
-}
-
-bool sameRows()
-{
-    QString businessNo, rawNo, error;
-    if (!saveThroughBusiness(&businessNo, &error) || !rawPurchase->save(&rawNo, &error)) {
-        std::fprintf(stderr, "a purchase could not be saved: %s\n", qPrintable(error));
-        return false;
-    }
-    const QStringList business = storedRows(businessNo);
-    const QStringList raw = storedRows(rawNo);
-    const bool same = sameStoredRows(business, raw);
-    return deletePurchases() && same;
+    return scalarTexts(sql);
 }
 
 void BM_SavePurchase_Business(benchmark::State &state)
@@ -261,8 +219,7 @@ void BM_SavePurchase_Business(benchmark::State &state)
 
 void BM_SavePurchase_Raw(benchmark::State &state)
 {
-    timeSaves(
-        state, [](QString *number, QString *error) { return rawPurchase->save(number, error); }, deletePurchases);
+    timeSaves(state, saveRaw, deletePurchases);
 }
 
 // The list's floor: this month's first page as the screen shows it, newest
@@ -284,7 +241,7 @@ QDate monthStart()
 // the eleven months before.
 bool storeListed()
 {
-    history = {};
+    purchaseTables.forgetMark();
     if (!deletePurchases())
         return false;
     return TestDatabase::exec(
@@ -357,7 +314,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Could not store the items or prepare the statements: %s\n", qPrintable(error));
         return 1;
     }
-    if (!sameRows() || !storeHistory(&error)) {
+    if (!sameSavedRows("purchase", saveThroughBusiness, saveRaw, storedRows, purchaseTables)
+        || !purchaseTables.storeHistory(HistoryPurchases, saveRaw, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -392,10 +350,5 @@ int main(int argc, char **argv)
     const double sql = listReporter.timeOf("BM_PurchasesList_Sql");
     std::printf("purchases list, %d of %d this month, screen/sql: %.2f ms / %.2f ms = %.2fx (goal <= 2x)\n",
                 MonthPurchases, ListedPurchases, screen, sql, sql > 0 ? screen / sql : 0.0);
-    TestDatabase::dropCurrent();
-    if (!failures.isEmpty()) {
-        std::fprintf(stderr, "\nFAILED:\n%s\n", qPrintable(failures.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return 0;
+    return endRun();
 }

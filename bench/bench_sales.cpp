@@ -172,42 +172,22 @@ private:
 
 RawSale *rawSale = nullptr;
 
-// The last row of each sales table before the timed sales; the sales
-// stored before it are the restaurant's history and stay.
-struct SalesHistory
-{
-    int card = 0, line = 0, kind = 0, header = 0;
-} history;
+// The sales tables; the sales stored before the mark are the restaurant's
+// history and stay, and the numbers keep running.
+DocumentTables saleTables({{QStringLiteral("item_history"),
+                            QStringLiteral("tran_type = %1").arg(int(EntityItemHistory::SALE))},
+                           {QStringLiteral("invoice_detail"), QString()},
+                           {QStringLiteral("invoice_makan_ditempat"), QString()},
+                           {QStringLiteral("invoice"), QString()}});
 
-int lastId(const QString &table)
-{
-    return TestDatabase::scalar(QStringLiteral("select coalesce(max(id), 0) from ") + table).toInt();
-}
-
-// Every sale stored since the history goes, with its lines and stock-card
-// rows; the numbers keep running.
 bool deleteSales()
 {
-    return TestDatabase::exec(QStringLiteral("delete from item_history where tran_type = %1 and id > %2")
-                                  .arg(int(EntityItemHistory::SALE))
-                                  .arg(history.card))
-        && TestDatabase::exec(QStringLiteral("delete from invoice_detail where id > %1").arg(history.line))
-        && TestDatabase::exec(QStringLiteral("delete from invoice_makan_ditempat where id > %1").arg(history.kind))
-        && TestDatabase::exec(QStringLiteral("delete from invoice where id > %1").arg(history.header));
+    return saleTables.removeSinceMark();
 }
 
-// Earlier sales, so that the statements meet the tables of a
-// restaurant in use, with their statistics, rather than empty ones.
-bool storeHistory(QString *error)
+bool saveRaw(QString *number, QString *error)
 {
-    QString number;
-    for (int i = 0; i < HistorySales; ++i) {
-        if (!rawSale->save(&number, error))
-            return false;
-    }
-    history = {lastId(QStringLiteral("item_history")), lastId(QStringLiteral("invoice_detail")),
-               lastId(QStringLiteral("invoice_makan_ditempat")), lastId(QStringLiteral("invoice"))};
-    return TestDatabase::exec(QStringLiteral("analyze"));
+    return rawSale->save(number, error);
 }
 
 // The stored rows of the sale with this number, without what differs
@@ -229,24 +209,7 @@ QStringList storedRows(const QString &number)
                             "where h.tran_type = %1 and d.invoice_id = ")
                      .arg(int(EntityItemHistory::SALE))
                  + header};
-    QStringList rows;
-    for (const QString &statement : sql)
-        rows << TestDatabase::scalar(statement).toString();
-    return rows;
-}
-
-// Both sides must store the same rows before their times mean anything.
-bool sameRows()
-{
-    QString mapperNo, rawNo, error;
-    if (!saveThroughMapper(&mapperNo, &error) || !rawSale->save(&rawNo, &error)) {
-        std::fprintf(stderr, "a sale could not be saved: %s\n", qPrintable(error));
-        return false;
-    }
-    const QStringList mapper = storedRows(mapperNo);
-    const QStringList raw = storedRows(rawNo);
-    const bool same = sameStoredRows(mapper, raw);
-    return deleteSales() && same;
+    return scalarTexts(sql);
 }
 
 void BM_SaveDineIn_Mapper(benchmark::State &state)
@@ -256,8 +219,7 @@ void BM_SaveDineIn_Mapper(benchmark::State &state)
 
 void BM_SaveDineIn_Raw(benchmark::State &state)
 {
-    timeSaves(
-        state, [](QString *number, QString *error) { return rawSale->save(number, error); }, deleteSales);
+    timeSaves(state, saveRaw, deleteSales);
 }
 
 int nextNumber()
@@ -345,9 +307,9 @@ void BM_Cashiers(benchmark::State &state)
             for (const QString &number : run.numbers)
                 numbers.insert(number);
         }
-        const int stored =
-            TestDatabase::scalar(QStringLiteral("select count(*) from invoice where id > %1").arg(history.header))
-                .toInt();
+        const int stored = TestDatabase::scalar(QStringLiteral("select count(*) from invoice where id > %1")
+                                                    .arg(saleTables.markOf(QStringLiteral("invoice"))))
+                               .toInt();
         const int storedDuplicates =
             TestDatabase::scalar(QStringLiteral("select count(*) - count(distinct no) from invoice")).toInt();
         // A sale missing its dine-in row or any of its lines.
@@ -356,7 +318,7 @@ void BM_Cashiers(benchmark::State &state)
                 QStringLiteral("select count(*) from invoice i where i.id > %1 and (not exists (select 1 from "
                                "invoice_makan_ditempat k where k.invoice_id = i.id) or (select count(*) from "
                                "invoice_detail d where d.invoice_id = i.id) <> %2)")
-                    .arg(history.header)
+                    .arg(saleTables.markOf(QStringLiteral("invoice")))
                     .arg(LinesPerSale))
                 .toInt();
         const int drawn = nextNumber() - firstNumber;
@@ -474,7 +436,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Could not store the items and order or prepare the statements: %s\n", qPrintable(error));
         return 1;
     }
-    if (!sameRows() || !storeHistory(&error)) {
+    if (!sameSavedRows("sale", saveThroughMapper, saveRaw, storedRows, saleTables)
+        || !saleTables.storeHistory(HistorySales, saveRaw, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -490,10 +453,5 @@ int main(int argc, char **argv)
     for (const CashierFigures &figures : cashierFigures)
         std::printf("%d cashier(s) saving %d sales each: %.0f sales/s (%.2f ms a sale)\n", figures.cashiers,
                     SalesPerCashier, figures.perSecond, figures.msPerSale);
-    TestDatabase::dropCurrent();
-    if (!failures.isEmpty()) {
-        std::fprintf(stderr, "\nFAILED:\n%s\n", qPrintable(failures.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return 0;
+    return endRun();
 }

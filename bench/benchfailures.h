@@ -2,6 +2,7 @@
 #define BENCHFAILURES_H
 
 #include "sqlrows.h"
+#include "testdatabase.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 // What made the run fail; printed at the end, and the exit code is 1.
@@ -20,6 +22,17 @@ inline void fail(benchmark::State &state, const QString &text)
 {
     failures << text;
     state.SkipWithError(qPrintable(text));
+}
+
+// Drops the benchmark's database and prints what made the run fail; the
+// run's exit code.
+inline int endRun()
+{
+    TestDatabase::dropCurrent();
+    if (failures.isEmpty())
+        return 0;
+    std::fprintf(stderr, "\nFAILED:\n%s\n", qPrintable(failures.join(QLatin1Char('\n'))));
+    return 1;
 }
 
 // A list screen's refresh, timed on a screen opened afresh (it reads its

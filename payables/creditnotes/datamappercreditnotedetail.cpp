@@ -5,11 +5,13 @@
 #include "entitycreditnotedetail.h"
 #include "entityitemhistory.h"
 #include "hyxmetadatamap.h"
+#include "sqltext.h"
 #include "threadconnection.h"
 
 #include <QSqlQuery>
-#include <QStringList>
 #include <QVariant>
+
+#include <optional>
 
 DataMapperCreditNoteDetail::DataMapperCreditNoteDetail(QObject *parent, DataMapperItem *itemMapper,
                                                        DataMapperCreditNote *creditNoteMapper)
@@ -128,25 +130,29 @@ bool DataMapperCreditNoteDetail::returnable(const QList<int> &acquisitionDetailI
     left->clear();
     if (acquisitionDetailIds.isEmpty())
         return true;
-    QStringList marks;
-    for (int i = 0; i < acquisitionDetailIds.size(); ++i)
-        marks << QStringLiteral(":l%1").arg(i);
-    QSqlQuery query(ThreadConnection::database());
-    const bool prepared = query.prepare(
+    // One statement text for any number of lines, prepared once per
+    // connection.
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
         QStringLiteral("select d.id, d.qty - coalesce((select sum(l.qty_returned) from credit_note_detail l inner "
                        "join credit_note n on n.id = l.credit_note_id where l.acquisition_detail_id = d.id and "
-                       "n.status <> :cancelled and n.id <> :note), 0) from acquisition_detail d where d.id in (")
-        + marks.join(QLatin1String(", ")) + QLatin1Char(')'));
-    query.bindValue(QStringLiteral(":cancelled"), int(DataMapperCreditNote::Cancelled));
-    query.bindValue(QStringLiteral(":note"), exceptNoteId);
-    for (int i = 0; i < acquisitionDetailIds.size(); ++i)
-        query.bindValue(marks.at(i), acquisitionDetailIds.at(i));
-    if (!prepared || !query.exec()) {
-        setError(ThreadConnection::errorText(query));
+                       "n.status <> :cancelled and n.id <> :note), 0) from acquisition_detail d where d.id = "
+                       "any(cast(:ids as integer[]))"),
+        [&](QSqlQuery &q) {
+            q.bindValue(QStringLiteral(":cancelled"), int(DataMapperCreditNote::Cancelled));
+            q.bindValue(QStringLiteral(":note"), exceptNoteId);
+            q.bindValue(QStringLiteral(":ids"), integerArray(acquisitionDetailIds));
+        },
+        fresh, &ok);
+    if (!ok) {
+        setError(ThreadConnection::errorText(*query));
+        query->finish();
         return false;
     }
-    while (query.next())
-        left->insert(query.value(0).toInt(), query.value(1).toInt());
+    while (query->next())
+        left->insert(query->value(0).toInt(), query->value(1).toInt());
+    query->finish();
     for (int id : acquisitionDetailIds) {
         if (!left->contains(id)) {
             setError(tr("The purchase line %1 is not there.").arg(id));

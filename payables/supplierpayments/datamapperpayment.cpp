@@ -9,6 +9,7 @@
 #include "entitypaymentinvoices.h"
 #include "hyxmetadatamap.h"
 #include "paymentfilter.h"
+#include "sqltext.h"
 #include "threadconnection.h"
 
 #include <QScopeGuard>
@@ -17,6 +18,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 
 DataMapperPayment::DataMapperPayment(QObject *parent, DataMapperSupplier *supplierMapper, DataMapperKey *keyMapper,
                                      DataMapperItem *itemMapper, DataMapperBank *bankMapper,
@@ -270,26 +272,30 @@ bool DataMapperPayment::lockOwed(int paymentId, QList<int> acquisitionIds, QHash
     acquisitionIds.erase(std::unique(acquisitionIds.begin(), acquisitionIds.end()), acquisitionIds.end());
     if (acquisitionIds.isEmpty())
         return true;
-    QStringList marks;
-    for (int i = 0; i < acquisitionIds.size(); ++i)
-        marks.append(QStringLiteral(":a") + QString::number(i));
-    QSqlQuery query(ThreadConnection::database());
-    const bool prepared = query.prepare(
+    // One statement text for any number of purchases, prepared once per
+    // connection; locked in the order of their ids.
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
         QStringLiteral("select acquisition.id, acquisition.no, acquisition.grandtotal_currency, "
                        "acquisition.net_due_amount + coalesce((select sum(payment_invoice.amount_paid_amount) "
                        "from payment_invoice where payment_invoice.payment_id = :payment "
                        "and payment_invoice.acquisition_id = acquisition.id), 0) "
-                       "from acquisition where acquisition.id in (")
-        + marks.join(QLatin1String(", ")) + QLatin1String(") order by acquisition.id for update"));
-    query.bindValue(QStringLiteral(":payment"), paymentId);
-    for (int i = 0; i < acquisitionIds.size(); ++i)
-        query.bindValue(marks.at(i), acquisitionIds.at(i));
-    if (!prepared || !query.exec()) {
-        setError(ThreadConnection::errorText(query));
+                       "from acquisition where acquisition.id = any(cast(:ids as integer[])) "
+                       "order by acquisition.id for update"),
+        [&](QSqlQuery &q) {
+            q.bindValue(QStringLiteral(":payment"), paymentId);
+            q.bindValue(QStringLiteral(":ids"), integerArray(acquisitionIds));
+        },
+        fresh, &ok);
+    if (!ok) {
+        setError(ThreadConnection::errorText(*query));
+        query->finish();
         return false;
     }
-    while (query.next())
-        owed->insert(query.value(0).toInt(),
-                     {query.value(1).toString(), query.value(2).toString(), query.value(3).toDouble()});
+    while (query->next())
+        owed->insert(query->value(0).toInt(),
+                     {query->value(1).toString(), query->value(2).toString(), query->value(3).toDouble()});
+    query->finish();
     return true;
 }

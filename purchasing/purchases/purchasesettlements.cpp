@@ -3,12 +3,15 @@
 #include "businesspurchases.h"
 #include "entityacquisition.h"
 #include "hyxentity.h"
+#include "sqltext.h"
 #include "threadconnection.h"
 
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include <optional>
 
 namespace {
 
@@ -32,39 +35,49 @@ bool settlementTables(SettlementTables *tables, QString *error)
     return true;
 }
 
-// The sum of what the tables there take off the purchase bound to
-// :credit_id and :payment_id; "0" when neither table is there.
-QString takenOffSum(const SettlementTables &tables)
+// What the tables there take off each purchase of :ids, as the column
+// taken and the rows it is read from: each table summed once, grouped by
+// purchase; nothing when neither table is there.
+QString takenOff(const SettlementTables &tables)
 {
     QStringList sums;
-    if (tables.creditNotes)
-        sums << QStringLiteral("coalesce((select sum(amount_paid_amount) from credit_note "
-                               "where acquisition_id = :credit_id and status <> :cancelled), 0)");
-    if (tables.payments)
-        sums << QStringLiteral("coalesce((select sum(amount_paid_amount) from payment_invoice "
-                               "where acquisition_id = :payment_id), 0)");
-    return sums.isEmpty() ? QStringLiteral("0") : sums.join(QLatin1String(" + "));
-}
-
-void bindPurchase(QSqlQuery &query, const SettlementTables &tables, int acquisitionId)
-{
-    // Bound only where the statement names them.
+    QString joins;
     if (tables.creditNotes) {
-        query.bindValue(QStringLiteral(":credit_id"), acquisitionId);
-        query.bindValue(QStringLiteral(":cancelled"), PurchaseSettlements::CreditNoteCancelled);
+        sums << QStringLiteral("coalesce(c.taken, 0)");
+        joins += QStringLiteral(" left join (select acquisition_id, sum(amount_paid_amount) as taken from credit_note "
+                                "where acquisition_id = any(cast(:credit_ids as integer[])) and status <> :cancelled "
+                                "group by acquisition_id) c on c.acquisition_id = ids.id");
     }
-    if (tables.payments)
-        query.bindValue(QStringLiteral(":payment_id"), acquisitionId);
+    if (tables.payments) {
+        sums << QStringLiteral("coalesce(p.taken, 0)");
+        joins += QStringLiteral(" left join (select acquisition_id, sum(amount_paid_amount) as taken from "
+                                "payment_invoice where acquisition_id = any(cast(:payment_ids as integer[])) group by "
+                                "acquisition_id) p on p.acquisition_id = ids.id");
+    }
+    return (sums.isEmpty() ? QStringLiteral("0") : sums.join(QLatin1String(" + ")))
+        + QLatin1String(" as taken from unnest(cast(:ids as integer[])) as ids(id)") + joins;
 }
 
 }
 
 bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error)
 {
+    // Ids given twice are summed once; the order given is the order a
+    // missing one is reported in.
+    QList<int> ids;
+    for (int id : acquisitionIds) {
+        if (id != HYXEntity::NoValue && !ids.contains(id))
+            ids.append(id);
+    }
+    if (ids.isEmpty())
+        return true;
     SettlementTables tables;
     if (!settlementTables(&tables, error))
         return false;
-    // The statuses are the purchase's own constants, written into the text.
+    // One statement for every purchase, prepared once per connection. What
+    // was taken off is summed once per table in a grouped read: written as a
+    // column of its own it would be summed again for every place that
+    // names it. The statuses are the purchase's own constants.
     const QString sql =
         QStringLiteral("update acquisition set other_payment_amount = t.taken, "
                        "other_payment_currency = acquisition.grandtotal_currency, "
@@ -73,31 +86,38 @@ bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error
                        "when acquisition.grandtotal_amount - acquisition.amount_paid_amount - t.taken "
                        "<= 0 then %1 when acquisition.amount_paid_amount + t.taken > 0 then %2 "
                        "else %3 end, version = acquisition.version + 1, updatedtime = now() "
-                       "from (select ")
+                       "from (select ids.id, ")
             .arg(int(EntityAcquisition::FULL_PAID))
             .arg(int(EntityAcquisition::PARTIALLY_PAID))
             .arg(int(EntityAcquisition::UNPAID))
-        + takenOffSum(tables) + QLatin1String(" as taken) t where acquisition.id = :id");
-    // Prepared once for all the purchases.
-    QSqlQuery query(ThreadConnection::database());
-    bool prepared = false;
-    QSet<int> done;
-    for (int id : acquisitionIds) {
-        if (id == HYXEntity::NoValue || done.contains(id))
-            continue;
-        done.insert(id);
-        if (!prepared && !query.prepare(sql)) {
-            *error = ThreadConnection::errorText(query);
-            return false;
-        }
-        prepared = true;
-        bindPurchase(query, tables, id);
-        query.bindValue(QStringLiteral(":id"), id);
-        if (!query.exec()) {
-            *error = ThreadConnection::errorText(query);
-            return false;
-        }
-        if (query.numRowsAffected() != 1) {
+        + takenOff(tables) + QLatin1String(") t where acquisition.id = t.id returning acquisition.id");
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
+        sql,
+        [&](QSqlQuery &q) {
+            const QString array = integerArray(ids);
+            q.bindValue(QStringLiteral(":ids"), array);
+            // Bound only where the statement names them.
+            if (tables.creditNotes) {
+                q.bindValue(QStringLiteral(":credit_ids"), array);
+                q.bindValue(QStringLiteral(":cancelled"), CreditNoteCancelled);
+            }
+            if (tables.payments)
+                q.bindValue(QStringLiteral(":payment_ids"), array);
+        },
+        fresh, &ok);
+    if (!ok) {
+        *error = ThreadConnection::errorText(*query);
+        query->finish();
+        return false;
+    }
+    QSet<int> stored;
+    while (query->next())
+        stored.insert(query->value(0).toInt());
+    query->finish();
+    for (int id : qAsConst(ids)) {
+        if (!stored.contains(id)) {
             *error = BusinessPurchases::tr("There is no purchase with id %1.").arg(id);
             return false;
         }

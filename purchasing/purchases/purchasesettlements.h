@@ -13,10 +13,11 @@ class PurchaseSettlements
 public:
     // Stores again for each purchase what was taken off it, what it still
     // owes and its status, by the rule of BusinessPurchases::calculateStatus,
-    // in one statement each (its lines are not written again), on the
-    // calling thread's connection, inside the caller's transaction when one
-    // is open. Ids given twice are summed once, NoValue is skipped. False
-    // with *error set when a statement fails or a purchase is missing.
+    // in one statement for all of them (their lines are not written again),
+    // on the calling thread's connection, inside the caller's transaction
+    // when one is open. Ids given twice are summed once, NoValue is skipped;
+    // no id, no statement. False with *error set when a statement fails or a
+    // purchase is missing.
     static bool resum(const QList<int> &acquisitionIds, QString *error);
 
     static constexpr int CreditNoteCancelled = 4;

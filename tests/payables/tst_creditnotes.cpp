@@ -98,6 +98,7 @@ private slots:
     void search();
     void stockCardAgreesWithStockOnHand();
     void permissionsAndClear();
+    void statementsGrowOnlyWithLines();
 
 private:
     int m_item = -1;
@@ -417,6 +418,38 @@ void TestCreditNotes::permissionsAndClear()
     QVERIFY2(notes()->clearTransactions(), qPrintable(notes()->errorString()));
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note")), 0);
     QCOMPARE(stockOut(m_item), QString());
+}
+
+// A return's round trips grow by its lines alone (each with its
+// stock-card row): what its purchase lines have left, the purchase's re-sum
+// and the tables it needs are one statement each, prepared once per
+// connection, however many lines it returns.
+void TestCreditNotes::statementsGrowOnlyWithLines()
+{
+    auto stored =
+        PurchasingFixture::newPurchase(QStringLiteral("S1"), QDate(2025, 3, 1), {{m_item, 10}, {m_other, 10}}, 50);
+    QVERIFY(PosBusinessRegistry::instance()->getPurchases()->insert(stored.get()));
+    std::unique_ptr<EntityAcquisition> purchase(
+        static_cast<EntityAcquisition *>(PosMapperRegistry::instance()->getAcquisition()->find(stored->getId())));
+    QVERIFY(purchase);
+    // The statements are prepared by the first note.
+    auto first = newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 1}});
+    QVERIFY2(notes()->insert(first.get()), qPrintable(notes()->errorString()));
+    const auto statementsOf = [](EntityCreditNote *note) {
+        const StockFixture::StatementCount before = StockFixture::StatementCount::now();
+        const bool stored = notes()->insert(note);
+        const StockFixture::StatementCount after = StockFixture::StatementCount::now();
+        return stored && after.failed == before.failed ? after.committed - before.committed : qint64(-1);
+    };
+    auto one = newReturn(purchase.get(), QDate(2025, 3, 6), {{0, 1}});
+    auto two = newReturn(purchase.get(), QDate(2025, 3, 6), {{0, 1}, {1, 1}});
+    // What is left to return; begin, the header, each line and its
+    // stock-card row, the tables there, the re-sum, the number drawn and
+    // stored on the note and its stock-card rows, commit.
+    QCOMPARE(statementsOf(one.get()), qint64(9 + 2 * 1));
+    QCOMPARE(statementsOf(two.get()), qint64(9 + 2 * 2));
+    QCOMPARE(amountsDue(purchase->getId()), QStringLiteral("200 800 3"));
+    QCOMPARE(stockOut(m_other), PurchasingFixture::number(QStringLiteral("NR"), 3) + QStringLiteral(" out 1"));
 }
 
 QTEST_MAIN(TestCreditNotes)

@@ -79,6 +79,7 @@ private slots:
     void permissionsAndClear();
     void noLineAboveWhatIsOwed();
     void payersOfOnePurchaseTakeTurns();
+    void statementsGrowOnlyWithLines();
 
 private:
     int m_item = -1;
@@ -354,6 +355,33 @@ void TestSupplierPayments::payersOfOnePurchaseTakeTurns()
     }
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 1);
     QCOMPARE(amountsDue(m_a), QStringLiteral("1000 0 1"));
+}
+
+// A payment's round trips grow by its lines alone: what the purchases owe,
+// their re-sum and the tables it needs are one statement each, prepared
+// once per connection, however many purchases it pays.
+void TestSupplierPayments::statementsGrowOnlyWithLines()
+{
+    const int third = storedPurchase(QStringLiteral("S1"), m_item);
+    QVERIFY(third > 0);
+    // The statements are prepared by the first payment.
+    auto first = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 100}});
+    QVERIFY2(payments()->insert(first.get()), qPrintable(payments()->errorString()));
+    const auto statementsOf = [](EntityPayment *payment) {
+        const StockFixture::StatementCount before = StockFixture::StatementCount::now();
+        const bool stored = payments()->insert(payment);
+        const StockFixture::StatementCount after = StockFixture::StatementCount::now();
+        return stored && after.failed == before.failed ? after.committed - before.committed : qint64(-1);
+    };
+    auto one = newPayment(QStringLiteral("S1"), QDate(2025, 3, 6), {{m_b, 100}});
+    auto three = newPayment(QStringLiteral("S1"), QDate(2025, 3, 6), {{m_a, 100}, {m_b, 100}, {third, 100}});
+    // Begin, what the purchases owe (locked), the header, each line, the
+    // tables there, the re-sum, the number drawn and stored, commit.
+    QCOMPARE(statementsOf(one.get()), qint64(8 + 1));
+    QCOMPARE(statementsOf(three.get()), qint64(8 + 3));
+    QCOMPARE(amountsDue(m_a), QStringLiteral("200 800 3"));
+    QCOMPARE(amountsDue(m_b), QStringLiteral("200 800 3"));
+    QCOMPARE(amountsDue(third), QStringLiteral("100 900 3"));
 }
 
 QTEST_MAIN(TestSupplierPayments)
