@@ -1,5 +1,4 @@
 #include "appcontext.h"
-#include "businesscashflow.h"
 #include "cashbookfixture.h"
 #include "entitycashflow.h"
 #include "entityuser.h"
@@ -129,23 +128,13 @@ QString hundredthsText(qint64 value)
     return amount(double(value) / 100);
 }
 
-// A journal entry stored through the business object in the locale's
-// currency, as the cash book's form stores it; its number, or empty.
+// A journal entry in the locale's currency, as the cash book's form stores
+// it; its number, or empty.
 QString journalEntry(const QDate &date, const QString &account, double debit, double credit)
 {
-    EntityCashFlow entry;
-    entry.setDate(date);
-    entry.setAccountCode(account);
-    entry.setDebet(new Money(&entry, debit, QString()));
-    entry.setCredit(new Money(&entry, credit, QString()));
-    entry.setTransType(debit > 0 ? QStringLiteral("DEBET") : QStringLiteral("CREDIT"));
-    entry.setNotes(QStringLiteral("petty cash"));
-    BusinessCashFlow *business = PosBusinessRegistry::instance()->getJournalTransaction();
-    if (!business->insert(&entry)) {
-        qWarning("%s", qPrintable(business->errorString()));
-        return QString();
-    }
-    return entry.getTransNo();
+    return CashbookFixture::journal(date, account, new Money(nullptr, debit, QString()),
+                                    new Money(nullptr, credit, QString()),
+                                    debit > 0 ? QStringLiteral("DEBET") : QStringLiteral("CREDIT"));
 }
 
 }
