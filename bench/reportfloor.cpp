@@ -4,7 +4,10 @@
 // of each step after main was entered (starting Qt, connecting, the query,
 // the PDF) and the rows.
 // Arguments: host port database user pdf-file report from to (the password in
-// PGPASSWORD); report is "solditems".
+// PGPASSWORD); report is "solditems" or "cashflow" (the general journal of
+// every account, read as the cash book reads it).
+#include "cashbookstatements.h"
+#include "cashflowfilter.h"
 #include "salesstatements.h"
 
 #include <QDate>
@@ -50,7 +53,8 @@ int main(int argc, char **argv)
     const QString report = arguments.at(6);
     const QDate from = QDate::fromString(arguments.at(7), Qt::ISODate);
     const QDate to = QDate::fromString(arguments.at(8), Qt::ISODate);
-    if (report != QLatin1String("solditems") || !from.isValid() || !to.isValid())
+    const bool journal = report == QLatin1String("cashflow");
+    if ((!journal && report != QLatin1String("solditems")) || !from.isValid() || !to.isValid())
         return fail(QStringLiteral("unknown report or dates"));
 
     qint64 connected = 0, queried = 0, written = 0;
@@ -68,9 +72,22 @@ int main(int argc, char **argv)
 
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        query.prepare(SalesStatements::soldItems(false, QStringLiteral("total_qty"), QStringLiteral("desc")));
-        query.bindValue(QStringLiteral(":startdate"), from);
-        query.bindValue(QStringLiteral(":afterend"), to.addDays(1));
+        if (journal) {
+            CashFlowFilter filter;
+            filter.setFromDate(from);
+            filter.setToDate(to);
+            CashBookStatements::Binds binds;
+            query.prepare(CashBookStatements::rows(filter, &binds) + CashBookStatements::oldestFirst());
+            for (const auto &bind : qAsConst(binds))
+                query.bindValue(bind.first, bind.second);
+            database.transaction();
+            QSqlQuery serial(database);
+            serial.exec(CashBookStatements::serialRead());
+        } else {
+            query.prepare(SalesStatements::soldItems(false, QStringLiteral("total_qty"), QStringLiteral("desc")));
+            query.bindValue(QStringLiteral(":startdate"), from);
+            query.bindValue(QStringLiteral(":afterend"), to.addDays(1));
+        }
         if (!query.exec())
             return fail(query.lastError().text());
         QStringList lines;
@@ -82,6 +99,8 @@ int main(int argc, char **argv)
             lines << values.join(QLatin1String("  "));
         }
         rows = lines.size();
+        if (journal)
+            database.commit();
         queried = clock.elapsed();
 
         QPdfWriter writer(arguments.at(5));

@@ -2,9 +2,15 @@
 
 #include "appbusinessregistry.h"
 #include "appcontext.h"
+#include "businessaccountingtransaction.h"
+#include "businessbank.h"
+#include "businesscashflow.h"
 #include "businesspenjualan.h"
 #include "businessuser.h"
+#include "entityaccountingtransaction.h"
 #include "entityagent.h"
+#include "entitybank.h"
+#include "entitycashflow.h"
 #include "entitykomisiagen.h"
 #include "entitykomisiagendetail.h"
 #include "entitymember.h"
@@ -16,6 +22,7 @@
 #include "kovarbusinessregistry.h"
 #include "kovarinstaller.h"
 #include "money.h"
+#include "posbusinessregistry.h"
 #include "salesfixture.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
@@ -26,6 +33,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace YearHistory {
@@ -110,7 +118,41 @@ QString shapeOf(const QString &table, const QString &where)
 struct Stored
 {
     int dineIn = -1, fastFood = -1, takeAway = -1, payment = -1, commission = -1, stockItem = -1, menuItem = -1;
+    int journal = -1, transfer = -1;
 } stored;
+
+// The cash book's own documents, a journal entry and a fund transfer, stored
+// through their business objects as the cash book's forms store them.
+bool storeCashBookDocuments(const QDate &date)
+{
+    PosBusinessRegistry *registry = PosBusinessRegistry::instance();
+    EntityCashFlow entry;
+    entry.setDate(date);
+    entry.setAccountCode(QStringLiteral("1010"));
+    entry.setDebet(new Money(&entry, 2500, QStringLiteral("Rp")));
+    entry.setCredit(new Money(&entry, 0, QStringLiteral("Rp")));
+    entry.setTransType(QStringLiteral("DEBET"));
+    entry.setNotes(QStringLiteral("Petty cash"));
+    if (!registry->getJournalTransaction()->insert(&entry)) {
+        failures() << registry->getJournalTransaction()->errorString();
+        return false;
+    }
+    stored.journal = entry.getId();
+    EntityAccountingTransaction moved;
+    moved.setDate(date);
+    BusinessBank *banks = registry->getBank();
+    moved.setFromAccount(banks->findByCode(QStringLiteral("1010")));
+    moved.setToAccount(banks->findByCode(QStringLiteral("1100")));
+    moved.setAmount(new Money(&moved, 1500, QStringLiteral("Rp")));
+    moved.setNotes(QStringLiteral("To the bank"));
+    if (!moved.getFromAccount() || !moved.getToAccount() || !registry->getAccountingTransaction()->insert(&moved)) {
+        failures() << QStringLiteral("the transfer could not be stored: ")
+                + registry->getAccountingTransaction()->errorString();
+        return false;
+    }
+    stored.transfer = moved.getId();
+    return true;
+}
 
 }
 
@@ -129,7 +171,7 @@ bool storeThroughMappers()
                        "v(kode, nama, t) where not exists (select 1 from bank b where b.kode = v.kode)"),
         QStringLiteral(
             "insert into bank (kode, nama, account_type, active, version) values ('1010', 'Cash on Hand', 1, "
-            "true, 1) on conflict do nothing"),
+            "true, 1), ('1100', 'Bank', 1, true, 1) on conflict do nothing"),
         QStringLiteral("insert into meja (kode, nama, version) values ('A1', 'Garden', 1), ('B2', 'Terrace', 1) "
                        "on conflict do nothing"),
         QStringLiteral("insert into member (kode, nama, alamat, telp, discount_percentage, version) values ('M1', "
@@ -203,11 +245,15 @@ bool storeThroughMappers()
         return false;
     }
     stored.commission = commission.getId();
+    const bool cashBook = storeCashBookDocuments(values.date);
     AppContext::instance()->clearMemory();
-    return true;
+    return cashBook;
 }
 
 namespace {
+
+// Whether the bulk holds the cash book's own documents.
+bool cashBookWritten = false;
 
 // A table the bulk writes, a row of it a mapper wrote, and a bulk row to
 // compare with it.
@@ -224,7 +270,7 @@ QList<Check> shapeChecks()
     const QString takeAwayOrder =
         QStringLiteral("id = (select bawa_pulang_id from invoice_bawa_pulang where invoice_id = %1)")
             .arg(stored.takeAway);
-    return {
+    QList<Check> checks = {
         {QStringLiteral("invoice"), QStringLiteral("id = %1").arg(stored.dineIn),
          QStringLiteral("no like 'TRD____0%' and member_id is not null and employee_id is not null")},
         {QStringLiteral("invoice_detail"), QStringLiteral("invoice_id = %1").arg(stored.dineIn),
@@ -261,6 +307,13 @@ QList<Check> shapeChecks()
         {QStringLiteral("stok_awal"), QStringLiteral("item_id = %1").arg(stored.stockItem),
          QStringLiteral("item_id = (select id from item where kode = 'S1')")},
     };
+    if (cashBookWritten) {
+        checks.append({QStringLiteral("cash_flow"), QStringLiteral("id = %1").arg(stored.journal),
+                       QStringLiteral("id <> %1").arg(stored.journal)});
+        checks.append({QStringLiteral("accounting_trans"), QStringLiteral("id = %1").arg(stored.transfer),
+                       QStringLiteral("id <> %1").arg(stored.transfer)});
+    }
+    return checks;
 }
 
 }
@@ -275,6 +328,7 @@ QList<Check> shapeChecks()
 // of the span.
 bool fill(const Sizes &z)
 {
+    cashBookWritten = z.journalEntries > 0;
     const QString days = QString::number(z.days);
     const QStringList sql {
         QStringLiteral("insert into member (kode, nama, alamat, telp, discount_percentage, version) select 'MB' || g, "
@@ -409,6 +463,26 @@ bool fill(const Sizes &z)
                        "'Rp', 1000, now(), 1 from paid_commission c join komisi_agen k on cast(right(k.no, 7) as "
                        "integer) = (c.n - 1) / 10 where k.id > %1")
             .arg(stored.commission),
+        // The cash book's own documents, spread as the invoices are: journal
+        // entries on cash and bank, two in three a debit, and transfers
+        // between the two.
+        QStringLiteral("insert into cash_flow (trans_date, notes, trans_no, trans_type, account_code, "
+                       "debet_currency, debet_amount, credit_currency, credit_amount, createdTime, version) "
+                       "select day, 'Entry ' || g, 'KK' || to_char(day, 'MMYY') || lpad(g::text, 7, '0'), case when "
+                       "g % 3 = 0 then 'CREDIT' else 'DEBET' end, case when g % 2 = 0 then '1010' else '1100' end, "
+                       "'Rp', case when g % 3 = 0 then 0 else 1000 + g % 97 end, 'Rp', case when g % 3 = 0 then "
+                       "500 + g % 53 else 0 end, now(), 1 from (select g, current_date - (%2 - 1) + ((g - 1) * %2 / "
+                       "%1) as day from generate_series(1, %1) g) s order by g")
+            .arg(std::max(z.journalEntries, 0))
+            .arg(days),
+        QStringLiteral("insert into accounting_trans (trans_no, trans_date, notes, from_account_id, to_account_id, "
+                       "amount_currency, amount_amount, createdTime, version) select 'TR' || to_char(day, 'MMYY') || "
+                       "lpad(g::text, 7, '0'), day, 'Transfer ' || g, (select id from bank where kode = case when g "
+                       "% 2 = 0 then '1010' else '1100' end), (select id from bank where kode = case when g % 2 = 0 "
+                       "then '1100' else '1010' end), 'Rp', 10000 + g % 89, now(), 1 from (select g, current_date - "
+                       "(%2 - 1) + ((g - 1) * %2 / %1) as day from generate_series(1, %1) g) s order by g")
+            .arg(std::max(z.journalEntries / 10, 0))
+            .arg(days),
         // A stock take of every stock item each month, with its row.
         QStringLiteral("insert into stock_take (item_id, tanggal, qty, reason, qty_before, qty_adj, source_acct_code, "
                        "createdTime, version) select i.id, current_date - %1 + m * 30, 400 + (i.id + m) % 40, 'Count', "

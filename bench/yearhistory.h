@@ -19,6 +19,9 @@ struct Sizes
     int members, stockItems, menuItems, invoices, payments, tables, openDineIn, openTakeAway;
     // The invoices are spread over this many days up to today.
     int days;
+    // The cash book's own documents over the same days: journal entries,
+    // and a tenth as many fund transfers.
+    int journalEntries = 0;
 };
 
 QStringList &failures();

@@ -1,10 +1,16 @@
 #include "appcontext.h"
+#include "cashbookfixture.h"
+#include "entitycashflow.h"
 #include "entityuser.h"
 #include "entitysalessummaryinfo.h"
 #include "entitysolditem.h"
 #include "inventorymodule.h"
+#include "hyxtab.h"
 #include "itemsfixture.h"
+#include "listscreendriver.h"
 #include "masterdatamodule.h"
+#include "money.h"
+#include "moneyedit.h"
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
@@ -14,15 +20,23 @@
 #include "securityfixture.h"
 #include "securitymodule.h"
 #include "stockfixture.h"
+#include "tabfixture.h"
+#include "tablemodelcashflow.h"
 #include "tabreportprm.h"
 #include "testdatabase.h"
 
+#include <QDateEdit>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -102,6 +116,27 @@ QString whole(qlonglong value)
 
 using Rows = QList<QStringList>;
 
+// An amount the cash book screen shows, in hundredths: its money's minor
+// units, whatever the currency's decimals.
+qint64 hundredths(const Money *money)
+{
+    return money ? money->getRawAmount() * (money->getDecimals() == 0 ? 100 : 1) : 0;
+}
+
+QString hundredthsText(qint64 value)
+{
+    return amount(double(value) / 100);
+}
+
+// A journal entry in the locale's currency, as the cash book's form stores
+// it; its number, or empty.
+QString journalEntry(const QDate &date, const QString &account, double debit, double credit)
+{
+    return CashbookFixture::journal(date, account, new Money(nullptr, debit, QString()),
+                                    new Money(nullptr, credit, QString()),
+                                    debit > 0 ? QStringLiteral("DEBET") : QStringLiteral("CREDIT"));
+}
+
 }
 
 class TestRenderer : public QObject
@@ -118,6 +153,7 @@ private slots:
     void soldItemsAsDashboard_data();
     void soldItemsAsDashboard();
     void dailySalesAsDashboard();
+    void journalAsCashBook();
     void refused_data();
     void refused();
     void passwordOnlyFromEnvironment();
@@ -137,6 +173,7 @@ void TestRenderer::initTestCase()
     registerInventoryModule();
     registerPurchasingModule();
     registerSalesModule();
+    CashbookFixture::registerModules();
     AppContext::instance()->setLocale(QStringLiteral("id_ID"));
 }
 
@@ -146,6 +183,18 @@ void TestRenderer::init()
 {
     QFile::remove(pdfPath());
     QVERIFY(TestDatabase::createFresh());
+    const auto company = [] {
+        return TestDatabase::exec(QStringLiteral("create table if not exists data_perusahaan"
+                                                 " (id serial primary key, nama_perusahaan varchar(200) not null)"))
+            && TestDatabase::exec(
+                   QStringLiteral("insert into data_perusahaan (nama_perusahaan) values ('%1')").arg(kCompany));
+    };
+    // The general journal stands on the cash book's own fixture.
+    if (qstrcmp(QTest::currentTestFunction(), "journalAsCashBook") == 0) {
+        QVERIFY(CashbookFixture::createTables());
+        QVERIFY(company());
+        return;
+    }
     QVERIFY(SecurityFixture::createTables());
     m_cashier = SecurityFixture::user(QStringLiteral("kasir"), QStringLiteral("secret"),
                                       SecurityFixture::group(QStringLiteral("Cashiers")));
@@ -153,10 +202,7 @@ void TestRenderer::init()
     QVERIFY(StockFixture::createTables());
     QVERIFY(SalesFixture::createSalesTables());
     QVERIFY(PurchasingFixture::createPurchasingTables());
-    QVERIFY(TestDatabase::exec(QStringLiteral("create table if not exists data_perusahaan"
-                                              " (id serial primary key, nama_perusahaan varchar(200) not null)")));
-    QVERIFY(TestDatabase::exec(
-        QStringLiteral("insert into data_perusahaan (nama_perusahaan) values ('%1')").arg(kCompany)));
+    QVERIFY(company());
     QVERIFY(TestDatabase::exec(
         QStringLiteral("insert into jenis_item (kode, nama, version) values ('A&B=C', 'Mixed & Matched', 1)")));
 
@@ -186,6 +232,8 @@ void TestRenderer::init()
 
 void TestRenderer::cleanup()
 {
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
     AppContext::instance()->clearMemory();
     TestDatabase::dropCurrent();
 }
@@ -387,6 +435,106 @@ void TestRenderer::dailySalesAsDashboard()
     }
 }
 
+// The general journal lists the cash book screen's rows (oldest first where
+// the screen shows the newest first) with its totals, to the hundredth, for
+// every account and for one, from one fixture of documents of every kind,
+// journal entries with cents and a transfer.
+void TestRenderer::journalAsCashBook()
+{
+    // Dollars keep cents where rupiah would round them away.
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    QVERIFY(ListScreen::loginWithEveryGrant());
+    CashbookFixture::Numbers numbers;
+    QVERIFY(CashbookFixture::storeEveryKind(QDate(2024, 3, 12), &numbers));
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
+                                              "('1300', 'Kas & Bank = Kecil', 1, true, 1)")));
+    QVERIFY(!journalEntry(QDate(2024, 3, 1), QStringLiteral("1300"), 1234.56, 0).isEmpty());
+    QVERIFY(!journalEntry(QDate(2024, 3, 20), QStringLiteral("1010"), 4.35, 0).isEmpty());
+    QVERIFY(!journalEntry(QDate(2024, 3, 31), QStringLiteral("1300"), 0, 0.07).isEmpty());
+    QVERIFY(!journalEntry(QDate(2024, 3, 31), QStringLiteral("1300"), 0.29, 0).isEmpty());
+    // Just outside March.
+    QVERIFY(!journalEntry(QDate(2024, 2, 29), QStringLiteral("1300"), 99, 0).isEmpty());
+    QVERIFY(!journalEntry(QDate(2024, 4, 1), QStringLiteral("1010"), 0, 77).isEmpty());
+    QVERIFY(
+        !CashbookFixture::transfer(QDate(2024, 3, 31), QStringLiteral("1300"), QStringLiteral("1010"), 300).isEmpty());
+
+    std::unique_ptr<HYXTab> screen(TabFixture::open(QStringLiteral("TabCashFlow")));
+    QVERIFY(screen);
+    struct Asked
+    {
+        QString account;
+        QDate from;
+        QDate to;
+        int rows;
+    };
+    const QList<Asked> cases = {{QString(), QDate(2024, 3, 1), QDate(2024, 3, 31), 16},
+                                {QStringLiteral("1010"), QDate(2024, 3, 1), QDate(2024, 3, 31), 6},
+                                {QStringLiteral("1300"), QDate(2024, 3, 1), QDate(2024, 3, 31), 4},
+                                {QString(), QDate(2024, 3, 12), QDate(2024, 3, 12), 10}};
+    for (const Asked &asked : cases) {
+        const QString name = asked.account.isEmpty()
+            ? QStringLiteral("All")
+            : TestDatabase::scalar(QStringLiteral("select nama from bank where kode = '%1'").arg(asked.account))
+                  .toString();
+        const QString label = asked.account + QLatin1Char(' ') + TabReportPrm::dateValue(asked.to);
+        screen->findChild<QDateEdit *>(QStringLiteral("dateFrom"))->setDate(asked.from);
+        screen->findChild<QDateEdit *>(QStringLiteral("dateTo"))->setDate(asked.to);
+        screen->findChild<QLineEdit *>(QStringLiteral("txtBank"))->setText(asked.account);
+        QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
+        auto *model = screen->findChild<TableModelCashFlow *>();
+        QVERIFY(model);
+        QList<HYXEntity *> shown = model->entities();
+        QCOMPARE(shown.size(), asked.rows);
+        std::reverse(shown.begin(), shown.end());
+
+        const Rendered rendered =
+            render(pdfPath(), QStringLiteral("cashflow"),
+                   QStringLiteral("reporttype=0&from=") + TabReportPrm::dateValue(asked.from) + QStringLiteral("&to=")
+                       + TabReportPrm::dateValue(asked.to) + QStringLiteral("&accountcode=")
+                       + TabReportPrm::escapeValue(asked.account) + QStringLiteral("&accountname=")
+                       + TabReportPrm::escapeValue(name));
+        QVERIFY2(rendered.output.isEmpty(), qPrintable(label + QLatin1Char(' ') + rendered.output));
+        QCOMPARE(rendered.exitCode, 0);
+        const QStringList lines = pdfLines(pdfPath());
+        const QString text = lines.join(QLatin1Char('\n'));
+        QVERIFY2(text.contains(QStringLiteral("General Journal Entries")), qPrintable(text));
+        QVERIFY2(text.contains(asked.account.isEmpty()
+                                   ? QStringLiteral("Account: All")
+                                   : QStringLiteral("Account: ") + asked.account + QLatin1Char(' ') + name),
+                 qPrintable(text));
+        int previous = rowLine(lines, {"Date", "Account Code", "Account Name", "Debit", "Credit", "..."});
+        QVERIFY2(previous >= 0, qPrintable(text));
+        for (const HYXEntity *entity : shown) {
+            const auto *row = static_cast<const EntityCashFlow *>(entity);
+            const QStringList cells = {row->getDate().toString(QStringLiteral("yyyy-MM-dd")),
+                                       row->getAccountCode(),
+                                       row->getAccountName(),
+                                       hundredthsText(hundredths(row->getDebet())),
+                                       hundredthsText(hundredths(row->getCredit())),
+                                       row->getTransNo(),
+                                       row->getTransType(),
+                                       row->getNotes(),
+                                       row->getUserName()};
+            const int at = rowLine(lines, cells, previous + 1);
+            QVERIFY2(at == previous + 1,
+                     qPrintable(label + QLatin1Char(' ') + cells.join(QLatin1Char('|'))
+                                + QStringLiteral(" not next in:\n") + text));
+            previous = at;
+        }
+        // The screen's totals, to the hundredth.
+        const auto total = [&screen](const char *field) {
+            return hundredths(screen->findChild<MoneyEdit *>(QLatin1String(field))->getMoney());
+        };
+        const int totals = rowLine(lines,
+                                   {QStringLiteral("Total"), hundredthsText(total("txtDebitTotal")),
+                                    hundredthsText(total("txtCreditTotal"))},
+                                   previous + 1);
+        QVERIFY2(totals == previous + 1, qPrintable(label + QStringLiteral("\n") + text));
+        QVERIFY2(text.contains(QStringLiteral("Ending Balance: ") + hundredthsText(total("txtLastTotal"))),
+                 qPrintable(label + QStringLiteral("\n") + text));
+    }
+}
+
 void TestRenderer::refused_data()
 {
     QTest::addColumn<QString>("report");
@@ -426,8 +574,15 @@ void TestRenderer::refused_data()
     QTest::newRow("unknown item") << "stock"
                                   << "code=ZZ&from=2024-3-1&to=2024-3-31"
                                   << "no item with code";
-    QTest::newRow("cash book not built") << "cashflow" << march + "&accountcode=&accountname=All"
-                                         << "unknown report";
+    QTest::newRow("unknown report") << "journal" << march + "&accountcode=&accountname=All"
+                                    << "unknown report";
+    QTest::newRow("general journal's report type") << "cashflow"
+                                                   << "reporttype=1&from=2024-3-1&to=2024-3-31&accountcode="
+                                                      "&accountname=All"
+                                                   << "invalid report type";
+    QTest::newRow("general journal without the cash book's tables")
+        << "cashflow" << march + "&accountcode=&accountname=All"
+        << "this database has no table";
 }
 
 void TestRenderer::refused()

@@ -65,6 +65,7 @@ int render(const QStringList &arguments)
             } else {
                 database.close();
                 QPrinter printer(QPrinter::HighResolution);
+                printer.setPageOrientation(page.orientation());
                 printer.setDocName(page.title);
                 QPrintPreviewDialog preview(&printer);
                 preview.setWindowTitle(page.title);

@@ -202,6 +202,10 @@ bool ReportPage::paint(QPagedPaintDevice *device, QString *error) const
         table.row(row, false);
     if (!totals.isEmpty())
         table.row(totals, true);
+    if (!footer.isEmpty())
+        table.space();
+    for (const QString &line : footer)
+        table.paragraph(line, fontOf(9, true));
     if (rows.isEmpty()) {
         table.space();
         table.paragraph(QStringLiteral("No rows."), fontOf(9, false));
@@ -223,8 +227,8 @@ bool ReportPage::writePdf(const QString &fileName, QString *error) const
     QPdfWriter writer(fileName);
     writer.setCreator(QStringLiteral("KovarPOS reports"));
     writer.setTitle(title);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), orientation(), QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     return paint(&writer, error);
 }
 
@@ -236,4 +240,13 @@ QString ReportPage::amount(double value)
 QString ReportPage::count(qlonglong value)
 {
     return numberLocale().toString(value);
+}
+
+QString ReportPage::money(qint64 minorUnits)
+{
+    // From the integer, so that no sum loses a hundredth to a double.
+    const quint64 magnitude = minorUnits < 0 ? 0 - quint64(minorUnits) : quint64(minorUnits);
+    const QString text = numberLocale().toString(qulonglong(magnitude / 100)) + QLatin1Char('.')
+        + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
+    return minorUnits < 0 ? QLatin1Char('-') + text : text;
 }

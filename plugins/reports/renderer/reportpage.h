@@ -2,6 +2,7 @@
 #define REPORTPAGE_H
 
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,12 @@ struct ReportPage
     QList<QStringList> rows;
     // Empty for a report without totals; else one text per column.
     QStringList totals;
+    // Lines below the table.
+    QStringList footer;
+    // Across the page, for a table of many columns.
+    bool landscape = false;
+
+    QPageLayout::Orientation orientation() const { return landscape ? QPageLayout::Landscape : QPageLayout::Portrait; }
 
     // Lays the report out on the device's pages: the heading, then the
     // table, its header row repeated on every page. Drawn as plain text, so
@@ -34,6 +41,8 @@ struct ReportPage
 
     static QString amount(double value);
     static QString count(qlonglong value);
+    // An amount kept in minor units (hundredths), exactly.
+    static QString money(qint64 minorUnits);
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "reports.h"
 
+#include "cashbookstatements.h"
+#include "cashflowfilter.h"
 #include "reportpage.h"
 #include "reportrequest.h"
 #include "salesstatements.h"
@@ -11,6 +13,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -366,6 +369,86 @@ bool soldItemsReport(const ReportRequest &request, const QSqlDatabase &database,
     return true;
 }
 
+// An amount as the cash book shows it: rounded to the minor unit as the
+// program's money is, halves up.
+qint64 minorUnits(const QVariant &amount)
+{
+    return qint64(std::floor(amount.toDouble() * 100 + 0.5));
+}
+
+// The general journal: the cash book's own statement (the screen's rows and
+// totals), oldest first, of every account or one.
+bool journalReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+{
+    QDate from;
+    QDate to;
+    int type = 0;
+    if (!reportType(request, 0, &type, error) || !dateRange(request, &from, &to, error)
+        || !needTables(database,
+                       {QStringLiteral("purchase_order"), QStringLiteral("acquisition"), QStringLiteral("credit_note"),
+                        QStringLiteral("payment"), QStringLiteral("piutang"), QStringLiteral("komisi_agen"),
+                        QStringLiteral("invoice"), QStringLiteral("cash_flow"), QStringLiteral("accounting_trans"),
+                        QStringLiteral("bank"), QStringLiteral("users")},
+                       error))
+        return false;
+    CashFlowFilter filter;
+    filter.setFromDate(from);
+    filter.setToDate(to);
+    filter.setAccountCode(request.value(QStringLiteral("accountcode")));
+    CashBookStatements::Binds statementBinds;
+    const QString sql = CashBookStatements::rows(filter, &statementBinds) + CashBookStatements::oldestFirst();
+    // Read as the cash book reads it, without parallel workers.
+    QSqlDatabase connection = database;
+    if (!connection.transaction()) {
+        *error = connection.lastError().text().simplified();
+        return false;
+    }
+    // A setting, not a statement that takes values: run as it stands.
+    QSqlQuery serial(database);
+    if (!serial.exec(CashBookStatements::serialRead())) {
+        *error = serial.lastError().text().simplified();
+        return false;
+    }
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!run(query, sql, Binds(statementBinds.cbegin(), statementBinds.cend()), error))
+        return false;
+    page->title = QStringLiteral("General Journal Entries");
+    // Nine columns, as the cash book shows them.
+    page->landscape = true;
+    const QString code = filter.getAccountCode().trimmed();
+    page->criteria << QStringLiteral("General Journal")
+                   << QStringLiteral("From %1 to %2").arg(dateText(from), dateText(to))
+                   << (code.isEmpty()
+                           ? QStringLiteral("Account: All")
+                           : QStringLiteral("Account: %1 %2").arg(code, request.value(QStringLiteral("accountname"))));
+    page->columns = {{QStringLiteral("Date")},         {QStringLiteral("Account Code")},
+                     {QStringLiteral("Account Name")}, {QStringLiteral("Debit"), true},
+                     {QStringLiteral("Credit"), true}, {QStringLiteral("Trans. No.")},
+                     {QStringLiteral("Type")},         {QStringLiteral("Description")},
+                     {QStringLiteral("Operator")}};
+    using Column = CashBookStatements::Column;
+    qint64 debit = 0;
+    qint64 credit = 0;
+    while (query.next()) {
+        const qint64 rowDebit = minorUnits(query.value(Column::DebitAmount));
+        const qint64 rowCredit = minorUnits(query.value(Column::CreditAmount));
+        debit += rowDebit;
+        credit += rowCredit;
+        page->rows.append({dateText(query.value(Column::Date).toDate()), query.value(Column::AccountCode).toString(),
+                           query.value(Column::AccountName).toString(), ReportPage::money(rowDebit),
+                           ReportPage::money(rowCredit), query.value(Column::Number).toString(),
+                           query.value(Column::Type).toString(), query.value(Column::Note).toString(),
+                           query.value(Column::UserName).toString()});
+    }
+    query.finish();
+    connection.commit();
+    page->totals = QStringList {QStringLiteral("Total"), QString(), QString(), ReportPage::money(debit),
+                                ReportPage::money(credit)};
+    page->footer << QStringLiteral("Ending Balance: ") + ReportPage::money(debit - credit);
+    return true;
+}
+
 QString companyName(const QSqlDatabase &database)
 {
     if (!database.tables().contains(QStringLiteral("data_perusahaan")))
@@ -387,6 +470,7 @@ bool buildReport(const ReportRequest &request, const QSqlDatabase &database, Rep
                                                            {QStringLiteral("stock"), stockReport},
                                                            {QStringLiteral("sales"), salesReport},
                                                            {QStringLiteral("purchase"), purchaseReport},
+                                                           {QStringLiteral("cashflow"), journalReport},
                                                            {QStringLiteral("solditems"), soldItemsReport}};
     for (const auto &report : reports) {
         if (report.first == request.report) {

@@ -87,11 +87,18 @@ QString sqlDay(const QDate &date)
 
 QString journal(const QDate &date, const QString &accountCode, qint64 debit, qint64 credit, const QString &type)
 {
+    return journal(date, accountCode, rupiah(debit, nullptr), rupiah(credit, nullptr), type);
+}
+
+QString journal(const QDate &date, const QString &accountCode, Money *debit, Money *credit, const QString &type)
+{
     EntityCashFlow entry;
     entry.setDate(date);
     entry.setAccountCode(accountCode);
-    entry.setDebet(rupiah(debit, &entry));
-    entry.setCredit(rupiah(credit, &entry));
+    debit->setParent(&entry);
+    credit->setParent(&entry);
+    entry.setDebet(debit);
+    entry.setCredit(credit);
     entry.setTransType(type);
     entry.setNotes(QStringLiteral("journal"));
     BusinessCashFlow *business = PosBusinessRegistry::instance()->getJournalTransaction();

@@ -6,6 +6,7 @@
 #include <QString>
 
 class EntityBank;
+class Money;
 class HYXTab;
 class QObject;
 class QWidget;
@@ -48,6 +49,9 @@ bool storeEveryKind(const QDate &date, Numbers *numbers);
 // A journal entry stored through the business object; its number, or empty.
 QString journal(const QDate &date, const QString &accountCode, qint64 debit, qint64 credit,
                 const QString &type = QStringLiteral("DEBET"));
+// The same with amounts of any currency (the locale's when empty), with
+// their decimals; the entry takes the two amounts.
+QString journal(const QDate &date, const QString &accountCode, Money *debit, Money *credit, const QString &type);
 // A transfer stored through the business object; its number, or empty.
 QString transfer(const QDate &date, const QString &from, const QString &to, qint64 amount);
 
