@@ -1,6 +1,7 @@
 #ifndef BENCHFAILURES_H
 #define BENCHFAILURES_H
 
+#include "runfailures.h"
 #include "sqlrows.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <vector>
-
-// What made the run fail; printed at the end, and the exit code is 1.
-inline QStringList failures;
 
 inline void fail(benchmark::State &state, const QString &text)
 {
