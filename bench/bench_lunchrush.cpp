@@ -817,9 +817,12 @@ bool freshRestaurant(int ordersPerSlot, Restaurant *restaurant)
 // role's work; 8: each role its terminals).
 bool rush(int terminals, int ordersPerSlot)
 {
+    QElapsedTimer setUp;
+    setUp.start();
     Restaurant restaurant;
     if (!freshRestaurant(ordersPerSlot, &restaurant))
         return false;
+    const double installed = setUp.nsecsElapsed() / 1e9;
     RawSocketPrinter cashier(CashierQueue), kitchen(KitchenQueue);
     QString error;
     if (!cashier.install(&error) || !kitchen.install(&error)) {
@@ -856,6 +859,7 @@ bool rush(int terminals, int ordersPerSlot)
             return false;
         }
     }
+    const double ready = setUp.nsecsElapsed() / 1e9 - installed;
     const double load = loadAverage();
     QElapsedTimer wall;
     wall.start();
@@ -890,8 +894,9 @@ bool rush(int terminals, int ordersPerSlot)
     }
     if (reports.done != int(started.size()))
         breach(QStringLiteral("%1 of %2 terminals finished").arg(reports.done).arg(started.size()));
-    std::printf("\n%d terminal(s), %d orders (load average %.1f at the start):\n", terminals,
-                ordersPerSlot * OrderSlots, load);
+    std::printf("\n%d terminal(s), %d orders (load average %.1f at the start; installed in %.1f s, terminals ready "
+                "in %.1f s):\n",
+                terminals, ordersPerSlot * OrderSlots, load, installed, ready);
     const int failedBefore = failures.size();
     checkTheRush(reports, restaurant, cashier, kitchen);
     const int orders = ordersPerSlot * OrderSlots;
