@@ -96,7 +96,10 @@ const QString CashierQueue = QStringLiteral("LR-CASHIER");
 const QString KitchenQueue = QStringLiteral("LR-KITCHEN");
 constexpr int OrderSlots = 6; // three dine-in, two fast-food, one take-away
 constexpr int DineInSlots = 3;
-constexpr int TablesPerSlot = 4;
+// The tables the dine-in terminals share for their orders that get paid:
+// two for each terminal, so a free one is always left, and two waiters
+// often reach for the same one at once.
+constexpr int SharedTables = 2 * DineInSlots;
 // The second of every seven dine-in and take-away orders stays open (its
 // guests are still eating when the rush ends), also in a small run.
 constexpr int OpenEvery = 7;
@@ -222,11 +225,12 @@ private:
     QDate m_today;
 };
 
-QString tableCode(int slot, int i)
+// The order's first choice of table; an open order keeps a table of its own.
+QString tableCode(int slot, int i, int tries = 0)
 {
     if (staysOpen(i))
         return QStringLiteral("D%1-O%2").arg(slot).arg(i);
-    return QStringLiteral("D%1-%2").arg(slot).arg(i % TablesPerSlot);
+    return QStringLiteral("D-%1").arg((slot * 2 + i + tries) % SharedTables);
 }
 
 // Open on a table (the kitchen's slip), more lines (their slip), the bill
@@ -234,16 +238,34 @@ QString tableCode(int slot, int i)
 // and the payment form do it.
 void Terminal::dineIn(int slot, int i)
 {
-    std::unique_ptr<EntityMakanDitempat> order = SalesFixture::newOrder(tableCode(slot, i), m_today, orderLines(i));
-    if (!timedSave(QStringLiteral("dine-in order"), [&] { return m_sales->insertNewOrder(order.get()); }))
+    std::unique_ptr<EntityMakanDitempat> order;
+    // A table another waiter took meanwhile is refused ("Meja sudah
+    // terisi"): the waiter takes the next one.
+    for (int tries = 0;; ++tries) {
+        order = SalesFixture::newOrder(tableCode(slot, i, tries), m_today, orderLines(i));
+        QElapsedTimer timer;
+        timer.start();
+        if (m_sales->insertNewOrder(order.get())) {
+            say(QStringLiteral("save %1").arg(timer.nsecsElapsed() / 1e6, 0, 'f', 2));
+            break;
+        }
+        const QString refusal = errorText();
+        if (tries + 1 < SharedTables && !staysOpen(i) && !m_sales->isMejaAvailable(order.get())) {
+            m_sales->clearErrors();
+            say(QStringLiteral("taken %1").arg(order->getMeja()->getKode()));
+            continue;
+        }
+        say(QStringLiteral("fail dine-in order: %1").arg(refusal));
         return;
+    }
     timedPrint(KitchenQueue, QStringLiteral("slip"), [&] {
         return KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::MakanDitempat, order.get());
     });
     const int orderId = order->getId();
 
     std::unique_ptr<EntityMakanDitempat> open(m_sales->findOrder(orderId));
-    std::unique_ptr<EntityMakanDitempat> added = SalesFixture::newOrder(tableCode(slot, i), m_today, {addedLine(i)});
+    std::unique_ptr<EntityMakanDitempat> added =
+        SalesFixture::newOrder(order->getMeja()->getKode(), m_today, {addedLine(i)});
     if (!open) {
         say(QStringLiteral("fail the open order %1 could not be read: %2").arg(orderId).arg(errorText()));
         return;
@@ -555,6 +577,7 @@ struct Reports
     qint64 debit = 0, credit = 0;
     int documents = 0;
     int statuses = 0;
+    int tablesTaken = 0;
     double slowestSave = 0, slowestPrint = 0;
     QStringList breaches;
     int done = 0;
@@ -591,6 +614,8 @@ struct Reports
                     (paid ? paidTakeAway : openTakeAway).insert(id);
                 else
                     ++fastFood;
+            } else if (what == QLatin1String("taken")) {
+                ++tablesTaken;
             } else if (what == QLatin1String("status")) {
                 statuses += w.value(1).toInt();
             } else if (what == QLatin1String("done")) {
@@ -630,11 +655,11 @@ bool setUpRestaurant(int ordersPerSlot, Restaurant *restaurant)
         return false;
     QStringList tables;
     for (int s = 0; s < DineInSlots; ++s) {
-        for (int t = 0; t < TablesPerSlot; ++t)
-            tables << QStringLiteral("('D%1-%2', 'Table %1-%2', 1)").arg(s).arg(t);
         for (int i = 1; i < ordersPerSlot; i += OpenEvery)
             tables << QStringLiteral("('D%1-O%2', 'Table %1-O%2', 1)").arg(s).arg(i);
     }
+    for (int t = 0; t < SharedTables; ++t)
+        tables << QStringLiteral("('D-%1', 'Table %1', 1)").arg(t);
     if (!YearHistory::run(QStringLiteral("insert into meja (kode, nama, version) values ")
                           + tables.join(QLatin1Char(',')))
         || !YearHistory::run(QStringLiteral("insert into supplier (kode, nama, alamat, telp, email, version) values "
@@ -711,6 +736,12 @@ void checkTheRush(const Reports &reports, const Restaurant &restaurant, RawSocke
     } else {
         breach(q.lastError().text());
     }
+    const int doubled = scalar(QStringLiteral("select count(*) from (select meja_id from makan_ditempat where status "
+                                              "in (1, 2) group by meja_id having count(*) > 1) t"))
+                            .toInt();
+    std::printf("tables another waiter took first: %d\n", reports.tablesTaken);
+    if (doubled != 0)
+        breach(QStringLiteral("%1 tables hold two open orders").arg(doubled));
     const QString takeAwayState = QStringLiteral(
         "select count(*) filter (where status = 6 and (select coalesce(sum(d.qty), 0) from invoice_detail d join "
         "invoice_bawa_pulang k on k.invoice_id = d.invoice_id where k.bawa_pulang_id = o.id) = (select sum(qty) from "
