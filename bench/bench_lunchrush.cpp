@@ -58,6 +58,7 @@
 #include "runfailures.h"
 #include "salesfixture.h"
 #include "stockfixture.h"
+#include "tabmakanditempat.h"
 #include "tabpesananmasuk.h"
 #include "testdatabase.h"
 #include "yearhistory.h"
@@ -216,6 +217,8 @@ private:
         say(QStringLiteral("money %1 0").arg(Money::rawOf(header->getGrandTotal())));
     }
     void dineIn(int slot, int i);
+    // The waiter's tables screen, read again before each order.
+    std::unique_ptr<TabMakanDitempat> m_tables;
     bool billDineIn(int orderId, const QList<SalesFixture::Line> &lines);
     void fastFood(int i);
     void takeAway(int i);
@@ -238,6 +241,9 @@ QString tableCode(int slot, int i, int tries = 0)
 // and the payment form do it.
 void Terminal::dineIn(int slot, int i)
 {
+    if (!m_tables)
+        m_tables = std::make_unique<TabMakanDitempat>();
+    m_tables->findChild<QPushButton *>(QStringLiteral("btnRefresh"))->click();
     std::unique_ptr<EntityMakanDitempat> order;
     // A table another waiter took meanwhile is refused ("Meja sudah
     // terisi"): the waiter takes the next one.
