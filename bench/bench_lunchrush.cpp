@@ -246,7 +246,8 @@ void Terminal::dineIn(int slot, int i)
     m_tables->findChild<QPushButton *>(QStringLiteral("btnRefresh"))->click();
     std::unique_ptr<EntityMakanDitempat> order;
     // A table another waiter took meanwhile is refused ("Meja sudah
-    // terisi"): the waiter takes the next one.
+    // terisi"): the waiter takes the next one. (Asking again whether it is
+    // taken would not do: the other waiter may have ended it meanwhile.)
     for (int tries = 0;; ++tries) {
         order = SalesFixture::newOrder(tableCode(slot, i, tries), m_today, orderLines(i));
         QElapsedTimer timer;
@@ -256,9 +257,8 @@ void Terminal::dineIn(int slot, int i)
             break;
         }
         const QString refusal = errorText();
-        if (tries + 1 < SharedTables && !staysOpen(i) && !m_sales->isMejaAvailable(order.get())) {
-            m_sales->clearErrors();
-            say(QStringLiteral("taken %1").arg(order->getMeja()->getKode()));
+        if (tries + 1 < SharedTables && !staysOpen(i)) {
+            say(QStringLiteral("taken %1: %2").arg(order->getMeja()->getKode(), refusal));
             continue;
         }
         say(QStringLiteral("fail dine-in order: %1").arg(refusal));
@@ -585,6 +585,7 @@ struct Reports
     int statuses = 0;
     int tablesTaken = 0;
     double slowestSave = 0, slowestPrint = 0;
+    double saving = 0, printing = 0;
     QStringList breaches;
     int done = 0;
 
@@ -596,8 +597,10 @@ struct Reports
             const QString &what = w.first();
             if (what == QLatin1String("save")) {
                 slowestSave = std::max(slowestSave, w.value(1).toDouble());
+                saving += w.value(1).toDouble();
             } else if (what == QLatin1String("print")) {
                 slowestPrint = std::max(slowestPrint, w.value(1).toDouble());
+                printing += w.value(1).toDouble();
                 if (w.value(2) == QLatin1String("1")) {
                     printsOk[w.value(3)] += 1;
                     if (w.value(4) == QLatin1String("bill"))
@@ -940,6 +943,8 @@ bool rush(int terminals, int ordersPerSlot)
     std::printf("%.1f orders a minute (%d in %.1f s); slowest save %.1f ms, slowest print %.1f ms%s\n",
                 orders * 60 / seconds, orders, seconds, reports.slowestSave, reports.slowestPrint,
                 failures.size() == failedBefore ? "" : "; BREACHES above");
+    std::printf("the terminals' time in saves %.1f s, in prints %.1f s\n", reports.saving / 1000,
+                reports.printing / 1000);
     std::fflush(stdout);
     figures.push_back({terminals, orders, seconds, reports.slowestSave, reports.slowestPrint, load});
     return true;
