@@ -491,7 +491,7 @@ int runTerminal(int argc, char **argv)
         std::fprintf(stderr, "usage: %s %s role slot database orders stock dishes\n", argv[0], TerminalSwitch);
         return 2;
     }
-    const QString role = arguments.at(2);
+    const QString &role = arguments.at(2);
     const int slot = arguments.at(3).toInt();
     const int orders = arguments.at(5).toInt();
     const Menu menu {idsOf(arguments.at(6)), idsOf(arguments.at(7))};
