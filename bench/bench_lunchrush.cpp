@@ -977,7 +977,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const QStringList arguments = app.arguments();
-    const int orders = intOption(arguments, QStringLiteral("--orders="), 240);
+    const int orders = intOption(arguments, QStringLiteral("--orders="), 120);
     const int ordersPerSlot = std::max(1, (orders + OrderSlots - 1) / OrderSlots);
     QList<int> terminalCounts {1, 8};
     for (const QString &argument : arguments) {
