@@ -1,6 +1,7 @@
 #ifndef BENCHFAILURES_H
 #define BENCHFAILURES_H
 
+#include "runfailures.h"
 #include "sqlrows.h"
 #include "testdatabase.h"
 
@@ -14,9 +15,6 @@
 
 #include <cstdio>
 #include <vector>
-
-// What made the run fail; printed at the end, and the exit code is 1.
-inline QStringList failures;
 
 inline void fail(benchmark::State &state, const QString &text)
 {

@@ -156,7 +156,7 @@ bool storeCashBookDocuments(const QDate &date)
 
 }
 
-bool storeThroughMappers()
+bool storeCodes()
 {
     const QStringList codes {
         // The item types, units and accounts the items fixture gives its items.
@@ -184,6 +184,13 @@ bool storeThroughMappers()
         if (!run(statement))
             return false;
     }
+    return true;
+}
+
+bool storeThroughMappers()
+{
+    if (!storeCodes())
+        return false;
     stored.stockItem = StockFixture::storeItem(QStringLiteral("MAPPER-S"), 5);
     stored.menuItem = SalesFixture::storeMenuItem(QStringLiteral("MAPPER-M"));
     if (stored.stockItem < 0 || stored.menuItem < 0) {

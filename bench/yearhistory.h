@@ -36,6 +36,9 @@ QVariant scalar(const QString &sql);
 
 // Installs as the installer wizard does and logs in as the administrator.
 bool install();
+// The item types and units, accounts, tables "A1" and "B2", member "M1",
+// waiter "E1" and agent "G1" that the stored documents name.
+bool storeCodes();
 // One document of every kind through its mapper: the shapes the bulk copies.
 bool storeThroughMappers();
 bool fill(const Sizes &sizes);
