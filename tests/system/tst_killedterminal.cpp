@@ -1,38 +1,23 @@
 #include "billfixture.h"
 #include "entitymakanditempat.h"
-#include "printingfixture.h"
 #include "rawsocketprinter.h"
-#include "salesfixture.h"
 #include "silentprintserver.h"
 #include "stockfixture.h"
+#include "systemfixture.h"
 #include "terminalprocess.h"
 #include "testdatabase.h"
 
-#include <QCoreApplication>
 #include <QtTest>
 
 #include <memory>
 
 using namespace BillFixture;
+using namespace SystemFixture;
 
 namespace {
 
 const QString LockOrder = QStringLiteral("select 1 from makan_ditempat where id = %1 for update");
 const QString LockNumber = QStringLiteral("select 1 from keytable where key_name = 'TRD' for update");
-
-int orderStatus(int orderId)
-{
-    return scalarInt(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId));
-}
-
-int billedUnits(int orderId, int itemId)
-{
-    return scalarInt(
-        QStringLiteral("select coalesce(sum(d.qty), 0) from invoice_detail d join invoice_makan_ditempat m "
-                       "on m.invoice_id = d.invoice_id where m.makan_ditempat_id = %1 and d.item_id = %2")
-            .arg(orderId)
-            .arg(itemId));
-}
 
 }
 
@@ -50,33 +35,20 @@ class TestKilledTerminal : public QObject
 
 private:
     std::unique_ptr<RawSocketPrinter> m_printer;
-    int m_nasi = -1;
-    int m_beer = -1;
+    Menu m_menu;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QString why;
-        if (!RawSocketPrinter::testServerSet(&why))
-            QFAIL(qPrintable(why));
         registerModules();
-        m_printer =
-            std::make_unique<RawSocketPrinter>(QStringLiteral("kovar_till_%1").arg(QCoreApplication::applicationPid()));
-        QVERIFY2(m_printer->install(&why), qPrintable(why));
+        QString why;
+        m_printer = installPrinter(QStringLiteral("till"), &why);
+        QVERIFY2(m_printer, qPrintable(why));
     }
 
     void cleanupTestCase() { m_printer.reset(); }
 
-    void init()
-    {
-        QVERIFY(TestDatabase::createFresh());
-        QVERIFY(PrintingFixture::createTables());
-        QVERIFY(PrintingFixture::storeCashier(m_printer->queueName()));
-        m_nasi = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
-        // A stock item: its sale writes stock-card rows with the invoice.
-        m_beer = StockFixture::storeItem(QStringLiteral("BIR"), 50);
-        QVERIFY(m_nasi > 0 && m_beer > 0);
-    }
+    void init() { QVERIFY(setUp(m_printer->queueName(), &m_menu)); }
 
     void cleanup()
     {
@@ -111,7 +83,7 @@ private Q_SLOTS:
         QFETCH(bool, printerSilent);
         QFETCH(int, invoicesLeft);
         QFETCH(int, statusLeft);
-        const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), Day, {{m_nasi, 3}, {m_beer, 2}});
+        const int orderId = storeOrder(m_menu);
         QVERIFY(orderId > 0);
         const int statusBefore = orderStatus(orderId);
         const QString lockStatement = QString(lock).replace(QLatin1String("%1"), QString::number(orderId));
@@ -145,7 +117,7 @@ private Q_SLOTS:
             QVERIFY(FaultChecks::waitUntilSessionEnds(till.backendPid()));
         }
 
-        QCOMPARE(FaultChecks::halfWrittenSales(m_beer), QStringList());
+        QCOMPARE(FaultChecks::halfWrittenSales(m_menu.beer), QStringList());
         QCOMPARE(invoiceCount(orderId), invoicesLeft);
         QCOMPARE(orderStatus(orderId), statusLeft < 0 ? statusBefore : statusLeft);
 
@@ -156,12 +128,12 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(next.start(&error), qPrintable(error));
         QVERIFY2(next.finish() == 0, qPrintable(next.lines().join(QLatin1Char('\n'))));
-        QCOMPARE(FaultChecks::halfWrittenSales(m_beer), QStringList());
+        QCOMPARE(FaultChecks::halfWrittenSales(m_menu.beer), QStringList());
         QCOMPARE(invoiceCount(orderId), 1);
-        QCOMPARE(billedUnits(orderId, m_nasi), 3);
-        QCOMPARE(billedUnits(orderId, m_beer), 2);
+        QCOMPARE(billedUnits(orderId, m_menu.nasi), 3);
+        QCOMPARE(billedUnits(orderId, m_menu.beer), 2);
         QCOMPARE(orderStatus(orderId), int(SalesOrder::DONE));
-        QCOMPARE(StockFixture::stockCardDisagreements(m_beer, Day, Day), QStringList());
+        QCOMPARE(StockFixture::stockCardDisagreements(m_menu.beer, Day, Day), QStringList());
         QByteArray bill;
         QVERIFY2(m_printer->waitForJob(&bill), "the printer received no bill");
         const QString number =

@@ -3,37 +3,18 @@
 #include "entitymakanditempat.h"
 #include "formdriver.h"
 #include "messageboxanswers.h"
-#include "printingfixture.h"
 #include "rawsocketprinter.h"
-#include "salesfixture.h"
-#include "stockfixture.h"
+#include "systemfixture.h"
 #include "terminalprocess.h"
 #include "testdatabase.h"
 
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QtTest>
 
 #include <memory>
 
 using namespace BillFixture;
-
-namespace {
-
-int orderStatus(int orderId)
-{
-    return scalarInt(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId));
-}
-
-QString invoiceNumber(int orderId)
-{
-    return TestDatabase::scalar(QStringLiteral("select i.no from invoice i join invoice_makan_ditempat m on "
-                                               "m.invoice_id = i.id where m.makan_ditempat_id = %1")
-                                    .arg(orderId))
-        .toString();
-}
-
-}
+using namespace SystemFixture;
 
 // The cashier's printer goes offline while a dine-in order is paid: its
 // queue stopped on the print server, or the printer itself gone from the
@@ -47,8 +28,7 @@ class TestPrinterOffline : public QObject
 
 private:
     std::unique_ptr<RawSocketPrinter> m_printer;
-    int m_nasi = -1;
-    int m_beer = -1;
+    Menu m_menu;
 
     // The printer's way off and back, by the row's name.
     bool setOffline(const QString &how, bool offline, QString *error)
@@ -68,26 +48,15 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QString why;
-        if (!RawSocketPrinter::testServerSet(&why))
-            QFAIL(qPrintable(why));
         registerModules();
-        m_printer = std::make_unique<RawSocketPrinter>(
-            QStringLiteral("kovar_offline_%1").arg(QCoreApplication::applicationPid()));
-        QVERIFY2(m_printer->install(&why), qPrintable(why));
+        QString why;
+        m_printer = installPrinter(QStringLiteral("offline"), &why);
+        QVERIFY2(m_printer, qPrintable(why));
     }
 
     void cleanupTestCase() { m_printer.reset(); }
 
-    void init()
-    {
-        QVERIFY(TestDatabase::createFresh());
-        QVERIFY(PrintingFixture::createTables());
-        QVERIFY(PrintingFixture::storeCashier(m_printer->queueName()));
-        m_nasi = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
-        m_beer = StockFixture::storeItem(QStringLiteral("BIR"), 50);
-        QVERIFY(m_nasi > 0 && m_beer > 0);
-    }
+    void init() { QVERIFY(setUp(m_printer->queueName(), &m_menu)); }
 
     void cleanup()
     {
@@ -112,7 +81,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QFETCH(QString, told);
-        const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), Day, {{m_nasi, 3}, {m_beer, 2}});
+        const int orderId = storeOrder(m_menu);
         QVERIFY(orderId > 0);
         QString error;
         QVERIFY2(setOffline(how, true, &error), qPrintable(error));
@@ -139,7 +108,7 @@ private Q_SLOTS:
             QVERIFY2(shown.at(2).contains(QStringLiteral("done with this table")), qPrintable(shown.at(2)));
         }
         // Stored whole, nothing marked; nothing waits to print by itself.
-        QCOMPARE(FaultChecks::halfWrittenSales(m_beer), QStringList());
+        QCOMPARE(FaultChecks::halfWrittenSales(m_menu.beer), QStringList());
         QCOMPARE(invoiceCount(orderId), 1);
         QCOMPARE(orderStatus(orderId), int(SalesOrder::PAID));
         QStringList queued = m_printer->queuedJobs(&error);

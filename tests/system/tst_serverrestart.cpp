@@ -3,9 +3,8 @@
 #include "entitymakanditempat.h"
 #include "formdriver.h"
 #include "messageboxanswers.h"
-#include "printingfixture.h"
-#include "salesfixture.h"
 #include "stockfixture.h"
+#include "systemfixture.h"
 #include "terminalprocess.h"
 #include "testdatabase.h"
 
@@ -20,6 +19,7 @@
 #include <thread>
 
 using namespace BillFixture;
+using namespace SystemFixture;
 
 namespace {
 
@@ -67,8 +67,7 @@ class TestServerRestart : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_data;
-    int m_nasi = -1;
-    int m_beer = -1;
+    Menu m_menu;
 
     // A count on a connection opened now, beside the program's.
     QStringList checkNow(int orderId, int *invoices)
@@ -80,7 +79,7 @@ private:
                                             CheckConnection);
             if (!db.open())
                 return {QStringLiteral("no connection after the restart")};
-            found = FaultChecks::halfWrittenSales(m_beer, CheckConnection);
+            found = FaultChecks::halfWrittenSales(m_menu.beer, CheckConnection);
             QSqlQuery q(db);
             q.exec(QStringLiteral("select count(*) from invoice_makan_ditempat where makan_ditempat_id = %1")
                        .arg(orderId));
@@ -115,14 +114,7 @@ private Q_SLOTS:
 
     void cleanupTestCase() { runCommon(QStringLiteral("stop_cluster"), {m_data, QStringLiteral("immediate")}); }
 
-    void init()
-    {
-        QVERIFY(TestDatabase::createFresh());
-        QVERIFY(PrintingFixture::createTables());
-        m_nasi = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
-        m_beer = StockFixture::storeItem(QStringLiteral("BIR"), 50);
-        QVERIFY(m_nasi > 0 && m_beer > 0);
-    }
+    void init() { QVERIFY(setUp(QString(), &m_menu)); }
 
     void cleanup()
     {
@@ -147,7 +139,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, lock);
         QFETCH(QString, mode);
-        const int orderId = SalesFixture::storeOrder(QStringLiteral("A1"), Day, {{m_nasi, 3}, {m_beer, 2}});
+        const int orderId = storeOrder(m_menu);
         QVERIFY(orderId > 0);
         std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
         QVERIFY(order);
@@ -230,9 +222,8 @@ private Q_SLOTS:
         QVERIFY(!form.isVisible());
         QCOMPARE(checkNow(orderId, &invoices), QStringList());
         QCOMPARE(invoices, 1);
-        QCOMPARE(scalarInt(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId)),
-                 int(SalesOrder::DONE));
-        QCOMPARE(StockFixture::stockCardDisagreements(m_beer, Day, Day), QStringList());
+        QCOMPARE(orderStatus(orderId), int(SalesOrder::DONE));
+        QCOMPARE(StockFixture::stockCardDisagreements(m_menu.beer, Day, Day), QStringList());
     }
 };
 
