@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QStringList>
+#include <QThread>
 
 #include <cups/cups.h>
 
@@ -17,12 +18,15 @@ constexpr int CallBoundMs = 5000;
 // The thread gets a moment more than its connection, so that an exchange that
 // ran into the bound still reports what it saw.
 constexpr int ThreadGraceMs = 1000;
+// How long a document the queue took may take to reach the printer: a
+// receipt printer on the network has a slip within milliseconds.
+constexpr int DeliveryWaitMs = 3000;
 
 // What one exchange with the server left. Read on the worker thread; the
 // caller's thread turns it into text.
 struct Exchange
 {
-    enum Kept { NotKept, QueueStopped, DocumentHeld };
+    enum Kept { NotKept, QueueStopped, DocumentHeld, NotDelivered };
 
     bool ok = false;
     bool timedOut = false;
@@ -187,8 +191,24 @@ Exchange createJob(const QByteArray &queue, const QByteArray &title, const std::
     return exchange;
 }
 
+// Whether the job of the given state reaches its end (the printer has every
+// byte) within the delivery wait.
+bool delivered(const ServerConnection &server, const QByteArray &queue, int jobId, int jobState)
+{
+    const QDeadlineTimer wait(DeliveryWaitMs);
+    while (jobState == IPP_JSTATE_PENDING || jobState == IPP_JSTATE_PROCESSING) {
+        if (wait.hasExpired() || server.timedOut())
+            return false;
+        QThread::msleep(20);
+        ipp_t *job = server.send(jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, queue, jobId), resourceOf(queue));
+        jobState = numberIn(job, "job-state");
+        ippDelete(job);
+    }
+    return jobState == IPP_JSTATE_COMPLETED;
+}
+
 // Sends the whole document and asks whether the queue prints it; a document
-// kept back is withdrawn.
+// kept back, or not at the printer within the delivery wait, is withdrawn.
 Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &documentName, const char *format,
                       const QByteArray &data)
 {
@@ -220,8 +240,17 @@ Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &docu
         if (exchange.queueReason.isEmpty())
             exchange.queueReason = textsIn(job, "job-state-reasons").join(QStringLiteral(", "));
     }
-    ippDelete(state);
     ippDelete(job);
+    if (exchange.kept == Exchange::NotKept && !delivered(server, queue, jobId, jobState)) {
+        // A printer off the network leaves the document waiting while the
+        // server tries again: it would come out whenever the printer is
+        // back, perhaps after the staff printed it again, or never.
+        exchange.kept = Exchange::NotDelivered;
+        ippDelete(state);
+        state = printerState(server, queue);
+        exchange.queueReason = queueReason(state);
+    }
+    ippDelete(state);
     if (exchange.kept != Exchange::NotKept) {
         exchange.ok = false;
         cancelJob(server, queue, jobId);
@@ -307,6 +336,11 @@ QString failureText(const Exchange &exchange)
                           exchange.queueReason);
     case Exchange::DocumentHeld:
         return withReason(translated(QT_TRANSLATE_NOOP("CupsPrintBackend", "The print queue holds the document back.")),
+                          exchange.queueReason);
+    case Exchange::NotDelivered:
+        return withReason(QCoreApplication::translate("CupsPrintBackend",
+                                                      "The printer did not take the document within %1 seconds.")
+                              .arg(DeliveryWaitMs / 1000),
                           exchange.queueReason);
     case Exchange::NotKept:
         break;

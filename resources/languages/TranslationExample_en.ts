@@ -1092,6 +1092,10 @@ Required permission: %1</translation>
         <source>The print queue holds the document back.</source>
         <translation>The print queue holds the document back.</translation>
     </message>
+    <message>
+        <source>The printer did not take the document within %1 seconds.</source>
+        <translation>The printer did not take the document within %1 seconds.</translation>
+    </message>
 </context>
 <context>
     <name>DataMapperAcquisition</name>

@@ -1092,6 +1092,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>The print queue holds the document back.</source>
         <translation>Antrean cetak menahan dokumen.</translation>
     </message>
+    <message>
+        <source>The printer did not take the document within %1 seconds.</source>
+        <translation>Printer tidak menerima dokumen dalam %1 detik.</translation>
+    </message>
 </context>
 <context>
     <name>DataMapperAcquisition</name>

@@ -56,10 +56,26 @@ bool RawSocketPrinter::install(QString *error)
         *error = m_server->errorString();
         return false;
     }
-    const QString device = QStringLiteral("socket://127.0.0.1:%1").arg(m_server->serverPort());
+    m_port = m_server->serverPort();
+    const QString device = QStringLiteral("socket://127.0.0.1:%1").arg(m_port);
     m_installed = run(QStringLiteral("lpadmin"),
                       {QStringLiteral("-p"), m_queueName, QStringLiteral("-v"), device, QStringLiteral("-E")}, error);
     return m_installed;
+}
+
+void RawSocketPrinter::unplug()
+{
+    m_server->close();
+}
+
+bool RawSocketPrinter::plugIn(QString *error)
+{
+    if (m_server->isListening())
+        return true;
+    if (m_server->listen(QHostAddress::LocalHost, m_port))
+        return true;
+    *error = m_server->errorString();
+    return false;
 }
 
 bool RawSocketPrinter::run(const QString &program, const QStringList &arguments, QString *error)

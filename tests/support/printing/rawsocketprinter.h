@@ -36,6 +36,11 @@ public:
     // The queue's jobs that are not completed, as the server lists them.
     QStringList queuedJobs(QString *error) const;
 
+    // The printer goes off the network: its port refuses connections until
+    // it is plugged in again (on the same port, as the queue names it).
+    void unplug();
+    bool plugIn(QString *error);
+
     // Runs one of the print server's tools (cupsdisable, cupsreject, lpadmin
     // ...) with the arguments; false with the reason.
     static bool run(const QString &program, const QStringList &arguments, QString *error);
@@ -48,6 +53,7 @@ private:
     QString m_queueName;
     QTcpServer *m_server;
     bool m_installed = false;
+    quint16 m_port = 0;
     QList<QByteArray> m_received;
     int m_open = 0;
 };

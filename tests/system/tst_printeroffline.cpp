@@ -1,0 +1,144 @@
+#include "billfixture.h"
+#include "dialogbayarmakanditempat.h"
+#include "entitymakanditempat.h"
+#include "formdriver.h"
+#include "messageboxanswers.h"
+#include "rawsocketprinter.h"
+#include "systemfixture.h"
+#include "terminalprocess.h"
+#include "testdatabase.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace BillFixture;
+using namespace SystemFixture;
+
+// The cashier's printer goes offline while a dine-in order is paid: its
+// queue stopped on the print server, or the printer itself gone from the
+// network (its port closed). The payment is stored whole and nothing of it
+// is marked, the cashier reads why the bill did not print, nothing prints
+// later by itself, and once the printer is back the bill printed again
+// from the payment form comes out once.
+class TestPrinterOffline : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RawSocketPrinter> m_printer;
+    Menu m_menu;
+
+    // The printer's way off and back, by the row's name.
+    bool setOffline(const QString &how, bool offline, QString *error)
+    {
+        const QString queue = m_printer->queueName();
+        if (how == QLatin1String("unplugged")) {
+            if (!offline)
+                return m_printer->plugIn(error);
+            m_printer->unplug();
+            return true;
+        }
+        if (!offline)
+            return RawSocketPrinter::run(QStringLiteral("cupsenable"), {queue}, error);
+        return RawSocketPrinter::run(QStringLiteral("cupsdisable"), {QStringLiteral("-r"), how, queue}, error);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerModules();
+        QString why;
+        m_printer = installPrinter(QStringLiteral("offline"), &why);
+        QVERIFY2(m_printer, qPrintable(why));
+    }
+
+    void cleanupTestCase() { m_printer.reset(); }
+
+    void init() { QVERIFY(setUp(m_printer->queueName(), &m_menu)); }
+
+    void cleanup()
+    {
+        QString error;
+        setOffline(QStringLiteral("unplugged"), false, &error);
+        RawSocketPrinter::run(QStringLiteral("cupsenable"), {m_printer->queueName()}, &error);
+        AppContext::instance()->clearMemory();
+        TestDatabase::dropCurrent();
+    }
+
+    void billWhilePrinterOffline_data()
+    {
+        QTest::addColumn<QString>("how"); // a stopped queue's reason, or "unplugged"
+        QTest::addColumn<QString>("told");
+        QTest::newRow("queue stopped") << "Paper jam"
+                                       << "The print queue is stopped and keeps the document back.";
+        QTest::newRow("printer unplugged") << "unplugged"
+                                           << "The printer did not take the document within 3 seconds.";
+    }
+
+    void billWhilePrinterOffline()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, told);
+        const int orderId = storeOrder(m_menu);
+        QVERIFY(orderId > 0);
+        QString error;
+        QVERIFY2(setOffline(how, true, &error), qPrintable(error));
+
+        {
+            std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+            DialogBayarMakanDitempat form;
+            QVERIFY(form.loadOrder(order.get()));
+            form.show();
+            Form::activate(&form);
+            QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("50000")));
+            MessageBoxAnswers answers;
+            answers.queue(QMessageBox::Yes); // print the bill
+            answers.queue(QMessageBox::Ok);  // not printed: the cashier gives up for now
+            answers.queue(QMessageBox::No);  // the table stays open
+            Form::press(&form, QDialogButtonBox::Save);
+            QVERIFY(form.hasStoredInvoice());
+            const QStringList shown = texts(answers);
+            QCOMPARE(shown.size(), 3);
+            QVERIFY2(shown.at(1).contains(m_printer->queueName()) && shown.at(1).contains(told)
+                         && shown.at(1).contains(QStringLiteral("The sale was saved.")),
+                     qPrintable(shown.join(QLatin1Char('\n'))));
+            QCOMPARE(answers.shown().at(1).buttons, QMessageBox::Retry | QMessageBox::Ok);
+            QVERIFY2(shown.at(2).contains(QStringLiteral("done with this table")), qPrintable(shown.at(2)));
+        }
+        // Stored whole, nothing marked; nothing waits to print by itself.
+        QCOMPARE(FaultChecks::halfWrittenSales(m_menu.beer), QStringList());
+        QCOMPARE(invoiceCount(orderId), 1);
+        QCOMPARE(orderStatus(orderId), int(SalesOrder::PAID));
+        QStringList queued = m_printer->queuedJobs(&error);
+        QVERIFY2(queued.isEmpty(), qPrintable(queued.join(QLatin1Char('\n')) + error));
+        QCOMPARE(m_printer->pendingConnections(), 0);
+
+        // The printer is back: the bill printed again from the payment form.
+        QVERIFY2(setOffline(how, false, &error), qPrintable(error));
+        {
+            std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+            DialogBayarMakanDitempat form;
+            QVERIFY(form.loadOrder(order.get()));
+            form.show();
+            Form::activate(&form);
+            MessageBoxAnswers answers;
+            answers.queue(QMessageBox::Yes); // done with the table
+            form.findChild<QPushButton *>(QStringLiteral("btnPrintBill"))->click();
+            QCOMPARE(texts(answers).size(), 1);
+            QVERIFY(!form.isVisible());
+        }
+        QByteArray bill;
+        QVERIFY2(m_printer->waitForJob(&bill), "the printer received no bill");
+        QVERIFY2(bill.contains(invoiceNumber(orderId).toUtf8()), bill.constData());
+        QCOMPARE(invoiceCount(orderId), 1);
+        QCOMPARE(orderStatus(orderId), int(SalesOrder::DONE));
+        queued = m_printer->queuedJobs(&error);
+        QVERIFY2(queued.isEmpty(), qPrintable(queued.join(QLatin1Char('\n')) + error));
+        QCOMPARE(m_printer->pendingConnections(), 0);
+    }
+};
+
+QTEST_MAIN(TestPrinterOffline)
+#include "tst_printeroffline.moc"

@@ -1,0 +1,231 @@
+#include "billfixture.h"
+#include "dialogbayarmakanditempat.h"
+#include "entitymakanditempat.h"
+#include "formdriver.h"
+#include "messageboxanswers.h"
+#include "stockfixture.h"
+#include "systemfixture.h"
+#include "terminalprocess.h"
+#include "testdatabase.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using namespace BillFixture;
+using namespace SystemFixture;
+
+namespace {
+
+const QString Common = QStringLiteral(KOVAR_SOURCE_DIR "/scripts/common.sh");
+const QString CheckConnection = QStringLiteral("kovar_restart_check");
+
+// Runs a function of scripts/common.sh with the arguments, by argument list;
+// its standard output, or a null string when it failed.
+QString runCommon(const QString &function, const QStringList &arguments)
+{
+    QProcess bash;
+    bash.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bash.start(QStringLiteral("bash"),
+               QStringList {QStringLiteral("-c"), QStringLiteral("source \"$0\" && \"$@\""), Common, function}
+                   + arguments);
+    if (!bash.waitForFinished(120000) || bash.exitStatus() != QProcess::NormalExit || bash.exitCode() != 0)
+        return QString();
+    const QString out = QString::fromLocal8Bit(bash.readAllStandardOutput()).trimmed();
+    return out.isNull() ? QStringLiteral("") : out;
+}
+
+// Whether a session of the database waits for a lock, asked on a
+// connection of the calling thread's own.
+bool someoneWaits(const QString &connection)
+{
+    QSqlQuery q(QSqlDatabase::database(connection));
+    return q.exec(QStringLiteral("select count(*) from pg_locks l join pg_stat_activity a on a.pid = l.pid "
+                                 "where not l.granted and a.datname = current_database()"))
+        && q.next() && q.value(0).toInt() > 0;
+}
+
+}
+
+// The database server stopped while a cashier's payment is being written,
+// and started again: a private server of this program's own (the shared one
+// of the other tests keeps running). The stop strikes while the save waits
+// for a lock that another session holds, inside its transaction, so the
+// point is certain. Afterwards the payment is stored whole or not at all
+// (here: not at all), the cashier has read why in the form, which stays open
+// with what was typed, and saving again stores it.
+class TestServerRestart : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_data;
+    Menu m_menu;
+
+    // A count on a connection opened now, beside the program's.
+    QStringList checkNow(int orderId, int *invoices)
+    {
+        QStringList found;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::cloneDatabase(QSqlDatabase::database(QSqlDatabase::defaultConnection, false),
+                                            CheckConnection);
+            if (!db.open())
+                return {QStringLiteral("no connection after the restart")};
+            found = FaultChecks::halfWrittenSales(m_menu.beer, CheckConnection);
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("select count(*) from invoice_makan_ditempat where makan_ditempat_id = %1")
+                       .arg(orderId));
+            *invoices = q.next() ? q.value(0).toInt() : -1;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(CheckConnection);
+        return found;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // The server's own user must reach its folder.
+        QFile::setPermissions(m_dir.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        m_data = m_dir.path() + QStringLiteral("/pg");
+        const QString port = runCommon(QStringLiteral("free_port"), {});
+        QVERIFY(!port.isEmpty());
+        const QString password = QStringLiteral("restart-%1").arg(QCoreApplication::applicationPid());
+        QVERIFY(!runCommon(QStringLiteral("start_cluster"),
+                           {m_data, port, password, QStringLiteral("-c"), QStringLiteral("fsync=off")})
+                     .isNull());
+        qputenv("KOVAR_TEST_PGHOST", "127.0.0.1");
+        qputenv("KOVAR_TEST_PGPORT", port.toLatin1());
+        qputenv("KOVAR_TEST_PGUSER", "postgres");
+        qputenv("KOVAR_TEST_PGPASSWORD", password.toLatin1());
+        registerModules();
+    }
+
+    void cleanupTestCase() { runCommon(QStringLiteral("stop_cluster"), {m_data, QStringLiteral("immediate")}); }
+
+    void init() { QVERIFY(setUp(QString(), &m_menu)); }
+
+    void cleanup()
+    {
+        AppContext::instance()->clearMemory();
+        // The fixture's admin session died with the server: closed, it is
+        // opened again on its next use.
+        QSqlDatabase::database(QStringLiteral("kovar_test_admin"), false).close();
+        TestDatabase::dropCurrent();
+    }
+
+    void serverStoppedMidSave_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("drawing the number, fast stop") << "select 1 from keytable where key_name = 'TRD' for update"
+                                                       << "fast";
+        QTest::newRow("writing the stock card, crash") << "lock table item_history in exclusive mode"
+                                                       << "immediate";
+    }
+
+    void serverStoppedMidSave()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, mode);
+        const int orderId = storeOrder(m_menu);
+        QVERIFY(orderId > 0);
+        std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+        QVERIFY(order);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(order.get()));
+        form.show();
+        Form::activate(&form);
+        const double grandTotal = amountOf(&form, "txtGrandTotal");
+        QCOMPARE(grandTotal, 50000.0);
+        QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("50000")));
+
+        LockHolder holder;
+        QString error;
+        QVERIFY2(holder.hold(lock, &error), qPrintable(error));
+        // The stop and the start run beside the save, which waits for the
+        // lock until the server ends its session.
+        std::atomic_bool restarted {false};
+        std::atomic_bool sawWait {false};
+        const QString data = m_data;
+        std::thread server([&, data] {
+            const QString watcher = QStringLiteral("kovar_restart_watcher");
+            {
+                QSqlDatabase db = QSqlDatabase::cloneDatabase(QLatin1String(QSqlDatabase::defaultConnection), watcher);
+                if (db.open()) {
+                    for (int i = 0; i < 400 && !sawWait; ++i) {
+                        sawWait = someoneWaits(watcher);
+                        if (!sawWait)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    }
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(watcher);
+            runCommon(QStringLiteral("stop_cluster"), {data, mode});
+            restarted = !runCommon(QStringLiteral("start_cluster"),
+                                   {data, QString::fromLatin1(qgetenv("KOVAR_TEST_PGPORT")),
+                                    QString::fromLatin1(qgetenv("KOVAR_TEST_PGPASSWORD")), QStringLiteral("-c"),
+                                    QStringLiteral("fsync=off")})
+                             .isNull();
+        });
+
+        MessageBoxAnswers answers;
+        Form::press(&form, QDialogButtonBox::Save);
+        server.join();
+        holder.release();
+        QVERIFY(sawWait);
+        QVERIFY(restarted);
+
+        // Told, with the server's words, and the form keeps what was typed.
+        QVERIFY2(answers.count() >= 1, qPrintable(texts(answers).join(QLatin1Char('\n'))));
+        QCOMPARE(answers.shown().first().title, QStringLiteral("Error"));
+        const QString told = answers.shown().first().text;
+        QVERIFY2(told.contains(QStringLiteral("terminat"), Qt::CaseInsensitive)
+                     || told.contains(QStringLiteral("server closed"), Qt::CaseInsensitive)
+                     || told.contains(QStringLiteral("no connection"), Qt::CaseInsensitive),
+                 qPrintable(told));
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.hasStoredInvoice());
+        QCOMPARE(amountOf(&form, "txtPaid"), 50000.0);
+        int invoices = -1;
+        QCOMPARE(checkNow(orderId, &invoices), QStringList());
+        QCOMPARE(invoices, 0);
+
+        // Save again, on the server as it runs now. The first statements
+        // were prepared on the lost session: the first try after the
+        // restart says so and stores nothing, the next one stores.
+        answers.clear();
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(texts(answers),
+                 QStringList {QStringLiteral("Error: The connection to the database was interrupted and has been "
+                                             "restored; nothing was stored. Please try again.")});
+        QVERIFY(form.isVisible());
+        QCOMPARE(checkNow(orderId, &invoices), QStringList());
+        QCOMPARE(invoices, 0);
+        answers.clear();
+        answers.queue(QMessageBox::No);  // no bill
+        answers.queue(QMessageBox::Yes); // done with the table
+        Form::press(&form, QDialogButtonBox::Save);
+        QVERIFY2(form.hasStoredInvoice(), qPrintable(texts(answers).join(QLatin1Char('\n'))));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(checkNow(orderId, &invoices), QStringList());
+        QCOMPARE(invoices, 1);
+        QCOMPARE(orderStatus(orderId), int(SalesOrder::DONE));
+        QCOMPARE(StockFixture::stockCardDisagreements(m_menu.beer, Day, Day), QStringList());
+    }
+};
+
+QTEST_MAIN(TestServerRestart)
+#include "tst_serverrestart.moc"
