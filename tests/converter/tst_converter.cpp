@@ -1,6 +1,12 @@
 #include "appcontext.h"
+#include "businessbank.h"
+#include "businessitem.h"
 #include "businesspurchaseorder.h"
+#include "businesssupplier.h"
 #include "datamapperitemhistory.h"
+#include "entitybank.h"
+#include "entityitem.h"
+#include "entitysupplier.h"
 #include "installerfixture.h"
 #include "inventorymodule.h"
 #include "kovarconverter.h"
@@ -12,6 +18,7 @@
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "securitymodule.h"
+#include "stockfixture.h"
 #include "stockquantities.h"
 #include "testdatabase.h"
 
@@ -42,6 +49,7 @@ private slots:
     void purchasesAndPayments();
     void secondRunChangesNothing();
     void missingAndEmptyTables();
+    void eachCodeLookedUpOncePerStep();
 
 private:
     // Runs a converter against the test database on a thread of its own, as
@@ -75,6 +83,9 @@ void TestConverter::init()
 
 void TestConverter::cleanup()
 {
+    // A step run on this thread leaves the source's connection open.
+    if (QSqlDatabase::contains(QStringLiteral("SOURCEDB")))
+        QSqlDatabase::removeDatabase(QStringLiteral("SOURCEDB"));
     AppContext::instance()->clearMemory();
     TestDatabase::dropCurrent();
 }
@@ -263,6 +274,66 @@ void TestConverter::missingAndEmptyTables()
              (QStringList {"Converting agents", "Converting employees", "done", "Converting items"}));
     QCOMPARE(statuses.last(), QStringLiteral("done"));
     QVERIFY(statuses.contains(QStringLiteral("Converting payment")));
+}
+
+void TestConverter::eachCodeLookedUpOncePerStep()
+{
+    // The master data first; then purchases of the same supplier, account
+    // and two items, converted by the step on this thread's connection.
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbeli")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbayarbeli")));
+    QVERIFY(!convert().isEmpty());
+    const auto purchasesOf = [](const QStringList &numbers) {
+        QStringList rows, lines;
+        for (const QString &no : numbers) {
+            rows << QStringLiteral("('%1', 'S1', '2021-02-01', 0, 0, 900, 900, '', 900, '', 0, '1300', 0, 0, "
+                                   "'2021-01-01', 0, '')")
+                        .arg(no);
+            lines << QStringLiteral("('%1', 'BRG1', 1, 100, 0), ('%1', 'BRG2', 1, 800, 0)").arg(no);
+        }
+        return TestDatabase::exec(QStringLiteral("delete from tblbeli"))
+            && TestDatabase::exec(QStringLiteral("insert into tblbeli values ") + rows.join(QLatin1Char(',')))
+            && TestDatabase::exec(QStringLiteral("insert into tblbelidetail values ") + lines.join(QLatin1Char(',')));
+    };
+    KovarConverter converter;
+    converter.setHost(TestDatabase::host());
+    converter.setPort(TestDatabase::port());
+    converter.setUsername(TestDatabase::user());
+    converter.setPassword(TestDatabase::password());
+    converter.setDatabaseName(TestDatabase::currentName());
+    QVERIFY(converter.openSource());
+    const auto statementsOf = [&converter]() {
+        const qint64 before = StockFixture::StatementCount::now().committed;
+        const bool converted = converter.convertPurchases();
+        return converted ? StockFixture::StatementCount::now().committed - before : -1;
+    };
+    // What a thread does once (its business objects' first calls) is done
+    // before the counts.
+    QVERIFY(purchasesOf({"C000"}));
+    QVERIFY(statementsOf() > 0);
+    QVERIFY(purchasesOf({"C001"}));
+    const qint64 one = statementsOf();
+    QVERIFY(one > 4);
+    QVERIFY(purchasesOf({"C002", "C003", "C004"}));
+    const qint64 three = statementsOf();
+    // What the four lookups of a purchase (account, supplier, two items)
+    // send on their own.
+    PosBusinessRegistry *registry = PosBusinessRegistry::instance();
+    const qint64 before = StockFixture::StatementCount::now().committed;
+    delete registry->getBank()->findByCode(QStringLiteral("1300"));
+    delete registry->getSupplier()->findByCode(QStringLiteral("S1"));
+    delete registry->getItem()->findByCode(QStringLiteral("BRG1"));
+    delete registry->getItem()->findByCode(QStringLiteral("BRG2"));
+    const qint64 lookups = StockFixture::StatementCount::now().committed - before;
+    QVERIFY(lookups >= 4);
+    // The purchases after a step's first look none of them up again.
+    QCOMPARE(three, one + 2 * (one - lookups));
+    QCOMPARE(InstallerFixture::count("select count(*) from acquisition_detail d join acquisition a on "
+                                     "a.id = d.acquisition_id where a.no like 'C00%' and d.item_id is not null"),
+             10);
+    QCOMPARE(text("select string_agg(distinct s.kode || '|' || b.kode, ',') from acquisition a join supplier s on "
+                  "s.id = a.supplier_id join bank b on b.id = a.bank_id where a.no like 'C00%'"),
+             QStringLiteral("S1|1300"));
 }
 
 QTEST_MAIN(TestConverter)
