@@ -268,7 +268,8 @@ bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
             auto *line = new EntityPaymentInvoices(document);
             const QString purchaseNo = LegacyValues::code(lineRow, "nonota");
             purchases->clearErrors();
-            EntityAcquisition *purchase = heldBy(line, purchases->findByNo(purchaseNo));
+            // The line names the purchase; its lines are not needed.
+            EntityAcquisition *purchase = heldBy(line, purchases->findHeaderByNo(purchaseNo));
             if (!lookedUp(purchases, QStringLiteral("findByNo"), purchaseNo)) {
                 lines.finish();
                 return false;
