@@ -418,13 +418,13 @@ bool deleteDocuments()
 {
     for (const char *sql :
          {"delete from payment_invoice", "delete from payment", "delete from item_history where tran_type = 1",
-          "delete from acquisition_detail", "delete from acquisition",
-          "vacuum analyze payment_invoice, payment, item_history, acquisition_detail, "
-          "acquisition"}) {
+          "delete from acquisition_detail", "delete from acquisition"}) {
         if (!TestDatabase::exec(QLatin1String(sql)))
             return false;
     }
-    return true;
+    // Each round starts on tables without the rows the last one deleted.
+    return TestDatabase::exec(
+        QStringLiteral("vacuum analyze payment_invoice, payment, item_history, acquisition_detail, acquisition"));
 }
 
 // Checks what the side stored against the converter's first run, then

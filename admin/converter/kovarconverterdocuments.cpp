@@ -14,6 +14,7 @@
 #include "entitypaymentinvoices.h"
 #include "entitypurchaseorder.h"
 #include "entitysupplier.h"
+#include "foundbycode.h"
 #include "legacyvalues.h"
 #include "money.h"
 #include "posbusinessregistry.h"

@@ -125,8 +125,9 @@ QString TestConverter::snapshot() const
         "select string_agg(kode || nama || is_group, ',' order by kode) from item",
         "select string_agg(kode || coalesce(nama, ''), ',' order by kode) from member",
         "select string_agg(no || status || net_due_amount || other_payment_amount, ',' order by no) from acquisition",
-        "select string_agg(a.no || i.kode || d.qty || d.discount_amount, ',' order by a.no, i.kode) "
-        "from acquisition_detail d join acquisition a on a.id = d.acquisition_id join item i on i.id = d.item_id",
+        QStringLiteral("select string_agg(a.no || i.kode || d.qty || d.discount_amount, ',' order by a.no, i.kode) "
+                       "from acquisition_detail d join acquisition a on a.id = d.acquisition_id join item i on "
+                       "i.id = d.item_id"),
         "select string_agg(no || tran_type || qty_in, ',' order by no, item_id) from item_history",
         "select string_agg(p.no || p.payment_type || p.grandtotal_amount, ',' order by p.no) from payment p",
         "select count(*) from payment_invoice",

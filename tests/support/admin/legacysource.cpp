@@ -15,20 +15,22 @@ const QStringList kLegacySchema {
     "create table tblsatuan (id text, ket text)",
     "create table tblmejacustomer (kode text, namameja text)",
     "create table tblbank (kode text, nama text)",
-    "create table tblsupplier (kode text, supplier text, alamat text, telp text, kontak text, rek text, "
-    "atsnama text, keterangan text)",
+    QStringLiteral("create table tblsupplier (kode text, supplier text, alamat text, telp text, kontak text, rek text, "
+                   "atsnama text, keterangan text)"),
     "create table tblmember (barkode text, nama text, alamat text, notlp text, email text, diskon numeric)",
-    "create table tblagent (kode text, agent text, alamat text, tlp text, rek text, email text, keterangan text, "
-    "persen numeric)",
+    QStringLiteral(
+        "create table tblagent (kode text, agent text, alamat text, tlp text, rek text, email text, keterangan text, "
+        "persen numeric)"),
     "create table tblrpelayan (id text, nama text)",
-    "create table tblbarang (kode text, nama text, hargajual numeric, jenisbrg text, hargabeli numeric, "
-    "satuan text, keterangan text, tipeitem integer, rakitan integer)",
-    "create table tblbeli (nonota text, kodesupplier text, jtempo date, diskon numeric, pajak numeric, "
-    "total numeric, sisa numeric, nosup text, stpajak numeric, noporder text, deposit numeric, bank text, "
-    "tunai numeric, kredit numeric, tgl date, totaldiskon numeric, keterangan text)",
+    QStringLiteral("create table tblbarang (kode text, nama text, hargajual numeric, jenisbrg text, hargabeli numeric, "
+                   "satuan text, keterangan text, tipeitem integer, rakitan integer)"),
+    QStringLiteral(
+        "create table tblbeli (nonota text, kodesupplier text, jtempo date, diskon numeric, pajak numeric, "
+        "total numeric, sisa numeric, nosup text, stpajak numeric, noporder text, deposit numeric, bank text, "
+        "tunai numeric, kredit numeric, tgl date, totaldiskon numeric, keterangan text)"),
     "create table tblbelidetail (nonota text, kode text, jumlah integer, hargabeli numeric, diskon numeric)",
-    "create table tblbayarbeli (idbeli text, kodemember text, tanggal date, kodetipebayar text, "
-    "jumlahbayar numeric, keterangan text, nocek text, norek text, bank text)",
+    QStringLiteral("create table tblbayarbeli (idbeli text, kodemember text, tanggal date, kodetipebayar text, "
+                   "jumlahbayar numeric, keterangan text, nocek text, norek text, bank text)"),
     "create table tblbayarbelidetail (idbeli text, nonota text, jumlah numeric, sisa numeric)",
     "create index on tblbelidetail (nonota)",
     "create index on tblbayarbelidetail (idbeli)",
@@ -40,13 +42,15 @@ const QStringList kLegacyMasterData {
     "insert into tblsatuan values (' PCS ', 'Pieces')",
     "insert into tblmejacustomer values ('T1', 'Meja 1')",
     "insert into tblbank values ('4050', 'Penjualan Lama'), ('1300', 'Kas Kecil')",
-    "insert into tblsupplier values ('  SUPPLIER-DENGAN-KODE-PANJANG ', 'Toko Panjang', 'Jl. A', '', 'a@b', "
-    "'123', 'Ani', 'catatan'), ('S1', 'Toko Satu', 'Jl. B', '0361 3', '', '', '', '')",
+    QStringLiteral(
+        "insert into tblsupplier values ('  SUPPLIER-DENGAN-KODE-PANJANG ', 'Toko Panjang', 'Jl. A', '', 'a@b', "
+        "'123', 'Ani', 'catatan'), ('S1', 'Toko Satu', 'Jl. B', '0361 3', '', '', '', '')"),
     "insert into tblmember values ('M1', 'Ani', 'Jl', repeat('9', 300), '', 0), ('M2', 'Budi', 'Jl. C', '', '', 5)",
     "insert into tblagent values ('A1', 'Agen Satu', '', '', '999', '', 'catatan', 2.5)",
     "insert into tblrpelayan values ('E1', 'Wayan')",
-    "insert into tblbarang values ('BRG1', 'Nasi', 15000, ' MKN ', 100, 'PCS ', '', 1, 0), "
-    "('BRG2', 'Paket', 30000, 'MNM', 800, 'PCS', '', 1, 1), ('BRG3', 'Hilang', 1000, 'NOPE', 500, 'PCS', '', 1, 0)",
+    QStringLiteral("insert into tblbarang values ('BRG1', 'Nasi', 15000, ' MKN ', 100, 'PCS ', '', 1, 0), "
+                   "('BRG2', 'Paket', 30000, 'MNM', 800, 'PCS', '', 1, 1), ('BRG3', 'Hilang', 1000, 'NOPE', 500, "
+                   "'PCS', '', 1, 0)"),
 };
 
 // :po is the stored order's number.
