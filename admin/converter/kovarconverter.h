@@ -1,6 +1,8 @@
 #ifndef KOVARCONVERTER_H
 #define KOVARCONVERTER_H
 
+#include "foundbycode.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -71,6 +73,10 @@ private:
     // Runs a lookup with the business object's earlier messages cleared, so
     // only what this lookup filed counts; reports its failure.
     bool lookedUp(HYXBusinessLogic *business, const QString &operation, const QString &value);
+    // A lookup by code as lookedUp checks it, or what this step found for
+    // the code before; false when the lookup failed.
+    bool foundByCode(FoundByCode &found, HYXBusinessLogic *business, const Lookup &lookup, const QString &code,
+                     HYXEntity **entity);
     bool save(HYXBusinessLogic *business, HYXEntity *entity, bool isNew);
     // The loop of the purchase and payment steps: each row of the table is
     // one document, its lines read with the prepared statement.
@@ -86,6 +92,10 @@ private:
     QString m_databaseName;
     QSqlDatabase m_source;
     int m_progressCount = 0;
+    // The purchase and payment steps' suppliers, accounts and items.
+    FoundByCode m_suppliers;
+    FoundByCode m_accounts;
+    FoundByCode m_items;
 };
 
 #endif

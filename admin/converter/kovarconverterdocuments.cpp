@@ -14,6 +14,7 @@
 #include "entitypaymentinvoices.h"
 #include "entitypurchaseorder.h"
 #include "entitysupplier.h"
+#include "foundbycode.h"
 #include "legacyvalues.h"
 #include "money.h"
 #include "posbusinessregistry.h"
@@ -31,6 +32,21 @@ Money *legacyAmount(QObject *owner, double amount)
     return new Money(owner, amount, QString());
 }
 
+HYXEntity *findAccount(const QString &code)
+{
+    return PosBusinessRegistry::instance()->getBank()->findByCode(code);
+}
+
+HYXEntity *findSupplier(const QString &code)
+{
+    return PosBusinessRegistry::instance()->getSupplier()->findByCode(code);
+}
+
+HYXEntity *findItem(const QString &code)
+{
+    return PosBusinessRegistry::instance()->getItem()->findByCode(code);
+}
+
 // A found reference lives as long as the document that points at it.
 template<typename Entity> Entity *heldBy(QObject *owner, Entity *found)
 {
@@ -39,6 +55,20 @@ template<typename Entity> Entity *heldBy(QObject *owner, Entity *found)
     return found;
 }
 
+}
+
+bool KovarConverter::foundByCode(FoundByCode &found, HYXBusinessLogic *business, const Lookup &lookup,
+                                 const QString &code, HYXEntity **entity)
+{
+    if (found.known(code, entity))
+        return true;
+    business->clearErrors();
+    std::unique_ptr<HYXEntity> looked(lookup(code));
+    if (!lookedUp(business, QStringLiteral("findByCode"), code))
+        return false;
+    *entity = looked.release();
+    found.keep(code, *entity);
+    return true;
 }
 
 bool KovarConverter::convertDocuments(const QString &title, const QString &table, const QString &linesSql,
@@ -57,6 +87,9 @@ bool KovarConverter::convertDocuments(const QString &title, const QString &table
         if (!convertOne(query.record(), lines))
             result = false;
     }
+    m_suppliers.clear();
+    m_accounts.clear();
+    m_items.clear();
     report(QStringLiteral("done"));
     return result;
 }
@@ -91,12 +124,10 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
     EntityAcquisition *document = purchase.get();
 
     document->setAmountPaid(legacyAmount(document, LegacyValues::number(row, "tunai")));
-    const QString bankCode = LegacyValues::text(row, "bank");
-    banks->clearErrors();
-    EntityBank *bank = heldBy(document, banks->findByCode(bankCode));
-    if (!lookedUp(banks, QStringLiteral("findByCode"), bankCode))
+    HYXEntity *bank = nullptr;
+    if (!foundByCode(m_accounts, banks, findAccount, LegacyValues::text(row, "bank"), &bank))
         return false;
-    document->setBank(bank);
+    document->setBank(static_cast<EntityBank *>(bank));
     document->setDiscount(legacyAmount(document, LegacyValues::number(row, "totaldiskon")));
     document->setDiscountPercentage(LegacyValues::number(row, "diskon"));
     document->setDueDate(LegacyValues::date(row, "jtempo"));
@@ -124,12 +155,10 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
     document->setPurchaseDate(LegacyValues::date(row, "tgl"));
     const double subtotal = LegacyValues::number(row, "stpajak");
     document->setSubtotal(legacyAmount(document, subtotal));
-    const QString supplierCode = LegacyValues::text(row, "kodesupplier");
-    suppliers->clearErrors();
-    EntitySupplier *supplier = heldBy(document, suppliers->findByCode(supplierCode));
-    if (!lookedUp(suppliers, QStringLiteral("findByCode"), supplierCode))
+    HYXEntity *supplier = nullptr;
+    if (!foundByCode(m_suppliers, suppliers, findSupplier, LegacyValues::text(row, "kodesupplier"), &supplier))
         return false;
-    document->setSupplier(supplier);
+    document->setSupplier(static_cast<EntitySupplier *>(supplier));
     // The legacy tax column is a percentage of the subtotal.
     const double taxPercentage = LegacyValues::number(row, "pajak");
     document->setTax(legacyAmount(document, subtotal * taxPercentage / 100));
@@ -152,15 +181,13 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
         const double price = LegacyValues::number(lineRow, "hargabeli");
         const double discount = LegacyValues::number(lineRow, "diskon");
         line->setDiscount(legacyAmount(line, discount > 0 ? price * discount / 100 : discount));
-        const QString itemCode = LegacyValues::code(lineRow, "kode");
-        items->clearErrors();
-        EntityItem *item = heldBy(line, items->findByCode(itemCode));
-        if (!lookedUp(items, QStringLiteral("findByCode"), itemCode)) {
+        HYXEntity *item = nullptr;
+        if (!foundByCode(m_items, items, findItem, LegacyValues::code(lineRow, "kode"), &item)) {
             // Without all its lines the purchase is not converted at all.
             lines.finish();
             return false;
         }
-        line->setItem(item);
+        line->setItem(static_cast<EntityItem *>(item));
         auto *priceEach = legacyAmount(line, price);
         line->setPriceEach(priceEach);
         const int qty = LegacyValues::integer(lineRow, "jumlah");
@@ -210,12 +237,10 @@ bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
         payment = std::make_unique<EntityPayment>();
     EntityPayment *document = payment.get();
 
-    const QString bankCode = LegacyValues::text(row, "bank");
-    banks->clearErrors();
-    EntityBank *bank = heldBy(document, banks->findByCode(bankCode));
-    if (!lookedUp(banks, QStringLiteral("findByCode"), bankCode))
+    HYXEntity *bank = nullptr;
+    if (!foundByCode(m_accounts, banks, findAccount, LegacyValues::text(row, "bank"), &bank))
         return false;
-    document->setBank(bank);
+    document->setBank(static_cast<EntityBank *>(bank));
     document->setCheckNo(LegacyValues::text(row, "nocek"));
     document->setDate(LegacyValues::date(row, "tanggal"));
     document->setGrandTotal(legacyAmount(document, LegacyValues::number(row, "jumlahbayar")));
@@ -224,11 +249,10 @@ bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
     document->setNote(LegacyValues::text(row, "keterangan"));
     document->setPaymentType(LegacyValues::text(row, "kodetipebayar") == QLatin1String("Tunai") ? EntityPayment::CASH
                                                                                                 : EntityPayment::CHECK);
-    suppliers->clearErrors();
-    EntitySupplier *supplier = heldBy(document, suppliers->findByCode(supplierCode));
-    if (!lookedUp(suppliers, QStringLiteral("findByCode"), supplierCode))
+    HYXEntity *supplier = nullptr;
+    if (!foundByCode(m_suppliers, suppliers, findSupplier, supplierCode, &supplier))
         return false;
-    document->setSupplier(supplier);
+    document->setSupplier(static_cast<EntitySupplier *>(supplier));
 
     // A payment converted before keeps the invoice lines it was stored
     // with (the store never takes them out): reading them again would pay
@@ -245,7 +269,8 @@ bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
             auto *line = new EntityPaymentInvoices(document);
             const QString purchaseNo = LegacyValues::code(lineRow, "nonota");
             purchases->clearErrors();
-            EntityAcquisition *purchase = heldBy(line, purchases->findByNo(purchaseNo));
+            // The line names the purchase; its lines are not needed.
+            EntityAcquisition *purchase = heldBy(line, purchases->findHeaderByNo(purchaseNo));
             if (!lookedUp(purchases, QStringLiteral("findByNo"), purchaseNo)) {
                 lines.finish();
                 return false;

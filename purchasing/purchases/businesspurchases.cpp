@@ -85,6 +85,11 @@ EntityAcquisition *BusinessPurchases::findByNo(const QString &no)
     return callMapper(m_mapper, QStringLiteral("findByNo"), [&] { return m_mapper->findByNo(no); });
 }
 
+EntityAcquisition *BusinessPurchases::findHeaderByNo(const QString &no)
+{
+    return callMapper(m_mapper, QStringLiteral("findByNo"), [&] { return m_mapper->findHeaderByNo(no); });
+}
+
 QList<EntityAcquisition *> BusinessPurchases::findAll(const PurchasesFilter &filter)
 {
     return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(filter); });

@@ -43,6 +43,8 @@ public:
     bool remove(HYXEntity *entity) override;
 
     EntityAcquisition *findByNo(const QString &no);
+    // The purchase without its lines, for a document that only names it.
+    EntityAcquisition *findHeaderByNo(const QString &no);
     QList<EntityAcquisition *> findAll(const PurchasesFilter &filter);
     QList<EntityAcquisitionDetail *> findDetailsByAcquisitionId(int acquisitionId);
     QList<EntityAcquisition *> getPendingInvoiceBySupplier(EntitySupplier *supplier);

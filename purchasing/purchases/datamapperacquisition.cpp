@@ -109,10 +109,15 @@ HYXEntity *DataMapperAcquisition::find(int id)
 
 EntityAcquisition *DataMapperAcquisition::findByNo(const QString &no)
 {
-    auto *purchase = static_cast<EntityAcquisition *>(findOne(QStringLiteral("no"), no));
+    EntityAcquisition *purchase = findHeaderByNo(no);
     if (purchase)
         loadLines(purchase);
     return purchase;
+}
+
+EntityAcquisition *DataMapperAcquisition::findHeaderByNo(const QString &no)
+{
+    return static_cast<EntityAcquisition *>(findOne(QStringLiteral("no"), no));
 }
 
 QList<EntityAcquisitionDetail *> DataMapperAcquisition::findDetailsByAcquisitionId(int acquisitionId)

@@ -56,6 +56,8 @@ public:
 
     // The purchase of that number (exactly as stored), with its lines, or null.
     EntityAcquisition *findByNo(const QString &no);
+    // The same without its lines, for a document that only names it.
+    EntityAcquisition *findHeaderByNo(const QString &no);
     QList<EntityAcquisitionDetail *> findDetailsByAcquisitionId(int acquisitionId);
     // The purchases of the filter, without their lines: oldest first, or a
     // page of them newest first when the filter has paged criteria.

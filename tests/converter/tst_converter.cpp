@@ -1,9 +1,16 @@
 #include "appcontext.h"
+#include "businessbank.h"
+#include "businessitem.h"
 #include "businesspurchaseorder.h"
+#include "businesssupplier.h"
 #include "datamapperitemhistory.h"
+#include "entitybank.h"
+#include "entityitem.h"
+#include "entitysupplier.h"
 #include "installerfixture.h"
 #include "inventorymodule.h"
 #include "kovarconverter.h"
+#include "legacysource.h"
 #include "masterdatamodule.h"
 #include "payablesmodule.h"
 #include "posbusinessregistry.h"
@@ -11,101 +18,15 @@
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "securitymodule.h"
+#include "stockfixture.h"
 #include "stockquantities.h"
 #include "testdatabase.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
 
 namespace {
-
-// The legacy tables the converter reads, with only the columns it reads.
-const QStringList kLegacySchema {
-    "create table tblprs (nama text, alamat text, alamat2 text, telp text, fax text, npwp text, tglpkp date)",
-    "create table tbljenisbrg (kode text, keterangan text)",
-    "create table tblsatuan (id text, ket text)",
-    "create table tblmejacustomer (kode text, namameja text)",
-    "create table tblbank (kode text, nama text)",
-    "create table tblsupplier (kode text, supplier text, alamat text, telp text, kontak text, rek text, "
-    "atsnama text, keterangan text)",
-    "create table tblmember (barkode text, nama text, alamat text, notlp text, email text, diskon numeric)",
-    "create table tblagent (kode text, agent text, alamat text, tlp text, rek text, email text, keterangan text, "
-    "persen numeric)",
-    "create table tblrpelayan (id text, nama text)",
-    "create table tblbarang (kode text, nama text, hargajual numeric, jenisbrg text, hargabeli numeric, "
-    "satuan text, keterangan text, tipeitem integer, rakitan integer)",
-    "create table tblbeli (nonota text, kodesupplier text, jtempo date, diskon numeric, pajak numeric, "
-    "total numeric, sisa numeric, nosup text, stpajak numeric, noporder text, deposit numeric, bank text, "
-    "tunai numeric, kredit numeric, tgl date, totaldiskon numeric, keterangan text)",
-    "create table tblbelidetail (nonota text, kode text, jumlah integer, hargabeli numeric, diskon numeric)",
-    "create table tblbayarbeli (idbeli text, kodemember text, tanggal date, kodetipebayar text, "
-    "jumlahbayar numeric, keterangan text, nocek text, norek text, bank text)",
-    "create table tblbayarbelidetail (idbeli text, nonota text, jumlah numeric, sisa numeric)",
-};
-
-// Master data with the edge rows: codes with blanks and over 20
-// characters, an empty phone, a grouped item, a seeded account's code, a
-// row the store refuses before good ones, an unknown item type.
-const QStringList kLegacyMasterData {
-    "insert into tblprs values ('Warung Lama', 'Jl. Kuta', '', '0361 1', '0361 2', '01.234', '2020-01-02')",
-    "insert into tbljenisbrg values (' MKN ', 'Makanan'), ('MNM', 'Minuman')",
-    "insert into tblsatuan values (' PCS ', 'Pieces')",
-    "insert into tblmejacustomer values ('T1', 'Meja 1')",
-    "insert into tblbank values ('4050', 'Penjualan Lama'), ('1300', 'Kas Kecil')",
-    "insert into tblsupplier values ('  SUPPLIER-DENGAN-KODE-PANJANG ', 'Toko Panjang', 'Jl. A', '', 'a@b', "
-    "'123', 'Ani', 'catatan'), ('S1', 'Toko Satu', 'Jl. B', '0361 3', '', '', '', '')",
-    "insert into tblmember values ('M1', 'Ani', 'Jl', repeat('9', 300), '', 0), ('M2', 'Budi', 'Jl. C', '', '', 5)",
-    "insert into tblagent values ('A1', 'Agen Satu', '', '', '999', '', 'catatan', 2.5)",
-    "insert into tblrpelayan values ('E1', 'Wayan')",
-    "insert into tblbarang values ('BRG1', 'Nasi', 15000, ' MKN ', 100, 'PCS ', '', 1, 0), "
-    "('BRG2', 'Paket', 30000, 'MNM', 800, 'PCS', '', 1, 1), ('BRG3', 'Hilang', 1000, 'NOPE', 500, 'PCS', '', 1, 0)",
-};
-
-// Purchases and payments: a blank number, a number over 20 characters, an
-// unknown item, an order that exists and one that does not, "Tunai" and
-// "tunai", a payment without a number. :po is the stored order's number.
-const QStringList kLegacyDocuments {
-    "insert into tblbeli values ('B001', 'S1', '2021-02-01', 0, 10, 1100, 1000, 'INV-1', 1000, '', 0, '1300', "
-    "100, 0, '2021-01-01', 0, 'pertama'), "
-    "('   ', 'S1', '2021-02-01', 0, 0, 10, 10, '', 10, '', 0, '1300', 0, 0, '2021-01-01', 0, 'kosong'), "
-    "('B002-NOMOR-YANG-SANGAT-PANJANG', 'S1', '2021-02-02', 0, 0, 600, 600, '', 600, '', 0, '1300', 0, 0, "
-    "'2021-01-02', 0, 'panjang'), "
-    "('B003', 'S1', '2021-02-03', 0, 0, 100, 100, '', 100, '', 0, '1300', 0, 0, '2021-01-03', 0, 'tanpa barang'), "
-    "('B004', 'SUP1', '2021-02-04', 0, 0, 100, 100, '', 100, :po, 0, '1300', 0, 0, '2021-01-04', 0, 'pesanan'), "
-    "('B005', 'S1', '2021-02-05', 0, 0, 500, 500, '', 500, 'PO-NONE', 50, '1300', 100, 25, '2021-01-05', 0, "
-    "'lain')",
-    "insert into tblbelidetail values ('B001', 'BRG1', 2, 100, 4), ('B001', 'BRG2', 1, 800, 0), "
-    "('B002-NOMOR-YANG-SANGAT-PANJANG', 'BRG1', 3, 200, 0), ('B003', 'BRG1', 1, 50, 0), "
-    "('B003', 'NOPE', 1, 50, 0), ('B004', 'BRG1', 1, 100, 0), ('B005', 'BRG2', 1, 500, 0)",
-    "insert into tblbayarbeli values ('TB01', 'S1', '2021-03-01', 'Tunai', 300, 'bayar', '', '', '1300'), "
-    "('TB02', 'S1', '2021-03-02', 'tunai', 100, 'cek', 'CK1', 'R1', '1300'), "
-    "('', 'S1', '2021-03-03', 'Tunai', 50, 'tanpa nomor', '', '', '1300')",
-    "insert into tblbayarbelidetail values ('TB01', 'B001', 300, 1000), "
-    "('TB02', 'B002-NOMOR-YANG-SANGAT-PANJANG', 100, 600), ('', 'B005', 50, 500)",
-};
-
-bool execAll(const QStringList &statements, const QString &orderNo = QString())
-{
-    QSqlQuery query(QSqlDatabase::database());
-    for (const QString &sql : statements) {
-        bool ok = false;
-        if (sql.contains(QLatin1String(":po"))) {
-            query.prepare(sql);
-            query.bindValue(QStringLiteral(":po"), orderNo);
-            ok = query.exec();
-        } else {
-            ok = query.exec(sql);
-        }
-        if (!ok) {
-            qWarning("%s", qPrintable(query.lastError().text()));
-            return false;
-        }
-    }
-    return true;
-}
 
 QString text(const QString &sql)
 {
@@ -128,6 +49,7 @@ private slots:
     void purchasesAndPayments();
     void secondRunChangesNothing();
     void missingAndEmptyTables();
+    void eachCodeLookedUpOncePerStep();
 
 private:
     // Runs a converter against the test database on a thread of its own, as
@@ -154,13 +76,16 @@ void TestConverter::init()
     QVERIFY(PosBusinessRegistry::instance()->getPurchaseOrder()->insert(order.get()));
     m_orderNo = order->getNo();
     QVERIFY(!m_orderNo.isEmpty());
-    QVERIFY(execAll(kLegacySchema));
-    QVERIFY(execAll(kLegacyMasterData));
-    QVERIFY(execAll(kLegacyDocuments, m_orderNo));
+    QVERIFY(LegacySource::createTables());
+    QVERIFY(LegacySource::addMasterData());
+    QVERIFY(LegacySource::addDocuments(m_orderNo));
 }
 
 void TestConverter::cleanup()
 {
+    // A step run on this thread leaves the source's connection open.
+    if (QSqlDatabase::contains(QStringLiteral("SOURCEDB")))
+        QSqlDatabase::removeDatabase(QStringLiteral("SOURCEDB"));
     AppContext::instance()->clearMemory();
     TestDatabase::dropCurrent();
 }
@@ -200,8 +125,9 @@ QString TestConverter::snapshot() const
         "select string_agg(kode || nama || is_group, ',' order by kode) from item",
         "select string_agg(kode || coalesce(nama, ''), ',' order by kode) from member",
         "select string_agg(no || status || net_due_amount || other_payment_amount, ',' order by no) from acquisition",
-        "select string_agg(a.no || i.kode || d.qty || d.discount_amount, ',' order by a.no, i.kode) "
-        "from acquisition_detail d join acquisition a on a.id = d.acquisition_id join item i on i.id = d.item_id",
+        QStringLiteral("select string_agg(a.no || i.kode || d.qty || d.discount_amount, ',' order by a.no, i.kode) "
+                       "from acquisition_detail d join acquisition a on a.id = d.acquisition_id join item i on "
+                       "i.id = d.item_id"),
         "select string_agg(no || tran_type || qty_in, ',' order by no, item_id) from item_history",
         "select string_agg(p.no || p.payment_type || p.grandtotal_amount, ',' order by p.no) from payment p",
         "select count(*) from payment_invoice",
@@ -335,7 +261,8 @@ void TestConverter::secondRunChangesNothing()
 
 void TestConverter::missingAndEmptyTables()
 {
-    QVERIFY(execAll({"drop table tblagent", "delete from tblrpelayan"}));
+    QVERIFY(TestDatabase::exec(QStringLiteral("drop table tblagent")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblrpelayan")));
     const InstallerFixture::Lines lines = convert();
     QStringList statuses;
     for (const auto &line : lines)
@@ -348,6 +275,66 @@ void TestConverter::missingAndEmptyTables()
              (QStringList {"Converting agents", "Converting employees", "done", "Converting items"}));
     QCOMPARE(statuses.last(), QStringLiteral("done"));
     QVERIFY(statuses.contains(QStringLiteral("Converting payment")));
+}
+
+void TestConverter::eachCodeLookedUpOncePerStep()
+{
+    // The master data first; then purchases of the same supplier, account
+    // and two items, converted by the step on this thread's connection.
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbeli")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbayarbeli")));
+    QVERIFY(!convert().isEmpty());
+    const auto purchasesOf = [](const QStringList &numbers) {
+        QStringList rows, lines;
+        for (const QString &no : numbers) {
+            rows << QStringLiteral("('%1', 'S1', '2021-02-01', 0, 0, 900, 900, '', 900, '', 0, '1300', 0, 0, "
+                                   "'2021-01-01', 0, '')")
+                        .arg(no);
+            lines << QStringLiteral("('%1', 'BRG1', 1, 100, 0), ('%1', 'BRG2', 1, 800, 0)").arg(no);
+        }
+        return TestDatabase::exec(QStringLiteral("delete from tblbeli"))
+            && TestDatabase::exec(QStringLiteral("insert into tblbeli values ") + rows.join(QLatin1Char(',')))
+            && TestDatabase::exec(QStringLiteral("insert into tblbelidetail values ") + lines.join(QLatin1Char(',')));
+    };
+    KovarConverter converter;
+    converter.setHost(TestDatabase::host());
+    converter.setPort(TestDatabase::port());
+    converter.setUsername(TestDatabase::user());
+    converter.setPassword(TestDatabase::password());
+    converter.setDatabaseName(TestDatabase::currentName());
+    QVERIFY(converter.openSource());
+    const auto statementsOf = [&converter]() {
+        const qint64 before = StockFixture::StatementCount::now().committed;
+        const bool converted = converter.convertPurchases();
+        return converted ? StockFixture::StatementCount::now().committed - before : -1;
+    };
+    // What a thread does once (its business objects' first calls) is done
+    // before the counts.
+    QVERIFY(purchasesOf({"C000"}));
+    QVERIFY(statementsOf() > 0);
+    QVERIFY(purchasesOf({"C001"}));
+    const qint64 one = statementsOf();
+    QVERIFY(one > 4);
+    QVERIFY(purchasesOf({"C002", "C003", "C004"}));
+    const qint64 three = statementsOf();
+    // What the four lookups of a purchase (account, supplier, two items)
+    // send on their own.
+    PosBusinessRegistry *registry = PosBusinessRegistry::instance();
+    const qint64 before = StockFixture::StatementCount::now().committed;
+    delete registry->getBank()->findByCode(QStringLiteral("1300"));
+    delete registry->getSupplier()->findByCode(QStringLiteral("S1"));
+    delete registry->getItem()->findByCode(QStringLiteral("BRG1"));
+    delete registry->getItem()->findByCode(QStringLiteral("BRG2"));
+    const qint64 lookups = StockFixture::StatementCount::now().committed - before;
+    QVERIFY(lookups >= 4);
+    // The purchases after a step's first look none of them up again.
+    QCOMPARE(three, one + 2 * (one - lookups));
+    QCOMPARE(InstallerFixture::count("select count(*) from acquisition_detail d join acquisition a on "
+                                     "a.id = d.acquisition_id where a.no like 'C00%' and d.item_id is not null"),
+             10);
+    QCOMPARE(text("select string_agg(distinct s.kode || '|' || b.kode, ',') from acquisition a join supplier s on "
+                  "s.id = a.supplier_id join bank b on b.id = a.bank_id where a.no like 'C00%'"),
+             QStringLiteral("S1|1300"));
 }
 
 QTEST_MAIN(TestConverter)
