@@ -62,7 +62,7 @@ qint64 BusinessCreditNote::returnedAmount(const EntityCreditNoteDetail *line)
     return price - qint64(std::llround(share));
 }
 
-bool BusinessCreditNote::checkNote(EntityCreditNote *note, const QString &operation)
+bool BusinessCreditNote::checkNote(EntityCreditNote *note, const QString &operation, const QList<int> &purchases)
 {
     bool ok = true;
     if (!note->getBank() || note->getBank()->getId() == HYXEntity::NoValue) {
@@ -77,7 +77,7 @@ bool BusinessCreditNote::checkNote(EntityCreditNote *note, const QString &operat
             purchaseLines.append(line->getAcquisitionDetailId());
     }
     QHash<int, int> left;
-    if (!lines->returnable(purchaseLines, note->getId(), &left)) {
+    if (!lines->lockReturnable(purchaseLines, purchases, note->getId(), &left)) {
         addError(operation, lines->takeError());
         return false;
     }
@@ -117,44 +117,46 @@ PaymentWrite::Step resumPurchases(const QList<int> &acquisitionIds)
 
 }
 
-bool BusinessCreditNote::insert(HYXEntity *entity)
+bool BusinessCreditNote::write(EntityCreditNote *note, const QString &operation, bool stored)
 {
-    auto *note = static_cast<EntityCreditNote *>(entity);
-    if (!checkNote(note, QStringLiteral("insert")))
-        return false;
-    applyStatus(note);
-    return callMapper(m_mapper, QStringLiteral("insert"),
-                      [&] { return m_mapper->insert(note, resumPurchases({note->getAcquisitionId()})); });
-}
-
-bool BusinessCreditNote::update(HYXEntity *entity)
-{
-    const QString operation = QStringLiteral("update");
-    auto *note = static_cast<EntityCreditNote *>(entity);
-    if (!checkNote(note, operation))
-        return false;
-    applyStatus(note);
     SqlTransaction transaction;
     if (!transaction.begin()) {
         addError(operation, transaction.errorText());
         return false;
     }
-    // The purchase it was applied to is re-summed too, should it have changed.
+    // The purchase a stored note was applied to is re-summed too, should it
+    // have changed.
     int before = HYXEntity::NoValue;
-    bool ok = true;
-    callMapper(
-        m_mapper, operation, [&] { return m_mapper->storedAcquisitionId(note->getId(), &before); }, &ok);
-    if (!ok)
+    if (stored) {
+        bool ok = true;
+        callMapper(
+            m_mapper, operation, [&] { return m_mapper->storedAcquisitionId(note->getId(), &before); }, &ok);
+        if (!ok)
+            return false;
+    }
+    const QList<int> purchases {note->getAcquisitionId(), before};
+    if (!checkNote(note, operation, purchases))
         return false;
-    if (!callMapper(m_mapper, operation, [&] {
-            return m_mapper->update(note, resumPurchases({note->getAcquisitionId(), before}));
-        }))
+    applyStatus(note);
+    const auto step = resumPurchases(purchases);
+    if (!callMapper(m_mapper, operation,
+                    [&] { return stored ? m_mapper->update(note, step) : m_mapper->insert(note, step); }))
         return false;
     if (!transaction.commit()) {
         addError(operation, transaction.errorText());
         return false;
     }
     return true;
+}
+
+bool BusinessCreditNote::insert(HYXEntity *entity)
+{
+    return write(static_cast<EntityCreditNote *>(entity), QStringLiteral("insert"), false);
+}
+
+bool BusinessCreditNote::update(HYXEntity *entity)
+{
+    return write(static_cast<EntityCreditNote *>(entity), QStringLiteral("update"), true);
 }
 
 bool BusinessCreditNote::remove(HYXEntity *entity)

@@ -58,8 +58,14 @@ private:
     // Refuses (under the operation) a note without its account, a line
     // returning less than one unit, and a return against a purchase line of
     // more than was received less what other notes returned of it; sets the
-    // amount of each line returned against a purchase line.
-    bool checkNote(EntityCreditNote *note, const QString &operation);
+    // amount of each line returned against a purchase line. Runs inside the
+    // save's transaction: what is left to return is read once the purchases
+    // of its lines and the purchases given are locked, so two notes of one
+    // purchase line are checked one after the other.
+    bool checkNote(EntityCreditNote *note, const QString &operation, const QList<int> &purchases);
+    // A new or a stored note, checked and written with the re-sum of its
+    // purchases, in one transaction.
+    bool write(EntityCreditNote *note, const QString &operation, bool stored);
 
     DataMapperCreditNote *m_mapper;
 };

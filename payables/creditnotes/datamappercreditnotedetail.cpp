@@ -124,10 +124,38 @@ QList<EntityCreditNoteDetail *> DataMapperCreditNoteDetail::findByCreditNoteId(i
                   {{QStringLiteral(":id"), creditNoteId}}));
 }
 
-bool DataMapperCreditNoteDetail::returnable(const QList<int> &acquisitionDetailIds, int exceptNoteId,
-                                            QHash<int, int> *left)
+bool DataMapperCreditNoteDetail::lockPurchases(const QList<int> &acquisitionDetailIds, QList<int> acquisitionIds)
+{
+    acquisitionIds.removeAll(HYXEntity::NoValue);
+    if (acquisitionDetailIds.isEmpty() && acquisitionIds.isEmpty())
+        return true;
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
+        QStringLiteral("select id from acquisition where id = any(cast(:purchases as integer[])) or id in (select "
+                       "acquisition_id from acquisition_detail where id = any(cast(:lines as integer[]))) "
+                       "order by id for update"),
+        [&](QSqlQuery &q) {
+            q.bindValue(QStringLiteral(":purchases"), integerArray(acquisitionIds));
+            q.bindValue(QStringLiteral(":lines"), integerArray(acquisitionDetailIds));
+        },
+        fresh, &ok);
+    if (!ok)
+        setError(ThreadConnection::errorText(*query));
+    query->finish();
+    return ok;
+}
+
+bool DataMapperCreditNoteDetail::lockReturnable(const QList<int> &acquisitionDetailIds,
+                                                const QList<int> &acquisitionIds, int exceptNoteId,
+                                                QHash<int, int> *left)
 {
     left->clear();
+    // A statement of its own: the read below starts after the locks are
+    // held, so it sees the returns of a save that held them before (a
+    // statement that waits for a lock keeps what it saw when it began).
+    if (!lockPurchases(acquisitionDetailIds, acquisitionIds))
+        return false;
     if (acquisitionDetailIds.isEmpty())
         return true;
     // One statement text for any number of lines, prepared once per

@@ -34,10 +34,14 @@ public:
     // The stored lines of the note, in the order they were stored. A
     // failing query gives no lines and leaves its text as the error.
     QList<EntityCreditNoteDetail *> findByCreditNoteId(int creditNoteId);
-    // What each of the purchase lines received less what credit notes that
-    // are not cancelled (other than exceptNoteId) returned of it, in one
-    // statement; a line that is not there is refused.
-    bool returnable(const QList<int> &acquisitionDetailIds, int exceptNoteId, QHash<int, int> *left);
+    // Inside the caller's transaction: locks the purchases of the purchase
+    // lines and the purchases given (in id order, so saves of one purchase
+    // take turns and two saves never wait for each other), then reads what
+    // each of the lines received less what credit notes that are not
+    // cancelled (other than exceptNoteId) returned of it; a line that is not
+    // there is refused. False with the error set when a statement fails.
+    bool lockReturnable(const QList<int> &acquisitionDetailIds, const QList<int> &acquisitionIds, int exceptNoteId,
+                        QHash<int, int> *left);
 
     // Whether the lines written next belong to a cancelled note (they then
     // move no stock); the note's mapper sets it before each write.
@@ -47,6 +51,7 @@ public:
     static StockCard::Lines stockLines();
 
 private:
+    bool lockPurchases(const QList<int> &acquisitionDetailIds, QList<int> acquisitionIds);
     bool writeStockRow(HYXEntity *line, bool stored, QString *error);
 
     DataMapperCreditNote *m_creditNoteMapper;

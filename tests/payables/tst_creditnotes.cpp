@@ -12,11 +12,18 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "purchasingfixture.h"
+#include "sqltransaction.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
+#include "threadconnection.h"
 
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSqlQuery>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using PayablesFixture::amountsDue;
@@ -92,6 +99,8 @@ private slots:
     void updateSavesChangedNewAndRemovedLines();
     void returnTakesDiscountInProportion();
     void returnBoundedByWhatIsLeft();
+    void twoTerminalsReturnNoMoreThanBought_data();
+    void twoTerminalsReturnNoMoreThanBought();
     void amountsDueFollowNote();
     void cancelledAndDeletedNotesMoveNoStock();
     void search_data();
@@ -295,6 +304,98 @@ void TestCreditNotes::returnBoundedByWhatIsLeft()
     QVERIFY2(notes()->insert(after.get()), qPrintable(notes()->errorString()));
 }
 
+void TestCreditNotes::twoTerminalsReturnNoMoreThanBought_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<int>("returned");
+    QTest::addColumn<QString>("due");
+
+    // Of the 10 bought the other terminal returns 7; this one then asks for
+    // 4 more, in a new note or by raising a note of 1 to 4.
+    QTest::newRow("new note") << false << 7 << QStringLiteral("350 150 3");
+    QTest::newRow("note edited") << true << 8 << QStringLiteral("400 100 3");
+}
+
+// Two clerks return the same purchase line at once. The other terminal's
+// save (a thread with its own connection and business object) keeps its
+// transaction open until this terminal's save waits for it; this one then
+// sees that return and is refused, and no more is returned than was bought.
+void TestCreditNotes::twoTerminalsReturnNoMoreThanBought()
+{
+    QFETCH(bool, editing);
+    QFETCH(int, returned);
+    QFETCH(QString, due);
+
+    auto purchase = storedPurchase(m_item, 10, 50);
+    QVERIFY(purchase);
+    std::unique_ptr<EntityCreditNote> mine = newReturn(purchase.get(), QDate(2025, 3, 6), {{0, 4}});
+    if (editing) {
+        auto earlier = newReturn(purchase.get(), QDate(2025, 3, 4), {{0, 1}});
+        QVERIFY2(notes()->insert(earlier.get()), qPrintable(notes()->errorString()));
+        mine = reload(earlier->getId());
+        QVERIFY(mine);
+        mine->getDetails().constFirst()->setQtyReturned(4);
+    }
+    const int myBackend = scalarInt(QStringLiteral("select pg_backend_pid()"));
+
+    std::unique_ptr<EntityCreditNote> theirs = newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 7}});
+    QSemaphore saved;
+    std::atomic<bool> mineDone {false};
+    bool theirsStored = false;
+    bool theirsCommitted = false;
+    bool waitedForTheirs = false;
+    QString theirErrors;
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        BusinessCreditNote business(nullptr, PosMapperRegistry::instance()->getCreditNote());
+        SqlTransaction open;
+        if (open.begin()) {
+            theirsStored = business.insert(theirs.get());
+            theirErrors = business.errorString();
+        }
+        saved.release();
+        // Held until this terminal's save waits for this transaction.
+        QSqlQuery blocking(ThreadConnection::database());
+        QElapsedTimer timer;
+        timer.start();
+        while (!mineDone && timer.elapsed() < 30000) {
+            if (blocking.exec(
+                    QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and "
+                                   "wait_event_type = 'Lock' and pg_backend_pid() = any(pg_blocking_pids(pid))")
+                        .arg(myBackend))
+                && blocking.next() && blocking.value(0).toInt() == 1) {
+                waitedForTheirs = true;
+                break;
+            }
+            // Activity is read afresh each time, not from the transaction's first look.
+            blocking.exec(QStringLiteral("select pg_stat_clear_snapshot()"));
+            QThread::msleep(10);
+        }
+        blocking.finish();
+        theirsCommitted = open.commit();
+    }));
+    // Its lines gain their amounts on its terminal's thread.
+    theirs->moveToThread(other.get());
+    other->start();
+    const auto joined = qScopeGuard([&] {
+        mineDone = true;
+        other->wait(60000);
+    });
+    QVERIFY(saved.tryAcquire(1, 60000));
+    QVERIFY2(theirsStored, qPrintable(theirErrors));
+
+    const bool stored = editing ? notes()->update(mine.get()) : notes()->insert(mine.get());
+    const QString errors = notes()->errorString();
+    mineDone = true;
+    QVERIFY(other->wait(60000));
+    QVERIFY(theirsCommitted);
+    QVERIFY(waitedForTheirs);
+    QVERIFY2(!stored, "both returns were stored");
+    QVERIFY2(errors.contains(QStringLiteral("is too much: 3 can still be returned.")), qPrintable(errors));
+    QCOMPARE(scalarInt(QStringLiteral("select sum(qty_returned) from credit_note_detail")), returned);
+    QCOMPARE(scalarInt(QStringLiteral("select sum(qty_out) from item_history where tran_type = 4")), returned);
+    QCOMPARE(amountsDue(purchase->getId()), due);
+}
+
 void TestCreditNotes::amountsDueFollowNote()
 {
     auto purchase = storedPurchase(m_item, 10, 50);
@@ -421,9 +522,9 @@ void TestCreditNotes::permissionsAndClear()
 }
 
 // A return's round trips grow by its lines alone (each with its
-// stock-card row): what its purchase lines have left, the purchase's re-sum
-// and the tables it needs are one statement each, prepared once per
-// connection, however many lines it returns.
+// stock-card row): the lock on its purchase, what its purchase lines have
+// left, the purchase's re-sum and the tables it needs are one statement
+// each, prepared once per connection, however many lines it returns.
 void TestCreditNotes::statementsGrowOnlyWithLines()
 {
     auto stored =
@@ -443,11 +544,11 @@ void TestCreditNotes::statementsGrowOnlyWithLines()
     };
     auto one = newReturn(purchase.get(), QDate(2025, 3, 6), {{0, 1}});
     auto two = newReturn(purchase.get(), QDate(2025, 3, 6), {{0, 1}, {1, 1}});
-    // What is left to return; begin, the header, each line and its
-    // stock-card row, the tables there, the re-sum, the number drawn and
-    // stored on the note and its stock-card rows, commit.
-    QCOMPARE(statementsOf(one.get()), qint64(9 + 2 * 1));
-    QCOMPARE(statementsOf(two.get()), qint64(9 + 2 * 2));
+    // Begin, the purchase locked, what is left to return, the header, each
+    // line and its stock-card row, the tables there, the re-sum, the number
+    // drawn and stored on the note and its stock-card rows, commit.
+    QCOMPARE(statementsOf(one.get()), qint64(10 + 2 * 1));
+    QCOMPARE(statementsOf(two.get()), qint64(10 + 2 * 2));
     QCOMPARE(amountsDue(purchase->getId()), QStringLiteral("200 800 3"));
     QCOMPARE(stockOut(m_other), PurchasingFixture::number(QStringLiteral("NR"), 3) + QStringLiteral(" out 1"));
 }
