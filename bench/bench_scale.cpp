@@ -365,12 +365,20 @@ int main(int argc, char **argv)
             + QLatin1String(" and ((invoice_makan_ditempat.agent_id is not null or invoice_fast_food.agent_id is not "
                             "null))");
         const Binds binds {{QStringLiteral(":from"), yearAgo}, {QStringLiteral(":afterTo"), today().addDays(1)}};
-        const QString page = pageOf(mapper->selectStatement(), condition, QStringLiteral("invoice.invoice_date"),
-                                    QStringLiteral("invoice.id"));
         // The count finds the invoices with an agent by the kinds' indexes.
         const QString earned = QStringLiteral(
             "select k.invoice_id from %1 k join invoice i on i.id = k.invoice_id where (k.agent_id is not null) and "
             "(i.invoice_date >= :earnedFrom) and (i.invoice_date < :earnedAfterTo)");
+        // The page is among each kind's first rows, found in key order.
+        const QString first = QLatin1Char('(') + earned
+            + QLatin1String(" order by i.invoice_date desc, i.id desc limit ") + QString::number(ListPager::PageRows)
+            + QLatin1Char(')');
+        const QString page =
+            pageOf(mapper->selectStatement(),
+                   QLatin1Char('(') + condition + QLatin1String(") and (invoice.id = any(array(")
+                       + first.arg(QStringLiteral("invoice_makan_ditempat")) + QLatin1String(" union all ")
+                       + first.arg(QStringLiteral("invoice_fast_food")) + QLatin1String(")))"),
+                   QStringLiteral("invoice.invoice_date"), QStringLiteral("invoice.id"));
         const QString count =
             countOf(mapper->selectStatement(),
                     QLatin1Char('(') + condition + QLatin1String(") and (invoice.id = any(array(")
@@ -386,7 +394,7 @@ int main(int argc, char **argv)
                          },
                          [=] {
                              floorStatements.run(count, countBinds);
-                             return floorStatements.run(page, binds);
+                             return floorStatements.run(page, countBinds);
                          }});
         reads.back().program();
         sameStatement(reads.back().name, mapper, page);

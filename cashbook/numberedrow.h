@@ -7,8 +7,6 @@
 #include <QScopeGuard>
 #include <QString>
 
-class DataMapperKey;
-
 // A one-row document numbered from a running number: the row and its
 // number in one transaction, the number drawn last (the key's row held only
 // for the end of the save) and always anew, so a failed save leaves no gap
@@ -28,12 +26,16 @@ template<typename Row> bool insert(AppDataMapper *owner, DataMapperKey *keys, co
     if (!write.begin())
         return false;
     row->setTransNo(DocumentWrite::provisionalNumber());
-    write.numberAtCommit(keys, keyName, [&](const QString &number, QString *error) {
-        row->setTransNo(number);
-        return DocumentWrite::storeNumber(owner, row->getId(), QStringLiteral("trans_no"), number, error);
-    });
     if (!write.row(row, [&] { return owner->AppDataMapper::insert(row); }))
         return write.fail(owner->takeError());
+    DataMapperKey::Place place;
+    place.table = owner->getTableName();
+    place.column = QStringLiteral("trans_no");
+    place.id = row->getId();
+    write.numberAtCommit(keys, keyName, place, [&](const QString &number, QString *) {
+        row->setTransNo(number);
+        return true;
+    });
     stored = write.commit(QString());
     return stored;
 }

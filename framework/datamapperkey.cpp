@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -105,9 +107,112 @@ QString DataMapperKey::largestText(const QString &keyName)
 EntityKey *DataMapperKey::withNumber(EntityKey *key, int drawn)
 {
     key->setNextId(drawn);
-    key->setGeneratedKey(QDateTime::currentDateTime().toString(key->getFormat())
+    key->setGeneratedKey(front(key->getFormat())
                          + QStringLiteral("%1").arg(drawn, key->getNoZero(), 10, QLatin1Char('0')));
     return key;
+}
+
+QString DataMapperKey::front(const QString &format)
+{
+    return QDateTime::currentDateTime().toString(format);
+}
+
+namespace {
+
+QMutex formatsLock;
+QHash<QString, QString> formatsSeen;
+
+}
+
+bool DataMapperKey::knownFormat(const QString &keyName, QString *format)
+{
+    const QMutexLocker locked(&formatsLock);
+    const auto found = formatsSeen.constFind(keyName);
+    if (found == formatsSeen.constEnd())
+        return false;
+    *format = *found;
+    return true;
+}
+
+void DataMapperKey::rememberFormat(const QString &keyName, const QString &format)
+{
+    const QMutexLocker locked(&formatsLock);
+    formatsSeen.insert(keyName, format);
+}
+
+QString DataMapperKey::drawIntoSql(const Place &place) const
+{
+    // The counter is padded as QString::arg pads it with '0' for the
+    // width: never cut, a minus sign ahead of the zeros, a negative width
+    // padding on the right.
+    QString returned = place.table + QLatin1String(".id");
+    for (const QString &column : place.returned)
+        returned += QLatin1String(", ") + place.table + QLatin1Char('.') + column;
+    QString sql =
+        QLatin1String("with k as (update ") + getTableName()
+        + QLatin1String(
+            " set next_id = next_id + increment_by, updatedBy = :user, updatedTime = now(), version = "
+            "version + 1 where key_name = :keyname and format = :format and next_id + increment_by "
+            "between :least and :largest returning next_id - increment_by as drawn, no_zero as width), "
+            "n as (select coalesce(cast(:front as text), '') || case when char_length(drawn::text) >= abs(width) then "
+            "drawn::text when width < 0 then rpad(drawn::text, (-width)::int, '0') when drawn < 0 then "
+            "'-' || lpad((-drawn)::text, (width - 1)::int, '0') else lpad(drawn::text, width::int, '0') "
+            "end as number from k), numbered as (update ")
+        + place.table + QLatin1String(" set ") + place.column + QLatin1String(" = n.number from n where ") + place.table
+        + QLatin1String(".id = :numberedid returning ") + returned + QLatin1Char(')');
+    if (!place.along.isEmpty())
+        sql += QLatin1String(", along as (") + place.along + QLatin1Char(')');
+    return sql + QLatin1String(" select number from n");
+}
+
+QString DataMapperKey::drawInto(const QString &keyName, const Place &place)
+{
+    QString format;
+    bool guessed = knownFormat(keyName, &format);
+    const QString sql = drawIntoSql(place);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!guessed) {
+            std::unique_ptr<EntityKey> stored(qobject_cast<EntityKey *>(
+                findFirstWhere(QStringLiteral("key_name = :keyname"), {{QStringLiteral(":keyname"), keyName}})));
+            // No row (no error), or the read failed (its error).
+            if (!stored)
+                return QString();
+            if (attempt > 0 && stored->getFormat() == format)
+                break;
+            format = stored->getFormat();
+            rememberFormat(keyName, format);
+        }
+        std::optional<QSqlQuery> fresh;
+        bool ok = false;
+        QSqlQuery *query = ThreadConnection::runReused(
+            sql,
+            [&](QSqlQuery &q) {
+                q.bindValue(QStringLiteral(":user"), currentUserId());
+                q.bindValue(QStringLiteral(":keyname"), keyName);
+                q.bindValue(QStringLiteral(":format"), format);
+                q.bindValue(QStringLiteral(":least"), qint64(std::numeric_limits<int>::min()));
+                q.bindValue(QStringLiteral(":largest"), qint64(std::numeric_limits<int>::max()));
+                q.bindValue(QStringLiteral(":front"), front(format));
+                q.bindValue(QStringLiteral(":numberedid"), place.id);
+                for (auto value = place.alongValues.cbegin(); value != place.alongValues.cend(); ++value)
+                    q.bindValue(value.key(), value.value());
+            },
+            fresh, &ok);
+        if (!ok) {
+            setError(ThreadConnection::errorText(*query));
+            query->finish();
+            return QString();
+        }
+        const QString number = query->next() ? query->value(0).toString() : QString();
+        query->finish();
+        if (!number.isEmpty())
+            return number;
+        // Nothing drawn: the format was changed since it was seen, the key
+        // has no row, or its counter would pass the largest number.
+        guessed = false;
+    }
+    setError(largestText(keyName));
+    return QString();
 }
 
 EntityKey *DataMapperKey::draw(const QString &keyName)

@@ -3,8 +3,11 @@
 
 #include "appdatamapper.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 class EntityKey;
 
@@ -32,6 +35,28 @@ public:
     // station saving at the same moment waits for it instead of losing the
     // version race. Outside a transaction the number is drawn for good.
     EntityKey *generateLockedKey(const QString &keyName);
+
+    // Where a drawn number is stored: the number column of one row and,
+    // optionally, one more data-modifying statement (along) that reads that
+    // row as "numbered" (its id and the columns named in returned) with its
+    // own bound values. Table and column names are the mapper's own, never
+    // outside text.
+    struct Place
+    {
+        QString table;
+        QString column;
+        int id = 0;
+        QStringList returned;
+        QString along;
+        QHash<QString, QVariant> alongValues;
+    };
+    // generateLockedKey and the storing of its number in one statement: the
+    // key's row is locked and moved on, and the number text, built on the
+    // server exactly as generateLockedKey builds it, is written at place
+    // (the row is held from here to the commit). Returns the number; empty
+    // when none was drawn, with the error text set, or without one when the
+    // key has no row.
+    QString drawInto(const QString &keyName, const Place &place);
     QList<EntityKey *> search(const QString &text);
     // The largest counter among the stored numbers of the key's documents
     // (NumberedDocuments) that a row of this format would now give, -1 when
@@ -44,6 +69,14 @@ private:
     static QString largestText(const QString &keyName);
     // The key with NextId the counter handed out and its number text.
     static EntityKey *withNumber(EntityKey *key, int drawn);
+    // What a number of the format starts with, now.
+    static QString front(const QString &format);
+    // The statement of drawInto for the place's shape.
+    QString drawIntoSql(const Place &place) const;
+    // The key's stored format as last seen by drawInto; only a guess:
+    // drawInto checks it against the row it locks. False when unknown.
+    static bool knownFormat(const QString &keyName, QString *format);
+    static void rememberFormat(const QString &keyName, const QString &format);
 };
 
 #endif

@@ -2,14 +2,11 @@
 
 #include "datamapperkey.h"
 #include "entitykey.h"
-#include "threadconnection.h"
 
-#include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 
 #include <memory>
-#include <optional>
 
 DocumentWrite::DocumentWrite(HYXDataMapper *owner)
     : m_owner(owner)
@@ -39,43 +36,30 @@ QString DocumentWrite::drawNumber(DataMapperKey *keys, const QString &keyName)
     std::unique_ptr<EntityKey> key(keys->generateLockedKey(keyName));
     if (key)
         return key->getGeneratedKey();
-    const QString reason = keys->takeError();
-    if (reason.isEmpty())
-        fail(tr("There is no running number %1.").arg(keyName));
-    else
-        fail(tr("No number could be drawn from the running number %1: %2").arg(keyName, reason));
+    failDrawing(keys, keyName);
     return QString();
 }
 
-void DocumentWrite::numberAtCommit(DataMapperKey *keys, const QString &keyName, NumberApply apply)
+bool DocumentWrite::failDrawing(DataMapperKey *keys, const QString &keyName)
+{
+    const QString reason = keys->takeError();
+    if (reason.isEmpty())
+        return fail(tr("There is no running number %1.").arg(keyName));
+    return fail(tr("No number could be drawn from the running number %1: %2").arg(keyName, reason));
+}
+
+void DocumentWrite::numberAtCommit(DataMapperKey *keys, const QString &keyName, const DataMapperKey::Place &place,
+                                   NumberApply afterwards)
 {
     m_lateKeys = keys;
     m_lateKeyName = keyName;
-    m_applyNumber = std::move(apply);
+    m_numberPlace = place;
+    m_applyNumber = std::move(afterwards);
 }
 
 QString DocumentWrite::provisionalNumber()
 {
     return QLatin1Char('#') + QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-bool DocumentWrite::storeNumber(HYXDataMapper *mapper, int id, const QString &column, const QString &number,
-                                QString *error)
-{
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
-        QStringLiteral("update ") + mapper->getTableName() + QLatin1String(" set ") + column
-            + QLatin1String(" = :number where id = :id"),
-        [&](QSqlQuery &q) {
-            q.bindValue(QStringLiteral(":number"), number);
-            q.bindValue(QStringLiteral(":id"), id);
-        },
-        fresh, &ok);
-    if (!ok)
-        *error = ThreadConnection::errorText(*query);
-    query->finish();
-    return ok;
 }
 
 void DocumentWrite::remember(HYXEntity *entity)
@@ -121,11 +105,12 @@ bool DocumentWrite::commit(const QString &linesFailedText)
     if (linesFailed())
         return fail(linesFailedText + m_lineErrors);
     if (m_lateKeys) {
-        const QString number = drawNumber(m_lateKeys, m_lateKeyName);
+        m_lateKeys->clearError();
+        const QString number = m_lateKeys->drawInto(m_lateKeyName, m_numberPlace);
         if (number.isEmpty())
-            return false;
+            return failDrawing(m_lateKeys, m_lateKeyName);
         QString error;
-        if (!m_applyNumber(number, &error))
+        if (m_applyNumber && !m_applyNumber(number, &error))
             return fail(error);
     }
     if (!m_transaction.commit()) {

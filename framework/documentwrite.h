@@ -1,6 +1,7 @@
 #ifndef DOCUMENTWRITE_H
 #define DOCUMENTWRITE_H
 
+#include "datamapperkey.h"
 #include "hyxdatamapper.h"
 #include "hyxentity.h"
 #include "sqltransaction.h"
@@ -11,8 +12,6 @@
 #include <QString>
 
 #include <functional>
-
-class DataMapperKey;
 
 // One document (a header, an optional row of its kind, its lines) written
 // in one transaction on the calling thread's connection, for every mapper of
@@ -46,27 +45,23 @@ public:
     // drawn; the document has then failed.
     QString drawNumber(DataMapperKey *keys, const QString &keyName);
 
-    // Writes the apply step gives the document its number: the stored
-    // number and the document's id, or false with *error set.
+    // What else the document does once its number is stored (the entity
+    // takes it, rows that copied the provisional number take the real one):
+    // false with *error set when a statement fails.
     using NumberApply = std::function<bool(const QString &number, QString *error)>;
-    // The document's number drawn last: commit() draws it (as drawNumber
-    // does, the key's row locked until the commit) once every row is
-    // written, and apply writes it wherever the document keeps it (its
-    // header, its stock-card rows) before the transaction commits. The
-    // running number's row is then held for those few statements only, not
-    // for the whole document, so tills saving at once wait for each other
-    // that long; numbers stay unique and without gaps, as a document that
-    // fails gives its number back. Until then the document carries a
-    // provisionalNumber().
-    void numberAtCommit(DataMapperKey *keys, const QString &keyName, NumberApply apply);
+    // The document's number drawn last: commit() draws it once every row is
+    // written and stores it at place in the same statement
+    // (DataMapperKey::drawInto; the key's row locked until the commit), then
+    // runs afterwards. The running number's row is so held for that
+    // statement and the commit only, not for the whole document, and tills
+    // saving at once wait for each other that long; numbers stay unique and
+    // without gaps, as a document that fails gives its number back. Until
+    // then the document carries a provisionalNumber().
+    void numberAtCommit(DataMapperKey *keys, const QString &keyName, const DataMapperKey::Place &place,
+                        NumberApply afterwards);
     // A number no other document holds, for the rows written before the
     // real one is drawn; it is never committed.
     static QString provisionalNumber();
-    // Sets the number column of the mapper's row id to number, for an apply
-    // step. False with *error set when the statement fails.
-    static bool storeNumber(HYXDataMapper *mapper, int id, const QString &column, const QString &number,
-                            QString *error);
-
     // A write the document cannot do without (its header, its kind row).
     // Returns the write's outcome; on false the caller ends the document
     // with fail().
@@ -150,6 +145,8 @@ private:
     };
 
     void remember(HYXEntity *entity);
+    // fail() with why no number could be drawn from the key.
+    bool failDrawing(DataMapperKey *keys, const QString &keyName);
     void lineDone(bool ok, HYXDataMapper *lineMapper);
     void restore();
 
@@ -157,6 +154,7 @@ private:
     SqlTransaction m_transaction;
     DataMapperKey *m_lateKeys = nullptr;
     QString m_lateKeyName;
+    DataMapperKey::Place m_numberPlace;
     NumberApply m_applyNumber;
     QList<Remembered> m_written;
     QString m_lineErrors;

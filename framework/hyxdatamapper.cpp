@@ -550,7 +550,8 @@ qint64 HYXDataMapper::countWhere(const QString &condition, const Binds &binds)
 
 QList<HYXEntity *> HYXDataMapper::findPage(const QStringList &conditions, const Binds &binds, const QString &keyColumn,
                                            const QString &idColumn, HYXPaging *paging,
-                                           const QStringList &countNarrowing, const Binds &countBinds)
+                                           const QStringList &countNarrowing, const Binds &countBinds,
+                                           const QStringList &pageNarrowing, const Binds &pageBinds)
 {
     QList<HYXEntity *> result;
     const QString condition = conditions.isEmpty() ? QStringLiteral("true") : joinConditions(conditions, false);
@@ -558,11 +559,13 @@ QList<HYXEntity *> HYXDataMapper::findPage(const QStringList &conditions, const 
     if (paged
         && !countFirstPage(paging, joinConditions(QStringList(condition) + countNarrowing, false), binds + countBinds))
         return result;
-    Binds all = binds;
+    Binds all = binds + pageBinds;
+    const QString pageCondition =
+        pageNarrowing.isEmpty() ? condition : joinConditions(QStringList(condition) + pageNarrowing, false);
     // In parentheses: a condition's own "or" stays within it.
     const QString page = pageClause(paging, keyColumn, idColumn, &all);
     std::optional<QSqlQuery> fresh;
-    QSqlQuery *query = execWhere(QLatin1Char('(') + condition + QLatin1Char(')') + page, all, true, fresh);
+    QSqlQuery *query = execWhere(QLatin1Char('(') + pageCondition + QLatin1Char(')') + page, all, true, fresh);
     if (!query)
         return result;
     const QString keyName = keyAlias(keyColumn);

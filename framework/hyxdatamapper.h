@@ -172,10 +172,13 @@ protected:
     // criteria read every row. The count adds countNarrowing (with
     // countBinds): conditions that every row the others give meets, so the
     // count stays the same, but that let the server find those rows by an
-    // index rather than read the whole range.
+    // index rather than read the whole range. The page adds pageNarrowing
+    // (with pageBinds): conditions that every row of this page meets (the
+    // ids of the page's candidates, say, found by an index in key order).
     QList<HYXEntity *> findPage(const QStringList &conditions, const Binds &binds, const QString &keyColumn,
                                 const QString &idColumn, HYXPaging *paging,
-                                const QStringList &countNarrowing = QStringList(), const Binds &countBinds = Binds());
+                                const QStringList &countNarrowing = QStringList(), const Binds &countBinds = Binds(),
+                                const QStringList &pageNarrowing = QStringList(), const Binds &pageBinds = Binds());
     // The rows of selectStatement() whose column (qualified) holds each id
     // of the list, in one statement: in the list's order, then as stored,
     // and once per entry, so an id listed twice gives its rows twice, each

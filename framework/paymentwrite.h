@@ -12,8 +12,6 @@
 
 #include <functional>
 
-class DataMapperKey;
-
 // The writes of a numbered document with lines (payments, purchases,
 // purchase orders): a header numbered from a running number, with its
 // lines, in one document write. The number is drawn on the first insert,
@@ -67,16 +65,21 @@ bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, P
     DocumentWrite write(owner);
     if (!write.begin())
         return false;
-    if (numbering == Numbering::AlwaysDraw || previous.isEmpty()) {
+    const bool drawn = numbering == Numbering::AlwaysDraw || previous.isEmpty();
+    if (drawn)
         payment->setNo(DocumentWrite::provisionalNumber());
-        write.numberAtCommit(keys, keyName, [&](const QString &number, QString *error) {
-            payment->setNo(number);
-            return DocumentWrite::storeNumber(owner, payment->getId(), QStringLiteral("no"), number, error)
-                && (!numbered || numbered(payment->getId(), error));
-        });
-    }
     if (!write.row(payment, [&] { return owner->AppDataMapper::insert(payment); }))
         return write.fail(texts.headerFailed + QLatin1String("\r\n") + owner->takeError());
+    if (drawn) {
+        DataMapperKey::Place place;
+        place.table = owner->getTableName();
+        place.column = QStringLiteral("no");
+        place.id = payment->getId();
+        write.numberAtCommit(keys, keyName, place, [&](const QString &number, QString *error) {
+            payment->setNo(number);
+            return !numbered || numbered(payment->getId(), error);
+        });
+    }
     const auto lines = payment->getDetails();
     for (auto *line : lines)
         attach(line);

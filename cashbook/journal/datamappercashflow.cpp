@@ -7,7 +7,6 @@
 #include "entityuser.h"
 #include "hyxmetadatamap.h"
 #include "numberedrow.h"
-#include "threadconnection.h"
 
 #include <QSqlQuery>
 
@@ -62,18 +61,8 @@ HYXEntity *DataMapperCashFlow::loadProperties(QSqlQuery &query, HYXEntity *entit
 bool DataMapperCashFlow::addIndexes()
 {
     // Two entries never share a number, whatever drew it.
-    if (!addIndex(QStringLiteral("cash_flow_trans_no_unique"), QStringLiteral("trans_no"), true)
-        || !addIndex(QStringLiteral("cash_flow_trans_date"), QStringLiteral("trans_date, id")))
-        return false;
-    // The cash book reads a range of every document table by its date; the
-    // purchase orders' has no index of its own.
-    QSqlQuery query(ThreadConnection::database());
-    if (query.exec(QStringLiteral("do $$ begin if to_regclass('purchase_order') is not null then "
-                                  "create index if not exists purchase_order_purchase_date on purchase_order "
-                                  "(purchase_date); end if; end $$")))
-        return true;
-    setError(ThreadConnection::errorText(query));
-    return false;
+    return addIndex(QStringLiteral("cash_flow_trans_no_unique"), QStringLiteral("trans_no"), true)
+        && addIndex(QStringLiteral("cash_flow_trans_date"), QStringLiteral("trans_date, id"));
 }
 
 bool DataMapperCashFlow::createTable(int mode)

@@ -93,22 +93,19 @@ bool StockCard::redate(const Lines &lines, int headerId, QString *error)
         error);
 }
 
-bool StockCard::renumber(const Lines &lines, int headerId, const QString &number, QString *error)
+DataMapperKey::Place StockCard::numberPlace(const Lines &lines, int headerId)
 {
-    // The outer update sees the table as it was before the statement: the
+    // The update sees the table as it was before the statement: the
     // header's new values come from what its update returns.
-    const QString sql = QStringLiteral("with h as (update ") + lines.headerTable + QLatin1String(" set ")
-        + lines.numberColumn + QLatin1String(" = :number where id = :header returning id, ") + lines.dateColumn
-        + QLatin1String(", ") + lines.numberColumn + QLatin1String(") update item_history set trans_date = h.")
-        + lines.dateColumn + QLatin1String(", no = h.") + lines.numberColumn + QLatin1String(" from ") + lines.lineTable
-        + QLatin1String(" d inner join h on h.id = d.") + lines.headerColumn
-        + QLatin1String(" where item_history.tran_type = :type and item_history.tran_id = d.id");
-    return run(
-        sql,
-        [&](QSqlQuery &query) {
-            query.bindValue(QStringLiteral(":number"), number);
-            query.bindValue(QStringLiteral(":header"), headerId);
-            query.bindValue(QStringLiteral(":type"), lines.transType);
-        },
-        error);
+    DataMapperKey::Place place;
+    place.table = lines.headerTable;
+    place.column = lines.numberColumn;
+    place.id = headerId;
+    place.returned = QStringList {lines.dateColumn, lines.numberColumn};
+    place.along = QStringLiteral("update item_history set trans_date = numbered.") + lines.dateColumn
+        + QLatin1String(", no = numbered.") + lines.numberColumn + QLatin1String(" from ") + lines.lineTable
+        + QLatin1String(" d inner join numbered on numbered.id = d.") + lines.headerColumn
+        + QLatin1String(" where item_history.tran_type = :stocktype and item_history.tran_id = d.id");
+    place.alongValues.insert(QStringLiteral(":stocktype"), lines.transType);
+    return place;
 }

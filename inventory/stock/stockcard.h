@@ -1,6 +1,8 @@
 #ifndef STOCKCARD_H
 #define STOCKCARD_H
 
+#include "datamapperkey.h"
+
 #include <QString>
 
 // The stock-card rows (item_history) of document lines, written in the
@@ -42,9 +44,10 @@ public:
     static bool rewriteLine(const Lines &lines, int lineId, int userId, QString *error);
     // Dates and numbers the rows of the header's lines as the stored header.
     static bool redate(const Lines &lines, int headerId, QString *error);
-    // Stores number as the header's and dates and numbers the rows of its
-    // lines as that header, in one statement.
-    static bool renumber(const Lines &lines, int headerId, const QString &number, QString *error);
+    // Where a number drawn for the header goes: its number column and, in
+    // the same statement, the rows of its lines, dated and numbered as the
+    // header.
+    static DataMapperKey::Place numberPlace(const Lines &lines, int headerId);
 };
 
 #endif

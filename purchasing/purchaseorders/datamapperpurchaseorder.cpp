@@ -6,6 +6,7 @@
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
 #include "hyxmetadatamap.h"
+#include "indexmigration.h"
 #include "paymentwrite.h"
 #include "purchaseorderfilter.h"
 
@@ -149,7 +150,7 @@ bool DataMapperPurchaseOrder::createTable(int mode)
     // Two orders never share a number, whatever drew it.
     const bool orders = createMappedTable(mode)
         && addIndex(QStringLiteral("purchase_order_no_unique"), QStringLiteral("no"), true)
-        && addIndex(QStringLiteral("purchase_order_supplier"), QStringLiteral("supplier_id"));
+        && addIndex(QStringLiteral("purchase_order_supplier"), QStringLiteral("supplier_id")) && addDateIndex();
     const bool lines = m_detailMapper->createTable(mode);
     if (!lines && !hasError())
         setError(m_detailMapper->takeError());
@@ -159,6 +160,18 @@ bool DataMapperPurchaseOrder::createTable(int mode)
 HYXEntity *DataMapperPurchaseOrder::createEntity()
 {
     return new EntityPurchaseOrder(getEntityParent());
+}
+
+bool DataMapperPurchaseOrder::addDateIndex()
+{
+    return addIndex(QStringLiteral("purchase_order_purchase_date"), QStringLiteral("purchase_date"));
+}
+
+QList<HYXMigration *> DataMapperPurchaseOrder::getMigrations()
+{
+    // The caller deletes it; no parent: an update runs on a worker thread.
+    return {
+        new IndexMigration(this, 1.1, tr("index of the purchase orders by date"), [this] { return addDateIndex(); })};
 }
 
 QList<EntityPurchaseOrder *> DataMapperPurchaseOrder::search(const PurchaseOrderFilter &filter)

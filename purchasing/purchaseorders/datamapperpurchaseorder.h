@@ -41,6 +41,7 @@ public:
     // Both tables, the headers' first; both are always tried.
     bool createTable(int mode) override;
     HYXEntity *createEntity() override;
+    QList<HYXMigration *> getMigrations() override;
 
     DataMapperPurchaseOrderDetail *getDetailMapper() const { return m_detailMapper; }
 
@@ -55,6 +56,9 @@ public:
     QList<EntityPurchaseOrder *> findOpenBySupplierId(int supplierId);
 
 private:
+    // The index of the orders by date, which every range of them (the cash
+    // book's too) reads.
+    bool addDateIndex();
     // The stored lines made the order's; a failed read is this mapper's error.
     void loadLines(EntityPurchaseOrder *order);
 

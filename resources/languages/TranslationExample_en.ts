@@ -1456,6 +1456,10 @@ Required permission: %1</translation>
         <source>error: update PO detail failed </source>
         <translation>error: update PO detail failed </translation>
     </message>
+    <message>
+        <source>index of the purchase orders by date</source>
+        <translation>index of the purchase orders by date</translation>
+    </message>
 </context>
 <context>
     <name>DataMapperSalesOrder</name>

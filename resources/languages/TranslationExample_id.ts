@@ -1456,6 +1456,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>error: update PO detail failed </source>
         <translation>error: gagal mengubah detail PO </translation>
     </message>
+    <message>
+        <source>index of the purchase orders by date</source>
+        <translation>indeks pesanan pembelian menurut tanggal</translation>
+    </message>
 </context>
 <context>
     <name>DataMapperSalesOrder</name>

@@ -9,6 +9,7 @@
 #include "datamappermember.h"
 #include "entityallkomisiagen.h"
 #include "hyxmetadatamap.h"
+#include "hyxpaging.h"
 
 #include <QStringList>
 
@@ -151,16 +152,41 @@ QList<EntityAllKomisiAgen *> DataMapperAllAgentCommision::search(const AllKomisi
         earned.append(QStringLiteral("k.agent_id = :earnedAgent"));
         countBinds.append({QStringLiteral(":earnedAgent"), filter.getAgentId()});
     }
-    if (filter.getStatus() == AllKomisiAgenFilter::UNPAID)
+    const QString paidLine = QStringLiteral("exists (select 1 from komisi_agen_detail p where p.invoice_id = i.id)");
+    QStringList paged = earned;
+    if (filter.getStatus() == AllKomisiAgenFilter::UNPAID) {
         conditions.append(QStringLiteral("paid.invoice_id is null"));
-    else if (filter.getStatus() == AllKomisiAgenFilter::PAID)
+        paged.append(QLatin1String("not ") + paidLine);
+    } else if (filter.getStatus() == AllKomisiAgenFilter::PAID) {
         conditions.append(QStringLiteral("paid.invoice_id is not null"));
+        paged.append(paidLine);
+    }
     const QString side = QStringLiteral("select k.invoice_id from %1 k join ") + invoice
         + QLatin1String(" i on i.id = k.invoice_id where (") + earned.join(QLatin1String(") and (")) + QLatin1Char(')');
     // An array, so that the server reads the invoices by their key.
     const QString narrowing = invoice + QLatin1String(".id = any(array(") + side.arg(dineIn)
         + QLatin1String(" union all ") + side.arg(fastFood) + QLatin1String("))");
+    // A page is among each kind's first rows after the key: each kind's are
+    // found in key order by the invoices' index on (date, id), so the page
+    // reads a page's worth of invoices of each kind, never the whole range.
+    QStringList pageNarrowing;
+    Binds pageBinds;
+    HYXPaging *page = filter.getPage();
+    if (page && page->isPaged()) {
+        pageBinds = countBinds;
+        if (page->hasAfter()) {
+            paged.append(QStringLiteral("(i.invoice_date, i.id) < (:sideKey, :sideId)"));
+            pageBinds.append({QStringLiteral(":sideKey"), page->getAfterKey()});
+            pageBinds.append({QStringLiteral(":sideId"), page->getAfterId()});
+        }
+        const QString first = QStringLiteral("(select k.invoice_id from %1 k join ") + invoice
+            + QLatin1String(" i on i.id = k.invoice_id where (") + paged.join(QLatin1String(") and ("))
+            + QLatin1String(") order by i.invoice_date desc, i.id desc limit ") + QString::number(page->getLimit())
+            + QLatin1Char(')');
+        pageNarrowing.append(invoice + QLatin1String(".id = any(array(") + first.arg(dineIn)
+                             + QLatin1String(" union all ") + first.arg(fastFood) + QLatin1String("))"));
+    }
     return typed<EntityAllKomisiAgen>(findPage(conditions, binds, QStringLiteral("invoice.invoice_date"),
-                                               QStringLiteral("invoice.id"), filter.getPage(), {narrowing},
-                                               countBinds));
+                                               QStringLiteral("invoice.id"), page, {narrowing}, countBinds,
+                                               pageNarrowing, pageBinds));
 }

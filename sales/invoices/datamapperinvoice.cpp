@@ -232,12 +232,14 @@ bool DataMapperInvoice::insertSale(HYXEntity *sale, Invoice *header, const QList
     // number's row for a moment each, not for the whole sale.
     header->setInvoiceNo(DocumentWrite::provisionalNumber());
     header->setInvoiceType(keyName);
-    write.numberAtCommit(m_keyMapper, keyName, [&](const QString &drawn, QString *error) {
-        header->setInvoiceNo(drawn);
-        return StockCard::renumber(DataMapperInvoiceDetail::stockLines(), header->getId(), drawn, error);
-    });
     if (!write.row(header, [&] { return m_headerMapper->insert(header); }))
         return write.fail(texts.headerFailed + m_headerMapper->takeError());
+    write.numberAtCommit(m_keyMapper, keyName,
+                         StockCard::numberPlace(DataMapperInvoiceDetail::stockLines(), header->getId()),
+                         [&](const QString &drawn, QString *) {
+                             header->setInvoiceNo(drawn);
+                             return true;
+                         });
     if (!write.row(sale, [&] { return AppDataMapper::insert(sale); }))
         return write.fail(texts.headerFailed + takeError());
     insertLines(write, header, lines);

@@ -16,6 +16,7 @@
 #include "makanditempatfilter.h"
 #include "masterdatamodule.h"
 #include "penjualanfilter.h"
+#include "purchasingmodule.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
@@ -45,6 +46,8 @@ const QList<QPair<QString, QString>> kIndexes = {
     {QStringLiteral("invoice_makan_ditempat_agent"),
      QStringLiteral("(agent_id, invoice_id) WHERE (agent_id IS NOT NULL)")},
     {QStringLiteral("invoice_fast_food_agent"), QStringLiteral("(agent_id, invoice_id) WHERE (agent_id IS NOT NULL)")},
+    // The purchase orders' own, which the cash book reads too.
+    {QStringLiteral("purchase_order_purchase_date"), QStringLiteral("(purchase_date)")},
 };
 
 // The plain indexes on the kinds' invoice an earlier version created.
@@ -138,6 +141,7 @@ void TestListIndexes::initTestCase()
     registerSecurityModule();
     registerMasterdataModule();
     registerInventoryModule();
+    registerPurchasingModule();
     registerSalesModule();
 }
 

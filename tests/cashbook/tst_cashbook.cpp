@@ -377,7 +377,7 @@ void TestCashBook::numbersDrawnInsideTheWrite()
                                           .arg(QLatin1String(index)))
                      .toInt(),
                  1);
-    // The purchase orders are read by their date.
+    // The purchase orders are read by their date (their own mapper's index).
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from pg_indexes where indexname = "
                                                  "'purchase_order_purchase_date'"))
                  .toInt(),

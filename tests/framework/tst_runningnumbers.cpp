@@ -4,6 +4,7 @@
 #include "datamapperkey.h"
 #include "entitykey.h"
 #include "entitypermission.h"
+#include "runningnumberseed.h"
 #include "sqltransaction.h"
 #include "testdatabase.h"
 
@@ -36,6 +37,11 @@ private slots:
     void counterStopsAtLargestNumber();
     void threadsDrawThroughOneMapper();
     void rolledBackTransactionGivesNumberBack();
+    void drawIntoStoresTheNumberAsDrawn_data();
+    void drawIntoStoresTheNumberAsDrawn();
+    void drawIntoFollowsAChangedFormat();
+    void drawIntoWithoutNumber_data();
+    void drawIntoWithoutNumber();
     void failedReadIsReportedByFindAll();
     void search_data();
     void search();
@@ -45,6 +51,10 @@ private:
     static DataMapperKey *mapper() { return AppMapperRegistry::instance()->getKey(); }
     static void addKey(const QString &name, const QString &format, int nextId, int step, int width);
     static int storedInt(const QString &column, const QString &key);
+    // A document row (id 1) and two lines of it, numbered "provisional".
+    static void addDocument();
+    // Where drawInto numbers the document and, with it, its lines.
+    static DataMapperKey::Place documentPlace();
 };
 
 void TestRunningNumbers::init()
@@ -326,6 +336,162 @@ void TestRunningNumbers::rolledBackTransactionGivesNumberBack()
     QCOMPARE(retry->getNextId(), 5);
     QVERIFY(transaction.commit());
     QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("TRD")), 6);
+}
+
+void TestRunningNumbers::addDocument()
+{
+    QVERIFY(TestDatabase::exec(QStringLiteral(
+        "create table doc (id integer primary key, day date not null, no varchar(60) not null); "
+        "create table doc_line (id integer primary key, doc_id integer not null, day date, no varchar(60)); "
+        "insert into doc values (1, '2026-03-04', 'provisional'); "
+        "insert into doc_line values (1, 1, null, 'provisional'), (2, 1, null, 'provisional')")));
+}
+
+DataMapperKey::Place TestRunningNumbers::documentPlace()
+{
+    DataMapperKey::Place place;
+    place.table = QStringLiteral("doc");
+    place.column = QStringLiteral("no");
+    place.id = 1;
+    place.returned = QStringList {QStringLiteral("day"), QStringLiteral("no")};
+    place.along = QStringLiteral("update doc_line set day = numbered.day, no = numbered.no || :tail from numbered "
+                                 "where doc_line.doc_id = numbered.id");
+    place.alongValues.insert(QStringLiteral(":tail"), QStringLiteral("/line"));
+    return place;
+}
+
+void TestRunningNumbers::drawIntoStoresTheNumberAsDrawn_data()
+{
+    QTest::addColumn<QString>("keyName"); // not "K": seeded as the installer seeds it
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("nextId");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("width");
+
+    // Every running number whose documents are numbered at their commit.
+    for (const char *seeded : {"TRD", "TRF", "TRP", "PIU", "KAG", "PO", "NB", "NR", "TPH", "KK", "TR"})
+        QTest::newRow(seeded) << QString::fromLatin1(seeded) << QString() << 1 << 1 << 0;
+    QTest::newRow("padded to four") << "K"
+                                    << "'TRD'MMyy" << 7 << 1 << 4;
+    QTest::newRow("wider than its width") << "K"
+                                          << "'TRD'MMyy" << 123456 << 1 << 4;
+    QTest::newRow("width one") << "K"
+                               << "'TRD'MMyy" << 42 << 1 << 1;
+    QTest::newRow("zero") << "K"
+                          << "'TRD'MMyy" << 0 << 1 << 3;
+    QTest::newRow("step ten") << "K"
+                              << "'TRD'MMyy" << 7 << 10 << 4;
+    QTest::newRow("step zero") << "K"
+                               << "'TRD'MMyy" << 7 << 0 << 4;
+    QTest::newRow("negative counter padded") << "K"
+                                             << "'TRD'" << -5 << 1 << 3;
+    QTest::newRow("negative counter wider") << "K"
+                                            << "'TRD'" << -123 << 1 << 6;
+    QTest::newRow("negative counter as wide") << "K"
+                                              << "'TRD'" << -123 << 1 << 4;
+    QTest::newRow("negative width") << "K"
+                                    << "'TRD'" << 5 << 1 << -3;
+    QTest::newRow("negative counter, negative width") << "K"
+                                                      << "'TRD'" << -5 << 1 << -3;
+    QTest::newRow("largest counter") << "K"
+                                     << "'TRD'" << std::numeric_limits<int>::max() - 1 << 1 << 12;
+    QTest::newRow("full date, no key") << "K"
+                                       << "yyyy-MM-dd/" << 3 << 1 << 5;
+    QTest::newRow("names of day and month") << "K"
+                                            << "'INV 'ddd MMM yy " << 3 << 1 << 2;
+    QTest::newRow("quote inside the key") << "K"
+                                          << "'O''Neil'yy" << 3 << 1 << 2;
+    QTest::newRow("no format") << "K"
+                               << "" << 3 << 1 << 2;
+}
+
+// The number stored by drawInto is the text generateLockedKey gives for
+// the same counter, stored with what goes along in the same statement.
+void TestRunningNumbers::drawIntoStoresTheNumberAsDrawn()
+{
+    QFETCH(QString, keyName);
+    QFETCH(QString, format);
+    QFETCH(int, nextId);
+    QFETCH(int, step);
+    QFETCH(int, width);
+
+    if (keyName == QLatin1String("K")) {
+        addKey(keyName, format, nextId, step, width);
+    } else {
+        QStringList reported;
+        RunningNumberSeed::ensure(keyName, QStringLiteral("test"), [&](const QString &text) { reported << text; });
+        QVERIFY2(reported.isEmpty(), qPrintable(reported.join(QLatin1Char('\n'))));
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("update keytable set next_id = %1, increment_by = %2").arg(nextId).arg(step)));
+    }
+    addDocument();
+    const int version = storedInt(QStringLiteral("version"), keyName);
+
+    QString expected;
+    {
+        SqlTransaction transaction;
+        QVERIFY(transaction.begin());
+        std::unique_ptr<EntityKey> key(mapper()->generateLockedKey(keyName));
+        QVERIFY2(key, qPrintable(mapper()->errorText()));
+        QCOMPARE(key->getNextId(), nextId);
+        expected = key->getGeneratedKey();
+        transaction.rollback();
+    }
+
+    SqlTransaction transaction;
+    QVERIFY(transaction.begin());
+    const QString number = mapper()->drawInto(keyName, documentPlace());
+    QVERIFY2(!mapper()->hasError(), qPrintable(mapper()->errorText()));
+    QVERIFY(transaction.commit());
+    QCOMPARE(number, expected);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from doc where id = 1")).toString(), number);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(no || ' ' || day, ',' order by id) from doc_line"))
+                 .toString(),
+             QStringLiteral("%1/line 2026-03-04,%1/line 2026-03-04").arg(number));
+    QCOMPARE(storedInt(QStringLiteral("next_id"), keyName), nextId + step);
+    QCOMPARE(storedInt(QStringLiteral("version"), keyName), version + 1);
+}
+
+// The format drawInto remembers is only a guess: a number drawn after the
+// format was changed (by another terminal, say) takes the new one.
+void TestRunningNumbers::drawIntoFollowsAChangedFormat()
+{
+    addKey(QStringLiteral("K"), QStringLiteral("'OLD'"), 1, 1, 3);
+    addDocument();
+    QCOMPARE(mapper()->drawInto(QStringLiteral("K"), documentPlace()), QStringLiteral("OLD001"));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update keytable set format = '''NEW''', no_zero = 2")));
+    QCOMPARE(mapper()->drawInto(QStringLiteral("K"), documentPlace()), QStringLiteral("NEW02"));
+    QVERIFY(!mapper()->hasError());
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from doc")).toString(), QStringLiteral("NEW02"));
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("K")), 3);
+}
+
+void TestRunningNumbers::drawIntoWithoutNumber_data()
+{
+    QTest::addColumn<QString>("keyName");
+    QTest::addColumn<int>("nextId");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("no such running number") << "OTHER" << 5 << QString();
+    QTest::newRow("largest reached") << "K" << std::numeric_limits<int>::max()
+                                     << "The running number K has reached its largest value.";
+}
+
+// Nothing is drawn, and nothing is numbered.
+void TestRunningNumbers::drawIntoWithoutNumber()
+{
+    QFETCH(QString, keyName);
+    QFETCH(int, nextId);
+    QFETCH(QString, error);
+    addKey(QStringLiteral("K"), QStringLiteral("'K'"), nextId, 1, 3);
+    addDocument();
+
+    QVERIFY(mapper()->drawInto(keyName, documentPlace()).isEmpty());
+    QCOMPARE(mapper()->takeError(), error);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from doc_line where no = 'provisional'")).toInt(), 2);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from doc")).toString(), QStringLiteral("provisional"));
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("K")), nextId);
+    QCOMPARE(storedInt(QStringLiteral("version"), QStringLiteral("K")), 1);
 }
 
 void TestRunningNumbers::failedReadIsReportedByFindAll()
