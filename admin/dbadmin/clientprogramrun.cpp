@@ -16,7 +16,9 @@ void insertLine(QPlainTextEdit *box, const QString &text)
 void insertOutput(QObject *sender, QPlainTextEdit *box)
 {
     auto *process = qobject_cast<QProcess *>(sender);
-    if (!process)
+    // On a busy machine the program's first output can be seen before its
+    // start is: it stays buffered until the started line is in the box.
+    if (!process || process->state() == QProcess::Starting)
         return;
     insertLine(box, PgClientProgram::readOutput(process));
     box->ensureCursorVisible();

@@ -41,6 +41,11 @@ QProcess *start(Window *window, QPlainTextEdit *box, const QString &startText, c
     QProcess *process = PgClientProgram::newProcess(window, password);
     QObject::connect(process, &QProcess::errorOccurred, window, error);
     QObject::connect(process, &QProcess::started, window, started);
+    // Output that came before the start was seen follows the started line.
+    QObject::connect(process, &QProcess::started, process, [process] {
+        if (process->bytesAvailable() > 0)
+            QMetaObject::invokeMethod(process, "readyReadStandardOutput");
+    });
     QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), window, finished);
     QObject::connect(process, &QProcess::readyReadStandardOutput, window, readyRead);
     insertLine(box, startText);
