@@ -21,6 +21,8 @@ constexpr int ThreadGraceMs = 1000;
 // How long a document the queue took may take to reach the printer: a
 // receipt printer on the network has a slip within milliseconds.
 constexpr int DeliveryWaitMs = 3000;
+// What the exchange keeps back of its bound to withdraw a document.
+constexpr int CancelRoomMs = 1000;
 
 // What one exchange with the server left. Read on the worker thread; the
 // caller's thread turns it into text.
@@ -63,6 +65,7 @@ public:
 
     http_t *http() const { return m_http; }
     bool timedOut() const { return m_deadline.hasExpired(); }
+    qint64 remainingMs() const { return m_deadline.remainingTime(); }
 
     // Sends the request, which it consumes; the response (the caller frees
     // it) or null. The outcome stays in libcups' last error of this thread.
@@ -191,18 +194,47 @@ Exchange createJob(const QByteArray &queue, const QByteArray &title, const std::
     return exchange;
 }
 
-// Whether the job of the given state reaches its end (the printer has every
-// byte) within the delivery wait.
+// The oldest unfinished job of the queue, the one it prints first; 0 when
+// there is none.
+int firstUnfinishedJob(const ServerConnection &server, const QByteArray &queue)
+{
+    ipp_t *request = queueRequest(IPP_OP_GET_JOBS, queue);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-id");
+    ipp_t *response = server.send(request, resourceOf(queue));
+    const int jobId = numberIn(response, "job-id");
+    ippDelete(response);
+    return jobId;
+}
+
+// Whether the job of the given state is on its way to the printer: it
+// reaches its end, or the queue keeps finishing the jobs ahead of it until
+// the exchange must end (a busy queue in a rush): it stays queued and comes
+// out in its turn. A queue that finishes no
+// job within the delivery wait cannot reach its printer: a printer off the
+// network leaves its state "processing" and names no reason, only the
+// backend's message.
 bool delivered(const ServerConnection &server, const QByteArray &queue, int jobId, int jobState)
 {
-    const QDeadlineTimer wait(DeliveryWaitMs);
+    QDeadlineTimer wait(DeliveryWaitMs);
+    int first = firstUnfinishedJob(server, queue);
+    bool moved = false;
     while (jobState == IPP_JSTATE_PENDING || jobState == IPP_JSTATE_PROCESSING) {
         if (wait.hasExpired() || server.timedOut())
             return false;
+        if (server.remainingMs() < CancelRoomMs)
+            return moved;
         QThread::msleep(20);
         ipp_t *job = server.send(jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, queue, jobId), resourceOf(queue));
         jobState = numberIn(job, "job-state");
         ippDelete(job);
+        const int now = firstUnfinishedJob(server, queue);
+        if (now != first) {
+            first = now;
+            moved = true;
+            wait.setRemainingTime(DeliveryWaitMs);
+        }
     }
     return jobState == IPP_JSTATE_COMPLETED;
 }

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -39,6 +40,8 @@ private slots:
     void silentServerIsBounded();
     void queueThatDoesNotPrint_data();
     void queueThatDoesNotPrint();
+    void busyQueuePrintsEverything_data();
+    void busyQueuePrintsEverything();
 
 private:
     QString queueName() const;
@@ -304,6 +307,50 @@ void TestCupsPrinting::queueThatDoesNotPrint()
     QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 10000);
     QTest::qWait(500);
     QCOMPARE(m_printer->pendingConnections(), 0);
+}
+
+void TestCupsPrinting::busyQueuePrintsEverything_data()
+{
+    QTest::addColumn<int>("jobsAhead");
+    QTest::addColumn<int>("takeDelayMs");
+    // A lunch rush: every terminal prints to the one cashier queue, and the
+    // bill waits its turn for longer than the printer needs for one.
+    QTest::newRow("30 jobs ahead, one taken every 150 ms") << 30 << 150;
+}
+
+void TestCupsPrinting::busyQueuePrintsEverything()
+{
+    QFETCH(int, jobsAhead);
+    QFETCH(int, takeDelayMs);
+    m_printer->setTakeDelay(takeDelayMs);
+    QTemporaryFile slip;
+    QVERIFY(slip.open());
+    slip.write("slip\n");
+    slip.flush();
+    QString error;
+    for (int i = 0; i < jobsAhead; ++i)
+        QVERIFY2(RawSocketPrinter::run(QStringLiteral("lp"),
+                                       {QStringLiteral("-d"), queueName(), QStringLiteral("-o"), QStringLiteral("raw"),
+                                        slip.fileName()},
+                                       &error),
+                 qPrintable(error));
+    EntityConfigCashierPrinter config;
+    config.setPrinterName(queueName());
+    config.setNoOfCopy(QStringLiteral("1"));
+    MessageBoxAnswers answers;
+    TextReport report(QStringLiteral("Bill"), QStringLiteral("Nasi Goreng 2\n"), &config, nullptr);
+    const bool printed = report.print();
+    QVERIFY2(printed, qPrintable(answers.count() > 0 ? answers.last().text : QString()));
+    QCOMPARE(answers.count(), 0);
+    // Every document comes out, in its turn, the bill last.
+    QByteArray received;
+    for (int i = 0; i < jobsAhead; ++i) {
+        QVERIFY2(m_printer->waitForJob(&received, 10000), qPrintable(QString::number(i)));
+        QCOMPARE(received, QByteArray("slip\n"));
+    }
+    QVERIFY2(m_printer->waitForJob(&received, 10000), "the bill did not come out");
+    QCOMPARE(received, QByteArray("Nasi Goreng 2\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 5000);
 }
 
 QTEST_MAIN(TestCupsPrinting)

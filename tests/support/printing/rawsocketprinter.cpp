@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 RawSocketPrinter::RawSocketPrinter(const QString &queueName, QObject *parent)
     : QObject(parent)
@@ -14,21 +15,39 @@ RawSocketPrinter::RawSocketPrinter(const QString &queueName, QObject *parent)
 {
     connect(m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-            ++m_open;
-            auto *data = new QByteArray;
-            connect(socket, &QTcpSocket::readyRead, socket, [socket, data] { data->append(socket->readAll()); });
-            // End of stream is the end of the job; closing our side lets
-            // the sender finish.
-            connect(socket, &QTcpSocket::disconnected, this, [this, socket, data] {
-                data->append(socket->readAll());
-                m_received.append(*data);
-                delete data;
-                --m_open;
-                socket->deleteLater();
-                emit jobReceived();
+            if (m_takeDelayMs <= 0) {
+                take(socket);
+                continue;
+            }
+            // A slow printer: a full buffer keeps the socket from reading on
+            // to the end of the job, which would end the connection.
+            socket->setReadBufferSize(1);
+            QTimer::singleShot(m_takeDelayMs, socket, [this, socket] {
+                take(socket);
+                socket->setReadBufferSize(0);
             });
         }
     });
+}
+
+void RawSocketPrinter::take(QTcpSocket *socket)
+{
+    ++m_open;
+    auto *data = new QByteArray;
+    connect(socket, &QTcpSocket::readyRead, socket, [socket, data] { data->append(socket->readAll()); });
+    // End of stream is the end of the job; closing our side lets the sender
+    // finish.
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket, data] {
+        data->append(socket->readAll());
+        m_received.append(*data);
+        delete data;
+        --m_open;
+        socket->deleteLater();
+        emit jobReceived();
+    });
+    // Data that came before the connection was taken.
+    if (socket->bytesAvailable() > 0)
+        data->append(socket->readAll());
 }
 
 RawSocketPrinter::~RawSocketPrinter()

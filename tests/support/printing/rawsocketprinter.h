@@ -7,6 +7,7 @@
 #include <QString>
 
 class QTcpServer;
+class QTcpSocket;
 
 // A network receipt printer on the test print server: a raw CUPS queue
 // whose device is socket://127.0.0.1:<port>, and a listener on that port
@@ -40,6 +41,9 @@ public:
     // it is plugged in again (on the same port, as the queue names it).
     void unplug();
     bool plugIn(QString *error);
+    // A printer that prints slowly: each job waits this long before the
+    // printer takes it, as a busy receipt printer keeps the next one waiting.
+    void setTakeDelay(int ms) { m_takeDelayMs = ms; }
 
     // Runs one of the print server's tools (cupsdisable, cupsreject, lpadmin
     // ...) with the arguments; false with the reason.
@@ -50,12 +54,15 @@ signals:
     void jobReceived();
 
 private:
+    void take(QTcpSocket *socket);
+
     QString m_queueName;
     QTcpServer *m_server;
     bool m_installed = false;
     quint16 m_port = 0;
     QList<QByteArray> m_received;
     int m_open = 0;
+    int m_takeDelayMs = 0;
 };
 
 #endif
