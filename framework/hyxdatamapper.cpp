@@ -430,7 +430,7 @@ bool HYXDataMapper::execFindAll(QSqlQuery &query, HYXPaging *paging)
                      + paging->getIdColumn());
             return false;
         }
-        if (!countFirstPage(paging, condition.isEmpty() ? QStringLiteral("true") : condition, binds))
+        if (!countFirstPage(paging, condition.isEmpty() ? QStringLiteral("true") : condition, binds, QString()))
             return false;
         // The key is the order of a page: (key, id) is unique, so nothing
         // after it could change the order.
@@ -478,11 +478,12 @@ QString HYXDataMapper::pageClause(HYXPaging *paging, const QString &keyColumn, c
     return clause + order + QLatin1String(" limit ") + QString::number(paging->getLimit());
 }
 
-bool HYXDataMapper::countFirstPage(HYXPaging *paging, const QString &condition, const Binds &binds)
+bool HYXDataMapper::countFirstPage(HYXPaging *paging, const QString &condition, const Binds &binds,
+                                   const QString &source)
 {
     if (paging->hasAfter())
         return true;
-    const qint64 total = countWhere(condition, binds);
+    const qint64 total = countWhere(condition, binds, source);
     if (total < 0)
         return false;
     paging->setTotal(total);
@@ -522,12 +523,13 @@ QList<HYXEntity *> HYXDataMapper::findEach(const QString &column, const QList<in
     return result;
 }
 
-qint64 HYXDataMapper::countWhere(const QString &condition, const Binds &binds)
+qint64 HYXDataMapper::countWhere(const QString &condition, const Binds &binds, const QString &source)
 {
     // The rows the select statement gives, counted by the server; the
     // columns nobody reads are not computed.
-    const QString sql = QStringLiteral("select count(*) from (") + selectStatement() + QLatin1String(" where ")
-        + condition + QLatin1String(") counted");
+    const QString rows = source.isEmpty() ? selectStatement() : source;
+    const QString sql = QStringLiteral("select count(*) from (") + rows + QLatin1String(" where ") + condition
+        + QLatin1String(") counted");
     setLastStatement(sql);
     std::optional<QSqlQuery> fresh;
     bool ok = false;
@@ -551,13 +553,15 @@ qint64 HYXDataMapper::countWhere(const QString &condition, const Binds &binds)
 QList<HYXEntity *> HYXDataMapper::findPage(const QStringList &conditions, const Binds &binds, const QString &keyColumn,
                                            const QString &idColumn, HYXPaging *paging,
                                            const QStringList &countNarrowing, const Binds &countBinds,
-                                           const QStringList &pageNarrowing, const Binds &pageBinds)
+                                           const QStringList &pageNarrowing, const Binds &pageBinds,
+                                           const QString &countSource)
 {
     QList<HYXEntity *> result;
     const QString condition = conditions.isEmpty() ? QStringLiteral("true") : joinConditions(conditions, false);
     const bool paged = paging && paging->isPaged();
     if (paged
-        && !countFirstPage(paging, joinConditions(QStringList(condition) + countNarrowing, false), binds + countBinds))
+        && !countFirstPage(paging, joinConditions(QStringList(condition) + countNarrowing, false), binds + countBinds,
+                           countSource))
         return result;
     Binds all = binds + pageBinds;
     const QString pageCondition =

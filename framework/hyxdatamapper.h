@@ -175,19 +175,23 @@ protected:
     // index rather than read the whole range. The page adds pageNarrowing
     // (with pageBinds): conditions that every row of this page meets (the
     // ids of the page's candidates, say, found by an index in key order).
+    // A countSource replaces selectStatement() in the count: a statement
+    // over fewer tables that gives one row for each row of the list under
+    // the same conditions, so the count need not join them.
     QList<HYXEntity *> findPage(const QStringList &conditions, const Binds &binds, const QString &keyColumn,
                                 const QString &idColumn, HYXPaging *paging,
                                 const QStringList &countNarrowing = QStringList(), const Binds &countBinds = Binds(),
-                                const QStringList &pageNarrowing = QStringList(), const Binds &pageBinds = Binds());
+                                const QStringList &pageNarrowing = QStringList(), const Binds &pageBinds = Binds(),
+                                const QString &countSource = QString());
     // The rows of selectStatement() whose column (qualified) holds each id
     // of the list, in one statement: in the list's order, then as stored,
     // and once per entry, so an id listed twice gives its rows twice, each
     // its own entities; entries gets each row's entry index. A failing
     // statement gives no rows and leaves its text as the error.
     QList<HYXEntity *> findEach(const QString &column, const QList<int> &ids, QList<int> *entries);
-    // How many rows of selectStatement() meet the condition, in one
-    // statement; -1 after reporting the failure.
-    qint64 countWhere(const QString &condition, const Binds &binds);
+    // How many rows of selectStatement() (or of source, when given) meet
+    // the condition, in one statement; -1 after reporting the failure.
+    qint64 countWhere(const QString &condition, const Binds &binds, const QString &source = QString());
 
     // A query on the calling thread's connection.
     static QSqlQuery newQuery();
@@ -225,7 +229,7 @@ private:
     // with its values added to binds.
     static QString pageClause(HYXPaging *paging, const QString &keyColumn, const QString &idColumn, Binds *binds);
     // Counts the filter's rows into the paging when it reads its first page.
-    bool countFirstPage(HYXPaging *paging, const QString &condition, const Binds &binds);
+    bool countFirstPage(HYXPaging *paging, const QString &condition, const Binds &binds, const QString &source);
     HYXEntity *findOneValue(const QString &column, const QVariant &value);
     // Runs selectStatement() + " where " + condition through the thread's
     // reused statement; the query that holds the rows (the caller releases

@@ -84,7 +84,8 @@ HYXEntity *DataMapperInvoiceFastFood::loadProperties(QSqlQuery &query, HYXEntity
 
 bool DataMapperInvoiceFastFood::createTable(int mode)
 {
-    return createMappedTable(mode) && addInvoiceKeyIndex() && addAgentIndex();
+    return createMappedTable(mode) && addInvoiceKeyIndex() && addAgentIndex()
+        && addTypeDateIndex(EntityInvoiceFastFood::getInvoiceTypeCode());
 }
 
 HYXEntity *DataMapperInvoiceFastFood::createEntity()
@@ -121,6 +122,14 @@ QList<EntityInvoiceFastFood *> DataMapperInvoiceFastFood::search(const FastFoodF
     if (!filter.employeeCode.isEmpty()) {
         conditions.append(QStringLiteral("lower(employee.kode) = :code"));
         binds.append({QStringLiteral(":code"), filter.employeeCode.toLower()});
+        // The employee is the fast-food row's: counted with the join.
+        return typed<EntityInvoiceFastFood>(findSales(conditions, binds, filter.page));
     }
-    return typed<EntityInvoiceFastFood>(findSales(conditions, binds, filter.page));
+    // Each fast-food sale is one invoice of its type, so the invoices'
+    // partial index counts the range without joining a year of fast-food
+    // rows.
+    return typed<EntityInvoiceFastFood>(
+        findSales(conditions, binds, filter.page,
+                  {QLatin1String("invoice.") + typeCondition(EntityInvoiceFastFood::getInvoiceTypeCode())},
+                  invoiceCountSource()));
 }

@@ -18,6 +18,7 @@
 #include "threadconnection.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <memory>
@@ -140,6 +141,27 @@ bool DataMapperInvoice::addAgentIndex()
 {
     return addIndex(getTableName() + QLatin1String("_agent"), QStringLiteral("agent_id, invoice_id"), false,
                     QStringLiteral("agent_id is not null"));
+}
+
+bool DataMapperInvoice::addTypeDateIndex(const QString &keyName)
+{
+    const QString name = m_headerMapper->getTableName() + QLatin1Char('_') + keyName.toLower() + QLatin1String("_date");
+    if (m_headerMapper->addIndex(name, QStringLiteral("invoice_date, status"), false, typeCondition(keyName)))
+        return true;
+    setError(m_headerMapper->takeError());
+    return false;
+}
+
+QString DataMapperInvoice::invoiceCountSource()
+{
+    return QStringLiteral("select invoice.id from invoice");
+}
+
+QString DataMapperInvoice::typeCondition(const QString &keyName)
+{
+    // The kinds' own codes (letters only), never a value from outside.
+    Q_ASSERT(QRegularExpression(QStringLiteral("^[A-Z]+$")).match(keyName).hasMatch());
+    return QStringLiteral("invoice_type = '") + keyName + QLatin1Char('\'');
 }
 
 QList<HYXMigration *> DataMapperInvoice::getMigrations()
@@ -337,12 +359,14 @@ void DataMapperInvoice::attachOrders(const QList<HYXEntity *> &)
 {
 }
 
-QList<HYXEntity *> DataMapperInvoice::findSales(const QStringList &conditions, const Binds &binds, HYXPaging *page)
+QList<HYXEntity *> DataMapperInvoice::findSales(const QStringList &conditions, const Binds &binds, HYXPaging *page,
+                                                const QStringList &countNarrowing, const QString &countSource)
 {
     QList<HYXEntity *> sales;
     {
         const BatchLoad later(this);
-        sales = findPage(conditions, binds, QStringLiteral("invoice.invoice_date"), QStringLiteral("invoice.id"), page);
+        sales = findPage(conditions, binds, QStringLiteral("invoice.invoice_date"), QStringLiteral("invoice.id"), page,
+                         countNarrowing, Binds(), QStringList(), Binds(), countSource);
     }
     attachSaleLines(sales);
     if (m_detailMapper->hasError())

@@ -97,6 +97,18 @@ protected:
     // A kind of sale's index of the invoices its agents earned, which the
     // commissions overview finds them by.
     bool addAgentIndex();
+    // The index by which a kind's sales of a range are counted from the
+    // invoices alone: the invoices of the type keyName by date and status.
+    // A partial index whose predicate is a literal, so that the planner can
+    // use it for a statement that names the type as one.
+    bool addTypeDateIndex(const QString &keyName);
+    // A count of a kind's sales from the invoices alone: the statement that
+    // gives the invoices (countSource) and the condition that keeps those of
+    // the type keyName. Reliable because every sale's header is written with
+    // its kind's type in the transaction that writes its kind row, and a
+    // sale is removed with both.
+    static QString invoiceCountSource();
+    static QString typeCondition(const QString &keyName);
 
     // The kind's own texts for a failed header or kind row (followed by the
     // reason) and for failed lines (followed by each line's text).
@@ -137,7 +149,11 @@ protected:
     // invoice date and id (the page of them the paging asks for, see
     // HYXPaging), with the lines of all of them read in one statement after
     // the rows.
-    QList<HYXEntity *> findSales(const QStringList &conditions, const Binds &binds, HYXPaging *page);
+    // A countSource (with countNarrowing) counts them by fewer tables, as
+    // findPage does.
+    QList<HYXEntity *> findSales(const QStringList &conditions, const Binds &binds, HYXPaging *page,
+                                 const QStringList &countNarrowing = QStringList(),
+                                 const QString &countSource = QString());
     // After the rows and lines of a list of the kind's sales: what the kind
     // reads for all of them at once (the orders of dine-in sales). While
     // BatchLoad is active for the kind's mapper its rows leave that out.

@@ -2,11 +2,13 @@
 #include "appcontext.h"
 #include "businesspenjualan.h"
 #include "entityallkomisiagen.h"
+#include "entityinvoicefastfood.h"
 #include "entityinvoicemakanditempat.h"
 #include "entitypenjualaninfo.h"
 #include "entitymakanditempat.h"
 #include "entitymember.h"
 #include "entitypiutangdetail.h"
+#include "fastfoodfilter.h"
 #include "entityqueue.h"
 #include "hyxpaging.h"
 #include "installerfixture.h"
@@ -46,6 +48,8 @@ const QList<QPair<QString, QString>> kIndexes = {
     {QStringLiteral("invoice_makan_ditempat_agent"),
      QStringLiteral("(agent_id, invoice_id) WHERE (agent_id IS NOT NULL)")},
     {QStringLiteral("invoice_fast_food_agent"), QStringLiteral("(agent_id, invoice_id) WHERE (agent_id IS NOT NULL)")},
+    {QStringLiteral("invoice_trf_date"),
+     QStringLiteral("(invoice_date, status) WHERE ((invoice_type)::text = 'TRF'::text)")},
     // The purchase orders' own, which the cash book reads too.
     {QStringLiteral("purchase_order_purchase_date"), QStringLiteral("(purchase_date)")},
 };
@@ -63,9 +67,9 @@ bool storeMembers()
                                              "from generate_series(1, 60) g"));
 }
 
-// Stores count paid and unpaid dine-in invoices over two years for the
-// members, numbered TRD1 on.
-bool storeInvoices(int count)
+// Stores count paid and unpaid invoices of the type (dine-in unless named)
+// over two years for the members, numbered with the type, 1 on.
+bool storeInvoices(int count, const QString &type = QStringLiteral("TRD"))
 {
     return TestDatabase::exec(
         QStringLiteral(
@@ -74,11 +78,12 @@ bool storeInvoices(int count)
             "tax_amount, grandtotal_currency, grandtotal_amount, amount_paid_currency, amount_paid_amount, "
             "net_due_currency, net_due_amount, other_payment_currency, other_payment_amount, service_perc, "
             "service_currency, service_amount, member_id, pemesan, acct_code, version) select current_date - "
-            "g / 8, 'TRD' || g, case when g % 9 = 0 then 2 else 1 end, 'TRD', 'Rp', 1000, 0, 'Rp', 0, 0, "
+            "g / 8, '%2' || g, case when g % 9 = 0 then 2 else 1 end, '%2', 'Rp', 1000, 0, 'Rp', 0, 0, "
             "'Rp', 0, 'Rp', 1000, 'Rp', case when g % 9 = 0 then 0 else 1000 end, 'Rp', case when g % 9 = 0 "
             "then 1000 else 0 end, 'Rp', 0, 0, 'Rp', 0, (select min(id) from member) + g % 60, 'Guest', "
             "(select min(kode) from bank), 1 from generate_series(1, %1) g")
-            .arg(count));
+            .arg(count)
+            .arg(type));
 }
 
 // The definitions of the indexes above that the database holds, by name.
@@ -228,6 +233,9 @@ void TestListIndexes::screensReadThroughThem_data()
     // The invoices with an agent are found by the kinds' agent indexes, not
     // by joining every invoice of the year to its kind's row.
     QTest::newRow("commissions overview, a year") << "commissions" << QStringList {"invoice_makan_ditempat"};
+    // The count of a year's fast-food sales reads the invoices' index of
+    // that type, not every fast-food row joined with its invoice.
+    QTest::newRow("fast-food list, a year") << "fastfood" << QStringList {"invoice_fast_food"};
 }
 
 void TestListIndexes::screensReadThroughThem()
@@ -258,6 +266,11 @@ void TestListIndexes::screensReadThroughThem()
                        "'Agent', '-', '-', '-', 10, 1)")));
     QVERIFY(TestDatabase::exec(QStringLiteral("update invoice_makan_ditempat set agent_id = (select min(id) from "
                                               "agent) where id % 5 = 0")));
+    if (read == QLatin1String("fastfood")) {
+        QVERIFY(storeInvoices(6000, EntityInvoiceFastFood::getInvoiceTypeCode()));
+        QVERIFY(TestDatabase::exec(QStringLiteral("insert into invoice_fast_food (invoice_id, pemesan, version) "
+                                                  "select id, 'Guest', 1 from invoice where invoice_type = 'TRF'")));
+    }
     QVERIFY(TestDatabase::exec(QStringLiteral("analyze")));
 
     QList<QPair<qint64, qint64>> before;
@@ -299,6 +312,19 @@ void TestListIndexes::screensReadThroughThem()
         qDeleteAll(found);
         QCOMPARE(rows, 100);
         QVERIFY(page.getTotal() > 500);
+    } else if (read == QLatin1String("fastfood")) {
+        HYXPaging page;
+        page.setPageRows(100);
+        FastFoodFilter filter;
+        filter.fromDate = QDate::currentDate().addYears(-1);
+        filter.toDate = QDate::currentDate();
+        filter.page = &page;
+        const QList<EntityInvoiceFastFood *> found = sales->getFastFoodList(filter);
+        rows = found.size();
+        qDeleteAll(found);
+        QCOMPARE(rows, 100);
+        // Seven today and eight on each day of the year before.
+        QCOMPARE(page.getTotal(), 7 + 8 * filter.fromDate.daysTo(filter.toDate));
     } else if (read == QLatin1String("tables")) {
         const QList<EntityMakanDitempat *> orders = sales->getMakanDitempatList(MakanDitempatFilter());
         rows = orders.size();
