@@ -454,7 +454,9 @@ int main(int argc, char **argv)
         const Binds binds {{QStringLiteral(":from"), yearAgo}, {QStringLiteral(":to"), today()}};
         const QString page = pageOf(mapper->selectStatement(), condition, QStringLiteral("invoice.invoice_date"),
                                     QStringLiteral("invoice.id"));
-        const QString count = countOf(mapper->selectStatement(), condition);
+        // The count reads the fast-food invoices alone, by their type.
+        const QString count = countOf(QStringLiteral("select invoice.id from invoice"),
+                                      condition + QLatin1String(" and (invoice.invoice_type = 'TRF')"));
         const QString lineSql =
             lines->selectStatement()
             + QLatin1String(
