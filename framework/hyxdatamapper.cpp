@@ -587,6 +587,60 @@ QList<HYXEntity *> HYXDataMapper::findPage(const QStringList &conditions, const 
     return result;
 }
 
+QList<HYXEntity *> HYXDataMapper::findPageWith(const QStringList &conditions, const Binds &binds,
+                                               const QString &keyColumn, const QString &idColumn, HYXPaging *paging,
+                                               const PageWith &with)
+{
+    QList<HYXEntity *> result;
+    const QString condition = conditions.isEmpty() ? QStringLiteral("true") : joinConditions(conditions, false);
+    const bool paged = paging && paging->isPaged();
+    if (paged && !countFirstPage(paging, condition, binds))
+        return result;
+    Binds all = binds;
+    const QString keyName = keyAlias(keyColumn);
+    const QString idName = keyAlias(idColumn);
+    // The page is limited first, then joined: its limit counts rows of this
+    // table, whatever each one joins.
+    const QString sql = QStringLiteral("select paged.*, ") + with.columns + QLatin1String(" from (") + selectStatement()
+        + QLatin1String(" where (") + condition + QLatin1Char(')') + pageClause(paging, keyColumn, idColumn, &all)
+        + QLatin1String(") paged ") + with.join + QLatin1String(" order by paged.") + keyName
+        + QLatin1String(" desc, paged.") + idName + QLatin1String(" desc, ") + with.order;
+    setLastStatement(sql);
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
+        sql,
+        [&all](QSqlQuery &q) {
+            for (const auto &bind : all)
+                q.bindValue(bind.first, bind.second);
+        },
+        fresh, &ok);
+    if (!ok) {
+        setError(ThreadConnection::errorText(*query));
+        query->finish();
+        return result;
+    }
+    QVariant lastKey;
+    int lastId = 0;
+    HYXEntity *current = nullptr;
+    while (query->next()) {
+        const int id = value(*query, idName).toInt();
+        if (!current || id != lastId) {
+            lastKey = value(*query, keyName);
+            lastId = id;
+            current = load(*query);
+            if (current)
+                result.append(current);
+        }
+        if (current)
+            with.addRow(*query, current);
+    }
+    query->finish();
+    if (paged)
+        paging->pageRead(result.size(), lastKey, lastId);
+    return result;
+}
+
 namespace {
 
 bool describesColumn(const HYXMetaDataMap *map, const QString &column)
