@@ -84,6 +84,19 @@ struct HYXDataMapper::ThreadState
 
 namespace {
 std::atomic<quint64> nextMapperSerial {1};
+
+// The statement through the thread's reused one, with the named values bound.
+QSqlQuery *runBound(const QString &sql, const QList<QPair<QString, QVariant>> &binds, std::optional<QSqlQuery> &fresh,
+                    bool *ok)
+{
+    return ThreadConnection::runReused(
+        sql,
+        [&binds](QSqlQuery &q) {
+            for (const auto &bind : binds)
+                q.bindValue(bind.first, bind.second);
+        },
+        fresh, ok);
+}
 }
 
 // Serials are never reused, so a mapper made where a deleted one stood never
@@ -279,13 +292,7 @@ QSqlQuery *HYXDataMapper::execWhere(const QString &condition, const Binds &binds
     bool ok = false;
     const QString sql = selectStatement() + QLatin1String(" where ") + condition;
     setLastStatement(sql);
-    QSqlQuery *query = ThreadConnection::runReused(
-        sql,
-        [&binds](QSqlQuery &q) {
-            for (const auto &bind : binds)
-                q.bindValue(bind.first, bind.second);
-        },
-        fresh, &ok);
+    QSqlQuery *query = runBound(sql, binds, fresh, &ok);
     if (ok)
         return query;
     if (recordError)
@@ -531,13 +538,7 @@ qint64 HYXDataMapper::countWhere(const QString &condition, const Binds &binds)
     setLastStatement(sql);
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
-        sql,
-        [&binds](QSqlQuery &q) {
-            for (const auto &bind : binds)
-                q.bindValue(bind.first, bind.second);
-        },
-        fresh, &ok);
+    QSqlQuery *query = runBound(sql, binds, fresh, &ok);
     if (!ok || !query->next()) {
         setError(ThreadConnection::errorText(*query));
         query->finish();
@@ -608,13 +609,7 @@ QList<HYXEntity *> HYXDataMapper::findPageWith(const QStringList &conditions, co
     setLastStatement(sql);
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
-        sql,
-        [&all](QSqlQuery &q) {
-            for (const auto &bind : all)
-                q.bindValue(bind.first, bind.second);
-        },
-        fresh, &ok);
+    QSqlQuery *query = runBound(sql, all, fresh, &ok);
     if (!ok) {
         setError(ThreadConnection::errorText(*query));
         query->finish();
