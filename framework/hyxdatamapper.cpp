@@ -84,6 +84,19 @@ struct HYXDataMapper::ThreadState
 
 namespace {
 std::atomic<quint64> nextMapperSerial {1};
+
+// The statement through the thread's reused one, with the named values bound.
+QSqlQuery *runBound(const QString &sql, const QList<QPair<QString, QVariant>> &binds, std::optional<QSqlQuery> &fresh,
+                    bool *ok)
+{
+    return ThreadConnection::runReused(
+        sql,
+        [&binds](QSqlQuery &q) {
+            for (const auto &bind : binds)
+                q.bindValue(bind.first, bind.second);
+        },
+        fresh, ok);
+}
 }
 
 // Serials are never reused, so a mapper made where a deleted one stood never
@@ -279,13 +292,7 @@ QSqlQuery *HYXDataMapper::execWhere(const QString &condition, const Binds &binds
     bool ok = false;
     const QString sql = selectStatement() + QLatin1String(" where ") + condition;
     setLastStatement(sql);
-    QSqlQuery *query = ThreadConnection::runReused(
-        sql,
-        [&binds](QSqlQuery &q) {
-            for (const auto &bind : binds)
-                q.bindValue(bind.first, bind.second);
-        },
-        fresh, &ok);
+    QSqlQuery *query = runBound(sql, binds, fresh, &ok);
     if (ok)
         return query;
     if (recordError)
@@ -533,13 +540,7 @@ qint64 HYXDataMapper::countWhere(const QString &condition, const Binds &binds, c
     setLastStatement(sql);
     std::optional<QSqlQuery> fresh;
     bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
-        sql,
-        [&binds](QSqlQuery &q) {
-            for (const auto &bind : binds)
-                q.bindValue(bind.first, bind.second);
-        },
-        fresh, &ok);
+    QSqlQuery *query = runBound(sql, binds, fresh, &ok);
     if (!ok || !query->next()) {
         setError(ThreadConnection::errorText(*query));
         query->finish();
@@ -584,6 +585,54 @@ QList<HYXEntity *> HYXDataMapper::findPage(const QStringList &conditions, const 
         }
         if (HYXEntity *entity = load(*query))
             result.append(entity);
+    }
+    query->finish();
+    if (paged)
+        paging->pageRead(result.size(), lastKey, lastId);
+    return result;
+}
+
+QList<HYXEntity *> HYXDataMapper::findPageWith(const QStringList &conditions, const Binds &binds,
+                                               const QString &keyColumn, const QString &idColumn, HYXPaging *paging,
+                                               const PageWith &with)
+{
+    QList<HYXEntity *> result;
+    const QString condition = conditions.isEmpty() ? QStringLiteral("true") : joinConditions(conditions, false);
+    const bool paged = paging && paging->isPaged();
+    if (paged && !countFirstPage(paging, condition, binds, QString()))
+        return result;
+    Binds all = binds;
+    const QString keyName = keyAlias(keyColumn);
+    const QString idName = keyAlias(idColumn);
+    // The page is limited first, then joined: its limit counts rows of this
+    // table, whatever each one joins.
+    const QString sql = QStringLiteral("select paged.*, ") + with.columns + QLatin1String(" from (") + selectStatement()
+        + QLatin1String(" where (") + condition + QLatin1Char(')') + pageClause(paging, keyColumn, idColumn, &all)
+        + QLatin1String(") paged ") + with.join + QLatin1String(" order by paged.") + keyName
+        + QLatin1String(" desc, paged.") + idName + QLatin1String(" desc, ") + with.order;
+    setLastStatement(sql);
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = runBound(sql, all, fresh, &ok);
+    if (!ok) {
+        setError(ThreadConnection::errorText(*query));
+        query->finish();
+        return result;
+    }
+    QVariant lastKey;
+    int lastId = 0;
+    HYXEntity *current = nullptr;
+    while (query->next()) {
+        const int id = value(*query, idName).toInt();
+        if (!current || id != lastId) {
+            lastKey = value(*query, keyName);
+            lastId = id;
+            current = load(*query);
+            if (current)
+                result.append(current);
+        }
+        if (current)
+            with.addRow(*query, current);
     }
     query->finish();
     if (paged)

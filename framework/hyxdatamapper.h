@@ -183,6 +183,23 @@ protected:
                                 const QStringList &countNarrowing = QStringList(), const Binds &countBinds = Binds(),
                                 const QStringList &pageNarrowing = QStringList(), const Binds &pageBinds = Binds(),
                                 const QString &countSource = QString());
+    // What a page reads with each of its rows in the same statement: rows of
+    // other tables joined to the page, whose rows are named "paged" there
+    // (join, say "left join lateral (...) lines on true"), with the result
+    // columns they add and their order within one row. A row of the page
+    // repeats once per joined row: it loads once, and addRow is handed
+    // every result row with it.
+    struct PageWith
+    {
+        QString columns;
+        QString join;
+        QString order;
+        std::function<void(QSqlQuery &, HYXEntity *)> addRow;
+    };
+    // findPage of a paged criteria, each row read with what with joins to it:
+    // the count (on the first page) and the page are two statements.
+    QList<HYXEntity *> findPageWith(const QStringList &conditions, const Binds &binds, const QString &keyColumn,
+                                    const QString &idColumn, HYXPaging *paging, const PageWith &with);
     // The rows of selectStatement() whose column (qualified) holds each id
     // of the list, in one statement: in the list's order, then as stored,
     // and once per entry, so an id listed twice gives its rows twice, each

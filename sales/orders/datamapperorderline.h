@@ -43,6 +43,8 @@ public:
     // twice gives its lines twice, each its own); entries gets the entry of
     // each line.
     QList<HYXEntity *> findLinesOfEach(const QList<int> &orderIds, QList<int> *entries);
+    // The column of the lines that holds their order's id.
+    QString orderColumn() const { return m_orderColumn; }
 
 protected:
     // The table of orderMapper's lines; orderColumn holds the order's id

@@ -4,6 +4,8 @@
 #include "datamappermember.h"
 #include "datamapperorderline.h"
 #include "documentwrite.h"
+#include "hyxcolumnmap.h"
+#include "hyxjoinmapper.h"
 #include "hyxmetadatamap.h"
 #include "indexmigration.h"
 #include "salesorder.h"
@@ -205,12 +207,12 @@ QList<SalesOrder *> DataMapperSalesOrder::findEachOrder(const QList<int> &ids)
 QList<HYXEntity *> DataMapperSalesOrder::findOrders(const QStringList &conditions, const Binds &binds, HYXPaging *page)
 {
     const QString table = getTableName();
+    if (page)
+        return findPageWithLines(conditions, binds, page);
     QList<HYXEntity *> orders;
     {
         const BatchLoad later(this);
-        if (page) {
-            orders = findPage(conditions, binds, table + QLatin1String(".tgl"), table + QLatin1String(".id"), page);
-        } else {
+        {
             orders = findWhere(QLatin1Char('(') + conditions.join(QLatin1String(") and ("))
                                    + QLatin1String(") order by ") + table + QLatin1String(".id"),
                                binds);
@@ -218,5 +220,55 @@ QList<HYXEntity *> DataMapperSalesOrder::findOrders(const QStringList &condition
     }
     if (!orders.isEmpty())
         attachLines(typed<SalesOrder>(orders));
+    return orders;
+}
+
+QString DataMapperSalesOrder::lineColumns(const QString &rows) const
+{
+    QStringList names;
+    const auto add = [&](const QString &alias, const HYXMetaDataMap *map) {
+        for (const QList<HYXColumnMap *> *columns : {&map->getBaseColumns(), &map->getColumns()}) {
+            for (const HYXColumnMap *column : *columns)
+                names.append(rows + QLatin1Char('.') + columnAlias(alias, column->getColumnName()));
+        }
+    };
+    add(m_lineMapper->getTableName(), m_lineMapper->getMetaDataMap());
+    // The line's own order is the page's row already, under the same names.
+    for (const HYXJoinMapper *join : m_lineMapper->getJoins()) {
+        const HYXDataMapper *related = join->getRelatedMapper();
+        if (related == this)
+            continue;
+        add(join->getAlias().isEmpty() ? related->getTableName() : join->getAlias(), related->getMetaDataMap());
+    }
+    return names.join(QLatin1String(", "));
+}
+
+QList<HYXEntity *> DataMapperSalesOrder::findPageWithLines(const QStringList &conditions, const Binds &binds,
+                                                           HYXPaging *page)
+{
+    const QString table = getTableName();
+    const QString lineTable = m_lineMapper->getTableName();
+    QHash<HYXEntity *, QList<OrderLine *>> lines;
+    PageWith with;
+    with.columns = lineColumns(QStringLiteral("lines"));
+    with.join = QLatin1String("left join lateral (") + m_lineMapper->selectStatement() + QLatin1String(" where ")
+        + lineTable + QLatin1Char('.') + m_lineMapper->orderColumn() + QLatin1String(" = paged.")
+        + columnAlias(QStringLiteral("id")) + QLatin1String(") lines on true");
+    with.order = QLatin1String("lines.") + m_lineMapper->columnAlias(QStringLiteral("id"));
+    with.addRow = [&](QSqlQuery &query, HYXEntity *order) {
+        QList<OrderLine *> &own = lines[order];
+        // An order without lines reads as one row with none.
+        const LoadInto into(order);
+        if (auto *line = static_cast<OrderLine *>(m_lineMapper->load(query)))
+            own.append(line);
+    };
+    QList<HYXEntity *> orders;
+    {
+        const BatchLoad later(this);
+        orders =
+            findPageWith(conditions, binds, table + QLatin1String(".tgl"), table + QLatin1String(".id"), page, with);
+    }
+    for (HYXEntity *order : qAsConst(orders))
+        static_cast<SalesOrder *>(order)->setLines(lines.value(order));
     return orders;
 }

@@ -93,6 +93,12 @@ private:
     // lines its own children (also for an order listed twice); a failing
     // read leaves its text as the error.
     void attachLines(const QList<SalesOrder *> &orders);
+    // The result columns of a line read under rows (its own, its item's and
+    // the others it joins), leaving out its order's.
+    QString lineColumns(const QString &rows) const;
+    // The page of the orders that meet every condition, each with its lines
+    // and their items, joined in one statement after the filter's count.
+    QList<HYXEntity *> findPageWithLines(const QStringList &conditions, const Binds &binds, HYXPaging *page);
     // The orders' indexes by date and id (the key of the list's pages), and
     // the partial one of the open orders.
     bool addListIndexes();

@@ -4,6 +4,8 @@
 #include "businesspenjualan.h"
 #include "entityallkomisiagen.h"
 #include "entitybawapulang.h"
+#include "entitybawapulangdetail.h"
+#include "entityitem.h"
 #include "entityinvoicefastfood.h"
 #include "entityinvoicemakanditempat.h"
 #include "entityitemhistory.h"
@@ -50,6 +52,7 @@ private slots:
     void sameStatementsForOneAndFiftyRows();
     void billsOfAnOrderEachHaveTheirOwnOrder();
     void stockCardPageInFourStatements();
+    void takeAwayPageInTwoStatements();
 
 private:
     // Stores the document number n of the list's kind.
@@ -307,6 +310,51 @@ void TestListStatements::stockCardPageInFourStatements()
     const StockFixture::StatementCount after = StockFixture::StatementCount::now();
     QCOMPARE(after.failed, before.failed);
     QCOMPARE(after.committed - before.committed, 4);
+}
+
+// The take-away orders' first page: the count of the filter, and the
+// orders with their lines and items read joined in one statement. The
+// orders and lines are the ones stored, newest first, each line its order's.
+void TestListStatements::takeAwayPageInTwoStatements()
+{
+    const QString list = QStringLiteral("take-away orders");
+    for (int n = 1; n <= 3; ++n)
+        QVERIFY(store(list, n));
+    // An order without lines still shows.
+    std::unique_ptr<EntityBawaPulang> empty = SalesFixture::newTakeAwayOrder(kDay.addDays(9), {});
+    QVERIFY(KovarMapperRegistry::instance()->getBawaPulang()->insert(empty.get()));
+    QCOMPARE(read(list), 4);
+    const StockFixture::StatementCount before = StockFixture::StatementCount::now();
+    HYXPaging page;
+    page.setPageRows(100);
+    BawaPulangFilter filter;
+    filter.page = &page;
+    const QList<EntityBawaPulang *> orders = sales()->getBawaPulangList(filter);
+    const StockFixture::StatementCount after = StockFixture::StatementCount::now();
+    QVERIFY2(!sales()->hasErrors(), qPrintable(sales()->errorString()));
+    QCOMPARE(after.failed, before.failed);
+    QCOMPARE(after.committed - before.committed, 2);
+    QCOMPARE(page.getTotal(), qint64(4));
+    QCOMPARE(orders.size(), 4);
+    QCOMPARE(orders.first()->getId(), empty->getId());
+    QVERIFY(orders.first()->getDetails().isEmpty());
+    for (int i = 1; i < orders.size(); ++i) {
+        EntityBawaPulang *order = orders.at(i);
+        QVERIFY(order->getTgl() <= orders.at(i - 1)->getTgl());
+        QVERIFY(order->getMember());
+        QCOMPARE(order->getMember()->parent(), order);
+        const QList<EntityBawaPulangDetail *> lines = order->getDetails();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0)->getId() < lines.at(1)->getId());
+        for (int qty = 1; qty <= 2; ++qty) {
+            EntityBawaPulangDetail *line = lines.at(qty - 1);
+            QCOMPARE(line->parent(), order);
+            QCOMPARE(line->getQty(), qty);
+            QVERIFY(line->getItem());
+            QCOMPARE(line->getItem()->getId(), m_stockItem);
+        }
+    }
+    qDeleteAll(orders);
 }
 
 QTEST_MAIN(TestListStatements)
