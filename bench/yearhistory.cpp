@@ -44,6 +44,26 @@ QStringList &failures()
     return list;
 }
 
+bool yearAsked()
+{
+    return qEnvironmentVariableIntValue("KOVAR_YEAR") == 1;
+}
+
+Sizes aYear(double scale)
+{
+    const auto scaled = [scale](int full, int least) { return std::max(least, int(full * scale)); };
+    return Sizes {scaled(3000, 50),
+                  scaled(600, 20),
+                  scaled(1400, 60),
+                  scaled(200000, 1000),
+                  scaled(55000, 200),
+                  100,
+                  60,
+                  10,
+                  365,
+                  scaled(20000, 100)};
+}
+
 double scaleFrom(const QStringList &arguments)
 {
     double scale = qEnvironmentVariable("KOVAR_SCALE", QStringLiteral("1")).toDouble();

@@ -25,6 +25,11 @@ struct Sizes
 };
 
 QStringList &failures();
+// Whether a benchmark is to run on top of a year's history (KOVAR_YEAR=1).
+bool yearAsked();
+// A year of a busy restaurant at the given scale: about 200,000 sales at 1,
+// with the cash book's own documents of that year.
+Sizes aYear(double scale);
 // The size asked for with --scale=x or else KOVAR_SCALE, 1 when neither;
 // the program refuses one of 0 or below.
 double scaleFrom(const QStringList &arguments);
