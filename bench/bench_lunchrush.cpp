@@ -68,6 +68,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QLoggingCategory>
@@ -80,11 +81,13 @@
 #include <QTableView>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <poll.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -853,6 +856,26 @@ bool freshRestaurant(int ordersPerSlot, Restaurant *restaurant)
     return true;
 }
 
+// Runs the event loop until done() holds or the time is up. The socket
+// printers live on this thread: QTest::qWaitFor sleeps between its rounds of
+// events, which would hold every job the print server sends for that long.
+bool serveUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(50);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    check.start();
+    loop.exec();
+    return done();
+}
+
 // One rush with the given number of terminals (1: one terminal does every
 // role's work; 8: each role its terminals).
 bool rush(int terminals, int ordersPerSlot)
@@ -911,7 +934,7 @@ bool rush(int terminals, int ordersPerSlot)
             return !t.role.startsWith(QLatin1String("kitchen")) && t.process->state() != QProcess::NotRunning;
         });
     };
-    if (!QTest::qWaitFor([&] { return !working(); }, TerminalTimeoutMs))
+    if (!serveUntil([&] { return !working(); }, TerminalTimeoutMs))
         breach(QStringLiteral("the terminals did not finish within %1 minutes").arg(TerminalTimeoutMs / 60000));
     const double seconds = wall.nsecsElapsed() / 1e9;
     for (Started &t : started) {
