@@ -7,8 +7,9 @@
 // object, and the bulk copied from those in SQL with their lines. The sides
 // take turns; each restore goes into a database of its own, dropped outside
 // the timing, and the restored tables are compared with the source once.
-// Prints the ratios at the end. Needs the KOVAR_TEST_PG* variables (see
-// README) and the PostgreSQL client programs (KOVAR_PG_TOOLS_DIR or PATH).
+// Prints the ratios at the end. With KOVAR_YEAR=1 the documents are added
+// to a year's history. Needs the KOVAR_TEST_PG* variables (see README) and
+// the PostgreSQL client programs (KOVAR_PG_TOOLS_DIR or PATH).
 
 #include "appcontext.h"
 #include "appinstallerwizard.h"
@@ -20,8 +21,10 @@
 #include "installmode.h"
 #include "messageboxanswers.h"
 #include "pgclientprogram.h"
+#include "programmodules.h"
 #include "ratioreporter.h"
 #include "testdatabase.h"
+#include "yearsetup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,11 +116,12 @@ QString copiedColumns(const QString &table, const QString &skip, QStringList *na
     return select.join(QStringLiteral(", "));
 }
 
-// Copies of the table's first stored row, each with the rows of its line
-// and kind tables ("<table>_...", whose column "<table>_id" points at it).
-bool copyDocuments(const QString &table, int copies)
+// Copies of the table's first row stored after the given id, each with the
+// rows of its line and kind tables ("<table>_...", whose column
+// "<table>_id" points at it).
+bool copyDocuments(const QString &table, int copies, int after)
 {
-    const QString first = column(QStringLiteral("select min(id) from %1").arg(table)).value(0);
+    const QString first = column(QStringLiteral("select min(id) from %1 where id > %2").arg(table).arg(after)).value(0);
     if (first.isEmpty()) {
         failures << QStringLiteral("nothing stored in ") + table;
         return false;
@@ -151,13 +155,18 @@ bool copyDocuments(const QString &table, int copies)
 
 bool fill()
 {
+    // The documents stored here are copied, not those the database held
+    // before (a year's history).
+    QList<int> before;
+    for (const auto &kind : Bulk)
+        before << column(QStringLiteral("select coalesce(max(id), 0) from ") + kind.first).value(0).toInt();
     QString error;
     if (!DocumentsFixture::storeEveryKind(QDate::currentDate().addDays(-1), &error)) {
         failures << error;
         return false;
     }
-    for (const auto &kind : Bulk) {
-        if (!copyDocuments(kind.first, kind.second))
+    for (int i = 0; i < Bulk.size(); ++i) {
+        if (!copyDocuments(Bulk.at(i).first, Bulk.at(i).second, before.at(i)))
             return false;
     }
     return run(QStringLiteral("vacuum analyze"));
@@ -344,13 +353,21 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
     folder = &dir;
+    // The year's installer installs every module of the program.
+    const bool onAYear = YearHistory::yearAsked();
+    if (onAYear)
+        registerProgramModules();
     DocumentsFixture::registerModules();
     QString error;
-    if (!TestDatabase::createFresh(&error)) {
+    if (onAYear) {
+        if (!YearSetup::build(app.arguments()))
+            return 1;
+        YearSetup::logOut();
+    } else if (!TestDatabase::createFresh(&error)) {
         std::fprintf(stderr, "No database: %s\n", qPrintable(error));
         return 1;
     }
-    if (!install() || !fill() || !restoredAlike()) {
+    if ((!onAYear && !install()) || !fill() || !restoredAlike()) {
         std::fprintf(stderr, "Could not prepare the database: %s\n", qPrintable(failures.join(QLatin1Char('\n'))));
         TestDatabase::dropCurrent();
         return 1;

@@ -3,8 +3,10 @@
 // table as one row; each refresh frees the previous rows) against one SQL
 // query of the same rows: every table left-joined with its open orders,
 // their lines and items, every value read and the previous rows freed. The
-// orders and lines both show are compared before either is timed. Needs
-// the KOVAR_TEST_PG* variables (see README).
+// orders and lines both show are compared before either is timed. With
+// KOVAR_YEAR=1 the tables and orders are added to a year's history, whose
+// own tables and open orders the screen shows too. Needs the KOVAR_TEST_PG*
+// variables (see README).
 
 #include "appcontext.h"
 #include "benchfailures.h"
@@ -12,12 +14,14 @@
 #include "entitymakanditempat.h"
 #include "entitymakanditempatdetail.h"
 #include "hyxentitymodel.h"
+#include "programmodules.h"
 #include "ratioreporter.h"
 #include "salesfixture.h"
 #include "salesorder.h"
 #include "sqlrows.h"
 #include "tabmakanditempat.h"
 #include "testdatabase.h"
+#include "yearsetup.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -47,6 +51,26 @@ const char *TablesSql = "select meja.id as table_id, o.id as order_id, d.id as l
                         "order by meja.nama, o.id, d.id";
 
 constexpr int SqlRows = (Tables - OpenOrders) + OpenOrders * LinesPerOrder;
+
+// What the screen and the statement must show: the fixture's tables and
+// orders, or on a year's history what the database holds.
+struct Expected
+{
+    int tables = Tables;
+    int orders = OpenOrders;
+    // A free table is one row, and so is each open order.
+    int shownRows = Tables;
+    // A free table is one row, an open order one a line (one without lines
+    // one row).
+    int sqlRows = SqlRows;
+};
+Expected expected;
+
+Expected heldByTheDatabase()
+{
+    const YearSetup::OpenOrders held = YearSetup::openOrders();
+    return {held.tables, held.orders, held.freeTables + held.orders, held.freeTables + held.lines + held.withoutLines};
+}
 
 struct Shown
 {
@@ -91,8 +115,8 @@ bool sameRows(const TabMakanDitempat &tab, QString *why)
     }
     const Shown shown = shownBy(tab);
     const int shownRows = tab.findChild<QTableView *>(QStringLiteral("tblMeja"))->model()->rowCount();
-    if (int(rows.size()) != SqlRows || shownRows != Tables || shown.tables != read.tables || shown.orders != read.orders
-        || shown.lines != read.lines || read.orders.size() != OpenOrders) {
+    if (int(rows.size()) != expected.sqlRows || shownRows != expected.shownRows || shown.tables != read.tables
+        || shown.orders != read.orders || shown.lines != read.lines || read.orders.size() != expected.orders) {
         *why = QStringLiteral("the screen shows %1 rows, %2 orders and %3 lines; the statement reads %4 rows of %5 "
                               "orders")
                    .arg(shownRows)
@@ -112,7 +136,7 @@ void BM_TablesRefresh_Screen(benchmark::State &state)
 
 void BM_TablesRefresh_Sql(benchmark::State &state)
 {
-    timeStatement(state, TablesSql, int(SalesOrder::DONE), SqlRows);
+    timeStatement(state, TablesSql, int(SalesOrder::DONE), expected.sqlRows);
 }
 
 BENCHMARK(BM_TablesRefresh_Screen)->Unit(benchmark::kMillisecond)->Iterations(RefreshIterations)->UseRealTime();
@@ -154,14 +178,22 @@ bool storeTablesAndOrders()
 int setUpAndRun(int argc, char **argv)
 {
     QString error;
-    if (!TestDatabase::createFresh(&error)) {
+    const bool onAYear = YearHistory::yearAsked();
+    // The year's installer made the sales tables, and its tables "A1" and
+    // "B2" stay beside the ones stored here.
+    if (onAYear) {
+        if (!YearSetup::build(QCoreApplication::arguments()))
+            return 1;
+    } else if (!TestDatabase::createFresh(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    if (!SalesFixture::createTables() || !storeTablesAndOrders()) {
+    if ((!onAYear && !SalesFixture::createTables()) || !storeTablesAndOrders()) {
         std::fprintf(stderr, "Could not store the tables and orders\n");
         return 1;
     }
+    if (onAYear)
+        expected = heldByTheDatabase();
     {
         const TabMakanDitempat tab;
         if (!sameRows(tab, &error)) {
@@ -175,9 +207,11 @@ int setUpAndRun(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double screen = reporter.timeOf("BM_TablesRefresh_Screen");
     const double sql = reporter.timeOf("BM_TablesRefresh_Sql");
-    std::printf("\ndine-in tables refresh, 100 tables and 60 orders of 8 lines, screen/SQL: %.2f ms / %.2f ms = "
-                "%.2fx (goal <= 3.0x)\n",
-                screen, sql, sql > 0 ? screen / sql : 0.0);
+    const QString shown = onAYear
+        ? QStringLiteral("%1 tables and %2 open orders on a year's history").arg(expected.tables).arg(expected.orders)
+        : QStringLiteral("100 tables and 60 orders of 8 lines");
+    std::printf("\ndine-in tables refresh, %s, screen/SQL: %.2f ms / %.2f ms = %.2fx (goal <= 3.0x)\n",
+                qPrintable(shown), screen, sql, sql > 0 ? screen / sql : 0.0);
     return failures.isEmpty() ? 0 : 1;
 }
 
@@ -190,6 +224,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The per-call debug lines would time the terminal, not the work.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    // The year's installer installs every module of the program.
+    if (YearHistory::yearAsked())
+        registerProgramModules();
     SalesFixture::registerModules();
     registerDineinModule();
     const int status = setUpAndRun(argc, argv);

@@ -9,13 +9,16 @@
 // Then the incoming-orders screen's refresh with 50 open orders of 10 lines
 // each (each refresh frees the previous load, as the screen's tick does)
 // against one SQL query of the same rows, every value read and the previous
-// rows freed. Needs the KOVAR_TEST_PG* variables and CUPS_SERVER naming a
-// test print server on 127.0.0.1 (see README).
+// rows freed. With KOVAR_YEAR=1 the bill and the orders are added to a
+// year's history, whose open orders the queue shows too. Needs the
+// KOVAR_TEST_PG* variables and CUPS_SERVER naming a test print server on
+// 127.0.0.1 (see README).
 
 #include "appcontext.h"
 #include "benchfailures.h"
 #include "businesspenjualan.h"
 #include "captureprintbackend.h"
+#include "entityconfigcashierprinter.h"
 #include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
 #include "entitymakanditempatdetail.h"
@@ -24,6 +27,7 @@
 #include "kovarreportfactory.h"
 #include "messageboxanswers.h"
 #include "printingfixture.h"
+#include "programmodules.h"
 #include "ratioreporter.h"
 #include "rawsocketprinter.h"
 #include "salesfixture.h"
@@ -32,6 +36,7 @@
 #include "tablemodelqueue.h"
 #include "tabpesananmasuk.h"
 #include "testdatabase.h"
+#include "yearsetup.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -61,6 +66,16 @@ constexpr int JobTimeoutMs = 30000;
 
 RawSocketPrinter *printer = nullptr;
 int invoiceId = -1;
+
+// What the queue must show: the fixture's orders, or on a year's history
+// every open order the database holds.
+struct ExpectedQueue
+{
+    int orders = QueueOrders;
+    int rows = QueueOrders * LinesPerOrder;
+};
+ExpectedQueue expected;
+
 // Runs the event loop until the listener has a whole job (the connection
 // ended) and, when given, the process has ended too; the job's bytes, or
 // false after the timeout.
@@ -234,8 +249,8 @@ bool sameQueue(const TabPesananMasuk &tab, QString *why)
         read.lines.insert(row.at(1).toInt());
     }
     const QueueRows shown = shownRows(tab);
-    if (int(rows.size()) != QueueOrders * LinesPerOrder || read.orders.size() != QueueOrders
-        || shown.orders != read.orders || shown.lines != read.lines) {
+    if (int(rows.size()) != expected.rows || read.orders.size() != expected.orders || shown.orders != read.orders
+        || shown.lines != read.lines) {
         *why = QStringLiteral("the queue shows %1 orders and %2 lines, the statement reads %3 rows of %4 orders")
                    .arg(shown.orders.size())
                    .arg(shown.lines.size())
@@ -255,7 +270,7 @@ void BM_QueueRefresh_Screen(benchmark::State &state)
 
 void BM_QueueRefresh_Sql(benchmark::State &state)
 {
-    timeStatement(state, QueueSql, int(SalesOrder::DONE), QueueOrders * LinesPerOrder);
+    timeStatement(state, QueueSql, int(SalesOrder::DONE), expected.rows);
 }
 
 BENCHMARK(BM_BillThroughFactory)->Unit(benchmark::kMillisecond)->Iterations(PrintIterations)->UseRealTime();
@@ -299,6 +314,26 @@ bool storeQueue(const QList<int> &items)
     return TestDatabase::exec(QStringLiteral("analyze"));
 }
 
+// On a year's history the installer made the tables and seeded the company
+// profile, and its administrator stays logged in in place of the fixture's
+// cashier; the fixture's printer types are added.
+bool addPrinterTypes()
+{
+    return TestDatabase::exec(
+        QStringLiteral("insert into printer_type (printer_type, cash_drawer_cmd, cut_papper_cmd, version) values "
+                       "('ESC/POS', '27#112#0#25#250', '29#V#66#0', 1), ('Star', '7', '27#100#3', 1)"));
+}
+
+// The fixture's cashier printer in place of the one the year's installer
+// seeded.
+bool replaceCashier(const QString &printerName)
+{
+    QSqlQuery seeded;
+    seeded.prepare(QStringLiteral("delete from appconfig where appkey = ?"));
+    seeded.addBindValue(EntityConfigCashierPrinter::Key);
+    return seeded.exec() && PrintingFixture::storeCashier(printerName);
+}
+
 void printRatio(const char *what, double measured, double floor, double goal)
 {
     std::printf("%s: %.2f ms / %.2f ms = %.2fx (goal <= %.1fx)\n", what, measured, floor,
@@ -308,17 +343,32 @@ void printRatio(const char *what, double measured, double floor, double goal)
 int setUpAndRun(int argc, char **argv)
 {
     QString error;
-    if (!RawSocketPrinter::testServerSet(&error) || !TestDatabase::createFresh(&error)) {
+    const bool onAYear = YearHistory::yearAsked();
+    if (!RawSocketPrinter::testServerSet(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    if (!PrintingFixture::createTables()) {
+    if (onAYear) {
+        if (!YearSetup::build(QCoreApplication::arguments()))
+            return 1;
+        if (!addPrinterTypes()) {
+            std::fprintf(stderr, "Could not add the printer types\n");
+            return 1;
+        }
+        const YearSetup::OpenOrders held = YearSetup::openOrders();
+        expected.orders += held.orders;
+        expected.rows += held.lines + held.withoutLines;
+    } else if (!TestDatabase::createFresh(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    } else if (!PrintingFixture::createTables()) {
         std::fprintf(stderr, "Could not create the sales and printing tables\n");
         return 1;
     }
     RawSocketPrinter socketPrinter(QStringLiteral("kovar_bench_bill_%1").arg(QCoreApplication::applicationPid()));
     printer = &socketPrinter;
-    if (!socketPrinter.install(&error) || !PrintingFixture::storeCashier(socketPrinter.queueName())) {
+    const QString queue = socketPrinter.queueName();
+    if (!socketPrinter.install(&error) || !(onAYear ? replaceCashier(queue) : PrintingFixture::storeCashier(queue))) {
         std::fprintf(stderr, "No printer: %s\n", qPrintable(error));
         return 1;
     }
@@ -351,8 +401,10 @@ int setUpAndRun(int argc, char **argv)
     std::printf("\n");
     printRatio("dine-in bill of 40 lines to the last byte, factory/libcups", reporter.timeOf("BM_BillThroughFactory"),
                reporter.timeOf("BM_BillThroughLibcups"), 1.5);
-    printRatio("incoming-orders refresh, 50 orders of 10 lines, screen/SQL", reporter.timeOf("BM_QueueRefresh_Screen"),
-               reporter.timeOf("BM_QueueRefresh_Sql"), 3);
+    const QString queued = onAYear ? QStringLiteral("%1 open orders on a year's history").arg(expected.orders)
+                                   : QStringLiteral("50 orders of 10 lines");
+    printRatio(qPrintable(QStringLiteral("incoming-orders refresh, %1, screen/SQL").arg(queued)),
+               reporter.timeOf("BM_QueueRefresh_Screen"), reporter.timeOf("BM_QueueRefresh_Sql"), 3);
     for (const AppMessageBox::Shown &box : answers.shown())
         failures << QStringLiteral("a print showed: ") + box.text;
     return failures.isEmpty() ? 0 : 1;
@@ -368,6 +420,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The per-call debug lines would time the terminal, not the work.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    // The year's installer installs every module of the program.
+    if (YearHistory::yearAsked())
+        registerProgramModules();
     PrintingFixture::registerModules();
     const int status = setUpAndRun(argc, argv);
     AppContext::instance()->clearMemory();

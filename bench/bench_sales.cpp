@@ -7,8 +7,9 @@
 // Then cashiers at once: 1 and 8 processes of this program (started with
 // --cashier, as separate tills would be) each saving 500 such sales through
 // the mapper, in sales per second; the run fails if a number was handed out
-// twice, a save failed or a sale is missing a line. Needs the KOVAR_TEST_PG*
-// variables (see README).
+// twice, a save failed or a sale is missing a line. With KOVAR_YEAR=1 all of
+// it runs on top of a year's history. Needs the KOVAR_TEST_PG* variables
+// (see README).
 
 #include "appcontext.h"
 #include "benchfailures.h"
@@ -17,10 +18,12 @@
 #include "entityitem.h"
 #include "entityitemhistory.h"
 #include "kovarmapperregistry.h"
+#include "programmodules.h"
 #include "ratioreporter.h"
 #include "salesfixture.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
+#include "yearsetup.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -417,13 +420,24 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     quietLogging();
+    // The year's installer installs every module of the program.
+    const bool onAYear = YearHistory::yearAsked();
+    if (onAYear)
+        registerProgramModules();
     SalesFixture::registerModules();
     QString error;
-    if (!TestDatabase::createFresh(&error)) {
+    if (onAYear) {
+        // The year's installer made the sales tables, and the year holds the
+        // table "A1", the cash account and the running numbers. The sales
+        // are saved with no one logged in, as the cashier processes and the
+        // hand-written side save them.
+        if (!YearSetup::build(app.arguments()))
+            return 1;
+        YearSetup::logOut();
+    } else if (!TestDatabase::createFresh(&error)) {
         std::fprintf(stderr, "No database: %s\n", qPrintable(error));
         return 1;
-    }
-    if (!SalesFixture::createTables()) {
+    } else if (!SalesFixture::createTables()) {
         std::fprintf(stderr, "Could not create the sales tables\n");
         return 1;
     }
@@ -436,6 +450,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Could not store the items and order or prepare the statements: %s\n", qPrintable(error));
         return 1;
     }
+    // What is there now stays (the year's sales): only what is saved from
+    // here on is deleted.
+    saleTables.mark();
     if (!sameSavedRows("sale", saveThroughMapper, saveRaw, storedRows, saleTables)
         || !saleTables.storeHistory(HistorySales, saveRaw, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

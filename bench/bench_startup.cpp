@@ -6,7 +6,9 @@
 // And a fresh installation of everything the program installs against the
 // same schema and rows run as one psql script. Every start is a new process:
 // this program starts itself again with a mode argument. Prints a table with
-// the ratios. Needs the KOVAR_TEST_PG* variables (see README).
+// the ratios. With KOVAR_YEAR=1 the starts and logins are on a year's
+// history (the installations still go into empty databases). Needs the
+// KOVAR_TEST_PG* variables (see README).
 
 #include "appcontext.h"
 #include "hyxsimpleencrypt.h"
@@ -17,6 +19,7 @@
 #include "messageboxanswers.h"
 #include "programmodules.h"
 #include "testdatabase.h"
+#include "yearsetup.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -519,6 +522,13 @@ int runParent(int argc, char **argv)
     const QString scriptPath = dir.filePath(QStringLiteral("schema.sql"));
     if (!dir.isValid() || !dumpInstalled(scriptPath))
         return 1;
+    // The year's history, installed as above with the same administrator,
+    // is the database the program starts on.
+    if (YearHistory::yearAsked()) {
+        if (!YearSetup::build(app.arguments()))
+            return 1;
+        YearSetup::logOut();
+    }
 
     const QString settingsPath = app.getDataDir().filePath(QStringLiteral("settings.ini"));
     writeSettings(settingsPath);

@@ -76,7 +76,8 @@ void registerModules()
 
 bool storeEveryKind(const QDate &date, QString *error)
 {
-    if (!TestDatabase::exec(QStringLiteral("insert into meja (kode, nama, version) values ('A1', 'Table A1', 1)"),
+    if (!TestDatabase::exec(QStringLiteral("insert into meja (kode, nama, version) select 'A1', 'Table A1', 1 where "
+                                           "not exists (select 1 from meja where kode = 'A1')"),
                             error)
         || !TestDatabase::exec(QStringLiteral("insert into supplier (kode, nama, alamat, telp, email, version) "
                                               "values ('S1', 'Supplier S1', '-', '-', '-', 1)"),

@@ -15,11 +15,11 @@ namespace DocumentsFixture {
 // the server's PostgreSQL 15 where it is installed.
 void registerModules();
 
-// A restaurant table "A1" and a supplier "S1" beside the seeded ones, then on
-// the date: a dine-in, a fast-food and a take-away sale, a purchase order, a
-// purchase with its supplier payment and a credit note of each of the seeded
-// stock items "aym" and "ns", and a stock take of each the day after. False
-// with *error set when one could not be stored.
+// A restaurant table "A1" (unless one is there) and a supplier "S1" beside
+// the seeded ones, then on the date: a dine-in, a fast-food and a take-away
+// sale, a purchase order, a purchase with its supplier payment and a credit
+// note of each of the seeded stock items "aym" and "ns", and a stock take of
+// each the day after. False with *error set when one could not be stored.
 bool storeEveryKind(const QDate &date, QString *error);
 
 // The stock items' days on which the stock card and stock on hand part.
