@@ -7,8 +7,9 @@
 // timed against the same two statements run alone with every value read,
 // and those against one count(*) of the month's rows in the same tables.
 // The number of documents (all kinds together) is the first argument,
-// 100,000 by default. Prints the ratios at the end. Needs the KOVAR_TEST_PG*
-// variables (see README).
+// 100,000 by default. Prints the ratios at the end. With KOVAR_YEAR=1 the
+// database is a year's history (YearHistory) and the documents are added on
+// top of it. Needs the KOVAR_TEST_PG* variables (see README).
 
 #include "appcontext.h"
 #include "hyxinstaller.h"
@@ -18,6 +19,7 @@
 #include "ratioreporter.h"
 #include "tabcashflow.h"
 #include "testdatabase.h"
+#include "yearhistory.h"
 
 #include <QApplication>
 #include <QDate>
@@ -38,6 +40,8 @@ namespace {
 
 long long Documents = 100000;
 std::unique_ptr<TabCashFlow> screen;
+// Whether the documents stand on a year's history.
+bool onYear = false;
 
 bool run(const QString &sql)
 {
@@ -172,7 +176,7 @@ bool fillTables()
                  {"from_account_id", account},
                  {"to_account_id", "(select id from bank order by id limit 1 offset ((g + 1) % 3))"},
                  {"amount_amount", amount}})
-        && run(QStringLiteral("update purchase_order set createdby = (select min(id) from users)"))
+        && run(QStringLiteral("update purchase_order set createdby = (select min(id) from users) where no like 'PO-%'"))
         && run(QStringLiteral("analyze"));
 }
 
@@ -244,8 +248,10 @@ long long plainFill()
     return rows;
 }
 
+// The orders' term is the cash book's: on a year's history not every order
+// carries a deposit (the run's own all do).
 const char *MonthCount =
-    "select (select count(*) from purchase_order where purchase_date >= :f and purchase_date < :u) + "
+    "select (select count(*) from purchase_order where purchase_date >= :f and purchase_date < :u%1) + "
     "(select count(*) from acquisition where purchase_date >= :f and purchase_date < :u) + "
     "(select count(*) from credit_note where credit_note_date >= :f and credit_note_date < :u) + "
     "(select count(*) from payment where payment_date >= :f and payment_date < :u) + "
@@ -254,12 +260,13 @@ const char *MonthCount =
     "(select count(*) from invoice where invoice_date >= :f and invoice_date < :u) + "
     "(select count(*) from cash_flow where trans_date >= :f and trans_date < :u) + "
     "2 * (select count(*) from accounting_trans where trans_date >= :f and trans_date < :u)";
+QString MonthCountSql;
 
 long long monthCount()
 {
     QSqlQuery q(QSqlDatabase::database());
     q.setForwardOnly(true);
-    q.prepare(QLatin1String(MonthCount));
+    q.prepare(MonthCountSql);
     q.bindValue(QStringLiteral(":f"), firstDay());
     q.bindValue(QStringLiteral(":u"), lastDay().addDays(1));
     q.exec();
@@ -308,12 +315,15 @@ int main(int argc, char **argv)
         --argc;
     }
     registerProgramModules();
+    onYear = YearHistory::yearAsked();
+    MonthCountSql = QString::fromLatin1(MonthCount)
+                        .arg(onYear ? QStringLiteral(" and purchase_order.deposit_amount <> 0") : QString());
     QString error;
-    if (!TestDatabase::createFresh(&error)) {
+    if (!onYear && !TestDatabase::createFresh(&error)) {
         std::fprintf(stderr, "No database: %s\n", qPrintable(error));
         return 1;
     }
-    if (!install() || !fillTables()) {
+    if (!(onYear ? YearHistory::buildYearFor(app.arguments()) : install()) || !fillTables()) {
         std::fprintf(stderr, "Could not install or fill the database\n");
         return 1;
     }
@@ -334,7 +344,8 @@ int main(int argc, char **argv)
     const double screenTime = reporter.timeOf("BM_CashBookMonth_Screen");
     const double statements = reporter.timeOf("BM_CashBookMonth_Statements");
     const double count = reporter.timeOf("BM_CashBookMonth_Count");
-    std::printf("\n%lld documents over two years, %lld rows this month\n", Documents, month);
+    std::printf("\n%lld documents over two years%s, %lld rows this month\n", Documents,
+                onYear ? " on a year's history" : "", month);
     std::printf("cash book month, screen/statements: %.2f ms / %.2f ms = %.2fx (goal <= 1.5x)\n", screenTime,
                 statements, statements > 0 ? screenTime / statements : 0.0);
     std::printf("statements/indexed count: %.2f ms / %.2f ms = %.2fx (goal < 10x)\n", statements, count,

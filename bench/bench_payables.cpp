@@ -7,9 +7,12 @@
 // BusinessCreditNote::insert, against the same by hand: what each purchase
 // line has left to return, the running number, the header, the lines with
 // their stock-card rows and the purchase's re-sum. One of each side is
-// stored and compared first; the sides take turns. Needs the KOVAR_TEST_PG*
-// variables (see README).
+// stored and compared first; the sides take turns. With KOVAR_YEAR=1 the
+// database is a year's history (YearHistory) and the purchases, payments
+// and notes are added on top of it. Needs the KOVAR_TEST_PG* variables (see
+// README).
 
+#include "appcontext.h"
 #include "benchsaves.h"
 #include "businesscreditnote.h"
 #include "businesspayment.h"
@@ -20,11 +23,13 @@
 #include "entitypaymentinvoices.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
+#include "programmodules.h"
 #include "purchasingfixture.h"
 #include "ratioreporter.h"
 #include "sqltext.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
+#include "yearhistory.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -54,6 +59,11 @@ QList<int> returnItemIds;
 int supplierId = 0;
 int payAccountId = 0;
 int noteAccountId = 0;
+// The highest payment, credit note and purchase ids of a year's history
+// the run stands on (0 without one): the run's own documents come after.
+int yearPayments = 0;
+int yearNotes = 0;
+int yearPurchases = 0;
 
 const QString OwedSql = QStringLiteral(
     "select acquisition.id, acquisition.no, acquisition.grandtotal_currency, acquisition.net_due_amount + "
@@ -335,18 +345,18 @@ QString rowsOf(const QString &sql)
 }
 
 // One document saved by each side (program first), whose rows the
-// statement reads as "%1(id)" of its table stands for the first or the
-// last; false with *error unless both read the same.
+// statement reads as "%1(id)" of its table's ids above "%2" (after) stands
+// for the first or the last; false with *error unless both read the same.
 template<class Program, class Raw>
-bool sameDocuments(const char *kind, Program program, Raw raw, const QString &rows, QString *error)
+bool sameDocuments(const char *kind, Program program, Raw raw, const QString &rows, int after, QString *error)
 {
     QString saved;
     if (!program(&saved) || !raw(&saved)) {
         *error = QLatin1String(kind) + QStringLiteral(": ") + saved;
         return false;
     }
-    const QString first = rowsOf(rows.arg(QStringLiteral("min")));
-    const QString second = rowsOf(rows.arg(QStringLiteral("max")));
+    const QString first = rowsOf(rows.arg(QStringLiteral("min")).arg(after));
+    const QString second = rowsOf(rows.arg(QStringLiteral("max")).arg(after));
     if (first == second && !first.isEmpty())
         return true;
     *error = QStringLiteral("the %1s differ:\n").arg(QLatin1String(kind)) + first + QStringLiteral("\n--\n") + second;
@@ -361,22 +371,27 @@ bool sameRows(QString *error)
         "p.grandtotal_currency, p.grandtotal_amount::numeric(20,2), p.bank_id, coalesce(p.noref, ''), "
         "l.acquisition_id, "
         "l.amount_paid_currency, l.amount_paid_amount::numeric(20,2), l.amount_due_amount::numeric(20,2) from payment "
-        "p join payment_invoice l on l.payment_id = p.id where p.id = (select %1(id) from payment) order by l.id");
+        "p join payment_invoice l on l.payment_id = p.id where p.id = (select %1(id) from payment where id > %2) order "
+        "by l.id");
     const QString note = QStringLiteral(
         "select n.credit_note_date, coalesce(n.note, ''), n.supplier_id, n.apply_to_invoice, n.acquisition_id, "
         "n.grandtotal_amount::numeric(20,2), n.amount_paid_amount::numeric(20,2), n.status, n.bank_id, d.item_id, "
         "d.qty, d.qty_returned, d.acquisition_detail_id, d.total_price_amount::numeric(20,2), h.qty_out, h.tran_type, "
         "h.trans_date from credit_note n join credit_note_detail d on d.credit_note_id = n.id join item_history h on "
-        "h.tran_id = d.id and h.tran_type = 4 where n.id = (select %1(id) from credit_note) order by d.id");
+        "h.tran_id = d.id and h.tran_type = 4 where n.id = (select %1(id) from credit_note where id > %2) order by "
+        "d.id");
     if (!sameDocuments(
-            "payment", paymentThroughBusiness, [](QString *failed) { return rawPayment.save(failed); }, payment, error)
+            "payment", paymentThroughBusiness, [](QString *failed) { return rawPayment.save(failed); }, payment,
+            yearPayments, error)
         || !sameDocuments(
-            "credit note", noteThroughBusiness, [](QString *failed) { return rawNote.save(failed); }, note, error))
+            "credit note", noteThroughBusiness, [](QString *failed) { return rawNote.save(failed); }, note, yearNotes,
+            error))
         return false;
     // Both re-summed: every purchase paid 2, the returned one 2 x 20,000.
     const QString owed =
         rowsOf(QStringLiteral("select count(*) filter (where other_payment_amount = 2), count(*) filter (where "
-                              "other_payment_amount = 40000) from acquisition"));
+                              "other_payment_amount = 40000) from acquisition where id > %1")
+                   .arg(yearPurchases));
     if (owed != QStringLiteral("%1|1").arg(Purchases)) {
         *error = QStringLiteral("the purchases were not re-summed alike: ") + owed;
         return false;
@@ -467,14 +482,32 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    PayablesFixture::registerModules();
     QString error;
-    if (!TestDatabase::createFresh(&error)) {
-        std::fprintf(stderr, "No database: %s\n", qPrintable(error));
-        return 1;
+    if (YearHistory::yearAsked()) {
+        // The installer made the tables, accounts and running numbers; the
+        // fixture's supplier is added to the history's.
+        registerProgramModules();
+        AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+        if (!YearHistory::buildYearFor(app.arguments())
+            || !TestDatabase::exec(QStringLiteral("insert into supplier (kode, nama, alamat, telp, email, version) "
+                                                  "values ('S1', 'Supplier One', '-', '-', '-', 1)")))
+            return 1;
+        yearPayments = TestDatabase::scalar(QStringLiteral("select max(id) from payment")).toInt();
+        yearNotes = TestDatabase::scalar(QStringLiteral("select max(id) from credit_note")).toInt();
+        yearPurchases = TestDatabase::scalar(QStringLiteral("select max(id) from acquisition")).toInt();
+    } else {
+        PayablesFixture::registerModules();
+        if (!TestDatabase::createFresh(&error)) {
+            std::fprintf(stderr, "No database: %s\n", qPrintable(error));
+            return 1;
+        }
+        if (!PayablesFixture::createTables()) {
+            std::fprintf(stderr, "Could not set up: %s\n", qPrintable(error));
+            TestDatabase::dropCurrent();
+            return 1;
+        }
     }
-    if (!PayablesFixture::createTables() || !storePurchases(&error) || !rawPayment.prepare(&error)
-        || !rawNote.prepare(&error) || !sameRows(&error)) {
+    if (!storePurchases(&error) || !rawPayment.prepare(&error) || !rawNote.prepare(&error) || !sameRows(&error)) {
         std::fprintf(stderr, "Could not set up: %s\n", qPrintable(error));
         TestDatabase::dropCurrent();
         return 1;

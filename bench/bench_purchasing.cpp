@@ -8,19 +8,25 @@
 // (TabPurchases) refreshing this month's 1,000 purchases out of 12,000 (its
 // first page and the count of the month) against one statement reading the
 // same rows and the count with every value read; the numbers listed are
-// compared first. Needs the KOVAR_TEST_PG* variables (see README).
+// compared first. With KOVAR_YEAR=1 the database is a year's history
+// (YearHistory) and all of this is added on top of it: the list then holds
+// the year's purchases of this month as well. Needs the KOVAR_TEST_PG*
+// variables (see README).
 
+#include "appcontext.h"
 #include "benchfailures.h"
 #include "benchsaves.h"
 #include "businesspurchases.h"
 #include "entityacquisition.h"
 #include "entityitemhistory.h"
 #include "posbusinessregistry.h"
+#include "programmodules.h"
 #include "purchasingfixture.h"
 #include "ratioreporter.h"
 #include "stockfixture.h"
 #include "tabpurchases.h"
 #include "testdatabase.h"
+#include "yearhistory.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -48,6 +54,11 @@ constexpr int ListIterations = 200;
 
 QList<int> itemIds;
 int supplierId = 0;
+// With a year's history: its purchases, which stay, and how many of them
+// are of this month.
+bool onYear = false;
+int yearPurchases = 0;
+int yearMonthPurchases = 0;
 
 QList<PurchasingFixture::Line> purchaseLines()
 {
@@ -237,13 +248,21 @@ QDate monthStart()
     return QDate(today.year(), today.month(), 1);
 }
 
+// The year's purchases, marked once it is built.
+DocumentTables yearTables = purchaseTables;
+
 // 12,000 purchases without lines, 1,000 of them this month, the rest in
-// the eleven months before.
+// the eleven months before; on a year's history, on top of its purchases.
 bool storeListed()
 {
-    purchaseTables.forgetMark();
-    if (!deletePurchases())
-        return false;
+    if (onYear) {
+        if (!yearTables.removeSinceMark())
+            return false;
+    } else {
+        purchaseTables.forgetMark();
+        if (!deletePurchases())
+            return false;
+    }
     return TestDatabase::exec(
                QStringLiteral(
                    "insert into acquisition (purchase_date, due_date, note, supplier_id, no, invoice_no, "
@@ -276,7 +295,7 @@ bool sameListed()
     QStringList read;
     for (const QVariantList &row : rows)
         read << row.at(0).toString();
-    if (shown != read || rows.empty() || rows.front().last().toInt() != MonthPurchases) {
+    if (shown != read || rows.empty() || rows.front().last().toInt() != MonthPurchases + yearMonthPurchases) {
         std::fprintf(stderr, "the screen lists %d rows, the statement %d\n", int(shown.size()), int(read.size()));
         return false;
     }
@@ -299,11 +318,30 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    PurchasingFixture::registerModules();
+    onYear = YearHistory::yearAsked();
     QString error;
-    if (!TestDatabase::createFresh(&error) || !PurchasingFixture::createTables()) {
-        std::fprintf(stderr, "No database or tables: %s\n", qPrintable(error));
-        return 1;
+    if (onYear) {
+        // The installer made the tables and the running numbers; the
+        // fixture's supplier is added to the history's.
+        registerProgramModules();
+        AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+        if (!YearHistory::buildYearFor(app.arguments())
+            || !TestDatabase::exec(QStringLiteral("insert into supplier (kode, nama, alamat, telp, email, version) "
+                                                  "values ('S1', 'Supplier One', '-', '-', '-', 1)")))
+            return 1;
+        purchaseTables.mark();
+        yearTables = purchaseTables;
+        yearPurchases = TestDatabase::scalar(QStringLiteral("select count(*) from acquisition")).toInt();
+        yearMonthPurchases = TestDatabase::scalar(QStringLiteral("select count(*) from acquisition where "
+                                                                 "purchase_date >= '%1'")
+                                                      .arg(monthStart().toString(Qt::ISODate)))
+                                 .toInt();
+    } else {
+        PurchasingFixture::registerModules();
+        if (!TestDatabase::createFresh(&error) || !PurchasingFixture::createTables()) {
+            std::fprintf(stderr, "No database or tables: %s\n", qPrintable(error));
+            return 1;
+        }
     }
     for (int i = 1; i <= LinesPerPurchase; ++i)
         itemIds << StockFixture::storeItem(QStringLiteral("STOCK%1").arg(i));
@@ -349,6 +387,7 @@ int main(int argc, char **argv)
     const double screen = listReporter.timeOf("BM_PurchasesList_Screen");
     const double sql = listReporter.timeOf("BM_PurchasesList_Sql");
     std::printf("purchases list, %d of %d this month, screen/sql: %.2f ms / %.2f ms = %.2fx (goal <= 2x)\n",
-                MonthPurchases, ListedPurchases, screen, sql, sql > 0 ? screen / sql : 0.0);
+                MonthPurchases + yearMonthPurchases, ListedPurchases + yearPurchases, screen, sql,
+                sql > 0 ? screen / sql : 0.0);
     return endRun();
 }

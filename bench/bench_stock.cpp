@@ -8,8 +8,10 @@
 // against the least plain SQL that gives the same figures from the tables
 // the program reads (the stock card since each item's latest stock take);
 // the figures are compared before they are timed, the sides take turns.
-// Prints the ratios at the end. Needs the KOVAR_TEST_PG* variables (see
-// README).
+// Prints the ratios at the end. With KOVAR_YEAR=1 the database is a year's
+// history (YearHistory) up to today and all of this is added on top of it,
+// over the year up to today instead of 2016. Needs the KOVAR_TEST_PG*
+// variables (see README).
 
 #include "appcontext.h"
 #include "businessinventory.h"
@@ -21,6 +23,7 @@
 #include "programmodules.h"
 #include "ratioreporter.h"
 #include "testdatabase.h"
+#include "yearhistory.h"
 
 #include <QApplication>
 #include <QHash>
@@ -45,7 +48,9 @@ constexpr int LinesPerPurchase = 10;
 
 BusinessInventory *inventory = nullptr;
 QList<int> itemIds;
-const QDate Today(2016, 12, 31);
+QDate Today(2016, 12, 31);
+// The first day of the items' year.
+QDate FirstDay(2016, 1, 1);
 
 bool run(const QString &sql)
 {
@@ -74,11 +79,26 @@ bool install()
     return !failed;
 }
 
+// The highest id of the table: 0 when it is empty, -1 when it cannot be read.
+int highestId(const QString &table)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    return q.exec(QStringLiteral("select coalesce(max(id), 0) from ") + table) && q.next() ? q.value(0).toInt() : -1;
+}
+
 // Items of the seeded type, unit and accounts with their opening stock; the
 // busy item's adjustments over one year, and those of every fifth other
 // item; each adjustment with its stock-card row, as the form stores them.
+// The stock-card rows, sale lines and purchase lines are written for this
+// run's own documents only, those after what the database held before.
 bool fillTables()
 {
+    const QString from = QStringLiteral("date '%1'").arg(FirstDay.toString(Qt::ISODate));
+    const int takesBefore = highestId(QStringLiteral("stock_take"));
+    const int invoicesBefore = highestId(QStringLiteral("invoice"));
+    const int purchasesBefore = highestId(QStringLiteral("acquisition"));
+    if (takesBefore < 0 || invoicesBefore < 0 || purchasesBefore < 0)
+        return false;
     const QStringList sql {
         QStringLiteral("insert into item (kode, item_type, is_group, nama, jenis, satuan, harga_beli_currency, "
                        "harga_beli_amount, harga_jual_lokal_currency, harga_jual_lokal_amount, sales_acct_code, "
@@ -92,36 +112,42 @@ bool fillTables()
         QStringLiteral("create temp table adjusted as select id, row_number() over (order by id) as n from item "
                        "where kode like 'BRG%'"),
         QStringLiteral("insert into stock_take (item_id, tanggal, qty, qty_before, qty_adj, source_acct_code, "
-                       "version) select a.id, date '2016-01-01' + (g % 366), 100 + g % 50, 100, g % 50, '1200', 1 "
+                       "version) select a.id, %2 + (g % 366), 100 + g % 50, 100, g % 50, '1200', 1 "
                        "from adjusted a, generate_series(1, %1) g where a.n = 1")
-            .arg(BusyItemAdjustments),
+            .arg(BusyItemAdjustments)
+            .arg(from),
         QStringLiteral("insert into stock_take (item_id, tanggal, qty, qty_before, qty_adj, source_acct_code, "
-                       "version) select a.id, date '2016-01-01' + (g * 3 % 366), 50 + g % 20, 50, g % 20, '1200', 1 "
+                       "version) select a.id, %2 + (g * 3 % 366), 50 + g % 20, 50, g % 20, '1200', 1 "
                        "from adjusted a, generate_series(1, %1) g where a.n > 1 and a.n % 5 = 0")
-            .arg(AdjustmentsPerOtherItem),
+            .arg(AdjustmentsPerOtherItem)
+            .arg(from),
         QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
                        "unit_price_currency, unit_price_amount, tran_type, tran_id, no, version) "
                        "select tanggal, item_id, greatest(qty_adj, 0), greatest(-qty_adj, 0), qty, 'Rp', 1000, 3, id, "
-                       "'ADJ' || id, 1 from stock_take"),
+                       "'ADJ' || id, 1 from stock_take where id > %1")
+            .arg(takesBefore),
         // A year of sales: 40 a day, each of one item, with the line's
         // stock-card row.
         QStringLiteral("insert into invoice (invoice_date, no, status, invoice_type, sub_total_currency, "
                        "sub_total_amount, disc_perc, discount_currency, discount_amount, tax_perc, tax_currency, "
                        "tax_amount, grandtotal_currency, grandtotal_amount, amount_paid_currency, amount_paid_amount, "
                        "net_due_currency, net_due_amount, other_payment_currency, other_payment_amount, service_perc, "
-                       "service_currency, service_amount, acct_code, version) select date '2016-01-01' + g / 40, "
+                       "service_currency, service_amount, acct_code, version) select %1 + g / 40, "
                        "'TRF' || g, 1, 'TRF', 'Rp', 2000, 0, 'Rp', 0, 0, 'Rp', 0, 'Rp', 2000, 'Rp', 2000, 'Rp', 0, "
-                       "'Rp', 0, 0, 'Rp', 0, (select min(kode) from bank), 1 from generate_series(0, 14639) g"),
+                       "'Rp', 0, 0, 'Rp', 0, (select min(kode) from bank), 1 from generate_series(0, 14639) g")
+            .arg(from),
         QStringLiteral("insert into invoice_detail (invoice_id, item_id, qty, price_each_currency, price_each_amount, "
                        "discount_currency, discount_amount, total_currency, total_amount, version) select i.id, "
                        "a.id, 1, 'Rp', 2000, 'Rp', 0, 'Rp', 2000, 1 from invoice i join adjusted a on a.n = 1 + "
-                       "(i.id * 7) % %1 order by i.id")
-            .arg(Items),
+                       "(i.id * 7) % %1 where i.id > %2 order by i.id")
+            .arg(Items)
+            .arg(invoicesBefore),
         QStringLiteral(
             "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
             "unit_price_currency, unit_price_amount, tran_type, tran_id, no, version) select h.invoice_date, "
             "d.item_id, 0, d.qty, 0, d.price_each_currency, d.price_each_amount, 2, d.id, h.no, 1 from "
-            "invoice_detail d join invoice h on h.id = d.invoice_id order by d.id"),
+            "invoice_detail d join invoice h on h.id = d.invoice_id where h.id > %1 order by d.id")
+            .arg(invoicesBefore),
         // A year of purchases: 10,000 of ten lines, each line with its
         // stock-card row (stock in).
         QStringLiteral("insert into supplier (kode, nama, alamat, telp, email, version) values "
@@ -131,24 +157,27 @@ bool fillTables()
                        "discount_currency, discount_amount, tax_perc, tax_currency, tax_amount, grandtotal_currency, "
                        "grandtotal_amount, amount_paid_currency, amount_paid_amount, net_due_currency, "
                        "net_due_amount, other_payment_currency, other_payment_amount, status, version) "
-                       "select date '2016-01-01' + g % 366, date '2016-01-01' + g % 366 + 30, null, "
+                       "select %2 + g % 366, %2 + g % 366 + 30, null, "
                        "(select id from supplier where kode = 'BENCHSUP'), 'NB' || g, 'INV' || g, false, false, null, "
                        "'Rp', 20000, 0, 'Rp', 0, 0, 'Rp', 0, 'Rp', 20000, 'Rp', 0, 'Rp', 20000, 'Rp', 0, 2, 1 "
                        "from generate_series(0, %1) g")
-            .arg(PurchaseLines / LinesPerPurchase - 1),
+            .arg(PurchaseLines / LinesPerPurchase - 1)
+            .arg(from),
         QStringLiteral("insert into acquisition_detail (acquisition_id, item_id, qty, qty_ordered, po_detail_id, "
                        "price_each_currency, price_each_amount, discount_currency, discount_amount, "
                        "total_price_currency, total_price_amount, discount_percentage, version) select p.id, a.id, "
                        "1 + k % 3, 1 + k % 3, null, 'Rp', 1000, 'Rp', 0, 'Rp', 1000 * (1 + k % 3), 0, 1 from "
                        "acquisition p cross join generate_series(1, %1) k join adjusted a on a.n = 1 + "
-                       "(p.id * 13 + k * 7) % %2 order by p.id, k")
+                       "(p.id * 13 + k * 7) % %2 where p.id > %3 order by p.id, k")
             .arg(LinesPerPurchase)
-            .arg(Items),
+            .arg(Items)
+            .arg(purchasesBefore),
         QStringLiteral(
             "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
             "unit_price_currency, unit_price_amount, tran_type, tran_id, no, version) select p.purchase_date, "
             "d.item_id, d.qty, 0, 0, d.price_each_currency, d.price_each_amount, 1, d.id, p.no, 1 from "
-            "acquisition_detail d join acquisition p on p.id = d.acquisition_id order by d.id"),
+            "acquisition_detail d join acquisition p on p.id = d.acquisition_id where p.id > %1 order by d.id")
+            .arg(purchasesBefore),
         QStringLiteral("analyze")};
     for (const QString &statement : sql) {
         if (!run(statement))
@@ -273,12 +302,17 @@ int main(int argc, char **argv)
     // The per-call debug lines would time the terminal, not the queries.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     registerProgramModules();
+    const bool onYear = YearHistory::yearAsked();
     QString error;
-    if (!TestDatabase::createFresh(&error)) {
+    if (onYear) {
+        // The history is installed on a fresh database of its own.
+        Today = QDate::currentDate();
+        FirstDay = Today.addDays(-365);
+    } else if (!TestDatabase::createFresh(&error)) {
         std::fprintf(stderr, "No database: %s\n", qPrintable(error));
         return 1;
     }
-    if (!install() || !fillTables()) {
+    if (!(onYear ? YearHistory::buildYearFor(app.arguments()) : install()) || !fillTables()) {
         std::fprintf(stderr, "Could not install or fill the database\n");
         return 1;
     }

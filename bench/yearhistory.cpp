@@ -5,33 +5,47 @@
 #include "businessaccountingtransaction.h"
 #include "businessbank.h"
 #include "businesscashflow.h"
+#include "businesscreditnote.h"
+#include "businesspayment.h"
 #include "businesspenjualan.h"
+#include "businesspurchaseorder.h"
+#include "businesspurchases.h"
 #include "businessuser.h"
 #include "entityaccountingtransaction.h"
+#include "entityacquisition.h"
 #include "entityagent.h"
 #include "entitybank.h"
 #include "entitycashflow.h"
+#include "entitycreditnote.h"
+#include "entityitemhistory.h"
 #include "entitykomisiagen.h"
 #include "entitykomisiagendetail.h"
 #include "entitymember.h"
 #include "entitypiutang.h"
 #include "entitypiutangdetail.h"
+#include "entitypurchaseorder.h"
 #include "hyxinstaller.h"
 #include "installmode.h"
 #include "invoice.h"
 #include "kovarbusinessregistry.h"
 #include "kovarinstaller.h"
 #include "money.h"
+#include "payablesfixture.h"
 #include "posbusinessregistry.h"
+#include "purchasesettlements.h"
+#include "purchasingfixture.h"
 #include "salesfixture.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTime>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,7 +75,11 @@ Sizes aYear(double scale)
                   60,
                   10,
                   365,
-                  scaled(20000, 100)};
+                  scaled(20000, 100),
+                  scaled(12000, 60),
+                  scaled(2000, 10),
+                  scaled(1500, 10),
+                  scaled(4000, 20)};
 }
 
 double scaleFrom(const QStringList &arguments)
@@ -139,6 +157,7 @@ struct Stored
 {
     int dineIn = -1, fastFood = -1, takeAway = -1, payment = -1, commission = -1, stockItem = -1, menuItem = -1;
     int journal = -1, transfer = -1;
+    int order = -1, purchase = -1, creditNote = -1, supplierPayment = -1;
 } stored;
 
 // The cash book's own documents, a journal entry and a fund transfer, stored
@@ -171,6 +190,62 @@ bool storeCashBookDocuments(const QDate &date)
         return false;
     }
     stored.transfer = moved.getId();
+    return true;
+}
+
+// The account of the code as a document names it (a child of owner).
+EntityBank *accountOf(const QString &code, QObject *owner)
+{
+    auto *bank = new EntityBank(owner);
+    bank->setId(PayablesFixture::accountId(code));
+    bank->setKode(code);
+    return bank;
+}
+
+// The back office's documents, stored through their business objects as
+// their forms store them, of the supplier "MAPPER": a purchase order with a
+// deposit from the cash account, a purchase on the accounts-payable
+// account, a credit note returning a unit of its first line, and a payment
+// of part of what the purchase then owes.
+bool storeBackOfficeDocuments(const QDate &date)
+{
+    if (!run(QStringLiteral("insert into supplier (kode, nama, alamat, telp, email, version) values ('MAPPER', "
+                            "'Mapper Supplier', '-', '-', '-', 1)")))
+        return false;
+    PosBusinessRegistry *registry = PosBusinessRegistry::instance();
+    const QString supplier = QStringLiteral("MAPPER");
+    const QList<PurchasingFixture::Line> lines {{stored.stockItem, 10}, {stored.stockItem, 5}};
+    auto order = PurchasingFixture::newOrder(supplier, QDateTime(date, QTime(9, 0)), lines, 5000);
+    order->setDeposit(new Money(order.get(), 20000, QStringLiteral("Rp")));
+    order->setBank(accountOf(QStringLiteral("1020"), order.get()));
+    BusinessPurchaseOrder *orders = registry->getPurchaseOrder();
+    if (!orders->insert(order.get())) {
+        failures() << orders->errorString();
+        return false;
+    }
+    stored.order = order->getId();
+    auto purchase = PurchasingFixture::newPurchase(supplier, date, lines, 5000);
+    purchase->setBank(accountOf(QStringLiteral("2000"), purchase.get()));
+    BusinessPurchases *purchases = registry->getPurchases();
+    if (!purchases->insert(purchase.get())) {
+        failures() << purchases->errorString();
+        return false;
+    }
+    stored.purchase = purchase->getId();
+    auto note = PayablesFixture::newReturn(purchase.get(), date, {{0, 1}});
+    BusinessCreditNote *notes = registry->getCreditNote();
+    if (!notes->insert(note.get())) {
+        failures() << notes->errorString();
+        return false;
+    }
+    stored.creditNote = note->getId();
+    auto payment = PayablesFixture::newPayment(supplier, date, {{stored.purchase, 30000}});
+    BusinessPayment *payments = registry->getPayment();
+    if (!payments->insert(payment.get())) {
+        failures() << payments->errorString();
+        return false;
+    }
+    stored.supplierPayment = payment->getId();
     return true;
 }
 
@@ -272,15 +347,24 @@ bool storeThroughMappers()
         return false;
     }
     stored.commission = commission.getId();
-    const bool cashBook = storeCashBookDocuments(values.date);
+    const bool stores = storeCashBookDocuments(values.date) && storeBackOfficeDocuments(values.date);
     AppContext::instance()->clearMemory();
-    return cashBook;
+    return stores;
 }
 
 namespace {
 
-// Whether the bulk holds the cash book's own documents.
+// Whether the bulk holds the cash book's own documents, and the back
+// office's.
 bool cashBookWritten = false;
+bool backOfficeWritten = false;
+
+// The bulk's numbers: the key and the month as the running numbers have
+// them, then seven digits, so that none is one a running number issues.
+const QString BulkPurchase = QStringLiteral("'^NB[0-9]{11}$'");
+const QString BulkOrder = QStringLiteral("'^PO[0-9]{11}$'");
+const QString BulkCreditNote = QStringLiteral("'^NR[0-9]{11}$'");
+const QString BulkPayment = QStringLiteral("'^TPH[0-9]{11}$'");
 
 // A table the bulk writes, a row of it a mapper wrote, and a bulk row to
 // compare with it.
@@ -340,7 +424,326 @@ QList<Check> shapeChecks()
         checks.append({QStringLiteral("accounting_trans"), QStringLiteral("id = %1").arg(stored.transfer),
                        QStringLiteral("id <> %1").arg(stored.transfer)});
     }
+    if (backOfficeWritten) {
+        checks += QList<Check> {
+            {QStringLiteral("purchase_order"), QStringLiteral("id = %1").arg(stored.order),
+             QStringLiteral("no ~ %1 and deposit_amount <> 0").arg(BulkOrder)},
+            {QStringLiteral("purchase_order_detail"), QStringLiteral("purchase_order_id = %1").arg(stored.order),
+             QStringLiteral("purchase_order_id = (select min(id) from purchase_order where no ~ %1)").arg(BulkOrder)},
+            // A purchase that a payment re-summed, as the stored one was.
+            {QStringLiteral("acquisition"), QStringLiteral("id = %1").arg(stored.purchase),
+             QStringLiteral("no ~ %1 and id in (select acquisition_id from payment_invoice)").arg(BulkPurchase)},
+            {QStringLiteral("acquisition_detail"), QStringLiteral("acquisition_id = %1").arg(stored.purchase),
+             QStringLiteral("acquisition_id = (select min(id) from acquisition where no ~ %1)").arg(BulkPurchase)},
+            {QStringLiteral("item_history"),
+             QStringLiteral(
+                 "tran_type = %1 and tran_id in (select id from acquisition_detail where acquisition_id = %2)")
+                 .arg(int(EntityItemHistory::PURCHASE))
+                 .arg(stored.purchase),
+             QStringLiteral("tran_type = %1 and no ~ %2").arg(int(EntityItemHistory::PURCHASE)).arg(BulkPurchase)},
+            {QStringLiteral("credit_note"), QStringLiteral("id = %1").arg(stored.creditNote),
+             QStringLiteral("no ~ %1").arg(BulkCreditNote)},
+            {QStringLiteral("credit_note_detail"), QStringLiteral("credit_note_id = %1").arg(stored.creditNote),
+             QStringLiteral("credit_note_id = (select min(id) from credit_note where no ~ %1)").arg(BulkCreditNote)},
+            {QStringLiteral("item_history"),
+             QStringLiteral("tran_type = %1 and tran_id in (select id from credit_note_detail where credit_note_id = "
+                            "%2)")
+                 .arg(int(EntityItemHistory::CREDIT_NOTE))
+                 .arg(stored.creditNote),
+             QStringLiteral("tran_type = %1 and no ~ %2").arg(int(EntityItemHistory::CREDIT_NOTE)).arg(BulkCreditNote)},
+            {QStringLiteral("payment"), QStringLiteral("id = %1").arg(stored.supplierPayment),
+             QStringLiteral("no ~ %1").arg(BulkPayment)},
+            {QStringLiteral("payment_invoice"), QStringLiteral("payment_id = %1").arg(stored.supplierPayment),
+             QStringLiteral("payment_id = (select min(id) from payment where no ~ %1)").arg(BulkPayment)},
+        };
+    }
     return checks;
+}
+
+}
+
+namespace {
+
+using Values = QList<QPair<QString, QString>>;
+
+// The rows of the table copied from the one its mapper stored (named m),
+// one for each row `from` gives (with its order), each of the columns
+// given set to its expression and every other column the mapper's value;
+// empty, with the reason in failures(), when a column given is not the
+// table's.
+QString copied(const QString &table, const QString &mapperRow, const Values &set, const QString &from)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QStringLiteral("select column_name from information_schema.columns where table_schema = "
+                             "current_schema() and table_name = ? and column_name <> 'id' order by ordinal_position"));
+    q.addBindValue(table);
+    QStringList columns;
+    if (q.exec()) {
+        while (q.next())
+            columns << q.value(0).toString();
+    }
+    QStringList values;
+    for (const QString &column : qAsConst(columns))
+        values << QStringLiteral("m.") + column;
+    for (const auto &value : set) {
+        const int at = columns.indexOf(value.first);
+        if (at < 0) {
+            failures() << QStringLiteral("%1 has no column %2").arg(table, value.first);
+            return QString();
+        }
+        values[at] = value.second;
+    }
+    return QStringLiteral("insert into %1 (%2) select %3 from (select * from %1 where %4) m, %5")
+        .arg(table, columns.join(QLatin1String(", ")), values.join(QLatin1String(", ")), mapperRow, from);
+}
+
+// The row of the table that is the first of the stored document's lines.
+QString firstLine(const QString &table, const QString &documentColumn, int documentId)
+{
+    return QStringLiteral("id = (select min(id) from %1 where %2 = %3)").arg(table, documentColumn).arg(documentId);
+}
+
+// The stock-card row of the stored document's first line.
+QString firstCardRow(int tranType, const QString &lineTable, const QString &documentColumn, int documentId)
+{
+    return QStringLiteral("id = (select min(h.id) from item_history h join %1 l on l.id = h.tran_id where "
+                          "h.tran_type = %2 and l.%3 = %4)")
+        .arg(lineTable)
+        .arg(tranType)
+        .arg(documentColumn)
+        .arg(documentId);
+}
+
+// A day of the span for each g of 1 to count, spread evenly up to today.
+QString spreadDay(const QString &g, int count, int days)
+{
+    return QStringLiteral("current_date - (%1 - 1) + ((%2 - 1) * %1 / %3)").arg(days).arg(g).arg(std::max(count, 1));
+}
+
+constexpr int Suppliers = 40;
+constexpr int PurchaseLines = 8;
+constexpr int OrderLines = 5;
+constexpr int ReturnedLines = 2;
+constexpr int PaidPerPayment = 3;
+
+// The back office's bulk, each document copied from the one stored through
+// its business object: purchases of eight stock items from forty suppliers
+// (three in a row from one), each line with its stock-card row; purchase
+// orders of five lines, one in four with a deposit, those of the last week
+// still new and the rest closed; credit notes each returning one unit of
+// the first two lines of a purchase on its day, with their stock-card rows;
+// payments each paying the three purchases of one supplier on the day of
+// the last, what each then owes (one payment in five half of it).
+QStringList backOfficeStatements(const Sizes &z)
+{
+    const int payments = std::min(z.supplierPayments, z.purchases / PaidPerPayment);
+    const QString noOf = QStringLiteral("'%1' || to_char(%2, 'MMYY') || lpad(%3::text, 7, '0')");
+    const QString purchaseNo = noOf.arg(QStringLiteral("NB"), QStringLiteral("p.day"), QStringLiteral("p.g"));
+    const QString orderNo = noOf.arg(QStringLiteral("PO"), QStringLiteral("o.day"), QStringLiteral("o.g"));
+    const QString noteNo = noOf.arg(QStringLiteral("NR"), QStringLiteral("r.day"), QStringLiteral("r.c"));
+    const QString paymentNo = noOf.arg(QStringLiteral("TPH"), QStringLiteral("y.day"), QStringLiteral("y.q"));
+    return {
+        QStringLiteral("insert into supplier (kode, nama, alamat, telp, email, version) select 'SB' || g, 'Supplier "
+                       "' || g, 'Street ' || g, '0813' || g, '-', 1 from generate_series(1, %1) g")
+            .arg(Suppliers),
+        QStringLiteral("create temp table suppliers as select id, row_number() over (order by id) as n from supplier "
+                       "where kode ~ '^SB[0-9]'"),
+        // The purchases and their lines.
+        QStringLiteral("create temp table purchase as select p.g, p.day, s.id as supplier_id from (select g, %1 as day "
+                       "from generate_series(1, %2) g) p join suppliers s on s.n = 1 + ((p.g - 1) / %3) % %4")
+            .arg(spreadDay(QStringLiteral("g"), z.purchases, z.days))
+            .arg(z.purchases)
+            .arg(PaidPerPayment)
+            .arg(Suppliers),
+        QStringLiteral("create temp table purchase_item as select p.g, k, i.id as item_id, 5 + (p.g + k) % 6 as qty, "
+                       "4000 + 500 * ((p.g * 3 + k) % 5) as price from purchase p cross join generate_series(0, %1) k "
+                       "join stock_items i on i.n = 1 + (p.g * 11 + k) % %2")
+            .arg(PurchaseLines - 1)
+            .arg(z.stockItems),
+        copied(QStringLiteral("acquisition"), QStringLiteral("id = %1").arg(stored.purchase),
+               {{QStringLiteral("purchase_date"), QStringLiteral("p.day")},
+                {QStringLiteral("due_date"), QStringLiteral("p.day + 30")},
+                {QStringLiteral("supplier_id"), QStringLiteral("p.supplier_id")},
+                {QStringLiteral("no"), purchaseNo},
+                {QStringLiteral("invoice_no"), QStringLiteral("'INV-' || p.g")},
+                {QStringLiteral("sub_total_amount"), QStringLiteral("t.total")},
+                {QStringLiteral("grandtotal_amount"), QStringLiteral("t.total")},
+                {QStringLiteral("amount_paid_amount"), QStringLiteral("0")},
+                {QStringLiteral("other_payment_amount"), QStringLiteral("0")},
+                {QStringLiteral("net_due_amount"), QStringLiteral("t.total")},
+                {QStringLiteral("status"), QString::number(int(EntityAcquisition::UNPAID))},
+                {QStringLiteral("createdtime"), QStringLiteral("p.day")},
+                {QStringLiteral("updatedtime"), QStringLiteral("null")},
+                {QStringLiteral("version"), QStringLiteral("1")}},
+               QStringLiteral("purchase p join (select g, sum(qty * price) as total from purchase_item group by g) t "
+                              "on t.g = p.g order by p.g")),
+        QStringLiteral(
+            "create temp table purchase_id as select p.g, a.id from purchase p join acquisition a on a.no = ")
+            + purchaseNo,
+        QStringLiteral("create index on purchase_id (g)"),
+        copied(QStringLiteral("acquisition_detail"),
+               firstLine(QStringLiteral("acquisition_detail"), QStringLiteral("acquisition_id"), stored.purchase),
+               {{QStringLiteral("acquisition_id"), QStringLiteral("pi.id")},
+                {QStringLiteral("item_id"), QStringLiteral("x.item_id")},
+                {QStringLiteral("qty"), QStringLiteral("x.qty")},
+                {QStringLiteral("qty_ordered"), QStringLiteral("x.qty")},
+                {QStringLiteral("price_each_amount"), QStringLiteral("x.price")},
+                {QStringLiteral("total_price_amount"), QStringLiteral("x.qty * x.price")}},
+               QStringLiteral("purchase_item x join purchase_id pi on pi.g = x.g order by pi.id, x.k")),
+        copied(QStringLiteral("item_history"),
+               firstCardRow(EntityItemHistory::PURCHASE, QStringLiteral("acquisition_detail"),
+                            QStringLiteral("acquisition_id"), stored.purchase),
+               {{QStringLiteral("trans_date"), QStringLiteral("a.purchase_date")},
+                {QStringLiteral("item_id"), QStringLiteral("d.item_id")},
+                {QStringLiteral("qty_in"), QStringLiteral("d.qty")},
+                {QStringLiteral("unit_price_amount"), QStringLiteral("d.price_each_amount")},
+                {QStringLiteral("tran_id"), QStringLiteral("d.id")},
+                {QStringLiteral("no"), QStringLiteral("a.no")}},
+               QStringLiteral("acquisition_detail d join acquisition a on a.id = d.acquisition_id where a.no ~ %1 "
+                              "order by d.id")
+                   .arg(BulkPurchase)),
+        // The purchase orders and their lines.
+        QStringLiteral("create temp table porder as select o.g, o.day, s.id as supplier_id from (select g, %1 as day "
+                       "from generate_series(1, %2) g) o join suppliers s on s.n = 1 + o.g % %3")
+            .arg(spreadDay(QStringLiteral("g"), z.purchaseOrders, z.days))
+            .arg(z.purchaseOrders)
+            .arg(Suppliers),
+        QStringLiteral("create temp table porder_item as select o.g, k, i.id as item_id, 10 + (o.g + k) % 10 as qty, "
+                       "4000 + 500 * ((o.g + k) % 5) as price from porder o cross join generate_series(0, %1) k join "
+                       "stock_items i on i.n = 1 + (o.g * 7 + k) % %2")
+            .arg(OrderLines - 1)
+            .arg(z.stockItems),
+        copied(QStringLiteral("purchase_order"), QStringLiteral("id = %1").arg(stored.order),
+               {{QStringLiteral("no"), orderNo},
+                {QStringLiteral("purchase_date"), QStringLiteral("o.day + time '09:00'")},
+                {QStringLiteral("ship_date"), QStringLiteral("o.day + 3 + time '09:00'")},
+                {QStringLiteral("supplier_id"), QStringLiteral("o.supplier_id")},
+                {QStringLiteral("status_id"),
+                 QStringLiteral("case when o.day > current_date - 7 then %1 else %2 end")
+                     .arg(int(EntityPurchaseOrder::NEW))
+                     .arg(int(EntityPurchaseOrder::CLOSED))},
+                {QStringLiteral("deposit_amount"),
+                 QStringLiteral("case when o.g % 4 = 0 then m.deposit_amount else 0 end")},
+                {QStringLiteral("bank_id"), QStringLiteral("case when o.g % 4 = 0 then m.bank_id end")},
+                {QStringLiteral("sub_total_amount"), QStringLiteral("t.total")},
+                {QStringLiteral("grandtotal_amount"), QStringLiteral("t.total")},
+                {QStringLiteral("createdtime"), QStringLiteral("o.day")},
+                {QStringLiteral("updatedtime"), QStringLiteral("null")},
+                {QStringLiteral("version"), QStringLiteral("1")}},
+               QStringLiteral("porder o join (select g, sum(qty * price) as total from porder_item group by g) t on "
+                              "t.g = o.g order by o.g")),
+        QStringLiteral("create temp table porder_id as select o.g, po.id from porder o join purchase_order po on po.no "
+                       "= ")
+            + orderNo,
+        copied(QStringLiteral("purchase_order_detail"),
+               firstLine(QStringLiteral("purchase_order_detail"), QStringLiteral("purchase_order_id"), stored.order),
+               {{QStringLiteral("purchase_order_id"), QStringLiteral("oi.id")},
+                {QStringLiteral("item_id"), QStringLiteral("x.item_id")},
+                {QStringLiteral("jumlah"), QStringLiteral("x.qty")},
+                {QStringLiteral("price_amount"), QStringLiteral("x.price")},
+                {QStringLiteral("total_price_amount"), QStringLiteral("x.qty * x.price")}},
+               QStringLiteral("porder_item x join porder_id oi on oi.g = x.g order by oi.id, x.k")),
+        // The credit notes, each against a purchase on its day.
+        QStringLiteral("create temp table credit as select r.c, p.g, p.day, p.supplier_id, pi.id as acquisition_id "
+                       "from (select c, 1 + (c - 1) * %1 / %2 as g from generate_series(1, %2) c) r join purchase p on "
+                       "p.g = r.g join purchase_id pi on pi.g = p.g")
+            .arg(z.purchases)
+            .arg(z.creditNotes),
+        QStringLiteral("create temp table credit_item as select r.c, d.k, d.id as line_id, d.item_id, d.qty, "
+                       "d.price_each_amount as price from credit r join (select id, acquisition_id, item_id, qty, "
+                       "price_each_amount, row_number() over (partition by acquisition_id order by id) - 1 as k from "
+                       "acquisition_detail) d on d.acquisition_id = r.acquisition_id and d.k < %1")
+            .arg(ReturnedLines),
+        copied(QStringLiteral("credit_note"), QStringLiteral("id = %1").arg(stored.creditNote),
+               {{QStringLiteral("credit_note_date"), QStringLiteral("r.day")},
+                {QStringLiteral("supplier_id"), QStringLiteral("r.supplier_id")},
+                {QStringLiteral("no"), noteNo},
+                {QStringLiteral("acquisition_id"), QStringLiteral("r.acquisition_id")},
+                {QStringLiteral("sub_total_amount"), QStringLiteral("t.total")},
+                {QStringLiteral("grandtotal_amount"), QStringLiteral("t.total")},
+                {QStringLiteral("amount_paid_amount"), QStringLiteral("t.total")},
+                {QStringLiteral("createdtime"), QStringLiteral("r.day")},
+                {QStringLiteral("updatedtime"), QStringLiteral("null")},
+                {QStringLiteral("version"), QStringLiteral("1")}},
+               QStringLiteral("credit r join (select c, sum(price) as total from credit_item group by c) t on t.c = "
+                              "r.c order by r.c")),
+        QStringLiteral("create temp table credit_id as select r.c, n.id from credit r join credit_note n on n.no = ")
+            + noteNo,
+        copied(QStringLiteral("credit_note_detail"),
+               firstLine(QStringLiteral("credit_note_detail"), QStringLiteral("credit_note_id"), stored.creditNote),
+               {{QStringLiteral("credit_note_id"), QStringLiteral("ci.id")},
+                {QStringLiteral("item_id"), QStringLiteral("x.item_id")},
+                {QStringLiteral("qty"), QStringLiteral("x.qty")},
+                {QStringLiteral("qty_returned"), QStringLiteral("1")},
+                {QStringLiteral("acquisition_detail_id"), QStringLiteral("x.line_id")},
+                {QStringLiteral("price_each_amount"), QStringLiteral("x.price")},
+                {QStringLiteral("total_price_amount"), QStringLiteral("x.price")}},
+               QStringLiteral("credit_item x join credit_id ci on ci.c = x.c order by ci.id, x.k")),
+        copied(QStringLiteral("item_history"),
+               firstCardRow(EntityItemHistory::CREDIT_NOTE, QStringLiteral("credit_note_detail"),
+                            QStringLiteral("credit_note_id"), stored.creditNote),
+               {{QStringLiteral("trans_date"), QStringLiteral("n.credit_note_date")},
+                {QStringLiteral("item_id"), QStringLiteral("l.item_id")},
+                {QStringLiteral("qty_out"), QStringLiteral("l.qty_returned")},
+                {QStringLiteral("unit_price_amount"), QStringLiteral("l.price_each_amount")},
+                {QStringLiteral("tran_id"), QStringLiteral("l.id")},
+                {QStringLiteral("no"), QStringLiteral("n.no")}},
+               QStringLiteral("credit_note_detail l join credit_note n on n.id = l.credit_note_id where n.no ~ %1 "
+                              "order by l.id")
+                   .arg(BulkCreditNote)),
+        // The payments: each line what its purchase owes after the credit
+        // notes (half of it in every fifth payment).
+        QStringLiteral("create temp table paid as select (p.g + %2 - 1) / %2 as q, p.g, p.day, p.supplier_id, pi.id "
+                       "as acquisition_id, a.grandtotal_amount - a.amount_paid_amount - coalesce(n.taken, 0) as owed "
+                       "from purchase p join purchase_id pi on pi.g = p.g join acquisition a on a.id = pi.id left join "
+                       "(select acquisition_id, sum(amount_paid_amount) as taken from credit_note where status <> %3 "
+                       "group by acquisition_id) n on n.acquisition_id = pi.id where (p.g + %2 - 1) / %2 <= %1")
+            .arg(payments)
+            .arg(PaidPerPayment)
+            .arg(int(EntityCreditNote::CANCELLED)),
+        QStringLiteral("alter table paid add column amount numeric"),
+        QStringLiteral("update paid set amount = case when q % 5 = 0 then round(owed / 2) else owed end"),
+        QStringLiteral("create temp table payment_head as select q, max(day) as day, min(supplier_id) as supplier_id, "
+                       "sum(amount) as total from paid group by q"),
+        copied(QStringLiteral("payment"), QStringLiteral("id = %1").arg(stored.supplierPayment),
+               {{QStringLiteral("supplier_id"), QStringLiteral("y.supplier_id")},
+                {QStringLiteral("no"), paymentNo},
+                {QStringLiteral("payment_date"), QStringLiteral("y.day")},
+                {QStringLiteral("grandtotal_amount"), QStringLiteral("y.total")},
+                {QStringLiteral("createdtime"), QStringLiteral("y.day")},
+                {QStringLiteral("updatedtime"), QStringLiteral("null")},
+                {QStringLiteral("version"), QStringLiteral("1")}},
+               QStringLiteral("payment_head y order by y.q")),
+        QStringLiteral("create temp table payment_id as select y.q, p.id from payment_head y join payment p on p.no = ")
+            + paymentNo,
+        copied(QStringLiteral("payment_invoice"),
+               firstLine(QStringLiteral("payment_invoice"), QStringLiteral("payment_id"), stored.supplierPayment),
+               {{QStringLiteral("payment_id"), QStringLiteral("yi.id")},
+                {QStringLiteral("acquisition_id"), QStringLiteral("x.acquisition_id")},
+                {QStringLiteral("amount_paid_amount"), QStringLiteral("x.amount")},
+                {QStringLiteral("amount_due_amount"), QStringLiteral("x.owed")}},
+               QStringLiteral("paid x join payment_id yi on yi.q = x.q order by yi.id, x.g")),
+    };
+}
+
+// What the purchases that credit notes or payments touched owe, re-summed
+// by the program's own statement.
+bool resumPurchases()
+{
+    QSqlQuery q(QSqlDatabase::database());
+    if (!q.exec(QStringLiteral("select acquisition_id from credit_note where acquisition_id is not null union "
+                               "select acquisition_id from payment_invoice"))) {
+        failures() << q.lastError().text();
+        return false;
+    }
+    QList<int> ids;
+    while (q.next())
+        ids << q.value(0).toInt();
+    QString error;
+    if (PurchaseSettlements::resum(ids, &error))
+        return true;
+    failures() << QStringLiteral("the purchases could not be re-summed: ") + error;
+    return false;
 }
 
 }
@@ -352,12 +755,13 @@ QList<Check> shapeChecks()
 // row with it); three in eight are a member's, one in eleven of those
 // unpaid; a fifth of the dine-in and fast-food sales earned an agent a
 // commission, half of them paid; every stock item was counted each month
-// of the span.
+// of the span; and the back office's documents when purchases are asked for.
 bool fill(const Sizes &z)
 {
     cashBookWritten = z.journalEntries > 0;
+    backOfficeWritten = z.purchases > 0;
     const QString days = QString::number(z.days);
-    const QStringList sql {
+    QStringList sql {
         QStringLiteral("insert into member (kode, nama, alamat, telp, discount_percentage, version) select 'MB' || g, "
                        "'Member ' || g, 'Street ' || g, '0812' || g, 0, 1 from generate_series(1, %1) g")
             .arg(z.members),
@@ -543,6 +947,10 @@ bool fill(const Sizes &z)
                        "1, 1, 'Rp', 10000, 'Rp', 10000, '', '', now(), 1 from bawa_pulang o, generate_series(1, 8) k "
                        "where o.status = 1"),
     };
+    if (backOfficeWritten)
+        sql += backOfficeStatements(z);
+    if (sql.contains(QString()))
+        return false;
     // The bulk rows carry the user who stored them where the mappers' rows
     // do: the user's id is each such column's default while the bulk is
     // written.
@@ -565,6 +973,8 @@ bool fill(const Sizes &z)
         if (table.hasMatch() && !run(QStringLiteral("analyze ") + table.captured(1)))
             return false;
     }
+    if (backOfficeWritten && !resumPurchases())
+        return false;
     for (QString statement : qAsConst(stamped)) {
         if (!run(statement.replace(QRegularExpression(QStringLiteral("default .*$")), QStringLiteral("default null"))))
             return false;
@@ -587,6 +997,29 @@ bool sameShapes()
     return same;
 }
 
+bool sameStockCard()
+{
+    // Both sides as (type, line, item, day, quantity in less out): what is
+    // left of either after taking away the other is a fault.
+    const QVariant faults = scalar(
+        QStringLiteral(
+            "with card as (select tran_type, tran_id, item_id, trans_date::date as day, qty_in - qty_out as qty from "
+            "item_history where tran_type in (%1, %2)), lines as (select %1 as tran_type, d.id as tran_id, d.item_id, "
+            "a.purchase_date::date as day, d.qty as qty from acquisition_detail d join acquisition a on a.id = "
+            "d.acquisition_id union all select %2, l.id, l.item_id, n.credit_note_date::date, -l.qty_returned from "
+            "credit_note_detail l join credit_note n on n.id = l.credit_note_id where n.status <> %3) select count(*) "
+            "from ((select * from card except all select * from lines) union all (select * from lines except all "
+            "select * from card)) f")
+            .arg(int(EntityItemHistory::PURCHASE))
+            .arg(int(EntityItemHistory::CREDIT_NOTE))
+            .arg(int(EntityCreditNote::CANCELLED)));
+    if (faults.isValid() && faults.toInt() == 0)
+        return true;
+    failures() << QStringLiteral("the stock card and the purchase and credit-note lines differ in %1 rows")
+                      .arg(faults.isValid() ? faults.toString() : QStringLiteral("(unread)"));
+    return false;
+}
+
 bool build(const Sizes &sizes)
 {
     QString error;
@@ -594,11 +1027,53 @@ bool build(const Sizes &sizes)
         std::fprintf(stderr, "No database: %s\n", qPrintable(error));
         return false;
     }
-    if (install() && storeThroughMappers() && fill(sizes) && sameShapes())
+    if (install() && storeThroughMappers() && fill(sizes) && sameShapes() && sameStockCard())
         return true;
     std::fprintf(stderr, "The database could not be built:\n%s\n", qPrintable(failures().join(QLatin1Char('\n'))));
     TestDatabase::dropCurrent();
     return false;
+}
+
+bool buildYearFor(const QStringList &arguments)
+{
+    const double scale = scaleFrom(arguments);
+    if (scale <= 0) {
+        std::fprintf(stderr, "scale must be above 0\n");
+        return false;
+    }
+    QElapsedTimer building;
+    building.start();
+    if (!build(aYear(scale)))
+        return false;
+    AppContext::instance()->setUser(nullptr);
+    AppContext::instance()->clearMemory();
+    std::printf("a year's history at scale %.3g, built in %.0f s: %s\n", scale, building.elapsed() / 1000.0,
+                qPrintable(summary()));
+    std::fflush(stdout);
+    return true;
+}
+
+QString summary()
+{
+    const QList<QPair<const char *, const char *>> counts {
+        {"invoices", "invoice"},
+        {"invoice lines", "invoice_detail"},
+        {"purchases", "acquisition"},
+        {"purchase lines", "acquisition_detail"},
+        {"purchase orders", "purchase_order"},
+        {"credit notes", "credit_note"},
+        {"supplier payments", "payment"},
+        {"stock-card rows", "item_history"},
+        {"journal entries", "cash_flow"},
+        {"transfers", "accounting_trans"},
+        {"items", "item"},
+        {"suppliers", "supplier"},
+    };
+    QStringList parts;
+    for (const auto &count : counts)
+        parts << scalar(QStringLiteral("select count(*) from ") + QLatin1String(count.second)).toString()
+                + QLatin1Char(' ') + QLatin1String(count.first);
+    return parts.join(QLatin1String(", "));
 }
 
 }

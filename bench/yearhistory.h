@@ -22,13 +22,21 @@ struct Sizes
     // The cash book's own documents over the same days: journal entries,
     // and a tenth as many fund transfers.
     int journalEntries = 0;
+    // The back office's documents over the same days: purchases of eight
+    // lines, purchase orders of five, credit notes of two lines returned
+    // against a purchase, and supplier payments each paying three purchases
+    // (no more of them than the purchases give).
+    int purchases = 0;
+    int purchaseOrders = 0;
+    int creditNotes = 0;
+    int supplierPayments = 0;
 };
 
 QStringList &failures();
 // Whether a benchmark is to run on top of a year's history (KOVAR_YEAR=1).
 bool yearAsked();
 // A year of a busy restaurant at the given scale: about 200,000 sales at 1,
-// with the cash book's own documents of that year.
+// with the cash book's and the back office's own documents of that year.
 Sizes aYear(double scale);
 // The size asked for with --scale=x or else KOVAR_SCALE, 1 when neither;
 // the program refuses one of 0 or below.
@@ -36,6 +44,14 @@ double scaleFrom(const QStringList &arguments);
 // A fresh database holding the history. False, with the reasons printed and
 // the database dropped, when it could not be built.
 bool build(const Sizes &sizes);
+// For a benchmark run with KOVAR_YEAR=1, before its own rows and timings:
+// aYear at the scale the arguments ask for built as build() does, with one
+// line printed saying what it holds, and no user left logged in (the
+// benchmarks store their own rows as they do without the history). False,
+// with the reasons printed, when it could not be built.
+bool buildYearFor(const QStringList &arguments);
+// What the history holds, in one line.
+QString summary();
 bool run(const QString &sql);
 QVariant scalar(const QString &sql);
 
@@ -49,6 +65,10 @@ bool storeThroughMappers();
 bool fill(const Sizes &sizes);
 // Whether every bulk table's rows carry the columns its mapper's row carries.
 bool sameShapes();
+// Whether every purchase line and every line of a credit note not cancelled
+// has its one stock-card row, of its item, day and quantity, and the stock
+// card no purchase or credit-note row without its line.
+bool sameStockCard();
 
 }
 
