@@ -24,7 +24,7 @@
 #include "programmodules.h"
 #include "ratioreporter.h"
 #include "testdatabase.h"
-#include "yearsetup.h"
+#include "yearhistory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -360,9 +360,8 @@ int main(int argc, char **argv)
     DocumentsFixture::registerModules();
     QString error;
     if (onAYear) {
-        if (!YearSetup::build(app.arguments()))
+        if (!YearHistory::buildYearFor(app.arguments()))
             return 1;
-        YearSetup::logOut();
     } else if (!TestDatabase::createFresh(&error)) {
         std::fprintf(stderr, "No database: %s\n", qPrintable(error));
         return 1;

@@ -21,7 +21,7 @@
 #include "sqlrows.h"
 #include "tabmakanditempat.h"
 #include "testdatabase.h"
-#include "yearsetup.h"
+#include "yearorders.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -68,7 +68,7 @@ Expected expected;
 
 Expected heldByTheDatabase()
 {
-    const YearSetup::OpenOrders held = YearSetup::openOrders();
+    const YearOrders::OpenOrders held = YearOrders::openOrders();
     return {held.tables, held.orders, held.freeTables + held.orders, held.freeTables + held.lines + held.withoutLines};
 }
 
@@ -182,7 +182,7 @@ int setUpAndRun(int argc, char **argv)
     // The year's installer made the sales tables, and its tables "A1" and
     // "B2" stay beside the ones stored here.
     if (onAYear) {
-        if (!YearSetup::build(QCoreApplication::arguments()))
+        if (!YearHistory::buildYearFor(QCoreApplication::arguments(), true))
             return 1;
     } else if (!TestDatabase::createFresh(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

@@ -36,7 +36,7 @@
 #include "tablemodelqueue.h"
 #include "tabpesananmasuk.h"
 #include "testdatabase.h"
-#include "yearsetup.h"
+#include "yearorders.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -349,13 +349,13 @@ int setUpAndRun(int argc, char **argv)
         return 1;
     }
     if (onAYear) {
-        if (!YearSetup::build(QCoreApplication::arguments()))
+        if (!YearHistory::buildYearFor(QCoreApplication::arguments(), true))
             return 1;
         if (!addPrinterTypes()) {
             std::fprintf(stderr, "Could not add the printer types\n");
             return 1;
         }
-        const YearSetup::OpenOrders held = YearSetup::openOrders();
+        const YearOrders::OpenOrders held = YearOrders::openOrders();
         expected.orders += held.orders;
         expected.rows += held.lines + held.withoutLines;
     } else if (!TestDatabase::createFresh(&error)) {

@@ -23,7 +23,7 @@
 #include "salesfixture.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
-#include "yearsetup.h"
+#include "yearhistory.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -431,9 +431,8 @@ int main(int argc, char **argv)
         // table "A1", the cash account and the running numbers. The sales
         // are saved with no one logged in, as the cashier processes and the
         // hand-written side save them.
-        if (!YearSetup::build(app.arguments()))
+        if (!YearHistory::buildYearFor(app.arguments()))
             return 1;
-        YearSetup::logOut();
     } else if (!TestDatabase::createFresh(&error)) {
         std::fprintf(stderr, "No database: %s\n", qPrintable(error));
         return 1;

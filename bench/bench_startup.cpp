@@ -19,7 +19,7 @@
 #include "messageboxanswers.h"
 #include "programmodules.h"
 #include "testdatabase.h"
-#include "yearsetup.h"
+#include "yearhistory.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -525,9 +525,8 @@ int runParent(int argc, char **argv)
     // The year's history, installed as above with the same administrator,
     // is the database the program starts on.
     if (YearHistory::yearAsked()) {
-        if (!YearSetup::build(app.arguments()))
+        if (!YearHistory::buildYearFor(app.arguments()))
             return 1;
-        YearSetup::logOut();
     }
 
     const QString settingsPath = app.getDataDir().filePath(QStringLiteral("settings.ini"));

@@ -1034,7 +1034,7 @@ bool build(const Sizes &sizes)
     return false;
 }
 
-bool buildYearFor(const QStringList &arguments)
+bool buildYearFor(const QStringList &arguments, bool administratorStays)
 {
     const double scale = scaleFrom(arguments);
     if (scale <= 0) {
@@ -1045,8 +1045,10 @@ bool buildYearFor(const QStringList &arguments)
     building.start();
     if (!build(aYear(scale)))
         return false;
-    AppContext::instance()->setUser(nullptr);
-    AppContext::instance()->clearMemory();
+    if (!administratorStays) {
+        AppContext::instance()->setUser(nullptr);
+        AppContext::instance()->clearMemory();
+    }
     std::printf("a year's history at scale %.3g, built in %.0f s: %s\n", scale, building.elapsed() / 1000.0,
                 qPrintable(summary()));
     std::fflush(stdout);
@@ -1058,6 +1060,9 @@ QString summary()
     const QList<QPair<const char *, const char *>> counts {
         {"invoices", "invoice"},
         {"invoice lines", "invoice_detail"},
+        {"dine-in orders", "makan_ditempat"},
+        {"take-away orders", "bawa_pulang"},
+        {"member payments", "piutang"},
         {"purchases", "acquisition"},
         {"purchase lines", "acquisition_detail"},
         {"purchase orders", "purchase_order"},
@@ -1066,7 +1071,9 @@ QString summary()
         {"stock-card rows", "item_history"},
         {"journal entries", "cash_flow"},
         {"transfers", "accounting_trans"},
+        {"tables", "meja"},
         {"items", "item"},
+        {"members", "member"},
         {"suppliers", "supplier"},
     };
     QStringList parts;

@@ -47,9 +47,10 @@ bool build(const Sizes &sizes);
 // For a benchmark run with KOVAR_YEAR=1, before its own rows and timings:
 // aYear at the scale the arguments ask for built as build() does, with one
 // line printed saying what it holds, and no user left logged in (the
-// benchmarks store their own rows as they do without the history). False,
-// with the reasons printed, when it could not be built.
-bool buildYearFor(const QStringList &arguments);
+// benchmarks store their own rows as they do without the history) unless
+// the administrator is to stay. False, with the reasons printed, when it
+// could not be built.
+bool buildYearFor(const QStringList &arguments, bool administratorStays = false);
 // What the history holds, in one line.
 QString summary();
 bool run(const QString &sql);
