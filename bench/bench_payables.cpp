@@ -23,7 +23,6 @@
 #include "entitypaymentinvoices.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
-#include "programmodules.h"
 #include "purchasingfixture.h"
 #include "ratioreporter.h"
 #include "sqltext.h"
@@ -486,11 +485,7 @@ int main(int argc, char **argv)
     if (YearHistory::yearAsked()) {
         // The installer made the tables, accounts and running numbers; the
         // fixture's supplier is added to the history's.
-        registerProgramModules();
-        AppContext::instance()->setLocale(QStringLiteral("id_ID"));
-        if (!YearHistory::buildYearFor(app.arguments())
-            || !TestDatabase::exec(QStringLiteral("insert into supplier (kode, nama, alamat, telp, email, version) "
-                                                  "values ('S1', 'Supplier One', '-', '-', '-', 1)")))
+        if (!YearHistory::buildBackOfficeYear(app.arguments()))
             return 1;
         yearPayments = TestDatabase::scalar(QStringLiteral("select max(id) from payment")).toInt();
         yearNotes = TestDatabase::scalar(QStringLiteral("select max(id) from credit_note")).toInt();

@@ -20,7 +20,6 @@
 #include "entityacquisition.h"
 #include "entityitemhistory.h"
 #include "posbusinessregistry.h"
-#include "programmodules.h"
 #include "purchasingfixture.h"
 #include "ratioreporter.h"
 #include "stockfixture.h"
@@ -323,11 +322,7 @@ int main(int argc, char **argv)
     if (onYear) {
         // The installer made the tables and the running numbers; the
         // fixture's supplier is added to the history's.
-        registerProgramModules();
-        AppContext::instance()->setLocale(QStringLiteral("id_ID"));
-        if (!YearHistory::buildYearFor(app.arguments())
-            || !TestDatabase::exec(QStringLiteral("insert into supplier (kode, nama, alamat, telp, email, version) "
-                                                  "values ('S1', 'Supplier One', '-', '-', '-', 1)")))
+        if (!YearHistory::buildBackOfficeYear(app.arguments()))
             return 1;
         purchaseTables.mark();
         yearTables = purchaseTables;

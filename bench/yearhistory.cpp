@@ -32,6 +32,7 @@
 #include "money.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
+#include "programmodules.h"
 #include "purchasesettlements.h"
 #include "purchasingfixture.h"
 #include "salesfixture.h"
@@ -1053,6 +1054,15 @@ bool buildYearFor(const QStringList &arguments, bool administratorStays)
                 qPrintable(summary()));
     std::fflush(stdout);
     return true;
+}
+
+bool buildBackOfficeYear(const QStringList &arguments)
+{
+    registerProgramModules();
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    return buildYearFor(arguments)
+        && TestDatabase::exec(QStringLiteral("insert into supplier (kode, nama, alamat, telp, email, version) "
+                                             "values ('S1', 'Supplier One', '-', '-', '-', 1)"));
 }
 
 QString summary()

@@ -51,6 +51,10 @@ bool build(const Sizes &sizes);
 // the administrator is to stay. False, with the reasons printed, when it
 // could not be built.
 bool buildYearFor(const QStringList &arguments, bool administratorStays = false);
+// For the back office's benchmarks: every module registered as the program
+// registers them, the year built as buildYearFor() builds it, and the
+// fixtures' supplier "S1" beside the history's suppliers.
+bool buildBackOfficeYear(const QStringList &arguments);
 // What the history holds, in one line.
 QString summary();
 bool run(const QString &sql);
