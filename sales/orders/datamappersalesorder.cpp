@@ -212,11 +212,9 @@ QList<HYXEntity *> DataMapperSalesOrder::findOrders(const QStringList &condition
     QList<HYXEntity *> orders;
     {
         const BatchLoad later(this);
-        {
-            orders = findWhere(QLatin1Char('(') + conditions.join(QLatin1String(") and ("))
-                                   + QLatin1String(") order by ") + table + QLatin1String(".id"),
-                               binds);
-        }
+        orders = findWhere(QLatin1Char('(') + conditions.join(QLatin1String(") and (")) + QLatin1String(") order by ")
+                               + table + QLatin1String(".id"),
+                           binds);
     }
     if (!orders.isEmpty())
         attachLines(typed<SalesOrder>(orders));
