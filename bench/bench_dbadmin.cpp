@@ -21,7 +21,6 @@
 #include "installmode.h"
 #include "messageboxanswers.h"
 #include "pgclientprogram.h"
-#include "programmodules.h"
 #include "ratioreporter.h"
 #include "testdatabase.h"
 #include "yearhistory.h"
@@ -353,10 +352,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
     folder = &dir;
-    // The year's installer installs every module of the program.
-    const bool onAYear = YearHistory::yearAsked();
-    if (onAYear)
-        registerProgramModules();
+    const bool onAYear = YearHistory::registerModulesIfAsked();
     DocumentsFixture::registerModules();
     QString error;
     if (onAYear) {

@@ -14,7 +14,6 @@
 #include "entitymakanditempat.h"
 #include "entitymakanditempatdetail.h"
 #include "hyxentitymodel.h"
-#include "programmodules.h"
 #include "ratioreporter.h"
 #include "salesfixture.h"
 #include "salesorder.h"
@@ -224,9 +223,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The per-call debug lines would time the terminal, not the work.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    // The year's installer installs every module of the program.
-    if (YearHistory::yearAsked())
-        registerProgramModules();
+    YearHistory::registerModulesIfAsked();
     SalesFixture::registerModules();
     registerDineinModule();
     const int status = setUpAndRun(argc, argv);

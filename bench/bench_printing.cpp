@@ -27,7 +27,6 @@
 #include "kovarreportfactory.h"
 #include "messageboxanswers.h"
 #include "printingfixture.h"
-#include "programmodules.h"
 #include "ratioreporter.h"
 #include "rawsocketprinter.h"
 #include "salesfixture.h"
@@ -420,9 +419,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The per-call debug lines would time the terminal, not the work.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    // The year's installer installs every module of the program.
-    if (YearHistory::yearAsked())
-        registerProgramModules();
+    YearHistory::registerModulesIfAsked();
     PrintingFixture::registerModules();
     const int status = setUpAndRun(argc, argv);
     AppContext::instance()->clearMemory();

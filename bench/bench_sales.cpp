@@ -18,7 +18,6 @@
 #include "entityitem.h"
 #include "entityitemhistory.h"
 #include "kovarmapperregistry.h"
-#include "programmodules.h"
 #include "ratioreporter.h"
 #include "salesfixture.h"
 #include "stockfixture.h"
@@ -421,10 +420,7 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     quietLogging();
-    // The year's installer installs every module of the program.
-    const bool onAYear = YearHistory::yearAsked();
-    if (onAYear)
-        registerProgramModules();
+    const bool onAYear = YearHistory::registerModulesIfAsked();
     SalesFixture::registerModules();
     QString error;
     if (onAYear) {

@@ -64,6 +64,14 @@ bool yearAsked()
     return qEnvironmentVariableIntValue("KOVAR_YEAR") == 1;
 }
 
+bool registerModulesIfAsked()
+{
+    if (!yearAsked())
+        return false;
+    registerProgramModules();
+    return true;
+}
+
 Sizes aYear(double scale)
 {
     const auto scaled = [scale](int full, int least) { return std::max(least, int(full * scale)); };

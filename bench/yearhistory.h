@@ -35,6 +35,10 @@ struct Sizes
 QStringList &failures();
 // Whether a benchmark is to run on top of a year's history (KOVAR_YEAR=1).
 bool yearAsked();
+// yearAsked(), having then registered every module as the program registers
+// them (the year's installer installs them all); called before a
+// benchmark registers its own.
+bool registerModulesIfAsked();
 // A year of a busy restaurant at the given scale: about 200,000 sales at 1,
 // with the cash book's and the back office's own documents of that year.
 Sizes aYear(double scale);
