@@ -361,30 +361,33 @@ int main(int argc, char **argv)
     auto *overview = openScreen<HYXTab>(QStringLiteral("TabAllKomisiAgen"));
     {
         DataMapperAllAgentCommision *mapper = kovar->getAllAgentCommision();
-        const QString condition = datesCondition
-            + QLatin1String(" and ((invoice_makan_ditempat.agent_id is not null or invoice_fast_food.agent_id is not "
-                            "null))");
         const Binds binds {{QStringLiteral(":from"), yearAgo}, {QStringLiteral(":afterTo"), today().addDays(1)}};
-        // The count finds the invoices with an agent by the kinds' indexes.
-        const QString earned = QStringLiteral(
-            "select k.invoice_id from %1 k join invoice i on i.id = k.invoice_id where (k.agent_id is not null) and "
-            "(i.invoice_date >= :earnedFrom) and (i.invoice_date < :earnedAfterTo)");
-        // The page is among each kind's first rows, found in key order.
-        const QString first = QLatin1Char('(') + earned
-            + QLatin1String(" order by i.invoice_date desc, i.id desc limit ") + QString::number(ListPager::PageRows)
-            + QLatin1Char(')');
+        // The page is among each kind's first rows with an agent, found in
+        // key order.
+        const QString first =
+            QStringLiteral(
+                "(select k.invoice_id from %1 k join invoice i on i.id = k.invoice_id where (k.agent_id is not null) "
+                "and "
+                "(i.invoice_date >= :earnedFrom) and (i.invoice_date < :earnedAfterTo) order by i.invoice_date desc, "
+                "i.id desc limit ")
+            + QString::number(ListPager::PageRows) + QLatin1Char(')');
         const QString page =
             pageOf(mapper->selectStatement(),
-                   QLatin1Char('(') + condition + QLatin1String(") and (invoice.id = any(array(")
+                   QLatin1Char('(') + datesCondition + QLatin1String(") and (invoice.id = any(array(")
                        + first.arg(QStringLiteral("invoice_makan_ditempat")) + QLatin1String(" union all ")
                        + first.arg(QStringLiteral("invoice_fast_food")) + QLatin1String(")))"),
                    QStringLiteral("invoice.invoice_date"), QStringLiteral("invoice.id"));
+        // The count: the range's invoices against the kinds' rows with an
+        // agent.
         const QString count =
-            countOf(mapper->selectStatement(),
-                    QLatin1Char('(') + condition + QLatin1String(") and (invoice.id = any(array(")
-                        + earned.arg(QStringLiteral("invoice_makan_ditempat")) + QLatin1String(" union all ")
-                        + earned.arg(QStringLiteral("invoice_fast_food")) + QLatin1String(")))"));
-        const Binds countBinds = binds
+            countOf(QStringLiteral(
+                        "select invoice.id from invoice join (select invoice_id, agent_id from "
+                        "invoice_makan_ditempat where agent_id is not null union all select invoice_id, agent_id "
+                        "from invoice_fast_food where agent_id is not null) earned on earned.invoice_id = "
+                        "invoice.id left join (select distinct invoice_id from komisi_agen_detail) paid on "
+                        "paid.invoice_id = invoice.id"),
+                    datesCondition);
+        const Binds pageBinds = binds
             + Binds {{QStringLiteral(":earnedFrom"), yearAgo}, {QStringLiteral(":earnedAfterTo"), today().addDays(1)}};
         reads.push_back({QStringLiteral("commissions overview, a year"),
                          [=] {
@@ -393,8 +396,8 @@ int main(int argc, char **argv)
                              return shownRows(overview, "tbl");
                          },
                          [=] {
-                             floorStatements.run(count, countBinds);
-                             return floorStatements.run(page, countBinds);
+                             floorStatements.run(count, binds);
+                             return floorStatements.run(page, pageBinds);
                          }});
         reads.back().program();
         sameStatement(reads.back().name, mapper, page);

@@ -122,71 +122,85 @@ QList<EntityAllKomisiAgen *> DataMapperAllAgentCommision::search(const AllKomisi
     const QString invoice = m_invoiceMapper->getTableName();
     const QString dineIn = m_dineInMapper->getTableName();
     const QString fastFood = m_fastFoodMapper->getTableName();
+    HYXPaging *page = filter.getPage();
+    const bool paged = page && page->isPaged();
     QStringList conditions;
     Binds binds;
-    // The count finds the invoices either kind's agents earned in the range
-    // by each kind's index on its agent, rather than joining every invoice of
-    // the range to both kinds' rows to tell; each row of the list is among
-    // them, so the count is the same.
     QStringList earned {QStringLiteral("k.agent_id is not null")};
-    Binds countBinds;
     if (filter.getFromDate().isValid()) {
         conditions.append(QStringLiteral("invoice.invoice_date >= :from"));
         binds.append({QStringLiteral(":from"), filter.getFromDate()});
         earned.append(QStringLiteral("i.invoice_date >= :earnedFrom"));
-        countBinds.append({QStringLiteral(":earnedFrom"), filter.getFromDate()});
     }
     // Dates compare as dates: every moment of the last day is in.
     if (filter.getToDate().isValid()) {
         conditions.append(QStringLiteral("invoice.invoice_date < :afterTo"));
         binds.append({QStringLiteral(":afterTo"), filter.getToDate().addDays(1)});
         earned.append(QStringLiteral("i.invoice_date < :earnedAfterTo"));
-        countBinds.append({QStringLiteral(":earnedAfterTo"), filter.getToDate().addDays(1)});
     }
-    if (filter.getAgentId() == HYXEntity::NoValue) {
-        conditions.append(QStringLiteral("(%1.agent_id is not null or %2.agent_id is not null)").arg(dineIn, fastFood));
-    } else {
-        conditions.append(QStringLiteral("(%1.agent_id = :agent1 or %2.agent_id = :agent2)").arg(dineIn, fastFood));
-        binds.append({QStringLiteral(":agent1"), filter.getAgentId()});
-        binds.append({QStringLiteral(":agent2"), filter.getAgentId()});
+    // A page and its count find the invoices with an agent through the
+    // kinds' indexes on their agent (below); a whole list asks the joins.
+    QStringList countNarrowing;
+    Binds countBinds;
+    const bool anyAgent = filter.getAgentId() == HYXEntity::NoValue;
+    if (!anyAgent) {
         earned.append(QStringLiteral("k.agent_id = :earnedAgent"));
-        countBinds.append({QStringLiteral(":earnedAgent"), filter.getAgentId()});
+        countNarrowing.append(QStringLiteral("earned.agent_id = :countAgent"));
+        countBinds.append({QStringLiteral(":countAgent"), filter.getAgentId()});
+    }
+    if (!paged) {
+        if (anyAgent) {
+            conditions.append(
+                QStringLiteral("(%1.agent_id is not null or %2.agent_id is not null)").arg(dineIn, fastFood));
+        } else {
+            conditions.append(QStringLiteral("(%1.agent_id = :agent1 or %2.agent_id = :agent2)").arg(dineIn, fastFood));
+            binds.append({QStringLiteral(":agent1"), filter.getAgentId()});
+            binds.append({QStringLiteral(":agent2"), filter.getAgentId()});
+        }
     }
     const QString paidLine = QStringLiteral("exists (select 1 from komisi_agen_detail p where p.invoice_id = i.id)");
-    QStringList paged = earned;
     if (filter.getStatus() == AllKomisiAgenFilter::UNPAID) {
         conditions.append(QStringLiteral("paid.invoice_id is null"));
-        paged.append(QLatin1String("not ") + paidLine);
+        earned.append(QLatin1String("not ") + paidLine);
     } else if (filter.getStatus() == AllKomisiAgenFilter::PAID) {
         conditions.append(QStringLiteral("paid.invoice_id is not null"));
-        paged.append(paidLine);
+        earned.append(paidLine);
     }
-    const QString side = QStringLiteral("select k.invoice_id from %1 k join ") + invoice
-        + QLatin1String(" i on i.id = k.invoice_id where (") + earned.join(QLatin1String(") and (")) + QLatin1Char(')');
-    // An array, so that the server reads the invoices by their key.
-    const QString narrowing = invoice + QLatin1String(".id = any(array(") + side.arg(dineIn)
-        + QLatin1String(" union all ") + side.arg(fastFood) + QLatin1String("))");
+    if (!paged)
+        return typed<EntityAllKomisiAgen>(
+            findPage(conditions, binds, QStringLiteral("invoice.invoice_date"), QStringLiteral("invoice.id"), page));
+
+    // The count reads the range's invoices once, against the kinds' rows
+    // that name an agent, without the list's joins: the agent is on the
+    // kinds' rows and the date on the invoice, so no index holds both.
+    const QString withAgent = QStringLiteral("select invoice_id, agent_id from %1 where agent_id is not null");
+    const QString countSource = QLatin1String("select ") + invoice + QLatin1String(".id from ") + invoice
+        + QLatin1String(" join (") + withAgent.arg(dineIn) + QLatin1String(" union all ") + withAgent.arg(fastFood)
+        + QLatin1String(") earned on earned.invoice_id = ") + invoice
+        + QLatin1String(".id left join (select distinct invoice_id from komisi_agen_detail) paid on paid.invoice_id = ")
+        + invoice + QLatin1String(".id");
     // A page is among each kind's first rows after the key: each kind's are
     // found in key order by the invoices' index on (date, id), so the page
     // reads a page's worth of invoices of each kind, never the whole range.
-    QStringList pageNarrowing;
     Binds pageBinds;
-    HYXPaging *page = filter.getPage();
-    if (page && page->isPaged()) {
-        pageBinds = countBinds;
-        if (page->hasAfter()) {
-            paged.append(QStringLiteral("(i.invoice_date, i.id) < (:sideKey, :sideId)"));
-            pageBinds.append({QStringLiteral(":sideKey"), page->getAfterKey()});
-            pageBinds.append({QStringLiteral(":sideId"), page->getAfterId()});
-        }
-        const QString first = QStringLiteral("(select k.invoice_id from %1 k join ") + invoice
-            + QLatin1String(" i on i.id = k.invoice_id where (") + paged.join(QLatin1String(") and ("))
-            + QLatin1String(") order by i.invoice_date desc, i.id desc limit ") + QString::number(page->getLimit())
-            + QLatin1Char(')');
-        pageNarrowing.append(invoice + QLatin1String(".id = any(array(") + first.arg(dineIn)
-                             + QLatin1String(" union all ") + first.arg(fastFood) + QLatin1String("))"));
+    if (filter.getFromDate().isValid())
+        pageBinds.append({QStringLiteral(":earnedFrom"), filter.getFromDate()});
+    if (filter.getToDate().isValid())
+        pageBinds.append({QStringLiteral(":earnedAfterTo"), filter.getToDate().addDays(1)});
+    if (!anyAgent)
+        pageBinds.append({QStringLiteral(":earnedAgent"), filter.getAgentId()});
+    if (page->hasAfter()) {
+        earned.append(QStringLiteral("(i.invoice_date, i.id) < (:sideKey, :sideId)"));
+        pageBinds.append({QStringLiteral(":sideKey"), page->getAfterKey()});
+        pageBinds.append({QStringLiteral(":sideId"), page->getAfterId()});
     }
+    const QString first = QStringLiteral("(select k.invoice_id from %1 k join ") + invoice
+        + QLatin1String(" i on i.id = k.invoice_id where (") + earned.join(QLatin1String(") and ("))
+        + QLatin1String(") order by i.invoice_date desc, i.id desc limit ") + QString::number(page->getLimit())
+        + QLatin1Char(')');
+    const QStringList pageNarrowing {invoice + QLatin1String(".id = any(array(") + first.arg(dineIn)
+                                     + QLatin1String(" union all ") + first.arg(fastFood) + QLatin1String("))")};
     return typed<EntityAllKomisiAgen>(findPage(conditions, binds, QStringLiteral("invoice.invoice_date"),
-                                               QStringLiteral("invoice.id"), page, {narrowing}, countBinds,
-                                               pageNarrowing, pageBinds));
+                                               QStringLiteral("invoice.id"), page, countNarrowing, countBinds,
+                                               pageNarrowing, pageBinds, countSource));
 }

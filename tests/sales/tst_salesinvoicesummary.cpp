@@ -13,6 +13,7 @@
 #include "entitypenjualaninfo.h"
 #include "entitysalessummaryinfo.h"
 #include "entitysolditem.h"
+#include "hyxpaging.h"
 #include "inventorymodule.h"
 #include "kovarmapperregistry.h"
 #include "masterdatamodule.h"
@@ -363,25 +364,47 @@ void TestSalesInvoiceSummary::commissionsOverview()
 
     QVERIFY(payCommission({m_d1, m_f1}));
     QVERIFY(!payCommission({m_d1}));
+    // A sale without an agent is in no row and in no count.
+    SalesFixture::DineIn withoutAgent;
+    withoutAgent.date = QDate(2025, 3, 7);
+    withoutAgent.guest = QStringLiteral("Eko");
+    QVERIFY(SalesFixture::storeDineIn(m_item, withoutAgent) > 0);
     AllKomisiAgenFilter filter;
     filter.setFromDate(QDate(2025, 3, 1));
     filter.setToDate(QDate(2025, 3, 31));
     filter.setStatus(status);
     if (!agent.isEmpty())
         filter.setAgentId(SalesFixture::idOf(QStringLiteral("agent"), agent));
-    const QList<EntityAllKomisiAgen *> found = overview()->search(filter);
-    QStringList texts;
-    for (EntityAllKomisiAgen *row : found) {
-        QVERIFY(row->getInvoice() && row->getAgent() && row->getCommision());
-        texts.append(QStringLiteral("%1 %2 %3 %4")
-                         .arg(row->getInvoice()->getPemesan(), row->getAgent()->getKode())
-                         .arg(row->getCommision()->getRawAmount())
-                         .arg(row->getStatus()));
-        QCOMPARE(row->getCommision()->parent(), row);
-    }
-    qDeleteAll(found);
+    const auto texts = [&] {
+        const QList<EntityAllKomisiAgen *> found = overview()->search(filter);
+        QStringList shown;
+        for (EntityAllKomisiAgen *row : found) {
+            if (!row->getInvoice() || !row->getAgent() || !row->getCommision()
+                || row->getCommision()->parent() != row) {
+                shown.append(QStringLiteral("incomplete row"));
+                continue;
+            }
+            shown.append(QStringLiteral("%1 %2 %3 %4")
+                             .arg(row->getInvoice()->getPemesan(), row->getAgent()->getKode())
+                             .arg(row->getCommision()->getRawAmount())
+                             .arg(row->getStatus()));
+        }
+        qDeleteAll(found);
+        return shown;
+    };
+    QCOMPARE(texts(), rows);
     QVERIFY2(!overview()->hasError(), qPrintable(overview()->errorText()));
-    QCOMPARE(texts, rows);
+
+    // Paged, two rows a page: the count is of the same rows, found without
+    // the list's joins, and the pages give them in the same order.
+    HYXPaging page;
+    page.setPageRows(2);
+    filter.setPage(&page);
+    QCOMPARE(texts(), rows.mid(0, 2));
+    QVERIFY2(!overview()->hasError(), qPrintable(overview()->errorText()));
+    QCOMPARE(page.getTotal(), qint64(rows.size()));
+    QCOMPARE(texts(), rows.mid(2));
+    QCOMPARE(page.getTotal(), qint64(rows.size()));
 }
 
 void TestSalesInvoiceSummary::overviewFollowsAgentPercentage()
