@@ -52,6 +52,14 @@ bool AppDataMapper::insert(HYXEntity *entity)
     return HYXDataMapper::insert(entity);
 }
 
+bool AppDataMapper::insertRows(const QList<HYXEntity *> &entities)
+{
+    const int user = currentUserId();
+    for (HYXEntity *entity : entities)
+        entity->setCreatedBy(user);
+    return HYXDataMapper::insertRows(entities);
+}
+
 bool AppDataMapper::update(HYXEntity *entity)
 {
     entity->setUpdatedBy(currentUserId());

@@ -26,6 +26,7 @@ public:
     bool update(HYXEntity *entity) override;
 
 protected:
+    bool insertRows(const QList<HYXEntity *> &entities) override;
     // The logged-in user's id, or -9999.
     static int currentUserId();
 };

@@ -78,10 +78,19 @@ public:
     template<typename Write, typename Step>
     static bool rowWith(HYXDataMapper *owner, HYXEntity *entity, Write write, Step step)
     {
+        return rowsWith(owner, QList<HYXEntity *> {entity}, write, step);
+    }
+    // rowWith for rows written together: all of them and the step, or
+    // nothing, with the ids and versions of the entities put back.
+    template<typename Write, typename Step>
+    static bool rowsWith(HYXDataMapper *owner, const QList<HYXEntity *> &entities, Write write, Step step)
+    {
         DocumentWrite document(owner);
         if (!document.begin())
             return false;
-        if (!document.row(entity, write))
+        for (HYXEntity *entity : entities)
+            document.remember(entity);
+        if (!write())
             return document.fail(owner->takeError());
         QString error;
         if (!step(&error))
@@ -97,11 +106,20 @@ public:
         lineDone(write(), lineMapper);
     }
 
-    // The lines of a new document, each inserted.
+    // The lines of a new document, through the line mapper's insertMany
+    // (one insert() after another, unless the mapper writes them together).
+    // A failure counts as one failing line, with the mapper's text.
     template<typename Line> void insertLines(HYXDataMapper *lineMapper, const QList<Line *> &lines)
     {
-        for (Line *entry : lines)
-            line(entry, lineMapper, [&] { return lineMapper->insert(entry); });
+        if (lines.isEmpty())
+            return;
+        QList<HYXEntity *> entities;
+        entities.reserve(lines.size());
+        for (Line *entry : lines) {
+            remember(entry);
+            entities.append(entry);
+        }
+        lineDone(lineMapper->insertMany(entities), lineMapper);
     }
     // The lines of a stored document: a line never stored is inserted, any
     // other updated (version-checked).

@@ -207,15 +207,18 @@ QString HYXDataMapper::dateToString(const QDate &date)
     return date.toString(QStringLiteral("yyyy/M/d"));
 }
 
-QSet<int> HYXDataMapper::secretPositions() const
+QSet<int> HYXDataMapper::secretPositions(int rows, int perRowExtra) const
 {
     QSet<int> positions;
     if (!m_metaDataMap)
         return positions;
     const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
+    const int stride = columns.size() + perRowExtra;
     for (int i = 0; i < columns.size(); ++i) {
-        if (columns.at(i)->isSecret())
-            positions.insert(i);
+        if (!columns.at(i)->isSecret())
+            continue;
+        for (int row = 0; row < rows; ++row)
+            positions.insert(row * stride + i);
     }
     return positions;
 }
@@ -229,8 +232,13 @@ QString HYXDataMapper::boundQueryText(const QSqlQuery &query) const
 
 QString HYXDataMapper::writeErrorText(const QSqlQuery &query) const
 {
+    return maskedErrorText(query, secretPositions());
+}
+
+QString HYXDataMapper::maskedErrorText(const QSqlQuery &query, const QSet<int> &masked)
+{
     QString text = ThreadConnection::errorText(query);
-    for (int position : secretPositions()) {
+    for (int position : masked) {
         const QString value = query.boundValue(position).toString();
         if (value.isEmpty())
             continue;
@@ -814,6 +822,96 @@ bool HYXDataMapper::insert(HYXEntity *entity)
     query->finish();
     // The row starts at version 1, whatever an object stored before held.
     entity->setVersion(1);
+    return true;
+}
+
+bool HYXDataMapper::insertMany(const QList<HYXEntity *> &entities)
+{
+    QStringList failures;
+    for (HYXEntity *entity : entities) {
+        if (!insert(entity))
+            failures.append(takeError());
+    }
+    if (failures.isEmpty())
+        return true;
+    setError(failures.join(QLatin1String(" \r\n ")));
+    return false;
+}
+
+bool HYXDataMapper::insertRows(const QList<HYXEntity *> &entities)
+{
+    for (int first = 0; first < entities.size(); first += InsertChunk) {
+        if (!insertChunk(entities.mid(first, InsertChunk)))
+            return false;
+    }
+    return true;
+}
+
+QString HYXDataMapper::insertRowsStatement(int rows) const
+{
+    const QString t = getTableName();
+    QString names;
+    QString values;
+    for (const HYXColumnMap *column : m_metaDataMap->getColumns()) {
+        names += column->getColumnName() + QLatin1String(", ");
+        values += QLatin1String("?, ");
+    }
+    // The ids are drawn first and numbered in their order, and each row takes
+    // the id of its place: which id is whose, and that they follow the list,
+    // hold by how the statement is written, not by the order in which the
+    // server happens to insert or return rows.
+    QString sql = QStringLiteral("with drawn as (select row_number() over (order by id) as slot, id from (select "
+                                 "nextval(pg_get_serial_sequence('")
+        + t + QLatin1String("', 'id')) as id from generate_series(1, ") + QString::number(rows)
+        + QLatin1String(")) ids), stored as (insert into ") + t + QLatin1String(" (") + names
+        + QLatin1String("createdBy, createdTime, version, id) values ");
+    for (int row = 1; row <= rows; ++row) {
+        if (row > 1)
+            sql += QLatin1String(", ");
+        sql += QLatin1Char('(') + values + QLatin1String("?, now(), ?, (select id from drawn where slot = ")
+            + QString::number(row) + QLatin1String("))");
+    }
+    return sql
+        + QLatin1String(" returning id) select drawn.id from drawn join stored on stored.id = drawn.id order by "
+                        "drawn.slot");
+}
+
+bool HYXDataMapper::insertChunk(const QList<HYXEntity *> &entities)
+{
+    const int n = m_metaDataMap->getColumns().size();
+    const int rows = entities.size();
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
+        insertRowsStatement(rows),
+        [&](QSqlQuery &q) {
+            // bindInsertValues binds one row from the first position on (a
+            // mapper may compute a value there): each row's values go through
+            // a scratch query to their place in the statement.
+            QSqlQuery one(ThreadConnection::database());
+            for (int row = 0; row < rows; ++row) {
+                HYXEntity *entity = entities.at(row);
+                const int first = row * (n + 2);
+                bindInsertValues(one, entity);
+                for (int i = 0; i < n; ++i)
+                    q.bindValue(first + i, one.boundValue(i));
+                q.bindValue(first + n, entity->getCreatedBy());
+                q.bindValue(first + n + 1, 1);
+            }
+        },
+        fresh, &ok);
+    if (!ok) {
+        const QSet<int> secret = secretPositions(rows, 2);
+        setError(maskedErrorText(*query, secret) + QLatin1String("\r\n") + sqlWithBoundValues(*query, secret));
+        return false;
+    }
+    // One id a row, in the order of the rows.
+    for (int row = 0; row < rows && query->next(); ++row) {
+        entities.at(row)->setId(query->value(0).toInt());
+        // As with insert(): the row starts at version 1.
+        entities.at(row)->setVersion(1);
+    }
+    query->finish();
     return true;
 }
 

@@ -62,6 +62,13 @@ public:
     virtual QList<HYXEntity *> findAll(HYXPaging *paging);
     virtual bool execFindAll(QSqlQuery &query, HYXPaging *paging);
     virtual bool insert(HYXEntity *entity);
+    // The entities inserted as insert() inserts each: the lines of a
+    // document. This calls insert() for every one, also after one failed, so
+    // that a mapper whose insert writes more than its row still does that for
+    // each; the error text is then every failing row's own, joined by
+    // " \r\n ". A mapper whose rows can go together overrides it with
+    // insertRows() (and what else its rows need, for all of them at once).
+    virtual bool insertMany(const QList<HYXEntity *> &entities);
     virtual bool update(HYXEntity *entity);
     virtual bool remove(HYXEntity *entity);
     virtual HYXEntity *load(QSqlQuery &query);
@@ -148,6 +155,18 @@ public:
     bool addIndex(const QString &name, const QString &columns, bool unique = false, const QString &where = QString());
 
 protected:
+    // The most rows one statement of insertRows writes. A statement is
+    // prepared once per number of rows, so a connection holds at most this
+    // many of them per mapper.
+    static constexpr int InsertChunk = 16;
+    // The rows in as few statements as InsertChunk allows, each entity with
+    // its id and version 1 as insert() gives them; their ids are in the
+    // order of the list, as one insert() after another gives them. Stops at
+    // the first statement that fails, with its error; the rows of the
+    // statements before stay (with their entities' ids) unless the caller's
+    // transaction is rolled back.
+    virtual bool insertRows(const QList<HYXEntity *> &entities);
+
     void setMetaDataMap(HYXMetaDataMap *map) { m_metaDataMap = map; }
     // A blank text (a statement Qt refused without a word) is replaced by
     // why the connection cannot run statements, so a failure always says
@@ -236,7 +255,17 @@ private:
     ThreadState &threadState() const;
     void setLastStatement(const QString &sql);
 
-    QSet<int> secretPositions() const;
+    // The positions of values bound to secret columns in a statement that
+    // writes rows of this table, each row's values after the row before:
+    // its columns and then perRowExtra values of its own.
+    QSet<int> secretPositions(int rows = 1, int perRowExtra = 0) const;
+    // The server's text of the failed write with the values at masked
+    // written as ****.
+    static QString maskedErrorText(const QSqlQuery &query, const QSet<int> &masked);
+    // The statement that inserts rows rows and returns their ids in the
+    // order of its rows.
+    QString insertRowsStatement(int rows) const;
+    bool insertChunk(const QList<HYXEntity *> &entities);
     // The order field as a column of this table or a joined one (bare or
     // qualified by table name or join alias); empty for anything else.
     QString sortColumn(const QString &field) const;

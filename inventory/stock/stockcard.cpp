@@ -2,6 +2,7 @@
 
 #include "entityitem.h"
 #include "hyxentity.h"
+#include "sqltext.h"
 #include "threadconnection.h"
 
 #include <QSqlQuery>
@@ -26,7 +27,15 @@ bool run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, QStri
 
 bool StockCard::writeLine(const Lines &lines, int lineId, int userId, QString *error)
 {
+    return writeLines(lines, {lineId}, userId, error);
+}
+
+bool StockCard::writeLines(const Lines &lines, const QList<int> &lineIds, int userId, QString *error)
+{
+    if (lineIds.isEmpty())
+        return true;
     const QString qty = QStringLiteral("d.") + lines.qtyColumn;
+    // The ids as one array: the same statement for any number of lines.
     const QString sql = QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
                                        "unit_price_currency, unit_price_amount, tran_type, tran_id, no, createdBy, "
                                        "createdTime, version) select h.")
@@ -36,15 +45,15 @@ bool StockCard::writeLine(const Lines &lines, int lineId, int userId, QString *e
         + QLatin1String("_amount, :type, d.id, h.") + lines.numberColumn + QLatin1String(", :user, now(), 1 from ")
         + lines.lineTable + QLatin1String(" d inner join ") + lines.headerTable + QLatin1String(" h on h.id = d.")
         + lines.headerColumn
-        + QLatin1String(" inner join item on item.id = d.item_id where d.id = :line and "
-                        "item.item_type = :stock");
+        + QLatin1String(" inner join item on item.id = d.item_id where d.id = any(cast(:lines as integer[])) and "
+                        "item.item_type = :stock order by d.id");
     return run(
         sql,
         [&](QSqlQuery &query) {
             query.bindValue(QStringLiteral(":type"), lines.transType);
             query.bindValue(QStringLiteral(":user"),
                             userId == HYXEntity::NoValue ? QVariant(QVariant::Int) : QVariant(userId));
-            query.bindValue(QStringLiteral(":line"), lineId);
+            query.bindValue(QStringLiteral(":lines"), integerArray(lineIds));
             query.bindValue(QStringLiteral(":stock"), int(EntityItem::INVENTORY));
         },
         error);

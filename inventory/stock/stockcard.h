@@ -3,6 +3,7 @@
 
 #include "datamapperkey.h"
 
+#include <QList>
 #include <QString>
 
 // The stock-card rows (item_history) of document lines, written in the
@@ -34,6 +35,9 @@ public:
     // the writer's (-9999 for none). False with *error set when a statement
     // fails.
     static bool writeLine(const Lines &lines, int lineId, int userId, QString *error);
+    // writeLine for each of the stored lines, in one statement; the rows
+    // follow the order of the line ids.
+    static bool writeLines(const Lines &lines, const QList<int> &lineIds, int userId, QString *error);
     // Removes the line's row, if it has one.
     static bool removeLine(const Lines &lines, int lineId, QString *error);
     // Every row of that kind of document, as when its documents are cleared.

@@ -3,6 +3,7 @@
 #include "datamapperitem.h"
 #include "datamapperjenisitem.h"
 #include "datamappersatuan.h"
+#include "documentwrite.h"
 #include "entityitem.h"
 #include "threadconnection.h"
 
@@ -35,6 +36,19 @@ HYXEntity *StockRowMapper::loadProperties(QSqlQuery &query, HYXEntity *entity)
         item->setParent(entity);
     entity->setProperty("Item", QVariant::fromValue(item));
     return entity;
+}
+
+bool StockRowMapper::insertWithStockRows(const QList<HYXEntity *> &entities, const StockCard::Lines &lines)
+{
+    return DocumentWrite::rowsWith(
+        this, entities, [&] { return insertRows(entities); },
+        [&](QString *error) {
+            QList<int> ids;
+            ids.reserve(entities.size());
+            for (const HYXEntity *entity : entities)
+                ids.append(entity->getId());
+            return StockCard::writeLines(lines, ids, currentUserId(), error);
+        });
 }
 
 QList<HYXEntity *> StockRowMapper::findByItemCode(const QString &code, bool recordError)

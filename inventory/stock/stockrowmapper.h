@@ -2,6 +2,7 @@
 #define STOCKROWMAPPER_H
 
 #include "appdatamapper.h"
+#include "stockcard.h"
 
 #include <QList>
 #include <QString>
@@ -32,6 +33,11 @@ protected:
     QList<HYXEntity *> findByItemCode(const QString &code, bool recordError);
 
     DataMapperItem *itemMapper() const { return m_itemMapper; }
+
+    // The insertMany of document lines that move stock: the lines in as few
+    // statements as insertRows takes and the stock-card rows of them all in
+    // one more, all or nothing.
+    bool insertWithStockRows(const QList<HYXEntity *> &entities, const StockCard::Lines &lines);
 
 private:
     DataMapperItem *m_itemMapper;

@@ -63,6 +63,11 @@ bool DataMapperAcquisitionDetail::insert(HYXEntity *entity)
         [&](QString *error) { return StockCard::writeLine(stockLines(), entity->getId(), currentUserId(), error); });
 }
 
+bool DataMapperAcquisitionDetail::insertMany(const QList<HYXEntity *> &entities)
+{
+    return insertWithStockRows(entities, stockLines());
+}
+
 bool DataMapperAcquisitionDetail::update(HYXEntity *entity)
 {
     return DocumentWrite::rowWith(

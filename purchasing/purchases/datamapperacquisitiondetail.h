@@ -24,6 +24,8 @@ public:
                                 DataMapperPurchaseOrderDetail *orderLineMapper);
 
     bool insert(HYXEntity *entity) override;
+    // A purchase's lines written together, with their stock-card rows.
+    bool insertMany(const QList<HYXEntity *> &entities) override;
     bool update(HYXEntity *entity) override;
     bool remove(HYXEntity *entity) override;
     using StockRowMapper::loadProperties;

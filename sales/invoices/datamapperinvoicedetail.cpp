@@ -48,6 +48,11 @@ bool DataMapperInvoiceDetail::insert(HYXEntity *entity)
         [&](QString *error) { return StockCard::writeLine(stockLines(), entity->getId(), currentUserId(), error); });
 }
 
+bool DataMapperInvoiceDetail::insertMany(const QList<HYXEntity *> &entities)
+{
+    return insertWithStockRows(entities, stockLines());
+}
+
 bool DataMapperInvoiceDetail::update(HYXEntity *entity)
 {
     return DocumentWrite::rowWith(

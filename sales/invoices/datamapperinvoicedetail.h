@@ -22,6 +22,8 @@ public:
     DataMapperInvoiceDetail(QObject *parent, DataMapperItem *itemMapper, DataMapperInvoice *invoiceMapper);
 
     bool insert(HYXEntity *entity) override;
+    // A sale's lines written together, with their stock-card rows.
+    bool insertMany(const QList<HYXEntity *> &entities) override;
     bool update(HYXEntity *entity) override;
     bool remove(HYXEntity *entity) override;
     using StockRowMapper::loadProperties;

@@ -13,6 +13,19 @@
 #include <memory>
 #include <vector>
 
+namespace {
+
+// Sample lines written together, as a line mapper that opts in writes them.
+class SamplesTogether : public DataMapperSample
+{
+public:
+    using DataMapperSample::DataMapperSample;
+    static constexpr int Chunk = InsertChunk;
+    bool insertMany(const QList<HYXEntity *> &entities) override { return insertRows(entities); }
+};
+
+}
+
 // A document of the sample tables: a sample_ref row as its header, a second
 // sample_ref row as its kind row, samples as its lines (each referring to
 // the header), written the way every document mapper writes one.
@@ -48,20 +61,23 @@ private:
     // "" makes a line the database refuses (its name is NULL).
     Document document(const QString &label, const QStringList &codes) const;
     // Header, kind row and lines in one write; keyName, when given, numbers
-    // the header's label.
-    bool write(Document &doc, const QString &keyName = QString());
+    // the header's label. The lines go through m_samples, or m_together
+    // when together.
+    bool write(Document &doc, const QString &keyName = QString(), bool together = false);
     static int count(const QString &table);
     static int nextNumber(const QString &key);
     static void addKey(const QString &name);
 
     DataMapperSampleRef *m_refs = nullptr;
     DataMapperSample *m_samples = nullptr;
+    SamplesTogether *m_together = nullptr;
 };
 
 void TestDocumentWrite::initTestCase()
 {
     m_refs = new DataMapperSampleRef(this);
     m_samples = new DataMapperSample(this, m_refs);
+    m_together = new SamplesTogether(this, m_refs);
 }
 
 void TestDocumentWrite::init()
@@ -72,6 +88,7 @@ void TestDocumentWrite::init()
     QVERIFY(AppMapperRegistry::instance()->getKey()->createTable(1));
     m_refs->clearError();
     m_samples->clearError();
+    m_together->clearError();
 }
 
 void TestDocumentWrite::cleanup()
@@ -98,7 +115,7 @@ TestDocumentWrite::Document TestDocumentWrite::document(const QString &label, co
     return doc;
 }
 
-bool TestDocumentWrite::write(Document &doc, const QString &keyName)
+bool TestDocumentWrite::write(Document &doc, const QString &keyName, bool together)
 {
     DocumentWrite write(m_refs);
     if (!write.begin())
@@ -113,7 +130,7 @@ bool TestDocumentWrite::write(Document &doc, const QString &keyName)
         return write.fail(QStringLiteral("header failed: ") + m_refs->takeError());
     if (!write.row(doc.kind, [&] { return m_refs->insert(doc.kind); }))
         return write.fail(QStringLiteral("kind row failed: ") + m_refs->takeError());
-    write.insertLines(m_samples, doc.lines);
+    write.insertLines(together ? m_together : m_samples, doc.lines);
     return write.commit(QStringLiteral("lines failed.\r\n"));
 }
 
@@ -156,19 +173,50 @@ void TestDocumentWrite::failureLeavesNothing_data()
     QTest::addColumn<QString>("headerLabel");
     QTest::addColumn<QString>("kindLabel");
     QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<bool>("together");
     QTest::addColumn<QString>("errorStart");
 
     const QStringList good {QStringLiteral("A"), QStringLiteral("B")};
-    QTest::newRow("header refused") << QString() << "kind" << good << "header failed: ";
-    QTest::newRow("kind row refused") << "H" << QString() << good << "kind row failed: ";
+    QTest::newRow("header refused") << QString() << "kind" << good << false << "header failed: ";
+    QTest::newRow("kind row refused") << "H" << QString() << good << false << "kind row failed: ";
     QTest::newRow("first line refused") << "H"
-                                        << "kind" << QStringList {QString(), QStringLiteral("B")}
+                                        << "kind" << QStringList {QString(), QStringLiteral("B")} << false
                                         << "lines failed.\r\n";
     QTest::newRow("last line refused") << "H"
-                                       << "kind" << QStringList {QStringLiteral("A"), QString()} << "lines failed.\r\n";
+                                       << "kind" << QStringList {QStringLiteral("A"), QString()} << false
+                                       << "lines failed.\r\n";
     QTest::newRow("duplicate line") << "H"
-                                    << "kind" << QStringList {QStringLiteral("A"), QStringLiteral("A")}
+                                    << "kind" << QStringList {QStringLiteral("A"), QStringLiteral("A")} << false
                                     << "lines failed.\r\n";
+
+    // Lines written together: a refused one fails the statement of its
+    // chunk, also after a chunk that was written.
+    QStringList many;
+    for (int i = 0; i < SamplesTogether::Chunk * 2 + 3; ++i)
+        many.append(QStringLiteral("M%1").arg(i));
+    const auto refusedAt = [&many](int at, const QString &code) {
+        QStringList codes = many;
+        codes[at] = code;
+        return codes;
+    };
+    QTest::newRow("together, first line refused")
+        << "H"
+        << "kind" << QStringList {QString(), QStringLiteral("B")} << true << "lines failed.\r\n";
+    QTest::newRow("together, last line refused")
+        << "H"
+        << "kind" << QStringList {QStringLiteral("A"), QString()} << true << "lines failed.\r\n";
+    QTest::newRow("together, duplicate line")
+        << "H"
+        << "kind" << QStringList {QStringLiteral("A"), QStringLiteral("A")} << true << "lines failed.\r\n";
+    QTest::newRow("together, refused in the second chunk")
+        << "H"
+        << "kind" << refusedAt(SamplesTogether::Chunk + 4, QString()) << true << "lines failed.\r\n";
+    QTest::newRow("together, refused in the last chunk")
+        << "H"
+        << "kind" << refusedAt(many.size() - 1, QString()) << true << "lines failed.\r\n";
+    QTest::newRow("together, duplicate across chunks")
+        << "H"
+        << "kind" << refusedAt(SamplesTogether::Chunk * 2, QStringLiteral("M1")) << true << "lines failed.\r\n";
 }
 
 void TestDocumentWrite::failureLeavesNothing()
@@ -176,11 +224,12 @@ void TestDocumentWrite::failureLeavesNothing()
     QFETCH(QString, headerLabel);
     QFETCH(QString, kindLabel);
     QFETCH(QStringList, codes);
+    QFETCH(bool, together);
     QFETCH(QString, errorStart);
 
     Document doc = document(headerLabel, codes);
     doc.kind->setLabel(kindLabel);
-    QVERIFY(!write(doc));
+    QVERIFY(!write(doc, QString(), together));
     QVERIFY2(m_refs->errorText().startsWith(errorStart), qPrintable(m_refs->errorText()));
     QCOMPARE(count(QStringLiteral("sample_ref")), 0);
     QCOMPARE(count(QStringLiteral("sample")), 0);
@@ -199,9 +248,14 @@ void TestDocumentWrite::failureLeavesNothing()
         doc.lines.at(i)->setCode(QStringLiteral("L%1").arg(i));
         doc.lines.at(i)->setName(QStringLiteral("line"));
     }
-    QVERIFY2(write(doc), qPrintable(m_refs->errorText()));
+    QVERIFY2(write(doc, QString(), together), qPrintable(m_refs->errorText()));
     QCOMPARE(count(QStringLiteral("sample_ref")), 2);
     QCOMPARE(count(QStringLiteral("sample")), codes.size());
+    for (EntitySample *line : qAsConst(doc.lines)) {
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select code from sample where id = %1").arg(line->getId()))
+                     .toString(),
+                 line->getCode());
+    }
 }
 
 void TestDocumentWrite::failedLinesAreSummed()

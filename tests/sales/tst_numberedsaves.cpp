@@ -251,10 +251,10 @@ void TestNumberedSaves::numberIsHeldForTheLastStatementsOnly()
     QVERIFY(save(QStringLiteral("TRD"), false));
     const StockFixture::StatementCount after = StockFixture::StatementCount::now();
     QCOMPARE(after.failed, before.failed);
-    // Begin, the header, the dine-in row, three lines each with its
-    // stock-card row; then the number's two: drawn and stored with the
-    // stock-card rows in one statement, and the commit.
-    QCOMPARE(after.committed - before.committed, 1 + 2 + 3 * 2 + 2);
+    // Begin, the header, the dine-in row, the three lines in one statement
+    // and their stock-card rows in another; then the number's two: drawn
+    // and stored with the stock-card rows in one statement, and the commit.
+    QCOMPARE(after.committed - before.committed, 1 + 2 + 2 + 2);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(no, ',' order by no) from invoice")).toString(),
              SalesFixture::saleNumber(QStringLiteral("TRD"), 1) + QLatin1Char(',')
                  + SalesFixture::saleNumber(QStringLiteral("TRD"), 2));
