@@ -32,10 +32,8 @@ template<typename Row> bool insert(AppDataMapper *owner, DataMapperKey *keys, co
     place.table = owner->getTableName();
     place.column = QStringLiteral("trans_no");
     place.id = row->getId();
-    write.numberAtCommit(keys, keyName, place, [&](const QString &number, QString *) {
-        row->setTransNo(number);
-        return true;
-    });
+    write.numberAtCommit(keys, keyName, place,
+                         DocumentWrite::NumberTaken([&](const QString &number) { row->setTransNo(number); }));
     stored = write.commit(QString());
     return stored;
 }

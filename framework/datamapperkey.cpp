@@ -140,7 +140,7 @@ void DataMapperKey::rememberFormat(const QString &keyName, const QString &format
     formatsSeen.insert(keyName, format);
 }
 
-QString DataMapperKey::drawIntoSql(const Place &place) const
+QString DataMapperKey::drawIntoSql(const Place &place, bool refuseEmpty) const
 {
     // The counter is padded as QString::arg pads it with '0' for the
     // width: never cut, a minus sign ahead of the zeros, a negative width
@@ -162,7 +162,44 @@ QString DataMapperKey::drawIntoSql(const Place &place) const
         + QLatin1String(".id = :numberedid returning ") + returned + QLatin1Char(')');
     if (!place.along.isEmpty())
         sql += QLatin1String(", along as (") + place.along + QLatin1Char(')');
+    // With the commit sent behind it, a draw that finds no row must fail, or
+    // the commit would store the document under its provisional number: the
+    // one row of the aggregate then divides by a count of none.
+    if (refuseEmpty)
+        return sql + QLatin1String(" select max(number) as number, 1 / count(*) as drawn from n");
     return sql + QLatin1String(" select number from n");
+}
+
+QList<QPair<QString, QVariant>> DataMapperKey::drawIntoValues(const QString &keyName, const QString &format,
+                                                              const Place &place) const
+{
+    QList<QPair<QString, QVariant>> values {{QStringLiteral(":user"), currentUserId()},
+                                            {QStringLiteral(":keyname"), keyName},
+                                            {QStringLiteral(":format"), format},
+                                            {QStringLiteral(":least"), qint64(std::numeric_limits<int>::min())},
+                                            {QStringLiteral(":largest"), qint64(std::numeric_limits<int>::max())},
+                                            {QStringLiteral(":front"), front(format)},
+                                            {QStringLiteral(":numberedid"), place.id}};
+    for (auto value = place.alongValues.cbegin(); value != place.alongValues.cend(); ++value)
+        values.append({value.key(), value.value()});
+    return values;
+}
+
+SqlTransaction::LastStatement::Outcome DataMapperKey::drawIntoAndCommit(SqlTransaction &transaction,
+                                                                        const QString &keyName, const Place &place,
+                                                                        QString *number)
+{
+    QString format;
+    // Not seen yet: drawInto reads it with the first draw.
+    if (!knownFormat(keyName, &format))
+        return SqlTransaction::LastStatement::NotSent;
+    const SqlTransaction::LastStatement last =
+        transaction.commitAfter(drawIntoSql(place, true), drawIntoValues(keyName, format, place));
+    if (last.outcome == SqlTransaction::LastStatement::Committed)
+        *number = last.row.value(0).toString();
+    else if (last.outcome == SqlTransaction::LastStatement::Failed)
+        setError(last.error);
+    return last.outcome;
 }
 
 QString DataMapperKey::drawInto(const QString &keyName, const Place &place)
@@ -187,15 +224,8 @@ QString DataMapperKey::drawInto(const QString &keyName, const Place &place)
         QSqlQuery *query = ThreadConnection::runReused(
             sql,
             [&](QSqlQuery &q) {
-                q.bindValue(QStringLiteral(":user"), currentUserId());
-                q.bindValue(QStringLiteral(":keyname"), keyName);
-                q.bindValue(QStringLiteral(":format"), format);
-                q.bindValue(QStringLiteral(":least"), qint64(std::numeric_limits<int>::min()));
-                q.bindValue(QStringLiteral(":largest"), qint64(std::numeric_limits<int>::max()));
-                q.bindValue(QStringLiteral(":front"), front(format));
-                q.bindValue(QStringLiteral(":numberedid"), place.id);
-                for (auto value = place.alongValues.cbegin(); value != place.alongValues.cend(); ++value)
-                    q.bindValue(value.key(), value.value());
+                for (const auto &value : drawIntoValues(keyName, format, place))
+                    q.bindValue(value.first, value.second);
             },
             fresh, &ok);
         if (!ok) {

@@ -2,6 +2,7 @@
 #define DATAMAPPERKEY_H
 
 #include "appdatamapper.h"
+#include "sqltransaction.h"
 
 #include <QHash>
 #include <QList>
@@ -57,6 +58,14 @@ public:
     // when none was drawn, with the error text set, or without one when the
     // key has no row.
     QString drawInto(const QString &keyName, const Place &place);
+    // drawInto as the last statement of the caller's outermost transaction,
+    // sent with its commit in one round trip (SqlTransaction::commitAfter):
+    // the key's row is held for the draw and the commit alone. Committed:
+    // *number is the number stored. NotSent or Refused: nothing was drawn
+    // and the transaction goes on (drawInto draws then, and says why where
+    // it cannot). Failed: the transaction is over, with the error text set.
+    SqlTransaction::LastStatement::Outcome drawIntoAndCommit(SqlTransaction &transaction, const QString &keyName,
+                                                             const Place &place, QString *number);
     QList<EntityKey *> search(const QString &text);
     // The largest counter among the stored numbers of the key's documents
     // (NumberedDocuments) that a row of this format would now give, -1 when
@@ -71,8 +80,12 @@ private:
     static EntityKey *withNumber(EntityKey *key, int drawn);
     // What a number of the format starts with, now.
     static QString front(const QString &format);
-    // The statement of drawInto for the place's shape.
-    QString drawIntoSql(const Place &place) const;
+    // The statement of drawInto for the place's shape; refuseEmpty makes a
+    // draw that finds no row fail rather than give no row.
+    QString drawIntoSql(const Place &place, bool refuseEmpty = false) const;
+    // Its values.
+    QList<QPair<QString, QVariant>> drawIntoValues(const QString &keyName, const QString &format,
+                                                   const Place &place) const;
     // The key's stored format as last seen by drawInto; only a guess:
     // drawInto checks it against the row it locks. False when unknown.
     static bool knownFormat(const QString &keyName, QString *format);

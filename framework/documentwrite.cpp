@@ -55,6 +55,17 @@ void DocumentWrite::numberAtCommit(DataMapperKey *keys, const QString &keyName, 
     m_lateKeyName = keyName;
     m_numberPlace = place;
     m_applyNumber = std::move(afterwards);
+    m_takeNumber = nullptr;
+}
+
+void DocumentWrite::numberAtCommit(DataMapperKey *keys, const QString &keyName, const DataMapperKey::Place &place,
+                                   NumberTaken afterwards)
+{
+    m_lateKeys = keys;
+    m_lateKeyName = keyName;
+    m_numberPlace = place;
+    m_applyNumber = nullptr;
+    m_takeNumber = std::move(afterwards);
 }
 
 QString DocumentWrite::provisionalNumber()
@@ -106,12 +117,34 @@ bool DocumentWrite::commit(const QString &linesFailedText)
         return fail(linesFailedText + m_lineErrors);
     if (m_lateKeys) {
         m_lateKeys->clearError();
-        const QString number = m_lateKeys->drawInto(m_lateKeyName, m_numberPlace);
+        QString number;
+        // Statements that follow the draw keep the commit for themselves.
+        const auto sent = m_applyNumber
+            ? SqlTransaction::LastStatement::NotSent
+            : m_lateKeys->drawIntoAndCommit(m_transaction, m_lateKeyName, m_numberPlace, &number);
+        switch (sent) {
+        case SqlTransaction::LastStatement::Committed:
+            m_written.clear();
+            if (m_takeNumber)
+                m_takeNumber(number);
+            return true;
+        case SqlTransaction::LastStatement::Failed:
+            m_owner->setError(m_lateKeys->takeError());
+            restore();
+            return false;
+        case SqlTransaction::LastStatement::NotSent:
+        case SqlTransaction::LastStatement::Refused:
+            // Drawn on its own below, as drawInto says why it cannot.
+            break;
+        }
+        number = m_lateKeys->drawInto(m_lateKeyName, m_numberPlace);
         if (number.isEmpty())
             return failDrawing(m_lateKeys, m_lateKeyName);
         QString error;
         if (m_applyNumber && !m_applyNumber(number, &error))
             return fail(error);
+        if (m_takeNumber)
+            m_takeNumber(number);
     }
     if (!m_transaction.commit()) {
         m_owner->setError(m_transaction.errorText());

@@ -45,20 +45,27 @@ public:
     // drawn; the document has then failed.
     QString drawNumber(DataMapperKey *keys, const QString &keyName);
 
-    // What else the document does once its number is stored (the entity
-    // takes it, rows that copied the provisional number take the real one):
-    // false with *error set when a statement fails.
+    // What else the document does once its number is stored (rows that
+    // copied the provisional number take the real one): false with *error
+    // set when a statement fails.
     using NumberApply = std::function<bool(const QString &number, QString *error)>;
+    // What the document's objects do with the number once it is stored (the
+    // entity takes it), writing nothing.
+    using NumberTaken = std::function<void(const QString &number)>;
     // The document's number drawn last: commit() draws it once every row is
     // written and stores it at place in the same statement
-    // (DataMapperKey::drawInto; the key's row locked until the commit), then
-    // runs afterwards. The running number's row is so held for that
-    // statement and the commit only, not for the whole document, and tills
-    // saving at once wait for each other that long; numbers stay unique and
-    // without gaps, as a document that fails gives its number back. Until
-    // then the document carries a provisionalNumber().
+    // (DataMapperKey::drawInto), runs afterwards, and commits; with a
+    // NumberTaken, which writes nothing, the draw and the commit go in one
+    // round trip where the connection allows
+    // (DataMapperKey::drawIntoAndCommit). The running number's row is so held
+    // for that statement and the commit only, not for the whole document,
+    // and tills saving at once wait for each other that long; numbers stay
+    // unique and without gaps, as a document that fails gives its number
+    // back. Until then the document carries a provisionalNumber().
     void numberAtCommit(DataMapperKey *keys, const QString &keyName, const DataMapperKey::Place &place,
                         NumberApply afterwards);
+    void numberAtCommit(DataMapperKey *keys, const QString &keyName, const DataMapperKey::Place &place,
+                        NumberTaken afterwards);
     // A number no other document holds, for the rows written before the
     // real one is drawn; it is never committed.
     static QString provisionalNumber();
@@ -174,6 +181,7 @@ private:
     QString m_lateKeyName;
     DataMapperKey::Place m_numberPlace;
     NumberApply m_applyNumber;
+    NumberTaken m_takeNumber;
     QList<Remembered> m_written;
     QString m_lineErrors;
 };

@@ -75,10 +75,16 @@ bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, P
         place.table = owner->getTableName();
         place.column = QStringLiteral("no");
         place.id = payment->getId();
-        write.numberAtCommit(keys, keyName, place, [&](const QString &number, QString *error) {
-            payment->setNo(number);
-            return !numbered || numbered(payment->getId(), error);
-        });
+        if (numbered) {
+            write.numberAtCommit(keys, keyName, place,
+                                 DocumentWrite::NumberApply([&](const QString &number, QString *error) {
+                                     payment->setNo(number);
+                                     return numbered(payment->getId(), error);
+                                 }));
+        } else {
+            write.numberAtCommit(keys, keyName, place,
+                                 DocumentWrite::NumberTaken([&](const QString &number) { payment->setNo(number); }));
+        }
     }
     const auto lines = payment->getDetails();
     for (auto *line : lines)

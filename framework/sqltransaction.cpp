@@ -3,12 +3,73 @@
 #include "threadconnection.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <libpq-fe.h>
+
+#include <vector>
 
 namespace {
 thread_local int depth = 0;
 thread_local bool rollbackOnly = false;
+
+PGconn *serverConnection()
+{
+    const QSqlDatabase db = ThreadConnection::database();
+    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+// The statement with each :name of binds written as $n, n its place there.
+QByteArray positionalStatement(QString sql, const QList<QPair<QString, QVariant>> &binds)
+{
+    for (int i = 0; i < binds.size(); ++i) {
+        // Neither a cast (::) nor the start of a longer name.
+        const QRegularExpression name(QStringLiteral("(?<![:\\w])") + QRegularExpression::escape(binds.at(i).first)
+                                      + QStringLiteral("(?!\\w)"));
+        sql.replace(name, QLatin1Char('$') + QString::number(i + 1));
+    }
+    return sql.toUtf8();
+}
+
+QByteArray serverText(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Bool:
+        return value.toBool() ? "t" : "f";
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate).toUtf8();
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODateWithMs).toUtf8();
+    default:
+        return value.toString().toUtf8();
+    }
+}
+
+QString resultError(const PGresult *result, PGconn *connection)
+{
+    const char *text = result ? PQresultErrorMessage(result) : nullptr;
+    return QString::fromUtf8(text && *text ? text : PQerrorMessage(connection)).trimmed();
+}
+
+// One query's result in pipeline mode, and the null that ends it.
+PGresult *takeResult(PGconn *connection)
+{
+    PGresult *result = PQgetResult(connection);
+    if (result && PQresultStatus(result) != PGRES_PIPELINE_SYNC) {
+        if (PGresult *extra = PQgetResult(connection))
+            PQclear(extra);
+    }
+    return result;
+}
+
 }
 
 bool SqlTransaction::inProgress()
@@ -62,6 +123,97 @@ bool SqlTransaction::commit()
         return false;
     }
     return true;
+}
+
+SqlTransaction::LastStatement SqlTransaction::commitAfter(const QString &sql,
+                                                          const QList<QPair<QString, QVariant>> &binds)
+{
+    LastStatement last;
+    if (!m_active || depth != 1 || rollbackOnly)
+        return last;
+    PGconn *connection = serverConnection();
+    // Only a connection idle inside its transaction, with no rows of an
+    // earlier statement still coming, takes a pipeline.
+    if (!connection || PQstatus(connection) != CONNECTION_OK || PQtransactionStatus(connection) != PQTRANS_INTRANS
+        || PQpipelineStatus(connection) != PQ_PIPELINE_OFF || PQisBusy(connection))
+        return last;
+    const QByteArray statement = positionalStatement(sql, binds);
+    std::vector<QByteArray> texts;
+    std::vector<const char *> values;
+    texts.reserve(binds.size());
+    for (const auto &bind : binds)
+        texts.push_back(bind.second.isNull() ? QByteArray() : serverText(bind.second));
+    for (int i = 0; i < binds.size(); ++i)
+        values.push_back(binds.at(i).second.isNull() ? nullptr : texts.at(i).constData());
+    if (!PQenterPipelineMode(connection))
+        return last;
+    const bool sent = PQsendQueryParams(connection, "savepoint kovar_last", 0, nullptr, nullptr, nullptr, nullptr, 0)
+        && PQsendQueryParams(connection, statement.constData(), int(values.size()), nullptr, values.data(), nullptr,
+                             nullptr, 0)
+        && PQsendQueryParams(connection, "commit", 0, nullptr, nullptr, nullptr, nullptr, 0)
+        && PQpipelineSync(connection);
+
+    ExecStatusType status[3] = {PGRES_FATAL_ERROR, PGRES_FATAL_ERROR, PGRES_FATAL_ERROR};
+    QString errors[3];
+    QString commitTag;
+    for (int i = 0; sent && i < 3; ++i) {
+        PGresult *result = takeResult(connection);
+        if (!result) {
+            errors[i] = resultError(nullptr, connection);
+            break;
+        }
+        status[i] = PQresultStatus(result);
+        if (status[i] == PGRES_FATAL_ERROR)
+            errors[i] = resultError(result, connection);
+        if (i == 1 && status[i] == PGRES_TUPLES_OK && PQntuples(result) > 0) {
+            for (int column = 0; column < PQnfields(result); ++column) {
+                last.row.append(PQgetisnull(result, 0, column)
+                                    ? QVariant()
+                                    : QVariant(QString::fromUtf8(PQgetvalue(result, 0, column))));
+            }
+        }
+        if (i == 2)
+            commitTag = QString::fromLatin1(PQcmdStatus(result));
+        PQclear(result);
+    }
+    // The end of the round trip, then back to one statement at a time.
+    for (PGresult *result = PQgetResult(connection); result; result = PQgetResult(connection)) {
+        const bool synced = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
+        PQclear(result);
+        if (synced)
+            break;
+    }
+    PQexitPipelineMode(connection);
+
+    if (status[2] == PGRES_COMMAND_OK && commitTag == QLatin1String("COMMIT")) {
+        last.outcome = LastStatement::Committed;
+    } else if (status[0] == PGRES_COMMAND_OK && status[1] == PGRES_FATAL_ERROR) {
+        // Only the statement failed: what it did goes, the rest stands.
+        PGresult *back = PQexec(connection, "rollback to savepoint kovar_last");
+        const bool restored = PQresultStatus(back) == PGRES_COMMAND_OK;
+        PQclear(back);
+        last.outcome = restored ? LastStatement::Refused : LastStatement::Failed;
+        last.error = errors[1];
+    } else {
+        last.outcome = LastStatement::Failed;
+        for (const QString &error : errors) {
+            if (last.error.isEmpty())
+                last.error = error;
+        }
+        if (last.error.isEmpty())
+            last.error = resultError(nullptr, connection);
+    }
+    if (last.outcome == LastStatement::Refused)
+        return last;
+    // Committed, or over: a failed commit ends the transaction on the server,
+    // and one left aborted is rolled back here.
+    m_active = false;
+    depth = 0;
+    rollbackOnly = false;
+    if (last.outcome == LastStatement::Failed && PQstatus(connection) == CONNECTION_OK
+        && PQtransactionStatus(connection) != PQTRANS_IDLE)
+        PQclear(PQexec(connection, "rollback"));
+    return last;
 }
 
 void SqlTransaction::rollback()

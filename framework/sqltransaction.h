@@ -1,7 +1,10 @@
 #ifndef SQLTRANSACTION_H
 #define SQLTRANSACTION_H
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 // A transaction on the calling thread's connection. Transactions nest: only
 // the outermost one talks to the server, and a rollback anywhere inside makes
@@ -21,6 +24,28 @@ public:
     // False when the outermost commit failed or an inner part rolled back.
     bool commit();
     void rollback();
+
+    // What commitAfter did.
+    struct LastStatement
+    {
+        enum Outcome {
+            NotSent,  // nothing happened: commit as usual
+            Refused,  // the statement failed and nothing it did stays; the transaction goes on
+            Failed,   // the commit failed or the connection broke: the transaction is over
+            Committed // the statement and the commit went through
+        };
+        Outcome outcome = NotSent;
+        QVariantList row; // the statement's first row, as text (null for NULL)
+        QString error;
+    };
+    // Commits after one last statement (sql with its named values bound):
+    // both go to the server in one round trip, the statement behind a
+    // savepoint, so that a lock it takes (a running number's row) is held
+    // for the statement and the commit only, not also for the way back to
+    // the program in between. NotSent when this is not the outermost
+    // transaction, an inner part rolled back, or the connection cannot send
+    // them so (then the caller runs the statement and commits as usual).
+    LastStatement commitAfter(const QString &sql, const QList<QPair<QString, QVariant>> &binds);
 
     // Begun, and neither committed nor rolled back yet.
     bool isActive() const { return m_active; }

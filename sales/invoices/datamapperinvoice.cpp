@@ -258,10 +258,7 @@ bool DataMapperInvoice::insertSale(HYXEntity *sale, Invoice *header, const QList
         return write.fail(texts.headerFailed + m_headerMapper->takeError());
     write.numberAtCommit(m_keyMapper, keyName,
                          StockCard::numberPlace(DataMapperInvoiceDetail::stockLines(), header->getId()),
-                         [&](const QString &drawn, QString *) {
-                             header->setInvoiceNo(drawn);
-                             return true;
-                         });
+                         DocumentWrite::NumberTaken([&](const QString &drawn) { header->setInvoiceNo(drawn); }));
     if (!write.row(sale, [&] { return AppDataMapper::insert(sale); }))
         return write.fail(texts.headerFailed + takeError());
     insertLines(write, header, lines);

@@ -8,6 +8,7 @@
 #include "kovarmapperregistry.h"
 #include "money.h"
 #include "salesfixture.h"
+#include "sqltransaction.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 #include "threadconnection.h"
@@ -41,6 +42,8 @@ private slots:
     void eightTillsUniqueAndGapFree();
     void numberIsDrawnAfterTheRows();
     void numberIsHeldForTheLastStatementsOnly();
+    void numberDrawnWithTheCommit_data();
+    void numberDrawnWithTheCommit();
 
 private:
     // Saves one document of the kind on the calling thread, through that
@@ -252,9 +255,13 @@ void TestNumberedSaves::numberIsHeldForTheLastStatementsOnly()
     const StockFixture::StatementCount after = StockFixture::StatementCount::now();
     QCOMPARE(after.failed, before.failed);
     // Begin, the header, the dine-in row, the three lines in one statement
-    // and their stock-card rows in another; then the number's two: drawn
-    // and stored with the stock-card rows in one statement, and the commit.
-    QCOMPARE(after.committed - before.committed, 1 + 2 + 2 + 2);
+    // and their stock-card rows in another; then the number's three: a
+    // savepoint, the number drawn and stored with the stock-card rows in one
+    // statement, and the commit, sent together: the till waits for the
+    // server once for them, so the number's row is not held while the
+    // answer travels to the till and the commit back.
+    QCOMPARE(after.committed - before.committed, 1 + 2 + 2 + 3);
+    QCOMPARE(after.roundTrips - before.roundTrips, 1 + 2 + 2 + 1);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(no, ',' order by no) from invoice")).toString(),
              SalesFixture::saleNumber(QStringLiteral("TRD"), 1) + QLatin1Char(',')
                  + SalesFixture::saleNumber(QStringLiteral("TRD"), 2));
@@ -262,6 +269,67 @@ void TestNumberedSaves::numberIsHeldForTheLastStatementsOnly()
                                                  "and i.invoice_date = h.trans_date"))
                  .toInt(),
              6);
+}
+
+void TestNumberedSaves::numberDrawnWithTheCommit_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("prefix"); // of the stored sale's number
+    QTest::addColumn<int>("refused");
+
+    // The first sale has taught the till the running number's format.
+    QTest::newRow("nothing changed") << "" << true << "" << 0;
+    // Another station changed the format since: the draw sent with the
+    // commit finds no row and is refused, and the number is drawn again in
+    // the new format before the commit.
+    QTest::newRow("format changed") << "update keytable set format = 'N-' || format where key_name = 'TRD'" << true
+                                    << "N-" << 1;
+    // No number left: the sale is not stored, the counter stays.
+    QTest::newRow("counter at its largest")
+        << "update keytable set next_id = 2147483647, increment_by = 1 where key_name = 'TRD'" << false << "" << 1;
+    // Inside a transaction of the caller's, the commit is the caller's: its
+    // rollback leaves nothing.
+    QTest::newRow("within the caller's transaction") << "outer" << false << "" << 0;
+}
+
+void TestNumberedSaves::numberDrawnWithTheCommit()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, stored);
+    QFETCH(QString, prefix);
+    QFETCH(int, refused);
+    QVERIFY(save(QStringLiteral("TRD"), false));
+    const QString counter = QStringLiteral("select next_id from keytable where key_name = 'TRD'");
+    if (!change.isEmpty() && change != QLatin1String("outer"))
+        QVERIFY(TestDatabase::exec(change));
+    const int next = TestDatabase::scalar(counter).toInt();
+    const StockFixture::StatementCount before = StockFixture::StatementCount::now();
+    if (change == QLatin1String("outer")) {
+        SqlTransaction outer;
+        QVERIFY(outer.begin());
+        QVERIFY(save(QStringLiteral("TRD"), false));
+        outer.rollback();
+    } else {
+        QCOMPARE(save(QStringLiteral("TRD"), false), stored);
+    }
+    const StockFixture::StatementCount after = StockFixture::StatementCount::now();
+    QCOMPARE(after.failed - before.failed, qint64(refused));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from invoice")).toInt(), stored ? 2 : 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history")).toInt(), stored ? 6 : 3);
+    QCOMPARE(TestDatabase::scalar(counter).toInt(), stored ? next + 1 : next);
+    if (stored) {
+        const QString expected = SalesFixture::saleNumber(QStringLiteral("TRD"), 2);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from invoice order by id desc limit 1")).toString(),
+                 prefix + expected);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item_history h join invoice i on i.no = "
+                                                     "h.no and i.invoice_date = h.trans_date"))
+                     .toInt(),
+                 6);
+    }
+    // The connection goes on: the next sale is stored (while numbers last).
+    if (!change.contains(QLatin1String("next_id")))
+        QVERIFY(save(QStringLiteral("TRD"), false));
 }
 
 QTEST_MAIN(TestNumberedSaves)

@@ -33,6 +33,7 @@ struct ConnectionTrace
     off_t counted = 0;
     qint64 sent = 0;
     qint64 refused = 0;
+    qint64 syncs = 0;
 };
 
 PGconn *defaultConnection()
@@ -64,6 +65,8 @@ void countNewLines(ConnectionTrace *trace)
             continue;
         if (fields.at(0) == "F" && (fields.at(2) == "Query" || fields.at(2) == "Execute"))
             ++trace->sent;
+        if (fields.at(0) == "F" && (fields.at(2) == "Query" || fields.at(2) == "Sync"))
+            ++trace->syncs;
         else if (fields.at(0) == "B" && fields.at(2) == "ErrorResponse")
             ++trace->refused;
     }
@@ -94,7 +97,7 @@ StatementCount StatementCount::now()
         PQsetTraceFlags(connection, PQTRACE_SUPPRESS_TIMESTAMPS);
     }
     countNewLines(&trace);
-    return {trace.sent - trace.refused, trace.refused};
+    return {trace.sent - trace.refused, trace.refused, trace.syncs};
 }
 
 bool createTables()

@@ -32,6 +32,9 @@ struct StatementCount
 {
     qint64 committed = 0;
     qint64 failed = 0;
+    // Times the client waited for the server: each simple query and each
+    // sync of the extended protocol (statements sent together share one).
+    qint64 roundTrips = 0;
 
     static StatementCount now();
 };
