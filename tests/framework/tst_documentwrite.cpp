@@ -13,19 +13,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-// Sample lines written together, as a line mapper that opts in writes them.
-class SamplesTogether : public DataMapperSample
-{
-public:
-    using DataMapperSample::DataMapperSample;
-    static constexpr int Chunk = InsertChunk;
-    bool insertMany(const QList<HYXEntity *> &entities) override { return insertRows(entities); }
-};
-
-}
-
 // A document of the sample tables: a sample_ref row as its header, a second
 // sample_ref row as its kind row, samples as its lines (each referring to
 // the header), written the way every document mapper writes one.

@@ -15,15 +15,6 @@
 
 namespace {
 
-// The sample rows as a mapper that writes its rows together writes them.
-class SamplesTogether : public DataMapperSample
-{
-public:
-    using DataMapperSample::DataMapperSample;
-    static constexpr int Chunk = InsertChunk;
-    bool insertMany(const QList<HYXEntity *> &entities) override { return insertRows(entities); }
-};
-
 // A mapper whose insert does more than write its row (here: counts itself)
 // and that does not write its rows together.
 class SamplesCounted : public DataMapperSample

@@ -106,6 +106,16 @@ private:
     DataMapperSampleRef *m_refs;
 };
 
+// The sample rows as a line mapper that writes its rows together (in
+// statements of up to Chunk rows) writes them.
+class SamplesTogether : public DataMapperSample
+{
+public:
+    using DataMapperSample::DataMapperSample;
+    static constexpr int Chunk = InsertChunk;
+    bool insertMany(const QList<HYXEntity *> &entities) override { return insertRows(entities); }
+};
+
 // A migration that runs one statement, for the migration runner's tests.
 class SampleMigration : public HYXMigration
 {
