@@ -83,7 +83,8 @@ bool saveThroughBusiness(QString *number, QString *error)
 }
 
 // The same rows written by hand: in one transaction the key row is locked
-// and bumped, the header written, then each line and its stock-card row.
+// and bumped, the header written, then the lines and their stock-card rows
+// in one statement.
 class RawPurchase
 {
 public:
@@ -104,17 +105,18 @@ public:
                   "other_payment_currency, other_payment_amount, status, bank_id, createdBy, createdTime, version) "
                   "values (?, ?, null, ?, ?, ?, false, false, null, 'Rp', ?, 0, 'Rp', 0, 0, 'Rp', 0, 'Rp', ?, 'Rp', 0, "
                   "'Rp', ?, 'Rp', 0, ?, null, ?, now(), 1) returning id")},
-             {&m_line,
+             {&m_lines,
               QStringLiteral(
-                  "insert into acquisition_detail (acquisition_id, item_id, qty, qty_ordered, po_detail_id, "
-                  "price_each_currency, price_each_amount, discount_currency, discount_amount, total_price_currency, "
-                  "total_price_amount, discount_percentage, createdBy, createdTime, version) "
-                  "values (?, ?, ?, ?, null, 'Rp', ?, 'Rp', 0, 'Rp', ?, 0, ?, now(), 1) returning id")},
-             {&m_card,
-              QStringLiteral(
+                  "with lines as (insert into acquisition_detail (acquisition_id, item_id, qty, qty_ordered, "
+                  "po_detail_id, price_each_currency, price_each_amount, discount_currency, discount_amount, "
+                  "total_price_currency, total_price_amount, discount_percentage, createdBy, createdTime, version) "
+                  "select ?, t.item_id, ?, ?, null, 'Rp', ?, 'Rp', 0, 'Rp', ?, 0, ?, now(), 1 from "
+                  "unnest(cast(? as integer[])) with ordinality as t(item_id, n) order by t.n returning id, item_id, "
+                  "qty, price_each_amount) "
                   "insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, unit_price_currency, "
                   "unit_price_amount, tran_type, tran_id, no, createdBy, createdTime, version) "
-                  "values (?, ?, ?, 0, 0, 'Rp', ?, ?, ?, ?, null, now(), 1)")}},
+                  "select ?, item_id, qty, 0, 0, 'Rp', price_each_amount, ?, id, ?, null, now(), 1 from lines "
+                  "order by id")}},
             error);
     }
 
@@ -150,28 +152,22 @@ private:
             return failed(m_header, error);
         const int header = m_header.value(0).toInt();
         m_header.finish();
-        for (int item : qAsConst(itemIds)) {
-            m_line.bindValue(0, header);
-            m_line.bindValue(1, item);
-            m_line.bindValue(2, qty);
-            m_line.bindValue(3, qty);
-            m_line.bindValue(4, double(PriceEach));
-            m_line.bindValue(5, double(PriceEach) * qty);
-            m_line.bindValue(6, noUser);
-            if (!m_line.exec() || !m_line.next())
-                return failed(m_line, error);
-            const int line = m_line.value(0).toInt();
-            m_line.finish();
-            m_card.bindValue(0, today);
-            m_card.bindValue(1, item);
-            m_card.bindValue(2, qty);
-            m_card.bindValue(3, double(PriceEach));
-            m_card.bindValue(4, int(EntityItemHistory::PURCHASE));
-            m_card.bindValue(5, line);
-            m_card.bindValue(6, *number);
-            if (!m_card.exec())
-                return failed(m_card, error);
-        }
+        QStringList items;
+        for (int item : qAsConst(itemIds))
+            items << QString::number(item);
+        m_lines.bindValue(0, header);
+        m_lines.bindValue(1, qty);
+        m_lines.bindValue(2, qty);
+        m_lines.bindValue(3, double(PriceEach));
+        m_lines.bindValue(4, double(PriceEach) * qty);
+        m_lines.bindValue(5, noUser);
+        m_lines.bindValue(6, QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}'));
+        m_lines.bindValue(7, today);
+        m_lines.bindValue(8, int(EntityItemHistory::PURCHASE));
+        m_lines.bindValue(9, *number);
+        if (!m_lines.exec())
+            return failed(m_lines, error);
+        m_lines.finish();
         return true;
     }
 
@@ -181,7 +177,7 @@ private:
         return false;
     }
 
-    QSqlQuery m_key, m_header, m_line, m_card;
+    QSqlQuery m_key, m_header, m_lines;
     QString m_format;
 };
 
