@@ -87,7 +87,6 @@ namespace {
 constexpr int Rounds = 9;
 double scale = 1.0;
 QStringList &failures = YearHistory::failures();
-using YearHistory::run;
 using YearHistory::scalar;
 
 int scaled(int full, int least)
