@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -27,16 +28,25 @@ PGconn *serverConnection()
     return *static_cast<PGconn *const *>(handle.constData());
 }
 
-// The statement with each :name of binds written as $n, n its place there.
-QByteArray positionalStatement(QString sql, const QList<QPair<QString, QVariant>> &binds)
+// The statement with each :name of binds written as $n, n its place there;
+// worked out once per statement and names, as every document sends the same.
+QByteArray positionalStatement(const QString &sql, const QList<QPair<QString, QVariant>> &binds)
 {
+    QString key = sql;
+    for (const auto &bind : binds)
+        key += QLatin1Char('\n') + bind.first;
+    thread_local QHash<QString, QByteArray> converted;
+    const auto known = converted.constFind(key);
+    if (known != converted.cend())
+        return known.value();
+    QString text = sql;
     for (int i = 0; i < binds.size(); ++i) {
         // Neither a cast (::) nor the start of a longer name.
         const QRegularExpression name(QStringLiteral("(?<![:\\w])") + QRegularExpression::escape(binds.at(i).first)
                                       + QStringLiteral("(?!\\w)"));
-        sql.replace(name, QLatin1Char('$') + QString::number(i + 1));
+        text.replace(name, QLatin1Char('$') + QString::number(i + 1));
     }
-    return sql.toUtf8();
+    return converted.insert(key, text.toUtf8()).value();
 }
 
 QByteArray serverText(const QVariant &value)
