@@ -17,6 +17,7 @@
 #include "datamapperinvoicemakanditempat.h"
 #include "entityitem.h"
 #include "entityitemhistory.h"
+#include "entitymakanditempat.h"
 #include "kovarmapperregistry.h"
 #include "ratioreporter.h"
 #include "salesfixture.h"
@@ -54,6 +55,9 @@ const char *CashierSwitch = "--cashier";
 
 QList<int> itemIds;
 int orderId = 0;
+// The order's version as a till has it loaded: read once, as saving a sale
+// does not change the order.
+int orderVersion = 0;
 struct CashierFigures
 {
     int cashiers = 0;
@@ -76,11 +80,24 @@ QList<SalesFixture::Line> saleLines()
     return lines;
 }
 
-// The mapper's own path, as a cashier's save takes it.
+bool readOrderVersion()
+{
+    const QVariant version =
+        TestDatabase::scalar(QStringLiteral("select version from makan_ditempat where id = %1").arg(orderId));
+    orderVersion = version.toInt();
+    return version.isValid();
+}
+
+// The mapper's own path, as a cashier's save takes it: the sale built from
+// the loaded order, then stored.
 bool saveThroughMapper(QString *number, QString *error)
 {
-    std::unique_ptr<EntityInvoiceMakanDitempat> sale =
-        SalesFixture::newSale(orderId, QDate::currentDate(), saleLines());
+    auto sale = std::make_unique<EntityInvoiceMakanDitempat>();
+    auto *order = new EntityMakanDitempat(sale.get());
+    order->setId(orderId);
+    order->setVersion(orderVersion);
+    sale->setMakanDitempat(order);
+    SalesFixture::fillSale(sale.get(), QDate::currentDate(), saleLines());
     DataMapperInvoiceMakanDitempat *mapper = KovarMapperRegistry::instance()->getInvoiceMakanDitempat();
     if (!mapper->insert(sale.get())) {
         *error = mapper->takeError();
@@ -393,6 +410,10 @@ int runCashier(int argc, char **argv)
         std::fprintf(stderr, "No database: %s\n", qPrintable(db.lastError().text()));
         return 1;
     }
+    if (!readOrderVersion()) {
+        std::fprintf(stderr, "No order %d\n", orderId);
+        return 1;
+    }
     std::printf("ready\n");
     std::fflush(stdout);
     std::string go;
@@ -442,7 +463,7 @@ int main(int argc, char **argv)
     orderId = SalesFixture::storeOrder(QStringLiteral("A1"), QDate::currentDate(), {});
     RawSale raw;
     rawSale = &raw;
-    if (itemIds.contains(-1) || orderId < 0 || !raw.prepare(&error)) {
+    if (itemIds.contains(-1) || orderId < 0 || !readOrderVersion() || !raw.prepare(&error)) {
         std::fprintf(stderr, "Could not store the items and order or prepare the statements: %s\n", qPrintable(error));
         return 1;
     }
