@@ -69,8 +69,8 @@ void TestComponentScreens::init()
 {
     AppContext::instance()->setLocale(QStringLiteral("en_US"));
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(SecurityFixture::createTables());
-    QVERIFY(ItemsFixture::createTables());
+    QVERIFY(TestDatabase::fromTemplate(QStringLiteral("security items"),
+                                       [] { return SecurityFixture::createTables() && ItemsFixture::createTables(); }));
     m_admin = SecurityFixture::group(QStringLiteral("Admin"));
     SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("rahasia"), m_admin);
     m_parent = storeItem(QStringLiteral("PKT"), QStringLiteral("Paket"), EntityItem::SERVICE);

@@ -88,9 +88,10 @@ void TestInventoryAdjScreens::init()
 {
     AppContext::instance()->setLocale(QStringLiteral("en_US"));
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(SecurityFixture::createTables());
-    QVERIFY(StockFixture::createTables());
-    QVERIFY(PayablesFixture::createPayablesTables());
+    QVERIFY(TestDatabase::fromTemplate(QStringLiteral("security stock payables"), [] {
+        return SecurityFixture::createTables() && StockFixture::createTables()
+            && PayablesFixture::createPayablesTables();
+    }));
     m_admin = SecurityFixture::group(QStringLiteral("Admin"));
     SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("rahasia"), m_admin);
     m_item = storeItem(QStringLiteral("ABC"), 12);

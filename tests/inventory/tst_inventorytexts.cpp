@@ -109,9 +109,10 @@ void TestInventoryTexts::init()
 {
     AppContext::instance()->setLocale(QStringLiteral("en_US"));
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(SecurityFixture::createTables());
-    QVERIFY(StockFixture::createTables());
-    QVERIFY(PayablesFixture::createPayablesTables());
+    QVERIFY(TestDatabase::fromTemplate(QStringLiteral("security stock payables"), [] {
+        return SecurityFixture::createTables() && StockFixture::createTables()
+            && PayablesFixture::createPayablesTables();
+    }));
     // The default sales account the new-item form proposes.
     QVERIFY(TestDatabase::exec(QStringLiteral(
         "insert into bank (kode, nama, account_type, active, version) values ('4050', 'Sales', 4, true, 1)")));

@@ -70,8 +70,8 @@ void TestItemListStock::init()
 {
     AppContext::instance()->setLocale(QStringLiteral("en_US"));
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(SecurityFixture::createTables());
-    QVERIFY(StockFixture::createTables());
+    QVERIFY(TestDatabase::fromTemplate(QStringLiteral("security stock"),
+                                       [] { return SecurityFixture::createTables() && StockFixture::createTables(); }));
     // Many items, each with its opening stock; every fifth was counted three
     // days ago.
     QVERIFY(TestDatabase::exec(

@@ -81,8 +81,8 @@ void TestItemScreens::init()
     AppContext::instance()->setLocale(QStringLiteral("en_US"));
     m_business = -1;
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(SecurityFixture::createTables());
-    QVERIFY(ItemsFixture::createTables());
+    QVERIFY(TestDatabase::fromTemplate(QStringLiteral("security items"),
+                                       [] { return SecurityFixture::createTables() && ItemsFixture::createTables(); }));
     QVERIFY(PosMapperRegistry::instance()->getStockTake()->createTable(1));
     // Stock on hand is read from the stock card.
     QVERIFY(PosMapperRegistry::instance()->getItemHistory()->createTable(1));

@@ -54,8 +54,8 @@ void TestMenuItemStock::init()
 {
     AppContext::instance()->setLocale(QStringLiteral("en_US"));
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(SecurityFixture::createTables());
-    QVERIFY(SalesFixture::createTables());
+    QVERIFY(TestDatabase::fromTemplate(QStringLiteral("security sales"),
+                                       [] { return SecurityFixture::createTables() && SalesFixture::createTables(); }));
 }
 
 void TestMenuItemStock::cleanup()

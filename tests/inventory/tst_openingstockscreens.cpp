@@ -64,8 +64,8 @@ void TestOpeningStockScreens::init()
     // Amounts carry the locale's currency, as on an installed system.
     AppContext::instance()->setLocale(QStringLiteral("en_US"));
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(SecurityFixture::createTables());
-    QVERIFY(ItemsFixture::createTables());
+    QVERIFY(TestDatabase::fromTemplate(QStringLiteral("security items"),
+                                       [] { return SecurityFixture::createTables() && ItemsFixture::createTables(); }));
     m_admin = SecurityFixture::group(QStringLiteral("Admin"));
     SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("rahasia"), m_admin);
     QVERIFY(storeItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng")) > 0);

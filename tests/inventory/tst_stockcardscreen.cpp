@@ -68,9 +68,10 @@ void TestStockCardScreen::init()
 {
     AppContext::instance()->setLocale(QStringLiteral("en_US"));
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(SecurityFixture::createTables());
-    QVERIFY(StockFixture::createTables());
-    QVERIFY(PayablesFixture::createPayablesTables());
+    QVERIFY(TestDatabase::fromTemplate(QStringLiteral("security stock payables"), [] {
+        return SecurityFixture::createTables() && StockFixture::createTables()
+            && PayablesFixture::createPayablesTables();
+    }));
     m_item = storeItem(QStringLiteral("ABC"), 10);
     QVERIFY(m_item > 0);
     QVERIFY(movement(m_item, QDate(2026, 3, 4), 1, 7, 5, 0, QStringLiteral("PO-1")));

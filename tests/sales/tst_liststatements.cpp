@@ -92,9 +92,9 @@ void TestListStatements::init()
 {
     QVERIFY(TestDatabase::createFresh());
     // The sales list reads who entered each sale.
-    QVERIFY(SecurityFixture::createTables());
-    QVERIFY(SalesFixture::createTables());
-    QVERIFY(SalesFixture::createAccountTables());
+    QVERIFY(TestDatabase::fromTemplate(QStringLiteral("security sales accounts"), [] {
+        return SecurityFixture::createTables() && SalesFixture::createTables() && SalesFixture::createAccountTables();
+    }));
     m_stockItem = StockFixture::storeItem(QStringLiteral("BRG1"), 100);
     QVERIFY(m_stockItem > 0);
     m_order = SalesFixture::storeOrder(QStringLiteral("A1"), kDay, {{m_stockItem, 2}, {m_stockItem, 3}});

@@ -123,9 +123,9 @@ int TestSalesInvoiceSummary::takeAway(const QDate &date, int total, int paid, co
 void TestSalesInvoiceSummary::init()
 {
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(SecurityFixture::createTables());
-    QVERIFY(SalesFixture::createTables());
-    QVERIFY(SalesFixture::createAccountTables());
+    QVERIFY(TestDatabase::fromTemplate(QStringLiteral("security sales accounts"), [] {
+        return SecurityFixture::createTables() && SalesFixture::createTables() && SalesFixture::createAccountTables();
+    }));
     m_item = StockFixture::storeItem(QStringLiteral("BRG"), 10);
     const auto dineIn = [&](const QDate &date, const QString &meja, const QString &member, const QString &employee,
                             const QString &agent, const QString &guest, int total, int paid) {

@@ -82,9 +82,9 @@ void TestSalesPayments::initTestCase()
 void TestSalesPayments::init()
 {
     QVERIFY(TestDatabase::createFresh());
-    QVERIFY(SecurityFixture::createTables());
-    QVERIFY(SalesFixture::createTables());
-    QVERIFY(SalesFixture::createAccountTables());
+    QVERIFY(TestDatabase::fromTemplate(QStringLiteral("security sales accounts"), [] {
+        return SecurityFixture::createTables() && SalesFixture::createTables() && SalesFixture::createAccountTables();
+    }));
     m_menuItem = SalesFixture::storeMenuItem(QStringLiteral("NSG"));
     QVERIFY(m_menuItem > 0);
     sales()->clearErrors();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // Gives each test case a database of its own on the throwaway server that
 // scripts/test.sh starts (found through the KOVAR_TEST_PG* variables), opened
 // as Qt's default connection. Databases are named per process and per case, so
@@ -15,6 +17,15 @@ public:
     static bool createFresh(QString *error = nullptr);
     // Closes the default connection and drops the database it pointed at.
     static void dropCurrent();
+
+    // Fills the database that createFresh just made by running build, whose
+    // result it returns. The first time in this process the outcome is kept
+    // as a template of the key, and later calls copy that template instead
+    // of running build: a fixture's tables cost far more to create than to
+    // copy. A database that is no longer empty gets build run on it as it is.
+    // build must leave nothing but rows and tables behind (nothing kept in
+    // memory), and the same key must always mean the same build.
+    static bool fromTemplate(const QString &key, const std::function<bool()> &build);
 
     static QString currentName();
     static QString host();

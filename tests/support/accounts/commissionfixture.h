@@ -68,7 +68,7 @@ inline int storeSale(int item, int day, int grandTotal, const QString &agent)
     return SalesFixture::storeDineIn(item, sale);
 }
 
-inline bool createTables(Sales *sales)
+inline bool createStoredTables(Sales *sales)
 {
     if (!SecurityFixture::createTables() || !SalesFixture::createTables() || !SalesFixture::createAccountTables())
         return false;
@@ -81,6 +81,16 @@ inline bool createTables(Sales *sales)
     sales->g2Small = storeSale(item, 1, 40000, QStringLiteral("G2"));
     sales->g1 = storeSale(item, 3, 50000, QStringLiteral("G1"));
     return item > 0 && sales->g2Large > 0 && sales->g2Small > 0 && sales->g1 > 0;
+}
+
+inline bool createTables(Sales *sales)
+{
+    // A copy of the template holds the same sales under the same ids.
+    static Sales stored;
+    if (!TestDatabase::fromTemplate(QStringLiteral("commission"), [] { return createStoredTables(&stored); }))
+        return false;
+    *sales = stored;
+    return true;
 }
 
 inline QString invoiceNo(int invoiceId)

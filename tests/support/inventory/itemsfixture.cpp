@@ -18,16 +18,18 @@ namespace ItemsFixture {
 
 bool createTables()
 {
-    PosMapperRegistry *r = PosMapperRegistry::instance();
-    return r->getSatuan()->createTable(1) && r->getBank()->createTable(1) && r->getJenisItem()->createTable(1)
-        && r->getItem()->createTable(1) && r->getGroupedItem()->createTable(1) && r->getStokAwal()->createTable(1)
-        && TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
-                                             "('4000', 'Sales', 4, true, 1), ('1200', 'Inventory', 1, true, 1), "
-                                             "('5000', 'Cost of Sales', 5, true, 1)"))
-        && TestDatabase::exec(QStringLiteral("insert into jenis_item (kode, nama, version) values "
-                                             "('FD', 'Foods', 1), ('DR', 'Drinks', 1)"))
-        && TestDatabase::exec(QStringLiteral("insert into satuan (nama, kode, version) values "
-                                             "('Kilogram', 'kg', 1), ('Portion', 'pt', 1)"));
+    return TestDatabase::fromTemplate(QStringLiteral("items"), [] {
+        PosMapperRegistry *r = PosMapperRegistry::instance();
+        return r->getSatuan()->createTable(1) && r->getBank()->createTable(1) && r->getJenisItem()->createTable(1)
+            && r->getItem()->createTable(1) && r->getGroupedItem()->createTable(1) && r->getStokAwal()->createTable(1)
+            && TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
+                                                 "('4000', 'Sales', 4, true, 1), ('1200', 'Inventory', 1, true, 1), "
+                                                 "('5000', 'Cost of Sales', 5, true, 1)"))
+            && TestDatabase::exec(QStringLiteral("insert into jenis_item (kode, nama, version) values "
+                                                 "('FD', 'Foods', 1), ('DR', 'Drinks', 1)"))
+            && TestDatabase::exec(QStringLiteral("insert into satuan (nama, kode, version) values "
+                                                 "('Kilogram', 'kg', 1), ('Portion', 'pt', 1)"));
+    });
 }
 
 int idOf(const QString &table, const QString &kode)

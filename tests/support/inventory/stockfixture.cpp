@@ -102,8 +102,10 @@ StatementCount StatementCount::now()
 
 bool createTables()
 {
-    PosMapperRegistry *r = PosMapperRegistry::instance();
-    return ItemsFixture::createTables() && r->getStockTake()->createTable(1) && r->getItemHistory()->createTable(1);
+    return TestDatabase::fromTemplate(QStringLiteral("stock"), [] {
+        PosMapperRegistry *r = PosMapperRegistry::instance();
+        return ItemsFixture::createTables() && r->getStockTake()->createTable(1) && r->getItemHistory()->createTable(1);
+    });
 }
 
 QString sqlDate(const QDate &date)

@@ -51,7 +51,10 @@ void registerModules()
     AppContext::instance()->setLocale(QStringLiteral("en_US"));
 }
 
-bool createTables()
+namespace {
+
+// The tables and rows of createTables, without its log-in.
+bool createStoredTables()
 {
     PosMapperRegistry *pos = PosMapperRegistry::instance();
     const int group = SecurityFixture::createTables() ? SecurityFixture::group(QStringLiteral("Cashiers")) : -1;
@@ -69,7 +72,14 @@ bool createTables()
     company.setNamaPerusahaan(QStringLiteral("Warung Kovar"));
     company.setAlamat(QStringLiteral("Jl. Mawar 1"));
     company.setTelp(QStringLiteral("0361-555"));
-    return pos->getDataPerusahaan()->insert(&company)
+    return pos->getDataPerusahaan()->insert(&company);
+}
+
+}
+
+bool createTables()
+{
+    return TestDatabase::fromTemplate(QStringLiteral("printing"), createStoredTables)
         && SecurityFixture::logIn(QStringLiteral("kasir"), QStringLiteral("rahasia"));
 }
 

@@ -70,7 +70,8 @@ void registerModules()
 
 bool createTables()
 {
-    return StockFixture::createTables() && createSalesTables();
+    return TestDatabase::fromTemplate(QStringLiteral("sales"),
+                                      [] { return StockFixture::createTables() && createSalesTables(); });
 }
 
 bool createSalesTables()

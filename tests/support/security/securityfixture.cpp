@@ -8,6 +8,7 @@
 #include "datamapperpermission.h"
 #include "datamapperuser.h"
 #include "datamapperusergroup.h"
+#include "testdatabase.h"
 
 #include <QDebug>
 #include <QSqlDatabase>
@@ -57,13 +58,23 @@ bool createTables(const QList<HYXDataMapper *> &more)
         QList<HYXDataMapper *> {mappers->getUserGroup(), mappers->getBusiness(), mappers->getPermission(),
                                 mappers->getAccess(), mappers->getUser()}
         + more;
-    for (HYXDataMapper *mapper : inOrder) {
-        if (!mapper || !mapper->createTable(1)) {
-            qWarning() << "cannot create table:" << (mapper ? mapper->errorText() : QStringLiteral("no mapper"));
-            return false;
+    const auto build = [inOrder] {
+        for (HYXDataMapper *mapper : inOrder) {
+            if (!mapper || !mapper->createTable(1)) {
+                qWarning() << "cannot create table:" << (mapper ? mapper->errorText() : QStringLiteral("no mapper"));
+                return false;
+            }
         }
-    }
-    return true;
+        return true;
+    };
+    // The five security tables alone are made as before: the caller's own
+    // tables are what a template saves.
+    if (more.isEmpty() || more.contains(nullptr))
+        return build();
+    QString key = QStringLiteral("security");
+    for (const HYXDataMapper *mapper : more)
+        key += QLatin1Char(' ') + mapper->getTableName();
+    return TestDatabase::fromTemplate(key, build);
 }
 
 int insertRow(const QString &table, const QStringList &columns, const QVariantList &values)
