@@ -17,7 +17,6 @@
 #include "datamapperinvoicemakanditempat.h"
 #include "entityitem.h"
 #include "entityitemhistory.h"
-#include "entitymakanditempat.h"
 #include "kovarmapperregistry.h"
 #include "ratioreporter.h"
 #include "salesfixture.h"
@@ -92,12 +91,8 @@ bool readOrderVersion()
 // the loaded order, then stored.
 bool saveThroughMapper(QString *number, QString *error)
 {
-    auto sale = std::make_unique<EntityInvoiceMakanDitempat>();
-    auto *order = new EntityMakanDitempat(sale.get());
-    order->setId(orderId);
-    order->setVersion(orderVersion);
-    sale->setMakanDitempat(order);
-    SalesFixture::fillSale(sale.get(), QDate::currentDate(), saleLines());
+    std::unique_ptr<EntityInvoiceMakanDitempat> sale =
+        SalesFixture::newSale(orderId, orderVersion, QDate::currentDate(), saleLines());
     DataMapperInvoiceMakanDitempat *mapper = KovarMapperRegistry::instance()->getInvoiceMakanDitempat();
     if (!mapper->insert(sale.get())) {
         *error = mapper->takeError();

@@ -168,14 +168,20 @@ int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &li
 
 std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &date, const QList<Line> &lines)
 {
-    auto sale = std::make_unique<EntityInvoiceMakanDitempat>();
-    auto *order = new EntityMakanDitempat(sale.get());
-    order->setId(orderId);
     // The sale is made from the order as it is stored now.
     const QVariant version =
         TestDatabase::scalar(QStringLiteral("select version from makan_ditempat where id = %1").arg(orderId));
-    if (version.isValid())
-        order->setVersion(version.toInt());
+    return newSale(orderId, version.isValid() ? version.toInt() : HYXEntity::NoValue, date, lines);
+}
+
+std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, int orderVersion, const QDate &date,
+                                                    const QList<Line> &lines)
+{
+    auto sale = std::make_unique<EntityInvoiceMakanDitempat>();
+    auto *order = new EntityMakanDitempat(sale.get());
+    order->setId(orderId);
+    if (orderVersion != HYXEntity::NoValue)
+        order->setVersion(orderVersion);
     sale->setMakanDitempat(order);
     fillSale(sale.get(), date, lines);
     return sale;

@@ -83,6 +83,9 @@ int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &li
 // version), dated, with one line per entry at 10,000 a piece, paid in full
 // into account "1010"; every amount in rupiah.
 std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &date, const QList<Line> &lines);
+// newSale of the order at a version the caller has loaded, read from nowhere.
+std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, int orderVersion, const QDate &date,
+                                                    const QList<Line> &lines);
 // Runs work on a thread of its own, with its own connection and sales
 // object, as another terminal would, and waits for it; what it filed goes
 // to errors.
