@@ -12,12 +12,17 @@ EXTRA=()
 [ "${KOVAR_WERROR:-0}" = 1 ] && EXTRA+=(-DKOVAR_WARNINGS_AS_ERRORS=ON)
 if [ "${KOVAR_SANITIZE:-0}" = 1 ]; then
     BUILD_DIR="${KOVAR_BUILD_DIR:-$KOVAR_ROOT/build-asan}"
-    # No debug info and light optimisation keep the sanitizer build quick.
-    build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g0" \
+    # No debug info and no optimisation keep the sanitizer build quick: our
+    # own code is a small part of what the tests run (Qt, the server, the
+    # sanitizer's runtime are the rest), and it compiles a quarter quicker so.
+    build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" \
         -DKOVAR_SANITIZE=ON -DKOVAR_BUILD_BENCH=OFF "${EXTRA[@]}"
     # Leak reports are off: Qt's platform plugins and the process-wide
     # registries are freed by the system at exit, which LeakSanitizer reports.
-    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+    # Freed memory stays poisoned for the last 64 MB freed (not 256): with the
+    # default every test program kept taking fresh pages from the system, a
+    # quarter of its time with eight programs at once.
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:quarantine_size_mb=64"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
     BUILD_DIR="${KOVAR_BUILD_DIR:-$KOVAR_ROOT/build}"
