@@ -81,10 +81,8 @@ QList<SalesFixture::Line> saleLines()
 
 bool readOrderVersion()
 {
-    const QVariant version =
-        TestDatabase::scalar(QStringLiteral("select version from makan_ditempat where id = %1").arg(orderId));
-    orderVersion = version.toInt();
-    return version.isValid();
+    orderVersion = SalesFixture::orderVersion(orderId);
+    return orderVersion != HYXEntity::NoValue;
 }
 
 // The mapper's own path, as a cashier's save takes it: the sale built from

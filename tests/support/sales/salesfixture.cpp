@@ -166,12 +166,17 @@ int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &li
     return order->getId();
 }
 
+int orderVersion(int orderId)
+{
+    const QVariant version =
+        TestDatabase::scalar(QStringLiteral("select version from makan_ditempat where id = %1").arg(orderId));
+    return version.isValid() ? version.toInt() : HYXEntity::NoValue;
+}
+
 std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, const QDate &date, const QList<Line> &lines)
 {
     // The sale is made from the order as it is stored now.
-    const QVariant version =
-        TestDatabase::scalar(QStringLiteral("select version from makan_ditempat where id = %1").arg(orderId));
-    return newSale(orderId, version.isValid() ? version.toInt() : HYXEntity::NoValue, date, lines);
+    return newSale(orderId, orderVersion(orderId), date, lines);
 }
 
 std::unique_ptr<EntityInvoiceMakanDitempat> newSale(int orderId, int orderVersion, const QDate &date,

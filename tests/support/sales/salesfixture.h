@@ -79,6 +79,8 @@ std::unique_ptr<EntityBawaPulang> newTakeAwayOrder(const QDate &date, const QLis
                                                    const QString &guest = QStringLiteral("Guest"));
 // A stored order's id (the order is stored through its mapper), or -1.
 int storeOrder(const QString &mejaKode, const QDate &date, const QList<Line> &lines);
+// The stored order's version, or HYXEntity::NoValue when there is none.
+int orderVersion(int orderId);
 // An unsaved dine-in sale of the order as it is stored now (its id and
 // version), dated, with one line per entry at 10,000 a piece, paid in full
 // into account "1010"; every amount in rupiah.
