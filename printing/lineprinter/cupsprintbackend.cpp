@@ -208,46 +208,85 @@ int firstUnfinishedJob(const ServerConnection &server, const QByteArray &queue)
     return jobId;
 }
 
-// Whether the job of the given state is on its way to the printer: it
-// reaches its end, or the queue keeps finishing the jobs ahead of it until
-// the exchange must end (a busy queue in a rush): it stays queued and comes
-// out in its turn. A queue that finishes no
-// job within the delivery wait cannot reach its printer: a printer off the
-// network leaves its state "processing" and names no reason, only the
-// backend's message.
-bool delivered(const ServerConnection &server, const QByteArray &queue, int jobId, int jobState)
+// Whether the printer started to take the job: the socket backend counts
+// its page once it is connected and sending. A document the printer started
+// to take is never withdrawn: it prints (or half prints), and a retry after
+// "not printed" would print it twice.
+bool reachedPrinter(ipp_t *job)
+{
+    const int state = numberIn(job, "job-state");
+    return state == IPP_JSTATE_COMPLETED
+        || (state == IPP_JSTATE_PROCESSING && numberIn(job, "job-impressions-completed") > 0);
+}
+
+ipp_t *jobAttributes(const ServerConnection &server, const QByteArray &queue, int jobId)
+{
+    static const char *const wanted[] = {"job-state", "job-state-reasons", "job-impressions-completed"};
+    ipp_t *request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, queue, jobId);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    return server.send(request, resourceOf(queue));
+}
+
+// Whether the job is on its way to the printer: the printer takes it, or the
+// queue keeps finishing the jobs ahead of it until the exchange must end (a
+// busy queue in a rush): it stays queued and comes out in its turn. A queue
+// that finishes no job within the delivery wait cannot reach its printer: a
+// printer off the network leaves its state "processing" and names no
+// reason, only the backend's message.
+bool delivered(const ServerConnection &server, const QByteArray &queue, int jobId, ipp_t *job)
 {
     QDeadlineTimer wait(DeliveryWaitMs);
     int first = firstUnfinishedJob(server, queue);
     bool moved = false;
-    while (jobState == IPP_JSTATE_PENDING || jobState == IPP_JSTATE_PROCESSING) {
+    int jobState = numberIn(job, "job-state");
+    bool reached = reachedPrinter(job);
+    while (!reached && (jobState == IPP_JSTATE_PENDING || jobState == IPP_JSTATE_PROCESSING)) {
         if (wait.hasExpired() || server.timedOut())
             return false;
         if (server.remainingMs() < CancelRoomMs)
             return moved;
         QThread::msleep(20);
-        ipp_t *job = server.send(jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, queue, jobId), resourceOf(queue));
-        jobState = numberIn(job, "job-state");
-        ippDelete(job);
-        const int now = firstUnfinishedJob(server, queue);
-        if (now != first) {
-            first = now;
+        ipp_t *now = jobAttributes(server, queue, jobId);
+        jobState = numberIn(now, "job-state");
+        reached = reachedPrinter(now);
+        ippDelete(now);
+        const int firstNow = firstUnfinishedJob(server, queue);
+        if (firstNow != first) {
+            first = firstNow;
             moved = true;
             wait.setRemainingTime(DeliveryWaitMs);
         }
     }
-    return jobState == IPP_JSTATE_COMPLETED;
+    return reached;
+}
+
+// Withdraws a job that did not reach its printer in time; false when the
+// printer took it meanwhile (between the last look and the withdrawal), so
+// that it counts as printed.
+bool withdrawnBeforePrinting(const ServerConnection &server, const QByteArray &queue, int jobId)
+{
+    cancelJob(server, queue, jobId);
+    ipp_t *job = jobAttributes(server, queue, jobId);
+    const bool reached =
+        numberIn(job, "job-state") == IPP_JSTATE_COMPLETED || numberIn(job, "job-impressions-completed") > 0;
+    ippDelete(job);
+    return !reached;
 }
 
 // Sends the whole document and asks whether the queue prints it; a document
 // kept back, or not at the printer within the delivery wait, is withdrawn.
+// Nothing is sent once the caller stopped waiting: it has said "not printed".
 Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &documentName, const char *format,
-                      const QByteArray &data)
+                      const QByteArray &data, const std::atomic_bool &abandoned)
 {
     Exchange exchange;
     const ServerConnection server;
     if (!server.http()) {
         server.noteFailure(&exchange);
+        return exchange;
+    }
+    if (abandoned) {
+        cancelJob(server, queue, jobId);
         return exchange;
     }
     http_t *http = server.http();
@@ -260,7 +299,7 @@ Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &docu
     }
     exchange.ok = true;
     ipp_t *state = printerState(server, queue);
-    ipp_t *job = server.send(jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, queue, jobId), resourceOf(queue));
+    ipp_t *job = jobAttributes(server, queue, jobId);
     const int jobState = numberIn(job, "job-state");
     if (numberIn(state, "printer-state") == IPP_PSTATE_STOPPED) {
         exchange.kept = Exchange::QueueStopped;
@@ -272,21 +311,23 @@ Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &docu
         if (exchange.queueReason.isEmpty())
             exchange.queueReason = textsIn(job, "job-state-reasons").join(QStringLiteral(", "));
     }
-    ippDelete(job);
-    if (exchange.kept == Exchange::NotKept && !delivered(server, queue, jobId, jobState)) {
-        // A printer off the network leaves the document waiting while the
-        // server tries again: it would come out whenever the printer is
-        // back, perhaps after the staff printed it again, or never.
-        exchange.kept = Exchange::NotDelivered;
-        ippDelete(state);
-        state = printerState(server, queue);
-        exchange.queueReason = queueReason(state);
-    }
-    ippDelete(state);
     if (exchange.kept != Exchange::NotKept) {
         exchange.ok = false;
         cancelJob(server, queue, jobId);
+    } else if (!delivered(server, queue, jobId, job)) {
+        // A printer off the network leaves the document waiting while the
+        // server tries again: it would come out whenever the printer is
+        // back, perhaps after the staff printed it again, or never.
+        ippDelete(state);
+        state = printerState(server, queue);
+        if (withdrawnBeforePrinting(server, queue, jobId)) {
+            exchange.ok = false;
+            exchange.kept = Exchange::NotDelivered;
+            exchange.queueReason = queueReason(state);
+        }
     }
+    ippDelete(job);
+    ippDelete(state);
     return exchange;
 }
 
@@ -424,8 +465,9 @@ public:
         const char *format = m_format;
         const int jobId = m_jobId;
         const QByteArray data = m_data;
-        const Exchange exchange =
-            onServer([=](const std::atomic_bool &) { return sendDocument(queue, jobId, name, format, data); });
+        const Exchange exchange = onServer([=](const std::atomic_bool &abandoned) {
+            return sendDocument(queue, jobId, name, format, data, abandoned);
+        });
         if (exchange.ok)
             return true;
         *error = failureText(exchange);

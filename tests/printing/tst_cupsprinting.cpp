@@ -316,6 +316,11 @@ void TestCupsPrinting::busyQueuePrintsEverything_data()
     // A lunch rush: every terminal prints to the one cashier queue, and the
     // bill waits its turn for longer than the printer needs for one.
     QTest::newRow("30 jobs ahead, one taken every 150 ms") << 30 << 150;
+    // A printer still busy with the last slip leaves the bill's bytes in its
+    // network buffer for longer than the wait for delivery: it has them and
+    // prints them, so the call must not say otherwise (a retry would print
+    // the bill twice).
+    QTest::newRow("nothing ahead, the bill taken after 4.5 s") << 0 << 4500;
 }
 
 void TestCupsPrinting::busyQueuePrintsEverything()
@@ -351,6 +356,8 @@ void TestCupsPrinting::busyQueuePrintsEverything()
     QVERIFY2(m_printer->waitForJob(&received, 10000), "the bill did not come out");
     QCOMPARE(received, QByteArray("Nasi Goreng 2\n"));
     QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 5000);
+    QTest::qWait(500);
+    QCOMPARE(m_printer->pendingConnections(), 0);
 }
 
 QTEST_MAIN(TestCupsPrinting)
