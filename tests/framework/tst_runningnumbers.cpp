@@ -42,6 +42,8 @@ private slots:
     void drawIntoFollowsAChangedFormat();
     void drawIntoWithoutNumber_data();
     void drawIntoWithoutNumber();
+    void numberDrawnWithCommitPlannedOncePerSession();
+    void unpreparableLastStatementIsRefused();
     void failedReadIsReportedByFindAll();
     void search_data();
     void search();
@@ -492,6 +494,78 @@ void TestRunningNumbers::drawIntoWithoutNumber()
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from doc")).toString(), QStringLiteral("provisional"));
     QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("K")), nextId);
     QCOMPARE(storedInt(QStringLiteral("version"), QStringLiteral("K")), 1);
+}
+
+namespace {
+
+// One document numbered in the round trip of its commit.
+SqlTransaction::LastStatement::Outcome drawWithCommit(DataMapperKey *keys, const DataMapperKey::Place &place,
+                                                      QString *number)
+{
+    SqlTransaction transaction;
+    if (!transaction.begin())
+        return SqlTransaction::LastStatement::Failed;
+    return keys->drawIntoAndCommit(transaction, QStringLiteral("K"), place, number);
+}
+
+int numberStatementsPrepared()
+{
+    return TestDatabase::scalar(
+               QStringLiteral("select count(*) from pg_prepared_statements where name like 'kovar\\_last%'"))
+        .toInt();
+}
+
+}
+
+// Every save sends the same last statement: the server session plans it
+// once, and a new session (the connection lost and opened again) gets it
+// prepared afresh rather than named and unknown.
+void TestRunningNumbers::numberDrawnWithCommitPlannedOncePerSession()
+{
+    addKey(QStringLiteral("K"), QStringLiteral("'K'"), 1, 1, 3);
+    addDocument();
+    QCOMPARE(mapper()->drawInto(QStringLiteral("K"), documentPlace()), QStringLiteral("K001")); // reads the format
+    QString number;
+    for (const QString &expected : {QStringLiteral("K002"), QStringLiteral("K003")}) {
+        QCOMPARE(drawWithCommit(mapper(), documentPlace(), &number), SqlTransaction::LastStatement::Committed);
+        QCOMPARE(number, expected);
+    }
+    QCOMPARE(numberStatementsPrepared(), 1);
+
+    TestDatabase::terminateSessions();
+    TestDatabase::scalar(QStringLiteral("select 1")); // meets the lost session; the next statement reconnects
+    QCOMPARE(numberStatementsPrepared(), 0);
+    QCOMPARE(drawWithCommit(mapper(), documentPlace(), &number), SqlTransaction::LastStatement::Committed);
+    QCOMPARE(number, QStringLiteral("K004"));
+    QCOMPARE(numberStatementsPrepared(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from doc where id = 1")).toString(), number);
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("K")), 5);
+}
+
+// A last statement the server cannot prepare is refused with the server's
+// reason and undoes nothing before it, as one that fails does: the
+// transaction goes on. Sent again it is refused the same way (not named and
+// unknown), and a sound one then commits what the transaction wrote.
+void TestRunningNumbers::unpreparableLastStatementIsRefused()
+{
+    addDocument();
+    SqlTransaction transaction;
+    QVERIFY(transaction.begin());
+    QVERIFY(TestDatabase::exec(QStringLiteral("update doc set no = 'kept' where id = 1")));
+    const QList<QPair<QString, QVariant>> values {{QStringLiteral(":no"), QStringLiteral("lost")}};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const SqlTransaction::LastStatement last =
+            transaction.commitAfter(QStringLiteral("update no_such_table set no = :no"), values);
+        QCOMPARE(last.outcome, SqlTransaction::LastStatement::Refused);
+        QVERIFY2(last.error.contains(QStringLiteral("no_such_table")), qPrintable(last.error));
+        QVERIFY(transaction.isActive());
+    }
+    const SqlTransaction::LastStatement last = transaction.commitAfter(
+        QStringLiteral("update doc_line set no = :no where doc_id = 1 returning no"), values);
+    QCOMPARE(last.outcome, SqlTransaction::LastStatement::Committed);
+    QCOMPARE(last.row, QVariantList {QStringLiteral("lost")});
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from doc where id = 1")).toString(), QStringLiteral("kept"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from doc_line where no = 'lost'")).toInt(), 2);
 }
 
 void TestRunningNumbers::failedReadIsReportedByFindAll()
