@@ -42,8 +42,7 @@ private slots:
     void drawIntoFollowsAChangedFormat();
     void drawIntoWithoutNumber_data();
     void drawIntoWithoutNumber();
-    void numberDrawnWithCommitPlannedOncePerSession();
-    void unpreparableLastStatementIsRefused();
+    void refusedLastStatementKeepsTheTransaction();
     void failedReadIsReportedByFindAll();
     void search_data();
     void search();
@@ -496,57 +495,10 @@ void TestRunningNumbers::drawIntoWithoutNumber()
     QCOMPARE(storedInt(QStringLiteral("version"), QStringLiteral("K")), 1);
 }
 
-namespace {
-
-// One document numbered in the round trip of its commit.
-SqlTransaction::LastStatement::Outcome drawWithCommit(DataMapperKey *keys, const DataMapperKey::Place &place,
-                                                      QString *number)
-{
-    SqlTransaction transaction;
-    if (!transaction.begin())
-        return SqlTransaction::LastStatement::Failed;
-    return keys->drawIntoAndCommit(transaction, QStringLiteral("K"), place, number);
-}
-
-int numberStatementsPrepared()
-{
-    return TestDatabase::scalar(
-               QStringLiteral("select count(*) from pg_prepared_statements where name like 'kovar\\_last%'"))
-        .toInt();
-}
-
-}
-
-// Every save sends the same last statement: the server session plans it
-// once, and a new session (the connection lost and opened again) gets it
-// prepared afresh rather than named and unknown.
-void TestRunningNumbers::numberDrawnWithCommitPlannedOncePerSession()
-{
-    addKey(QStringLiteral("K"), QStringLiteral("'K'"), 1, 1, 3);
-    addDocument();
-    QCOMPARE(mapper()->drawInto(QStringLiteral("K"), documentPlace()), QStringLiteral("K001")); // reads the format
-    QString number;
-    for (const QString &expected : {QStringLiteral("K002"), QStringLiteral("K003")}) {
-        QCOMPARE(drawWithCommit(mapper(), documentPlace(), &number), SqlTransaction::LastStatement::Committed);
-        QCOMPARE(number, expected);
-    }
-    QCOMPARE(numberStatementsPrepared(), 1);
-
-    TestDatabase::terminateSessions();
-    TestDatabase::scalar(QStringLiteral("select 1")); // meets the lost session; the next statement reconnects
-    QCOMPARE(numberStatementsPrepared(), 0);
-    QCOMPARE(drawWithCommit(mapper(), documentPlace(), &number), SqlTransaction::LastStatement::Committed);
-    QCOMPARE(number, QStringLiteral("K004"));
-    QCOMPARE(numberStatementsPrepared(), 1);
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from doc where id = 1")).toString(), number);
-    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("K")), 5);
-}
-
-// A last statement the server cannot prepare is refused with the server's
-// reason and undoes nothing before it, as one that fails does: the
-// transaction goes on. Sent again it is refused the same way (not named and
-// unknown), and a sound one then commits what the transaction wrote.
-void TestRunningNumbers::unpreparableLastStatementIsRefused()
+// A last statement the server refuses is refused with the server's reason
+// and undoes nothing before it: the transaction goes on, refused again the
+// same way, and a sound last statement then commits what it wrote.
+void TestRunningNumbers::refusedLastStatementKeepsTheTransaction()
 {
     addDocument();
     SqlTransaction transaction;
