@@ -267,8 +267,10 @@ bool withdrawnBeforePrinting(const ServerConnection &server, const QByteArray &q
 {
     cancelJob(server, queue, jobId);
     ipp_t *job = jobAttributes(server, queue, jobId);
-    const bool reached =
-        numberIn(job, "job-state") == IPP_JSTATE_COMPLETED || numberIn(job, "job-impressions-completed") > 0;
+    // Cancelled by us once the printer had started on it; one the server
+    // aborted did not print whole.
+    const bool reached = reachedPrinter(job)
+        || (numberIn(job, "job-state") == IPP_JSTATE_CANCELED && numberIn(job, "job-impressions-completed") > 0);
     ippDelete(job);
     return !reached;
 }
