@@ -512,11 +512,12 @@ void TestRunningNumbers::refusedLastStatementKeepsTheTransaction()
         QVERIFY2(last.error.contains(QStringLiteral("no_such_table")), qPrintable(last.error));
         QVERIFY(transaction.isActive());
     }
-    const SqlTransaction::LastStatement last = transaction.commitAfter(
-        QStringLiteral("update doc_line set no = :no where doc_id = 1 returning no"), values);
+    const SqlTransaction::LastStatement last =
+        transaction.commitAfter(QStringLiteral("update doc_line set no = :no where doc_id = 1 returning no"), values);
     QCOMPARE(last.outcome, SqlTransaction::LastStatement::Committed);
     QCOMPARE(last.row, QVariantList {QStringLiteral("lost")});
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from doc where id = 1")).toString(), QStringLiteral("kept"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from doc where id = 1")).toString(),
+             QStringLiteral("kept"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from doc_line where no = 'lost'")).toInt(), 2);
 }
 
