@@ -211,12 +211,14 @@ int firstUnfinishedJob(const ServerConnection &server, const QByteArray &queue)
 // Whether the printer started to take the job: the socket backend counts
 // its page once it is connected and sending. A document the printer started
 // to take is never withdrawn: it prints (or half prints), and a retry after
-// "not printed" would print it twice.
+// "not printed" would print it twice. That holds for one cancelled once it
+// had started; one the server aborted did not print whole.
 bool reachedPrinter(ipp_t *job)
 {
     const int state = numberIn(job, "job-state");
     return state == IPP_JSTATE_COMPLETED
-        || (state == IPP_JSTATE_PROCESSING && numberIn(job, "job-impressions-completed") > 0);
+        || ((state == IPP_JSTATE_PROCESSING || state == IPP_JSTATE_CANCELED)
+            && numberIn(job, "job-impressions-completed") > 0);
 }
 
 ipp_t *jobAttributes(const ServerConnection &server, const QByteArray &queue, int jobId)
@@ -267,10 +269,7 @@ bool withdrawnBeforePrinting(const ServerConnection &server, const QByteArray &q
 {
     cancelJob(server, queue, jobId);
     ipp_t *job = jobAttributes(server, queue, jobId);
-    // Cancelled by us once the printer had started on it; one the server
-    // aborted did not print whole.
-    const bool reached = reachedPrinter(job)
-        || (numberIn(job, "job-state") == IPP_JSTATE_CANCELED && numberIn(job, "job-impressions-completed") > 0);
+    const bool reached = reachedPrinter(job);
     ippDelete(job);
     return !reached;
 }
