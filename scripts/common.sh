@@ -30,7 +30,9 @@ install_missing() {
 build_tree() {
     local dir="$1"; shift
     cmake -S "$KOVAR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    # KOVAR_BUILD_JOBS limits the compilers run at once (each takes up to
+    # a gigabyte of memory); by default one a core.
+    cmake --build "$dir" -j "${KOVAR_BUILD_JOBS:-$(nproc)}"
 }
 
 pg_bindir() {

@@ -10,7 +10,9 @@ CreditNoteTotalsFields::CreditNoteTotalsFields(const Widgets &widgets, QObject *
     : DocumentTotalsFields(totalsOf(widgets), parent)
     , m_w(widgets)
 {
-    addPart(widgets.discPerc, widgets.discount, true);
+    addPart(widgets.discPerc, widgets.discount, true,
+            QT_TR_NOOP("The discount percentage must be a number from 0 to 100"),
+            QT_TR_NOOP("The discount must be an amount of 0 or more"));
     connect(widgets.discPerc, &QLineEdit::editingFinished, this, [this]() { percentFinished(m_w.discPerc); });
     connect(widgets.discount, &QLineEdit::editingFinished, this, [this]() { amountFinished(m_w.discount); });
     connect(widgets.paid, &QLineEdit::editingFinished, this, [this]() { recalculate(); });

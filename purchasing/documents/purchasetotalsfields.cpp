@@ -11,8 +11,11 @@ PurchaseTotalsFields::PurchaseTotalsFields(const Widgets &widgets, QObject *pare
     : DocumentTotalsFields(totalsOf(widgets), parent)
     , m_w(widgets)
 {
-    addPart(widgets.discPerc, widgets.discount, true);
-    addPart(widgets.taxPerc, widgets.tax, false);
+    addPart(widgets.discPerc, widgets.discount, true,
+            QT_TR_NOOP("The discount percentage must be a number from 0 to 100"),
+            QT_TR_NOOP("The discount must be an amount of 0 or more"));
+    addPart(widgets.taxPerc, widgets.tax, false, QT_TR_NOOP("The tax percentage must be a number from 0 to 100"),
+            QT_TR_NOOP("The tax must be an amount of 0 or more"));
     connect(widgets.discPerc, &QLineEdit::editingFinished, this, [this]() { percentFinished(m_w.discPerc); });
     connect(widgets.taxPerc, &QLineEdit::editingFinished, this, [this]() { percentFinished(m_w.taxPerc); });
     connect(widgets.discount, &QLineEdit::editingFinished, this, [this]() { amountFinished(m_w.discount); });
@@ -30,6 +33,7 @@ DocumentTotalsFields::Widgets PurchaseTotalsFields::totalsOf(const Widgets &widg
     totals.credit = widgets.credit;
     totals.netDue = widgets.netDue;
     totals.netDueLabel = widgets.netDueLabel;
+    totals.deposit = widgets.deposit;
     return totals;
 }
 

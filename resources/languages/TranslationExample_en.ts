@@ -1067,6 +1067,17 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>CreditNoteTotalsFields</name>
+    <message>
+        <source>The discount percentage must be a number from 0 to 100</source>
+        <translation>The discount percentage must be a number from 0 to 100</translation>
+    </message>
+    <message>
+        <source>The discount must be an amount of 0 or more</source>
+        <translation>The discount must be an amount of 0 or more</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrintBackend</name>
     <message>
         <source>The print job was already ended.</source>
@@ -4757,6 +4768,29 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>DocumentTotalsFields</name>
+    <message>
+        <source>The discount cannot be more than the subtotal</source>
+        <translation>The discount cannot be more than the subtotal</translation>
+    </message>
+    <message>
+        <source>The deposit must be an amount of 0 or more</source>
+        <translation>The deposit must be an amount of 0 or more</translation>
+    </message>
+    <message>
+        <source>The deposit cannot be more than the total</source>
+        <translation>The deposit cannot be more than the total</translation>
+    </message>
+    <message>
+        <source>The amount paid must be an amount of 0 or more</source>
+        <translation>The amount paid must be an amount of 0 or more</translation>
+    </message>
+    <message>
+        <source>The other applied credit must be an amount of 0 or more</source>
+        <translation>The other applied credit must be an amount of 0 or more</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWrite</name>
     <message>
         <source>error: transaction failed</source>
@@ -4834,6 +4868,25 @@ Required permission: %1</translation>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>FigureChecks</name>
+    <message>
+        <source>%1 must be a number from 0 to 100, not %2.</source>
+        <translation>%1 must be a number from 0 to 100, not %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be an amount of 0 or more, not %2.</source>
+        <translation>%1 must be an amount of 0 or more, not %2.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be more than the %3 it is taken off.</source>
+        <translation>%1 (%2) cannot be more than the %3 it is taken off.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 1 to %2, not %3.</source>
+        <translation>%1 must be a whole number from 1 to %2, not %3.</translation>
     </message>
 </context>
 <context>
@@ -5931,6 +5984,25 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>PurchaseTotalsFields</name>
+    <message>
+        <source>The discount percentage must be a number from 0 to 100</source>
+        <translation>The discount percentage must be a number from 0 to 100</translation>
+    </message>
+    <message>
+        <source>The discount must be an amount of 0 or more</source>
+        <translation>The discount must be an amount of 0 or more</translation>
+    </message>
+    <message>
+        <source>The tax percentage must be a number from 0 to 100</source>
+        <translation>The tax percentage must be a number from 0 to 100</translation>
+    </message>
+    <message>
+        <source>The tax must be an amount of 0 or more</source>
+        <translation>The tax must be an amount of 0 or more</translation>
+    </message>
+</context>
+<context>
     <name>RecordAccess</name>
     <message>
         <source>Error</source>
@@ -6393,18 +6465,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The service must be an amount of 0 or more</source>
         <translation>The service must be an amount of 0 or more</translation>
-    </message>
-    <message>
-        <source>The discount cannot be more than the subtotal</source>
-        <translation>The discount cannot be more than the subtotal</translation>
-    </message>
-    <message>
-        <source>The amount paid must be an amount of 0 or more</source>
-        <translation>The amount paid must be an amount of 0 or more</translation>
-    </message>
-    <message>
-        <source>The other applied credit must be an amount of 0 or more</source>
-        <translation>The other applied credit must be an amount of 0 or more</translation>
     </message>
 </context>
 <context>

@@ -1067,6 +1067,17 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>CreditNoteTotalsFields</name>
+    <message>
+        <source>The discount percentage must be a number from 0 to 100</source>
+        <translation>Persentase diskon harus angka dari 0 sampai 100</translation>
+    </message>
+    <message>
+        <source>The discount must be an amount of 0 or more</source>
+        <translation>Diskon harus jumlah 0 atau lebih</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrintBackend</name>
     <message>
         <source>The print job was already ended.</source>
@@ -4757,6 +4768,29 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>DocumentTotalsFields</name>
+    <message>
+        <source>The discount cannot be more than the subtotal</source>
+        <translation>Diskon tidak boleh lebih dari subtotal</translation>
+    </message>
+    <message>
+        <source>The deposit must be an amount of 0 or more</source>
+        <translation>Uang muka harus jumlah 0 atau lebih</translation>
+    </message>
+    <message>
+        <source>The deposit cannot be more than the total</source>
+        <translation>Uang muka tidak boleh lebih dari total</translation>
+    </message>
+    <message>
+        <source>The amount paid must be an amount of 0 or more</source>
+        <translation>Jumlah yang dibayar harus 0 atau lebih</translation>
+    </message>
+    <message>
+        <source>The other applied credit must be an amount of 0 or more</source>
+        <translation>Kredit lain yang dipakai harus 0 atau lebih</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWrite</name>
     <message>
         <source>error: transaction failed</source>
@@ -4834,6 +4868,25 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Delete</source>
         <translation>Hapus</translation>
+    </message>
+</context>
+<context>
+    <name>FigureChecks</name>
+    <message>
+        <source>%1 must be a number from 0 to 100, not %2.</source>
+        <translation>%1 harus angka dari 0 sampai 100, bukan %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be an amount of 0 or more, not %2.</source>
+        <translation>%1 harus jumlah 0 atau lebih, bukan %2.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be more than the %3 it is taken off.</source>
+        <translation>%1 (%2) tidak boleh lebih dari %3 yang dipotongnya.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 1 to %2, not %3.</source>
+        <translation>%1 harus bilangan bulat dari 1 sampai %2, bukan %3.</translation>
     </message>
 </context>
 <context>
@@ -5931,6 +5984,25 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>PurchaseTotalsFields</name>
+    <message>
+        <source>The discount percentage must be a number from 0 to 100</source>
+        <translation>Persentase diskon harus angka dari 0 sampai 100</translation>
+    </message>
+    <message>
+        <source>The discount must be an amount of 0 or more</source>
+        <translation>Diskon harus jumlah 0 atau lebih</translation>
+    </message>
+    <message>
+        <source>The tax percentage must be a number from 0 to 100</source>
+        <translation>Persentase pajak harus angka dari 0 sampai 100</translation>
+    </message>
+    <message>
+        <source>The tax must be an amount of 0 or more</source>
+        <translation>Pajak harus jumlah 0 atau lebih</translation>
+    </message>
+</context>
+<context>
     <name>RecordAccess</name>
     <message>
         <source>Error</source>
@@ -6393,18 +6465,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The service must be an amount of 0 or more</source>
         <translation>Layanan harus jumlah 0 atau lebih</translation>
-    </message>
-    <message>
-        <source>The discount cannot be more than the subtotal</source>
-        <translation>Diskon tidak boleh lebih dari subtotal</translation>
-    </message>
-    <message>
-        <source>The amount paid must be an amount of 0 or more</source>
-        <translation>Jumlah yang dibayar harus 0 atau lebih</translation>
-    </message>
-    <message>
-        <source>The other applied credit must be an amount of 0 or more</source>
-        <translation>Kredit lain yang dipakai harus 0 atau lebih</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,14 @@ SalePaymentFields::SalePaymentFields(const Widgets &widgets, QObject *parent)
     : DocumentTotalsFields(totalsOf(widgets), parent)
     , m_w(widgets)
 {
-    addPart(widgets.discPerc, widgets.discount, true);
-    addPart(widgets.taxPerc, widgets.tax, false);
-    addPart(widgets.servicePerc, widgets.service, false);
+    addPart(widgets.discPerc, widgets.discount, true,
+            QT_TR_NOOP("The discount percentage must be a number from 0 to 100"),
+            QT_TR_NOOP("The discount must be an amount of 0 or more"));
+    addPart(widgets.taxPerc, widgets.tax, false, QT_TR_NOOP("The tax percentage must be a number from 0 to 100"),
+            QT_TR_NOOP("The tax must be an amount of 0 or more"));
+    addPart(widgets.servicePerc, widgets.service, false,
+            QT_TR_NOOP("The service percentage must be a number from 0 to 100"),
+            QT_TR_NOOP("The service must be an amount of 0 or more"));
 }
 
 DocumentTotalsFields::Widgets SalePaymentFields::totalsOf(const Widgets &widgets)
@@ -82,33 +87,4 @@ void SalePaymentFields::writeTo(Invoice *invoice) const
     invoice->setAmountPaid(amountFor(m_w.paid, invoice));
     invoice->setOtherPayment(amountFor(m_w.credit, invoice));
     invoice->calculateNetDue();
-}
-
-void SalePaymentFields::validate(HYXDialog *form) const
-{
-    static const char *const percentMessages[] = {QT_TR_NOOP("The discount percentage must be a number from 0 to 100"),
-                                                  QT_TR_NOOP("The tax percentage must be a number from 0 to 100"),
-                                                  QT_TR_NOOP("The service percentage must be a number from 0 to 100")};
-    static const char *const amountMessages[] = {QT_TR_NOOP("The discount must be an amount of 0 or more"),
-                                                 QT_TR_NOOP("The tax must be an amount of 0 or more"),
-                                                 QT_TR_NOOP("The service must be an amount of 0 or more")};
-    // One message a figure, on what the cashier gave.
-    for (int i = Discount; i <= Service; ++i) {
-        const Part &part = parts().at(i);
-        const double percent = part.percent->value();
-        const bool percentWrong = !readable(part.percent) || percent < 0.0 || percent > 100.0;
-        const bool amountWrong = !readable(part.amount) || fieldRaw(part.amount) < 0;
-        if (part.givenAsPercentage && percentWrong)
-            form->addError(part.percent, tr(percentMessages[i]));
-        else if (amountWrong)
-            form->addError(part.amount, tr(amountMessages[i]));
-        else if (i == Discount && fieldRaw(part.amount) > fieldRaw(m_w.subTotal))
-            form->addError(part.amount, tr("The discount cannot be more than the subtotal"));
-        else if (percentWrong)
-            form->addError(part.percent, tr(percentMessages[i]));
-    }
-    if (!readable(m_w.paid) || fieldRaw(m_w.paid) < 0)
-        form->addError(m_w.paid, tr("The amount paid must be an amount of 0 or more"));
-    if (!readable(m_w.credit) || fieldRaw(m_w.credit) < 0)
-        form->addError(m_w.credit, tr("The other applied credit must be an amount of 0 or more"));
 }

@@ -57,11 +57,6 @@ public:
     // the percentages, and the amount still owed (total - paid - credit).
     void writeTo(Invoice *invoice) const;
 
-    // Files a message on every field whose figure makes no sense: a
-    // percentage that is no number from 0 to 100, an amount that is no
-    // number or below 0, a discount above the subtotal.
-    void validate(HYXDialog *form) const;
-
 private:
     enum PartIndex { Discount, Tax, Service };
     static DocumentTotalsFields::Widgets totalsOf(const Widgets &widgets);

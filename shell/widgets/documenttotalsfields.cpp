@@ -2,9 +2,11 @@
 
 #include "appnumberedit.h"
 #include "documenttotals.h"
+#include "hyxdialog.h"
 #include "money.h"
 #include "moneyedit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <memory>
@@ -17,13 +19,49 @@ DocumentTotalsFields::DocumentTotalsFields(const Widgets &widgets, QObject *pare
 {
 }
 
-void DocumentTotalsFields::addPart(AppNumberEdit *percent, MoneyEdit *amount, bool deducted)
+void DocumentTotalsFields::addPart(AppNumberEdit *percent, MoneyEdit *amount, bool deducted, const char *percentMessage,
+                                   const char *amountMessage)
 {
     Part part;
     part.percent = percent;
     part.amount = amount;
     part.deducted = deducted;
+    part.percentMessage = percentMessage;
+    part.amountMessage = amountMessage;
     m_parts.append(part);
+}
+
+QString DocumentTotalsFields::partMessage(const char *message) const
+{
+    return QCoreApplication::translate(metaObject()->className(), message);
+}
+
+void DocumentTotalsFields::validate(HYXDialog *form) const
+{
+    // One message a figure, on what the user gave.
+    for (const Part &part : m_parts) {
+        const double percent = part.percent->value();
+        const bool percentWrong = !readable(part.percent) || percent < 0.0 || percent > 100.0;
+        const bool amountWrong = !readable(part.amount) || fieldRaw(part.amount) < 0;
+        if (part.givenAsPercentage && percentWrong)
+            form->addError(part.percent, partMessage(part.percentMessage));
+        else if (amountWrong)
+            form->addError(part.amount, partMessage(part.amountMessage));
+        else if (part.deducted && fieldRaw(part.amount) > fieldRaw(m_w.subTotal))
+            form->addError(part.amount, tr("The discount cannot be more than the subtotal"));
+        else if (percentWrong)
+            form->addError(part.percent, partMessage(part.percentMessage));
+    }
+    if (m_w.deposit) {
+        if (!readable(m_w.deposit) || fieldRaw(m_w.deposit) < 0)
+            form->addError(m_w.deposit, tr("The deposit must be an amount of 0 or more"));
+        else if (fieldRaw(m_w.deposit) > fieldRaw(m_w.grandTotal))
+            form->addError(m_w.deposit, tr("The deposit cannot be more than the total"));
+    }
+    if (m_w.paid && (!readable(m_w.paid) || fieldRaw(m_w.paid) < 0))
+        form->addError(m_w.paid, tr("The amount paid must be an amount of 0 or more"));
+    if (m_w.credit && (!readable(m_w.credit) || fieldRaw(m_w.credit) < 0))
+        form->addError(m_w.credit, tr("The other applied credit must be an amount of 0 or more"));
 }
 
 void DocumentTotalsFields::setNetDueTexts(const QString &change, const QString &less)

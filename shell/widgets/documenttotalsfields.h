@@ -6,6 +6,7 @@
 #include <QString>
 
 class AppNumberEdit;
+class HYXDialog;
 class HYXNumberEdit;
 class Money;
 class MoneyEdit;
@@ -34,6 +35,8 @@ public:
         MoneyEdit *credit = nullptr;
         MoneyEdit *netDue = nullptr;
         QLabel *netDueLabel = nullptr;
+        // A deposit paid ahead on the total (an order's); may be null.
+        MoneyEdit *deposit = nullptr;
     };
 
     // The form's own texts for the net due's label, translated in its
@@ -57,6 +60,11 @@ public:
     // its percentage follows, then the totals.
     void amountFinished(MoneyEdit *amount);
 
+    // Files a message on every field whose figure makes no sense: text that
+    // is no number, a percentage outside 0 to 100, an amount below 0, a
+    // deducted figure above the subtotal, a deposit above the total.
+    void validate(HYXDialog *form) const;
+
 protected:
     DocumentTotalsFields(const Widgets &widgets, QObject *parent);
 
@@ -69,9 +77,14 @@ protected:
         bool deducted = false;
         // Which of the two was given; the other follows it.
         bool givenAsPercentage = true;
+        // What the form says of a wrong percentage or amount: source texts
+        // marked with QT_TR_NOOP in the subclass, translated in its context.
+        const char *percentMessage = nullptr;
+        const char *amountMessage = nullptr;
     };
     // Adds the form's next figure, in the order of the total.
-    void addPart(AppNumberEdit *percent, MoneyEdit *amount, bool deducted);
+    void addPart(AppNumberEdit *percent, MoneyEdit *amount, bool deducted, const char *percentMessage,
+                 const char *amountMessage);
     QList<Part> &parts() { return m_parts; }
     const QList<Part> &parts() const { return m_parts; }
     const Widgets &widgets() const { return m_w; }
@@ -79,6 +92,8 @@ protected:
     // Whether the field's text reads as a number; an empty text stands for
     // the field's last figure.
     static bool readable(HYXNumberEdit *field);
+    // A part's message in the language of the moment.
+    QString partMessage(const char *message) const;
     // The currency the sums are made in: the subtotal's (empty: the
     // locale's).
     QString currency() const { return m_currency; }

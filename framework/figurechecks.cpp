@@ -1,0 +1,80 @@
+#include "figurechecks.h"
+
+#include "money.h"
+
+#include <cmath>
+
+namespace {
+
+// The largest amount in major units that money holds exactly in a currency
+// with two decimals (its minor units stay within 64 bits and within what a
+// double keeps whole).
+constexpr double LargestAmount = 9007199254740991.0 / 100.0;
+
+} // namespace
+
+bool FigureChecks::isPercentage(double value)
+{
+    return std::isfinite(value) && value >= 0.0 && value <= 100.0;
+}
+
+bool FigureChecks::isAmount(double value)
+{
+    return std::isfinite(value) && value >= 0.0 && value <= LargestAmount;
+}
+
+bool FigureChecks::isAmount(const Money *amount)
+{
+    return Money::rawOf(amount) >= 0;
+}
+
+bool FigureChecks::isDiscount(qint64 discount, qint64 discounted)
+{
+    return discount >= 0 && discount <= qMax<qint64>(discounted, 0);
+}
+
+bool FigureChecks::isQuantity(double value)
+{
+    return std::isfinite(value) && value == std::trunc(value) && value >= 1.0 && value <= double(MaximumQuantity);
+}
+
+QString FigureChecks::percentageError(const QString &field, double value)
+{
+    if (isPercentage(value))
+        return QString();
+    return tr("%1 must be a number from 0 to 100, not %2.").arg(field, QString::number(value));
+}
+
+QString FigureChecks::amountError(const QString &field, double value)
+{
+    if (isAmount(value))
+        return QString();
+    return tr("%1 must be an amount of 0 or more, not %2.").arg(field, QString::number(value, 'f', 2));
+}
+
+QString FigureChecks::amountError(const QString &field, const Money *amount)
+{
+    if (isAmount(amount))
+        return QString();
+    return tr("%1 must be an amount of 0 or more, not %2.").arg(field, amount->toStringWithDecimals());
+}
+
+QString FigureChecks::discountError(const QString &field, const Money *discount, const Money *discounted)
+{
+    const qint64 raw = Money::rawOf(discount);
+    if (isDiscount(raw, Money::rawOf(discounted)))
+        return QString();
+    if (raw < 0)
+        return tr("%1 must be an amount of 0 or more, not %2.").arg(field, discount->toStringWithDecimals());
+    const QString of = discounted ? discounted->toStringWithDecimals() : QStringLiteral("0");
+    return tr("%1 (%2) cannot be more than the %3 it is taken off.").arg(field, discount->toStringWithDecimals(), of);
+}
+
+QString FigureChecks::quantityError(const QString &field, double value)
+{
+    if (isQuantity(value))
+        return QString();
+    return tr("%1 must be a whole number from 1 to %2, not %3.")
+        .arg(field, QLocale().toString(MaximumQuantity),
+             QString::number(value, 'f', std::isfinite(value) && value == std::trunc(value) ? 0 : 3));
+}

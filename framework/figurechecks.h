@@ -1,0 +1,44 @@
+#ifndef FIGURECHECKS_H
+#define FIGURECHECKS_H
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <limits>
+
+class Money;
+
+// The checks every figure of a document passes, wherever it comes from: a
+// form, a business object called without one, or a legacy row the converter
+// reads. A figure that fails is refused with a message naming its field;
+// nothing is cut, clamped or stored as 0 in its place.
+class FigureChecks
+{
+    Q_DECLARE_TR_FUNCTIONS(FigureChecks)
+
+public:
+    static constexpr int MaximumQuantity = std::numeric_limits<int>::max();
+
+    // A finite number from 0 to 100.
+    static bool isPercentage(double value);
+    // A finite amount of 0 or more that money can hold in any currency.
+    static bool isAmount(double value);
+    // A stored amount of 0 or more; none counts as 0.
+    static bool isAmount(const Money *amount);
+    // A discount of 0 or more and at most what it is taken off, both in
+    // minor units of one currency.
+    static bool isDiscount(qint64 discount, qint64 discounted);
+    // A whole number from 1 to MaximumQuantity.
+    static bool isQuantity(double value);
+
+    // The messages of a failed check, naming the field (as the user knows
+    // it, "The discount of RICE"); empty when the figure passes.
+    static QString percentageError(const QString &field, double value);
+    static QString amountError(const QString &field, double value);
+    static QString amountError(const QString &field, const Money *amount);
+    // What is discounted is named by its amount.
+    static QString discountError(const QString &field, const Money *discount, const Money *discounted);
+    static QString quantityError(const QString &field, double value);
+};
+
+#endif
