@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Telp : </source>
-        <translation>Telp : </translation>
+        <translation>Phone : </translation>
     </message>
     <message>
         <source>Table  : </source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>Meja sudah terisi</source>
-        <translation>Meja sudah terisi</translation>
+        <translation>The table is already occupied</translation>
     </message>
     <message>
         <source>Order sudah dibayar tidak bisa dihapus</source>
-        <translation>Order sudah dibayar tidak bisa dihapus</translation>
+        <translation>A paid order cannot be deleted</translation>
     </message>
     <message>
         <source>This order is already paid</source>
@@ -1092,10 +1092,6 @@ Required permission: %1</translation>
         <translation>%1 Reason: %2</translation>
     </message>
     <message>
-        <source>The print server did not answer within %1 seconds.</source>
-        <translation>The print server did not answer within %1 seconds.</translation>
-    </message>
-    <message>
         <source>The print queue is stopped and keeps the document back.</source>
         <translation>The print queue is stopped and keeps the document back.</translation>
     </message>
@@ -1106,6 +1102,14 @@ Required permission: %1</translation>
     <message>
         <source>The printer did not take the document within %1 seconds.</source>
         <translation>The printer did not take the document within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>The print server %1 could not be reached (%2).</source>
+        <translation>The print server %1 could not be reached (%2).</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer within %2 seconds.</source>
+        <translation>The print server %1 did not answer within %2 seconds.</translation>
     </message>
 </context>
 <context>
@@ -1145,14 +1149,14 @@ Required permission: %1</translation>
     <name>DataMapperAgentMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
     <name>DataMapperBankMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1250,7 +1254,7 @@ Required permission: %1</translation>
     <name>DataMapperEmployeeMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1312,7 @@ Required permission: %1</translation>
     <name>DataMapperJenisItemMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1372,14 +1376,14 @@ Required permission: %1</translation>
     <name>DataMapperMejaMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
     <name>DataMapperMemberMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1487,7 +1491,7 @@ Required permission: %1</translation>
     <name>DataMapperSatuanMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1512,7 @@ Required permission: %1</translation>
     <name>DataMapperSupplierMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1642,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>Enter the telp no</source>
-        <translation>Enter the telp no</translation>
+        <translation>Enter the phone number</translation>
     </message>
     <message>
         <source>Enter the correct email address</source>
@@ -1769,7 +1773,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>DB Backup Selesai</source>
-        <translation>DB Backup Selesai</translation>
+        <translation>DB Backup Finished</translation>
     </message>
     <message>
         <source>Please enter the input file</source>
@@ -2354,7 +2358,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>DEBET</source>
-        <translation>DEBET</translation>
+        <translation>DEBIT</translation>
     </message>
     <message>
         <source>CREDIT</source>
@@ -2693,7 +2697,7 @@ Required permission: %1</translation>
     <name>DialogCreditNoteInvoice</name>
     <message>
         <source>Edit Jumlah Form</source>
-        <translation>Edit Jumlah Form</translation>
+        <translation>Edit Quantity Form</translation>
     </message>
     <message>
         <source>Item Code :</source>
@@ -3732,7 +3736,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>enter the telp no.</source>
-        <translation>enter the telp no.</translation>
+        <translation>enter the phone number.</translation>
     </message>
     <message>
         <source>Enter the valid email address</source>
@@ -4128,7 +4132,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>Diskon :</source>
-        <translation>Diskon :</translation>
+        <translation>Discount :</translation>
     </message>
     <message>
         <source>%</source>
@@ -4533,7 +4537,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>Enter the telp no</source>
-        <translation>Enter the telp no</translation>
+        <translation>Enter the phone number</translation>
     </message>
     <message>
         <source>Enter the valid email address</source>
@@ -5906,6 +5910,10 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Choose a printer type</source>
         <translation>Choose a printer type</translation>
     </message>
+    <message>
+        <source>The printers of the print server cannot be listed: %1</source>
+        <translation>The printers of the print server cannot be listed: %1</translation>
+    </message>
 </context>
 <context>
     <name>PurchaseDocumentBusiness</name>
@@ -6053,7 +6061,7 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Telp : </source>
-        <translation>Telp : </translation>
+        <translation>Phone : </translation>
     </message>
     <message>
         <source>Sub total</source>
@@ -6088,7 +6096,7 @@ Please fill the db connection fields and install the initial data</translation>
     <name>ReportBillFastFood</name>
     <message>
         <source>Telp : </source>
-        <translation>Telp : </translation>
+        <translation>Phone : </translation>
     </message>
     <message>
         <source>Sub total</source>
@@ -6223,7 +6231,7 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Telp : </source>
-        <translation>Telp : </translation>
+        <translation>Phone : </translation>
     </message>
     <message>
         <source>Error</source>
@@ -6973,7 +6981,7 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>DEBET</source>
-        <translation>DEBET</translation>
+        <translation>DEBIT</translation>
     </message>
     <message>
         <source>CREDIT</source>
@@ -9977,6 +9985,10 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Unpaid</source>
         <translation>Unpaid</translation>
     </message>
+    <message>
+        <source>Selesai</source>
+        <translation>Done</translation>
+    </message>
 </context>
 <context>
     <name>TableModelBayarBawaPulangDetail</name>
@@ -10413,7 +10425,7 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Saldo</source>
-        <translation>Saldo</translation>
+        <translation>Balance</translation>
     </message>
 </context>
 <context>

@@ -1092,10 +1092,6 @@ Hak akses yang diperlukan: %1</translation>
         <translation>%1 Alasan: %2</translation>
     </message>
     <message>
-        <source>The print server did not answer within %1 seconds.</source>
-        <translation>Server cetak tidak menjawab dalam %1 detik.</translation>
-    </message>
-    <message>
         <source>The print queue is stopped and keeps the document back.</source>
         <translation>Antrean cetak berhenti dan menahan dokumen.</translation>
     </message>
@@ -1106,6 +1102,14 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The printer did not take the document within %1 seconds.</source>
         <translation>Printer tidak menerima dokumen dalam %1 detik.</translation>
+    </message>
+    <message>
+        <source>The print server %1 could not be reached (%2).</source>
+        <translation>Server cetak %1 tidak dapat dihubungi (%2).</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer within %2 seconds.</source>
+        <translation>Server cetak %1 tidak menjawab dalam %2 detik.</translation>
     </message>
 </context>
 <context>
@@ -5906,6 +5910,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Choose a printer type</source>
         <translation>Pilih jenis printer</translation>
     </message>
+    <message>
+        <source>The printers of the print server cannot be listed: %1</source>
+        <translation>Daftar printer dari server cetak tidak dapat diambil: %1</translation>
+    </message>
 </context>
 <context>
     <name>PurchaseDocumentBusiness</name>
@@ -9976,6 +9984,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Unpaid</source>
         <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Selesai</source>
+        <translation>Selesai</translation>
     </message>
 </context>
 <context>
