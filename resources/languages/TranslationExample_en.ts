@@ -668,6 +668,18 @@
         <source>Purchases Key</source>
         <translation>Purchases Key</translation>
     </message>
+    <message>
+        <source>Purchase order %1 is of another supplier than %2.</source>
+        <translation>Purchase order %1 is of another supplier than %2.</translation>
+    </message>
+    <message>
+        <source>The quantity received of %1 (%2) cannot be below the %3 returned on %4.</source>
+        <translation>The quantity received of %1 (%2) cannot be below the %3 returned on %4.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 would owe %2 (its grand total less the amount paid at purchase), less than the %3 already taken off it by %4.</source>
+        <translation>Purchase %1 would owe %2 (its grand total less the amount paid at purchase), less than the %3 already taken off it by %4.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessSatuan</name>
@@ -4301,8 +4313,12 @@ Required permission: %1</translation>
         <translation>[F4] from Purchase Order</translation>
     </message>
     <message>
-        <source>Please enter a valid qty for this item %1</source>
-        <translation>Please enter a valid qty for this item %1</translation>
+        <source>The lines received against purchase order %1 are not of supplier %2: they are taken off the purchase. Change the supplier?</source>
+        <translation>The lines received against purchase order %1 are not of supplier %2: they are taken off the purchase. Change the supplier?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -5918,12 +5934,60 @@ Please fill the db connection fields and install the initial data</translation>
 <context>
     <name>PurchaseDocumentBusiness</name>
     <message>
-        <source>The quantity of %1 must be at least 1.</source>
-        <translation>The quantity of %1 must be at least 1.</translation>
+        <source>The discount percentage</source>
+        <translation>The discount percentage</translation>
     </message>
     <message>
-        <source>The price of %1 cannot be below zero.</source>
-        <translation>The price of %1 cannot be below zero.</translation>
+        <source>The tax percentage</source>
+        <translation>The tax percentage</translation>
+    </message>
+    <message>
+        <source>The sub total</source>
+        <translation>The sub total</translation>
+    </message>
+    <message>
+        <source>The tax</source>
+        <translation>The tax</translation>
+    </message>
+    <message>
+        <source>The grand total</source>
+        <translation>The grand total</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>The amount paid</translation>
+    </message>
+    <message>
+        <source>The other payments</source>
+        <translation>The other payments</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>The discount</translation>
+    </message>
+    <message>
+        <source>The deposit</source>
+        <translation>The deposit</translation>
+    </message>
+    <message>
+        <source>The deposit (%1) cannot be more than the grand total (%2).</source>
+        <translation>The deposit (%1) cannot be more than the grand total (%2).</translation>
+    </message>
+    <message>
+        <source>The quantity of %1</source>
+        <translation>The quantity of %1</translation>
+    </message>
+    <message>
+        <source>The price of %1</source>
+        <translation>The price of %1</translation>
+    </message>
+    <message>
+        <source>The discount of %1</source>
+        <translation>The discount of %1</translation>
+    </message>
+    <message>
+        <source>The price of %1 x its quantity</source>
+        <translation>The price of %1 x its quantity</translation>
     </message>
 </context>
 <context>
@@ -5952,12 +6016,28 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Enter the item code</translation>
     </message>
     <message>
-        <source>The unit price cannot be below 0</source>
-        <translation>The unit price cannot be below 0</translation>
+        <source>The unit price</source>
+        <translation>The unit price</translation>
     </message>
     <message>
-        <source>The quantity must be 1 or more</source>
-        <translation>The quantity must be 1 or more</translation>
+        <source>The quantity received must be a whole number from 0 (none came) to %1, not %2.</source>
+        <translation>The quantity received must be a whole number from 0 (none came) to %1, not %2.</translation>
+    </message>
+    <message>
+        <source>The quantity</source>
+        <translation>The quantity</translation>
+    </message>
+    <message>
+        <source>The discount must be an amount of 0 or more</source>
+        <translation>The discount must be an amount of 0 or more</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>The discount</translation>
+    </message>
+    <message>
+        <source>%1 at the unit price %2 comes to more than an amount can hold.</source>
+        <translation>%1 at the unit price %2 comes to more than an amount can hold.</translation>
     </message>
 </context>
 <context>
@@ -6495,6 +6575,17 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Type</source>
         <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>SettlingDocuments</name>
+    <message>
+        <source>credit note %1</source>
+        <translation>credit note %1</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>payment %1</translation>
     </message>
 </context>
 <context>
