@@ -4,6 +4,7 @@
 #include "appcontext.h"
 #include "appmessagebox.h"
 #include "businessitem.h"
+#include "businesspurchases.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "money.h"
