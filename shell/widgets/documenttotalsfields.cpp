@@ -145,6 +145,10 @@ DocumentTotalsFields::Part *DocumentTotalsFields::partOf(const QObject *field)
 
 void DocumentTotalsFields::follow(Part &part)
 {
+    // A box left with text that is no number keeps it, for the check to
+    // refuse: Tab through its neighbour would otherwise write over it.
+    if (!readable(part.givenAsPercentage ? static_cast<HYXNumberEdit *>(part.amount) : part.percent))
+        return;
     // The subtotal's minor units, in its own currency.
     const std::unique_ptr<Money> subtotal(Money::fromRaw(fieldRaw(m_w.subTotal), currency()));
     if (part.givenAsPercentage) {

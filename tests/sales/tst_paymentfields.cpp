@@ -261,6 +261,8 @@ private Q_SLOTS:
                                            << "150" << discPerc;
         QTest::newRow("discount percentage as exponent") << "discPerc"
                                                          << "1e1" << discPerc;
+        QTest::newRow("discount percentage as letters") << "discPerc"
+                                                        << "abc" << discPerc;
         QTest::newRow("discount of 100 %") << "discPerc"
                                            << "100" << QString();
         QTest::newRow("tax of -10 %") << "taxPerc"
@@ -326,6 +328,44 @@ private Q_SLOTS:
         // On the field the cashier typed in.
         if (!message.isEmpty())
             QVERIFY(form.errors().contains(edit));
+    }
+
+    void unreadableTextOutlivesItsNeighbour_data()
+    {
+        QTest::addColumn<bool>("percentTyped");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("percentage, then Tab through the amount")
+            << true << "The discount percentage must be a number from 0 to 100";
+        QTest::newRow("amount, then Tab through the percentage")
+            << false << "The discount must be an amount of 0 or more";
+    }
+
+    // Tabbing through the other box of a figure finishes that box too: it
+    // must not write over the text the cashier left wrong, which would then
+    // be stored as 0 without a word.
+    void unreadableTextOutlivesItsNeighbour()
+    {
+        QFETCH(bool, percentTyped);
+        PaymentBlock b;
+        b.setSubtotal(150000.0);
+        b.w.discPerc->setValue(10.0);
+        b.fields->percentFinished(b.w.discPerc);
+        QLineEdit *typed = percentTyped ? static_cast<QLineEdit *>(b.w.discPerc) : b.w.discount;
+        typed->setText(QStringLiteral("abc"));
+        if (percentTyped) {
+            b.fields->percentFinished(b.w.discPerc);
+            b.fields->amountFinished(b.w.discount);
+        } else {
+            b.fields->amountFinished(b.w.discount);
+            b.fields->percentFinished(b.w.discPerc);
+        }
+        b.fields->recalculate();
+        QCOMPARE(typed->text(), QStringLiteral("abc"));
+        ErrorSink form;
+        b.fields->validate(&form);
+        QFETCH(QString, message);
+        QCOMPARE(form.messages(), QStringList {message});
+        QVERIFY(form.errors().contains(typed));
     }
 
     void typingInPaidKeepsTheText_data()
