@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 CashAccountChoice::CashAccountChoice(QLineEdit *codeField, QLabel *nameLabel, QObject *parent)
     : CashAccountChoice(codeField, nameLabel, QStringLiteral("1010"), cashAccountMessages(), parent)
@@ -25,6 +27,31 @@ CashAccountChoice::CashAccountChoice(QLineEdit *codeField, QLabel *nameLabel, co
     , m_lookup(new BankTextBox(codeField, m_business))
 {
     connect(m_lookup, &BankTextBox::onItemSelected, this, &CashAccountChoice::onAccountSelected);
+    fitCode(QString());
+}
+
+void CashAccountChoice::fitCode(const QString &code)
+{
+    // The forms give the box the width of a four-digit code in their own
+    // font, which the font of another machine can outgrow: it then showed
+    // "000" of "2000". The box takes the width its code needs.
+    const QString shown = code.size() > 4 ? code : QStringLiteral("0000");
+    QStyleOptionFrame option;
+    option.initFrom(m_codeField);
+    option.rect = QRect(0, 0, 100, m_codeField->sizeHint().height());
+    option.lineWidth = m_codeField->hasFrame()
+        ? m_codeField->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_codeField)
+        : 0;
+    const int frame = option.rect.width()
+        - m_codeField->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_codeField).width();
+    const QMargins margins = m_codeField->textMargins();
+    // QLineEdit keeps two pixels on either side of its text.
+    const int needed =
+        m_codeField->fontMetrics().horizontalAdvance(shown) + 4 + margins.left() + margins.right() + frame + 1;
+    if (m_codeField->minimumWidth() < needed)
+        m_codeField->setMinimumWidth(needed);
+    if (m_codeField->maximumWidth() < needed)
+        m_codeField->setMaximumWidth(needed);
 }
 
 void CashAccountChoice::take(EntityBank *account)
@@ -35,6 +62,7 @@ void CashAccountChoice::take(EntityBank *account)
         // A copy of our own: the lookup frees its rows at its next search.
         m_account->setParent(this);
         m_codeField->setText(m_account->getKode());
+        fitCode(m_account->getKode());
         m_nameLabel->setText(m_account->getNama());
     } else {
         m_nameLabel->clear();

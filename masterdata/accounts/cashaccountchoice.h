@@ -77,6 +77,8 @@ private Q_SLOTS:
 
 private:
     void take(EntityBank *account);
+    // Widens the code box to show the code whole.
+    void fitCode(const QString &code);
 
     QLineEdit *m_codeField;
     QLabel *m_nameLabel;

@@ -17,9 +17,12 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTranslator>
@@ -67,7 +70,7 @@ void checkList(QTableView *view, const QString &where, QStringList *found)
     }
 }
 
-// The buttons, labels and lists of a screen that show less than their text:
+// The buttons, labels, boxes and lists of a screen that show less than their text:
 // narrower (a wrapped label: lower) than the text (or its translation) needs.
 QStringList clippedTexts(QWidget *screen, const QString &where)
 {
@@ -94,6 +97,28 @@ QStringList clippedTexts(QWidget *screen, const QString &where)
                          .arg(label->height())
                          .arg(label->heightForWidth(label->width()));
         }
+    }
+    // A box's figure or code (a short text) whole in the box: QLineEdit
+    // keeps two pixels on either side of its text.
+    for (QLineEdit *edit : screen->findChildren<QLineEdit *>()) {
+        const QString text = edit->displayText();
+        // A password's dots stand for no text to read.
+        if (text.isEmpty() || text.size() > ShortText || !edit->isVisibleTo(screen)
+            || edit->echoMode() != QLineEdit::Normal)
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QMargins margins = edit->textMargins();
+        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width()
+            - margins.left() - margins.right() - 4;
+        const int needed = edit->fontMetrics().horizontalAdvance(text);
+        if (room < needed)
+            found << QStringLiteral("%1: %2 \"%3\" has room for %4, needs %5")
+                         .arg(where, edit->objectName(), text)
+                         .arg(room)
+                         .arg(needed);
     }
     for (QTableView *view : screen->findChildren<QTableView *>()) {
         if (view->isVisibleTo(screen))
