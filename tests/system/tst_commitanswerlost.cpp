@@ -197,7 +197,7 @@ int stockRows()
 // stores nothing more. Either way the document is stored once, its stock
 // moved once, its number drawn once. Of each kind one document is stored
 // before, as a till has done that day.
-class TestLostCommit : public QObject
+class TestCommitAnswerLost : public QObject
 {
     Q_OBJECT
 
@@ -328,5 +328,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLostCommit)
-#include "tst_lostcommit.moc"
+QTEST_MAIN(TestCommitAnswerLost)
+#include "tst_commitanswerlost.moc"
