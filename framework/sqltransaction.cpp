@@ -98,6 +98,41 @@ QString resultError(const PGresult *result, PGconn *connection)
     return QString::fromUtf8(text && *text ? text : PQerrorMessage(connection)).trimmed();
 }
 
+// The statements this thread's server session holds prepared, by text. A
+// session keeps them until it ends, so the server plans a document's last
+// statement once, not with every save; the server's process id tells a new
+// session on a reused connection.
+class PreparedStatements
+{
+public:
+    // The statement's name; *known is false when it must be prepared first.
+    QByteArray name(PGconn *connection, const QByteArray &statement, bool *known)
+    {
+        const int serverProcess = PQbackendPID(connection);
+        if (connection != m_connection || serverProcess != m_serverProcess) {
+            m_connection = connection;
+            m_serverProcess = serverProcess;
+            m_names.clear();
+        }
+        const auto found = m_names.constFind(statement);
+        *known = found != m_names.cend();
+        if (*known)
+            return found.value();
+        return m_names.insert(statement, "kovar_last_" + QByteArray::number(++m_made)).value();
+    }
+
+    // The preparing failed: the next save prepares it again.
+    void forget(const QByteArray &statement) { m_names.remove(statement); }
+
+private:
+    const PGconn *m_connection = nullptr;
+    int m_serverProcess = 0;
+    QHash<QByteArray, QByteArray> m_names;
+    int m_made = 0;
+};
+
+thread_local PreparedStatements preparedStatements;
+
 // One query's result in pipeline mode, and the null that ends it.
 PGresult *takeResult(PGconn *connection)
 {
@@ -324,16 +359,31 @@ SqlTransaction::LastStatement SqlTransaction::commitAfter(const QString &sql,
         values.push_back(binds.at(i).second.isNull() ? nullptr : texts.at(i).constData());
     if (!PQenterPipelineMode(connection))
         return last;
+    bool known = false;
+    const QByteArray name = preparedStatements.name(connection, statement, &known);
+    // Prepared behind the savepoint: a statement the server refuses to
+    // prepare leaves the transaction as it was, like one that fails.
     const bool sent = PQsendQueryParams(connection, "savepoint kovar_last", 0, nullptr, nullptr, nullptr, nullptr, 0)
-        && PQsendQueryParams(connection, statement.constData(), int(values.size()), nullptr, values.data(), nullptr,
-                             nullptr, 0)
+        && (known || PQsendPrepare(connection, name.constData(), statement.constData(), 0, nullptr))
+        && PQsendQueryPrepared(connection, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0)
         && PQsendQueryParams(connection, "commit", 0, nullptr, nullptr, nullptr, nullptr, 0)
         && PQpipelineSync(connection);
 
     ExecStatusType status[3] = {PGRES_FATAL_ERROR, PGRES_FATAL_ERROR, PGRES_FATAL_ERROR};
     QString errors[3];
     QString commitTag;
+    bool prepared = known;
     for (int i = 0; sent && i < 3; ++i) {
+        // The preparing's result comes between the savepoint's and the
+        // statement's; one that failed is prepared again, under a new name,
+        // next time.
+        if (i == 1 && !known) {
+            PGresult *result = takeResult(connection);
+            prepared = PQresultStatus(result) == PGRES_COMMAND_OK;
+            if (!prepared && status[0] == PGRES_COMMAND_OK)
+                errors[1] = resultError(result, connection);
+            PQclear(result);
+        }
         PGresult *result = takeResult(connection);
         if (!result) {
             errors[i] = resultError(nullptr, connection);
@@ -353,6 +403,8 @@ SqlTransaction::LastStatement SqlTransaction::commitAfter(const QString &sql,
             commitTag = QString::fromLatin1(PQcmdStatus(result));
         PQclear(result);
     }
+    if (!prepared)
+        preparedStatements.forget(statement);
     // The end of the round trip, then back to one statement at a time.
     for (PGresult *result = PQgetResult(connection); result; result = PQgetResult(connection)) {
         const bool synced = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
@@ -364,7 +416,7 @@ SqlTransaction::LastStatement SqlTransaction::commitAfter(const QString &sql,
 
     if (status[2] == PGRES_COMMAND_OK && commitTag == QLatin1String("COMMIT")) {
         last.outcome = LastStatement::Committed;
-    } else if (status[0] == PGRES_COMMAND_OK && status[1] == PGRES_FATAL_ERROR) {
+    } else if (status[0] == PGRES_COMMAND_OK && (status[1] == PGRES_FATAL_ERROR || !prepared)) {
         // Only the statement failed: what it did goes, the rest stands.
         PGresult *back = PQexec(connection, "rollback to savepoint kovar_last");
         const bool restored = PQresultStatus(back) == PGRES_COMMAND_OK;

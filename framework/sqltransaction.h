@@ -71,7 +71,9 @@ public:
     // both go to the server in one round trip, the statement behind a
     // savepoint, so that a lock it takes (a running number's row) is held
     // for the statement and the commit only, not also for the way back to
-    // the program in between. NotSent when this is not the outermost
+    // the program in between. The statement is prepared on the server
+    // session the first time, so that it is planned once per session, not
+    // with every save. NotSent when this is not the outermost
     // transaction, an inner part rolled back, or the connection cannot send
     // them so (then the caller runs the statement and commits as usual).
     LastStatement commitAfter(const QString &sql, const QList<QPair<QString, QVariant>> &binds);
