@@ -219,7 +219,7 @@ QString DocumentWrite::provisionalNumber()
 
 void DocumentWrite::whenNotStored(std::function<void()> undo)
 {
-    m_undo.append(std::move(undo));
+    m_undo.append(undo);
 }
 
 void DocumentWrite::remember(HYXEntity *entity)

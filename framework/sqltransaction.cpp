@@ -159,7 +159,7 @@ quint64 SqlTransaction::currentNumber()
 void SqlTransaction::whenEnded(std::function<void(Ending)> step)
 {
     if (depth > 0)
-        outermost.steps.append(std::move(step));
+        outermost.steps.append(step);
 }
 
 void SqlTransaction::refuse(const QString &text)
