@@ -4,7 +4,7 @@
 #include "appdatamapper.h"
 #include "documentwrite.h"
 
-#include <QScopeGuard>
+#include <QPointer>
 #include <QString>
 
 // A one-row document numbered from a running number: the row and its
@@ -16,15 +16,13 @@ namespace NumberedRow {
 // Row has getTransNo/setTransNo; the number is stored in trans_no.
 template<typename Row> bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, Row *row)
 {
-    bool stored = false;
-    const QString previous = row->getTransNo();
-    const auto putBack = qScopeGuard([&] {
-        if (!stored)
-            row->setTransNo(previous);
-    });
     DocumentWrite write(owner);
     if (!write.begin())
         return false;
+    write.whenNotStored([row = QPointer<Row>(row), previous = row->getTransNo()] {
+        if (row)
+            row->setTransNo(previous);
+    });
     row->setTransNo(DocumentWrite::provisionalNumber());
     if (!write.row(row, [&] { return owner->AppDataMapper::insert(row); }))
         return write.fail(owner->takeError());
@@ -34,8 +32,7 @@ template<typename Row> bool insert(AppDataMapper *owner, DataMapperKey *keys, co
     place.id = row->getId();
     write.numberAtCommit(keys, keyName, place,
                          DocumentWrite::NumberTaken([&](const QString &number) { row->setTransNo(number); }));
-    stored = write.commit(QString());
-    return stored;
+    return write.commit(QString());
 }
 
 }

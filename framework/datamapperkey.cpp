@@ -195,11 +195,28 @@ SqlTransaction::LastStatement::Outcome DataMapperKey::drawIntoAndCommit(SqlTrans
         return SqlTransaction::LastStatement::NotSent;
     const SqlTransaction::LastStatement last =
         transaction.commitAfter(drawIntoSql(place, true), drawIntoValues(keyName, format, place));
-    if (last.outcome == SqlTransaction::LastStatement::Committed)
+    if (last.outcome == SqlTransaction::LastStatement::Committed) {
         *number = last.row.value(0).toString();
-    else if (last.outcome == SqlTransaction::LastStatement::Failed)
+        // The answer was lost and the server said afterwards that it
+        // committed: the number is read where it was stored.
+        if (number->isEmpty())
+            *number = storedNumber(place);
+    } else if (last.outcome == SqlTransaction::LastStatement::Failed
+               || last.outcome == SqlTransaction::LastStatement::Unknown) {
         setError(last.error);
+    }
     return last.outcome;
+}
+
+QString DataMapperKey::storedNumber(const Place &place)
+{
+    if (place.table.isEmpty())
+        return QString();
+    QSqlQuery query(ThreadConnection::database());
+    query.prepare(QStringLiteral("select ") + place.column + QLatin1String(" from ") + place.table
+                  + QLatin1String(" where id = :id"));
+    query.bindValue(QStringLiteral(":id"), place.id);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
 QString DataMapperKey::drawInto(const QString &keyName, const Place &place)

@@ -61,11 +61,15 @@ public:
     // drawInto as the last statement of the caller's outermost transaction,
     // sent with its commit in one round trip (SqlTransaction::commitAfter):
     // the key's row is held for the draw and the commit alone. Committed:
-    // *number is the number stored. NotSent or Refused: nothing was drawn
+    // *number is the number stored (read at place when the answer was lost;
+    // empty when it cannot be read). NotSent or Refused: nothing was drawn
     // and the transaction goes on (drawInto draws then, and says why where
-    // it cannot). Failed: the transaction is over, with the error text set.
+    // it cannot). Failed or Unknown: the transaction is over, with the
+    // error text set.
     SqlTransaction::LastStatement::Outcome drawIntoAndCommit(SqlTransaction &transaction, const QString &keyName,
                                                              const Place &place, QString *number);
+    // The number stored at place; empty when it cannot be read.
+    static QString storedNumber(const Place &place);
     QList<EntityKey *> search(const QString &text);
     // The largest counter among the stored numbers of the key's documents
     // (NumberedDocuments) that a row of this format would now give, -1 when

@@ -6,7 +6,151 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
+
+namespace {
+
+// What the document writes of one outermost transaction did to their
+// entities, for the transaction's end.
+struct WrittenEntity
+{
+    QPointer<HYXEntity> entity;
+    int id;
+    int version;
+    // As written, kept when it is not known whether they were stored.
+    int storedId = HYXEntity::NoValue;
+    int storedVersion = 0;
+};
+
+struct Journal
+{
+    quint64 transaction = 0;
+    QList<WrittenEntity> entities;
+    QList<std::function<void()>> undo;
+    // The number drawn before the commit, else where the commit stored it.
+    QString number;
+    DataMapperKey::Place numberPlace;
+};
+
+thread_local std::shared_ptr<Journal> openJournal;
+
+// An entity of a document whose commit's outcome was not known when it was
+// sent: stored (learned later) or not known yet.
+struct GuardedEntity
+{
+    QPointer<HYXEntity> entity;
+    bool stored = false;
+    QString number;
+};
+
+thread_local QList<GuardedEntity> guardedEntities;
+
+GuardedEntity *guardOf(const HYXEntity *entity)
+{
+    for (GuardedEntity &guarded : guardedEntities) {
+        if (guarded.entity == entity)
+            return &guarded;
+    }
+    return nullptr;
+}
+
+void guard(HYXEntity *entity, bool stored, const QString &number)
+{
+    if (!entity)
+        return;
+    // Those whose entities are gone (their form closed) are let go.
+    guardedEntities.erase(std::remove_if(guardedEntities.begin(), guardedEntities.end(),
+                                         [](const GuardedEntity &guarded) { return !guarded.entity; }),
+                          guardedEntities.end());
+    GuardedEntity *guarded = guardOf(entity);
+    if (!guarded) {
+        guardedEntities.append({entity, stored, number});
+        return;
+    }
+    guarded->stored = stored;
+    guarded->number = number;
+}
+
+void putBack(const Journal &journal)
+{
+    for (const WrittenEntity &written : journal.entities) {
+        if (!written.entity)
+            continue;
+        written.entity->setId(written.id);
+        written.entity->setVersion(written.version);
+    }
+    for (const auto &undo : journal.undo)
+        undo();
+}
+
+void journalEnded(Journal &journal, SqlTransaction::Ending ending)
+{
+    if (openJournal.get() == &journal)
+        openJournal.reset();
+    switch (ending) {
+    case SqlTransaction::Ending::Committed:
+        break;
+    case SqlTransaction::Ending::RolledBack:
+        putBack(journal);
+        break;
+    case SqlTransaction::Ending::Unknown:
+        for (WrittenEntity &written : journal.entities) {
+            if (!written.entity)
+                continue;
+            written.storedId = written.entity->getId();
+            written.storedVersion = written.entity->getVersion();
+        }
+        // Saved again, they are inserted anew if the server then says
+        // nothing was stored.
+        putBack(journal);
+        for (const WrittenEntity &written : qAsConst(journal.entities))
+            guard(written.entity, false, QString());
+        break;
+    case SqlTransaction::Ending::LearnedCommitted: {
+        const QString number =
+            journal.number.isEmpty() ? DataMapperKey::storedNumber(journal.numberPlace) : journal.number;
+        for (const WrittenEntity &written : qAsConst(journal.entities)) {
+            if (!written.entity)
+                continue;
+            written.entity->setId(written.storedId);
+            written.entity->setVersion(written.storedVersion);
+            guard(written.entity, true, number);
+        }
+        break;
+    }
+    case SqlTransaction::Ending::LearnedRolledBack:
+        // Not stored: saved again, they are stored as new.
+        guardedEntities.erase(std::remove_if(guardedEntities.begin(), guardedEntities.end(),
+                                             [&journal](const GuardedEntity &guarded) {
+                                                 for (const WrittenEntity &written : journal.entities) {
+                                                     if (guarded.entity == written.entity)
+                                                         return true;
+                                                 }
+                                                 return !guarded.entity;
+                                             }),
+                              guardedEntities.end());
+        break;
+    }
+}
+
+// The journal of the outermost transaction open on the thread; null when
+// none is open.
+Journal *currentJournal()
+{
+    const quint64 transaction = SqlTransaction::currentNumber();
+    if (transaction == 0)
+        return nullptr;
+    if (!openJournal || openJournal->transaction != transaction) {
+        auto journal = std::make_shared<Journal>();
+        journal->transaction = transaction;
+        openJournal = journal;
+        SqlTransaction::whenEnded([journal](SqlTransaction::Ending ending) { journalEnded(*journal, ending); });
+    }
+    return openJournal.get();
+}
+
+}
 
 DocumentWrite::DocumentWrite(HYXDataMapper *owner)
     : m_owner(owner)
@@ -73,15 +217,60 @@ QString DocumentWrite::provisionalNumber()
     return QLatin1Char('#') + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+void DocumentWrite::whenNotStored(std::function<void()> undo)
+{
+    m_undo.append(undo);
+}
+
 void DocumentWrite::remember(HYXEntity *entity)
 {
     if (!entity)
         return;
+    if (const GuardedEntity *guarded = guardOf(entity)) {
+        if (!guarded->stored) {
+            SqlTransaction::refuse(
+                tr("It is still not known whether this document was stored when the connection to the database "
+                   "broke, so it is not stored again from here. Look for it in its list; if it is not there, "
+                   "enter it again."));
+        } else if (guarded->number.isEmpty()) {
+            SqlTransaction::refuse(tr("This document was stored when the connection to the database broke; it "
+                                      "was not stored again. It is in its list."));
+        } else {
+            SqlTransaction::refuse(tr("This document was stored as %1 when the connection to the database broke; "
+                                      "it was not stored again. It is in its list.")
+                                       .arg(guarded->number));
+        }
+    }
     for (const Remembered &written : qAsConst(m_written)) {
         if (written.entity == entity)
             return;
     }
     m_written.append({entity, entity->getId(), entity->getVersion()});
+    Journal *journal = currentJournal();
+    if (!journal)
+        return;
+    for (const WrittenEntity &written : qAsConst(journal->entities)) {
+        if (written.entity == entity)
+            return;
+    }
+    journal->entities.append({entity, entity->getId(), entity->getVersion()});
+}
+
+void DocumentWrite::handOver()
+{
+    Journal *journal = currentJournal();
+    if (!journal)
+        return;
+    journal->undo += m_undo;
+    m_undo.clear();
+    if (m_lateKeys)
+        journal->numberPlace = m_numberPlace;
+}
+
+void DocumentWrite::noteNumber(const QString &number)
+{
+    if (Journal *journal = currentJournal())
+        journal->number = number;
 }
 
 void DocumentWrite::lineDone(bool ok, HYXDataMapper *lineMapper)
@@ -99,6 +288,10 @@ void DocumentWrite::restore()
         written.entity->setVersion(written.version);
     }
     m_written.clear();
+    const QList<std::function<void()>> undo = std::move(m_undo);
+    m_undo.clear();
+    for (const auto &step : undo)
+        step();
 }
 
 bool DocumentWrite::fail(const QString &text)
@@ -113,8 +306,12 @@ bool DocumentWrite::commit(const QString &linesFailedText)
 {
     if (!m_transaction.isActive())
         return false;
+    const QString refused = SqlTransaction::refusal();
+    if (!refused.isEmpty())
+        return fail(refused);
     if (linesFailed())
         return fail(linesFailedText + m_lineErrors);
+    handOver();
     if (m_lateKeys) {
         m_lateKeys->clearError();
         QString number;
@@ -125,13 +322,14 @@ bool DocumentWrite::commit(const QString &linesFailedText)
         switch (sent) {
         case SqlTransaction::LastStatement::Committed:
             m_written.clear();
-            if (m_takeNumber)
+            // Empty only when the answer was lost and the number could not be
+            // read back: the entity keeps its provisional one.
+            if (m_takeNumber && !number.isEmpty())
                 m_takeNumber(number);
             return true;
         case SqlTransaction::LastStatement::Failed:
-            m_owner->setError(m_lateKeys->takeError());
-            restore();
-            return false;
+        case SqlTransaction::LastStatement::Unknown:
+            return commitFailed(m_lateKeys->takeError());
         case SqlTransaction::LastStatement::NotSent:
         case SqlTransaction::LastStatement::Refused:
             // Drawn on its own below, as drawInto says why it cannot.
@@ -145,12 +343,22 @@ bool DocumentWrite::commit(const QString &linesFailedText)
             return fail(error);
         if (m_takeNumber)
             m_takeNumber(number);
+        noteNumber(number);
     }
-    if (!m_transaction.commit()) {
-        m_owner->setError(m_transaction.errorText());
-        restore();
-        return false;
-    }
+    if (!m_transaction.commit())
+        return commitFailed(m_transaction.errorText());
     m_written.clear();
     return true;
+}
+
+bool DocumentWrite::commitFailed(const QString &error)
+{
+    m_owner->setError(error);
+    // The outermost transaction's end put back what the whole transaction
+    // wrote; an inner part's is put back now as well.
+    if (SqlTransaction::inProgress())
+        restore();
+    else
+        m_written.clear();
+    return false;
 }

@@ -20,9 +20,16 @@
 // not stop the others, and the texts of all failing lines end it in one
 // summary at commit(). However it fails, nothing of it stays: the rows, and
 // a number drawn for it, are rolled back, and the ids and versions of the
-// entities it wrote are put back, so that saving them again works. When the
-// transaction cannot begin, nothing is written. Failures become the error
-// text of the mapper named at construction.
+// entities it wrote are put back, so that saving them again works; also when
+// the transaction it is a part of fails after it. When the transaction
+// cannot begin, nothing is written. Failures become the error text of the
+// mapper named at construction.
+//
+// A document whose commit's answer was lost and that the server could not
+// say was stored (SqlTransaction) is not written again from the same
+// entities: the write is refused, saying it is not known, until a later
+// transaction learns the outcome; stored, the entities take their stored
+// ids and versions again and the write stays refused, saying it was stored.
 class DocumentWrite
 {
     Q_DECLARE_TR_FUNCTIONS(DocumentWrite)
@@ -69,6 +76,11 @@ public:
     // A number no other document holds, for the rows written before the
     // real one is drawn; it is never committed.
     static QString provisionalNumber();
+    // Puts back what the document changed on its entities besides their ids
+    // and versions (the number it gave one) when it ends up not stored: when
+    // it fails here, or when the transaction it is a part of ends without
+    // storing it. Entities it names are held through QPointer.
+    void whenNotStored(std::function<void()> undo);
     // A write the document cannot do without (its header, its kind row).
     // Returns the write's outcome; on false the caller ends the document
     // with fail().
@@ -174,6 +186,13 @@ private:
     bool failDrawing(DataMapperKey *keys, const QString &keyName);
     void lineDone(bool ok, HYXDataMapper *lineMapper);
     void restore();
+    // The document is about to be committed: from here the end of the
+    // outermost transaction puts the entities back if it fails.
+    void handOver();
+    // The number drawn, for the outermost transaction's end.
+    void noteNumber(const QString &number);
+    // The transaction's commit failed.
+    bool commitFailed(const QString &error);
 
     HYXDataMapper *m_owner;
     SqlTransaction m_transaction;
@@ -183,6 +202,7 @@ private:
     NumberApply m_applyNumber;
     NumberTaken m_takeNumber;
     QList<Remembered> m_written;
+    QList<std::function<void()>> m_undo;
     QString m_lineErrors;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QLatin1String>
 #include <QList>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QString>
 
@@ -17,8 +18,9 @@
 // lines, in one document write. The number is drawn on the first insert,
 // inside the transaction and after the rows (the running number's row is
 // held only for the end of the save), so a failed save gives it back and
-// the header keeps the number it had before; where the kind allows it, a
-// header that carries a number keeps it (a converted document).
+// the header keeps the number it had before, also when the transaction it
+// is a part of fails after it; where the kind allows it, a header that
+// carries a number keeps it (a converted document).
 namespace PaymentWrite {
 
 // The kind's own texts: a failed header (followed by "\r\n" and the
@@ -56,15 +58,14 @@ bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, P
             HYXDataMapper *lineMapper, Attach attach, const Texts &texts, Numbering numbering = Numbering::AlwaysDraw,
             const std::function<bool(int id, QString *error)> &numbered = {}, const Step &alongside = {})
 {
-    bool stored = false;
     const QString previous = payment->getNo();
-    const auto putBack = qScopeGuard([&] {
-        if (!stored)
-            payment->setNo(previous);
-    });
     DocumentWrite write(owner);
     if (!write.begin())
         return false;
+    write.whenNotStored([payment = QPointer<Payment>(payment), previous] {
+        if (payment)
+            payment->setNo(previous);
+    });
     const bool drawn = numbering == Numbering::AlwaysDraw || previous.isEmpty();
     if (drawn)
         payment->setNo(DocumentWrite::provisionalNumber());
@@ -92,8 +93,7 @@ bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, P
     write.insertLines(lineMapper, lines);
     if (!Detail::runStep(write, alongside))
         return false;
-    stored = write.commit(texts.linesFailed);
-    return stored;
+    return write.commit(texts.linesFailed);
 }
 
 // A stored payment again: the header (version-checked, number kept), its

@@ -94,11 +94,13 @@ QString notConnectedText(const QSqlDriver *driver, const QString &statementError
 
 }
 
-QSqlDatabase ThreadConnection::database()
+namespace {
+
+// The name of the calling thread's connection, its clone made on first use.
+QString threadConnectionName()
 {
     if (onMainThread())
-        return QSqlDatabase::database();
-
+        return QLatin1String(QSqlDatabase::defaultConnection);
     ThreadState *s = state();
     if (s->connectionName.isEmpty()) {
         s->connectionName = QStringLiteral("kovar_thread_%1").arg(reinterpret_cast<quintptr>(QThread::currentThread()));
@@ -106,10 +108,35 @@ QSqlDatabase ThreadConnection::database()
             QSqlDatabase::removeDatabase(s->connectionName);
         QSqlDatabase::cloneDatabase(QLatin1String(QSqlDatabase::defaultConnection), s->connectionName);
     }
-    QSqlDatabase db = QSqlDatabase::database(s->connectionName, false);
+    return s->connectionName;
+}
+
+}
+
+QSqlDatabase ThreadConnection::database()
+{
+    if (onMainThread())
+        return QSqlDatabase::database();
+
+    QSqlDatabase db = QSqlDatabase::database(threadConnectionName(), false);
     if (!db.isOpen())
         db.open();
     return db;
+}
+
+QSqlDatabase ThreadConnection::existing()
+{
+    return QSqlDatabase::database(threadConnectionName(), false);
+}
+
+bool ThreadConnection::reconnect()
+{
+    QSqlDatabase db = existing();
+    if (db.isOpen())
+        return true;
+    // Their server-side preparations went with the session.
+    forgetPreparedQueries();
+    return db.open();
 }
 
 namespace {

@@ -15,6 +15,15 @@ class ThreadConnection
 {
 public:
     static QSqlDatabase database();
+    // The calling thread's connection as it is: not opened again when it
+    // broke, so that a statement meant for the session that broke (a
+    // commit) never reaches a new one.
+    static QSqlDatabase existing();
+    // Opens the calling thread's connection again after it broke, quietly,
+    // dropping the statements prepared on the lost session so that the next
+    // ones are prepared afresh. False when the server cannot be reached
+    // (connectionErrorText says why).
+    static bool reconnect();
 
     // Runs sql through the thread's reused statement for it (bind sets its
     // values): prepared once per thread connection, so that repeated

@@ -71,7 +71,7 @@ bool CashBookRows::read(const CashFlowFilter &filter, QList<EntityCashFlow *> *r
     // Without parallel workers (a month among a million documents: 0.8 s,
     // 43 ms without them); only the read's own transaction goes without.
     SqlTransaction transaction;
-    if (!SqlTransaction::inProgress() && transaction.begin()) {
+    if (!SqlTransaction::inProgress() && transaction.begin(SqlTransaction::Use::Reading)) {
         QSqlQuery serial(ThreadConnection::database());
         serial.exec(CashBookStatements::serialRead());
     }

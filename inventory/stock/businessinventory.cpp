@@ -3,6 +3,7 @@
 #include "datamapperitemhistory.h"
 #include "datamapperstocktake.h"
 #include "datamapperstokawal.h"
+#include "documentwrite.h"
 #include "entityitem.h"
 #include "entityitemhistory.h"
 #include "entitystocktake.h"
@@ -108,12 +109,15 @@ EntityStockTake *BusinessInventory::findStockTake(int id)
 bool BusinessInventory::addInventoryAdjustment(EntityStockTake *stockTake)
 {
     const QString tag = QStringLiteral("addInventoryAdjustment");
-    SqlTransaction transaction;
-    if (!transaction.begin()) {
-        addError(tag, transaction.errorText());
+    // A document of its own: however its save ends, the stock take is
+    // stored once or not at all, and its id put back when not.
+    DocumentWrite write(m_stockTakeMapper);
+    if (!write.begin()) {
+        addError(tag, m_stockTakeMapper->takeError());
         return false;
     }
-    if (!callMapper(m_stockTakeMapper, tag, [&] { return m_stockTakeMapper->insert(stockTake); }))
+    if (!callMapper(m_stockTakeMapper, tag,
+                    [&] { return write.row(stockTake, [&] { return m_stockTakeMapper->insert(stockTake); }); }))
         return false;
     EntityItemHistory row;
     EntityItem *item = stockTake->getItem();
@@ -129,13 +133,10 @@ bool BusinessInventory::addInventoryAdjustment(EntityStockTake *stockTake)
     row.setIdTrans(stockTake->getId());
     // A stock take without its movement row would be missing from the stock
     // card, so it is not kept either.
-    if (!callMapper(m_itemHistoryMapper, tag, [&] { return m_itemHistoryMapper->insert(&row); })) {
-        stockTake->setId(HYXEntity::NoValue);
+    if (!callMapper(m_itemHistoryMapper, tag, [&] { return m_itemHistoryMapper->insert(&row); }))
         return false;
-    }
-    if (!transaction.commit()) {
-        addError(tag, transaction.errorText());
-        stockTake->setId(HYXEntity::NoValue);
+    if (!write.commit(QString())) {
+        addError(tag, m_stockTakeMapper->takeError());
         return false;
     }
     return true;

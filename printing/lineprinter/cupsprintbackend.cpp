@@ -48,12 +48,13 @@ struct Exchange
 class ServerConnection
 {
 public:
-    ServerConnection()
-        : m_deadline(CallBoundMs)
+    // A connection whose exchanges end within boundMs, all told.
+    explicit ServerConnection(qint64 boundMs = CallBoundMs)
+        : m_deadline(boundMs)
     {
         // cupsServer first: it sets the port that CUPS_SERVER names.
         const char *server = cupsServer();
-        m_http = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, CallBoundMs, nullptr);
+        m_http = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, int(boundMs), nullptr);
         if (m_http)
             httpSetTimeout(m_http, 0.25, &ServerConnection::inTime, this);
     }
@@ -277,30 +278,24 @@ bool withdrawnBeforePrinting(const ServerConnection &server, const QByteArray &q
     return !reached;
 }
 
-// Sends the whole document and asks whether the queue prints it; a document
-// kept back, or not at the printer within the delivery wait, is withdrawn.
-// Nothing is sent once the caller stopped waiting: it has said "not printed".
-Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &documentName, const char *format,
-                      const QByteArray &data, const std::atomic_bool &abandoned)
+// Whether the job holds its document: the server took it, whatever became
+// of its answer to the hand-over.
+bool documentTaken(const ServerConnection &server, const QByteArray &queue, int jobId)
+{
+    static const char *const wanted[] = {"number-of-documents"};
+    ipp_t *request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, queue, jobId);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    ipp_t *job = server.send(request, resourceOf(queue));
+    const bool taken = succeeded() && numberIn(job, "number-of-documents") > 0;
+    ippDelete(job);
+    return taken;
+}
+
+// The document is the server's: asks whether the queue prints it, and
+// withdraws it when kept back or not at the printer within the delivery wait.
+Exchange afterHandOver(const ServerConnection &server, const QByteArray &queue, int jobId)
 {
     Exchange exchange;
-    const ServerConnection server;
-    if (!server.http()) {
-        server.noteFailure(&exchange);
-        return exchange;
-    }
-    if (abandoned) {
-        cancelJob(server, queue, jobId);
-        return exchange;
-    }
-    http_t *http = server.http();
-    if (cupsStartDocument(http, queue.constData(), jobId, documentName.constData(), format, 1) != HTTP_STATUS_CONTINUE
-        || cupsWriteRequestData(http, data.constData(), static_cast<size_t>(data.size())) != HTTP_STATUS_CONTINUE
-        || cupsFinishDocument(http, queue.constData()) > IPP_STATUS_OK_CONFLICTING) {
-        server.noteFailure(&exchange);
-        cancelJob(server, queue, jobId);
-        return exchange;
-    }
     exchange.ok = true;
     ipp_t *state = printerState(server, queue);
     ipp_t *job = jobAttributes(server, queue, jobId);
@@ -332,6 +327,40 @@ Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &docu
     }
     ippDelete(job);
     ippDelete(state);
+    return exchange;
+}
+
+// Sends the whole document and asks whether the queue prints it; a document
+// kept back, or not at the printer within the delivery wait, is withdrawn.
+// A hand-over that fails is asked about on a new connection before it counts
+// as failed: the server may have taken the document and only its answer been
+// lost, and the document then prints. Nothing is sent once the caller
+// stopped waiting: it has said "not printed".
+Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &documentName, const char *format,
+                      const QByteArray &data, const std::atomic_bool &abandoned)
+{
+    Exchange exchange;
+    const ServerConnection server;
+    if (!server.http()) {
+        server.noteFailure(&exchange);
+        return exchange;
+    }
+    if (abandoned) {
+        cancelJob(server, queue, jobId);
+        return exchange;
+    }
+    http_t *http = server.http();
+    if (cupsStartDocument(http, queue.constData(), jobId, documentName.constData(), format, 1) == HTTP_STATUS_CONTINUE
+        && cupsWriteRequestData(http, data.constData(), static_cast<size_t>(data.size())) == HTTP_STATUS_CONTINUE
+        && cupsFinishDocument(http, queue.constData()) <= IPP_STATUS_OK_CONFLICTING)
+        return afterHandOver(server, queue, jobId);
+    server.noteFailure(&exchange);
+    const ServerConnection again(server.remainingMs());
+    if (!again.http())
+        return exchange;
+    if (documentTaken(again, queue, jobId))
+        return afterHandOver(again, queue, jobId);
+    cancelJob(again, queue, jobId);
     return exchange;
 }
 

@@ -12,7 +12,9 @@
 // document's bytes go to the server in one exchange when it is finished;
 // then the queue is asked whether it prints: a document that a stopped or
 // paused queue keeps back is withdrawn and reported as not printed, so that
-// printing it again gives one copy.
+// printing it again gives one copy. A hand-over whose answer is lost is
+// asked about first: a job that holds its document prints, and is reported
+// so.
 class CupsPrintBackend : public RawPrintBackend
 {
 public:

@@ -4824,6 +4824,18 @@ Required permission: %1</translation>
         <source>No number could be drawn from the running number %1: %2</source>
         <translation>No number could be drawn from the running number %1: %2</translation>
     </message>
+    <message>
+        <source>It is still not known whether this document was stored when the connection to the database broke, so it is not stored again from here. Look for it in its list; if it is not there, enter it again.</source>
+        <translation>It is still not known whether this document was stored when the connection to the database broke, so it is not stored again from here. Look for it in its list; if it is not there, enter it again.</translation>
+    </message>
+    <message>
+        <source>This document was stored when the connection to the database broke; it was not stored again. It is in its list.</source>
+        <translation>This document was stored when the connection to the database broke; it was not stored again. It is in its list.</translation>
+    </message>
+    <message>
+        <source>This document was stored as %1 when the connection to the database broke; it was not stored again. It is in its list.</source>
+        <translation>This document was stored as %1 when the connection to the database broke; it was not stored again. It is in its list.</translation>
+    </message>
 </context>
 <context>
     <name>EmployeeTextBox</name>
@@ -6597,6 +6609,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The transaction was rolled back.</source>
         <translation>The transaction was rolled back.</translation>
+    </message>
+    <message>
+        <source>The connection to the database broke as the save was being committed, and the database says nothing was stored. Please try again.</source>
+        <translation>The connection to the database broke as the save was being committed, and the database says nothing was stored. Please try again.</translation>
+    </message>
+    <message>
+        <source>The connection to the database broke as the save was being committed, and it is not known whether it was stored. Look for it in its list before you enter it again.</source>
+        <translation>The connection to the database broke as the save was being committed, and it is not known whether it was stored. Look for it in its list before you enter it again.</translation>
     </message>
 </context>
 <context>

@@ -4824,6 +4824,18 @@ Hak akses yang diperlukan: %1</translation>
         <source>No number could be drawn from the running number %1: %2</source>
         <translation>Tidak dapat mengambil nomor dari nomor urut %1: %2</translation>
     </message>
+    <message>
+        <source>It is still not known whether this document was stored when the connection to the database broke, so it is not stored again from here. Look for it in its list; if it is not there, enter it again.</source>
+        <translation>Masih belum diketahui apakah dokumen ini tersimpan saat koneksi ke basis data terputus, sehingga dokumen ini tidak disimpan lagi dari sini. Periksa daftarnya; jika tidak ada, masukkan lagi.</translation>
+    </message>
+    <message>
+        <source>This document was stored when the connection to the database broke; it was not stored again. It is in its list.</source>
+        <translation>Dokumen ini sudah tersimpan saat koneksi ke basis data terputus; dokumen ini tidak disimpan lagi. Dokumen ini ada di daftarnya.</translation>
+    </message>
+    <message>
+        <source>This document was stored as %1 when the connection to the database broke; it was not stored again. It is in its list.</source>
+        <translation>Dokumen ini sudah tersimpan sebagai %1 saat koneksi ke basis data terputus; dokumen ini tidak disimpan lagi. Dokumen ini ada di daftarnya.</translation>
+    </message>
 </context>
 <context>
     <name>EmployeeTextBox</name>
@@ -6597,6 +6609,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The transaction was rolled back.</source>
         <translation>Transaksi dibatalkan.</translation>
+    </message>
+    <message>
+        <source>The connection to the database broke as the save was being committed, and the database says nothing was stored. Please try again.</source>
+        <translation>Koneksi ke basis data terputus saat penyimpanan sedang diselesaikan, dan basis data menyatakan tidak ada yang tersimpan. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>The connection to the database broke as the save was being committed, and it is not known whether it was stored. Look for it in its list before you enter it again.</source>
+        <translation>Koneksi ke basis data terputus saat penyimpanan sedang diselesaikan, dan tidak diketahui apakah data itu tersimpan. Periksa daftarnya sebelum Anda memasukkannya lagi.</translation>
     </message>
 </context>
 <context>

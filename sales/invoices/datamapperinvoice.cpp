@@ -18,6 +18,7 @@
 #include "threadconnection.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -238,18 +239,16 @@ int DataMapperInvoice::getQuantityUsed(const QDate &startDate, const QDate &endD
 bool DataMapperInvoice::insertSale(HYXEntity *sale, Invoice *header, const QList<EntityInvoiceDetail *> &lines,
                                    const QString &keyName, const SaleTexts &texts)
 {
-    bool stored = false;
-    const QString number = header->getInvoiceNo();
-    const QString type = header->getInvoiceType();
-    const auto putBack = qScopeGuard([&] {
-        if (stored)
-            return;
-        header->setInvoiceNo(number);
-        header->setInvoiceType(type);
-    });
     DocumentWrite write(this);
     if (!write.begin())
         return false;
+    write.whenNotStored(
+        [header = QPointer<Invoice>(header), number = header->getInvoiceNo(), type = header->getInvoiceType()] {
+            if (!header)
+                return;
+            header->setInvoiceNo(number);
+            header->setInvoiceType(type);
+        });
     // The number is drawn last, so tills saving at once hold the running
     // number's row for a moment each, not for the whole sale.
     header->setInvoiceNo(DocumentWrite::provisionalNumber());
@@ -262,8 +261,7 @@ bool DataMapperInvoice::insertSale(HYXEntity *sale, Invoice *header, const QList
     if (!write.row(sale, [&] { return AppDataMapper::insert(sale); }))
         return write.fail(texts.headerFailed + takeError());
     insertLines(write, header, lines);
-    stored = write.commit(texts.linesFailed);
-    return stored;
+    return write.commit(texts.linesFailed);
 }
 
 bool DataMapperInvoice::updateSale(HYXEntity *sale, Invoice *header, const QList<EntityInvoiceDetail *> &lines,

@@ -24,6 +24,7 @@
 #include "salesorder.h"
 #include "sqltransaction.h"
 
+#include <QPointer>
 #include <QScopeGuard>
 
 #include <memory>
@@ -81,6 +82,22 @@ bool SaleInvoices::save(HYXEntity *invoice, bool isNew, const QString &operation
     if (!write.begin())
         return fileError(mapper, operation);
     rememberSale(write, sale.record);
+    // Stored by an earlier save whose answer was lost: said before the
+    // order, which that save changed, is looked at.
+    const QString refused = SqlTransaction::refusal();
+    if (!refused.isEmpty())
+        return failWrite(write, mapper, refused, operation);
+    // The order follows its sales in memory as well: as it was, unless the
+    // sale is stored.
+    if (SalesOrder *order = sale.order) {
+        write.whenNotStored(
+            [order = QPointer<SalesOrder>(order), version = order->getVersion(), status = order->getStatus()] {
+                if (!order)
+                    return;
+                order->setVersion(version);
+                order->setStatus(status);
+            });
+    }
     // The order first: payments of one order wait for each other, so each
     // sums what the one before it stored.
     const int orderId = sale.order ? sale.order->getId() : HYXEntity::NoValue;

@@ -2,12 +2,17 @@
 #include "appmapperregistry.h"
 #include "datamapperkey.h"
 #include "documentwrite.h"
+#include "forwardingproxy.h"
 #include "sampleentities.h"
+#include "sqltransaction.h"
 #include "testdatabase.h"
+#include "threadconnection.h"
 
 #include <QtTest>
 
+#include <QPointer>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QThread>
 
 #include <memory>
@@ -35,6 +40,9 @@ private slots:
     void storedLinesUpdatedNewInsertedRemovedDeleted();
     void failedUpdatePutsVersionsBack();
     void stationsDrawingAtOnceWait();
+    void outerFailurePutsNumberBack();
+    void lostCommitAnswer_data();
+    void lostCommitAnswer();
 
 private:
     struct Document
@@ -51,6 +59,13 @@ private:
     // the header's label. The lines go through m_samples, or m_together
     // when together.
     bool write(Document &doc, const QString &keyName = QString(), bool together = false);
+    // Header and lines in one write, numbered from "DOC" as the documents
+    // with lines are: the number drawn last, with the commit where the
+    // connection allows, the header's label put back when not stored. With
+    // insideOuter the write is a part of a transaction of the caller's,
+    // which then rolls back when failOuter. False with *error set when not
+    // stored.
+    bool writeNumbered(Document &doc, bool insideOuter, QString *error, bool failOuter = false);
     static int count(const QString &table);
     static int nextNumber(const QString &key);
     static void addKey(const QString &name);
@@ -119,6 +134,54 @@ bool TestDocumentWrite::write(Document &doc, const QString &keyName, bool togeth
         return write.fail(QStringLiteral("kind row failed: ") + m_refs->takeError());
     write.insertLines(together ? m_together : m_samples, doc.lines);
     return write.commit(QStringLiteral("lines failed.\r\n"));
+}
+
+bool TestDocumentWrite::writeNumbered(Document &doc, bool insideOuter, QString *error, bool failOuter)
+{
+    SqlTransaction outer;
+    if (insideOuter && !outer.begin()) {
+        *error = outer.errorText();
+        return false;
+    }
+    {
+        DocumentWrite write(m_refs);
+        if (!write.begin()) {
+            *error = m_refs->takeError();
+            return false;
+        }
+        EntitySampleRef *header = doc.header;
+        write.whenNotStored([header = QPointer<EntitySampleRef>(header), label = header->getLabel()] {
+            if (header)
+                header->setLabel(label);
+        });
+        header->setLabel(DocumentWrite::provisionalNumber());
+        if (!write.row(header, [&] { return m_refs->insert(header); })) {
+            write.fail(m_refs->takeError());
+            *error = m_refs->takeError();
+            return false;
+        }
+        DataMapperKey::Place place;
+        place.table = QStringLiteral("sample_ref");
+        place.column = QStringLiteral("label");
+        place.id = header->getId();
+        write.numberAtCommit(AppMapperRegistry::instance()->getKey(), QStringLiteral("DOC"), place,
+                             DocumentWrite::NumberTaken([header](const QString &number) { header->setLabel(number); }));
+        write.insertLines(m_samples, doc.lines);
+        if (!write.commit(QStringLiteral("lines failed.\r\n"))) {
+            *error = m_refs->takeError();
+            return false;
+        }
+    }
+    if (insideOuter && failOuter) {
+        outer.rollback();
+        *error = QStringLiteral("rolled back");
+        return false;
+    }
+    if (insideOuter && !outer.commit()) {
+        *error = outer.errorText();
+        return false;
+    }
+    return true;
 }
 
 int TestDocumentWrite::count(const QString &table)
@@ -263,6 +326,8 @@ void TestDocumentWrite::failedLinesAreSummed()
 void TestDocumentWrite::transactionThatCannotBeginWritesNothing()
 {
     {
+        // The statements prepared on the direct session go with it.
+        ThreadConnection::forgetPreparedQueries();
         QSqlDatabase db = QSqlDatabase::database();
         db.close();
         db.setPort(1);
@@ -400,6 +465,126 @@ void TestDocumentWrite::stationsDrawingAtOnceWait()
     QCOMPARE(all.size(), Stations * Documents);
     QCOMPARE(nextNumber(QStringLiteral("DOC")), Stations * Documents + 1);
     QCOMPARE(count(QStringLiteral("sample")), Stations * Documents);
+}
+
+// A document written as a part of a transaction that fails after it: its
+// number and ids are put back with the transaction, so that saving it again
+// draws a number anew rather than offering the one it was given.
+void TestDocumentWrite::outerFailurePutsNumberBack()
+{
+    addKey(QStringLiteral("DOC"));
+    Document doc = document(QStringLiteral("H"), {QStringLiteral("A")});
+    QString error;
+    QVERIFY(!writeNumbered(doc, true, &error, true));
+    QCOMPARE(doc.header->getLabel(), QStringLiteral("H"));
+    QCOMPARE(doc.header->getId(), int(HYXEntity::NoValue));
+    QCOMPARE(doc.lines.first()->getId(), int(HYXEntity::NoValue));
+    QCOMPARE(count(QStringLiteral("sample_ref")), 0);
+
+    QVERIFY2(writeNumbered(doc, true, &error), qPrintable(error));
+    QCOMPARE(doc.header->getLabel(), QStringLiteral("DOC0001"));
+    QCOMPARE(nextNumber(QStringLiteral("DOC")), 2);
+}
+
+void TestDocumentWrite::lostCommitAnswer_data()
+{
+    // Inside a transaction of the caller's the number is drawn on its own
+    // and the caller commits; else it is drawn in the commit's round trip.
+    QTest::addColumn<bool>("insideOuter");
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<bool>("serverAway");
+    // What the save is told ("" for stored), and what saving again is told
+    // once the server answers ("" for stored).
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("toldAgain");
+    const int answerLost = int(ForwardingProxy::Cut::AnswerLost);
+    const int requestLost = int(ForwardingProxy::Cut::RequestLost);
+    const QString notStored = QStringLiteral("The connection to the database broke as the save was being committed, "
+                                             "and the database says nothing was stored. Please try again.");
+    const QString unknown = QStringLiteral("The connection to the database broke as the save was being committed, "
+                                           "and it is not known whether it was stored. Look for it in its list "
+                                           "before you enter it again.");
+    const QString storedBefore = QStringLiteral("This document was stored as DOC0002 when the connection to the "
+                                                "database broke; it was not stored again. It is in its list.");
+    for (const bool insideOuter : {false, true}) {
+        const char *where = insideOuter ? "inside a transaction" : "number drawn with the commit";
+        QTest::addRow("%s, answer lost", where) << insideOuter << answerLost << false << QString() << QString();
+        QTest::addRow("%s, commit lost on its way", where)
+            << insideOuter << requestLost << false << notStored << QString();
+        QTest::addRow("%s, answer lost, server away", where)
+            << insideOuter << answerLost << true << unknown << storedBefore;
+        QTest::addRow("%s, commit lost on its way, server away", where)
+            << insideOuter << requestLost << true << unknown << QString();
+    }
+}
+
+// The connection breaks as the commit goes to the server: the save is told
+// what the server did (asked on a new session), and neither is a document
+// that was stored reported failed nor is one stored twice. When the server
+// could not be asked, saving again stores only what the server then says
+// was not stored. The number is drawn once for what is stored.
+void TestDocumentWrite::lostCommitAnswer()
+{
+    QFETCH(bool, insideOuter);
+    QFETCH(int, cut);
+    QFETCH(bool, serverAway);
+    QFETCH(QString, told);
+    QFETCH(QString, toldAgain);
+    addKey(QStringLiteral("DOC"));
+    // A document before: the number's format is known, so the next one is
+    // drawn in its commit's round trip where that can be.
+    Document before = document(QStringLiteral("H"), {QStringLiteral("A")});
+    QString error;
+    QVERIFY2(writeNumbered(before, false, &error), qPrintable(error));
+    QCOMPARE(before.header->getLabel(), QStringLiteral("DOC0001"));
+
+    ForwardingProxy proxy(TestDatabase::host(), TestDatabase::port());
+    QVERIFY(proxy.isListening());
+    {
+        // The statements prepared on the direct session go with it.
+        ThreadConnection::forgetPreparedQueries();
+        QSqlDatabase db = QSqlDatabase::database();
+        db.close();
+        db.setPort(proxy.port());
+        QVERIFY(db.open());
+    }
+    // The commit as Qt sends it, or in the number's round trip.
+    proxy.cutAt({QByteArray("COMMIT\0", 7), QByteArray("commit\0", 7)}, ForwardingProxy::Cut(cut), serverAway);
+    Document doc = document(QStringLiteral("H"), {QStringLiteral("B"), QStringLiteral("C")});
+    const bool stored = writeNumbered(doc, insideOuter, &error);
+    QVERIFY(proxy.hasCut());
+    QCOMPARE(stored, told.isEmpty());
+    if (stored) {
+        QCOMPARE(doc.header->getLabel(), QStringLiteral("DOC0002"));
+        QVERIFY(doc.header->getId() > 0);
+        QVERIFY(doc.lines.first()->getId() > 0);
+    } else {
+        QCOMPARE(error, told);
+        QCOMPARE(doc.header->getLabel(), QStringLiteral("H"));
+        QCOMPARE(doc.header->getId(), int(HYXEntity::NoValue));
+        QCOMPARE(doc.lines.first()->getId(), int(HYXEntity::NoValue));
+    }
+
+    proxy.setServerAway(false);
+    if (!stored) {
+        const bool storedAgain = writeNumbered(doc, insideOuter, &error);
+        QCOMPARE(storedAgain, toldAgain.isEmpty());
+        if (!storedAgain) {
+            QCOMPARE(error, toldAgain);
+            // The same document stays refused.
+            QVERIFY(!writeNumbered(doc, insideOuter, &error));
+            QCOMPARE(error, toldAgain);
+        }
+    }
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample_ref where label = 'DOC0002'")).toInt(),
+             1);
+    QCOMPARE(count(QStringLiteral("sample_ref")), 2);
+    QCOMPARE(count(QStringLiteral("sample")), 3);
+    QCOMPARE(nextNumber(QStringLiteral("DOC")), 3);
+    // The next document is stored as usual.
+    Document after = document(QStringLiteral("H"), {QStringLiteral("D")});
+    QVERIFY2(writeNumbered(after, insideOuter, &error), qPrintable(error));
+    QCOMPARE(after.header->getLabel(), QStringLiteral("DOC0003"));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentWrite)

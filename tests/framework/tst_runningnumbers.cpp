@@ -43,6 +43,7 @@ private slots:
     void drawIntoWithoutNumber_data();
     void drawIntoWithoutNumber();
     void refusedLastStatementKeepsTheTransaction();
+    void numberDrawnWithCommitPlannedOncePerSession();
     void failedReadIsReportedByFindAll();
     void search_data();
     void search();
@@ -519,6 +520,52 @@ void TestRunningNumbers::refusedLastStatementKeepsTheTransaction()
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from doc where id = 1")).toString(),
              QStringLiteral("kept"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from doc_line where no = 'lost'")).toInt(), 2);
+}
+
+namespace {
+
+// One document numbered in the round trip of its commit.
+SqlTransaction::LastStatement::Outcome drawWithCommit(DataMapperKey *keys, const DataMapperKey::Place &place,
+                                                      QString *number)
+{
+    SqlTransaction transaction;
+    if (!transaction.begin())
+        return SqlTransaction::LastStatement::Failed;
+    return keys->drawIntoAndCommit(transaction, QStringLiteral("K"), place, number);
+}
+
+int numberStatementsPrepared()
+{
+    return TestDatabase::scalar(
+               QStringLiteral("select count(*) from pg_prepared_statements where name like 'kovar\\_last%'"))
+        .toInt();
+}
+
+}
+
+// Every save sends the same last statement: the server session plans it
+// once, and a new session (the connection lost and opened again) gets it
+// prepared afresh rather than named and unknown.
+void TestRunningNumbers::numberDrawnWithCommitPlannedOncePerSession()
+{
+    addKey(QStringLiteral("K"), QStringLiteral("'K'"), 1, 1, 3);
+    addDocument();
+    QCOMPARE(mapper()->drawInto(QStringLiteral("K"), documentPlace()), QStringLiteral("K001")); // reads the format
+    QString number;
+    for (const QString &expected : {QStringLiteral("K002"), QStringLiteral("K003")}) {
+        QCOMPARE(drawWithCommit(mapper(), documentPlace(), &number), SqlTransaction::LastStatement::Committed);
+        QCOMPARE(number, expected);
+    }
+    QCOMPARE(numberStatementsPrepared(), 1);
+
+    TestDatabase::terminateSessions();
+    TestDatabase::scalar(QStringLiteral("select 1")); // meets the lost session; the next statement reconnects
+    QCOMPARE(numberStatementsPrepared(), 0);
+    QCOMPARE(drawWithCommit(mapper(), documentPlace(), &number), SqlTransaction::LastStatement::Committed);
+    QCOMPARE(number, QStringLiteral("K004"));
+    QCOMPARE(numberStatementsPrepared(), 1);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select no from doc where id = 1")).toString(), number);
+    QCOMPARE(storedInt(QStringLiteral("next_id"), QStringLiteral("K")), 5);
 }
 
 void TestRunningNumbers::failedReadIsReportedByFindAll()

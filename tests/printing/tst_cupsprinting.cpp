@@ -3,6 +3,7 @@
 #include "cupsprintbackend.h"
 #include "entityconfigcashierprinter.h"
 #include "entityprintertype.h"
+#include "forwardingproxy.h"
 #include "messageboxanswers.h"
 #include "rawsocketprinter.h"
 #include "silentprintserver.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
@@ -42,6 +44,7 @@ private slots:
     void queueThatDoesNotPrint();
     void busyQueuePrintsEverything_data();
     void busyQueuePrintsEverything();
+    void handOverAnswerLost();
 
 private:
     QString queueName() const;
@@ -365,6 +368,41 @@ void TestCupsPrinting::busyQueuePrintsEverything()
     }
     QVERIFY2(m_printer->waitForJob(&received, 10000), "the bill did not come out");
     QCOMPARE(received, QByteArray("Nasi Goreng 2\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 5000);
+    QTest::qWait(500);
+    QCOMPARE(m_printer->pendingConnections(), 0);
+}
+
+// The print server takes the bill and queues it, and its answer to the
+// hand-over is lost with the connection (a forwarder between drops it): the
+// print asks the server about the job, which holds the bill, and the cashier
+// is told nothing, as for any print that went through; no Retry to press,
+// which would print the bill twice.
+void TestCupsPrinting::handOverAnswerLost()
+{
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    const int colon = server.lastIndexOf(':');
+    ForwardingProxy proxy(QString::fromLatin1(server.left(colon)), server.mid(colon + 1).toInt());
+    QVERIFY(proxy.isListening());
+    qputenv("CUPS_SERVER", QByteArrayLiteral("127.0.0.1:") + QByteArray::number(proxy.port()));
+    const auto direct = qScopeGuard([server] { qputenv("CUPS_SERVER", server); });
+    const QByteArray bill("Nasi Goreng 3\n");
+    // The answer's status line and headers come, its body does not.
+    proxy.cutAt({bill}, ForwardingProxy::Cut::AnswerLost, false, QByteArrayLiteral("\r\n\r\n"));
+    EntityConfigCashierPrinter config;
+    config.setPrinterName(queueName());
+    config.setNoOfCopy(QStringLiteral("1"));
+    MessageBoxAnswers answers;
+    TextReport report(QStringLiteral("Bill"), QString::fromLatin1(bill), &config, nullptr);
+    const bool printed = report.print();
+    QVERIFY(proxy.hasCut());
+    QVERIFY2(printed, qPrintable(answers.count() > 0 ? answers.last().text : QString()));
+    QCOMPARE(answers.count(), 0);
+    // Printed once.
+    QByteArray received;
+    QVERIFY2(m_printer->waitForJob(&received), "the printer received no job");
+    QCOMPARE(received, bill);
+    QString error;
     QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 5000);
     QTest::qWait(500);
     QCOMPARE(m_printer->pendingConnections(), 0);
