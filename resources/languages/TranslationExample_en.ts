@@ -6441,6 +6441,69 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>SaleFigures</name>
+    <message>
+        <source>line %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>The quantity of %1</source>
+        <translation>The quantity of %1</translation>
+    </message>
+    <message>
+        <source>The price of %1</source>
+        <translation>The price of %1</translation>
+    </message>
+    <message>
+        <source>The discount of %1</source>
+        <translation>The discount of %1</translation>
+    </message>
+    <message>
+        <source>The total of %1</source>
+        <translation>The total of %1</translation>
+    </message>
+    <message>
+        <source>The subtotal</source>
+        <translation>The subtotal</translation>
+    </message>
+    <message>
+        <source>The discount percentage</source>
+        <translation>The discount percentage</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>The discount</translation>
+    </message>
+    <message>
+        <source>The tax percentage</source>
+        <translation>The tax percentage</translation>
+    </message>
+    <message>
+        <source>The tax</source>
+        <translation>The tax</translation>
+    </message>
+    <message>
+        <source>The service percentage</source>
+        <translation>The service percentage</translation>
+    </message>
+    <message>
+        <source>The service</source>
+        <translation>The service</translation>
+    </message>
+    <message>
+        <source>The total</source>
+        <translation>The total</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>The amount paid</translation>
+    </message>
+    <message>
+        <source>The other payment</source>
+        <translation>The other payment</translation>
+    </message>
+</context>
+<context>
     <name>SalePaymentFields</name>
     <message>
         <source>The discount percentage must be a number from 0 to 100</source>

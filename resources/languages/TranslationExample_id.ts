@@ -6441,6 +6441,69 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>SaleFigures</name>
+    <message>
+        <source>line %1</source>
+        <translation>baris %1</translation>
+    </message>
+    <message>
+        <source>The quantity of %1</source>
+        <translation>Jumlah %1</translation>
+    </message>
+    <message>
+        <source>The price of %1</source>
+        <translation>Harga %1</translation>
+    </message>
+    <message>
+        <source>The discount of %1</source>
+        <translation>Diskon %1</translation>
+    </message>
+    <message>
+        <source>The total of %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>The subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>The discount percentage</source>
+        <translation>Persentase diskon</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>The tax percentage</source>
+        <translation>Persentase pajak</translation>
+    </message>
+    <message>
+        <source>The tax</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>The service percentage</source>
+        <translation>Persentase layanan</translation>
+    </message>
+    <message>
+        <source>The service</source>
+        <translation>Layanan</translation>
+    </message>
+    <message>
+        <source>The total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>Jumlah yang dibayar</translation>
+    </message>
+    <message>
+        <source>The other payment</source>
+        <translation>Pembayaran lain</translation>
+    </message>
+</context>
+<context>
     <name>SalePaymentFields</name>
     <message>
         <source>The discount percentage must be a number from 0 to 100</source>
