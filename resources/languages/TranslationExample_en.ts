@@ -5360,10 +5360,6 @@ The order was saved. Tell the kitchen, or give a kitchen printer their item type
         <translation>Kovar POS</translation>
     </message>
     <message>
-        <source>Master &amp;Data</source>
-        <translation>Master &amp;Data</translation>
-    </message>
-    <message>
         <source>Invento&amp;ry</source>
         <translation>Invento&amp;ry</translation>
     </message>
@@ -5386,10 +5382,6 @@ The order was saved. Tell the kitchen, or give a kitchen printer their item type
     <message>
         <source>Reports</source>
         <translation>Reports</translation>
-    </message>
-    <message>
-        <source>C&amp;onfiguration</source>
-        <translation>C&amp;onfiguration</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -5744,6 +5736,10 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Converter</source>
         <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
     </message>
 </context>
 <context>

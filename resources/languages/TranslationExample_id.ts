@@ -5360,12 +5360,8 @@ Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebua
         <translation>Kovar POS</translation>
     </message>
     <message>
-        <source>Master &amp;Data</source>
-        <translation>&amp;Data Master</translation>
-    </message>
-    <message>
         <source>Invento&amp;ry</source>
-        <translation>Perse&amp;diaan</translation>
+        <translation>Pe&amp;rsediaan</translation>
     </message>
     <message>
         <source>Purchases</source>
@@ -5386,10 +5382,6 @@ Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebua
     <message>
         <source>Reports</source>
         <translation>Laporan</translation>
-    </message>
-    <message>
-        <source>C&amp;onfiguration</source>
-        <translation>K&amp;onfigurasi</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -5744,6 +5736,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Converter</source>
         <translation>Konverter</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurasi</translation>
     </message>
 </context>
 <context>
