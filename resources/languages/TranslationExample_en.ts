@@ -4908,6 +4908,22 @@ Required permission: %1</translation>
         <source>%1 must be a whole number from 1 to %2, not %3.</source>
         <translation>%1 must be a whole number from 1 to %2, not %3.</translation>
     </message>
+    <message>
+        <source>The discount of %1</source>
+        <translation>The discount of %1</translation>
+    </message>
+    <message>
+        <source>The quantity of %1</source>
+        <translation>The quantity of %1</translation>
+    </message>
+    <message>
+        <source>The price of %1</source>
+        <translation>The price of %1</translation>
+    </message>
+    <message>
+        <source>The price of %1 x its quantity</source>
+        <translation>The price of %1 x its quantity</translation>
+    </message>
 </context>
 <context>
     <name>FreshInstallPage</name>
@@ -5969,22 +5985,6 @@ Please fill the db connection fields and install the initial data</translation>
         <source>The deposit (%1) cannot be more than the grand total (%2).</source>
         <translation>The deposit (%1) cannot be more than the grand total (%2).</translation>
     </message>
-    <message>
-        <source>The quantity of %1</source>
-        <translation>The quantity of %1</translation>
-    </message>
-    <message>
-        <source>The price of %1</source>
-        <translation>The price of %1</translation>
-    </message>
-    <message>
-        <source>The discount of %1</source>
-        <translation>The discount of %1</translation>
-    </message>
-    <message>
-        <source>The price of %1 x its quantity</source>
-        <translation>The price of %1 x its quantity</translation>
-    </message>
 </context>
 <context>
     <name>PurchaseDocumentDialog</name>
@@ -6529,18 +6529,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>line %1</source>
         <translation>line %1</translation>
-    </message>
-    <message>
-        <source>The quantity of %1</source>
-        <translation>The quantity of %1</translation>
-    </message>
-    <message>
-        <source>The price of %1</source>
-        <translation>The price of %1</translation>
-    </message>
-    <message>
-        <source>The discount of %1</source>
-        <translation>The discount of %1</translation>
     </message>
     <message>
         <source>The total of %1</source>

@@ -4908,6 +4908,22 @@ Hak akses yang diperlukan: %1</translation>
         <source>%1 must be a whole number from 1 to %2, not %3.</source>
         <translation>%1 harus bilangan bulat dari 1 sampai %2, bukan %3.</translation>
     </message>
+    <message>
+        <source>The discount of %1</source>
+        <translation>Diskon %1</translation>
+    </message>
+    <message>
+        <source>The quantity of %1</source>
+        <translation>Jumlah %1</translation>
+    </message>
+    <message>
+        <source>The price of %1</source>
+        <translation>Harga %1</translation>
+    </message>
+    <message>
+        <source>The price of %1 x its quantity</source>
+        <translation>Harga %1 x jumlahnya</translation>
+    </message>
 </context>
 <context>
     <name>FreshInstallPage</name>
@@ -5969,22 +5985,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>The deposit (%1) cannot be more than the grand total (%2).</source>
         <translation>Uang muka (%1) tidak boleh lebih dari total akhir (%2).</translation>
     </message>
-    <message>
-        <source>The quantity of %1</source>
-        <translation>Jumlah %1</translation>
-    </message>
-    <message>
-        <source>The price of %1</source>
-        <translation>Harga %1</translation>
-    </message>
-    <message>
-        <source>The discount of %1</source>
-        <translation>Diskon %1</translation>
-    </message>
-    <message>
-        <source>The price of %1 x its quantity</source>
-        <translation>Harga %1 x jumlahnya</translation>
-    </message>
 </context>
 <context>
     <name>PurchaseDocumentDialog</name>
@@ -6529,18 +6529,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>line %1</source>
         <translation>baris %1</translation>
-    </message>
-    <message>
-        <source>The quantity of %1</source>
-        <translation>Jumlah %1</translation>
-    </message>
-    <message>
-        <source>The price of %1</source>
-        <translation>Harga %1</translation>
-    </message>
-    <message>
-        <source>The discount of %1</source>
-        <translation>Diskon %1</translation>
     </message>
     <message>
         <source>The total of %1</source>

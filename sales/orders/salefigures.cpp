@@ -8,25 +8,12 @@
 #include "orderline.h"
 #include "salesorder.h"
 
-#include <limits>
-#include <memory>
-
 namespace {
 
 void append(QStringList &errors, const QString &message)
 {
     if (!message.isEmpty())
         errors.append(message);
-}
-
-// A whole quantity times a unit price of 0 or more, in minor units; beyond
-// what money holds it stays at the largest amount.
-qint64 grossOf(int qty, const Money *price)
-{
-    const qint64 each = Money::rawOf(price);
-    if (each > std::numeric_limits<qint64>::max() / qty)
-        return std::numeric_limits<qint64>::max();
-    return each * qty;
 }
 
 } // namespace
@@ -41,17 +28,10 @@ QString SaleFigures::lineName(const EntityItem *item, int place)
 void SaleFigures::checkLine(QStringList &errors, const QString &name, int qty, const Money *price,
                             const Money *discount, const Money *total)
 {
-    const int before = errors.size();
-    append(errors, FigureChecks::quantityError(tr("The quantity of %1").arg(name), qty));
-    append(errors, FigureChecks::amountError(tr("The price of %1").arg(name), price));
-    if (errors.size() > before) {
-        append(errors, FigureChecks::amountError(tr("The discount of %1").arg(name), discount));
-        return;
-    }
-    const std::unique_ptr<Money> gross(Money::fromRaw(grossOf(qty, price), price ? price->getCurrency() : QString()));
-    append(errors, FigureChecks::discountError(tr("The discount of %1").arg(name), discount, gross.get()));
+    const QStringList lineErrors = FigureChecks::lineErrors(name, qty, price, discount);
+    errors.append(lineErrors);
     // The total follows from the figures above: named only when they pass.
-    if (errors.size() == before)
+    if (lineErrors.isEmpty())
         append(errors, FigureChecks::amountError(tr("The total of %1").arg(name), total));
 }
 
