@@ -3,6 +3,7 @@
 #include "money.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -77,4 +78,27 @@ QString FigureChecks::quantityError(const QString &field, double value)
     return tr("%1 must be a whole number from 1 to %2, not %3.")
         .arg(field, QLocale().toString(MaximumQuantity),
              QString::number(value, 'f', std::isfinite(value) && value == std::trunc(value) ? 0 : 3));
+}
+
+QStringList FigureChecks::lineErrors(const QString &item, double qty, const Money *price, const Money *discount)
+{
+    QStringList errors;
+    const auto refuse = [&errors](const QString &error) {
+        if (!error.isEmpty())
+            errors.append(error);
+        return !error.isEmpty();
+    };
+    const QString discountField = tr("The discount of %1").arg(item);
+    const bool quantityWrong = refuse(quantityError(tr("The quantity of %1").arg(item), qty));
+    if (refuse(amountError(tr("The price of %1").arg(item), price)) || quantityWrong) {
+        refuse(amountError(discountField, discount));
+        return errors;
+    }
+    // Price x quantity, where money holds it.
+    if (refuse(amountError(tr("The price of %1 x its quantity").arg(item), price ? price->getAmount() * qty : 0.0)))
+        return errors;
+    const std::unique_ptr<Money> gross(
+        Money::fromRaw(Money::rawOf(price) * qint64(qty), price ? price->getCurrency() : QString()));
+    refuse(discountError(discountField, discount, gross.get()));
+    return errors;
 }

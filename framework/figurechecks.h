@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <limits>
 
@@ -39,6 +40,12 @@ public:
     // What is discounted is named by its amount.
     static QString discountError(const QString &field, const Money *discount, const Money *discounted);
     static QString quantityError(const QString &field, double value);
+
+    // The messages of a document line named by its item (its code): its
+    // quantity, its unit price, and its discount (none is none) at most
+    // quantity x price, which is measured only when both pass. One message
+    // a figure that fails; empty when the line passes.
+    static QStringList lineErrors(const QString &item, double qty, const Money *price, const Money *discount);
 };
 
 #endif

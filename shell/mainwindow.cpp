@@ -23,6 +23,7 @@
 #include "tabfactories.h"
 #include "threadconnection.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QColor>
 #include <QCoreApplication>
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
+#include <QMenu>
 #include <QPluginLoader>
 #include <QSettings>
 #include <QTimer>
@@ -52,6 +54,13 @@ QString systemLanguage()
 // language message names a language in the language it switched to.
 const char *const kLanguageNames[] = {QT_TRANSLATE_NOOP("MainWindow", "English"),
                                       QT_TRANSLATE_NOOP("MainWindow", "Indonesian")};
+
+// A menu's title as its sidebar heading: without the menu's mnemonic, which
+// the menu bar answers (a second owner of the key would make it ambiguous).
+QString headingOf(const QMenu *menu)
+{
+    return menu->menuAction()->iconText().replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 
 QString languageName(const QString &code)
 {
@@ -529,10 +538,10 @@ void MainWindow::setupSidebar()
     for (const auto &category : categories) {
         QMenu *menu = category.first;
         auto *item = new QTreeWidgetItem(tree);
-        auto *button = new QtCategoryButton(menu->title(), tree, item, QIcon(category.second));
+        auto *button = new QtCategoryButton(headingOf(menu), tree, item, QIcon(category.second));
         tree->setItemWidget(item, 0, button);
         // A new title (a language change) reaches the menu's own action.
-        connect(menu->menuAction(), &QAction::changed, button, [button, menu]() { button->setText(menu->title()); });
+        connect(menu->menuAction(), &QAction::changed, button, [button, menu]() { button->setText(headingOf(menu)); });
         item->setBackground(0, QColor(32, 32, 32, 255));
 
         auto *view = new QListView;

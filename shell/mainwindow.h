@@ -18,6 +18,9 @@ class MainWindow;
 // lives in, the language menu and the reports plug-in. The menu entries that
 // open the modules' screens do what the modules bound them to (see
 // ActionBindings); an entry that no module of the program binds is disabled.
+// Alt with every letter but R opens a screen, so of the menus only Inventory
+// has a mnemonic (Alt+R, in every language) and the sidebar's headings none:
+// a key with two owners opens neither.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

@@ -470,7 +470,12 @@ bool DialogBayarMakanDitempat::validate()
 
 EntityInvoiceMakanDitempat *DialogBayarMakanDitempat::getEntity()
 {
-    const QList<EntityInvoiceDetail *> lines = m_tab->getDetails();
+    // A line whose every unit went to a split group bills nothing here.
+    QList<EntityInvoiceDetail *> lines;
+    for (EntityInvoiceDetail *line : m_tab->getDetails()) {
+        if (line->getQty() > 0)
+            lines.append(line);
+    }
     if (!m_invoice)
         m_invoice = takeEntity(m_invoice, new EntityInvoiceMakanDitempat(this));
     Invoice *header = m_invoice->getInvoice();

@@ -12,8 +12,6 @@
 
 #include <QStringList>
 
-#include <memory>
-
 PurchaseDocumentBusiness::PurchaseDocumentBusiness(QObject *parent)
     : HYXBusinessLogic(parent)
 {
@@ -52,32 +50,14 @@ bool PurchaseDocumentBusiness::checkLines(const QList<HYXEntity *> &lines, const
         return qobject_cast<Money *>(line->property(property).value<QObject *>());
     };
     bool ok = true;
-    const auto refuse = [&](const QString &error) {
-        if (error.isEmpty())
-            return false;
-        addError(operation, error);
-        ok = false;
-        return true;
-    };
     for (const HYXEntity *line : lines) {
         const auto *item = qobject_cast<EntityItem *>(line->property("Item").value<QObject *>());
-        const QString code = item ? item->getKode() : QString();
-        const int qty = line->property(quantity).toInt();
-        const Money *unitPrice = money(line, price);
-        const Money *discount = money(line, "Discount");
-        const bool quantityWrong = refuse(FigureChecks::quantityError(tr("The quantity of %1").arg(code), qty));
-        const bool priceWrong = refuse(FigureChecks::amountError(tr("The price of %1").arg(code), unitPrice));
-        if (quantityWrong || priceWrong) {
-            refuse(FigureChecks::amountError(tr("The discount of %1").arg(code), discount));
-            continue;
-        }
-        // Price x quantity in minor units, where money holds it.
-        const double gross = unitPrice ? unitPrice->getAmount() * qty : 0.0;
-        if (refuse(FigureChecks::amountError(tr("The price of %1 x its quantity").arg(code), gross)))
-            continue;
-        const std::unique_ptr<Money> discounted(
-            Money::fromRaw(Money::rawOf(unitPrice) * qty, unitPrice ? unitPrice->getCurrency() : QString()));
-        refuse(FigureChecks::discountError(tr("The discount of %1").arg(code), discount, discounted.get()));
+        const QStringList errors =
+            FigureChecks::lineErrors(item ? item->getKode() : QString(), line->property(quantity).toInt(),
+                                     money(line, price), money(line, "Discount"));
+        for (const QString &error : errors)
+            addError(operation, error);
+        ok = ok && errors.isEmpty();
     }
     return ok;
 }

@@ -4920,6 +4920,22 @@ Required permission: %1</translation>
         <source>%1 must be a whole number from 1 to %2, not %3.</source>
         <translation>%1 must be a whole number from 1 to %2, not %3.</translation>
     </message>
+    <message>
+        <source>The discount of %1</source>
+        <translation>The discount of %1</translation>
+    </message>
+    <message>
+        <source>The quantity of %1</source>
+        <translation>The quantity of %1</translation>
+    </message>
+    <message>
+        <source>The price of %1</source>
+        <translation>The price of %1</translation>
+    </message>
+    <message>
+        <source>The price of %1 x its quantity</source>
+        <translation>The price of %1 x its quantity</translation>
+    </message>
 </context>
 <context>
     <name>FreshInstallPage</name>
@@ -5392,10 +5408,6 @@ The order was saved. Tell the kitchen, or give a kitchen printer their item type
         <translation>Kovar POS</translation>
     </message>
     <message>
-        <source>Master &amp;Data</source>
-        <translation>Master &amp;Data</translation>
-    </message>
-    <message>
         <source>Invento&amp;ry</source>
         <translation>Invento&amp;ry</translation>
     </message>
@@ -5418,10 +5430,6 @@ The order was saved. Tell the kitchen, or give a kitchen printer their item type
     <message>
         <source>Reports</source>
         <translation>Reports</translation>
-    </message>
-    <message>
-        <source>C&amp;onfiguration</source>
-        <translation>C&amp;onfiguration</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -5777,6 +5785,10 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Converter</source>
         <translation>Converter</translation>
     </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
 </context>
 <context>
     <name>MasterDataReports</name>
@@ -5984,22 +5996,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The deposit (%1) cannot be more than the grand total (%2).</source>
         <translation>The deposit (%1) cannot be more than the grand total (%2).</translation>
-    </message>
-    <message>
-        <source>The quantity of %1</source>
-        <translation>The quantity of %1</translation>
-    </message>
-    <message>
-        <source>The price of %1</source>
-        <translation>The price of %1</translation>
-    </message>
-    <message>
-        <source>The discount of %1</source>
-        <translation>The discount of %1</translation>
-    </message>
-    <message>
-        <source>The price of %1 x its quantity</source>
-        <translation>The price of %1 x its quantity</translation>
     </message>
 </context>
 <context>
@@ -6538,6 +6534,57 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The sale was saved.</source>
         <translation>The sale was saved.</translation>
+    </message>
+</context>
+<context>
+    <name>SaleFigures</name>
+    <message>
+        <source>line %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>The total of %1</source>
+        <translation>The total of %1</translation>
+    </message>
+    <message>
+        <source>The subtotal</source>
+        <translation>The subtotal</translation>
+    </message>
+    <message>
+        <source>The discount percentage</source>
+        <translation>The discount percentage</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>The discount</translation>
+    </message>
+    <message>
+        <source>The tax percentage</source>
+        <translation>The tax percentage</translation>
+    </message>
+    <message>
+        <source>The tax</source>
+        <translation>The tax</translation>
+    </message>
+    <message>
+        <source>The service percentage</source>
+        <translation>The service percentage</translation>
+    </message>
+    <message>
+        <source>The service</source>
+        <translation>The service</translation>
+    </message>
+    <message>
+        <source>The total</source>
+        <translation>The total</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>The amount paid</translation>
+    </message>
+    <message>
+        <source>The other payment</source>
+        <translation>The other payment</translation>
     </message>
 </context>
 <context>

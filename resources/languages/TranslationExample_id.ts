@@ -4920,6 +4920,22 @@ Hak akses yang diperlukan: %1</translation>
         <source>%1 must be a whole number from 1 to %2, not %3.</source>
         <translation>%1 harus bilangan bulat dari 1 sampai %2, bukan %3.</translation>
     </message>
+    <message>
+        <source>The discount of %1</source>
+        <translation>Diskon %1</translation>
+    </message>
+    <message>
+        <source>The quantity of %1</source>
+        <translation>Jumlah %1</translation>
+    </message>
+    <message>
+        <source>The price of %1</source>
+        <translation>Harga %1</translation>
+    </message>
+    <message>
+        <source>The price of %1 x its quantity</source>
+        <translation>Harga %1 x jumlahnya</translation>
+    </message>
 </context>
 <context>
     <name>FreshInstallPage</name>
@@ -5392,12 +5408,8 @@ Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebua
         <translation>Kovar POS</translation>
     </message>
     <message>
-        <source>Master &amp;Data</source>
-        <translation>&amp;Data Master</translation>
-    </message>
-    <message>
         <source>Invento&amp;ry</source>
-        <translation>Perse&amp;diaan</translation>
+        <translation>Pe&amp;rsediaan</translation>
     </message>
     <message>
         <source>Purchases</source>
@@ -5418,10 +5430,6 @@ Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebua
     <message>
         <source>Reports</source>
         <translation>Laporan</translation>
-    </message>
-    <message>
-        <source>C&amp;onfiguration</source>
-        <translation>K&amp;onfigurasi</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -5777,6 +5785,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Converter</source>
         <translation>Konverter</translation>
     </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurasi</translation>
+    </message>
 </context>
 <context>
     <name>MasterDataReports</name>
@@ -5984,22 +5996,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The deposit (%1) cannot be more than the grand total (%2).</source>
         <translation>Uang muka (%1) tidak boleh lebih dari total akhir (%2).</translation>
-    </message>
-    <message>
-        <source>The quantity of %1</source>
-        <translation>Jumlah %1</translation>
-    </message>
-    <message>
-        <source>The price of %1</source>
-        <translation>Harga %1</translation>
-    </message>
-    <message>
-        <source>The discount of %1</source>
-        <translation>Diskon %1</translation>
-    </message>
-    <message>
-        <source>The price of %1 x its quantity</source>
-        <translation>Harga %1 x jumlahnya</translation>
     </message>
 </context>
 <context>
@@ -6538,6 +6534,57 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The sale was saved.</source>
         <translation>Penjualan sudah disimpan.</translation>
+    </message>
+</context>
+<context>
+    <name>SaleFigures</name>
+    <message>
+        <source>line %1</source>
+        <translation>baris %1</translation>
+    </message>
+    <message>
+        <source>The total of %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>The subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>The discount percentage</source>
+        <translation>Persentase diskon</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>The tax percentage</source>
+        <translation>Persentase pajak</translation>
+    </message>
+    <message>
+        <source>The tax</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>The service percentage</source>
+        <translation>Persentase layanan</translation>
+    </message>
+    <message>
+        <source>The service</source>
+        <translation>Layanan</translation>
+    </message>
+    <message>
+        <source>The total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>Jumlah yang dibayar</translation>
+    </message>
+    <message>
+        <source>The other payment</source>
+        <translation>Pembayaran lain</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "entitypiutang.h"
 #include "entitypiutangdetail.h"
 #include "invoice.h"
+#include "salefigures.h"
 #include "salerecord.h"
 #include "salesorder.h"
 #include "sqltransaction.h"
@@ -75,6 +76,8 @@ bool SaleInvoices::save(HYXEntity *invoice, bool isNew, const QString &operation
         return false;
     }
     Invoice *header = sale.record->getInvoice();
+    if (!figuresPass(SaleFigures::ofSale(header, sale.record->getDetails()), operation))
+        return false;
     header->setStatus(SalesOrders::invoiceStatus(header));
     DataMapperInvoice *mapper = sale.mapper;
     mapper->clearError();

@@ -12,6 +12,7 @@
 #include "documentwrite.h"
 #include "invoice.h"
 #include "orderline.h"
+#include "salefigures.h"
 #include "salesorder.h"
 
 #include <QStringList>
@@ -197,8 +198,15 @@ bool SalesOrders::finish(SalesOrder *order, const Kind &kind, const QString &ope
     return true;
 }
 
+bool SalesOrders::orderFiguresPass(const SalesOrder *order, const QString &operation)
+{
+    return figuresPass(SaleFigures::ofOrder(order), operation);
+}
+
 bool SalesOrders::update(SalesOrder *order, const Kind &kind, const QString &operation)
 {
+    if (!orderFiguresPass(order, operation))
+        return false;
     DataMapperSalesOrder *mapper = kind.orders;
     mapper->clearError();
     DocumentWrite write(mapper);

@@ -50,6 +50,9 @@ public:
     // The take-away order status an invoice status gives; 0 for none.
     static int takeAwayStatusOf(int invoiceStatus);
 
+    // False, with a message on each figure of the order's lines that makes
+    // no sense filed under the operation, before anything is written.
+    bool orderFiguresPass(const SalesOrder *order, const QString &operation);
     // The order and its lines; an order with invoices then takes the status
     // they give it.
     bool update(SalesOrder *order, const Kind &kind, const QString &operation);

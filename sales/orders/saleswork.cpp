@@ -13,3 +13,10 @@ bool SalesWork::failWrite(DocumentWrite &write, HYXDataMapper *owner, const QStr
     write.fail(text);
     return fileError(owner, operation);
 }
+
+bool SalesWork::figuresPass(const QStringList &errors, const QString &operation)
+{
+    for (const QString &message : errors)
+        addError(operation, message);
+    return errors.isEmpty();
+}

@@ -5,6 +5,7 @@
 #include "hyxdatamapper.h"
 
 #include <QString>
+#include <QStringList>
 
 class DataMapperAllAgentCommision;
 class DataMapperBawaPulang;
@@ -50,6 +51,9 @@ protected:
     bool fileError(HYXDataMapper *mapper, const QString &operation);
     // Ends the write as failed with the text and files it; always false.
     bool failWrite(DocumentWrite &write, HYXDataMapper *owner, const QString &text, const QString &operation);
+    // Files each message of the figures that failed their checks under the
+    // operation; true when there is none.
+    bool figuresPass(const QStringList &errors, const QString &operation);
     // Runs one mapper call and files what it leaves under the operation, as
     // HYXBusinessLogic::callMapper does; *ok tells whether nothing was filed.
     template<typename Call>

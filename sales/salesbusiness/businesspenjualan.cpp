@@ -179,7 +179,7 @@ bool BusinessPenjualan::remove(HYXEntity *entity)
 
 bool BusinessPenjualan::insertNewOrder(EntityMakanDitempat *order)
 {
-    return m_dineInOrders->insert(order, kInsertNewOrder);
+    return m_orders->orderFiguresPass(order, kInsertNewOrder) && m_dineInOrders->insert(order, kInsertNewOrder);
 }
 
 bool BusinessPenjualan::isMejaAvailable(EntityMakanDitempat *order)
@@ -224,6 +224,8 @@ QList<EntityMakanDitempat *> BusinessPenjualan::getMakanDitempatList(const Makan
 
 bool BusinessPenjualan::insertNewOrder(EntityBawaPulang *order)
 {
+    if (!m_orders->orderFiguresPass(order, kInsertNewOrder))
+        return false;
     return callMapper(m_mappers.takeAwayOrders, kInsertNewOrder,
                       [&] { return m_mappers.takeAwayOrders->insert(order); });
 }

@@ -72,6 +72,12 @@ class SalesOrders;
 // lines or its invoices) is refused. A finished order (DONE) stays
 // finished, and keeps an invoice for every unit. Likewise a member payment
 // and the amounts due of the invoices it covers are written together.
+//
+// An order or an invoice is stored only with figures its forms would take
+// (SaleFigures): whole quantities from 1 up, prices and amounts of 0 or
+// more, discounts at most what they are taken off and percentages from 0
+// to 100; whatever fails is refused, one message a figure, before anything
+// is written.
 class BusinessPenjualan : public HYXBusinessLogic
 {
     Q_OBJECT

@@ -23,6 +23,8 @@ private slots:
     void quantities();
     void discounts_data();
     void discounts();
+    void lines_data();
+    void lines();
     void messagesNameTheFieldAndTheFigure();
 };
 
@@ -126,6 +128,56 @@ void TestFigureChecks::discounts()
     const std::unique_ptr<Money> off(Money::fromRaw(discount, QStringLiteral("$")));
     const std::unique_ptr<Money> of(Money::fromRaw(discounted, QStringLiteral("$")));
     QCOMPARE(FigureChecks::discountError(QStringLiteral("The discount"), off.get(), of.get()).isEmpty(), passes);
+}
+
+void TestFigureChecks::lines_data()
+{
+    QTest::addColumn<double>("qty");
+    QTest::addColumn<qint64>("price");
+    QTest::addColumn<qint64>("discount");
+    QTest::addColumn<QStringList>("errors");
+    const QString quantity =
+        QStringLiteral("The quantity of RICE must be a whole number from 1 to 2,147,483,647, not %1.");
+    const QString discountAmount = QStringLiteral("The discount of RICE must be an amount of 0 or more, not %1.");
+    QTest::newRow("4 x 12.50, 10.00 off") << 4.0 << qint64(1250) << qint64(1000) << QStringList();
+    QTest::newRow("the whole line off") << 4.0 << qint64(1250) << qint64(5000) << QStringList();
+    QTest::newRow("free") << 1.0 << qint64(0) << qint64(0) << QStringList();
+    QTest::newRow("the most units") << 2147483647.0 << qint64(1) << qint64(0) << QStringList();
+    QTest::newRow("-3 units") << -3.0 << qint64(1250) << qint64(0) << QStringList {quantity.arg(-3)};
+    QTest::newRow("no unit") << 0.0 << qint64(1250) << qint64(0) << QStringList {quantity.arg(0)};
+    QTest::newRow("99,999,999,999 units")
+        << 99999999999.0 << qint64(1250) << qint64(0) << QStringList {quantity.arg(QStringLiteral("99999999999"))};
+    QTest::newRow("a negative price") << 4.0 << qint64(-1250) << qint64(0)
+                                      << QStringList {QStringLiteral(
+                                             "The price of RICE must be an amount of 0 or more, not -12.50.")};
+    QTest::newRow("a negative discount") << 4.0 << qint64(1250) << qint64(-1000)
+                                         << QStringList {discountAmount.arg(QStringLiteral("-10.00"))};
+    QTest::newRow("500 off 4 x 12.50")
+        << 4.0 << qint64(1250) << qint64(50000)
+        << QStringList {QStringLiteral("The discount of RICE (500.00) cannot be more than the 50.00 it is taken off.")};
+    QTest::newRow("no unit at a negative price, a negative discount")
+        << 0.0 << qint64(-1250) << qint64(-1000)
+        << QStringList {quantity.arg(0),
+                        QStringLiteral("The price of RICE must be an amount of 0 or more, not -12.50."),
+                        discountAmount.arg(QStringLiteral("-10.00"))};
+    QTest::newRow("more than money holds")
+        << 2147483647.0 << qint64(10000000000) << qint64(0)
+        << QStringList {QStringLiteral(
+               "The price of RICE x its quantity must be an amount of 0 or more, not 214748364700000000.00.")};
+}
+
+void TestFigureChecks::lines()
+{
+    QFETCH(double, qty);
+    QFETCH(qint64, price);
+    QFETCH(qint64, discount);
+    QFETCH(QStringList, errors);
+    const std::unique_ptr<Money> unitPrice(Money::fromRaw(price, QStringLiteral("$")));
+    const std::unique_ptr<Money> off(Money::fromRaw(discount, QStringLiteral("$")));
+    QCOMPARE(FigureChecks::lineErrors(QStringLiteral("RICE"), qty, unitPrice.get(), off.get()), errors);
+    // A line without a discount has none to refuse.
+    if (discount == 0)
+        QCOMPARE(FigureChecks::lineErrors(QStringLiteral("RICE"), qty, unitPrice.get(), nullptr), errors);
 }
 
 void TestFigureChecks::messagesNameTheFieldAndTheFigure()

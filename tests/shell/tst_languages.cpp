@@ -161,7 +161,7 @@ void TestLanguages::choosingIndonesianRetranslates()
     QCOMPARE(action("actionPesanan_Masuk")->text(), QStringLiteral("Pesanan Masuk "));
     QCOMPARE(action("actionItem")->text(), QStringLiteral("Barang"));
     QCOMPARE(action("actionUser")->shortcut().toString(), QStringLiteral("Alt+U"));
-    QCOMPARE(m_window->findChild<QMenu *>(QStringLiteral("menuMaster_Data"))->title(), QStringLiteral("&Data Master"));
+    QCOMPARE(m_window->findChild<QMenu *>(QStringLiteral("menuMaster_Data"))->title(), QStringLiteral("Data Master"));
     QCOMPARE(m_window->statusBar()->currentMessage(),
              QStringLiteral("Bahasa sekarang diganti menjadi Bahasa Indonesia"));
     QVERIFY(indonesian->isChecked());
@@ -268,15 +268,15 @@ void TestLanguages::sidebarFollowsTheSwitch()
     QVERIFY(master);
     QVERIFY(rows);
     const QModelIndex firstRow = rows->model()->index(0, 0);
-    QCOMPARE(master->text(), QStringLiteral("Master &Data"));
+    QCOMPARE(master->text(), QStringLiteral("Master Data"));
     QCOMPARE(firstRow.data().toString(), QStringLiteral("  Users"));
 
     languageEntry(QStringLiteral("id"))->trigger();
-    QTRY_COMPARE(master->text(), QStringLiteral("&Data Master"));
+    QTRY_COMPARE(master->text(), QStringLiteral("Data Master"));
     QCOMPARE(firstRow.data().toString(), QStringLiteral("  Pengguna"));
 
     languageEntry(QStringLiteral("en"))->trigger();
-    QTRY_COMPARE(master->text(), QStringLiteral("Master &Data"));
+    QTRY_COMPARE(master->text(), QStringLiteral("Master Data"));
     QCOMPARE(firstRow.data().toString(), QStringLiteral("  Users"));
 }
 

@@ -145,7 +145,7 @@ void TestMainWindow::menuBarOrder()
              (QStringList {"menuMaster_Data", "menuPersediaan", "menuPembelia", "menuPenjualan", "menuKas",
                            "menuReports", "menuConfiguration", "menuAbout"}));
     QCOMPARE(titles,
-             (QStringList {"Master &Data", "Invento&ry", "Purchases", "Sales", "Cash Flow", "Reports", "C&onfiguration",
+             (QStringList {"Master Data", "Invento&ry", "Purchases", "Sales", "Cash Flow", "Reports", "Configuration",
                            "Help"}));
 
     const QList<QAction *> sales = m_window->findChild<QMenu *>(QStringLiteral("menuPenjualan"))->actions();

@@ -112,8 +112,7 @@ void TestSidebar::categoriesInMenuOrder()
         QVERIFY(!(tree()->topLevelItem(i)->child(0)->flags() & Qt::ItemIsEnabled));
     }
     QCOMPARE(texts,
-             (QStringList {"Master &Data", "Invento&ry", "Purchases", "Sales", "Cash Flow", "Reports",
-                           "C&onfiguration"}));
+             (QStringList {"Master Data", "Inventory", "Purchases", "Sales", "Cash Flow", "Reports", "Configuration"}));
     QCOMPARE(button(0)->iconSize(), QSize(32, 32));
 }
 
