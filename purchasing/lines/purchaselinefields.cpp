@@ -2,11 +2,13 @@
 
 #include "appnumberedit.h"
 #include "entityitem.h"
+#include "figurechecks.h"
 #include "hyxdialog.h"
 #include "money.h"
 #include "moneyedit.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -99,11 +101,31 @@ void PurchaseLineFields::validate(HYXDialog *form, const EntityItem *item, const
     else if (price < 0)
         form->addError(m_w.unitPrice, tr("The unit price cannot be below 0"));
     bool quantityRead = false;
-    m_w.quantity->typedValue(&quantityRead);
+    const double typedQuantity = std::trunc(m_w.quantity->typedValue(&quantityRead));
     if (!quantityRead)
         form->addError(m_w.quantity, messages.quantityMissing);
-    else if (quantity() < 1)
+    else if (typedQuantity < 1)
         form->addError(m_w.quantity, tr("The quantity must be 1 or more"));
+    else if (!FigureChecks::isQuantity(typedQuantity))
+        form->addError(m_w.quantity,
+                       tr("The quantity cannot be more than %1")
+                           .arg(QLocale().toString(FigureChecks::MaximumQuantity)));
+    // The discount is taken off the line's quantity times its price.
+    bool discountRead = false;
+    const double discount = m_w.discount->typedValue(&discountRead);
+    if (!discountRead && !m_w.discount->text().trimmed().isEmpty())
+        form->addError(m_w.discount, tr("Enter the discount as an amount"));
+    else if (discountRead && discount < 0)
+        form->addError(m_w.discount, tr("The discount cannot be below 0"));
+    else if (discountRead && priceRead && price >= 0 && quantityRead && FigureChecks::isQuantity(typedQuantity)) {
+        const std::unique_ptr<Money> unit = typedMoney(m_w.unitPrice);
+        const std::unique_ptr<Money> gross(*unit * typedQuantity);
+        const std::unique_ptr<Money> typed = typedMoney(m_w.discount);
+        if (!FigureChecks::isDiscount(Money::rawOf(typed.get()), gross->getRawAmount()))
+            form->addError(m_w.discount,
+                           tr("The discount cannot be more than %1, the quantity times the unit price")
+                               .arg(gross->toStringWithDecimals()));
+    }
 }
 
 void PurchaseLineFields::writeTo(HYXEntity *line, EntityItem *item) const

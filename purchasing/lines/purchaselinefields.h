@@ -17,7 +17,9 @@ class QLineEdit;
 // name, the unit price, the whole quantity (typed figures truncated), the
 // discount for the whole line and the amount, price x quantity - discount
 // on whole minor units, shown as any of them changes and stored exactly so.
-// A quantity below 1 or a price below 0 is refused.
+// A quantity outside 1 to 2,147,483,647 (refused, never cut), a price below
+// 0, and a discount below 0 or above the quantity times the price are
+// refused.
 class PurchaseLineFields : public QObject
 {
     Q_OBJECT
