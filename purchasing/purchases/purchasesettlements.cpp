@@ -219,29 +219,34 @@ bool PurchaseSettlements::removeUnreferenced(int acquisitionId, const std::funct
     if (!firstNumber(QStringLiteral("select no from acquisition where id = :id for update"), acquisitionId, &purchase,
                      refusal))
         return false;
-    QString note;
-    if (tables.creditNotes
-        && !firstNumber(QStringLiteral("select no from credit_note where acquisition_id = :id or id in (select "
-                                       "credit_note_detail.credit_note_id from credit_note_detail inner join "
-                                       "acquisition_detail on acquisition_detail.id = "
-                                       "credit_note_detail.acquisition_detail_id where "
-                                       "acquisition_detail.acquisition_id = :id) order by id limit 1"),
-                        acquisitionId, &note, refusal))
-        return false;
-    if (!note.isEmpty()) {
-        *refusal = tr("Purchase %1 cannot be deleted: credit note %2 returns goods of it.").arg(purchase, note);
-        return false;
-    }
-    QString payment;
-    if (tables.payments
-        && !firstNumber(QStringLiteral("select payment.no from payment_invoice inner join payment on payment.id = "
-                                       "payment_invoice.payment_id where payment_invoice.acquisition_id = :id "
-                                       "order by payment_invoice.id limit 1"),
-                        acquisitionId, &payment, refusal))
-        return false;
-    if (!payment.isEmpty()) {
-        *refusal = tr("Purchase %1 cannot be deleted: payment %2 pays it.").arg(purchase, payment);
-        return false;
+    // What refers to it, each with the refusal that names it.
+    struct Reference
+    {
+        bool there;
+        QString sql;
+        QString refusal;
+    };
+    const QList<Reference>
+        references {{tables.creditNotes,
+                     QStringLiteral(
+                         "select no from credit_note where acquisition_id = :id or id in (select "
+                         "credit_note_detail.credit_note_id from credit_note_detail inner join acquisition_detail on "
+                         "acquisition_detail.id = credit_note_detail.acquisition_detail_id where "
+                         "acquisition_detail.acquisition_id = :id) order by id limit 1"),
+                     tr("Purchase %1 cannot be deleted: credit note %2 returns goods of it.")},
+                    {tables.payments,
+                     QStringLiteral("select payment.no from payment_invoice inner join payment on payment.id = "
+                                    "payment_invoice.payment_id where payment_invoice.acquisition_id = :id order by "
+                                    "payment_invoice.id limit 1"),
+                     tr("Purchase %1 cannot be deleted: payment %2 pays it.")}};
+    for (const Reference &reference : references) {
+        QString document;
+        if (reference.there && !firstNumber(reference.sql, acquisitionId, &document, refusal))
+            return false;
+        if (!document.isEmpty()) {
+            *refusal = reference.refusal.arg(purchase, document);
+            return false;
+        }
     }
     if (!remove())
         return false;
