@@ -78,19 +78,19 @@ private Q_SLOTS:
             *row("discount of -10 on 4") << "4"
                                          << "-10"
                                          << "txtDiscount"
-                                         << "The discount cannot be below 0";
+                                         << "The discount must be an amount of 0 or more";
             *row("discount of 500 on 125") << "1"
                                            << "500"
                                            << "txtDiscount"
-                                           << "The discount cannot be more than 125";
+                                           << "cannot be more than the 125";
             *row("discount as text") << "1"
                                      << "abc"
                                      << "txtDiscount"
-                                     << "Enter the discount as an amount";
+                                     << "The discount must be an amount of 0 or more";
             *row("99,999,999,999 units") << "99999999999"
                                          << "0"
                                          << "txtQty"
-                                         << "The quantity cannot be more than ";
+                                         << "The quantity must be a whole number from 1 to ";
         }
     }
 
