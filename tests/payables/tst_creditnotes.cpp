@@ -623,10 +623,12 @@ void TestCreditNotes::refusedFigures_data()
     QTest::newRow("line discount above 2 x 10,000") << "line discount" << 20001.0 << "The discount of RICE (";
     QTest::newRow("none returned") << "returned" << 0.0 << "The quantity of RICE must be a whole number from 1";
     QTest::newRow("minus 3 returned") << "returned" << -3.0 << "The quantity of RICE must be a whole number from 1";
+    QTest::newRow("description holding a NUL")
+        << "description" << 0.0 << "The description may not hold a NUL character";
 }
 
-// Figures a form would refuse are refused when a note is given to the
-// business object without one: before the write, naming the field.
+// Figures and texts a form would refuse are refused when a note is given to
+// the business object without one: before the write, naming the field.
 void TestCreditNotes::refusedFigures()
 {
     QFETCH(QString, figure);
@@ -655,6 +657,8 @@ void TestCreditNotes::refusedFigures()
         line->setDiscount(rupiah(line));
     } else if (figure == QLatin1String("returned")) {
         line->setQtyReturned(int(value));
+    } else if (figure == QLatin1String("description")) {
+        note->setNote(QStringLiteral("torn") + QChar(0) + QStringLiteral("bags"));
     }
     line->getItem()->setKode(QStringLiteral("RICE"));
     QVERIFY(!notes()->insert(note.get()));
