@@ -2835,6 +2835,10 @@ Required permission: %1</translation>
         <source>The qty returned is too much</source>
         <translation>The qty returned is too much</translation>
     </message>
+    <message>
+        <source>The qty returned</source>
+        <translation>The qty returned</translation>
+    </message>
 </context>
 <context>
     <name>DialogCreditNotePurchases</name>

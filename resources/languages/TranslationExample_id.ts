@@ -2835,6 +2835,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>The qty returned is too much</source>
         <translation>Jumlah retur terlalu banyak</translation>
     </message>
+    <message>
+        <source>The qty returned</source>
+        <translation>Jumlah retur</translation>
+    </message>
 </context>
 <context>
     <name>DialogCreditNotePurchases</name>

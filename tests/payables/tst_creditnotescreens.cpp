@@ -152,40 +152,50 @@ private Q_SLOTS:
         QVERIFY(open());
 
         QStringList shown;
+        QStringList refusedQuantities;
         MessageBoxAnswers answers;
-        FormDriver driver({[&](QDialog *form) {
-                               // No supplier yet: the picker is not offered.
-                               Form::shortcut(form, Qt::Key_F3);
-                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
-                               shown << answers.last().text;
-                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
-                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
-                               shown << Form::text(form, "txtInvoiceNo");
-                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F2);
-                               shown << Form::text(form, "txtSubTotal") << Form::text(form, "txtGrandTotal");
-                               Form::enter(form, "txtPaid", QStringLiteral("40"));
-                               shown << Form::text(form, "txtChange") << Form::text(form, "lblChange");
-                               Form::press(form, QDialogButtonBox::Ok);
-                           },
-                           [&](QDialog *picker) {
-                               auto *list = picker->findChild<QTableView *>(QStringLiteral("tbl"));
-                               shown << QString::number(list->model()->rowCount());
-                               Form::shortcut(list, Qt::Key_F5);
-                               Form::shortcut(list, Qt::Key_Delete);
-                               list->selectRow(0);
-                               Form::press(picker, QDialogButtonBox::Ok);
-                           },
-                           [&](QDialog *line) {
-                               Form::type(line, "txtQtyReturned", QStringLiteral("0"));
-                               Form::press(line, QDialogButtonBox::Ok);
-                               shown << answers.last().text;
-                               Form::type(line, "txtQtyReturned", QStringLiteral("12"));
-                               Form::press(line, QDialogButtonBox::Ok);
-                               shown << answers.last().text;
-                               Form::type(line, "txtQtyReturned", QStringLiteral("1"));
-                               shown << Form::text(line, "txtAmount");
-                               Form::press(line, QDialogButtonBox::Ok);
-                           }});
+        FormDriver driver(
+            {[&](QDialog *form) {
+                 // No supplier yet: the picker is not offered.
+                 Form::shortcut(form, Qt::Key_F3);
+                 Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+                 shown << answers.last().text;
+                 Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                 Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+                 shown << Form::text(form, "txtInvoiceNo");
+                 Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F2);
+                 shown << Form::text(form, "txtSubTotal") << Form::text(form, "txtGrandTotal");
+                 Form::enter(form, "txtPaid", QStringLiteral("40"));
+                 shown << Form::text(form, "txtChange") << Form::text(form, "lblChange");
+                 Form::press(form, QDialogButtonBox::Ok);
+             },
+             [&](QDialog *picker) {
+                 auto *list = picker->findChild<QTableView *>(QStringLiteral("tbl"));
+                 shown << QString::number(list->model()->rowCount());
+                 Form::shortcut(list, Qt::Key_F5);
+                 Form::shortcut(list, Qt::Key_Delete);
+                 list->selectRow(0);
+                 Form::press(picker, QDialogButtonBox::Ok);
+             },
+             [&](QDialog *line) {
+                 Form::type(line, "txtQtyReturned", QStringLiteral("0"));
+                 Form::press(line, QDialogButtonBox::Ok);
+                 shown << answers.last().text;
+                 Form::type(line, "txtQtyReturned", QStringLiteral("12"));
+                 Form::press(line, QDialogButtonBox::Ok);
+                 shown << answers.last().text;
+                 // Neither cut to a whole unit nor to what a
+                 // quantity holds.
+                 auto *returned = line->findChild<HYXNumberEdit *>(QStringLiteral("txtQtyReturned"));
+                 for (const QString &typed : {returned->numberLocale().toString(1.5), QStringLiteral("99999999999")}) {
+                     Form::type(line, "txtQtyReturned", typed);
+                     Form::press(line, QDialogButtonBox::Ok);
+                     refusedQuantities << answers.last().text;
+                 }
+                 Form::type(line, "txtQtyReturned", QStringLiteral("1"));
+                 shown << Form::text(line, "txtAmount");
+                 Form::press(line, QDialogButtonBox::Ok);
+             }});
         Form::shortcut(table(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(driver.formsLeftOpen(), 0);
@@ -195,6 +205,11 @@ private Q_SLOTS:
         QVERIFY2(shown.value(3).contains(QStringLiteral("The qty returned must be 1 or more")),
                  qPrintable(shown.value(3)));
         QVERIFY2(shown.value(4).contains(QStringLiteral("The qty returned is too much")), qPrintable(shown.value(4)));
+        QCOMPARE(refusedQuantities.size(), 2);
+        for (const QString &refused : qAsConst(refusedQuantities))
+            QVERIFY2(refused.contains(QStringLiteral("The qty returned must be a whole number from 1 to %1")
+                                          .arg(QLocale().toString(2147483647))),
+                     qPrintable(refused));
         QCOMPARE(shown.value(5), QStringLiteral("40,00"));
         QCOMPARE(shown.mid(6, 2), (QStringList {QStringLiteral("40,00"), QStringLiteral("40,00")}));
         QCOMPARE(shown.value(8), QStringLiteral("0,00"));
