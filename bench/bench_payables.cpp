@@ -70,17 +70,23 @@ const QString OwedSql = QStringLiteral(
     "= :payment and payment_invoice.acquisition_id = acquisition.id), 0) from acquisition where acquisition.id in "
     "(%1) order by acquisition.id for update");
 // Each table summed once for all the purchases, in one statement.
-const QString ResumSql = QStringLiteral(
-    "update acquisition set other_payment_amount = t.taken, other_payment_currency = acquisition.grandtotal_currency, "
-    "net_due_amount = acquisition.grandtotal_amount - acquisition.amount_paid_amount - t.taken, net_due_currency = "
-    "acquisition.grandtotal_currency, status = case when acquisition.grandtotal_amount - "
-    "acquisition.amount_paid_amount - t.taken <= 0 then 1 when acquisition.amount_paid_amount + t.taken > 0 then 3 "
-    "else 2 end, version = acquisition.version + 1, updatedtime = now() from (select ids.id, coalesce(c.taken, 0) + "
-    "coalesce(p.taken, 0) as taken from unnest(cast(:ids as integer[])) as ids(id) left join (select acquisition_id, "
-    "sum(amount_paid_amount) as taken from credit_note where acquisition_id = any(cast(:credit_ids as integer[])) and "
-    "status <> 4 group by acquisition_id) c on c.acquisition_id = ids.id left join (select acquisition_id, "
-    "sum(amount_paid_amount) as taken from payment_invoice where acquisition_id = any(cast(:payment_ids as "
-    "integer[])) group by acquisition_id) p on p.acquisition_id = ids.id) t where acquisition.id = t.id");
+// What was taken off counts at most what the purchase owed.
+const QString Counted =
+    QStringLiteral("least(t.taken, greatest(acquisition.grandtotal_amount - acquisition.amount_paid_amount, 0))");
+const QString ResumSql =
+    QStringLiteral(
+        "update acquisition set other_payment_amount = %1, other_payment_currency = acquisition.grandtotal_currency, "
+        "net_due_amount = acquisition.grandtotal_amount - acquisition.amount_paid_amount - %1, net_due_currency = "
+        "acquisition.grandtotal_currency, status = case when acquisition.grandtotal_amount - "
+        "acquisition.amount_paid_amount - %1 <= 0 then 1 when acquisition.amount_paid_amount + %1 > 0 then 3 "
+        "else 2 end, version = acquisition.version + 1, updatedtime = now() from (select ids.id, "
+        "coalesce(c.taken, 0) + coalesce(p.taken, 0) as taken from unnest(cast(:ids as integer[])) as ids(id) "
+        "left join (select acquisition_id, sum(least(amount_paid_amount, grandtotal_amount)) as taken from "
+        "credit_note where acquisition_id = any(cast(:credit_ids as integer[])) and status <> 4 group by "
+        "acquisition_id) c on c.acquisition_id = ids.id left join (select acquisition_id, sum(amount_paid_amount) "
+        "as taken from payment_invoice where acquisition_id = any(cast(:payment_ids as integer[])) group by "
+        "acquisition_id) p on p.acquisition_id = ids.id) t where acquisition.id = t.id")
+        .arg(Counted);
 const QString KeySql = QStringLiteral(
     "update keytable set next_id = next_id + increment_by, updatedBy = -9999, updatedTime = now(), version = version "
     "+ 1 where key_name = :key returning next_id - increment_by, no_zero, format");

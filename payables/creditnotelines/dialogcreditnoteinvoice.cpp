@@ -4,12 +4,12 @@
 #include "businesscreditnote.h"
 #include "entitycreditnotedetail.h"
 #include "entityitem.h"
+#include "figurechecks.h"
 #include "money.h"
 
 #include <QTimer>
 
 #include <cmath>
-#include <limits>
 
 DialogCreditNoteInvoice::DialogCreditNoteInvoice(QWidget *parent)
     : HYXDialog(parent)
@@ -56,11 +56,11 @@ void DialogCreditNoteInvoice::on_txtQtyReturned_textChanged(const QString &)
 int DialogCreditNoteInvoice::returned()
 {
     bool ok = false;
-    const double typed = std::trunc(ui->txtQtyReturned->typedValue(&ok));
-    if (!ok)
+    const double typed = ui->txtQtyReturned->typedValue(&ok);
+    // Never cut or clamped: such a figure is refused.
+    if (!ok || !FigureChecks::isQuantity(typed))
         return 0;
-    return static_cast<int>(
-        qBound(double(std::numeric_limits<int>::min()), typed, double(std::numeric_limits<int>::max())));
+    return static_cast<int>(typed);
 }
 
 void DialogCreditNoteInvoice::recalculate()
@@ -84,11 +84,13 @@ bool DialogCreditNoteInvoice::validate()
     if (!ui->txtUnitPrice->isValid())
         addError(ui->txtUnitPrice, tr("Enter the purchase price of this item"));
     bool read = false;
-    ui->txtQtyReturned->typedValue(&read);
+    const double typed = ui->txtQtyReturned->typedValue(&read);
     if (!read)
         addError(ui->txtQtyReturned, tr("Enter the qty returned"));
-    else if (returned() < 1)
+    else if (typed < 1)
         addError(ui->txtQtyReturned, tr("The qty returned must be 1 or more"));
+    else if (!FigureChecks::isQuantity(typed))
+        addError(ui->txtQtyReturned, FigureChecks::quantityError(tr("The qty returned"), typed));
     else if (m_line && returned() > m_line->getQty())
         addError(ui->txtQtyReturned, tr("The qty returned is too much"));
     return !hasErrors();

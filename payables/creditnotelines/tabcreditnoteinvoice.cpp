@@ -35,10 +35,24 @@ HYXEntityModel *TabCreditNoteInvoice::createModel(const QList<HYXEntity *> &line
     return new TableModelCreditNoteInvoice(lines, this);
 }
 
+bool TabCreditNoteInvoice::allowed(int permissionKey, HYXEntity *line) const
+{
+    return BusinessUserAccess::checkAccess(PosBusinessRegistry::instance()->getCreditNote()->getName(), permissionKey,
+                                           line);
+}
+
 bool TabCreditNoteInvoice::mayEdit(HYXEntity *line)
 {
-    return BusinessUserAccess::checkAccess(PosBusinessRegistry::instance()->getCreditNote()->getName(),
-                                           BusinessCreditNote::UPDATE_CREDIT_NOTE_DETAIL, line);
+    return allowed(BusinessCreditNote::UPDATE_CREDIT_NOTE_DETAIL, line);
+}
+
+bool TabCreditNoteInvoice::mayTakeOffAll() const
+{
+    for (HYXEntity *line : lines()) {
+        if (!allowed(BusinessCreditNote::DELETE_CREDIT_NOTE_DETAIL, line))
+            return false;
+    }
+    return true;
 }
 
 void TabCreditNoteInvoice::retranslate()
@@ -50,6 +64,7 @@ void TabCreditNoteInvoice::retranslate()
 void TabCreditNoteInvoice::setAcquisitionId(int acquisitionId)
 {
     m_acquisitionId = acquisitionId;
+    m_purchaseSupplierId = HYXEntity::NoValue;
     if (acquisitionId == HYXEntity::NoValue)
         return;
     BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
@@ -57,8 +72,16 @@ void TabCreditNoteInvoice::setAcquisitionId(int acquisitionId)
     const std::unique_ptr<HYXEntity> found(purchases->find(acquisitionId));
     if (purchases->hasErrors())
         AppMessageBox::critical(this, tr("error"), purchases->errorString());
-    if (const auto *purchase = qobject_cast<EntityAcquisition *>(found.get()))
+    if (const auto *purchase = qobject_cast<EntityAcquisition *>(found.get())) {
         ui->txtInvoiceNo->setText(purchase->getNo());
+        if (purchase->getSupplier())
+            m_purchaseSupplierId = purchase->getSupplier()->getId();
+    }
+}
+
+QString TabCreditNoteInvoice::purchaseNumber() const
+{
+    return ui->txtInvoiceNo->text();
 }
 
 void TabCreditNoteInvoice::on_btnSelectPO_clicked()
@@ -67,6 +90,9 @@ void TabCreditNoteInvoice::on_btnSelectPO_clicked()
         AppMessageBox::information(this, tr("Info"), tr("Please select a supplier"), QMessageBox::Ok);
         return;
     }
+    // Taking a purchase adds its lines and takes the present ones off.
+    if (!allowed(BusinessCreditNote::INSERT_CREDIT_NOTE_DETAIL, nullptr) || !mayTakeOffAll())
+        return;
     int id = HYXEntity::NoValue;
     QString number;
     {
@@ -103,16 +129,26 @@ void TabCreditNoteInvoice::on_btnSelectPO_clicked()
     setLines(taken);
     ui->txtInvoiceNo->setText(number);
     m_acquisitionId = id;
+    m_purchaseSupplierId = m_supplier->getId();
     tableView()->setFocus(Qt::OtherFocusReason);
     emit ItemAdded();
 }
 
 void TabCreditNoteInvoice::on_btnDelInvoice_clicked()
 {
+    takeOffPurchase();
+}
+
+bool TabCreditNoteInvoice::takeOffPurchase()
+{
+    if (!mayTakeOffAll())
+        return false;
     takeOffAll();
     ui->txtInvoiceNo->clear();
     m_acquisitionId = HYXEntity::NoValue;
+    m_purchaseSupplierId = HYXEntity::NoValue;
     emit ItemAdded();
+    return true;
 }
 
 void TabCreditNoteInvoice::on_btnUpdateItem_clicked()

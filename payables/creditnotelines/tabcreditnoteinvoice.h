@@ -18,7 +18,8 @@ class TabCreditNoteInvoice;
 // chosen purchase with nothing returned yet; Edit Detail (F2, or a double
 // click) sets how many of a line go back; Reset (Del) takes them all off.
 // Lines taken off are the deleted lines, so a stored note loses them when
-// it is saved.
+// it is saved. Each asks the note's line grants: adding lines, and deleting
+// each line it takes off.
 class TabCreditNoteInvoice : public ItemLineList
 {
     Q_OBJECT
@@ -36,6 +37,12 @@ public:
     // none.
     void setAcquisitionId(int acquisitionId);
     int getAcquisitionId() const { return m_acquisitionId; }
+    // The number and the supplier of that purchase (NoValue for none).
+    QString purchaseNumber() const;
+    int purchaseSupplierId() const { return m_purchaseSupplierId; }
+    // Takes every line off and the purchase with them, as Reset does, once
+    // the user may delete each line; false (and nothing changes) when not.
+    bool takeOffPurchase();
 
     QList<EntityCreditNoteDetail *> getEntities() const { return typedLines<EntityCreditNoteDetail>(lines()); }
     QList<EntityCreditNoteDetail *> getDeletedEntities() const
@@ -61,10 +68,15 @@ protected:
     void retranslate() override;
 
 private:
+    // The line grant of the credit note for the line (null: any).
+    bool allowed(int permissionKey, HYXEntity *line) const;
+    bool mayTakeOffAll() const;
+
     Ui::TabCreditNoteInvoice *ui;
     HYXBusinessLogic *m_itemBusiness = nullptr;
     QPointer<EntitySupplier> m_supplier;
     int m_acquisitionId = HYXEntity::NoValue;
+    int m_purchaseSupplierId = HYXEntity::NoValue;
 };
 
 #endif

@@ -11,6 +11,13 @@
 
 #include <QTimer>
 
+namespace {
+
+// The supplier's column of TableModelPurchases.
+constexpr int SupplierColumn = 3;
+
+}
+
 TabSelectPurchases::TabSelectPurchases(QWidget *parent)
     : HYXTab(parent)
     , ui(new Ui::TabSelectPurchases)
@@ -80,6 +87,9 @@ void TabSelectPurchases::search()
     }
     m_model = new TableModelPurchases(found, this);
     setupTableView(ui->tbl, m_model);
+    // The supplier's name whole, at least as wide as in the purchases list.
+    ui->tbl->resizeColumnToContents(SupplierColumn);
+    ui->tbl->setColumnWidth(SupplierColumn, qMax(ui->tbl->columnWidth(SupplierColumn), 200));
 }
 
 EntityAcquisition *TabSelectPurchases::getSelectedPurchase() const

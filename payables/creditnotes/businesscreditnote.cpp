@@ -5,13 +5,19 @@
 #include "datamappercreditnotedetail.h"
 #include "entitycreditnote.h"
 #include "entitycreditnotedetail.h"
+#include "figurechecks.h"
+#include "linefigures.h"
 #include "purchasesettlements.h"
 #include "sqltransaction.h"
 #include "stockcard.h"
+#include "textchecks.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 
 #include <cmath>
+#include <memory>
 
 BusinessCreditNote::BusinessCreditNote(QObject *parent, DataMapperCreditNote *creditNoteMapper)
     : HYXBusinessLogic(parent)
@@ -62,35 +68,91 @@ qint64 BusinessCreditNote::returnedAmount(const EntityCreditNoteDetail *line)
     return price - qint64(std::llround(share));
 }
 
+bool BusinessCreditNote::checkFigures(EntityCreditNote *note, const QString &operation)
+{
+    QStringList refused;
+    if (!note->getBank() || note->getBank()->getId() == HYXEntity::NoValue)
+        refused << tr("Choose the account of the credit note.");
+    refused << TextChecks::columnError(tr("The description"), note->getNote())
+            << FigureChecks::percentageError(tr("The discount percentage"), note->getDiscountPercentage())
+            << FigureChecks::amountError(tr("The subtotal"), note->getSubtotal())
+            << FigureChecks::discountError(tr("The discount"), note->getDiscount(), note->getSubtotal())
+            << FigureChecks::amountError(tr("The grand total"), note->getGrandTotal())
+            << FigureChecks::amountError(tr("The amount paid"), note->getAmountPaid());
+    // What the supplier paid back is at most what the note is worth.
+    const qint64 paid = Money::rawOf(note->getAmountPaid());
+    if (paid > 0 && paid > Money::rawOf(note->getGrandTotal()))
+        refused << tr("The amount paid (%1) cannot be more than the grand total (%2).")
+                       .arg(note->getAmountPaid()->toStringWithDecimals(),
+                            note->getGrandTotal() ? note->getGrandTotal()->toStringWithDecimals()
+                                                  : QStringLiteral("0"));
+    for (const EntityCreditNoteDetail *line : note->getDetails()) {
+        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
+        if (line->getAcquisitionDetailId() == HYXEntity::NoValue)
+            refused << LineFigures::errors(item, line->getQtyReturned(), line->getPriceEach(), line->getDiscount());
+        else if (line->getQtyReturned() < 1)
+            refused << tr("The quantity returned of %1 must be at least 1.").arg(item);
+    }
+    refused.removeAll(QString());
+    for (const QString &message : qAsConst(refused))
+        addError(operation, message);
+    return refused.isEmpty();
+}
+
 bool BusinessCreditNote::checkNote(EntityCreditNote *note, const QString &operation, const QList<int> &purchases)
 {
-    bool ok = true;
-    if (!note->getBank() || note->getBank()->getId() == HYXEntity::NoValue) {
-        addError(operation, tr("Choose the account of the credit note."));
-        ok = false;
-    }
-    DataMapperCreditNoteDetail *lines = m_mapper->getDetailMapper();
-    // What is left to return of every purchase line named, in one read.
     QList<int> purchaseLines;
     for (const EntityCreditNoteDetail *line : note->getDetails()) {
-        if (line->getQtyReturned() >= 1 && line->getAcquisitionDetailId() != HYXEntity::NoValue)
+        if (line->getAcquisitionDetailId() != HYXEntity::NoValue)
             purchaseLines.append(line->getAcquisitionDetailId());
     }
-    QHash<int, int> left;
-    if (!lines->lockReturnable(purchaseLines, purchases, note->getId(), &left)) {
+    // The purchases locked as a payment locks them, then what each owes and
+    // what is left to return of every purchase line named, in one read each.
+    QHash<int, PurchaseSettlements::Owed> owed;
+    QString error;
+    if (!PurchaseSettlements::lockOwed(purchases, purchaseLines, PurchaseSettlements::Settling::CreditNote,
+                                       note->getId(), &owed, &error)) {
+        addError(operation, error);
+        return false;
+    }
+    DataMapperCreditNoteDetail *lines = m_mapper->getDetailMapper();
+    QHash<int, DataMapperCreditNoteDetail::Returnable> left;
+    if (!lines->returnable(purchaseLines, note->getId(), &left)) {
         addError(operation, lines->takeError());
         return false;
     }
-    for (EntityCreditNoteDetail *line : note->getDetails()) {
-        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
-        if (line->getQtyReturned() < 1) {
-            addError(operation, tr("The quantity returned of %1 must be at least 1.").arg(item));
+    const int supplierId = note->getSupplier() ? note->getSupplier()->getId() : HYXEntity::NoValue;
+    QSet<int> named {note->getAcquisitionId()};
+    for (const DataMapperCreditNoteDetail::Returnable &line : qAsConst(left))
+        named.insert(line.acquisitionId);
+    bool ok = true;
+    for (int purchase : qAsConst(named)) {
+        // A purchase that is gone fails the re-sum with its own text.
+        if (owed.contains(purchase) && owed.value(purchase).supplierId != supplierId) {
+            addError(operation,
+                     tr("Purchase %1 is another supplier's: a credit note returns only its own "
+                        "supplier's goods.")
+                         .arg(owed.value(purchase).number));
             ok = false;
-            continue;
         }
+    }
+    if (ok && note->getStatus() != EntityCreditNote::CANCELLED && owed.contains(note->getAcquisitionId())) {
+        const PurchaseSettlements::Owed &purchase = owed.value(note->getAcquisitionId());
+        const std::unique_ptr<Money> owes(new Money(nullptr, purchase.amount, purchase.currency));
+        const qint64 taking = Money::rawOf(note->getAmountPaid());
+        if (taking > owes->getRawAmount()) {
+            const std::unique_ptr<Money> takingMoney(Money::fromRaw(taking, purchase.currency));
+            addError(operation,
+                     tr("Purchase %1 still owes %2, so this credit note cannot take %3 off it.")
+                         .arg(purchase.number, owes->toStringWithDecimals(), takingMoney->toStringWithDecimals()));
+            ok = false;
+        }
+    }
+    for (EntityCreditNoteDetail *line : note->getDetails()) {
         if (line->getAcquisitionDetailId() == HYXEntity::NoValue)
             continue;
-        const int canReturn = left.value(line->getAcquisitionDetailId());
+        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
+        const int canReturn = left.value(line->getAcquisitionDetailId()).left;
         if (line->getQtyReturned() > canReturn) {
             addError(operation,
                      tr("The quantity returned of %1 is too much: %2 can still be returned.")
@@ -119,6 +181,9 @@ PaymentWrite::Step resumPurchases(const QList<int> &acquisitionIds)
 
 bool BusinessCreditNote::write(EntityCreditNote *note, const QString &operation, bool stored)
 {
+    // Refused before anything is written.
+    if (!checkFigures(note, operation))
+        return false;
     SqlTransaction transaction;
     if (!transaction.begin()) {
         addError(operation, transaction.errorText());

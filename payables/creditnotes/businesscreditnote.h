@@ -14,7 +14,9 @@ struct CreditNoteFilter;
 // Credit notes: goods returned to a supplier. Every store sets the note's
 // status from its amounts (a cancelled note stays cancelled); the note, its
 // lines' stock-card rows and the re-sum of the purchase it is (or was)
-// applied to are one write, all or nothing, and so is a removal.
+// applied to are one write, all or nothing, and so is a removal. What the
+// supplier paid back is at most what the note is worth and at most what the
+// purchase still owes.
 class BusinessCreditNote : public HYXBusinessLogic
 {
     Q_OBJECT
@@ -55,13 +57,19 @@ protected:
     QString permissionName(int key) const override;
 
 private:
-    // Refuses (under the operation) a note without its account, a line
-    // returning less than one unit, and a return against a purchase line of
-    // more than was received less what other notes returned of it; sets the
-    // amount of each line returned against a purchase line. Runs inside the
-    // save's transaction: what is left to return is read once the purchases
-    // of its lines and the purchases given are locked, so two notes of one
-    // purchase line are checked one after the other.
+    // Refuses (under the operation) a note without its account, a text its
+    // column cannot keep, a figure that makes no sense (a discount beyond
+    // the subtotal, an amount paid beyond the grand total, a free line's
+    // quantity, price or discount) and a line returning less than one unit.
+    bool checkFigures(EntityCreditNote *note, const QString &operation);
+    // Inside the save's transaction: refuses a note that names another
+    // supplier's purchase, takes more off its purchase than the purchase
+    // still owes, or returns of a purchase line more than was received less
+    // what other notes returned of it; sets the amount of each line returned
+    // against a purchase line. What is owed and what is left to return are
+    // read once the purchases of its lines and the purchases given are
+    // locked, as a payment locks them, so saves of one purchase are checked
+    // one after the other.
     bool checkNote(EntityCreditNote *note, const QString &operation, const QList<int> &purchases);
     // A new or a stored note, checked and written with the re-sum of its
     // purchases, in one transaction.

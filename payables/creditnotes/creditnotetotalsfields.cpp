@@ -3,6 +3,7 @@
 #include "appnumberedit.h"
 #include "documenttotals.h"
 #include "entitycreditnote.h"
+#include "hyxdialog.h"
 #include "money.h"
 #include "moneyedit.h"
 
@@ -16,6 +17,15 @@ CreditNoteTotalsFields::CreditNoteTotalsFields(const Widgets &widgets, QObject *
     connect(widgets.discPerc, &QLineEdit::editingFinished, this, [this]() { percentFinished(m_w.discPerc); });
     connect(widgets.discount, &QLineEdit::editingFinished, this, [this]() { amountFinished(m_w.discount); });
     connect(widgets.paid, &QLineEdit::editingFinished, this, [this]() { recalculate(); });
+}
+
+void CreditNoteTotalsFields::checkFigures(HYXDialog *form) const
+{
+    validate(form);
+    if (form->errors().contains(m_w.paid))
+        return;
+    if (fieldRaw(m_w.paid) > fieldRaw(m_w.grandTotal))
+        form->addError(m_w.paid, tr("The amount paid cannot be more than the grand total"));
 }
 
 DocumentTotalsFields::Widgets CreditNoteTotalsFields::totalsOf(const Widgets &widgets)

@@ -10,7 +10,8 @@ class QLabel;
 
 // The totals block of the credit note form: the subtotal of the lines, the
 // discount as a percentage of it or as an amount, the total, what the
-// supplier paid back and the change or what is still less.
+// supplier paid back (at most the total) and the change or what is still
+// less.
 class CreditNoteTotalsFields : public DocumentTotalsFields
 {
     Q_OBJECT
@@ -28,6 +29,10 @@ public:
     };
 
     CreditNoteTotalsFields(const Widgets &widgets, QObject *parent);
+
+    // The block's checks (validate), and what the supplier paid back at
+    // most the grand total.
+    void checkFigures(HYXDialog *form) const;
 
     // A stored note's figures as stored.
     void fillFrom(const EntityCreditNote *note);

@@ -124,49 +124,22 @@ QList<EntityCreditNoteDetail *> DataMapperCreditNoteDetail::findByCreditNoteId(i
                   {{QStringLiteral(":id"), creditNoteId}}));
 }
 
-bool DataMapperCreditNoteDetail::lockPurchases(const QList<int> &acquisitionDetailIds, QList<int> acquisitionIds)
+bool DataMapperCreditNoteDetail::returnable(const QList<int> &acquisitionDetailIds, int exceptNoteId,
+                                            QHash<int, Returnable> *returnable)
 {
-    acquisitionIds.removeAll(HYXEntity::NoValue);
-    if (acquisitionDetailIds.isEmpty() && acquisitionIds.isEmpty())
-        return true;
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
-        QStringLiteral("select id from acquisition where id = any(cast(:purchases as integer[])) or id in (select "
-                       "acquisition_id from acquisition_detail where id = any(cast(:lines as integer[]))) "
-                       "order by id for update"),
-        [&](QSqlQuery &q) {
-            q.bindValue(QStringLiteral(":purchases"), integerArray(acquisitionIds));
-            q.bindValue(QStringLiteral(":lines"), integerArray(acquisitionDetailIds));
-        },
-        fresh, &ok);
-    if (!ok)
-        setError(ThreadConnection::errorText(*query));
-    query->finish();
-    return ok;
-}
-
-bool DataMapperCreditNoteDetail::lockReturnable(const QList<int> &acquisitionDetailIds,
-                                                const QList<int> &acquisitionIds, int exceptNoteId,
-                                                QHash<int, int> *left)
-{
-    left->clear();
-    // A statement of its own: the read below starts after the locks are
-    // held, so it sees the returns of a save that held them before (a
-    // statement that waits for a lock keeps what it saw when it began).
-    if (!lockPurchases(acquisitionDetailIds, acquisitionIds))
-        return false;
+    returnable->clear();
     if (acquisitionDetailIds.isEmpty())
         return true;
     // One statement text for any number of lines, prepared once per
-    // connection.
+    // connection. A statement of its own, after the locks: one that waits
+    // for a lock keeps what it saw when it began.
     std::optional<QSqlQuery> fresh;
     bool ok = false;
     QSqlQuery *query = ThreadConnection::runReused(
         QStringLiteral("select d.id, d.qty - coalesce((select sum(l.qty_returned) from credit_note_detail l inner "
                        "join credit_note n on n.id = l.credit_note_id where l.acquisition_detail_id = d.id and "
-                       "n.status <> :cancelled and n.id <> :note), 0) from acquisition_detail d where d.id = "
-                       "any(cast(:ids as integer[]))"),
+                       "n.status <> :cancelled and n.id <> :note), 0), d.acquisition_id from acquisition_detail d "
+                       "where d.id = any(cast(:ids as integer[]))"),
         [&](QSqlQuery &q) {
             q.bindValue(QStringLiteral(":cancelled"), int(DataMapperCreditNote::Cancelled));
             q.bindValue(QStringLiteral(":note"), exceptNoteId);
@@ -179,10 +152,10 @@ bool DataMapperCreditNoteDetail::lockReturnable(const QList<int> &acquisitionDet
         return false;
     }
     while (query->next())
-        left->insert(query->value(0).toInt(), query->value(1).toInt());
+        returnable->insert(query->value(0).toInt(), {query->value(1).toInt(), query->value(2).toInt()});
     query->finish();
     for (int id : acquisitionDetailIds) {
-        if (!left->contains(id)) {
+        if (!returnable->contains(id)) {
             setError(tr("The purchase line %1 is not there.").arg(id));
             return false;
         }

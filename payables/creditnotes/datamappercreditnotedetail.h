@@ -34,14 +34,19 @@ public:
     // The stored lines of the note, in the order they were stored. A
     // failing query gives no lines and leaves its text as the error.
     QList<EntityCreditNoteDetail *> findByCreditNoteId(int creditNoteId);
-    // Inside the caller's transaction: locks the purchases of the purchase
-    // lines and the purchases given (in id order, so saves of one purchase
-    // take turns and two saves never wait for each other), then reads what
-    // each of the lines received less what credit notes that are not
-    // cancelled (other than exceptNoteId) returned of it; a line that is not
-    // there is refused. False with the error set when a statement fails.
-    bool lockReturnable(const QList<int> &acquisitionDetailIds, const QList<int> &acquisitionIds, int exceptNoteId,
-                        QHash<int, int> *left);
+    // What each of the purchase lines received less what credit notes that
+    // are not cancelled (other than exceptNoteId) returned of it, and the
+    // purchase of each; a line that is not there is refused. Read once the
+    // caller holds the locks of their purchases
+    // (PurchaseSettlements::lockOwed), so two notes of one purchase line are
+    // checked one after the other. False with the error set when the
+    // statement fails.
+    struct Returnable
+    {
+        int left = 0;
+        int acquisitionId = 0;
+    };
+    bool returnable(const QList<int> &acquisitionDetailIds, int exceptNoteId, QHash<int, Returnable> *returnable);
 
     // Whether the lines written next belong to a cancelled note (they then
     // move no stock); the note's mapper sets it before each write.
@@ -51,7 +56,6 @@ public:
     static StockCard::Lines stockLines();
 
 private:
-    bool lockPurchases(const QList<int> &acquisitionDetailIds, QList<int> acquisitionIds);
     bool writeStockRow(HYXEntity *line, bool stored, QString *error);
 
     DataMapperCreditNote *m_creditNoteMapper;

@@ -2,8 +2,10 @@
 #include "ui_dialogcreditnote.h"
 
 #include "appcontext.h"
+#include "appmessagebox.h"
 #include "businesscreditnote.h"
 #include "businessitem.h"
+#include "businesssupplier.h"
 #include "cashaccountchoice.h"
 #include "creditnotetotalsfields.h"
 #include "entitybank.h"
@@ -14,6 +16,7 @@
 #include "supplierfields.h"
 #include "tabcreditnoteinvoice.h"
 #include "tabcreditnotepurchases.h"
+#include "textfield.h"
 
 #include <QDateTime>
 #include <QShortcut>
@@ -97,7 +100,33 @@ void DialogCreditNote::showEvent(QShowEvent *event)
 
 void DialogCreditNote::onSupplierSelected()
 {
-    m_purchaseLines->setSupplier(m_supplier->supplier());
+    EntitySupplier *picked = m_supplier->supplier();
+    const int linesOf = m_purchaseLines->purchaseSupplierId();
+    if (m_purchaseLines->getAcquisitionId() != HYXEntity::NoValue && linesOf != HYXEntity::NoValue && picked
+        && picked->getId() != linesOf) {
+        // The lines of another supplier's purchase go with the change.
+        const QString question =
+            tr("The lines from purchase %1 are another supplier's and will be taken off. Change the supplier?")
+                .arg(m_purchaseLines->purchaseNumber());
+        if (AppMessageBox::question(this, tr("Question"), question) != QMessageBox::Yes
+            || !m_purchaseLines->takeOffPurchase()) {
+            keepSupplier(linesOf);
+            return;
+        }
+    }
+    m_purchaseLines->setSupplier(picked);
+}
+
+void DialogCreditNote::keepSupplier(int supplierId)
+{
+    // The lookup has let go of the supplier it showed: read it again.
+    BusinessSupplier *suppliers = PosBusinessRegistry::instance()->getSupplier();
+    auto *kept = qobject_cast<EntitySupplier *>(suppliers->find(supplierId));
+    suppliers->clearErrors();
+    if (kept)
+        kept->setParent(this);
+    m_supplier->show(kept);
+    m_purchaseLines->setSupplier(kept);
 }
 
 void DialogCreditNote::onItemAdded()
@@ -137,11 +166,13 @@ bool DialogCreditNote::validate()
     } else if (m_freeLines->getDetails().isEmpty()) {
         addError(m_purchaseLines, tr("Add one or more items"));
     }
+    m_totals->checkFigures(this);
     bool paidRead = false;
     const double paid = ui->txtPaid->typedValue(&paidRead);
-    if (!paidRead || paid <= 0)
+    if (!errors().contains(ui->txtPaid) && (!paidRead || paid <= 0))
         addError(ui->txtPaid, tr("Enter the amount paid"));
     m_account->validate(this);
+    TextField::validate(this, ui->txtNotes, tr("The description"));
     return !hasErrors();
 }
 

@@ -21,7 +21,9 @@ class DialogCreditNote;
 // with the discount as an amount or a percentage, what the supplier paid
 // back and the accounts-payable account. The form stores the note itself
 // when it is accepted, so a save that fails leaves it open with what was
-// typed. Lines of the purchase with nothing returned are not stored.
+// typed. Lines of the purchase with nothing returned are not stored. The
+// lines of a purchase belong to its supplier: choosing another supplier
+// takes them off, once the user agrees.
 class DialogCreditNote : public HYXDialog
 {
     Q_OBJECT
@@ -47,6 +49,8 @@ private Q_SLOTS:
 
 private:
     void fillStatusCombo();
+    // Shows the supplier again (read afresh) after a change was declined.
+    void keepSupplier(int supplierId);
 
     Ui::DialogCreditNote *ui;
     BusinessCreditNote *m_business;

@@ -91,7 +91,7 @@ private:
     QDate m_date;
     QString m_note;
     QString m_no = QStringLiteral("");
-    bool m_applyToInvoice = false;
+    bool m_applyToInvoice = true;
     int m_acquisitionId = NoValue;
     double m_discountPercentage = 0;
     int m_status = UNPAID;

@@ -54,9 +54,10 @@ private:
     int m_acquisitionDetailId = NoValue;
     double m_discountPercentage = 0;
     QPointer<EntityItem> m_item;
+    // A new line's are zero amounts of the line's own.
     QPointer<Money> m_priceEach;
-    QPointer<Money> m_discount;
     QPointer<Money> m_totalPrice;
+    QPointer<Money> m_discount;
 };
 
 #endif

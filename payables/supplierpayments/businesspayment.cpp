@@ -4,10 +4,17 @@
 #include "datamapperpaymentexpense.h"
 #include "datamapperpaymentinvoice.h"
 #include "entitypayment.h"
+#include "entitypaymentexpenses.h"
 #include "entitypaymentinvoices.h"
+#include "figurechecks.h"
+#include "linefigures.h"
 #include "paymentfilter.h"
 #include "purchasesettlements.h"
 #include "sqltransaction.h"
+#include "textchecks.h"
+
+#include <QHash>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,10 +41,36 @@ QString BusinessPayment::permissionName(int key) const
 
 bool BusinessPayment::checkPayment(EntityPayment *payment, const QString &operation)
 {
-    if (payment->getBank() && payment->getBank()->getId() != HYXEntity::NoValue)
-        return true;
-    addError(operation, tr("Choose the account the payment is paid from."));
-    return false;
+    QStringList refused;
+    if (!payment->getBank() || payment->getBank()->getId() == HYXEntity::NoValue)
+        refused << tr("Choose the account the payment is paid from.");
+    refused << TextChecks::columnError(tr("The payment number"), payment->getNo(), DataMapperPayment::NumberLength)
+            << TextChecks::columnError(tr("The check number"), payment->getCheckNo(),
+                                       DataMapperPayment::CheckNumberLength)
+            << TextChecks::columnError(tr("The reference number"), payment->getNoRef(),
+                                       DataMapperPayment::ReferenceLength)
+            << TextChecks::columnError(tr("The description"), payment->getNote())
+            << FigureChecks::amountError(tr("The total of the payment"), payment->getGrandTotal());
+    qint64 paid = 0;
+    for (const EntityPaymentInvoices *line : payment->getInvoices()) {
+        const QString purchase = line->getAcquisition() ? line->getAcquisition()->getNo() : QString();
+        refused << FigureChecks::amountError(tr("The amount paid on purchase %1").arg(purchase), line->getAmountPaid());
+        paid += Money::rawOf(line->getAmountPaid());
+    }
+    for (const EntityPaymentExpenses *line : payment->getExpenses()) {
+        refused << LineFigures::errors(line->getItem() ? line->getItem()->getKode() : QString(), line->getQty(),
+                                       line->getUnitPrice(), line->getDiscount(), line->getAmount());
+        paid += Money::rawOf(line->getAmount());
+    }
+    // The lines of a payment read without them (by its number) stay as
+    // stored.
+    const bool carriesLines = !payment->getInvoices().isEmpty() || !payment->getExpenses().isEmpty();
+    if (Money::rawOf(payment->getGrandTotal()) == 0 || (carriesLines && paid == 0))
+        refused << tr("The payment pays nothing: enter an amount paid on a purchase or an expense item.");
+    refused.removeAll(QString());
+    for (const QString &message : qAsConst(refused))
+        addError(operation, message);
+    return refused.isEmpty();
 }
 
 namespace {
@@ -62,45 +95,49 @@ PaymentWrite::Step resumPaidPurchases(EntityPayment *payment, const QList<int> &
 bool BusinessPayment::checkOwed(EntityPayment *payment, const QString &operation)
 {
     QHash<int, qint64> paying;
-    for (const EntityPaymentInvoices *line : payment->getInvoices()) {
-        if (!line->getAcquisition())
-            continue;
-        const qint64 raw = Money::rawOf(line->getAmountPaid());
-        if (raw < 0) {
-            addError(operation,
-                     tr("The amount paid on purchase %1 cannot be below 0.").arg(line->getAcquisition()->getNo()));
-            return false;
-        }
-        if (raw > 0)
-            paying[line->getAcquisition()->getId()] += raw;
+    for (const EntityPaymentInvoices *line : payment->getDetails()) {
+        if (line->getAcquisition())
+            paying[line->getAcquisition()->getId()] += Money::rawOf(line->getAmountPaid());
     }
     if (paying.isEmpty())
         return true;
-    QHash<int, DataMapperPayment::Owed> owed;
-    bool ok = true;
-    callMapper(
-        m_mapper, operation, [&] { return m_mapper->lockOwed(payment->getId(), paying.keys(), &owed); }, &ok);
-    if (!ok)
+    QHash<int, PurchaseSettlements::Owed> owed;
+    QString error;
+    if (!PurchaseSettlements::lockOwed(paying.keys(), {}, PurchaseSettlements::Settling::Payment, payment->getId(),
+                                       &owed, &error)) {
+        addError(operation, error);
         return false;
+    }
+    const int supplierId = payment->getSupplier() ? payment->getSupplier()->getId() : HYXEntity::NoValue;
+    bool ok = true;
     for (auto it = paying.cbegin(); it != paying.cend(); ++it) {
         // A purchase that is gone fails the line's own write.
         if (!owed.contains(it.key()))
             continue;
-        const DataMapperPayment::Owed &left = owed.value(it.key());
+        const PurchaseSettlements::Owed &left = owed.value(it.key());
+        if (left.supplierId != supplierId) {
+            addError(operation,
+                     tr("Purchase %1 is another supplier's: a payment pays only its own supplier's "
+                        "purchases.")
+                         .arg(left.number));
+            ok = false;
+            continue;
+        }
         const std::unique_ptr<Money> owedMoney(new Money(nullptr, left.amount, left.currency));
         if (it.value() <= owedMoney->getRawAmount())
             continue;
         const std::unique_ptr<Money> payingMoney(Money::fromRaw(it.value(), left.currency));
         addError(operation,
-                 tr("Purchase %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.")
-                     .arg(left.number, owedMoney->toString(), payingMoney->toString()));
-        return false;
+                 tr("Purchase %1 still owes %2, so this payment cannot pay %3 on it.")
+                     .arg(left.number, owedMoney->toStringWithDecimals(), payingMoney->toStringWithDecimals()));
+        ok = false;
     }
-    return true;
+    return ok;
 }
 
 bool BusinessPayment::write(EntityPayment *payment, const QString &operation, bool stored)
 {
+    // Refused before anything is written.
     if (!checkPayment(payment, operation))
         return false;
     SqlTransaction transaction;

@@ -13,7 +13,8 @@ struct PaymentFilter;
 // Supplier payments: purchase invoices and expense items paid to one
 // supplier. The payment with its lines and the re-sum of every purchase it
 // pays (or paid before an edit) are one write, all or nothing, and so is a
-// removal.
+// removal. A payment pays something: one of 0 is refused, and an invoice
+// line of 0 is not stored.
 class BusinessPayment : public HYXBusinessLogic
 {
     Q_OBJECT
@@ -38,11 +39,14 @@ protected:
     QString permissionName(int key) const override;
 
 private:
-    // Refuses (under the operation) a payment without its account.
+    // Refuses (under the operation) a payment without its account, a text
+    // its column cannot keep, a figure below 0, an expense line whose
+    // figures make no sense, and a payment of nothing.
     bool checkPayment(EntityPayment *payment, const QString &operation);
-    // Refuses (under the operation) a line that pays less than nothing or
-    // more than its purchase owes now, the payment's own stored part on it
-    // counted as owed; the purchases stay locked until the write ends.
+    // Refuses (under the operation) a line that pays a purchase of another
+    // supplier or more than its purchase owes now, the payment's own stored
+    // part on it counted as owed; the purchases stay locked until the write
+    // ends.
     bool checkOwed(EntityPayment *payment, const QString &operation);
     bool write(EntityPayment *payment, const QString &operation, bool stored);
 

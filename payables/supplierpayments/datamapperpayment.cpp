@@ -9,16 +9,12 @@
 #include "entitypaymentinvoices.h"
 #include "hyxmetadatamap.h"
 #include "paymentfilter.h"
-#include "sqltext.h"
 #include "threadconnection.h"
 
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
-
-#include <algorithm>
-#include <optional>
 
 DataMapperPayment::DataMapperPayment(QObject *parent, DataMapperSupplier *supplierMapper, DataMapperKey *keyMapper,
                                      DataMapperItem *itemMapper, DataMapperBank *bankMapper,
@@ -34,8 +30,10 @@ DataMapperPayment::DataMapperPayment(QObject *parent, DataMapperSupplier *suppli
     map->setTableName(QStringLiteral("payment"));
     map->addColumn(QStringLiteral("payment_type"), QStringLiteral("integer not null"), QStringLiteral("PaymentType"));
     map->addColumn(QStringLiteral("supplier_id"), QStringLiteral("integer not null"), QStringLiteral("Supplier.Id"));
-    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"));
-    map->addColumn(QStringLiteral("check_no"), QStringLiteral("varchar(50) null"), QStringLiteral("CheckNo"));
+    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(%1) not null").arg(NumberLength),
+                   QStringLiteral("No"));
+    map->addColumn(QStringLiteral("check_no"), QStringLiteral("varchar(%1) null").arg(CheckNumberLength),
+                   QStringLiteral("CheckNo"));
     map->addColumn(QStringLiteral("payment_date"), QStringLiteral("date not null"), QStringLiteral("Date"));
     map->addColumn(QStringLiteral("note"), QStringLiteral("text NULL"), QStringLiteral("Note"));
     map->addColumn(QStringLiteral("grandtotal_currency"), QStringLiteral("varchar(4) not null"),
@@ -43,7 +41,8 @@ DataMapperPayment::DataMapperPayment(QObject *parent, DataMapperSupplier *suppli
     map->addColumn(QStringLiteral("grandtotal_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("GrandTotal.Amount"));
     map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
-    map->addColumn(QStringLiteral("noref"), QStringLiteral("varchar(20)  null"), QStringLiteral("NoRef"));
+    map->addColumn(QStringLiteral("noref"), QStringLiteral("varchar(%1)  null").arg(ReferenceLength),
+                   QStringLiteral("NoRef"));
     addJoin(QStringLiteral("Supplier"), supplierMapper, QStringLiteral("inner"), QStringLiteral("supplier_id"),
             QStringLiteral("id"));
     addJoin(QStringLiteral("Bank"), bankMapper, QStringLiteral("left"), QStringLiteral("bank_id"),
@@ -90,13 +89,14 @@ namespace {
 
 PaymentWrite::Texts paymentInsertTexts()
 {
+    // One text for failed lines of either kind.
     return {DataMapperPayment::tr("error: insert payment failed"),
-            DataMapperPayment::tr("error: insert payment invoice failed") + QLatin1String("\r\n")};
+            DataMapperPayment::tr("error: insert payment detail:invoice failed.") + QLatin1String("\r\n")};
 }
 
 PaymentWrite::Texts paymentUpdateTexts()
 {
-    return {DataMapperPayment::tr("error: update payment failed"),
+    return {DataMapperPayment::tr("error: update payment invoice failed"),
             DataMapperPayment::tr("error: update payment invoice failed") + QLatin1String("\r\n")};
 }
 
@@ -131,9 +131,15 @@ bool DataMapperPayment::update(EntityPayment *payment, const PaymentWrite::Step 
 {
     const auto expenses = payment->getExpenses();
     const auto removed = payment->getDeletedExpenses();
-    // Invoice lines are never taken out of a stored payment.
+    // A stored invoice line that now pays nothing goes.
+    const auto paying = payment->getDetails();
+    QList<EntityPaymentInvoices *> unpaid;
+    for (EntityPaymentInvoices *line : payment->getInvoices()) {
+        if (line->getId() != HYXEntity::NoValue && !paying.contains(line))
+            unpaid.append(line);
+    }
     const bool stored = PaymentWrite::update(
-        this, payment, QList<EntityPaymentInvoices *>(), m_invoiceMapper,
+        this, payment, unpaid, m_invoiceMapper,
         [payment](EntityPaymentInvoices *line) { line->setPaymentId(payment->getId()); }, paymentUpdateTexts(),
         [&](DocumentWrite &write, QString *error) {
             for (EntityPaymentExpenses *line : expenses)
@@ -262,40 +268,5 @@ bool DataMapperPayment::storedAcquisitionIds(int paymentId, QList<int> *acquisit
     }
     while (query.next())
         acquisitionIds->append(query.value(0).toInt());
-    return true;
-}
-
-bool DataMapperPayment::lockOwed(int paymentId, QList<int> acquisitionIds, QHash<int, Owed> *owed)
-{
-    owed->clear();
-    std::sort(acquisitionIds.begin(), acquisitionIds.end());
-    acquisitionIds.erase(std::unique(acquisitionIds.begin(), acquisitionIds.end()), acquisitionIds.end());
-    if (acquisitionIds.isEmpty())
-        return true;
-    // One statement text for any number of purchases, prepared once per
-    // connection; locked in the order of their ids.
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
-        QStringLiteral("select acquisition.id, acquisition.no, acquisition.grandtotal_currency, "
-                       "acquisition.net_due_amount + coalesce((select sum(payment_invoice.amount_paid_amount) "
-                       "from payment_invoice where payment_invoice.payment_id = :payment "
-                       "and payment_invoice.acquisition_id = acquisition.id), 0) "
-                       "from acquisition where acquisition.id = any(cast(:ids as integer[])) "
-                       "order by acquisition.id for update"),
-        [&](QSqlQuery &q) {
-            q.bindValue(QStringLiteral(":payment"), paymentId);
-            q.bindValue(QStringLiteral(":ids"), integerArray(acquisitionIds));
-        },
-        fresh, &ok);
-    if (!ok) {
-        setError(ThreadConnection::errorText(*query));
-        query->finish();
-        return false;
-    }
-    while (query->next())
-        owed->insert(query->value(0).toInt(),
-                     {query->value(1).toString(), query->value(2).toString(), query->value(3).toDouble()});
-    query->finish();
     return true;
 }

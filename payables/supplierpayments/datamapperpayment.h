@@ -4,7 +4,6 @@
 #include "appdatamapper.h"
 #include "paymentwrite.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -30,6 +29,11 @@ class DataMapperPayment : public AppDataMapper
     Q_OBJECT
 
 public:
+    // The lengths of the payment's text columns.
+    static constexpr int NumberLength = 50;
+    static constexpr int CheckNumberLength = 50;
+    static constexpr int ReferenceLength = 20;
+
     DataMapperPayment(QObject *parent, DataMapperSupplier *supplierMapper, DataMapperKey *keyMapper,
                       DataMapperItem *itemMapper, DataMapperBank *bankMapper, DataMapperAcquisition *acquisitionMapper);
 
@@ -49,7 +53,8 @@ public:
     bool insert(EntityPayment *payment, const PaymentWrite::Step &alongside = {});
     // The header (version-checked, number kept), the invoice lines and
     // expense lines (new ones inserted, stored ones updated) and the stored
-    // removed expense lines deleted.
+    // removed expense lines deleted; a stored invoice line that now pays
+    // nothing is deleted.
     bool update(EntityPayment *payment, const PaymentWrite::Step &alongside = {});
     bool remove(EntityPayment *payment, const PaymentWrite::Step &alongside);
 
@@ -60,20 +65,6 @@ public:
     // The purchases the stored lines of the payment pay; false with the
     // error set when the statement fails.
     bool storedAcquisitionIds(int paymentId, QList<int> *acquisitionIds);
-
-    // What a purchase still owes, this payment's stored part on it counted
-    // as owed.
-    struct Owed
-    {
-        QString number;
-        QString currency;
-        double amount = 0;
-    };
-    // Locks the purchases (in id order, inside the caller's transaction, so
-    // two payments of one purchase take turns) and reads what each owes
-    // besides what the payment paid on it when stored. False with the error
-    // set when the statement fails.
-    bool lockOwed(int paymentId, QList<int> acquisitionIds, QHash<int, Owed> *owed);
 
     DataMapperPaymentInvoice *getPaymentInvoiceMapper() const { return m_invoiceMapper; }
     DataMapperPaymentExpense *getPaymentExpenseMapper() const { return m_expenseMapper; }

@@ -7,6 +7,7 @@
 #include "businesspayment.h"
 #include "businesspurchases.h"
 #include "cashaccountchoice.h"
+#include "datamapperpayment.h"
 #include "entityacquisition.h"
 #include "entitybank.h"
 #include "entitypaymentexpenses.h"
@@ -17,6 +18,7 @@
 #include "supplierfields.h"
 #include "tabpaymentexpenses.h"
 #include "tabpaymentinvoice.h"
+#include "textfield.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -148,8 +150,15 @@ bool DialogPayment::validate()
     if (!m_supplier->chosen())
         addError(ui->txtSupplier, tr("Select a supplier"));
     const QList<EntityPaymentExpenses *> expenses = m_expenseLines->getDetails();
-    if (expenses.isEmpty() && m_invoiceLines->getEntities().isEmpty())
+    if (expenses.isEmpty() && m_invoiceLines->getEntities().isEmpty()) {
         addError(m_invoiceLines, tr("Please insert a Purchase Invoices or an Item"));
+    } else {
+        onPaid();
+        if (Money::rawOf(ui->txtGrandTotal->getMoney()) == 0)
+            addError(m_invoiceLines,
+                     tr("The payment pays nothing: enter the amount paid on a purchase invoice or "
+                        "add an item"));
+    }
     for (const EntityPaymentExpenses *line : expenses) {
         if (line->getQty() == 0)
             addError(m_expenseLines,
@@ -157,6 +166,9 @@ bool DialogPayment::validate()
                          .arg(line->getItem() ? line->getItem()->getNama() : QString()));
     }
     m_account->validate(this);
+    TextField::validate(this, ui->txtCheck, tr("The check number"), DataMapperPayment::CheckNumberLength);
+    TextField::validate(this, ui->txtRef, tr("The reference number"), DataMapperPayment::ReferenceLength);
+    TextField::validate(this, ui->txtNotes, tr("The description"));
     return !hasErrors();
 }
 

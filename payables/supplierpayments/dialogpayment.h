@@ -25,7 +25,8 @@ class DialogPayment;
 // items ("[F4] Items"), from a cash account. Choosing the supplier lists
 // its purchases that are not fully paid. The form stores the payment itself
 // when it is accepted, so a save that fails (a purchase paid meanwhile from
-// another terminal) leaves it open with what was typed.
+// another terminal) leaves it open with what was typed. A payment of
+// nothing is refused; a purchase paid nothing is no line of it.
 class DialogPayment : public HYXDialog
 {
     Q_OBJECT

@@ -18,3 +18,13 @@ void EntityPayment::setDeletedExpenses(const QList<EntityPaymentExpenses *> &lin
             line->setParent(this);
     }
 }
+
+QList<EntityPaymentInvoices *> EntityPayment::getDetails() const
+{
+    QList<EntityPaymentInvoices *> paying;
+    for (EntityPaymentInvoices *line : m_invoices) {
+        if (Money::rawOf(line->getAmountPaid()) != 0)
+            paying.append(line);
+    }
+    return paying;
+}

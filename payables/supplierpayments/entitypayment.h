@@ -74,8 +74,9 @@ public:
     // The payment takes the lines over.
     void setDeletedExpenses(const QList<EntityPaymentExpenses *> &lines);
 
-    // The invoice lines: the lines the numbered write stores with the header.
-    QList<EntityPaymentInvoices *> getDetails() const { return m_invoices; }
+    // The invoice lines that pay something: the lines the numbered write
+    // stores with the header. A line of 0 is no line of the payment.
+    QList<EntityPaymentInvoices *> getDetails() const;
 
 private:
     int m_paymentType = CASH;

@@ -146,7 +146,15 @@ bool BusinessPurchases::checkStored(EntityAcquisition *purchase, bool stored, QS
 
 bool BusinessPurchases::remove(HYXEntity *entity)
 {
-    return callMapper(m_mapper, QStringLiteral("remove"), [&] { return m_mapper->remove(entity); });
+    const QString operation = QStringLiteral("remove");
+    // Kept, named by them, while a credit note or a payment refers to it.
+    QString refusal;
+    const bool removed = PurchaseSettlements::removeUnreferenced(
+        entity->getId(), [&] { return callMapper(m_mapper, operation, [&] { return m_mapper->remove(entity); }); },
+        &refusal);
+    if (!refusal.isEmpty())
+        addError(operation, refusal);
+    return removed;
 }
 
 bool BusinessPurchases::clearTransactions()

@@ -4,6 +4,7 @@
 #include "entityacquisition.h"
 #include "hyxentity.h"
 #include "sqltext.h"
+#include "sqltransaction.h"
 #include "threadconnection.h"
 
 #include <QSet>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -37,16 +39,17 @@ bool settlementTables(SettlementTables *tables, QString *error)
 
 // What the tables there take off each purchase of :ids, as the column
 // taken and the rows it is read from: each table summed once, grouped by
-// purchase; nothing when neither table is there.
+// purchase, a note at most its grand total; nothing when neither table is
+// there.
 QString takenOff(const SettlementTables &tables)
 {
     QStringList sums;
     QString joins;
     if (tables.creditNotes) {
         sums << QStringLiteral("coalesce(c.taken, 0)");
-        joins += QStringLiteral(" left join (select acquisition_id, sum(amount_paid_amount) as taken from credit_note "
-                                "where acquisition_id = any(cast(:credit_ids as integer[])) and status <> :cancelled "
-                                "group by acquisition_id) c on c.acquisition_id = ids.id");
+        joins += QStringLiteral(" left join (select acquisition_id, sum(least(amount_paid_amount, grandtotal_amount)) "
+                                "as taken from credit_note where acquisition_id = any(cast(:credit_ids as integer[])) "
+                                "and status <> :cancelled group by acquisition_id) c on c.acquisition_id = ids.id");
     }
     if (tables.payments) {
         sums << QStringLiteral("coalesce(p.taken, 0)");
@@ -56,6 +59,20 @@ QString takenOff(const SettlementTables &tables)
     }
     return (sums.isEmpty() ? QStringLiteral("0") : sums.join(QLatin1String(" + ")))
         + QLatin1String(" as taken from unnest(cast(:ids as integer[])) as ids(id)") + joins;
+}
+
+// The first number the statement reads for the purchase, or empty.
+bool firstNumber(const QString &sql, int acquisitionId, QString *number, QString *error)
+{
+    QSqlQuery query(ThreadConnection::database());
+    const bool prepared = query.prepare(sql);
+    query.bindValue(QStringLiteral(":id"), acquisitionId);
+    if (!prepared || !query.exec()) {
+        *error = ThreadConnection::errorText(query);
+        return false;
+    }
+    *number = query.next() ? query.value(0).toString() : QString();
+    return true;
 }
 
 }
@@ -77,19 +94,23 @@ bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error
     // One statement for every purchase, prepared once per connection. What
     // was taken off is summed once per table in a grouped read: written as a
     // column of its own it would be summed again for every place that
-    // names it. The statuses are the purchase's own constants.
+    // names it. It counts at most what the purchase owed after what was paid
+    // with it. The statuses are the purchase's own constants.
+    const QString counted =
+        QStringLiteral("least(t.taken, greatest(acquisition.grandtotal_amount - acquisition.amount_paid_amount, 0))");
     const QString sql =
-        QStringLiteral("update acquisition set other_payment_amount = t.taken, "
+        QStringLiteral("update acquisition set other_payment_amount = %4, "
                        "other_payment_currency = acquisition.grandtotal_currency, "
                        "net_due_amount = acquisition.grandtotal_amount - acquisition.amount_paid_amount "
-                       "- t.taken, net_due_currency = acquisition.grandtotal_currency, status = case "
-                       "when acquisition.grandtotal_amount - acquisition.amount_paid_amount - t.taken "
-                       "<= 0 then %1 when acquisition.amount_paid_amount + t.taken > 0 then %2 "
+                       "- %4, net_due_currency = acquisition.grandtotal_currency, status = case "
+                       "when acquisition.grandtotal_amount - acquisition.amount_paid_amount - %4 "
+                       "<= 0 then %1 when acquisition.amount_paid_amount + %4 > 0 then %2 "
                        "else %3 end, version = acquisition.version + 1, updatedtime = now() "
                        "from (select ids.id, ")
             .arg(int(EntityAcquisition::FULL_PAID))
             .arg(int(EntityAcquisition::PARTIALLY_PAID))
             .arg(int(EntityAcquisition::UNPAID))
+            .arg(counted)
         + takenOff(tables) + QLatin1String(") t where acquisition.id = t.id returning acquisition.id");
     std::optional<QSqlQuery> fresh;
     bool ok = false;
@@ -121,6 +142,117 @@ bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error
             *error = BusinessPurchases::tr("There is no purchase with id %1.").arg(id);
             return false;
         }
+    }
+    return true;
+}
+
+bool PurchaseSettlements::lockOwed(const QList<int> &acquisitionIds, const QList<int> &acquisitionDetailIds,
+                                   Settling by, int documentId, QHash<int, Owed> *owed, QString *error)
+{
+    owed->clear();
+    QList<int> ids = acquisitionIds;
+    ids.removeAll(HYXEntity::NoValue);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids.isEmpty() && acquisitionDetailIds.isEmpty())
+        return true;
+    // What the purchase owes is read from its locked row, so a save that
+    // held the lock before is seen; the document's own stored part is its
+    // own rows, which no other save changes.
+    const QString ownPart = by == Settling::Payment
+        ? QStringLiteral("(select sum(payment_invoice.amount_paid_amount) from payment_invoice where "
+                         "payment_invoice.payment_id = :document and payment_invoice.acquisition_id = acquisition.id)")
+        : QStringLiteral("(select least(credit_note.amount_paid_amount, credit_note.grandtotal_amount) from "
+                         "credit_note where credit_note.id = :document and credit_note.acquisition_id = "
+                         "acquisition.id and credit_note.status <> :cancelled)");
+    // One statement text for any number of purchases, prepared once per
+    // connection.
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = ThreadConnection::runReused(
+        QStringLiteral(
+            "select acquisition.id, acquisition.no, acquisition.supplier_id, acquisition.grandtotal_currency, "
+            "acquisition.net_due_amount + coalesce(%1, 0) from acquisition where acquisition.id = "
+            "any(cast(:ids as integer[])) or acquisition.id in (select acquisition_detail.acquisition_id "
+            "from acquisition_detail where acquisition_detail.id = any(cast(:lines as integer[]))) "
+            "order by acquisition.id for update")
+            .arg(ownPart),
+        [&](QSqlQuery &q) {
+            q.bindValue(QStringLiteral(":document"), documentId);
+            if (by == Settling::CreditNote)
+                q.bindValue(QStringLiteral(":cancelled"), CreditNoteCancelled);
+            q.bindValue(QStringLiteral(":ids"), integerArray(ids));
+            q.bindValue(QStringLiteral(":lines"), integerArray(acquisitionDetailIds));
+        },
+        fresh, &ok);
+    if (!ok) {
+        *error = ThreadConnection::errorText(*query);
+        query->finish();
+        return false;
+    }
+    while (query->next()) {
+        Owed left;
+        left.number = query->value(1).toString();
+        left.supplierId = query->value(2).toInt();
+        left.currency = query->value(3).toString();
+        left.amount = query->value(4).toDouble();
+        owed->insert(query->value(0).toInt(), left);
+    }
+    query->finish();
+    return true;
+}
+
+bool PurchaseSettlements::removeUnreferenced(int acquisitionId, const std::function<bool()> &remove, QString *refusal)
+{
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        *refusal = transaction.errorText();
+        return false;
+    }
+    SettlementTables tables;
+    if (!settlementTables(&tables, refusal))
+        return false;
+    // Locked as a note or a payment locks it, in a statement of its own: the
+    // reads below then see one saved before, and one saved after finds the
+    // purchase gone.
+    QString purchase;
+    if (!firstNumber(QStringLiteral("select no from acquisition where id = :id for update"), acquisitionId, &purchase,
+                     refusal))
+        return false;
+    // What refers to it, each with the refusal that names it.
+    struct Reference
+    {
+        bool there;
+        QString sql;
+        QString refusal;
+    };
+    const QList<Reference>
+        references {{tables.creditNotes,
+                     QStringLiteral(
+                         "select no from credit_note where acquisition_id = :id or id in (select "
+                         "credit_note_detail.credit_note_id from credit_note_detail inner join acquisition_detail on "
+                         "acquisition_detail.id = credit_note_detail.acquisition_detail_id where "
+                         "acquisition_detail.acquisition_id = :id) order by id limit 1"),
+                     tr("Purchase %1 cannot be deleted: credit note %2 returns goods of it.")},
+                    {tables.payments,
+                     QStringLiteral("select payment.no from payment_invoice inner join payment on payment.id = "
+                                    "payment_invoice.payment_id where payment_invoice.acquisition_id = :id order by "
+                                    "payment_invoice.id limit 1"),
+                     tr("Purchase %1 cannot be deleted: payment %2 pays it.")}};
+    for (const Reference &reference : references) {
+        QString document;
+        if (reference.there && !firstNumber(reference.sql, acquisitionId, &document, refusal))
+            return false;
+        if (!document.isEmpty()) {
+            *refusal = reference.refusal.arg(purchase, document);
+            return false;
+        }
+    }
+    if (!remove())
+        return false;
+    if (!transaction.commit()) {
+        *refusal = transaction.errorText();
+        return false;
     }
     return true;
 }

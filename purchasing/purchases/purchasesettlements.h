@@ -1,15 +1,23 @@
 #ifndef PURCHASESETTLEMENTS_H
 #define PURCHASESETTLEMENTS_H
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 // What the supplier's credit notes and payments have taken off a purchase,
 // read from the one place that knows their tables: a cancelled credit note
 // takes nothing off, and a table whose module this database does not have
-// yet counts as nothing.
+// yet counts as nothing. A credit note counts at most its own grand total,
+// and notes and payments together at most what the purchase owed after
+// what was paid with it.
 class PurchaseSettlements
 {
+    Q_DECLARE_TR_FUNCTIONS(PurchaseSettlements)
+
 public:
     // Stores again for each purchase what was taken off it, what it still
     // owes and its status, by the rule of BusinessPurchases::calculateStatus,
@@ -19,6 +27,33 @@ public:
     // no id, no statement. False with *error set when a statement fails or a
     // purchase is missing.
     static bool resum(const QList<int> &acquisitionIds, QString *error);
+
+    // The documents that settle a purchase.
+    enum class Settling { Payment, CreditNote };
+    // What a purchase still owes as a settling document sees it: its own
+    // stored part on the purchase counted as owed.
+    struct Owed
+    {
+        QString number;
+        int supplierId = 0;
+        QString currency;
+        double amount = 0;
+    };
+    // Inside the caller's transaction: locks the purchases given and those of
+    // the purchase lines given, in id order (every save that settles a
+    // purchase takes the same locks in the same order, so they take turns
+    // and never wait for each other), and reads what each owes, the stored
+    // part of the document (by, documentId) counted as owed. Purchases that
+    // are not there are left out. False with *error set when the statement
+    // fails.
+    static bool lockOwed(const QList<int> &acquisitionIds, const QList<int> &acquisitionDetailIds, Settling by,
+                         int documentId, QHash<int, Owed> *owed, QString *error);
+
+    // Removes a purchase with remove (its own delete, which files its own
+    // errors) in one transaction, the purchase locked first as the documents
+    // that settle it lock it; refused before the delete, with *refusal
+    // naming the credit note or payment, while one refers to it.
+    static bool removeUnreferenced(int acquisitionId, const std::function<bool()> &remove, QString *refusal);
 
     static constexpr int CreditNoteCancelled = 4;
 };

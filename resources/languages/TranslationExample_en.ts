@@ -365,6 +365,42 @@
         <source>Credit Note Key</source>
         <translation>Credit Note Key</translation>
     </message>
+    <message>
+        <source>The description</source>
+        <translation>The description</translation>
+    </message>
+    <message>
+        <source>The discount percentage</source>
+        <translation>The discount percentage</translation>
+    </message>
+    <message>
+        <source>The subtotal</source>
+        <translation>The subtotal</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>The discount</translation>
+    </message>
+    <message>
+        <source>The grand total</source>
+        <translation>The grand total</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>The amount paid</translation>
+    </message>
+    <message>
+        <source>The amount paid (%1) cannot be more than the grand total (%2).</source>
+        <translation>The amount paid (%1) cannot be more than the grand total (%2).</translation>
+    </message>
+    <message>
+        <source>Purchase %1 is another supplier&apos;s: a credit note returns only its own supplier&apos;s goods.</source>
+        <translation>Purchase %1 is another supplier&apos;s: a credit note returns only its own supplier&apos;s goods.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 still owes %2, so this credit note cannot take %3 off it.</source>
+        <translation>Purchase %1 still owes %2, so this credit note cannot take %3 off it.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessDataPerusahaan</name>
@@ -482,12 +518,40 @@
         <translation>Payment Key</translation>
     </message>
     <message>
-        <source>The amount paid on purchase %1 cannot be below 0.</source>
-        <translation>The amount paid on purchase %1 cannot be below 0.</translation>
+        <source>The payment number</source>
+        <translation>The payment number</translation>
     </message>
     <message>
-        <source>Purchase %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.</source>
-        <translation>Purchase %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.</translation>
+        <source>The check number</source>
+        <translation>The check number</translation>
+    </message>
+    <message>
+        <source>The reference number</source>
+        <translation>The reference number</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>The description</translation>
+    </message>
+    <message>
+        <source>The total of the payment</source>
+        <translation>The total of the payment</translation>
+    </message>
+    <message>
+        <source>The amount paid on purchase %1</source>
+        <translation>The amount paid on purchase %1</translation>
+    </message>
+    <message>
+        <source>The payment pays nothing: enter an amount paid on a purchase or an expense item.</source>
+        <translation>The payment pays nothing: enter an amount paid on a purchase or an expense item.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 is another supplier&apos;s: a payment pays only its own supplier&apos;s purchases.</source>
+        <translation>Purchase %1 is another supplier&apos;s: a payment pays only its own supplier&apos;s purchases.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 still owes %2, so this payment cannot pay %3 on it.</source>
+        <translation>Purchase %1 still owes %2, so this payment cannot pay %3 on it.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1152,10 @@ Required permission: %1</translation>
         <source>The discount must be an amount of 0 or more</source>
         <translation>The discount must be an amount of 0 or more</translation>
     </message>
+    <message>
+        <source>The amount paid cannot be more than the grand total</source>
+        <translation>The amount paid cannot be more than the grand total</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrintBackend</name>
@@ -1412,16 +1480,12 @@ Required permission: %1</translation>
         <translation>error: insert payment failed</translation>
     </message>
     <message>
-        <source>error: insert payment invoice failed</source>
-        <translation>error: insert payment invoice failed</translation>
-    </message>
-    <message>
-        <source>error: update payment failed</source>
-        <translation>error: update payment failed</translation>
-    </message>
-    <message>
         <source>error: update payment invoice failed</source>
         <translation>error: update payment invoice failed</translation>
+    </message>
+    <message>
+        <source>error: insert payment detail:invoice failed.</source>
+        <translation>error: insert payment detail:invoice failed.</translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2768,18 @@ Required permission: %1</translation>
         <source>Enter the amount paid</source>
         <translation>Enter the amount paid</translation>
     </message>
+    <message>
+        <source>The lines from purchase %1 are another supplier&apos;s and will be taken off. Change the supplier?</source>
+        <translation>The lines from purchase %1 are another supplier&apos;s and will be taken off. Change the supplier?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>The description</translation>
+    </message>
 </context>
 <context>
     <name>DialogCreditNoteInvoice</name>
@@ -2758,6 +2834,10 @@ Required permission: %1</translation>
     <message>
         <source>The qty returned is too much</source>
         <translation>The qty returned is too much</translation>
+    </message>
+    <message>
+        <source>The qty returned</source>
+        <translation>The qty returned</translation>
     </message>
 </context>
 <context>
@@ -3864,6 +3944,22 @@ Required permission: %1</translation>
     <message>
         <source>The quantity received for this item: %1 should be more than zero</source>
         <translation>The quantity received for this item: %1 should be more than zero</translation>
+    </message>
+    <message>
+        <source>The payment pays nothing: enter the amount paid on a purchase invoice or add an item</source>
+        <translation>The payment pays nothing: enter the amount paid on a purchase invoice or add an item</translation>
+    </message>
+    <message>
+        <source>The check number</source>
+        <translation>The check number</translation>
+    </message>
+    <message>
+        <source>The reference number</source>
+        <translation>The reference number</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>The description</translation>
     </message>
 </context>
 <context>
@@ -5402,6 +5498,25 @@ The order was saved. Tell the kitchen, or give a kitchen printer their item type
     </message>
 </context>
 <context>
+    <name>LineFigures</name>
+    <message>
+        <source>The quantity of %1</source>
+        <translation>The quantity of %1</translation>
+    </message>
+    <message>
+        <source>The unit price of %1</source>
+        <translation>The unit price of %1</translation>
+    </message>
+    <message>
+        <source>The discount of %1</source>
+        <translation>The discount of %1</translation>
+    </message>
+    <message>
+        <source>The amount of %1</source>
+        <translation>The amount of %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kovar POS</source>
@@ -6077,6 +6192,17 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>This item: %1 is already in the list. Do you want to update it with this data?</source>
         <translation>This item: %1 is already in the list. Do you want to update it with this data?</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseSettlements</name>
+    <message>
+        <source>Purchase %1 cannot be deleted: credit note %2 returns goods of it.</source>
+        <translation>Purchase %1 cannot be deleted: credit note %2 returns goods of it.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 cannot be deleted: payment %2 pays it.</source>
+        <translation>Purchase %1 cannot be deleted: payment %2 pays it.</translation>
     </message>
 </context>
 <context>
@@ -11401,11 +11527,18 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
-    <name>TextField</name>
+    <name>TextChecks</name>
     <message>
         <source>%1 may hold at most %2 characters</source>
         <translation>%1 may hold at most %2 characters</translation>
     </message>
+    <message>
+        <source>%1 may not hold a NUL character</source>
+        <translation>%1 may not hold a NUL character</translation>
+    </message>
+</context>
+<context>
+    <name>TextField</name>
     <message>
         <source>%1 may not hold control characters</source>
         <translation>%1 may not hold control characters</translation>

@@ -365,6 +365,42 @@
         <source>Credit Note Key</source>
         <translation>Nomor Nota Kredit</translation>
     </message>
+    <message>
+        <source>The description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <source>The discount percentage</source>
+        <translation>Persentase diskon</translation>
+    </message>
+    <message>
+        <source>The subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>The grand total</source>
+        <translation>Total akhir</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>Jumlah yang dibayar</translation>
+    </message>
+    <message>
+        <source>The amount paid (%1) cannot be more than the grand total (%2).</source>
+        <translation>Jumlah yang dibayar (%1) tidak boleh lebih dari total akhir (%2).</translation>
+    </message>
+    <message>
+        <source>Purchase %1 is another supplier&apos;s: a credit note returns only its own supplier&apos;s goods.</source>
+        <translation>Pembelian %1 milik pemasok lain: nota kredit hanya mengembalikan barang pemasoknya sendiri.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 still owes %2, so this credit note cannot take %3 off it.</source>
+        <translation>Sisa tagihan pembelian %1 tinggal %2, jadi nota kredit ini tidak dapat mengurangi %3 darinya.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessDataPerusahaan</name>
@@ -482,12 +518,40 @@
         <translation>Nomor Pembayaran</translation>
     </message>
     <message>
-        <source>The amount paid on purchase %1 cannot be below 0.</source>
-        <translation>Jumlah yang dibayar untuk pembelian %1 tidak boleh di bawah 0.</translation>
+        <source>The payment number</source>
+        <translation>Nomor pembayaran</translation>
     </message>
     <message>
-        <source>Purchase %1 was already paid meanwhile: it owes %2, less than the %3 paid on it here.</source>
-        <translation>Pembelian %1 sudah dibayar di tempat lain: sisa tagihannya %2, kurang dari %3 yang dibayar di sini.</translation>
+        <source>The check number</source>
+        <translation>No. Cek</translation>
+    </message>
+    <message>
+        <source>The reference number</source>
+        <translation>No. Referensi</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <source>The total of the payment</source>
+        <translation>Total pembayaran</translation>
+    </message>
+    <message>
+        <source>The amount paid on purchase %1</source>
+        <translation>Jumlah yang dibayar untuk pembelian %1</translation>
+    </message>
+    <message>
+        <source>The payment pays nothing: enter an amount paid on a purchase or an expense item.</source>
+        <translation>Pembayaran ini tidak membayar apa pun: isi jumlah yang dibayar untuk suatu pembelian atau barang biaya.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 is another supplier&apos;s: a payment pays only its own supplier&apos;s purchases.</source>
+        <translation>Pembelian %1 milik pemasok lain: pembayaran hanya membayar pembelian pemasoknya sendiri.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 still owes %2, so this payment cannot pay %3 on it.</source>
+        <translation>Sisa tagihan pembelian %1 tinggal %2, jadi pembayaran ini tidak dapat membayar %3 untuknya.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1152,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>The discount must be an amount of 0 or more</source>
         <translation>Diskon harus jumlah 0 atau lebih</translation>
     </message>
+    <message>
+        <source>The amount paid cannot be more than the grand total</source>
+        <translation>Jumlah yang dibayar tidak boleh lebih dari total akhir</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrintBackend</name>
@@ -1412,16 +1480,12 @@ Hak akses yang diperlukan: %1</translation>
         <translation>error: gagal menyimpan pembayaran</translation>
     </message>
     <message>
-        <source>error: insert payment invoice failed</source>
-        <translation>error: gagal menyimpan faktur pembayaran</translation>
-    </message>
-    <message>
-        <source>error: update payment failed</source>
-        <translation>error: gagal mengubah pembayaran</translation>
-    </message>
-    <message>
         <source>error: update payment invoice failed</source>
         <translation>error: gagal mengubah faktur pembayaran</translation>
+    </message>
+    <message>
+        <source>error: insert payment detail:invoice failed.</source>
+        <translation>error: gagal menyimpan rincian pembayaran:faktur.</translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2768,18 @@ Hak akses yang diperlukan: %1</translation>
         <source>Enter the amount paid</source>
         <translation>Masukkan jumlah yang dibayar</translation>
     </message>
+    <message>
+        <source>The lines from purchase %1 are another supplier&apos;s and will be taken off. Change the supplier?</source>
+        <translation>Baris dari pembelian %1 milik pemasok lain dan akan dihapus. Ganti pemasok?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>Keterangan</translation>
+    </message>
 </context>
 <context>
     <name>DialogCreditNoteInvoice</name>
@@ -2758,6 +2834,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The qty returned is too much</source>
         <translation>Jumlah retur terlalu banyak</translation>
+    </message>
+    <message>
+        <source>The qty returned</source>
+        <translation>Jumlah retur</translation>
     </message>
 </context>
 <context>
@@ -3864,6 +3944,22 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The quantity received for this item: %1 should be more than zero</source>
         <translation>Jumlah barang ini: %1 harus lebih dari nol</translation>
+    </message>
+    <message>
+        <source>The payment pays nothing: enter the amount paid on a purchase invoice or add an item</source>
+        <translation>Pembayaran ini tidak membayar apa pun: isi jumlah yang dibayar pada faktur pembelian atau tambahkan barang</translation>
+    </message>
+    <message>
+        <source>The check number</source>
+        <translation>No. Cek</translation>
+    </message>
+    <message>
+        <source>The reference number</source>
+        <translation>No. Referensi</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>Keterangan</translation>
     </message>
 </context>
 <context>
@@ -5402,6 +5498,25 @@ Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebua
     </message>
 </context>
 <context>
+    <name>LineFigures</name>
+    <message>
+        <source>The quantity of %1</source>
+        <translation>Jumlah %1</translation>
+    </message>
+    <message>
+        <source>The unit price of %1</source>
+        <translation>Harga satuan %1</translation>
+    </message>
+    <message>
+        <source>The discount of %1</source>
+        <translation>Diskon %1</translation>
+    </message>
+    <message>
+        <source>The amount of %1</source>
+        <translation>Nilai %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kovar POS</source>
@@ -6077,6 +6192,17 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>This item: %1 is already in the list. Do you want to update it with this data?</source>
         <translation>Barang ini: %1 sudah ada di daftar. Apakah Anda ingin memperbaruinya dengan data ini?</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseSettlements</name>
+    <message>
+        <source>Purchase %1 cannot be deleted: credit note %2 returns goods of it.</source>
+        <translation>Pembelian %1 tidak dapat dihapus: nota kredit %2 mengembalikan barangnya.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 cannot be deleted: payment %2 pays it.</source>
+        <translation>Pembelian %1 tidak dapat dihapus: pembayaran %2 membayarnya.</translation>
     </message>
 </context>
 <context>
@@ -11401,11 +11527,18 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
-    <name>TextField</name>
+    <name>TextChecks</name>
     <message>
         <source>%1 may hold at most %2 characters</source>
         <translation>%1 paling banyak %2 karakter</translation>
     </message>
+    <message>
+        <source>%1 may not hold a NUL character</source>
+        <translation>%1 tidak boleh memuat karakter NUL</translation>
+    </message>
+</context>
+<context>
+    <name>TextField</name>
     <message>
         <source>%1 may not hold control characters</source>
         <translation>%1 tidak boleh memuat karakter kontrol</translation>

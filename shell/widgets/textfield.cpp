@@ -1,6 +1,7 @@
 #include "textfield.h"
 
 #include "hyxdialog.h"
+#include "textchecks.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,8 +21,9 @@ void TextField::validate(HYXDialog *form, QWidget *field, const QString &name, i
 void TextField::validate(HYXDialog *form, QWidget *field, const QString &name, const QString &text, int maxLength,
                          bool multiLine)
 {
-    if (maxLength != Unlimited && text.size() > maxLength)
-        form->addError(field, tr("%1 may hold at most %2 characters").arg(name).arg(maxLength));
+    const QString tooLong = TextChecks::lengthError(name, text, maxLength);
+    if (!tooLong.isEmpty())
+        form->addError(field, tooLong);
     if (holdsControlCharacter(text, multiLine))
         form->addError(field, tr("%1 may not hold control characters").arg(name));
 }

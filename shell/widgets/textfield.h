@@ -1,6 +1,8 @@
 #ifndef TEXTFIELD_H
 #define TEXTFIELD_H
 
+#include "textchecks.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -17,7 +19,7 @@ class TextField
 
 public:
     // No length limit (a text column).
-    static constexpr int Unlimited = -1;
+    static constexpr int Unlimited = TextChecks::Unlimited;
 
     // Files the messages on the field (a line edit or a plain or rich text
     // edit) named name.

@@ -1,6 +1,7 @@
 #include "appcontext.h"
 #include "businesscreditnote.h"
 #include "businessinventory.h"
+#include "businesspayment.h"
 #include "businesspurchases.h"
 #include "entitypermission.h"
 #include "creditnotefilter.h"
@@ -8,6 +9,7 @@
 #include "datamappercreditnote.h"
 #include "entityacquisitiondetail.h"
 #include "entitycreditnotedetail.h"
+#include "itemsfixture.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -24,6 +26,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using PayablesFixture::amountsDue;
@@ -76,6 +79,61 @@ std::unique_ptr<EntityAcquisition> storedPurchase(int itemId, int qty, int price
         static_cast<EntityAcquisition *>(PosMapperRegistry::instance()->getAcquisition()->find(purchase->getId())));
 }
 
+// What two terminals saving at once came to.
+struct AtOnce
+{
+    bool theirsStored = false;
+    bool theirsCommitted = false;
+    bool waitedForTheirs = false;
+    QString theirErrors;
+};
+
+// Two terminals at once: the other terminal (a thread with its own
+// connection, whose business objects theirs makes there) saves first and
+// keeps its transaction open until this terminal's save (mine, once theirs
+// is stored) waits for it; then it commits. theirEntity is the entity theirs
+// stores: it gains its amounts on that thread.
+AtOnce saveAtOnce(const std::function<bool(QString *errors)> &theirs, QObject *theirEntity,
+                  const std::function<void()> &mine)
+{
+    AtOnce outcome;
+    const int myBackend = scalarInt(QStringLiteral("select pg_backend_pid()"));
+    QSemaphore saved;
+    std::atomic<bool> mineDone {false};
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        SqlTransaction open;
+        if (open.begin())
+            outcome.theirsStored = theirs(&outcome.theirErrors);
+        saved.release();
+        // Held until this terminal's save waits for this transaction.
+        QSqlQuery blocking(ThreadConnection::database());
+        QElapsedTimer timer;
+        timer.start();
+        while (!mineDone && timer.elapsed() < 30000) {
+            if (blocking.exec(
+                    QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and "
+                                   "wait_event_type = 'Lock' and pg_backend_pid() = any(pg_blocking_pids(pid))")
+                        .arg(myBackend))
+                && blocking.next() && blocking.value(0).toInt() == 1) {
+                outcome.waitedForTheirs = true;
+                break;
+            }
+            // Activity is read afresh each time, not from the transaction's first look.
+            blocking.exec(QStringLiteral("select pg_stat_clear_snapshot()"));
+            QThread::msleep(10);
+        }
+        blocking.finish();
+        outcome.theirsCommitted = open.commit();
+    }));
+    theirEntity->moveToThread(other.get());
+    other->start();
+    if (saved.tryAcquire(1, 60000) && outcome.theirsStored)
+        mine();
+    mineDone = true;
+    other->wait(60000);
+    return outcome;
+}
+
 }
 
 // Credit notes stored through their business object on the real database:
@@ -108,6 +166,15 @@ private slots:
     void stockCardAgreesWithStockOnHand();
     void permissionsAndClear();
     void statementsGrowOnlyWithLines();
+    void newNoteAndLineDefaults();
+    void refusedFigures_data();
+    void refusedFigures();
+    void paidBackAtMostWhatPurchaseOwes_data();
+    void paidBackAtMostWhatPurchaseOwes();
+    void storedNotesCountAtMostWhatIsOwed_data();
+    void storedNotesCountAtMostWhatIsOwed();
+    void purchaseOfAnotherSupplier_data();
+    void purchaseOfAnotherSupplier();
 
 private:
     int m_item = -1;
@@ -336,59 +403,25 @@ void TestCreditNotes::twoTerminalsReturnNoMoreThanBought()
         QVERIFY(mine);
         mine->getDetails().constFirst()->setQtyReturned(4);
     }
-    const int myBackend = scalarInt(QStringLiteral("select pg_backend_pid()"));
 
     std::unique_ptr<EntityCreditNote> theirs = newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 7}});
-    QSemaphore saved;
-    std::atomic<bool> mineDone {false};
-    bool theirsStored = false;
-    bool theirsCommitted = false;
-    bool waitedForTheirs = false;
-    QString theirErrors;
-    std::unique_ptr<QThread> other(QThread::create([&] {
-        BusinessCreditNote business(nullptr, PosMapperRegistry::instance()->getCreditNote());
-        SqlTransaction open;
-        if (open.begin()) {
-            theirsStored = business.insert(theirs.get());
-            theirErrors = business.errorString();
-        }
-        saved.release();
-        // Held until this terminal's save waits for this transaction.
-        QSqlQuery blocking(ThreadConnection::database());
-        QElapsedTimer timer;
-        timer.start();
-        while (!mineDone && timer.elapsed() < 30000) {
-            if (blocking.exec(
-                    QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and "
-                                   "wait_event_type = 'Lock' and pg_backend_pid() = any(pg_blocking_pids(pid))")
-                        .arg(myBackend))
-                && blocking.next() && blocking.value(0).toInt() == 1) {
-                waitedForTheirs = true;
-                break;
-            }
-            // Activity is read afresh each time, not from the transaction's first look.
-            blocking.exec(QStringLiteral("select pg_stat_clear_snapshot()"));
-            QThread::msleep(10);
-        }
-        blocking.finish();
-        theirsCommitted = open.commit();
-    }));
-    // Its lines gain their amounts on its terminal's thread.
-    theirs->moveToThread(other.get());
-    other->start();
-    const auto joined = qScopeGuard([&] {
-        mineDone = true;
-        other->wait(60000);
-    });
-    QVERIFY(saved.tryAcquire(1, 60000));
-    QVERIFY2(theirsStored, qPrintable(theirErrors));
-
-    const bool stored = editing ? notes()->update(mine.get()) : notes()->insert(mine.get());
-    const QString errors = notes()->errorString();
-    mineDone = true;
-    QVERIFY(other->wait(60000));
-    QVERIFY(theirsCommitted);
-    QVERIFY(waitedForTheirs);
+    bool stored = false;
+    QString errors;
+    const AtOnce outcome = saveAtOnce(
+        [&](QString *theirErrors) {
+            BusinessCreditNote business(nullptr, PosMapperRegistry::instance()->getCreditNote());
+            const bool ok = business.insert(theirs.get());
+            *theirErrors = business.errorString();
+            return ok;
+        },
+        theirs.get(),
+        [&] {
+            stored = editing ? notes()->update(mine.get()) : notes()->insert(mine.get());
+            errors = notes()->errorString();
+        });
+    QVERIFY2(outcome.theirsStored, qPrintable(outcome.theirErrors));
+    QVERIFY(outcome.theirsCommitted);
+    QVERIFY(outcome.waitedForTheirs);
     QVERIFY2(!stored, "both returns were stored");
     QVERIFY2(errors.contains(QStringLiteral("is too much: 3 can still be returned.")), qPrintable(errors));
     QCOMPARE(scalarInt(QStringLiteral("select sum(qty_returned) from credit_note_detail")), returned);
@@ -551,6 +584,219 @@ void TestCreditNotes::statementsGrowOnlyWithLines()
     QCOMPARE(statementsOf(two.get()), qint64(9 + 2 * 2));
     QCOMPARE(amountsDue(purchase->getId()), QStringLiteral("200 800 3"));
     QCOMPARE(stockOut(m_other), PurchasingFixture::number(QStringLiteral("NR"), 3) + QStringLiteral(" out 1"));
+}
+
+// A new note applies to its purchase; a new line holds zero amounts of its
+// own, not none.
+void TestCreditNotes::newNoteAndLineDefaults()
+{
+    EntityCreditNote note;
+    QVERIFY(note.getIsApplyToInvoice());
+    EntityCreditNoteDetail line;
+    for (Money *amount : {line.getPriceEach(), line.getDiscount(), line.getTotalPrice()}) {
+        QVERIFY(amount);
+        QCOMPARE(amount->getRawAmount(), qint64(0));
+        QCOMPARE(amount->parent(), &line);
+    }
+    QVERIFY(line.getPriceEach() != line.getDiscount() && line.getDiscount() != line.getTotalPrice());
+}
+
+void TestCreditNotes::refusedFigures_data()
+{
+    // A note of 2 units at 10,000: subtotal, grand total and amount paid
+    // 20,000; each row changes one figure.
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("discount of 500 %") << "percentage" << 500.0 << "The discount percentage must be a number";
+    QTest::newRow("discount of -1 %") << "percentage" << -1.0 << "The discount percentage must be a number";
+    QTest::newRow("negative subtotal") << "subtotal" << -1.0 << "The subtotal must be an amount of 0 or more";
+    QTest::newRow("negative discount") << "discount" << -1.0 << "The discount must be an amount of 0 or more";
+    QTest::newRow("discount above the subtotal") << "discount" << 20001.0 << "The discount (";
+    QTest::newRow("negative grand total") << "grand total" << -4.0 << "The grand total must be an amount of 0 or more";
+    QTest::newRow("negative amount paid") << "paid" << -20.0 << "The amount paid must be an amount of 0 or more";
+    QTest::newRow("paid above the grand total") << "paid" << 20001.0 << "cannot be more than the grand total";
+    QTest::newRow("paid 5000 on 25") << "paid on 25" << 5000.0 << "cannot be more than the grand total";
+    QTest::newRow("negative price") << "price" << -1.0 << "The unit price of RICE must be an amount of 0 or more";
+    QTest::newRow("negative line discount") << "line discount" << -10.0 << "The discount of RICE must be an amount";
+    QTest::newRow("line discount above 2 x 10,000") << "line discount" << 20001.0 << "The discount of RICE (";
+    QTest::newRow("none returned") << "returned" << 0.0 << "The quantity of RICE must be a whole number from 1";
+    QTest::newRow("minus 3 returned") << "returned" << -3.0 << "The quantity of RICE must be a whole number from 1";
+    QTest::newRow("description holding a NUL")
+        << "description" << 0.0 << "The description may not hold a NUL character";
+}
+
+// Figures and texts a form would refuse are refused when a note is given to
+// the business object without one: before the write, naming the field.
+void TestCreditNotes::refusedFigures()
+{
+    QFETCH(QString, figure);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+
+    auto note = newCreditNote(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_item, 2}});
+    EntityCreditNoteDetail *line = note->getDetails().constFirst();
+    const auto rupiah = [&](QObject *owner) { return new Money(owner, value, QStringLiteral("Rp")); };
+    if (figure == QLatin1String("percentage")) {
+        note->setDiscountPercentage(value);
+    } else if (figure == QLatin1String("subtotal")) {
+        note->setSubtotal(rupiah(note.get()));
+    } else if (figure == QLatin1String("discount")) {
+        note->setDiscount(rupiah(note.get()));
+    } else if (figure == QLatin1String("grand total")) {
+        note->setGrandTotal(rupiah(note.get()));
+    } else if (figure == QLatin1String("paid")) {
+        note->setAmountPaid(rupiah(note.get()));
+    } else if (figure == QLatin1String("paid on 25")) {
+        note->setGrandTotal(new Money(note.get(), 25, QStringLiteral("Rp")));
+        note->setAmountPaid(rupiah(note.get()));
+    } else if (figure == QLatin1String("price")) {
+        line->setPriceEach(rupiah(line));
+    } else if (figure == QLatin1String("line discount")) {
+        line->setDiscount(rupiah(line));
+    } else if (figure == QLatin1String("returned")) {
+        line->setQtyReturned(int(value));
+    } else if (figure == QLatin1String("description")) {
+        note->setNote(QStringLiteral("torn") + QChar(0) + QStringLiteral("bags"));
+    }
+    line->getItem()->setKode(QStringLiteral("RICE"));
+    QVERIFY(!notes()->insert(note.get()));
+    const QString errors = notes()->errorString();
+    QVERIFY2(errors.contains(message), qPrintable(errors));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note")), 0);
+    QCOMPARE(nextNumber(), 1);
+}
+
+void TestCreditNotes::paidBackAtMostWhatPurchaseOwes_data()
+{
+    // A purchase of 500: a payment of all of it and a note that takes 300
+    // off it, saved one after the other or at once on two terminals; the
+    // second one is refused.
+    QTest::addColumn<bool>("atOnce");
+    QTest::addColumn<bool>("paymentFirst");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("due");
+
+    const QString noteRefused = QStringLiteral("still owes 0, so this credit note cannot take 300 off it.");
+    const QString paymentRefused = QStringLiteral("still owes 200, so this payment cannot pay 500 on it.");
+    QTest::newRow("payment, then note") << false << true << noteRefused << QStringLiteral("500 0 1");
+    QTest::newRow("note, then payment") << false << false << paymentRefused << QStringLiteral("300 200 3");
+    QTest::newRow("payment and note at once") << true << true << noteRefused << QStringLiteral("500 0 1");
+    QTest::newRow("note and payment at once") << true << false << paymentRefused << QStringLiteral("300 200 3");
+}
+
+// Notes and payments together never take a purchase below nothing owed:
+// the note's check runs under the lock the payment takes.
+void TestCreditNotes::paidBackAtMostWhatPurchaseOwes()
+{
+    QFETCH(bool, atOnce);
+    QFETCH(bool, paymentFirst);
+    QFETCH(QString, refusal);
+    QFETCH(QString, due);
+
+    auto purchase = storedPurchase(m_item, 10, 50);
+    QVERIFY(purchase);
+    auto note = newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 6}});
+    auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{purchase->getId(), 500}});
+    // Each saves through its own business object, on the terminal it runs on.
+    const std::function<bool(QString *)> saveNote = [&](QString *errors) {
+        BusinessCreditNote business(nullptr, PosMapperRegistry::instance()->getCreditNote());
+        const bool ok = business.insert(note.get());
+        *errors = business.errorString();
+        return ok;
+    };
+    const std::function<bool(QString *)> savePayment = [&](QString *errors) {
+        BusinessPayment business(nullptr, PosMapperRegistry::instance()->getPayment());
+        const bool ok = business.insert(payment.get());
+        *errors = business.errorString();
+        return ok;
+    };
+    const std::function<bool(QString *)> first = paymentFirst ? savePayment : saveNote;
+    const std::function<bool(QString *)> second = paymentFirst ? saveNote : savePayment;
+    bool secondStored = true;
+    QString errors;
+    if (atOnce) {
+        const AtOnce outcome = saveAtOnce(first, paymentFirst ? static_cast<QObject *>(payment.get()) : note.get(),
+                                          [&] { secondStored = second(&errors); });
+        QVERIFY2(outcome.theirsStored, qPrintable(outcome.theirErrors));
+        QVERIFY(outcome.theirsCommitted);
+        QVERIFY(outcome.waitedForTheirs);
+    } else {
+        QString firstErrors;
+        QVERIFY2(first(&firstErrors), qPrintable(firstErrors));
+        secondStored = second(&errors);
+    }
+    QVERIFY2(!secondStored, "both were stored");
+    QVERIFY2(errors.contains(QStringLiteral("Purchase ") + purchase->getNo()), qPrintable(errors));
+    QVERIFY2(errors.contains(refusal), qPrintable(errors));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note"))
+                 + scalarInt(QStringLiteral("select count(*) from payment")),
+             1);
+    QCOMPARE(amountsDue(purchase->getId()), due);
+}
+
+void TestCreditNotes::storedNotesCountAtMostWhatIsOwed_data()
+{
+    // A purchase of 500 with a note of 2 units (100) on it, whose amounts
+    // older data then made larger.
+    QTest::addColumn<int>("grandTotal");
+    QTest::addColumn<int>("paid");
+    QTest::addColumn<QString>("due");
+
+    QTest::newRow("paid beyond the note") << 100 << 5000 << QStringLiteral("100 400 3");
+    QTest::newRow("beyond what the purchase owed") << 5000 << 5000 << QStringLiteral("500 0 1");
+}
+
+// A note counts at most its own grand total, and notes and payments
+// together at most what the purchase owed: it never owes less than nothing.
+void TestCreditNotes::storedNotesCountAtMostWhatIsOwed()
+{
+    QFETCH(int, grandTotal);
+    QFETCH(int, paid);
+    QFETCH(QString, due);
+
+    auto purchase = storedPurchase(m_item, 10, 50);
+    QVERIFY(purchase);
+    auto note = newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 2}});
+    QVERIFY2(notes()->insert(note.get()), qPrintable(notes()->errorString()));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update credit_note set grandtotal_amount = %1, amount_paid_amount = %2")
+                                   .arg(grandTotal)
+                                   .arg(paid)));
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    QVERIFY2(purchases->updateNetDue(purchase->getId()), qPrintable(purchases->errorString()));
+    QCOMPARE(amountsDue(purchase->getId()), due);
+}
+
+void TestCreditNotes::purchaseOfAnotherSupplier_data()
+{
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("applied to its purchase") << true;
+    QTest::newRow("returning its lines") << false;
+}
+
+// A note of S2 names S1's purchase: refused, and S1's purchase owes what it
+// owed.
+void TestCreditNotes::purchaseOfAnotherSupplier()
+{
+    QFETCH(bool, applied);
+
+    auto purchase = storedPurchase(m_item, 10, 50);
+    QVERIFY(purchase);
+    const QString before = amountsDue(purchase->getId());
+    auto note = newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 2}});
+    auto *other = new EntitySupplier(note.get());
+    other->setId(ItemsFixture::idOf(QStringLiteral("supplier"), QStringLiteral("S2")));
+    other->setKode(QStringLiteral("S2"));
+    note->setSupplier(other);
+    if (!applied)
+        note->setAcquisitionId(-9999);
+    QVERIFY(!notes()->insert(note.get()));
+    const QString errors = notes()->errorString();
+    QVERIFY2(errors.contains(QStringLiteral("Purchase %1 is another supplier's").arg(purchase->getNo())),
+             qPrintable(errors));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note")), 0);
+    QCOMPARE(amountsDue(purchase->getId()), before);
 }
 
 QTEST_MAIN(TestCreditNotes)

@@ -1,4 +1,5 @@
 #include "actionbindings.h"
+#include "businesscreditnote.h"
 #include "businessitem.h"
 #include "businesspurchases.h"
 #include "documentscreentest.h"
@@ -6,6 +7,7 @@
 #include "entityacquisitiondetail.h"
 #include "entityitem.h"
 #include "formdriver.h"
+#include "hyxdialog.h"
 #include "hyxnumberedit.h"
 #include "hyxtextboxextender.h"
 #include "itemsfixture.h"
@@ -88,6 +90,35 @@ private:
             .toString();
     }
 
+    // Logs in a user holding every credit note grant, the grants to add
+    // lines and to delete lines at the levels given.
+    static bool loginWithLineGrants(int addLines, int deleteLines)
+    {
+        const int groupId = SecurityFixture::group(QStringLiteral("Admin"));
+        const int userId = SecurityFixture::user(QStringLiteral("admin"), QStringLiteral("rahasia"), groupId);
+        const int businessId = SecurityFixture::business(QStringLiteral("Credit Note"));
+        const QStringList names = noteGrants();
+        for (int key = 0; key < names.size(); ++key) {
+            const int level = key == BusinessCreditNote::INSERT_CREDIT_NOTE_DETAIL ? addLines
+                : key == BusinessCreditNote::DELETE_CREDIT_NOTE_DETAIL             ? deleteLines
+                                                                                   : int(EntityAccess::ALL);
+            if (SecurityFixture::grant(groupId, SecurityFixture::permission(businessId, key, names.at(key)), level) < 0)
+                return false;
+        }
+        return userId > 0 && SecurityFixture::logIn();
+    }
+
+    // A free line of two units of rice, then the next line form cancelled.
+    static QList<FormDriver::Step> twoUnitsOfRice()
+    {
+        return {[](QDialog *line) {
+                    Form::lookUp(line, "txtCode", QStringLiteral("beras"));
+                    Form::type(line, "txtQty", QStringLiteral("2"));
+                    Form::press(line, QDialogButtonBox::Ok);
+                },
+                [](QDialog *line) { Form::press(line, QDialogButtonBox::Cancel); }};
+    }
+
     static int returnedOnCard(int itemId)
     {
         return TestDatabase::scalar(
@@ -121,40 +152,50 @@ private Q_SLOTS:
         QVERIFY(open());
 
         QStringList shown;
+        QStringList refusedQuantities;
         MessageBoxAnswers answers;
-        FormDriver driver({[&](QDialog *form) {
-                               // No supplier yet: the picker is not offered.
-                               Form::shortcut(form, Qt::Key_F3);
-                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
-                               shown << answers.last().text;
-                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
-                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
-                               shown << Form::text(form, "txtInvoiceNo");
-                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F2);
-                               shown << Form::text(form, "txtSubTotal") << Form::text(form, "txtGrandTotal");
-                               Form::enter(form, "txtPaid", QStringLiteral("40"));
-                               shown << Form::text(form, "txtChange") << Form::text(form, "lblChange");
-                               Form::press(form, QDialogButtonBox::Ok);
-                           },
-                           [&](QDialog *picker) {
-                               auto *list = picker->findChild<QTableView *>(QStringLiteral("tbl"));
-                               shown << QString::number(list->model()->rowCount());
-                               Form::shortcut(list, Qt::Key_F5);
-                               Form::shortcut(list, Qt::Key_Delete);
-                               list->selectRow(0);
-                               Form::press(picker, QDialogButtonBox::Ok);
-                           },
-                           [&](QDialog *line) {
-                               Form::type(line, "txtQtyReturned", QStringLiteral("0"));
-                               Form::press(line, QDialogButtonBox::Ok);
-                               shown << answers.last().text;
-                               Form::type(line, "txtQtyReturned", QStringLiteral("12"));
-                               Form::press(line, QDialogButtonBox::Ok);
-                               shown << answers.last().text;
-                               Form::type(line, "txtQtyReturned", QStringLiteral("1"));
-                               shown << Form::text(line, "txtAmount");
-                               Form::press(line, QDialogButtonBox::Ok);
-                           }});
+        FormDriver driver(
+            {[&](QDialog *form) {
+                 // No supplier yet: the picker is not offered.
+                 Form::shortcut(form, Qt::Key_F3);
+                 Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+                 shown << answers.last().text;
+                 Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                 Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+                 shown << Form::text(form, "txtInvoiceNo");
+                 Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F2);
+                 shown << Form::text(form, "txtSubTotal") << Form::text(form, "txtGrandTotal");
+                 Form::enter(form, "txtPaid", QStringLiteral("40"));
+                 shown << Form::text(form, "txtChange") << Form::text(form, "lblChange");
+                 Form::press(form, QDialogButtonBox::Ok);
+             },
+             [&](QDialog *picker) {
+                 auto *list = picker->findChild<QTableView *>(QStringLiteral("tbl"));
+                 shown << QString::number(list->model()->rowCount());
+                 Form::shortcut(list, Qt::Key_F5);
+                 Form::shortcut(list, Qt::Key_Delete);
+                 list->selectRow(0);
+                 Form::press(picker, QDialogButtonBox::Ok);
+             },
+             [&](QDialog *line) {
+                 Form::type(line, "txtQtyReturned", QStringLiteral("0"));
+                 Form::press(line, QDialogButtonBox::Ok);
+                 shown << answers.last().text;
+                 Form::type(line, "txtQtyReturned", QStringLiteral("12"));
+                 Form::press(line, QDialogButtonBox::Ok);
+                 shown << answers.last().text;
+                 // Neither cut to a whole unit nor to what a
+                 // quantity holds.
+                 auto *returned = line->findChild<HYXNumberEdit *>(QStringLiteral("txtQtyReturned"));
+                 for (const QString &typed : {returned->numberLocale().toString(1.5), QStringLiteral("99999999999")}) {
+                     Form::type(line, "txtQtyReturned", typed);
+                     Form::press(line, QDialogButtonBox::Ok);
+                     refusedQuantities << answers.last().text;
+                 }
+                 Form::type(line, "txtQtyReturned", QStringLiteral("1"));
+                 shown << Form::text(line, "txtAmount");
+                 Form::press(line, QDialogButtonBox::Ok);
+             }});
         Form::shortcut(table(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(driver.formsLeftOpen(), 0);
@@ -164,6 +205,11 @@ private Q_SLOTS:
         QVERIFY2(shown.value(3).contains(QStringLiteral("The qty returned must be 1 or more")),
                  qPrintable(shown.value(3)));
         QVERIFY2(shown.value(4).contains(QStringLiteral("The qty returned is too much")), qPrintable(shown.value(4)));
+        QCOMPARE(refusedQuantities.size(), 2);
+        for (const QString &refused : qAsConst(refusedQuantities))
+            QVERIFY2(refused.contains(QStringLiteral("The qty returned must be a whole number from 1 to %1")
+                                          .arg(QLocale().toString(2147483647))),
+                     qPrintable(refused));
         QCOMPARE(shown.value(5), QStringLiteral("40,00"));
         QCOMPARE(shown.mid(6, 2), (QStringList {QStringLiteral("40,00"), QStringLiteral("40,00")}));
         QCOMPARE(shown.value(8), QStringLiteral("0,00"));
@@ -260,6 +306,213 @@ private Q_SLOTS:
         QCOMPARE(left, grant == EntityAccess::ALL ? 0 : grant == EntityAccess::OWNER ? 1 : 2);
         QCOMPARE(returnedOnCard(m_rice), grant == EntityAccess::ALL ? 0 : grant == EntityAccess::OWNER ? 4 : 9);
         QCOMPARE(listed().size(), left);
+    }
+    // The totals refuse figures that make no sense, each with a message on
+    // its field (the discount's, given as a percentage or an amount), and
+    // nothing is stored: two units of rice at 30 make a subtotal of 60.
+    void refusedTotals_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+
+        // Tab leaves a percentage for the amount it gives, whose message then
+        // stands for the discount.
+        QTest::newRow("discount of 500 %") << "txtDiscPerc"
+                                           << "500"
+                                           << "The discount cannot be more than the subtotal";
+        QTest::newRow("discount of -5 %") << "txtDiscPerc"
+                                          << "-5"
+                                          << "The discount must be an amount of 0 or more";
+        QTest::newRow("discount as text") << "txtDiscount"
+                                          << "abc"
+                                          << "The discount must be an amount of 0 or more";
+        QTest::newRow("discount beyond the subtotal") << "txtDiscount"
+                                                      << "61"
+                                                      << "The discount cannot be more than the subtotal";
+        QTest::newRow("amount paid as text") << "txtPaid"
+                                             << "abc"
+                                             << "The amount paid must be an amount of 0 or more";
+        QTest::newRow("amount paid of -20") << "txtPaid"
+                                            << "-20"
+                                            << "The amount paid must be an amount of 0 or more";
+        QTest::newRow("amount paid beyond the grand total") << "txtPaid"
+                                                            << "61"
+                                                            << "The amount paid cannot be more than the grand total";
+        QTest::newRow("5000 paid on 60") << "txtPaid"
+                                         << "5000"
+                                         << "The amount paid cannot be more than the grand total";
+    }
+
+    void refusedTotals()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        QVERIFY(login(EntityAccess::ALL));
+        QVERIFY(open());
+        // The fields of the figure typed.
+        const QStringList figure = field == QLatin1String("txtPaid")
+            ? QStringList {field}
+            : QStringList {QStringLiteral("txtDiscPerc"), QStringLiteral("txtDiscount")};
+        QStringList onField;
+        QString shown;
+        bool stayedOpen = false;
+        MessageBoxAnswers answers;
+        QList<FormDriver::Step> steps {[&](QDialog *form) {
+            Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+            Form::shortcut(form, Qt::Key_F4);
+            Form::shortcut(Form::grid(form, "TabCreditNotePurchases"), Qt::Key_F12);
+            Form::enter(form, "txtPaid", QStringLiteral("60"));
+            Form::enter(form, qPrintable(field), value);
+            Form::press(form, QDialogButtonBox::Ok);
+            stayedOpen = form->isVisible();
+            for (const QString &name : figure)
+                onField << qobject_cast<HYXDialog *>(form)->errors().value(form->findChild<QWidget *>(name));
+            shown = answers.last().text;
+            Form::press(form, QDialogButtonBox::Cancel);
+        }};
+        steps << twoUnitsOfRice();
+        FormDriver driver(steps);
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QVERIFY(stayedOpen);
+        QVERIFY2(onField.contains(message), qPrintable(shown));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from credit_note")).toInt(), 0);
+    }
+
+    // Lines taken from S1's purchase go when the note changes to S2, once
+    // the clerk agrees: No keeps S1 and its lines, Yes takes them off and the
+    // note is stored for S2 without the purchase.
+    void supplierChangeTakesOffItsPurchase()
+    {
+        QVERIFY(login(EntityAccess::ALL));
+        QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 3));
+        QVERIFY(open());
+        QStringList shown;
+        MessageBoxAnswers answers;
+        QList<FormDriver::Step> steps {[&](QDialog *form) {
+                                           Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                                           auto *fromPurchase = Form::grid(form, "TabCreditNoteInvoice");
+                                           Form::shortcut(fromPurchase, Qt::Key_F12);
+                                           answers.queue(QMessageBox::No);
+                                           Form::lookUp(form, "txtSupplier", QStringLiteral("S2"));
+                                           shown << answers.last().text << Form::text(form, "txtSupplier")
+                                                 << Form::text(form, "txtSupplierName")
+                                                 << QString::number(fromPurchase->model()->rowCount())
+                                                 << Form::text(form, "txtInvoiceNo");
+                                           answers.queue(QMessageBox::Yes);
+                                           Form::lookUp(form, "txtSupplier", QStringLiteral("S2"));
+                                           shown << Form::text(form, "txtSupplierName")
+                                                 << QString::number(fromPurchase->model()->rowCount())
+                                                 << Form::text(form, "txtInvoiceNo");
+                                           Form::shortcut(form, Qt::Key_F4);
+                                           Form::shortcut(Form::grid(form, "TabCreditNotePurchases"), Qt::Key_F12);
+                                           Form::enter(form, "txtPaid", QStringLiteral("60"));
+                                           Form::press(form, QDialogButtonBox::Ok);
+                                       },
+                                       [](QDialog *picker) {
+                                           picker->findChild<QTableView *>(QStringLiteral("tbl"))->selectRow(0);
+                                           Form::press(picker, QDialogButtonBox::Ok);
+                                       }};
+        steps << twoUnitsOfRice();
+        FormDriver driver(steps);
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        const QString purchase = PurchasingFixture::number(QStringLiteral("NB"), 1);
+        QVERIFY2(shown.value(0).contains(purchase), qPrintable(shown.value(0)));
+        QCOMPARE(shown.mid(1, 4),
+                 (QStringList {QStringLiteral("S1"), QStringLiteral("Supplier One"), QStringLiteral("1"), purchase}));
+        QCOMPARE(shown.mid(5), (QStringList {QStringLiteral("Supplier Two"), QStringLiteral("0"), QString()}));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select concat_ws(' ', supplier.kode, "
+                                                     "coalesce(acquisition_id, 0)) from credit_note inner join "
+                                                     "supplier on supplier.id = credit_note.supplier_id"))
+                     .toString(),
+                 QStringLiteral("S2 0"));
+        QCOMPARE(storedLines(), QStringLiteral("2 2 6000 0"));
+    }
+
+    // Select Invoice asks the grant to add lines and, with lines there, the
+    // grant to delete each; Reset asks the grant to delete each line. A
+    // refusal changes nothing.
+    void lineGrants_data()
+    {
+        QTest::addColumn<int>("addLines");
+        QTest::addColumn<int>("deleteLines");
+        QTest::addColumn<int>("pickers");
+        QTest::addColumn<int>("linesLeft");
+
+        QTest::newRow("adding refused") << int(EntityAccess::NONE) << int(EntityAccess::ALL) << 0 << 0;
+        QTest::newRow("taking off refused") << int(EntityAccess::ALL) << int(EntityAccess::NONE) << 1 << 1;
+        QTest::newRow("both allowed") << int(EntityAccess::ALL) << int(EntityAccess::ALL) << 2 << 0;
+    }
+
+    void lineGrants()
+    {
+        QFETCH(int, addLines);
+        QFETCH(int, deleteLines);
+        QFETCH(int, pickers);
+        QFETCH(int, linesLeft);
+        QVERIFY(loginWithLineGrants(addLines, deleteLines));
+        QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 3));
+        QVERIFY(open());
+        int left = -1;
+        MessageBoxAnswers answers;
+        QList<FormDriver::Step> steps {[&](QDialog *form) {
+            Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+            auto *fromPurchase = Form::grid(form, "TabCreditNoteInvoice");
+            // Select Invoice twice, then Reset.
+            Form::shortcut(fromPurchase, Qt::Key_F12);
+            Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+            Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_Delete);
+            left = fromPurchase->model()->rowCount();
+            Form::press(form, QDialogButtonBox::Cancel);
+        }};
+        for (int picker = 0; picker < pickers; ++picker) {
+            steps << [](QDialog *picked) {
+                picked->findChild<QTableView *>(QStringLiteral("tbl"))->selectRow(0);
+                Form::press(picked, QDialogButtonBox::Ok);
+            };
+        }
+        FormDriver driver(steps);
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(driver.formsSeen().count(QStringLiteral("DialogSelectPurchases")), pickers);
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        QCOMPARE(left, linesLeft);
+        QCOMPARE(answers.count() > 0, pickers < 2);
+    }
+
+    // The purchase picker shows a long supplier name whole.
+    void pickerShowsSupplierWhole()
+    {
+        QVERIFY(login(EntityAccess::ALL));
+        const QString name = QStringLiteral("PT Sumber Pangan Nusantara Sejahtera Abadi Makmur");
+        QVERIFY(TestDatabase::exec(QStringLiteral("update supplier set nama = '%1' where kode = 'S1'").arg(name)));
+        QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 3));
+        QVERIFY(open());
+        QString listed;
+        int width = 0;
+        int needed = 0;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           [&](QDialog *picker) {
+                               // The fourth column, "Supplier".
+                               auto *list = picker->findChild<QTableView *>(QStringLiteral("tbl"));
+                               listed = Form::column(list, 3).value(0);
+                               width = list->columnWidth(3);
+                               needed = static_cast<QAbstractItemView *>(list)->sizeHintForColumn(3);
+                               Form::press(picker, QDialogButtonBox::Cancel);
+                           }});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(listed, name);
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 };
 

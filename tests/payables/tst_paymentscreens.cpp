@@ -6,6 +6,7 @@
 #include "entityaccess.h"
 #include "entityitem.h"
 #include "formdriver.h"
+#include "hyxdialog.h"
 #include "hyxnumberedit.h"
 #include "hyxtextboxextender.h"
 #include "itemsfixture.h"
@@ -229,7 +230,13 @@ private Q_SLOTS:
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QVERIFY(otherStored);
         QVERIFY(openAfter);
-        QVERIFY2(refusal.contains(QStringLiteral("already paid meanwhile")), qPrintable(refusal));
+        // What the purchase owes now and what this payment tried to pay.
+        const std::unique_ptr<Money> owes(Money::fromRaw(700, QStringLiteral("Rp")));
+        const std::unique_ptr<Money> paying(Money::fromRaw(1000, QStringLiteral("Rp")));
+        QVERIFY2(refusal.contains(QStringLiteral("Purchase %1 still owes %2, so this payment cannot pay %3 on it.")
+                                      .arg(PurchasingFixture::number(QStringLiteral("NB"), 1),
+                                           owes->toStringWithDecimals(), paying->toStringWithDecimals())),
+                 qPrintable(refusal));
         QCOMPARE(kept, QStringLiteral("REF-1"));
         QCOMPARE(count(QStringLiteral("payment")), 1);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select net_due_amount >= 0 from acquisition")).toBool(), true);
@@ -261,6 +268,48 @@ private Q_SLOTS:
                                                     : 2);
         if (grant == EntityAccess::ALL)
             QCOMPARE(PayablesFixture::amountsDue(a), unpaid);
+    }
+    // A payment of nothing, or a text its column cannot keep, is refused
+    // with a message on its field, and nothing is stored.
+    void refusedForms_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("nothing paid") << "TabPaymentInvoice" << QString() << "The payment pays nothing";
+        QTest::newRow("a check number of 51")
+            << "txtCheck" << QString(51, QLatin1Char('C')) << "The check number may hold at most 50 characters";
+        QTest::newRow("a reference of 21")
+            << "txtRef" << QString(21, QLatin1Char('R')) << "The reference number may hold at most 20 characters";
+    }
+
+    void refusedForms()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        QVERIFY(login(EntityAccess::ALL));
+        QVERIFY(storedPurchase() > 0);
+        QVERIFY(open());
+        QStringList onField;
+        bool stayedOpen = false;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+            Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+            if (!value.isEmpty())
+                Form::type(form, qPrintable(field), value);
+            Form::press(form, QDialogButtonBox::Ok);
+            stayedOpen = form->isVisible();
+            onField = qobject_cast<HYXDialog *>(form)->errors().value(form->findChild<QWidget *>(field));
+            Form::press(form, QDialogButtonBox::Cancel);
+        }});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QVERIFY(stayedOpen);
+        QVERIFY2(onField.join(QLatin1Char(' ')).contains(message), qPrintable(onField.join(QLatin1Char(' '))));
+        QCOMPARE(count(QStringLiteral("payment")), 0);
+        QCOMPARE(count(QStringLiteral("payment_invoice")), 0);
     }
 };
 

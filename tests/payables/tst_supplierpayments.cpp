@@ -1,9 +1,13 @@
 #include "appcontext.h"
+#include "businesscreditnote.h"
 #include "businesspayment.h"
 #include "businesspurchases.h"
 #include "entitypermission.h"
+#include "datamapperacquisition.h"
 #include "datamapperpayment.h"
 #include "datamapperpaymentinvoice.h"
+#include "entityacquisition.h"
+#include "entitycreditnote.h"
 #include "entitypaymentexpenses.h"
 #include "entitypaymentinvoices.h"
 #include "payablesfixture.h"
@@ -80,6 +84,12 @@ private slots:
     void noLineAboveWhatIsOwed();
     void payersOfOnePurchaseTakeTurns();
     void statementsGrowOnlyWithLines();
+    void staleUpdateText();
+    void refusedPayments_data();
+    void refusedPayments();
+    void onlyPayingLinesStored();
+    void deletingSettledPurchase_data();
+    void deletingSettledPurchase();
 
 private:
     int m_item = -1;
@@ -143,7 +153,7 @@ void TestSupplierPayments::failedLineLeavesNothing()
 {
     auto payment = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 100}, {777777, 100}});
     QVERIFY(!payments()->insert(payment.get()));
-    QVERIFY(payments()->errorString().contains(QStringLiteral("error: insert payment invoice failed")));
+    QVERIFY(payments()->errorString().contains(QStringLiteral("error: insert payment detail:invoice failed.\r\n")));
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 0);
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment_invoice")), 0);
     QCOMPARE(nextNumber(), 1);
@@ -154,7 +164,7 @@ void TestSupplierPayments::failedLineLeavesNothing()
     auto expense = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 100}});
     expense->setExpenses({newExpense(expense.get(), 888888, 1, 100)});
     QVERIFY(!payments()->insert(expense.get()));
-    QVERIFY(payments()->errorString().contains(QStringLiteral("error: insert payment invoice failed")));
+    QVERIFY(payments()->errorString().contains(QStringLiteral("error: insert payment detail:invoice failed.\r\n")));
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 0);
     QCOMPARE(amountsDue(m_a), QStringLiteral("0 1000 2"));
 
@@ -218,6 +228,7 @@ void TestSupplierPayments::expenseLinesOnly()
 {
     auto payment = newPayment(QStringLiteral("S2"), QDate(2025, 3, 5), {});
     payment->setExpenses({newExpense(payment.get(), m_item, 2, 100)});
+    payment->setGrandTotal(Money::fromRaw(200, QStringLiteral("Rp"), payment.get()));
     QVERIFY2(payments()->insert(payment.get()), qPrintable(payments()->errorString()));
     auto stored = reload(payment->getId());
     QCOMPARE(stored->getExpenses().size(), 1);
@@ -260,6 +271,8 @@ void TestSupplierPayments::search()
     check->setPaymentType(EntityPayment::CHECK);
     check->setCheckNo(QStringLiteral("CK-9"));
     auto transfer = newPayment(QStringLiteral("S2"), QDate(2025, 3, 7), {});
+    transfer->setExpenses({newExpense(transfer.get(), m_item, 1, 10)});
+    transfer->setGrandTotal(Money::fromRaw(10, QStringLiteral("Rp"), transfer.get()));
     transfer->setPaymentType(EntityPayment::ELECTRONIC);
     transfer->setCheckNo(QStringLiteral("TR-1"));
     for (EntityPayment *payment : {cash.get(), check.get(), transfer.get()})
@@ -300,8 +313,12 @@ void TestSupplierPayments::noLineAboveWhatIsOwed()
     QVERIFY2(payments()->insert(first.get()), qPrintable(payments()->errorString()));
     auto second = newPayment(QStringLiteral("S1"), QDate(2025, 3, 6), {{m_a, 600}});
     QVERIFY(!payments()->insert(second.get()));
-    QVERIFY2(payments()->errorString().contains(QStringLiteral("already paid meanwhile")),
-             qPrintable(payments()->errorString()));
+    // As a clerk reads it: the purchase, what it still owes, what this
+    // payment tried to pay.
+    const QString refusal = payments()->errorString();
+    QVERIFY2(refusal.contains(QStringLiteral("Purchase %1 still owes 400, so this payment cannot pay 600 on it.")
+                                  .arg(PurchasingFixture::number(QStringLiteral("NB"), 1))),
+             qPrintable(refusal));
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 1);
     QCOMPARE(amountsDue(m_a), QStringLiteral("600 400 3"));
 
@@ -348,10 +365,12 @@ void TestSupplierPayments::payersOfOnePurchaseTakeTurns()
     for (const auto &thread : threads)
         QVERIFY(thread->wait(60000));
     QCOMPARE(int(std::count(stored.cbegin(), stored.cend(), true)), 1);
+    const std::unique_ptr<Money> whole(Money::fromRaw(1000, QStringLiteral("Rp")));
+    const QString refusal =
+        QStringLiteral("still owes 0, so this payment cannot pay %1 on it.").arg(whole->toStringWithDecimals());
     for (int terminal = 0; terminal < terminals; ++terminal) {
         if (!stored.at(terminal))
-            QVERIFY2(errors.at(terminal).contains(QStringLiteral("already paid meanwhile")),
-                     qPrintable(errors.at(terminal)));
+            QVERIFY2(errors.at(terminal).contains(refusal), qPrintable(errors.at(terminal)));
     }
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 1);
     QCOMPARE(amountsDue(m_a), QStringLiteral("1000 0 1"));
@@ -383,6 +402,187 @@ void TestSupplierPayments::statementsGrowOnlyWithLines()
     QCOMPARE(amountsDue(m_a), QStringLiteral("200 800 3"));
     QCOMPARE(amountsDue(m_b), QStringLiteral("200 800 3"));
     QCOMPARE(amountsDue(third), QStringLiteral("100 900 3"));
+}
+
+// A header that another terminal changed meanwhile is refused with the
+// mapper's own text, and nothing of the edit is stored.
+void TestSupplierPayments::staleUpdateText()
+{
+    auto payment = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 100}});
+    QVERIFY2(payments()->insert(payment.get()), qPrintable(payments()->errorString()));
+    auto stored = reload(payment->getId());
+    QVERIFY(TestDatabase::exec(QStringLiteral("update payment set version = version + 1")));
+    stored->getInvoices().constFirst()->setAmountPaid(Money::fromRaw(200, QStringLiteral("Rp"), stored.get()));
+    QVERIFY(!payments()->update(stored.get()));
+    const QString errors = payments()->errorString();
+    QVERIFY2(errors.contains(QStringLiteral("error: update payment invoice failed")), qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("error: update payment failed")), qPrintable(errors));
+    QCOMPARE(amountsDue(m_a), QStringLiteral("100 900 3"));
+}
+
+void TestSupplierPayments::refusedPayments_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing paid") << "nothing paid"
+                                  << "The payment pays nothing";
+    QTest::newRow("no line at all") << "no line"
+                                    << "The payment pays nothing";
+    QTest::newRow("a negative amount paid") << "negative paid"
+                                            << "must be an amount of 0 or more";
+    QTest::newRow("an expense of 0 units") << "qty 0"
+                                           << "The quantity of RICE must be a whole number from 1";
+    QTest::newRow("an expense at a negative price") << "price -5"
+                                                    << "The unit price of RICE must be an amount";
+    QTest::newRow("an expense discount of -10") << "discount -10"
+                                                << "The discount of RICE must be an amount";
+    QTest::newRow("an expense discount beyond 4 x 12") << "discount 500"
+                                                       << "The discount of RICE (";
+    QTest::newRow("a number of 51") << "number"
+                                    << "The payment number may hold at most 50 characters";
+    QTest::newRow("a check number of 51") << "check"
+                                          << "The check number may hold at most 50 characters";
+    QTest::newRow("a reference of 21") << "reference"
+                                       << "The reference number may hold at most 20 characters";
+    QTest::newRow("a description holding a NUL") << "note"
+                                                 << "The description may not hold a NUL character";
+    QTest::newRow("another supplier's purchase") << "supplier"
+                                                 << "is another supplier's";
+}
+
+// What a form would refuse is refused when a payment is given to the
+// business object without one: before the write, naming the field, and
+// nothing is stored.
+void TestSupplierPayments::refusedPayments()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, message);
+
+    auto payment = newPayment(given == QLatin1String("supplier") ? QStringLiteral("S2") : QStringLiteral("S1"),
+                              QDate(2025, 3, 5), {{m_a, given == QLatin1String("nothing paid") ? 0 : 100}});
+    const auto expense = [&](int qty, qint64 price, qint64 discount) {
+        EntityPaymentExpenses *line = newExpense(payment.get(), m_item, qty, price, discount);
+        line->getItem()->setKode(QStringLiteral("RICE"));
+        payment->setExpenses({line});
+    };
+    if (given == QLatin1String("no line")) {
+        payment->setInvoices({});
+        payment->setGrandTotal(Money::fromRaw(0, QStringLiteral("Rp"), payment.get()));
+    } else if (given == QLatin1String("negative paid")) {
+        payment->getInvoices().constFirst()->setAmountPaid(Money::fromRaw(-5, QStringLiteral("Rp"), payment.get()));
+    } else if (given == QLatin1String("qty 0")) {
+        expense(0, 100, 0);
+    } else if (given == QLatin1String("price -5")) {
+        expense(1, -5, 0);
+    } else if (given == QLatin1String("discount -10")) {
+        expense(4, 12, -10);
+    } else if (given == QLatin1String("discount 500")) {
+        expense(4, 12, 500);
+    } else if (given == QLatin1String("number")) {
+        payment->setNo(QString(51, QLatin1Char('7')));
+    } else if (given == QLatin1String("check")) {
+        payment->setCheckNo(QString(51, QLatin1Char('C')));
+    } else if (given == QLatin1String("reference")) {
+        payment->setNoRef(QString(21, QLatin1Char('R')));
+    } else if (given == QLatin1String("note")) {
+        payment->setNote(QStringLiteral("paid") + QChar(0) + QStringLiteral("cash"));
+    }
+    QVERIFY(!payments()->insert(payment.get()));
+    const QString errors = payments()->errorString();
+    QVERIFY2(errors.contains(message), qPrintable(errors));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 0);
+    QCOMPARE(nextNumber(), 1);
+    QCOMPARE(amountsDue(m_a), QStringLiteral("0 1000 2"));
+}
+
+// A purchase paid nothing is no line of the payment: never stored, and a
+// stored line set to nothing goes.
+void TestSupplierPayments::onlyPayingLinesStored()
+{
+    auto payment = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 300}, {m_b, 0}});
+    QVERIFY2(payments()->insert(payment.get()), qPrintable(payments()->errorString()));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment_invoice")), 1);
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment_invoice where amount_paid_amount = 0")), 0);
+
+    // Edited: A paid nothing, B 100.
+    auto stored = reload(payment->getId());
+    QCOMPARE(stored->getInvoices().size(), 1);
+    stored->getInvoices().constFirst()->setAmountPaid(Money::fromRaw(0, QStringLiteral("Rp"), stored.get()));
+    auto *onB = new EntityPaymentInvoices(stored.get());
+    auto *purchaseB = new EntityAcquisition(onB);
+    purchaseB->setId(m_b);
+    onB->setAcquisition(purchaseB);
+    onB->setAmountPaid(Money::fromRaw(100, QStringLiteral("Rp"), onB));
+    onB->setAmountDue(Money::fromRaw(1000, QStringLiteral("Rp"), onB));
+    stored->setInvoices({stored->getInvoices().constFirst(), onB});
+    stored->setGrandTotal(Money::fromRaw(100, QStringLiteral("Rp"), stored.get()));
+    QVERIFY2(payments()->update(stored.get()), qPrintable(payments()->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(acquisition_id || ' ' || "
+                                                 "amount_paid_amount::bigint, ', ') from payment_invoice"))
+                 .toString(),
+             QStringLiteral("%1 100").arg(m_b));
+    QCOMPARE(amountsDue(m_a), QStringLiteral("0 1000 2"));
+    QCOMPARE(amountsDue(m_b), QStringLiteral("100 900 3"));
+    // Saved again, the line that went is not looked for.
+    QVERIFY2(payments()->update(stored.get()), qPrintable(payments()->errorString()));
+
+    // Deleting a purchase that no payment pays any more is not refused.
+    auto purchase = std::unique_ptr<HYXEntity>(PosBusinessRegistry::instance()->getPurchases()->find(m_a));
+    QVERIFY(purchase);
+    QVERIFY2(PosBusinessRegistry::instance()->getPurchases()->remove(purchase.get()),
+             qPrintable(PosBusinessRegistry::instance()->getPurchases()->errorString()));
+}
+
+void TestSupplierPayments::deletingSettledPurchase_data()
+{
+    QTest::addColumn<QString>("settledBy");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("a payment") << "payment"
+                               << "cannot be deleted: payment %1 pays it.";
+    QTest::newRow("a credit note") << "note"
+                                   << "cannot be deleted: credit note %1 returns goods of it.";
+    QTest::newRow("a cancelled credit note") << "cancelled"
+                                             << "cannot be deleted: credit note %1 returns goods of it.";
+}
+
+// A purchase that a payment or a credit note refers to is refused before
+// the delete, naming that document, and everything stays.
+void TestSupplierPayments::deletingSettledPurchase()
+{
+    QFETCH(QString, settledBy);
+    QFETCH(QString, refusal);
+
+    QString number;
+    if (settledBy == QLatin1String("payment")) {
+        auto payment = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 100}});
+        QVERIFY2(payments()->insert(payment.get()), qPrintable(payments()->errorString()));
+        number = payment->getNo();
+    } else {
+        std::unique_ptr<EntityAcquisition> purchase(
+            static_cast<EntityAcquisition *>(PosMapperRegistry::instance()->getAcquisition()->find(m_a)));
+        auto note = PayablesFixture::newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 1}});
+        if (settledBy == QLatin1String("cancelled"))
+            note->setStatus(EntityCreditNote::CANCELLED);
+        BusinessCreditNote *notes = PosBusinessRegistry::instance()->getCreditNote();
+        QVERIFY2(notes->insert(note.get()), qPrintable(notes->errorString()));
+        number = note->getNo();
+    }
+    const QString due = amountsDue(m_a);
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    std::unique_ptr<HYXEntity> purchase(purchases->find(m_a));
+    QVERIFY(purchase);
+    QVERIFY(!purchases->remove(purchase.get()));
+    const QString errors = purchases->errorString();
+    QVERIFY2(errors.contains(QStringLiteral("Purchase %1 ").arg(PurchasingFixture::number(QStringLiteral("NB"), 1))
+                             + refusal.arg(number)),
+             qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("fkey")), qPrintable(errors));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from acquisition where id = %1").arg(m_a)), 1);
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from acquisition_detail where acquisition_id = %1").arg(m_a)),
+             1);
+    QCOMPARE(amountsDue(m_a), due);
 }
 
 QTEST_MAIN(TestSupplierPayments)

@@ -486,12 +486,14 @@ void TestPurchases::netDueCountsCreditNotesAndPayments()
     QVERIFY(purchases()->insert(purchase.get()));
     const int id = purchase->getId();
     QVERIFY(TestDatabase::exec(QStringLiteral("create table credit_note (id bigserial primary key, acquisition_id "
-                                              "integer, status integer not null, amount_paid_amount numeric)")));
+                                              "integer, status integer not null, grandtotal_amount numeric, "
+                                              "amount_paid_amount numeric)")));
     QVERIFY(TestDatabase::exec(QStringLiteral("create table payment_invoice (id bigserial primary key, "
                                               "acquisition_id integer, amount_paid_amount numeric)")));
     // A cancelled credit note takes nothing off; another purchase's nothing.
-    QVERIFY(TestDatabase::exec(QStringLiteral("insert into credit_note (acquisition_id, status, amount_paid_amount) "
-                                              "values (%1, 1, 5000), (%1, 4, 7000), (%1 + 1, 1, 900)")
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into credit_note (acquisition_id, status, grandtotal_amount, "
+                                              "amount_paid_amount) values (%1, 1, 5000, 5000), (%1, 4, 7000, 7000), "
+                                              "(%1 + 1, 1, 900, 900)")
                                    .arg(id)));
     QVERIFY(TestDatabase::exec(QStringLiteral("insert into payment_invoice (acquisition_id, amount_paid_amount) "
                                               "values (%1, 15000), (%1, 2000), (null, 800)")
