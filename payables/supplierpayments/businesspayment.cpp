@@ -7,7 +7,6 @@
 #include "entitypaymentexpenses.h"
 #include "entitypaymentinvoices.h"
 #include "figurechecks.h"
-#include "linefigures.h"
 #include "paymentfilter.h"
 #include "purchasesettlements.h"
 #include "sqltransaction.h"
@@ -58,8 +57,9 @@ bool BusinessPayment::checkPayment(EntityPayment *payment, const QString &operat
         paid += Money::rawOf(line->getAmountPaid());
     }
     for (const EntityPaymentExpenses *line : payment->getExpenses()) {
-        refused << LineFigures::errors(line->getItem() ? line->getItem()->getKode() : QString(), line->getQty(),
-                                       line->getUnitPrice(), line->getDiscount(), line->getAmount());
+        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
+        refused << FigureChecks::lineErrors(item, line->getQty(), line->getUnitPrice(), line->getDiscount())
+                << FigureChecks::amountError(tr("The amount of %1").arg(item), line->getAmount());
         paid += Money::rawOf(line->getAmount());
     }
     // The lines of a payment read without them (by its number) stay as

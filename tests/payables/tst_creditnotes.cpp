@@ -618,7 +618,7 @@ void TestCreditNotes::refusedFigures_data()
     QTest::newRow("negative amount paid") << "paid" << -20.0 << "The amount paid must be an amount of 0 or more";
     QTest::newRow("paid above the grand total") << "paid" << 20001.0 << "cannot be more than the grand total";
     QTest::newRow("paid 5000 on 25") << "paid on 25" << 5000.0 << "cannot be more than the grand total";
-    QTest::newRow("negative price") << "price" << -1.0 << "The unit price of RICE must be an amount of 0 or more";
+    QTest::newRow("negative price") << "price" << -1.0 << "The price of RICE must be an amount of 0 or more";
     QTest::newRow("negative line discount") << "line discount" << -10.0 << "The discount of RICE must be an amount";
     QTest::newRow("line discount above 2 x 10,000") << "line discount" << 20001.0 << "The discount of RICE (";
     QTest::newRow("none returned") << "returned" << 0.0 << "The quantity of RICE must be a whole number from 1";

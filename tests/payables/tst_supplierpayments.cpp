@@ -434,7 +434,7 @@ void TestSupplierPayments::refusedPayments_data()
     QTest::newRow("an expense of 0 units") << "qty 0"
                                            << "The quantity of RICE must be a whole number from 1";
     QTest::newRow("an expense at a negative price") << "price -5"
-                                                    << "The unit price of RICE must be an amount";
+                                                    << "The price of RICE must be an amount";
     QTest::newRow("an expense discount of -10") << "discount -10"
                                                 << "The discount of RICE must be an amount";
     QTest::newRow("an expense discount beyond 4 x 12") << "discount 500"
