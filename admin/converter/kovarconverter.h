@@ -62,14 +62,18 @@ private:
     using Lookup = std::function<HYXEntity *(const QString &code)>;
     using Fill = std::function<void(HYXEntity *entity, const QSqlRecord &row)>;
     using Prepare = std::function<void(const QSqlRecord &row)>;
+    // Why the row with that code is refused, empty when it is not.
+    using Check = std::function<QString(const QSqlRecord &row, const QString &code)>;
 
     void report(const QString &status);
+    // A legacy row left out: its message goes to the report and the log.
+    void refuse(const QString &refusal);
     void closeSource();
     // The row loop of the master-data steps: each row is found by its code
-    // and updated, or inserted.
+    // and updated, or inserted; a row the check refuses is left out.
     bool convertRows(const QString &title, const QString &table, const QString &codeColumn, HYXBusinessLogic *business,
                      const Lookup &lookup, const std::function<HYXEntity *()> &create, const Fill &fill,
-                     const Prepare &prepare = Prepare());
+                     const Check &check = Check(), const Prepare &prepare = Prepare());
     // Runs a lookup with the business object's earlier messages cleared, so
     // only what this lookup filed counts; reports its failure.
     bool lookedUp(HYXBusinessLogic *business, const QString &operation, const QString &value);
@@ -83,6 +87,8 @@ private:
     bool convertDocuments(const QString &title, const QString &table, const QString &linesSql,
                           const std::function<bool(const QSqlRecord &, QSqlQuery &)> &convertOne);
     bool convertPurchase(const QSqlRecord &row, QSqlQuery &lines);
+    // Why the purchase's header figures are refused, empty when they are not.
+    QString purchaseFiguresRefusal(const QSqlRecord &row, const QString &no);
     bool convertPayment(const QSqlRecord &row, QSqlQuery &lines);
 
     QString m_host;
