@@ -91,9 +91,8 @@ void KovarConverter::process()
         return;
     }
     // Each step runs whatever the one before gave: later ones find the
-    // rows of the earlier ones by their codes. The tables a step filled
-    // are analysed before the next step reads them: planned as the empty
-    // tables they were, each lookup and insert would read them whole.
+    // rows of the earlier ones by their codes. The tables a step fills are
+    // analysed as they fill, and before the next step reads them.
     PosMapperRegistry *mappers = PosMapperRegistry::instance();
     DataMapperAcquisition *purchases = mappers->getAcquisition();
     DataMapperPayment *payments = mappers->getPayment();
@@ -114,15 +113,34 @@ void KovarConverter::process()
          {payments, payments ? payments->getPaymentInvoiceMapper() : nullptr, purchases}},
     };
     for (const auto &step : steps) {
+        m_stepTables = step.second;
+        m_stepRows = 0;
+        m_nextAnalysis = 100;
         (this->*step.first)();
-        QString error;
-        if (!TableStatistics::refresh(step.second, &error)) {
-            if (HYXLogger *logger = AppContext::instance()->getLogger())
-                logger->write(error);
-        }
+        analyse();
     }
+    m_stepTables.clear();
     closeSource();
     Q_EMIT finished();
+}
+
+void KovarConverter::rowDone()
+{
+    if (++m_stepRows < m_nextAnalysis)
+        return;
+    // Doubling keeps the analyses few, whatever the step's size.
+    m_nextAnalysis *= 2;
+    analyse();
+}
+
+void KovarConverter::analyse()
+{
+    // Statistics only make the statements quicker: a failure is logged.
+    QString error;
+    if (TableStatistics::refresh(m_stepTables, &error))
+        return;
+    if (HYXLogger *logger = AppContext::instance()->getLogger())
+        logger->write(error);
 }
 
 bool KovarConverter::openSource()
@@ -203,6 +221,7 @@ bool KovarConverter::convertRows(const QString &title, const QString &table, con
         fill(entity.get(), row);
         if (!save(business, entity.get(), isNew))
             result = false;
+        rowDone();
     }
     report(QStringLiteral("done"));
     return result;

@@ -4,12 +4,14 @@
 #include "foundbycode.h"
 
 #include <QObject>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
 
 class HYXBusinessLogic;
+class HYXDataMapper;
 class HYXEntity;
 class QSqlQuery;
 class QSqlRecord;
@@ -68,6 +70,12 @@ private:
     void report(const QString &status);
     // A legacy row left out: its message goes to the report and the log.
     void refuse(const QString &refusal);
+    // The step's tables are analysed as they fill: a fresh database's are
+    // planned as the empty tables they were, and each lookup and insert
+    // would read them whole. rowDone counts the step's rows and analyses
+    // them at 100, 200, 400 and so on; analyse runs once more at its end.
+    void rowDone();
+    void analyse();
     void closeSource();
     // The row loop of the master-data steps: each row is found by its code
     // and updated, or inserted; a row the check refuses is left out.
@@ -98,6 +106,10 @@ private:
     QString m_databaseName;
     QSqlDatabase m_source;
     int m_progressCount = 0;
+    // The tables the running step fills, and its rows so far.
+    QList<HYXDataMapper *> m_stepTables;
+    int m_stepRows = 0;
+    int m_nextAnalysis = 100;
     // The purchase and payment steps' suppliers, accounts and items.
     FoundByCode m_suppliers;
     FoundByCode m_accounts;

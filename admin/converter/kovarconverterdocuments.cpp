@@ -121,6 +121,7 @@ bool KovarConverter::convertDocuments(const QString &title, const QString &table
     while (query.next()) {
         if (!convertOne(query.record(), lines))
             result = false;
+        rowDone();
     }
     m_suppliers.clear();
     m_accounts.clear();

@@ -50,6 +50,7 @@ private slots:
     void missingAndEmptyTables();
     void eachCodeLookedUpOncePerStep();
     void filledTablesAreAnalysed();
+    void tablesAreAnalysedAsTheyFill();
 
 private:
     // Runs a converter against the test database on a thread of its own, as
@@ -335,6 +336,26 @@ void TestConverter::filledTablesAreAnalysed()
         QVERIFY2(planned == rows,
                  qPrintable(QStringLiteral("%1: %2 rows, planned as %3").arg(name).arg(rows).arg(planned)));
     }
+}
+
+void TestConverter::tablesAreAnalysedAsTheyFill()
+{
+    // 250 purchases: analysed at 100 and 200 rows, at the step's end and
+    // again after the payments, which change what they owe.
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbeli")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbelidetail")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbayarbeli")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbayarbelidetail")));
+    QVERIFY(LegacySource::addBulkDocuments(250, 2, 1, 2));
+    QVERIFY(!convert().isEmpty());
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from acquisition")), 250);
+    const auto analyses = [](const char *table) {
+        return InstallerFixture::count(
+            QStringLiteral("select analyze_count from pg_stat_user_tables where relname = '%1'").arg(table));
+    };
+    QCOMPARE(analyses("acquisition"), 4);
+    QCOMPARE(analyses("acquisition_detail"), 3);
+    QCOMPARE(analyses("item_history"), 3);
 }
 
 QTEST_MAIN(TestConverter)
