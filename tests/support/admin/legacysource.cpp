@@ -160,7 +160,7 @@ bool LegacySource::addBulkDocuments(int purchases, int linesPerPurchase, int pay
     return execAll(statements);
 }
 
-QList<QPair<int, QString>> LegacySource::convert(const QString &password)
+QList<QPair<int, QString>> LegacySource::convert(const QString &password, int timeout)
 {
     // Made here and moved, as the dialog does.
     auto *converter = new KovarConverter;
@@ -180,7 +180,7 @@ QList<QPair<int, QString>> LegacySource::convert(const QString &password)
     QObject::connect(converter, &KovarConverter::finished, &thread, &QThread::quit);
     QSignalSpy done(&thread, &QThread::finished);
     thread.start();
-    const bool finished = done.wait(300000);
+    const bool finished = done.wait(timeout);
     thread.wait();
     delete converter;
     QCoreApplication::sendPostedEvents();

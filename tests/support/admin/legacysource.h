@@ -34,8 +34,8 @@ bool addBulkDocuments(int purchases, int linesPerPurchase, int payments, int pur
 // Converts the legacy tables of the test database into it with a converter
 // on a thread of its own, as the converter dialog runs it (an empty password
 // means the test server's); its numbered messages, or none when it did not
-// finish.
-QList<QPair<int, QString>> convert(const QString &password = QString());
+// finish within the time (milliseconds).
+QList<QPair<int, QString>> convert(const QString &password = QString(), int timeout = 300000);
 
 }
 
