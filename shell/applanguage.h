@@ -19,13 +19,18 @@ public:
     static QStringList available();
     // The code in force; empty until a language is applied.
     static QString current();
+    // The language of the program's own texts. A few of them are Indonesian
+    // words, which only its translation shows in English.
+    static QString sourceLanguage();
 
     // Installs the program's and Qt's translations of the code from the
     // folder and makes its locale the default. False, doing nothing, when the
     // code is already in force.
     static bool apply(const QString &code);
-    // Back to the source texts and the system locale, as at a fresh start.
+    // Back to the source texts and the system locale.
     static void clear();
+    // Applies the code when its translation is in the folder.
+    static bool applyInstalled(const QString &code);
 
     // The choice kept in the settings file; empty when none is kept.
     static QString stored(const QString &settingsPath);
