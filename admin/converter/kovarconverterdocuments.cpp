@@ -101,8 +101,10 @@ QString KovarConverter::purchaseFiguresRefusal(const QSqlRecord &row, const QStr
         Money::fromRaw(Money::rawOf(&paidMoney) + Money::rawOf(&depositMoney) + Money::rawOf(&creditMoney),
                        totalMoney.getCurrency()));
     figures.require(Money::rawOf(allPaid.get()) <= Money::rawOf(&totalMoney),
-                    tr("tunai + deposit + kredit (%1) cannot be more than total (%2).")
-                        .arg(allPaid->toStringWithDecimals(), totalMoney.toStringWithDecimals()));
+                    // The legacy columns, named as the source names them.
+                    tr("%1 (%2) cannot be more than %3 (%4).")
+                        .arg(QStringLiteral("tunai + deposit + kredit"), allPaid->toStringWithDecimals(),
+                             QStringLiteral("total"), totalMoney.toStringWithDecimals()));
     return figures.refused() ? figures.refusal() : QString();
 }
 

@@ -43,7 +43,8 @@ void AppInstallerWizard::done(int result)
 
 void AppInstallerWizard::finishHere()
 {
-    QDialog::done(QDialog::Accepted);
+    // Past QWizard's own done, which would validate the page again.
+    QDialog::done(QDialog::Accepted); // NOLINT(bugprone-parent-virtual-call)
 }
 
 QString AppInstallerWizard::installedAdministrator() const

@@ -5366,16 +5366,16 @@ Please install the initial data</translation>
 <context>
     <name>KovarConverter</name>
     <message>
-        <source>tunai + deposit + kredit (%1) cannot be more than total (%2).</source>
-        <translation>tunai + deposit + kredit (%1) cannot be more than total (%2).</translation>
-    </message>
-    <message>
         <source>The purchase %1 is not converted.</source>
         <translation>The purchase %1 is not converted.</translation>
     </message>
     <message>
         <source>The payment %1 is not converted.</source>
         <translation>The payment %1 is not converted.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be more than %3 (%4).</source>
+        <translation>%1 (%2) cannot be more than %3 (%4).</translation>
     </message>
 </context>
 <context>

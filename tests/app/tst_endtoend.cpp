@@ -188,7 +188,8 @@ void TestEndToEnd::firstRunInstallsAndLogsIn()
 {
     MessageBoxAnswers boxes;
     const QStringList seen = drive(true);
-    QVERIFY2(!seen.join(QLatin1Char(' ')).contains(QStringLiteral("printed:")), qPrintable(seen.join(QLatin1Char('\n'))));
+    QVERIFY2(!seen.join(QLatin1Char(' ')).contains(QStringLiteral("printed:")),
+             qPrintable(seen.join(QLatin1Char('\n'))));
     QCOMPARE(seen,
              (QStringList {"wizard", "connection page", "administrator page", "installing", "installed",
                            "login as owner", "main window", "tabs:1", "opened:TabUser", "exit:0"}));
