@@ -19,9 +19,12 @@ void registerAdminModule()
     };
     AdminServices::installerVersion = [] { return KovarInstaller().getVersion(); };
     AdminServices::needsUpdate = [] { return KovarInstaller().needsUpdate(); };
-    AdminServices::runInstallerWizard = [](QWidget *parent) {
+    AdminServices::runInstallerWizard = [](QWidget *parent, QString *administrator) {
         AppInstallerWizard wizard(parent);
-        return wizard.exec();
+        const int result = wizard.exec();
+        if (administrator)
+            *administrator = wizard.installedAdministrator();
+        return result;
     };
     AdminServices::runUpdaterWizard = [](QWidget *parent) {
         AppDBUpdaterWizard wizard(parent);

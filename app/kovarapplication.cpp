@@ -114,13 +114,13 @@ int KovarApplication::reconnectCallback(void *context, int code)
     return 0;
 }
 
-bool KovarApplication::runFirstRunWizard()
+bool KovarApplication::runFirstRunWizard(QString *administrator)
 {
     if (!AdminServices::runInstallerWizard) {
         AppMessageBox::critical(nullptr, tr("Error"), tr("The installer wizard is not available in this program."));
         return false;
     }
-    return AdminServices::runInstallerWizard(nullptr) != 0;
+    return AdminServices::runInstallerWizard(nullptr, administrator) != 0;
 }
 
 int KovarApplication::start()
@@ -140,8 +140,11 @@ int KovarApplication::start()
     if (!settingsFileExists() || !AppLanguage::applyStored(settingsPath))
         AppLanguage::applyInstalled(AppLanguage::sourceLanguage());
 
+    // The administrator a fresh installation just created is the one who
+    // logs in first.
+    QString administrator;
     while (!settingsFileExists()) {
-        if (!runFirstRunWizard())
+        if (!runFirstRunWizard(&administrator))
             return 0;
     }
 
@@ -156,6 +159,7 @@ int KovarApplication::start()
     }
 
     DialogLogin login;
+    login.offerUser(administrator);
     if (login.exec() == 0)
         return 0;
     return runMainWindow();

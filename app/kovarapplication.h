@@ -31,7 +31,8 @@ public:
     QDir getDataDir() const { return dataDir; }
 
 private:
-    bool runFirstRunWizard();
+    // administrator: the user a fresh installation created, if any.
+    bool runFirstRunWizard(QString *administrator);
     int runMainWindow();
 
     DatabaseManager *databaseManager = nullptr;

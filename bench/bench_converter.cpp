@@ -21,7 +21,6 @@
 #include "entityitemhistory.h"
 #include "entitypayment.h"
 #include "installerfixture.h"
-#include "kovarconverter.h"
 #include "legacysource.h"
 #include "legacyvalues.h"
 #include "money.h"
@@ -32,13 +31,11 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -60,26 +57,12 @@ QStringList documentMessages;
 
 bool convertThroughProgram(QString *, QString *error)
 {
-    auto *converter = new KovarConverter;
-    converter->setHost(TestDatabase::host());
-    converter->setPort(TestDatabase::port());
-    converter->setUsername(TestDatabase::user());
-    converter->setPassword(TestDatabase::password());
-    converter->setDatabaseName(TestDatabase::currentName());
+    // A large source takes minutes on a loaded machine.
+    const QList<QPair<int, QString>> lines = LegacySource::convert(QString(), 3600 * 1000);
+    const bool finished = !lines.isEmpty();
     QStringList messages;
-    QObject receiver;
-    QObject::connect(converter, &KovarConverter::onProgress, &receiver,
-                     [&messages](int, const QString &status) { messages.append(status); });
-    QThread thread;
-    converter->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::started, converter, &KovarConverter::process);
-    QObject::connect(converter, &KovarConverter::finished, &thread, &QThread::quit);
-    QSignalSpy done(&thread, &QThread::finished);
-    thread.start();
-    const bool finished = done.wait(3600 * 1000);
-    thread.wait();
-    delete converter;
-    QCoreApplication::sendPostedEvents();
+    for (const auto &line : lines)
+        messages.append(line.second);
     const int first = messages.indexOf(QStringLiteral("Converting purchases"));
     documentMessages = first < 0 ? messages : messages.mid(first);
     const QStringList expected {QStringLiteral("Converting purchases"), QStringLiteral("done"),

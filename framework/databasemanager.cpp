@@ -1,5 +1,7 @@
 #include "databasemanager.h"
 
+#include "threadconnection.h"
+
 #include <QSqlError>
 
 DatabaseManager::DatabaseManager(QObject *parent)
@@ -12,9 +14,18 @@ DatabaseManager::~DatabaseManager() = default;
 bool DatabaseManager::open(const QString &host, const QString &databaseName, const QString &user,
                            const QString &password, int port)
 {
-    // Drop our own handle first so Qt can replace the connection cleanly.
+    // The connection this one replaces goes first, with the statements
+    // prepared on it, so that Qt has nothing to replace (and to warn of).
+    ThreadConnection::forgetPreparedQueries();
     m_db = QSqlDatabase();
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QLatin1String(QSqlDatabase::defaultConnection));
+    const QString name = QLatin1String(QSqlDatabase::defaultConnection);
+    if (QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    // The server's notices ("table ... does not exist, skipping") tell no
+    // user anything, and the driver would print each on the console; its
+    // warnings and errors still come. The worker threads' clones keep it.
+    m_db.setConnectOptions(QStringLiteral("options='-c client_min_messages=warning'"));
     m_db.setDatabaseName(databaseName);
     m_db.setHostName(host);
     m_db.setUserName(user);

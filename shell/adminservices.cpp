@@ -5,7 +5,7 @@
 std::function<QObject *(int, const QString &)> AdminServices::newInstaller;
 std::function<double()> AdminServices::installerVersion;
 std::function<bool()> AdminServices::needsUpdate;
-std::function<int(QWidget *)> AdminServices::runInstallerWizard;
+std::function<int(QWidget *, QString *)> AdminServices::runInstallerWizard;
 std::function<void(QWidget *)> AdminServices::runUpdaterWizard;
 std::function<void(QWidget *, const std::function<void()> &)> AdminServices::runDatabaseManagement;
 std::function<void(QWidget *)> AdminServices::runClearTransactions;

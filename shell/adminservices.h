@@ -24,8 +24,10 @@ struct AdminServices
     // Whether the open database is older than the program (the main window's
     // delayed check offers the update wizard then).
     static std::function<bool()> needsUpdate;
-    // The first-run wizard, run modally; 0 when the user cancelled it.
-    static std::function<int(QWidget *parent)> runInstallerWizard;
+    // The first-run wizard, run modally; 0 when the user cancelled it. The
+    // user name of the administrator a fresh installation created goes to
+    // administrator (empty when none was), for the login to offer.
+    static std::function<int(QWidget *parent, QString *administrator)> runInstallerWizard;
     // Why a database whose stored version (the app_version row) is newer than
     // this program must not be used; empty when it may be used or when no
     // installer tells the program's version.

@@ -1,5 +1,6 @@
 #include "kovarconverter.h"
 
+#include "appcontext.h"
 #include "businessagent.h"
 #include "businessbank.h"
 #include "businessdataperusahaan.h"
@@ -10,6 +11,22 @@
 #include "businessmember.h"
 #include "businesssatuan.h"
 #include "businesssupplier.h"
+#include "datamapperacquisition.h"
+#include "datamapperacquisitiondetail.h"
+#include "datamapperagent.h"
+#include "datamapperbank.h"
+#include "datamapperdataperusahaan.h"
+#include "datamapperemployee.h"
+#include "datamapperitem.h"
+#include "datamapperitemhistory.h"
+#include "datamapperjenisitem.h"
+#include "datamappermeja.h"
+#include "datamappermember.h"
+#include "datamapperpayment.h"
+#include "datamapperpaymentinvoice.h"
+#include "datamappersatuan.h"
+#include "datamapperstokawal.h"
+#include "datamappersupplier.h"
 #include "entityagent.h"
 #include "entitybank.h"
 #include "entitydataperusahaan.h"
@@ -20,10 +37,15 @@
 #include "entitymember.h"
 #include "entitysatuan.h"
 #include "entitysupplier.h"
+#include "hyxlogger.h"
 #include "kovarbusinessregistry.h"
+#include "kovarmapperregistry.h"
+#include "legacyfigures.h"
 #include "legacyvalues.h"
 #include "money.h"
 #include "posbusinessregistry.h"
+#include "posmapperregistry.h"
+#include "tablestatistics.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -51,6 +73,13 @@ void KovarConverter::report(const QString &status)
     ++m_progressCount;
 }
 
+void KovarConverter::refuse(const QString &refusal)
+{
+    report(refusal);
+    if (HYXLogger *logger = AppContext::instance()->getLogger())
+        logger->write(refusal);
+}
+
 void KovarConverter::process()
 {
     m_progressCount = 0;
@@ -62,21 +91,56 @@ void KovarConverter::process()
         return;
     }
     // Each step runs whatever the one before gave: later ones find the
-    // rows of the earlier ones by their codes.
-    convertCompanyProfile();
-    convertItemTypes();
-    convertUnits();
-    convertTables();
-    convertAccounts();
-    convertSuppliers();
-    convertMembers();
-    convertAgents();
-    convertEmployees();
-    convertItems();
-    convertPurchases();
-    convertPayments();
+    // rows of the earlier ones by their codes. The tables a step fills are
+    // analysed as they fill, and before the next step reads them.
+    PosMapperRegistry *mappers = PosMapperRegistry::instance();
+    DataMapperAcquisition *purchases = mappers->getAcquisition();
+    DataMapperPayment *payments = mappers->getPayment();
+    const QList<QPair<bool (KovarConverter::*)(), QList<HYXDataMapper *>>> steps {
+        {&KovarConverter::convertCompanyProfile, {mappers->getDataPerusahaan()}},
+        {&KovarConverter::convertItemTypes, {mappers->getJenisItem()}},
+        {&KovarConverter::convertUnits, {mappers->getSatuan()}},
+        {&KovarConverter::convertTables, {KovarMapperRegistry::instance()->getMeja()}},
+        {&KovarConverter::convertAccounts, {mappers->getBank()}},
+        {&KovarConverter::convertSuppliers, {mappers->getSupplier()}},
+        {&KovarConverter::convertMembers, {mappers->getMember()}},
+        {&KovarConverter::convertAgents, {mappers->getAgent()}},
+        {&KovarConverter::convertEmployees, {mappers->getEmployee()}},
+        {&KovarConverter::convertItems, {mappers->getItem(), mappers->getStokAwal()}},
+        {&KovarConverter::convertPurchases,
+         {purchases, purchases ? purchases->getDetailMapper() : nullptr, mappers->getItemHistory()}},
+        {&KovarConverter::convertPayments,
+         {payments, payments ? payments->getPaymentInvoiceMapper() : nullptr, purchases}},
+    };
+    for (const auto &step : steps) {
+        m_stepTables = step.second;
+        m_stepRows = 0;
+        m_nextAnalysis = 100;
+        (this->*step.first)();
+        analyse();
+    }
+    m_stepTables.clear();
     closeSource();
     Q_EMIT finished();
+}
+
+void KovarConverter::rowDone()
+{
+    if (++m_stepRows < m_nextAnalysis)
+        return;
+    // Doubling keeps the analyses few, whatever the step's size.
+    m_nextAnalysis *= 2;
+    analyse();
+}
+
+void KovarConverter::analyse()
+{
+    // Statistics only make the statements quicker: a failure is logged.
+    QString error;
+    if (TableStatistics::refresh(m_stepTables, &error))
+        return;
+    if (HYXLogger *logger = AppContext::instance()->getLogger())
+        logger->write(error);
 }
 
 bool KovarConverter::openSource()
@@ -122,7 +186,8 @@ bool KovarConverter::save(HYXBusinessLogic *business, HYXEntity *entity, bool is
 
 bool KovarConverter::convertRows(const QString &title, const QString &table, const QString &codeColumn,
                                  HYXBusinessLogic *business, const Lookup &lookup,
-                                 const std::function<HYXEntity *()> &create, const Fill &fill, const Prepare &prepare)
+                                 const std::function<HYXEntity *()> &create, const Fill &fill, const Check &check,
+                                 const Prepare &prepare)
 {
     report(title);
     QSqlQuery query(m_source);
@@ -133,9 +198,15 @@ bool KovarConverter::convertRows(const QString &title, const QString &table, con
     const QByteArray column = codeColumn.toLatin1();
     while (query.next()) {
         const QSqlRecord row = query.record();
+        const QString code = LegacyValues::code(row, column.constData());
+        const QString refusal = check ? check(row, code) : QString();
+        if (!refusal.isEmpty()) {
+            refuse(refusal);
+            result = false;
+            continue;
+        }
         if (prepare)
             prepare(row);
-        const QString code = LegacyValues::code(row, column.constData());
         business->clearErrors();
         std::unique_ptr<HYXEntity> entity(lookup(code));
         // A lookup that failed says nothing about the row: inserting it
@@ -150,6 +221,7 @@ bool KovarConverter::convertRows(const QString &title, const QString &table, con
         fill(entity.get(), row);
         if (!save(business, entity.get(), isNew))
             result = false;
+        rowDone();
     }
     report(QStringLiteral("done"));
     return result;
@@ -274,6 +346,11 @@ bool KovarConverter::convertMembers()
             member->setTelp(LegacyValues::orDash(LegacyValues::text(row, "notlp")));
             member->setEmail(LegacyValues::text(row, "email"));
             member->setDiscountPercentage(LegacyValues::number(row, "diskon"));
+        },
+        [](const QSqlRecord &row, const QString &code) {
+            LegacyFigures figures(row, QStringLiteral("tblmember"), code);
+            figures.percentage("diskon");
+            return figures.refused() ? figures.refusal() : QString();
         });
 }
 
@@ -293,6 +370,11 @@ bool KovarConverter::convertAgents()
             agent->setNoRek(LegacyValues::text(row, "rek"));
             agent->setNotes(LegacyValues::text(row, "keterangan"));
             agent->setCommisionPerc(LegacyValues::number(row, "persen"));
+        },
+        [](const QSqlRecord &row, const QString &code) {
+            LegacyFigures figures(row, QStringLiteral("tblagent"), code);
+            figures.percentage("persen");
+            return figures.refused() ? figures.refusal() : QString();
         });
 }
 
@@ -355,8 +437,20 @@ bool KovarConverter::convertItems()
         item->setInventoryAcctCode(QStringLiteral("1200"));
         item->setCostOfSalesAcctCode(QStringLiteral("5000"));
     };
+    const Check check = [](const QSqlRecord &row, const QString &code) {
+        LegacyFigures figures(row, QStringLiteral("tblbarang"), code);
+        figures.amount("hargajual");
+        figures.amount("hargabeli");
+        const double itemType = LegacyValues::number(row, "tipeitem");
+        figures.require(itemType == EntityItem::INVENTORY || itemType == EntityItem::SERVICE,
+                        LegacyFigures::tr("tipeitem must be %1 (stock item) or %2 (service), not %3.")
+                            .arg(int(EntityItem::INVENTORY))
+                            .arg(int(EntityItem::SERVICE))
+                            .arg(QString::number(itemType)));
+        return figures.refused() ? figures.refusal() : QString();
+    };
     return convertRows(
         QStringLiteral("Converting items"), QStringLiteral("tblbarang"), QStringLiteral("kode"), business,
         [business](const QString &code) { return business->findByCode(code); }, [] { return new EntityItem; }, fill,
-        prepare);
+        check, prepare);
 }

@@ -4,12 +4,14 @@
 #include "foundbycode.h"
 
 #include <QObject>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
 
 class HYXBusinessLogic;
+class HYXDataMapper;
 class HYXEntity;
 class QSqlQuery;
 class QSqlRecord;
@@ -62,14 +64,24 @@ private:
     using Lookup = std::function<HYXEntity *(const QString &code)>;
     using Fill = std::function<void(HYXEntity *entity, const QSqlRecord &row)>;
     using Prepare = std::function<void(const QSqlRecord &row)>;
+    // Why the row with that code is refused, empty when it is not.
+    using Check = std::function<QString(const QSqlRecord &row, const QString &code)>;
 
     void report(const QString &status);
+    // A legacy row left out: its message goes to the report and the log.
+    void refuse(const QString &refusal);
+    // The step's tables are analysed as they fill: a fresh database's are
+    // planned as the empty tables they were, and each lookup and insert
+    // would read them whole. rowDone counts the step's rows and analyses
+    // them at 100, 200, 400 and so on; analyse runs once more at its end.
+    void rowDone();
+    void analyse();
     void closeSource();
     // The row loop of the master-data steps: each row is found by its code
-    // and updated, or inserted.
+    // and updated, or inserted; a row the check refuses is left out.
     bool convertRows(const QString &title, const QString &table, const QString &codeColumn, HYXBusinessLogic *business,
                      const Lookup &lookup, const std::function<HYXEntity *()> &create, const Fill &fill,
-                     const Prepare &prepare = Prepare());
+                     const Check &check = Check(), const Prepare &prepare = Prepare());
     // Runs a lookup with the business object's earlier messages cleared, so
     // only what this lookup filed counts; reports its failure.
     bool lookedUp(HYXBusinessLogic *business, const QString &operation, const QString &value);
@@ -83,6 +95,8 @@ private:
     bool convertDocuments(const QString &title, const QString &table, const QString &linesSql,
                           const std::function<bool(const QSqlRecord &, QSqlQuery &)> &convertOne);
     bool convertPurchase(const QSqlRecord &row, QSqlQuery &lines);
+    // Why the purchase's header figures are refused, empty when they are not.
+    QString purchaseFiguresRefusal(const QSqlRecord &row, const QString &no);
     bool convertPayment(const QSqlRecord &row, QSqlQuery &lines);
 
     QString m_host;
@@ -92,6 +106,10 @@ private:
     QString m_databaseName;
     QSqlDatabase m_source;
     int m_progressCount = 0;
+    // The tables the running step fills, and its rows so far.
+    QList<HYXDataMapper *> m_stepTables;
+    int m_stepRows = 0;
+    int m_nextAnalysis = 100;
     // The purchase and payment steps' suppliers, accounts and items.
     FoundByCode m_suppliers;
     FoundByCode m_accounts;

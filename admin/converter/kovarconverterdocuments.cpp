@@ -14,7 +14,9 @@
 #include "entitypaymentinvoices.h"
 #include "entitypurchaseorder.h"
 #include "entitysupplier.h"
+#include "figurechecks.h"
 #include "foundbycode.h"
+#include "legacyfigures.h"
 #include "legacyvalues.h"
 #include "money.h"
 #include "posbusinessregistry.h"
@@ -71,6 +73,41 @@ bool KovarConverter::foundByCode(FoundByCode &found, HYXBusinessLogic *business,
     return true;
 }
 
+QString KovarConverter::purchaseFiguresRefusal(const QSqlRecord &row, const QString &no)
+{
+    LegacyFigures figures(row, QStringLiteral("tblbeli"), no);
+    figures.percentage("diskon");
+    figures.percentage("pajak");
+    const double total = figures.amount("total");
+    figures.amount("sisa");
+    const double subtotal = figures.amount("stpajak");
+    const double discount = figures.amount("totaldiskon");
+    const double paid = figures.amount("tunai");
+    const double deposit = figures.amount("deposit");
+    const double credit = figures.amount("kredit");
+    if (figures.refused())
+        return figures.refusal();
+    // In minor units, as the purchase stores them.
+    const Money totalMoney(nullptr, total, QString());
+    const Money subtotalMoney(nullptr, subtotal, QString());
+    const Money discountMoney(nullptr, discount, QString());
+    const Money paidMoney(nullptr, paid, QString());
+    const Money depositMoney(nullptr, deposit, QString());
+    const Money creditMoney(nullptr, credit, QString());
+    figures.file(FigureChecks::discountError(QStringLiteral("totaldiskon"), &discountMoney, &subtotalMoney));
+    // Money beyond the total would be owed back by the supplier: a
+    // purchase is never paid more than its total.
+    const std::unique_ptr<Money> allPaid(
+        Money::fromRaw(Money::rawOf(&paidMoney) + Money::rawOf(&depositMoney) + Money::rawOf(&creditMoney),
+                       totalMoney.getCurrency()));
+    figures.require(Money::rawOf(allPaid.get()) <= Money::rawOf(&totalMoney),
+                    // The legacy columns, named as the source names them.
+                    tr("%1 (%2) cannot be more than %3 (%4).")
+                        .arg(QStringLiteral("tunai + deposit + kredit"), allPaid->toStringWithDecimals(),
+                             QStringLiteral("total"), totalMoney.toStringWithDecimals()));
+    return figures.refused() ? figures.refusal() : QString();
+}
+
 bool KovarConverter::convertDocuments(const QString &title, const QString &table, const QString &linesSql,
                                       const std::function<bool(const QSqlRecord &, QSqlQuery &)> &convertOne)
 {
@@ -86,6 +123,7 @@ bool KovarConverter::convertDocuments(const QString &title, const QString &table
     while (query.next()) {
         if (!convertOne(query.record(), lines))
             result = false;
+        rowDone();
     }
     m_suppliers.clear();
     m_accounts.clear();
@@ -114,6 +152,11 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
     // A purchase without a number is no document.
     if (no.isEmpty())
         return true;
+    const QString refusal = purchaseFiguresRefusal(row, no);
+    if (!refusal.isEmpty()) {
+        refuse(refusal);
+        return false;
+    }
     purchases->clearErrors();
     std::unique_ptr<EntityAcquisition> purchase(purchases->findByNo(no));
     if (!lookedUp(purchases, QStringLiteral("findByNo"), no))
@@ -174,13 +217,24 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
     QList<EntityAcquisitionDetail *> details;
     while (lines.next()) {
         const QSqlRecord lineRow = lines.record();
-        auto *line = new EntityAcquisitionDetail(document);
-        line->setDiscountPercentage(0);
+        LegacyFigures figures(lineRow, QStringLiteral("tblbelidetail"),
+                              no + QLatin1Char(' ') + LegacyValues::code(lineRow, "kode"));
+        const double price = figures.amount("hargabeli");
         // The line's discount column, like the header's, is a percentage:
         // of the line's price.
-        const double price = LegacyValues::number(lineRow, "hargabeli");
-        const double discount = LegacyValues::number(lineRow, "diskon");
-        line->setDiscount(legacyAmount(line, discount > 0 ? price * discount / 100 : discount));
+        const double discount = figures.percentage("diskon");
+        const int qty = figures.quantity("jumlah");
+        if (!figures.refused())
+            figures.file(FigureChecks::amountError(QStringLiteral("hargabeli * jumlah"), price * qty));
+        if (figures.refused()) {
+            // Without all its lines the purchase is not converted at all.
+            lines.finish();
+            refuse(figures.refusal(tr("The purchase %1 is not converted.").arg(no)));
+            return false;
+        }
+        auto *line = new EntityAcquisitionDetail(document);
+        line->setDiscountPercentage(0);
+        line->setDiscount(legacyAmount(line, price * discount / 100));
         HYXEntity *item = nullptr;
         if (!foundByCode(m_items, items, findItem, LegacyValues::code(lineRow, "kode"), &item)) {
             // Without all its lines the purchase is not converted at all.
@@ -190,7 +244,6 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
         line->setItem(static_cast<EntityItem *>(item));
         auto *priceEach = legacyAmount(line, price);
         line->setPriceEach(priceEach);
-        const int qty = LegacyValues::integer(lineRow, "jumlah");
         line->setQty(qty);
         line->setTotalPrice(Money::fromRaw(Money::rawOf(priceEach) * qty, priceEach->getCurrency(), line));
         details.append(line);
@@ -226,6 +279,12 @@ bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
         // store it once more.
         report(QStringLiteral("payment without a number refused: supplier ") + supplierCode + QStringLiteral(", ")
                + LegacyValues::date(row, "tanggal").toString(Qt::ISODate));
+        return false;
+    }
+    LegacyFigures figures(row, QStringLiteral("tblbayarbeli"), no);
+    figures.amount("jumlahbayar");
+    if (figures.refused()) {
+        refuse(figures.refusal());
         return false;
     }
     payments->clearErrors();
@@ -266,8 +325,17 @@ bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
         QList<EntityPaymentInvoices *> invoices;
         while (lines.next()) {
             const QSqlRecord lineRow = lines.record();
-            auto *line = new EntityPaymentInvoices(document);
             const QString purchaseNo = LegacyValues::code(lineRow, "nonota");
+            LegacyFigures lineFigures(lineRow, QStringLiteral("tblbayarbelidetail"),
+                                      no + QLatin1Char(' ') + purchaseNo);
+            lineFigures.amount("jumlah");
+            lineFigures.amount("sisa");
+            if (lineFigures.refused()) {
+                lines.finish();
+                refuse(lineFigures.refusal(tr("The payment %1 is not converted.").arg(no)));
+                return false;
+            }
+            auto *line = new EntityPaymentInvoices(document);
             purchases->clearErrors();
             // The line names the purchase; its lines are not needed.
             EntityAcquisition *purchase = heldBy(line, purchases->findHeaderByNo(purchaseNo));

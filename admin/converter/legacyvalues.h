@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <limits>
+
 // How the converter reads the legacy columns.
 namespace LegacyValues {
 
@@ -22,12 +24,23 @@ inline QString code(const QSqlRecord &row, const char *column)
     return text(row, column).trimmed().left(20);
 }
 
-// 0 for a null or a text that is no number.
+// 0 for a null or a text that is no number. NaN and the infinities come
+// as they are, for the figure checks to refuse: never as 0.
 inline double number(const QSqlRecord &row, const char *column)
 {
+    const QVariant value = row.value(QLatin1String(column));
     bool ok = false;
-    const double value = row.value(QLatin1String(column)).toDouble(&ok);
-    return ok ? value : 0;
+    const double read = value.toDouble(&ok);
+    if (ok)
+        return read;
+    // The driver gives a numeric column's infinities as text.
+    QString text = value.toString().trimmed();
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative || text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    if (text.compare(QLatin1String("Infinity"), Qt::CaseInsensitive) == 0)
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return 0;
 }
 
 inline int integer(const QSqlRecord &row, const char *column)

@@ -45,6 +45,8 @@ bool reportExit(QWidget *window, QObject *sender, int exitCode, QProcess::ExitSt
     if (PgClientProgram::succeeded(exitCode, status))
         return true;
     auto *process = qobject_cast<QProcess *>(sender);
+    if (process)
+        PgClientProgram::discardFailedOutput(process);
     const QString failure = process ? PgClientProgram::failureText(process, exitCode, status)
                                     : QCoreApplication::translate("ClientProgramRun", "The program failed.");
     AppMessageBox::critical(window, QCoreApplication::translate("ClientProgramRun", "Error"), failure);

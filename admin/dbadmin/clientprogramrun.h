@@ -27,18 +27,21 @@ void insertStarted(QPlainTextEdit *box, const QString &text);
 // end in an exit, which reports them.
 void reportError(QWidget *window, QObject *sender, QPlainTextEdit *box, QProcess::ProcessError err);
 // Whether the run succeeded; a failure shows the program's message in an
-// "Error" box.
+// "Error" box and removes the output file the run created.
 bool reportExit(QWidget *window, QObject *sender, int exitCode, QProcess::ExitStatus status);
 
 // Writes the start text to the box and starts the tool (a child of the
 // window, the password only in its environment) without waiting for it.
+// outputFile is the file the tool writes, if any: a failed run leaves none
+// where there was none.
 template<class Window>
 QProcess *start(Window *window, QPlainTextEdit *box, const QString &startText, const QString &password,
                 const QString &tool, const QStringList &arguments, void (Window::*started)(),
                 void (Window::*error)(QProcess::ProcessError), void (Window::*finished)(int, QProcess::ExitStatus),
-                void (Window::*readyRead)())
+                void (Window::*readyRead)(), const QString &outputFile = QString())
 {
     QProcess *process = PgClientProgram::newProcess(window, password);
+    PgClientProgram::noteOutputFile(process, outputFile);
     QObject::connect(process, &QProcess::errorOccurred, window, error);
     QObject::connect(process, &QProcess::started, window, started);
     // Output that came before the start was seen follows the started line.

@@ -4,7 +4,9 @@
 #include "appinstallerwizard.h"
 #include "appmessagebox.h"
 #include "clientprogramrun.h"
+#include "createddatabase.h"
 #include "hyxsimpleencrypt.h"
+#include "installedversion.h"
 #include "pgclientprogram.h"
 #include "shellresources.h"
 
@@ -14,6 +16,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
 
 using ClientProgramRun::insertLine;
 
@@ -92,7 +96,8 @@ void DialogBackupDB::backupDB()
                                                            ui->txtDBUser->text(), ui->txtOutputFile->text(),
                                                            ui->txtDBName->text()),
                             &DialogBackupDB::processStarted, &DialogBackupDB::checkError,
-                            &DialogBackupDB::processExited, &DialogBackupDB::processReadyRead);
+                            &DialogBackupDB::processExited, &DialogBackupDB::processReadyRead,
+                            ui->txtOutputFile->text());
 }
 
 void DialogBackupDB::processStarted()
@@ -149,20 +154,23 @@ void DialogBackupDB::runRestore()
 void DialogBackupDB::createDatabase(const QString &host, int port, const QString &user, const QString &password,
                                     const QString &databaseName)
 {
-    ClientProgramRun::start(this, ui->txtRestoreStatus, tr("creating your db..."), password, QStringLiteral("createdb"),
-                            PgClientProgram::createdbArguments(host, port, user, databaseName),
-                            &DialogBackupDB::processCreateDBStarted, &DialogBackupDB::checkCreateDBError,
-                            &DialogBackupDB::processCreateDBExited, &DialogBackupDB::processCreateDBReadyRead);
+    QProcess *run =
+        ClientProgramRun::start(this, ui->txtRestoreStatus, tr("creating your db..."), password,
+                                QStringLiteral("createdb"),
+                                PgClientProgram::createdbArguments(host, port, user, databaseName),
+                                &DialogBackupDB::processCreateDBStarted, &DialogBackupDB::checkCreateDBError,
+                                &DialogBackupDB::processCreateDBExited, &DialogBackupDB::processCreateDBReadyRead);
+    new CreatedDatabase(run, host, port, user, password, databaseName);
 }
 
-void DialogBackupDB::restoreDatabase(const QString &host, int port, const QString &user, const QString &password,
-                                     const QString &databaseName, const QString &backupFile)
+QProcess *DialogBackupDB::restoreDatabase(const QString &host, int port, const QString &user, const QString &password,
+                                          const QString &databaseName, const QString &backupFile)
 {
-    ClientProgramRun::start(this, ui->txtRestoreStatus, tr("restoring your db..."), password,
-                            QStringLiteral("pg_restore"),
-                            PgClientProgram::restoreArguments(host, port, user, databaseName, backupFile),
-                            &DialogBackupDB::processImportStarted, &DialogBackupDB::checkImportError,
-                            &DialogBackupDB::processImportExited, &DialogBackupDB::processImportReadyRead);
+    return ClientProgramRun::start(this, ui->txtRestoreStatus, tr("restoring your db..."), password,
+                                   QStringLiteral("pg_restore"),
+                                   PgClientProgram::restoreArguments(host, port, user, databaseName, backupFile),
+                                   &DialogBackupDB::processImportStarted, &DialogBackupDB::checkImportError,
+                                   &DialogBackupDB::processImportExited, &DialogBackupDB::processImportReadyRead);
 }
 
 void DialogBackupDB::processCreateDBStarted()
@@ -182,8 +190,10 @@ void DialogBackupDB::processCreateDBExited(int exitCode, QProcess::ExitStatus st
     if (!ClientProgramRun::reportExit(this, sender(), exitCode, status))
         return;
     // The fields as they are now: the restore goes where the user points it.
-    restoreDatabase(ui->txtDBHostImport->text(), ui->txtDBPortImport->text().toInt(), ui->txtDBUserImport->text(),
-                    ui->txtDBPasswordImport->text(), ui->txtDBNameImport->text(), ui->txtInputFileImport->text());
+    QProcess *restore =
+        restoreDatabase(ui->txtDBHostImport->text(), ui->txtDBPortImport->text().toInt(), ui->txtDBUserImport->text(),
+                        ui->txtDBPasswordImport->text(), ui->txtDBNameImport->text(), ui->txtInputFileImport->text());
+    CreatedDatabase::passOn(qobject_cast<QProcess *>(sender()), restore);
 }
 
 void DialogBackupDB::processCreateDBReadyRead()
@@ -198,14 +208,21 @@ void DialogBackupDB::processImportStarted()
 
 void DialogBackupDB::checkImportError(QProcess::ProcessError err)
 {
-    ClientProgramRun::reportError(this, sender(), ui->txtRestoreStatus, err);
+    auto *run = qobject_cast<QProcess *>(sender());
+    ClientProgramRun::reportError(this, run, ui->txtRestoreStatus, err);
+    // A restore that never started reports no exit.
+    if (err == QProcess::FailedToStart)
+        CreatedDatabase::dropAfterFailure(run, this, ui->txtRestoreStatus);
 }
 
 void DialogBackupDB::processImportExited(int exitCode, QProcess::ExitStatus status)
 {
+    auto *run = qobject_cast<QProcess *>(sender());
     insertLine(ui->txtRestoreStatus,
                tr("process exited with code: %1, status: %2").arg(exitCode).arg(static_cast<int>(status)));
-    if (ClientProgramRun::reportExit(this, sender(), exitCode, status))
+    if (!PgClientProgram::succeeded(exitCode, status))
+        CreatedDatabase::dropAfterFailure(run, this, ui->txtRestoreStatus);
+    if (ClientProgramRun::reportExit(this, run, exitCode, status))
         AppMessageBox::information(this, tr("Info"), tr("Your database has been successfully restored"));
 }
 
@@ -299,6 +316,12 @@ void DialogBackupDB::on_btnSetActiveDB_clicked()
     const QString user = ui->txtDBUserImport->text();
     const QString password = ui->txtDBPasswordImport->text();
     const QString port = ui->txtDBPortImport->text();
+    // The program would find nothing of its own there.
+    const QString unusable = unusableDatabaseText(host, port.toInt(), user, password, databaseName);
+    if (!unusable.isEmpty()) {
+        AppMessageBox::critical(this, tr("Error"), unusable);
+        return;
+    }
     if (AppMessageBox::question(this, tr("Update DB Config"),
                                 tr("Are you sure, you want to use this database: %1 for this application?")
                                     .arg(databaseName))
@@ -317,6 +340,30 @@ void DialogBackupDB::on_btnSetActiveDB_clicked()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     emit onUpdateDBConf();
     AppMessageBox::information(this, tr("Info"), tr("Please restart the app first!"));
+}
+
+QString DialogBackupDB::unusableDatabaseText(const QString &host, int port, const QString &user,
+                                             const QString &password, const QString &databaseName)
+{
+    const QString connectionName = QStringLiteral("kovar_database_to_use");
+    QString reason;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+        db.setHostName(host);
+        db.setPort(port);
+        db.setUserName(user);
+        db.setPassword(password);
+        db.setDatabaseName(databaseName);
+        if (!db.open())
+            reason = tr("The database %1 cannot be opened: %2").arg(databaseName, db.lastError().text());
+        else if (InstalledVersion::of(db).isEmpty())
+            reason = tr("The database %1 holds no KovarPOS installation, so the program cannot work on it. "
+                        "Restore a backup into it, or choose the database of an installation.")
+                         .arg(databaseName);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return reason;
 }
 
 bool DialogBackupDB::writeConnectionSettings(const QString &host, const QString &databaseName, const QString &user,

@@ -59,14 +59,19 @@ private:
     void runRestore();
     void createDatabase(const QString &host, int port, const QString &user, const QString &password,
                         const QString &databaseName);
-    void restoreDatabase(const QString &host, int port, const QString &user, const QString &password,
-                         const QString &databaseName, const QString &backupFile);
+    // The run, for the database createdb made for it.
+    QProcess *restoreDatabase(const QString &host, int port, const QString &user, const QString &password,
+                              const QString &databaseName, const QString &backupFile);
     void runVacuum();
     void vacuumDatabase(const QString &host, int port, const QString &user, const QString &password,
                         const QString &databaseName);
     void runReindex();
     void reindexDatabase(const QString &host, int port, const QString &user, const QString &password,
                          const QString &databaseName);
+    // Why the program cannot work on the database: it cannot be opened, or
+    // holds no installation; empty when it can.
+    static QString unusableDatabaseText(const QString &host, int port, const QString &user, const QString &password,
+                                        const QString &databaseName);
     bool writeConnectionSettings(const QString &host, const QString &databaseName, const QString &user,
                                  const QString &password, const QString &port);
 

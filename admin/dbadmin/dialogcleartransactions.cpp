@@ -67,7 +67,8 @@ void DialogClearTransactions::backupDB()
                             PgClientProgram::dumpArguments(db.hostName(), QString::number(db.port()), db.userName(),
                                                            ui->txtOutputFile->text(), db.databaseName()),
                             &DialogClearTransactions::processStarted, &DialogClearTransactions::checkError,
-                            &DialogClearTransactions::processExited, &DialogClearTransactions::processReadyRead);
+                            &DialogClearTransactions::processExited, &DialogClearTransactions::processReadyRead,
+                            ui->txtOutputFile->text());
 }
 
 void DialogClearTransactions::processStarted()

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -15,6 +16,8 @@ namespace {
 
 // Everything a run printed, kept on its process.
 const char *const kOutputProperty = "kovarClientOutput";
+// The file a run writes where there was none before it started.
+const char *const kNewOutputProperty = "kovarNewOutputFile";
 
 }
 
@@ -117,6 +120,29 @@ QStringList PgClientProgram::reindexArguments(const QString &host, int port, con
 {
     return {QStringLiteral("-h"), host, QStringLiteral("-p"), QString::number(port),
             QStringLiteral("-U"), user, QStringLiteral("-d"), databaseName};
+}
+
+QStringList PgClientProgram::dropdbArguments(const QString &host, int port, const QString &user,
+                                             const QString &databaseName)
+{
+    return {QStringLiteral("-h"), host, QStringLiteral("-p"),      QString::number(port),
+            QStringLiteral("-U"), user, QStringLiteral("--force"), QStringLiteral("--"),
+            databaseName};
+}
+
+void PgClientProgram::noteOutputFile(QProcess *process, const QString &file)
+{
+    if (!file.isEmpty() && !QFileInfo::exists(file))
+        process->setProperty(kNewOutputProperty, file);
+}
+
+void PgClientProgram::discardFailedOutput(QProcess *process)
+{
+    const QString file = process->property(kNewOutputProperty).toString();
+    if (file.isEmpty())
+        return;
+    process->setProperty(kNewOutputProperty, QVariant());
+    QFile::remove(file);
 }
 
 QString PgClientProgram::readOutput(QProcess *process)

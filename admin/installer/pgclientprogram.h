@@ -50,6 +50,17 @@ public:
     static QStringList vacuumArguments(const QString &host, int port, const QString &user, const QString &databaseName);
     static QStringList reindexArguments(const QString &host, int port, const QString &user,
                                         const QString &databaseName);
+    // Drops the database even while a session is still leaving it (the
+    // restore that failed in it).
+    static QStringList dropdbArguments(const QString &host, int port, const QString &user, const QString &databaseName);
+
+    // The file the run is to write, noted before it starts: when the run
+    // fails, a file that it created is removed again (no empty or broken
+    // backup is left to be taken for one); a file that was there before is
+    // never removed.
+    static void noteOutputFile(QProcess *process, const QString &file);
+    // Removes what a failed run wrote where nothing was before.
+    static void discardFailedOutput(QProcess *process);
 
     // All output available now, decoded as UTF-8 up to the first NUL byte.
     // The process keeps what it read, for failureText.

@@ -1,5 +1,6 @@
 #include "appinstallerwizard.h"
 
+#include "adminaccountpage.h"
 #include "appcontext.h"
 #include "conclusionpage.h"
 #include "databasemanager.h"
@@ -23,6 +24,7 @@ AppInstallerWizard::AppInstallerWizard(QWidget *parent)
 {
     setPage(Page_Intro, new IntroPage);
     setPage(Page_FreshInstall, new FreshInstallPage);
+    setPage(Page_AdminAccount, new AdminAccountPage);
     setPage(Page_RestoreInstall, new RestoreInstallPage);
     setPage(Page_Conclusion, new ConclusionPage);
     setStartId(Page_Intro);
@@ -41,7 +43,14 @@ void AppInstallerWizard::done(int result)
 
 void AppInstallerWizard::finishHere()
 {
-    QDialog::done(QDialog::Accepted);
+    // Past QWizard's own done, which would validate the page again.
+    QDialog::done(QDialog::Accepted); // NOLINT(bugprone-parent-virtual-call)
+}
+
+QString AppInstallerWizard::installedAdministrator() const
+{
+    const auto *conclusion = qobject_cast<const ConclusionPage *>(page(Page_Conclusion));
+    return conclusion ? conclusion->installedAdministrator() : QString();
 }
 
 QString AppInstallerWizard::defaultSettingsPath()

@@ -11,7 +11,13 @@ class AppInstallerWizard : public QWizard
     Q_OBJECT
 
 public:
-    enum PageId { Page_Intro = 0, Page_FreshInstall = 2, Page_RestoreInstall = 3, Page_Conclusion = 4 };
+    enum PageId {
+        Page_Intro = 0,
+        Page_FreshInstall = 2,
+        Page_RestoreInstall = 3,
+        Page_Conclusion = 4,
+        Page_AdminAccount = 5
+    };
 
     explicit AppInstallerWizard(QWidget *parent = nullptr);
 
@@ -29,6 +35,10 @@ public:
                                 const QString &password, const QString &port);
 
     static QString defaultSettingsPath();
+
+    // The user name of the administrator a fresh installation of this
+    // wizard created, for the login to offer; empty when none was.
+    QString installedAdministrator() const;
 
     // Ends the wizard as finished from the page the user is on, without the
     // pages that follow (QWizard's own finishing validates the page again).

@@ -5,6 +5,7 @@
 #include "appinstallerwizard.h"
 #include "appmessagebox.h"
 #include "businessconfiguration.h"
+#include "createddatabase.h"
 #include "installmode.h"
 #include "kovarinstaller.h"
 #include "pgclientprogram.h"
@@ -109,13 +110,14 @@ void ConclusionPage::createDatabase(const QString &host, int port, const QString
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &ConclusionPage::processCreateDBExited);
     connect(process, &QProcess::readyReadStandardOutput, this, &ConclusionPage::processCreateDBReadyRead);
+    new CreatedDatabase(process, host, port, user, password, databaseName);
     insertLine(tr("creating your db..."));
     PgClientProgram::start(process, QStringLiteral("createdb"),
                            PgClientProgram::createdbArguments(host, port, user, databaseName));
 }
 
-void ConclusionPage::restoreDatabase(const QString &host, int port, const QString &user, const QString &password,
-                                     const QString &databaseName, const QString &backupFile)
+QProcess *ConclusionPage::restoreDatabase(const QString &host, int port, const QString &user, const QString &password,
+                                          const QString &databaseName, const QString &backupFile)
 {
     QProcess *process = PgClientProgram::newProcess(this, password);
     connect(process, &QProcess::errorOccurred, this, &ConclusionPage::checkImportError);
@@ -126,6 +128,7 @@ void ConclusionPage::restoreDatabase(const QString &host, int port, const QStrin
     insertLine(tr("restoring your db..."));
     PgClientProgram::start(process, QStringLiteral("pg_restore"),
                            PgClientProgram::restoreArguments(host, port, user, databaseName, backupFile));
+    return process;
 }
 
 bool ConclusionPage::testConnection()
@@ -181,12 +184,13 @@ void ConclusionPage::processCreateDBExited(int exitCode, QProcess::ExitStatus st
         finishRun(false);
         return;
     }
-    restoreDatabase(field(QStringLiteral("dbserverrestore.hostname")).toString(),
-                    field(QStringLiteral("dbserverrestore.dbport")).toInt(),
-                    field(QStringLiteral("dbserverrestore.username")).toString(),
-                    field(QStringLiteral("dbserverrestore.password")).toString(),
-                    field(QStringLiteral("restore.dbname")).toString(),
-                    field(QStringLiteral("restore.file")).toString());
+    QProcess *restore = restoreDatabase(field(QStringLiteral("dbserverrestore.hostname")).toString(),
+                                        field(QStringLiteral("dbserverrestore.dbport")).toInt(),
+                                        field(QStringLiteral("dbserverrestore.username")).toString(),
+                                        field(QStringLiteral("dbserverrestore.password")).toString(),
+                                        field(QStringLiteral("restore.dbname")).toString(),
+                                        field(QStringLiteral("restore.file")).toString());
+    CreatedDatabase::passOn(qobject_cast<QProcess *>(sender()), restore);
 }
 
 void ConclusionPage::processCreateDBReadyRead()
@@ -206,19 +210,26 @@ void ConclusionPage::processImportStarted()
 
 void ConclusionPage::checkImportError(QProcess::ProcessError err)
 {
-    reportProcessError(err);
+    auto *run = qobject_cast<QProcess *>(sender());
+    insertLine(tr("Error %1").arg(static_cast<int>(err)));
+    AppMessageBox::information(this, tr("Error"), tr("Error: %1").arg(static_cast<int>(err)));
+    // A restore that never started reports no exit; the run ends once the
+    // database made for it is gone again.
+    if (err == QProcess::FailedToStart)
+        CreatedDatabase::dropAfterFailure(run, this, ui->txtStatus, [this] { finishRun(false); });
 }
 
 void ConclusionPage::processImportExited(int exitCode, QProcess::ExitStatus status)
 {
+    auto *run = qobject_cast<QProcess *>(sender());
     insertLine(exitLine(exitCode, status));
     // A restore that failed is not taken into use, even when the database
-    // it left behind can be opened.
+    // it left behind can be opened; one it created is dropped again.
     if (!PgClientProgram::succeeded(exitCode, status)) {
         insertLine(tr("Restoring the database failed; the connection settings were not saved."));
+        CreatedDatabase::dropAfterFailure(run, this, ui->txtStatus, [this] { finishRun(false); });
         AppMessageBox::critical(this, tr("Error"),
                                 tr("The database could not be restored. The status box shows the reason."));
-        finishRun(false);
         return;
     }
     const bool connected = testConnection();
@@ -263,8 +274,8 @@ void ConclusionPage::finishRun(bool succeeded)
     // restart is needed.
     setTitle(tr("Installation finished"));
     if (field(QStringLiteral("installtype.freshinstall")).toBool()) {
-        const QString next =
-            tr("Press Finish to log in as %1.").arg(field(QStringLiteral("admin.username")).toString());
+        m_installedAdministrator = field(QStringLiteral("admin.username")).toString();
+        const QString next = tr("Press Finish to log in as %1.").arg(m_installedAdministrator);
         setSubTitle(next);
         ui->txtStatus->appendPlainText(next);
     } else {

@@ -35,10 +35,14 @@ public:
     void runRestoreInstall();
     void createDatabase(const QString &host, int port, const QString &user, const QString &password,
                         const QString &databaseName);
-    void restoreDatabase(const QString &host, int port, const QString &user, const QString &password,
-                         const QString &databaseName, const QString &backupFile);
+    // The run, for the database createdb made for it.
+    QProcess *restoreDatabase(const QString &host, int port, const QString &user, const QString &password,
+                              const QString &databaseName, const QString &backupFile);
     bool testConnection();
     void saveSettings();
+    // The user name of the administrator a fresh installation of this page
+    // created; empty until one has.
+    QString installedAdministrator() const { return m_installedAdministrator; }
 
 public slots:
     void onProgress(int perc, QString status);
@@ -67,6 +71,7 @@ private:
     Ui::ConclusionPage *ui = nullptr;
     const QString lineBreak = QStringLiteral("\r\n");
     QStringList m_installedParts;
+    QString m_installedAdministrator;
 };
 
 #endif

@@ -3,10 +3,10 @@
 
 #include "appinstallerwizard.h"
 #include "appmessagebox.h"
+#include "installedversion.h"
 #include "threadconnection.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 
 FreshInstallPage::FreshInstallPage(QWidget *parent)
     : QWizardPage(parent)
@@ -18,8 +18,6 @@ FreshInstallPage::FreshInstallPage(QWidget *parent)
     registerField(QStringLiteral("dbserverfresh.password*"), ui->txtPassword);
     registerField(QStringLiteral("dbserverfresh.dbname*"), ui->txtDBName);
     registerField(QStringLiteral("dbserverfresh.dbport*"), ui->txtDBPort);
-    registerField(QStringLiteral("admin.username*"), ui->txtAdminUsername);
-    registerField(QStringLiteral("admin.password*"), ui->txtAdminPassword);
 }
 
 FreshInstallPage::~FreshInstallPage()
@@ -55,13 +53,13 @@ bool FreshInstallPage::validatePage()
     case Choice::Install:
         break;
     }
-    saveSettings();
+    // The administrator account of the new installation comes next.
     return true;
 }
 
 int FreshInstallPage::nextId() const
 {
-    return AppInstallerWizard::Page_Conclusion;
+    return AppInstallerWizard::Page_AdminAccount;
 }
 
 void FreshInstallPage::saveSettings()
@@ -87,7 +85,7 @@ FreshInstallPage::Choice FreshInstallPage::chooseInstallation()
             AppMessageBox::question(this, tr("Question"),
                                     tr("The database already holds a KovarPOS installation (version %1). "
                                        "Use it on this computer as it is, with its users and data?\n\n"
-                                       "Yes uses it; the administrator account typed here is not created. "
+                                       "Yes uses it: log in with a user of that installation. "
                                        "No goes on to a clean installation.")
                                         .arg(version),
                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -107,13 +105,5 @@ FreshInstallPage::Choice FreshInstallPage::chooseInstallation()
 
 QString FreshInstallPage::installedVersion()
 {
-    const QSqlDatabase db = ThreadConnection::database();
-    if (!db.tables(QSql::Tables).contains(QStringLiteral("appconfig")))
-        return QString();
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("select appvalue from appconfig where appkey = ?"));
-    query.addBindValue(QStringLiteral("app_version"));
-    if (!query.exec() || !query.next())
-        return QString();
-    return query.value(0).toString();
+    return InstalledVersion::of(ThreadConnection::database());
 }

@@ -7,9 +7,10 @@ namespace Ui {
 class FreshInstallPage;
 }
 
-// Page 2 of the first-run wizard: the connection to an existing database and
-// the first administrator account. Next checks the connection and writes
-// settings.ini.
+// Page 2 of the first-run wizard: the connection to an existing database.
+// Next checks the connection and what the database holds: a terminal that
+// joins an existing installation writes settings.ini and is done; a fresh
+// installation goes on to its administrator account.
 class FreshInstallPage : public QWizardPage
 {
     Q_OBJECT

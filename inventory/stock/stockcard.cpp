@@ -30,23 +30,35 @@ bool StockCard::writeLine(const Lines &lines, int lineId, int userId, QString *e
     return writeLines(lines, {lineId}, userId, error);
 }
 
+namespace {
+
+// The rows of the lines the condition picks (d is the line, h its header),
+// written by the user given.
+QString insertRows(const StockCard::Lines &lines, const QString &user, const QString &condition)
+{
+    const QString qty = QStringLiteral("d.") + lines.qtyColumn;
+    return QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
+                          "unit_price_currency, unit_price_amount, tran_type, tran_id, no, createdBy, "
+                          "createdTime, version) select h.")
+        + lines.dateColumn + QLatin1String(", d.item_id, ") + (lines.stockIn ? qty : QStringLiteral("0"))
+        + QLatin1String(", ") + (lines.stockIn ? QStringLiteral("0") : qty) + QLatin1String(", 0, d.")
+        + lines.priceColumn + QLatin1String("_currency, d.") + lines.priceColumn
+        + QLatin1String("_amount, :type, d.id, h.") + lines.numberColumn + QLatin1String(", ") + user
+        + QLatin1String(", now(), 1 from ") + lines.lineTable + QLatin1String(" d inner join ") + lines.headerTable
+        + QLatin1String(" h on h.id = d.") + lines.headerColumn
+        + QLatin1String(" inner join item on item.id = d.item_id where item.item_type = :stock and ") + condition
+        + QLatin1String(" order by d.id");
+}
+
+}
+
 bool StockCard::writeLines(const Lines &lines, const QList<int> &lineIds, int userId, QString *error)
 {
     if (lineIds.isEmpty())
         return true;
-    const QString qty = QStringLiteral("d.") + lines.qtyColumn;
     // The ids as one array: the same statement for any number of lines.
-    const QString sql = QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
-                                       "unit_price_currency, unit_price_amount, tran_type, tran_id, no, createdBy, "
-                                       "createdTime, version) select h.")
-        + lines.dateColumn + QLatin1String(", d.item_id, ") + (lines.stockIn ? qty : QStringLiteral("0"))
-        + QLatin1String(", ") + (lines.stockIn ? QStringLiteral("0") : qty) + QLatin1String(", 0, d.")
-        + lines.priceColumn + QLatin1String("_currency, d.") + lines.priceColumn
-        + QLatin1String("_amount, :type, d.id, h.") + lines.numberColumn + QLatin1String(", :user, now(), 1 from ")
-        + lines.lineTable + QLatin1String(" d inner join ") + lines.headerTable + QLatin1String(" h on h.id = d.")
-        + lines.headerColumn
-        + QLatin1String(" inner join item on item.id = d.item_id where d.id = any(cast(:lines as integer[])) and "
-                        "item.item_type = :stock order by d.id");
+    const QString sql =
+        insertRows(lines, QStringLiteral(":user"), QStringLiteral("d.id = any(cast(:lines as integer[]))"));
     return run(
         sql,
         [&](QSqlQuery &query) {
@@ -57,6 +69,22 @@ bool StockCard::writeLines(const Lines &lines, const QList<int> &lineIds, int us
             query.bindValue(QStringLiteral(":stock"), int(EntityItem::INVENTORY));
         },
         error);
+}
+
+bool StockCard::writeMissing(const Lines &lines, QString *error)
+{
+    // Each row is the document's writer's, as if written with it.
+    const QString sql = insertRows(lines, QStringLiteral("h.createdBy"),
+                                   QStringLiteral("not exists (select 1 from item_history x where x.tran_type = "
+                                                  ":type and x.tran_id = d.id)"));
+    QSqlQuery query(ThreadConnection::database());
+    query.prepare(sql);
+    query.bindValue(QStringLiteral(":type"), lines.transType);
+    query.bindValue(QStringLiteral(":stock"), int(EntityItem::INVENTORY));
+    if (query.exec())
+        return true;
+    *error = ThreadConnection::errorText(query);
+    return false;
 }
 
 bool StockCard::removeLine(const Lines &lines, int lineId, QString *error)

@@ -38,6 +38,10 @@ public:
     // writeLine for each of the stored lines, in one statement; the rows
     // follow the order of the line ids.
     static bool writeLines(const Lines &lines, const QList<int> &lineIds, int userId, QString *error);
+    // The row of every stored line of a stock item that has none, as a
+    // database an earlier version kept lacks them; a second call writes
+    // nothing more.
+    static bool writeMissing(const Lines &lines, QString *error);
     // Removes the line's row, if it has one.
     static bool removeLine(const Lines &lines, int lineId, QString *error);
     // Every row of that kind of document, as when its documents are cleared.

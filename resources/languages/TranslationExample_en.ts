@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AdminAccountPage</name>
+    <message>
+        <source>Administrator Account</source>
+        <translation>Administrator Account</translation>
+    </message>
+    <message>
+        <source>The database holds no installation yet. Below you should enter the administrator account of the new installation; you log in with it when the installation is done.</source>
+        <translation>The database holds no installation yet. Below you should enter the administrator account of the new installation; you log in with it when the installation is done.</translation>
+    </message>
+    <message>
+        <source>Admin Username:</source>
+        <translation>Admin Username:</translation>
+    </message>
+    <message>
+        <source>Admin Password:</source>
+        <translation>Admin Password:</translation>
+    </message>
+</context>
+<context>
     <name>AdminServices</name>
     <message>
         <source>This database was made by a newer version of KovarPOS (database version %1, this program %2). This program does not work on it: use the newer program or connect to another database.</source>
@@ -552,6 +571,10 @@
     <message>
         <source>Purchase %1 still owes %2, so this payment cannot pay %3 on it.</source>
         <translation>Purchase %1 still owes %2, so this payment cannot pay %3 on it.</translation>
+    </message>
+    <message>
+        <source>The amount of %1</source>
+        <translation>The amount of %1</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1166,21 @@ Required permission: %1</translation>
     </message>
 </context>
 <context>
+    <name>CreatedDatabase</name>
+    <message>
+        <source>The database %1 that the restore created could not be dropped: %2</source>
+        <translation>The database %1 that the restore created could not be dropped: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 that the restore created was dropped again.</source>
+        <translation>The database %1 that the restore created was dropped again.</translation>
+    </message>
+    <message>
+        <source>dropping the database %1 that the restore created...</source>
+        <translation>dropping the database %1 that the restore created...</translation>
+    </message>
+</context>
+<context>
     <name>CreditNoteTotalsFields</name>
     <message>
         <source>The discount percentage must be a number from 0 to 100</source>
@@ -1342,6 +1380,10 @@ Required permission: %1</translation>
     <message>
         <source>indexes of the sales lists by date and by member</source>
         <translation>indexes of the sales lists by date and by member</translation>
+    </message>
+    <message>
+        <source>stock-card rows of the stored sales</source>
+        <translation>stock-card rows of the stored sales</translation>
     </message>
 </context>
 <context>
@@ -1918,6 +1960,14 @@ Required permission: %1</translation>
     <message>
         <source>Please restart the app first!</source>
         <translation>Please restart the app first!</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2</source>
+        <translation>The database %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 holds no KovarPOS installation, so the program cannot work on it. Restore a backup into it, or choose the database of an installation.</source>
+        <translation>The database %1 holds no KovarPOS installation, so the program cannot work on it. Restore a backup into it, or choose the database of an installation.</translation>
     </message>
 </context>
 <context>
@@ -5040,10 +5090,6 @@ Required permission: %1</translation>
         <translation>Fresh Installation Details</translation>
     </message>
     <message>
-        <source>Below you should enter your database connection details and administrator account profiles.</source>
-        <translation>Below you should enter your database connection details and administrator account profiles.</translation>
-    </message>
-    <message>
         <source>Hostname:</source>
         <translation>Hostname:</translation>
     </message>
@@ -5064,14 +5110,6 @@ Required permission: %1</translation>
         <translation>Database Port:</translation>
     </message>
     <message>
-        <source>Admin Username:</source>
-        <translation>Admin Username:</translation>
-    </message>
-    <message>
-        <source>Admin Password:</source>
-        <translation>Admin Password:</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -5088,12 +5126,16 @@ Required permission: %1</translation>
         <translation>The database already holds tables. A clean installation drops them with all their data. Continue?</translation>
     </message>
     <message>
+        <source>Below you should enter your database connection details.</source>
+        <translation>Below you should enter your database connection details.</translation>
+    </message>
+    <message>
         <source>The database already holds a KovarPOS installation (version %1). Use it on this computer as it is, with its users and data?
 
-Yes uses it; the administrator account typed here is not created. No goes on to a clean installation.</source>
+Yes uses it: log in with a user of that installation. No goes on to a clean installation.</source>
         <translation>The database already holds a KovarPOS installation (version %1). Use it on this computer as it is, with its users and data?
 
-Yes uses it; the administrator account typed here is not created. No goes on to a clean installation.</translation>
+Yes uses it: log in with a user of that installation. No goes on to a clean installation.</translation>
     </message>
 </context>
 <context>
@@ -5450,6 +5492,21 @@ Please install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>KovarConverter</name>
+    <message>
+        <source>%1 (%2) cannot be more than %3 (%4).</source>
+        <translation>%1 (%2) cannot be more than %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The purchase %1 is not converted.</source>
+        <translation>The purchase %1 is not converted.</translation>
+    </message>
+    <message>
+        <source>The payment %1 is not converted.</source>
+        <translation>The payment %1 is not converted.</translation>
+    </message>
+</context>
+<context>
     <name>KovarInstaller</name>
     <message>
         <source>installing: </source>
@@ -5498,22 +5555,14 @@ The order was saved. Tell the kitchen, or give a kitchen printer their item type
     </message>
 </context>
 <context>
-    <name>LineFigures</name>
+    <name>LegacyFigures</name>
     <message>
-        <source>The quantity of %1</source>
-        <translation>The quantity of %1</translation>
+        <source>tipeitem must be %1 (stock item) or %2 (service), not %3.</source>
+        <translation>tipeitem must be %1 (stock item) or %2 (service), not %3.</translation>
     </message>
     <message>
-        <source>The unit price of %1</source>
-        <translation>The unit price of %1</translation>
-    </message>
-    <message>
-        <source>The discount of %1</source>
-        <translation>The discount of %1</translation>
-    </message>
-    <message>
-        <source>The amount of %1</source>
-        <translation>The amount of %1</translation>
+        <source>The row is not converted.</source>
+        <translation>The row is not converted.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID">
 <context>
+    <name>AdminAccountPage</name>
+    <message>
+        <source>Administrator Account</source>
+        <translation>Akun Administrator</translation>
+    </message>
+    <message>
+        <source>The database holds no installation yet. Below you should enter the administrator account of the new installation; you log in with it when the installation is done.</source>
+        <translation>Database belum berisi pemasangan. Masukkan akun administrator pemasangan baru di bawah ini; Anda masuk dengan akun ini setelah pemasangan selesai.</translation>
+    </message>
+    <message>
+        <source>Admin Username:</source>
+        <translation>Nama Pengguna Admin:</translation>
+    </message>
+    <message>
+        <source>Admin Password:</source>
+        <translation>Kata Sandi Admin:</translation>
+    </message>
+</context>
+<context>
     <name>AdminServices</name>
     <message>
         <source>This database was made by a newer version of KovarPOS (database version %1, this program %2). This program does not work on it: use the newer program or connect to another database.</source>
@@ -552,6 +571,10 @@
     <message>
         <source>Purchase %1 still owes %2, so this payment cannot pay %3 on it.</source>
         <translation>Sisa tagihan pembelian %1 tinggal %2, jadi pembayaran ini tidak dapat membayar %3 untuknya.</translation>
+    </message>
+    <message>
+        <source>The amount of %1</source>
+        <translation>Nilai %1</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1166,21 @@ Hak akses yang diperlukan: %1</translation>
     </message>
 </context>
 <context>
+    <name>CreatedDatabase</name>
+    <message>
+        <source>The database %1 that the restore created could not be dropped: %2</source>
+        <translation>Database %1 yang dibuat untuk pemulihan tidak dapat dihapus: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 that the restore created was dropped again.</source>
+        <translation>Database %1 yang dibuat untuk pemulihan telah dihapus kembali.</translation>
+    </message>
+    <message>
+        <source>dropping the database %1 that the restore created...</source>
+        <translation>menghapus database %1 yang dibuat untuk pemulihan...</translation>
+    </message>
+</context>
+<context>
     <name>CreditNoteTotalsFields</name>
     <message>
         <source>The discount percentage must be a number from 0 to 100</source>
@@ -1342,6 +1380,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>indexes of the sales lists by date and by member</source>
         <translation>indeks daftar penjualan menurut tanggal dan menurut anggota</translation>
+    </message>
+    <message>
+        <source>stock-card rows of the stored sales</source>
+        <translation>baris kartu stok dari penjualan yang tersimpan</translation>
     </message>
 </context>
 <context>
@@ -1918,6 +1960,14 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Please restart the app first!</source>
         <translation>Silakan mulai ulang aplikasi terlebih dahulu!</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2</source>
+        <translation>Database %1 tidak dapat dibuka: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 holds no KovarPOS installation, so the program cannot work on it. Restore a backup into it, or choose the database of an installation.</source>
+        <translation>Database %1 tidak berisi pemasangan KovarPOS, sehingga program tidak dapat bekerja dengannya. Pulihkan cadangan ke dalamnya, atau pilih database sebuah pemasangan.</translation>
     </message>
 </context>
 <context>
@@ -5040,10 +5090,6 @@ Hak akses yang diperlukan: %1</translation>
         <translation>Rincian Pemasangan Baru</translation>
     </message>
     <message>
-        <source>Below you should enter your database connection details and administrator account profiles.</source>
-        <translation>Masukkan data koneksi database dan profil akun administrator Anda di bawah ini.</translation>
-    </message>
-    <message>
         <source>Hostname:</source>
         <translation>Nama Host:</translation>
     </message>
@@ -5064,14 +5110,6 @@ Hak akses yang diperlukan: %1</translation>
         <translation>Port Database:</translation>
     </message>
     <message>
-        <source>Admin Username:</source>
-        <translation>Nama Pengguna Admin:</translation>
-    </message>
-    <message>
-        <source>Admin Password:</source>
-        <translation>Kata Sandi Admin:</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
@@ -5088,12 +5126,16 @@ Hak akses yang diperlukan: %1</translation>
         <translation>Database sudah berisi tabel. Pemasangan bersih akan menghapusnya beserta seluruh datanya. Lanjutkan?</translation>
     </message>
     <message>
+        <source>Below you should enter your database connection details.</source>
+        <translation>Masukkan data koneksi database Anda di bawah ini.</translation>
+    </message>
+    <message>
         <source>The database already holds a KovarPOS installation (version %1). Use it on this computer as it is, with its users and data?
 
-Yes uses it; the administrator account typed here is not created. No goes on to a clean installation.</source>
+Yes uses it: log in with a user of that installation. No goes on to a clean installation.</source>
         <translation>Database sudah berisi pemasangan KovarPOS (versi %1). Gunakan di komputer ini apa adanya, dengan pengguna dan datanya?
 
-Ya menggunakannya; akun administrator yang diketik di sini tidak dibuat. Tidak melanjutkan ke pemasangan bersih.</translation>
+Ya menggunakannya: masuk dengan pengguna pemasangan tersebut. Tidak melanjutkan ke pemasangan bersih.</translation>
     </message>
 </context>
 <context>
@@ -5450,6 +5492,21 @@ Silakan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>KovarConverter</name>
+    <message>
+        <source>%1 (%2) cannot be more than %3 (%4).</source>
+        <translation>%1 (%2) tidak boleh lebih dari %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The purchase %1 is not converted.</source>
+        <translation>Pembelian %1 tidak dikonversi.</translation>
+    </message>
+    <message>
+        <source>The payment %1 is not converted.</source>
+        <translation>Pembayaran %1 tidak dikonversi.</translation>
+    </message>
+</context>
+<context>
     <name>KovarInstaller</name>
     <message>
         <source>installing: </source>
@@ -5498,22 +5555,14 @@ Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebua
     </message>
 </context>
 <context>
-    <name>LineFigures</name>
+    <name>LegacyFigures</name>
     <message>
-        <source>The quantity of %1</source>
-        <translation>Jumlah %1</translation>
+        <source>tipeitem must be %1 (stock item) or %2 (service), not %3.</source>
+        <translation>tipeitem harus %1 (barang stok) atau %2 (jasa), bukan %3.</translation>
     </message>
     <message>
-        <source>The unit price of %1</source>
-        <translation>Harga satuan %1</translation>
-    </message>
-    <message>
-        <source>The discount of %1</source>
-        <translation>Diskon %1</translation>
-    </message>
-    <message>
-        <source>The amount of %1</source>
-        <translation>Nilai %1</translation>
+        <source>The row is not converted.</source>
+        <translation>Baris ini tidak dikonversi.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "indexmigration.h"
 #include "invoice.h"
 #include "salerecord.h"
+#include "stockcardmigration.h"
 #include "stockquantities.h"
 #include "threadconnection.h"
 
@@ -169,9 +170,13 @@ QList<HYXMigration *> DataMapperInvoice::getMigrations()
 {
     if (m_headerMapper != this)
         return {};
-    // The caller deletes it; no parent: an update runs on a worker thread.
+    // The caller deletes them; no parent: an update runs on a worker thread.
+    // The earlier version wrote no stock-card rows for sales: stock on hand
+    // then follows them only once their rows are there.
     return {new IndexMigration(this, 1.1, tr("indexes of the sales lists by date and by member"),
-                               [this] { return addListIndexes(); })};
+                               [this] { return addListIndexes(); }),
+            new StockCardMigration(DataMapperInvoiceDetail::stockLines(), 1.1,
+                                   tr("stock-card rows of the stored sales"))};
 }
 
 HYXEntity *DataMapperInvoice::createEntity()

@@ -15,7 +15,15 @@ DialogLogin::DialogLogin(QWidget *parent)
     , m_business(AppBusinessRegistry::instance()->getUser())
 {
     ui->setupUi(this);
-    QTimer::singleShot(0, ui->txtUsername, [this]() { ui->txtUsername->setFocus(); });
+    QTimer::singleShot(0, ui->txtUsername, [this]() {
+        (ui->txtUsername->text().isEmpty() ? ui->txtUsername : ui->txtPassword)->setFocus();
+    });
+}
+
+void DialogLogin::offerUser(const QString &userName)
+{
+    if (!userName.isEmpty())
+        ui->txtUsername->setText(userName);
 }
 
 DialogLogin::~DialogLogin()

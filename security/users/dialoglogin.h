@@ -20,6 +20,10 @@ public:
     explicit DialogLogin(QWidget *parent = nullptr);
     ~DialogLogin() override;
 
+    // Fills in the user name (an empty one changes nothing), so only the
+    // password is left to type.
+    void offerUser(const QString &userName);
+
     HYXEntity *getEntity() override { return nullptr; }
     void setEntity(HYXEntity *) override { }
 

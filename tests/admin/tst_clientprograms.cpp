@@ -48,6 +48,14 @@ bool createDatabase(const QString &name)
     return q.exec(QStringLiteral("CREATE DATABASE %1").arg(name));
 }
 
+bool databaseExists(const QString &name)
+{
+    QSqlQuery q(adminConnection());
+    q.prepare(QStringLiteral("select count(*) from pg_database where datname = ?"));
+    q.addBindValue(name);
+    return q.exec() && q.next() && q.value(0).toInt() == 1;
+}
+
 }
 
 class TestClientPrograms : public QObject
@@ -69,6 +77,8 @@ private slots:
     void restoreFromBackup();
     void failedRunIsReported_data();
     void failedRunIsReported();
+    void failedRestoreDropsOnlyTheDatabaseItMade_data();
+    void failedRestoreDropsOnlyTheDatabaseItMade();
 
 private:
     bool makeBackup(QString *error);
@@ -171,6 +181,8 @@ void TestClientPrograms::argumentLists()
              QStringList({"-h", "h", "-p", "5433", "-U", "me", "-v", "-d", "-x db"}));
     QCOMPARE(PgClientProgram::reindexArguments(QStringLiteral("h"), 5433, QStringLiteral("me"), QStringLiteral("db")),
              QStringList({"-h", "h", "-p", "5433", "-U", "me", "-d", "db"}));
+    QCOMPARE(PgClientProgram::dropdbArguments(QStringLiteral("h"), 5433, QStringLiteral("me"), QStringLiteral("-x db")),
+             QStringList({"-h", "h", "-p", "5433", "-U", "me", "--force", "--", "-x db"}));
 }
 
 void TestClientPrograms::failureText()
@@ -371,6 +383,48 @@ void TestClientPrograms::failedRunIsReported()
     QCOMPARE(m_wizard->currentPage()->subTitle(), QStringLiteral("Press Back to correct the details and try again."));
     QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
     QVERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
+}
+
+void TestClientPrograms::failedRestoreDropsOnlyTheDatabaseItMade_data()
+{
+    QTest::addColumn<bool>("createDb");
+    QTest::newRow("into a database it created") << true;
+    QTest::newRow("into a database that was there") << false;
+}
+
+// A retry with the same name must not find the database of the failed run:
+// what the run created goes again; what was there before stays.
+void TestClientPrograms::failedRestoreDropsOnlyTheDatabaseItMade()
+{
+    QFETCH(bool, createDb);
+    if (!createDb)
+        QVERIFY(createDatabase(targetName()));
+    const QString broken = m_dir.filePath(QStringLiteral("broken.bak"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a backup");
+    file.close();
+
+    MessageBoxAnswers answers;
+    runRestore(TestDatabase::password(), broken, targetName(), createDb);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard->currentPage()->title() == QStringLiteral("Installation failed"), 60000);
+    const QString status = Form::status(m_wizard.get(), StatusPage);
+    QVERIFY2(status.contains(QStringLiteral("Restoring the database failed")), qPrintable(status));
+    QCOMPARE(databaseExists(targetName()), !createDb);
+    const QString dropped =
+        QStringLiteral("The database %1 that the restore created was dropped again.").arg(targetName());
+    QCOMPARE(status.contains(dropped), createDb);
+    QVERIFY(!QFile::exists(settingsPath()));
+    QFile::remove(broken);
+
+    // Back and again, now with the good backup under the same name.
+    QVERIFY(press(m_wizard.get(), QWizard::BackButton));
+    QVERIFY(type(m_wizard.get(), RestorePage, "txtBackupFile", backupPath()));
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settingsPath()), 60000);
+    QCOMPARE(QSqlDatabase::database().databaseName(), targetName());
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select name from dishes where id = 2")).toString(),
+             QStringLiteral("Es teh manis"));
 }
 
 QTEST_MAIN(TestClientPrograms)

@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -39,6 +40,14 @@ bool adminExec(const QString &sql)
 {
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("kovar_test_admin")));
     return q.exec(sql);
+}
+
+bool databaseExists(const QString &name)
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("kovar_test_admin")));
+    q.prepare(QStringLiteral("select count(*) from pg_database where datname = ?"));
+    q.addBindValue(name);
+    return q.exec() && q.next() && q.value(0).toInt() == 1;
 }
 
 enum Tab { BackupTab, RestoreTab, MaintenanceTab };
@@ -68,10 +77,16 @@ private slots:
     void backupAndRestore();
     void failuresAreReported_data();
     void failuresAreReported();
+    void failedBackupLeavesNoFile_data();
+    void failedBackupLeavesNoFile();
+    void failedRestoreDropsOnlyTheDatabaseItMade_data();
+    void failedRestoreDropsOnlyTheDatabaseItMade();
     void vacuumAndReindex_data();
     void vacuumAndReindex();
     void setActiveDatabase_data();
     void setActiveDatabase();
+    void activeDatabaseNeedsAnInstallation_data();
+    void activeDatabaseNeedsAnInstallation();
     void unwritableSettingsAreReported();
     void menuEntriesAskThePermission_data();
     void menuEntriesAskThePermission();
@@ -84,6 +99,8 @@ private:
     QString status(const char *name) const;
     // Waits until a box was shown; the boxes since the last wait.
     void waitForBox(int timeout = 120000);
+    // A backup of the test database made without the dialog.
+    bool dumpTestDatabase();
     QString targetName() const { return TestDatabase::currentName() + QStringLiteral("_") + Restored; }
     QString backupPath() const { return m_dir.filePath(QStringLiteral("kovar backup.bak")); }
     QString settingsPath() const { return AppInstallerWizard::defaultSettingsPath(); }
@@ -158,6 +175,16 @@ QString TestDatabaseManagement::status(const char *name) const
 void TestDatabaseManagement::waitForBox(int timeout)
 {
     QTRY_VERIFY_WITH_TIMEOUT(m_answers->count() > 0, timeout);
+}
+
+bool TestDatabaseManagement::dumpTestDatabase()
+{
+    QProcess dump;
+    dump.setProcessEnvironment(PgClientProgram::environment(TestDatabase::password()));
+    dump.start(PgClientProgram::programFile(QStringLiteral("pg_dump")),
+               PgClientProgram::dumpArguments(TestDatabase::host(), QString::number(TestDatabase::port()),
+                                              TestDatabase::user(), backupPath(), TestDatabase::currentName()));
+    return dump.waitForFinished(60000) && dump.exitStatus() == QProcess::NormalExit && dump.exitCode() == 0;
 }
 
 void TestDatabaseManagement::opensWithTheSettings_data()
@@ -385,15 +412,9 @@ void TestDatabaseManagement::failuresAreReported()
 
     QVERIFY(TestDatabase::exec(QStringLiteral("create table dishes (id integer primary key, name text)")));
     const bool restoring = tab == RestoreTab;
-    if (restoring) {
-        // A good backup to restore.
-        QProcess dump;
-        dump.setProcessEnvironment(PgClientProgram::environment(TestDatabase::password()));
-        dump.start(PgClientProgram::programFile(QStringLiteral("pg_dump")),
-                   PgClientProgram::dumpArguments(TestDatabase::host(), QString::number(TestDatabase::port()),
-                                                  TestDatabase::user(), backupPath(), TestDatabase::currentName()));
-        QVERIFY(dump.waitForFinished(60000) && dump.exitCode() == 0);
-    }
+    // A good backup to restore.
+    if (restoring)
+        QVERIFY(dumpTestDatabase());
     const QString password =
         failure == QLatin1String("password") ? QStringLiteral("wrong pass") : TestDatabase::password();
     writeSettings(TestDatabase::currentName(), password);
@@ -446,6 +467,89 @@ void TestDatabaseManagement::failuresAreReported()
     QCOMPARE(shown.contains(QStringLiteral("restoring your db...")), failure == QLatin1String("input"));
     QVERIFY(!shown.contains(password));
     QVERIFY(!box.contains(password));
+}
+
+void TestDatabaseManagement::failedBackupLeavesNoFile_data()
+{
+    QTest::addColumn<bool>("fileBefore");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file that was there") << true;
+}
+
+// No empty backup is left to be taken for one; a file the backup did not
+// make is never removed.
+void TestDatabaseManagement::failedBackupLeavesNoFile()
+{
+    QFETCH(bool, fileBefore);
+    if (fileBefore) {
+        QFile earlier(backupPath());
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier backup");
+    }
+    writeSettings(TestDatabase::currentName(), QStringLiteral("wrong pass"));
+    openDialog();
+    fill("txtOutputFile", backupPath());
+    m_dialog->findChild<QPushButton *>(QStringLiteral("btnBackup"))->click();
+    waitForBox();
+    QCOMPARE(m_answers->last().title, QStringLiteral("Error"));
+    QVERIFY2(status("txtBackupStatus").contains(QStringLiteral("process exited with code: 1, status: 0")),
+             qPrintable(status("txtBackupStatus")));
+    QCOMPARE(QFile::exists(backupPath()), fileBefore);
+}
+
+void TestDatabaseManagement::failedRestoreDropsOnlyTheDatabaseItMade_data()
+{
+    QTest::addColumn<bool>("createDb");
+    QTest::newRow("into a database it created") << true;
+    QTest::newRow("into a database that was there") << false;
+}
+
+// A retry under the same name must not find the database of the failed
+// restore: what the restore created goes again; what was there stays.
+void TestDatabaseManagement::failedRestoreDropsOnlyTheDatabaseItMade()
+{
+    QFETCH(bool, createDb);
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table dishes (id integer primary key, name text)")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into dishes values (1, 'Sate ayam')")));
+    QVERIFY(dumpTestDatabase());
+    if (!createDb)
+        QVERIFY(adminExec(QStringLiteral("CREATE DATABASE %1").arg(targetName())));
+    const QString broken = m_dir.filePath(QStringLiteral("broken.bak"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a backup");
+    file.close();
+
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
+    openDialog();
+    showTab(RestoreTab);
+    fill("txtInputFileImport", broken);
+    fill("txtDBNameImport", targetName());
+    auto *create = m_dialog->findChild<QCheckBox *>(QStringLiteral("cbCreateNewDB"));
+    if (!createDb)
+        QTest::mouseClick(create, Qt::LeftButton, {}, QPoint(4, create->height() / 2));
+    QCOMPARE(create->isChecked(), createDb);
+    m_dialog->findChild<QPushButton *>(QStringLiteral("btnRestore"))->click();
+    waitForBox();
+    QCOMPARE(m_answers->last().title, QStringLiteral("Error"));
+    QVERIFY2(m_answers->last().text.startsWith(QStringLiteral("pg_restore ended with exit code 1.")),
+             qPrintable(m_answers->last().text));
+    const QString dropped =
+        QStringLiteral("The database %1 that the restore created was dropped again.\n").arg(targetName());
+    if (createDb)
+        QTRY_VERIFY_WITH_TIMEOUT(status("txtRestoreStatus").contains(dropped), 60000);
+    QTest::qWait(200);
+    QCOMPARE(status("txtRestoreStatus").contains(dropped), createDb);
+    QCOMPARE(databaseExists(targetName()), !createDb);
+    QFile::remove(broken);
+
+    // Again under the same name, with the good backup.
+    m_answers->clear();
+    fill("txtInputFileImport", backupPath());
+    m_dialog->findChild<QPushButton *>(QStringLiteral("btnRestore"))->click();
+    waitForBox();
+    QCOMPARE(m_answers->texts(), QStringList({QStringLiteral("Info: Your database has been successfully restored")}));
+    QVERIFY(databaseExists(targetName()));
 }
 
 void TestDatabaseManagement::vacuumAndReindex_data()
@@ -568,8 +672,68 @@ void TestDatabaseManagement::setActiveDatabase()
     window.reset();
 }
 
+void TestDatabaseManagement::activeDatabaseNeedsAnInstallation_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty database") << "empty"
+                                    << "The database %1 holds no KovarPOS installation, so the program cannot work "
+                                       "on it. Restore a backup into it, or choose the database of an installation.";
+    QTest::newRow("another program's database")
+        << "other"
+        << "The database %1 holds no KovarPOS installation, so the program cannot work on it. Restore a backup "
+           "into it, or choose the database of an installation.";
+    QTest::newRow("database that is not there") << "missing"
+                                                << "The database %1 cannot be opened: ";
+}
+
+// The program would find no configuration there ("Table: Config
+// corrupted") and the next start would open the connection dialog.
+void TestDatabaseManagement::activeDatabaseNeedsAnInstallation()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, message);
+    if (database != QLatin1String("missing"))
+        QVERIFY(adminExec(QStringLiteral("CREATE DATABASE %1").arg(targetName())));
+    if (database == QLatin1String("other")) {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Restored);
+        other.setHostName(TestDatabase::host());
+        other.setPort(TestDatabase::port());
+        other.setUserName(TestDatabase::user());
+        other.setPassword(TestDatabase::password());
+        other.setDatabaseName(targetName());
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("create table appconfig (appkey text, appvalue text)")));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(Restored);
+    }
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
+    QSettings before(settingsPath(), QSettings::IniFormat);
+    const QString nameBefore = before.value(QStringLiteral("dbname")).toString();
+    openDialog();
+    bool reloaded = false;
+    connect(m_dialog.get(), &DialogBackupDB::onUpdateDBConf, this, [&reloaded] { reloaded = true; });
+    showTab(RestoreTab);
+    fill("txtDBNameImport", targetName());
+    m_answers->queue(QMessageBox::Yes);
+    QVERIFY(Form::activate(m_dialog.get()));
+    Form::shortcut(m_dialog.get(), Qt::Key_S, Qt::AltModifier);
+
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(m_answers->last().title, QStringLiteral("Error"));
+    QCOMPARE(m_answers->last().icon, QMessageBox::Critical);
+    QVERIFY2(m_answers->last().text.startsWith(message.arg(targetName())), qPrintable(m_answers->last().text));
+    QVERIFY(!m_answers->last().text.contains(TestDatabase::password()));
+    QVERIFY(!reloaded);
+    QSettings after(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(after.value(QStringLiteral("dbname")).toString(), nameBefore);
+}
+
 void TestDatabaseManagement::unwritableSettingsAreReported()
 {
+    // A database the program can work on, so that only the file fails.
+    InstallerFixture::install(1);
     writeSettings(TestDatabase::currentName(), TestDatabase::password());
     openDialog();
     // A folder where the file should be: nothing can be written there.
@@ -578,7 +742,7 @@ void TestDatabaseManagement::unwritableSettingsAreReported()
     bool reloaded = false;
     connect(m_dialog.get(), &DialogBackupDB::onUpdateDBConf, this, [&reloaded] { reloaded = true; });
     showTab(RestoreTab);
-    fill("txtDBNameImport", targetName());
+    fill("txtDBNameImport", TestDatabase::currentName());
     m_answers->queue(QMessageBox::Yes);
     m_dialog->findChild<QPushButton *>(QStringLiteral("btnSetActiveDB"))->click();
     QVERIFY(QDir().rmdir(settingsPath()));

@@ -65,6 +65,8 @@ private:
     void newWizard();
     // Fills page 2 with the test server's values and the given password.
     void fillFreshPage(const QString &password);
+    // Fills the administrator account that follows page 2.
+    void fillAdminPage();
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
 
     QTemporaryDir m_dir;
@@ -118,8 +120,13 @@ void TestInstallerWizard::fillFreshPage(const QString &password)
     QVERIFY(type(m_wizard.get(), page, "txtPassword", password));
     QVERIFY(type(m_wizard.get(), page, "txtDBName", TestDatabase::currentName()));
     QVERIFY(type(m_wizard.get(), page, "txtDBPort", QString::number(TestDatabase::port())));
-    QVERIFY(type(m_wizard.get(), page, "txtAdminUsername", AdminName));
-    QVERIFY(type(m_wizard.get(), page, "txtAdminPassword", AdminPassword));
+}
+
+void TestInstallerWizard::fillAdminPage()
+{
+    QCOMPARE(m_wizard->currentId(), int(AppInstallerWizard::Page_AdminAccount));
+    QVERIFY(type(m_wizard.get(), "AdminAccountPage", "txtAdminUsername", AdminName));
+    QVERIFY(type(m_wizard.get(), "AdminAccountPage", "txtAdminPassword", AdminPassword));
 }
 
 void TestInstallerWizard::introChoosesPage_data()
@@ -155,6 +162,13 @@ void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
     QCOMPARE(m_wizard->currentId(), 2);
     fillFreshPage(TestDatabase::password());
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    // The database holds no installation: its administrator comes next, and
+    // nothing is written before it is given.
+    QCOMPARE(m_wizard->currentId(), int(AppInstallerWizard::Page_AdminAccount));
+    QVERIFY(!m_wizard->button(QWizard::NextButton)->isEnabled());
+    QVERIFY(!QFile::exists(settingsPath()));
+    fillAdminPage();
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
     QCOMPARE(m_wizard->currentId(), 4);
 
@@ -238,6 +252,8 @@ void TestInstallerWizard::existingTablesNeedConfirmation()
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select note from users")).toString(), QStringLiteral("kept"));
         return;
     }
+    fillAdminPage();
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
     QCOMPARE(m_wizard->currentId(), 4);
     QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'tavo'")).toInt(), 1);
@@ -251,7 +267,8 @@ void TestInstallerWizard::existingInstallationCanBeUsed_data()
     QTest::newRow("Yes uses it") << QList<int> {QMessageBox::Yes} << true << 2;
     QTest::newRow("Cancel stays on the page") << QList<int> {QMessageBox::Cancel} << false << 2;
     QTest::newRow("No, then No keeps it") << QList<int> {QMessageBox::No, QMessageBox::No} << false << 2;
-    QTest::newRow("No, then Yes installs anew") << QList<int> {QMessageBox::No, QMessageBox::Yes} << false << 4;
+    QTest::newRow("No, then Yes installs anew")
+        << QList<int> {QMessageBox::No, QMessageBox::Yes} << false << int(AppInstallerWizard::Page_AdminAccount);
 }
 
 // A further terminal joins the restaurant's database through the same page:
@@ -271,7 +288,9 @@ void TestInstallerWizard::existingInstallationCanBeUsed()
     for (int answer : answers)
         shown.queue(static_cast<QMessageBox::StandardButton>(answer));
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    // The connection alone: a joining terminal is asked for no administrator.
     fillFreshPage(TestDatabase::password());
+    QVERIFY(m_wizard->button(QWizard::NextButton)->isEnabled());
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
     QCOMPARE(shown.count(), answers.size());
     QVERIFY2(shown.shown().at(0).text.contains(QStringLiteral("KovarPOS installation (version 1.4)")),
@@ -287,6 +306,7 @@ void TestInstallerWizard::existingInstallationCanBeUsed()
         // Nothing installed, nobody added.
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(username, ',') from users")).toString(),
                  QStringLiteral("cashier"));
+        QVERIFY(m_wizard->installedAdministrator().isEmpty());
         return;
     }
     QCOMPARE(m_wizard->currentId(), page);
@@ -296,8 +316,11 @@ void TestInstallerWizard::existingInstallationCanBeUsed()
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users")).toInt(), 1);
         return;
     }
+    fillAdminPage();
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
     QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'cashier'")).toInt(), 0);
+    QCOMPARE(m_wizard->installedAdministrator(), AdminName);
 }
 
 void TestInstallerWizard::unreachableDatabaseStaysOnPage()
@@ -323,6 +346,8 @@ void TestInstallerWizard::summaryNamesWhatWasInstalledOnce()
     MessageBoxAnswers answers;
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
     fillFreshPage(TestDatabase::password());
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    fillAdminPage();
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
     QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
 

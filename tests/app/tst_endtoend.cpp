@@ -1,5 +1,6 @@
 #include "adminmodule.h"
 #include "appcontext.h"
+#include "consolecapture.h"
 #include "databasemanager.h"
 #include "entityuser.h"
 #include "formdriver.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +28,8 @@
 #include <QWizard>
 #include <QWizardPage>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 const QString AdminName = QStringLiteral("owner");
@@ -39,7 +43,8 @@ KovarApplication *application()
 
 // The program as a person meets it: a bare machine, the first-run wizard, a
 // fresh installation, the login and the main window; then a second start that
-// finds its settings and goes straight to the login.
+// finds its settings and goes straight to the login. The first run prints
+// nothing on the console.
 class TestEndToEnd : public QObject
 {
     Q_OBJECT
@@ -92,9 +97,14 @@ QStringList TestEndToEnd::drive(bool expectWizard)
             QVERIFY(Form::type(page, "txtPassword", TestDatabase::password()));
             QVERIFY(Form::type(page, "txtDBName", TestDatabase::currentName()));
             QVERIFY(Form::type(page, "txtDBPort", QString::number(TestDatabase::port())));
+            seen << QStringLiteral("connection page");
+            wizard->next();
+            // The database holds no installation: its first administrator.
+            page = wizard->currentPage();
+            QCOMPARE(page->objectName(), QStringLiteral("AdminAccountPage"));
             QVERIFY(Form::type(page, "txtAdminUsername", AdminName));
             QVERIFY(Form::type(page, "txtAdminPassword", AdminPassword));
-            seen << QStringLiteral("connection page");
+            seen << QStringLiteral("administrator page");
             wizard->next();
             QCOMPARE(wizard->currentId(), 4);
             seen << QStringLiteral("installing");
@@ -112,8 +122,12 @@ QStringList TestEndToEnd::drive(bool expectWizard)
     driver.onNextForm([&](QDialog *form) {
         if (!expect(form, "DialogLogin"))
             return;
-        seen << QStringLiteral("login");
-        QVERIFY(Form::type(form, "txtUsername", AdminName));
+        // After the installation it offers the administrator just created;
+        // on a later start the person types the name.
+        const QString offered = form->findChild<QLineEdit *>(QStringLiteral("txtUsername"))->text();
+        seen << (offered.isEmpty() ? QStringLiteral("login") : QStringLiteral("login as ") + offered);
+        if (offered.isEmpty())
+            QVERIFY(Form::type(form, "txtUsername", AdminName));
         QVERIFY(Form::type(form, "txtPassword", AdminPassword));
         form->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
     });
@@ -153,7 +167,17 @@ QStringList TestEndToEnd::drive(bool expectWizard)
         QCoreApplication::exit(1);
     });
     deadline.start(120000);
+    // Nothing on the console of a first run a person would wonder about.
+    std::optional<ConsoleCapture> console;
+    if (expectWizard)
+        console.emplace();
     const int result = application()->start();
+    QStringList printed = console ? console->stop() : QStringList();
+    // The offscreen platform the tests run on says so of each window it
+    // shows; the desktop's platform sizes them without a word.
+    printed.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+    if (!printed.isEmpty())
+        seen << QStringLiteral("printed:\n") + printed.join(QLatin1Char('\n'));
     seen << QStringLiteral("exit:") + QString::number(result);
     if (driver.formsLeftOpen() > 0)
         seen << QStringLiteral("forms left open among: ") + driver.formsSeen().join(QLatin1Char(','));
@@ -164,9 +188,11 @@ void TestEndToEnd::firstRunInstallsAndLogsIn()
 {
     MessageBoxAnswers boxes;
     const QStringList seen = drive(true);
+    QVERIFY2(!seen.join(QLatin1Char(' ')).contains(QStringLiteral("printed:")),
+             qPrintable(seen.join(QLatin1Char('\n'))));
     QCOMPARE(seen,
-             (QStringList {"wizard", "connection page", "installing", "installed", "login", "main window", "tabs:1",
-                           "opened:TabUser", "exit:0"}));
+             (QStringList {"wizard", "connection page", "administrator page", "installing", "installed",
+                           "login as owner", "main window", "tabs:1", "opened:TabUser", "exit:0"}));
     QVERIFY(application()->settingsFileExists());
     QCOMPARE(AppContext::instance()->getUser()->getUserName(), AdminName);
     QVERIFY(TestDatabase::scalar(QStringLiteral("select count(*) from users")).toInt() >= 2);

@@ -156,7 +156,7 @@ void TestStartup::unusableSettingsKeyRefused()
     if (withSettings)
         writeSettings(TestDatabase::password());
     int wizardRuns = 0;
-    AdminServices::runInstallerWizard = [&wizardRuns](QWidget *) {
+    AdminServices::runInstallerWizard = [&wizardRuns](QWidget *, QString *) {
         ++wizardRuns;
         return 0;
     };
@@ -344,7 +344,7 @@ void TestStartup::firstRunWizard()
 
     int runs = 0;
     if (withWizard) {
-        AdminServices::runInstallerWizard = [&runs, finishedRuns](QWidget *parent) {
+        AdminServices::runInstallerWizard = [&runs, finishedRuns](QWidget *parent, QString *) {
             Q_ASSERT(!parent);
             return ++runs <= finishedRuns ? 1 : 0;
         };
@@ -361,7 +361,7 @@ void TestStartup::firstRunWizard()
 void TestStartup::connectionDialogUntilDatabaseUsable()
 {
     // The wizard writes the file; its password is wrong.
-    AdminServices::runInstallerWizard = [](QWidget *) {
+    AdminServices::runInstallerWizard = [](QWidget *, QString *) {
         writeSettings(QStringLiteral("typo"));
         return 1;
     };

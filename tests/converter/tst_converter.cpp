@@ -23,7 +23,6 @@
 #include "testdatabase.h"
 
 #include <QSqlDatabase>
-#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -50,6 +49,8 @@ private slots:
     void secondRunChangesNothing();
     void missingAndEmptyTables();
     void eachCodeLookedUpOncePerStep();
+    void filledTablesAreAnalysed();
+    void tablesAreAnalysedAsTheyFill();
 
 private:
     // Runs a converter against the test database on a thread of its own, as
@@ -92,29 +93,7 @@ void TestConverter::cleanup()
 
 InstallerFixture::Lines TestConverter::convert(const QString &password)
 {
-    // Made here and moved, as the dialog does.
-    auto *converter = new KovarConverter;
-    converter->setHost(TestDatabase::host());
-    converter->setPort(TestDatabase::port());
-    converter->setUsername(TestDatabase::user());
-    converter->setPassword(password);
-    converter->setDatabaseName(TestDatabase::currentName());
-    InstallerFixture::Lines lines;
-    QObject receiver;
-    connect(converter, &KovarConverter::onProgress, &receiver, [&lines](int number, const QString &status) {
-        lines.append({number, status});
-    });
-    QThread thread;
-    converter->moveToThread(&thread);
-    connect(&thread, &QThread::started, converter, &KovarConverter::process);
-    connect(converter, &KovarConverter::finished, &thread, &QThread::quit);
-    QSignalSpy done(&thread, &QThread::finished);
-    thread.start();
-    const bool finished = done.wait(300000);
-    thread.wait();
-    delete converter;
-    QCoreApplication::sendPostedEvents();
-    return finished ? lines : InstallerFixture::Lines();
+    return LegacySource::convert(password);
 }
 
 QString TestConverter::snapshot() const
@@ -335,6 +314,48 @@ void TestConverter::eachCodeLookedUpOncePerStep()
     QCOMPARE(text("select string_agg(distinct s.kode || '|' || b.kode, ',') from acquisition a join supplier s on "
                   "s.id = a.supplier_id join bank b on b.id = a.bank_id where a.no like 'C00%'"),
              QStringLiteral("S1|1300"));
+}
+
+// A fresh database's tables are planned as the empty tables they were until
+// they are analysed, and autovacuum, where it runs at all, comes late: each
+// step's lookups and inserts would read whole tables the steps before filled.
+void TestConverter::filledTablesAreAnalysed()
+{
+    QVERIFY(!convert().isEmpty());
+    for (const char *table :
+         {"jenis_item", "satuan", "meja", "bank", "supplier", "member", "agent", "employee", "item", "stok_awal",
+          "acquisition", "acquisition_detail", "item_history", "payment", "payment_invoice"}) {
+        const QString name = QLatin1String(table);
+        const int rows = InstallerFixture::count(QStringLiteral("select count(*) from ") + name);
+        QVERIFY2(rows > 0, table);
+        // What the planner takes the table to hold.
+        const int planned =
+            TestDatabase::scalar(
+                QStringLiteral("select reltuples::integer from pg_class where relname = '%1'").arg(name))
+                .toInt();
+        QVERIFY2(planned == rows,
+                 qPrintable(QStringLiteral("%1: %2 rows, planned as %3").arg(name).arg(rows).arg(planned)));
+    }
+}
+
+void TestConverter::tablesAreAnalysedAsTheyFill()
+{
+    // 250 purchases: analysed at 100 and 200 rows, at the step's end and
+    // again after the payments, which change what they owe.
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbeli")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbelidetail")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbayarbeli")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("delete from tblbayarbelidetail")));
+    QVERIFY(LegacySource::addBulkDocuments(250, 2, 1, 2));
+    QVERIFY(!convert().isEmpty());
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from acquisition")), 250);
+    const auto analyses = [](const char *table) {
+        return InstallerFixture::count(
+            QStringLiteral("select analyze_count from pg_stat_user_tables where relname = '%1'").arg(table));
+    };
+    QCOMPARE(analyses("acquisition"), 4);
+    QCOMPARE(analyses("acquisition_detail"), 3);
+    QCOMPARE(analyses("item_history"), 3);
 }
 
 QTEST_MAIN(TestConverter)

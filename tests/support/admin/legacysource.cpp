@@ -1,9 +1,15 @@
 #include "legacysource.h"
 
+#include "kovarconverter.h"
+#include "testdatabase.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 #include <QtGlobal>
 
@@ -152,4 +158,31 @@ bool LegacySource::addBulkDocuments(int purchases, int linesPerPurchase, int pay
                        "where d.idbeli = p.idbeli) where idbeli like 'LP%'"),
     };
     return execAll(statements);
+}
+
+QList<QPair<int, QString>> LegacySource::convert(const QString &password, int timeout)
+{
+    // Made here and moved, as the dialog does.
+    auto *converter = new KovarConverter;
+    converter->setHost(TestDatabase::host());
+    converter->setPort(TestDatabase::port());
+    converter->setUsername(TestDatabase::user());
+    converter->setPassword(password.isEmpty() ? TestDatabase::password() : password);
+    converter->setDatabaseName(TestDatabase::currentName());
+    QList<QPair<int, QString>> lines;
+    QObject receiver;
+    QObject::connect(converter, &KovarConverter::onProgress, &receiver, [&lines](int number, const QString &status) {
+        lines.append({number, status});
+    });
+    QThread thread;
+    converter->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::started, converter, &KovarConverter::process);
+    QObject::connect(converter, &KovarConverter::finished, &thread, &QThread::quit);
+    QSignalSpy done(&thread, &QThread::finished);
+    thread.start();
+    const bool finished = done.wait(timeout);
+    thread.wait();
+    delete converter;
+    QCoreApplication::sendPostedEvents();
+    return finished ? lines : QList<QPair<int, QString>>();
 }

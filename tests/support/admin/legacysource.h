@@ -1,6 +1,8 @@
 #ifndef LEGACYSOURCE_H
 #define LEGACYSOURCE_H
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // A legacy database for the converter, built on the default connection: the
@@ -28,6 +30,12 @@ bool addDocuments(const QString &orderNo);
 // "1300", with tax, discounts, deposits and cash paid), and payments each
 // paying purchasesPerPayment of them, part in cash ("Tunai"), part by check.
 bool addBulkDocuments(int purchases, int linesPerPurchase, int payments, int purchasesPerPayment);
+
+// Converts the legacy tables of the test database into it with a converter
+// on a thread of its own, as the converter dialog runs it (an empty password
+// means the test server's); its numbered messages, or none when it did not
+// finish within the time (milliseconds).
+QList<QPair<int, QString>> convert(const QString &password = QString(), int timeout = 300000);
 
 }
 

@@ -1,0 +1,51 @@
+#include "legacyfigures.h"
+
+#include "figurechecks.h"
+#include "legacyvalues.h"
+
+LegacyFigures::LegacyFigures(const QSqlRecord &row, const QString &table, const QString &rowName)
+    : m_row(row)
+    , m_table(table)
+    , m_rowName(rowName)
+{
+}
+
+void LegacyFigures::file(const QString &problem)
+{
+    if (!problem.isEmpty())
+        m_problems.append(problem);
+}
+
+double LegacyFigures::percentage(const char *column)
+{
+    const double value = LegacyValues::number(m_row, column);
+    file(FigureChecks::percentageError(QLatin1String(column), value));
+    return value;
+}
+
+double LegacyFigures::amount(const char *column)
+{
+    const double value = LegacyValues::number(m_row, column);
+    file(FigureChecks::amountError(QLatin1String(column), value));
+    return value;
+}
+
+int LegacyFigures::quantity(const char *column)
+{
+    // Read as a number: a fraction is refused, not cut to a whole one.
+    const double value = LegacyValues::number(m_row, column);
+    file(FigureChecks::quantityError(QLatin1String(column), value));
+    return FigureChecks::isQuantity(value) ? int(value) : 0;
+}
+
+void LegacyFigures::require(bool ok, const QString &problem)
+{
+    if (!ok)
+        file(problem);
+}
+
+QString LegacyFigures::refusal(const QString &consequence) const
+{
+    const QString then = consequence.isEmpty() ? tr("The row is not converted.") : consequence;
+    return QStringLiteral("%1 \"%2\": %3 %4").arg(m_table, m_rowName, m_problems.join(QLatin1Char(' ')), then);
+}
