@@ -84,7 +84,43 @@ bool StockCard::clear(int transType, QString *error)
 
 bool StockCard::rewriteLine(const Lines &lines, int lineId, int userId, QString *error)
 {
-    return removeLine(lines, lineId, error) && writeLine(lines, lineId, userId, error);
+    // The row is updated where it stands, so that it keeps its id and with
+    // it its place among the rows of its day; it is written when the line
+    // had none and removed when the line's item no longer keeps stock.
+    const QString qty = QStringLiteral("d.") + lines.qtyColumn;
+    const QString sql =
+        QStringLiteral("with prm as (select cast(:type as integer) as type, cast(:line as integer) as "
+                       "line, cast(:user as integer) as usr, cast(:stock as integer) as stock),"
+                       " line as (select h.")
+        + lines.dateColumn + QLatin1String(" as trans_date, d.item_id, ") + (lines.stockIn ? qty : QStringLiteral("0"))
+        + QLatin1String(" as qty_in, ") + (lines.stockIn ? QStringLiteral("0") : qty) + QLatin1String(" as qty_out, d.")
+        + lines.priceColumn + QLatin1String("_currency as currency, d.") + lines.priceColumn
+        + QLatin1String("_amount as amount, h.") + lines.numberColumn + QLatin1String(" as no from prm cross join ")
+        + lines.lineTable + QLatin1String(" d inner join ") + lines.headerTable + QLatin1String(" h on h.id = d.")
+        + lines.headerColumn
+        + QLatin1String(
+            " inner join item on item.id = d.item_id where d.id = prm.line and item.item_type = prm.stock),"
+            " kept as (update item_history set trans_date = line.trans_date, item_id = line.item_id, qty_in ="
+            " line.qty_in, qty_out = line.qty_out, unit_price_currency = line.currency, unit_price_amount ="
+            " line.amount, no = line.no, updatedBy = prm.usr, updatedTime = now(), version ="
+            " coalesce(item_history.version, 0) + 1 from prm cross join line where item_history.tran_type ="
+            " prm.type and item_history.tran_id = prm.line returning item_history.id),"
+            " gone as (delete from item_history using prm where item_history.tran_type = prm.type and"
+            " item_history.tran_id = prm.line and not exists (select 1 from line))"
+            " insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, unit_price_currency,"
+            " unit_price_amount, tran_type, tran_id, no, createdBy, createdTime, version) select line.trans_date,"
+            " line.item_id, line.qty_in, line.qty_out, 0, line.currency, line.amount, prm.type, prm.line,"
+            " line.no, prm.usr, now(), 1 from prm cross join line where not exists (select 1 from kept)");
+    return run(
+        sql,
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":type"), lines.transType);
+            query.bindValue(QStringLiteral(":line"), lineId);
+            query.bindValue(QStringLiteral(":user"),
+                            userId == HYXEntity::NoValue ? QVariant(QVariant::Int) : QVariant(userId));
+            query.bindValue(QStringLiteral(":stock"), int(EntityItem::INVENTORY));
+        },
+        error);
 }
 
 bool StockCard::redate(const Lines &lines, int headerId, QString *error)
