@@ -87,11 +87,13 @@ int render(const QStringList &arguments)
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(quietMessages);
-    // Writing a PDF needs no window, so no widgets either.
+    // Writing a PDF needs no window, so no widgets either, and no display:
+    // the offscreen platform draws the fonts all the same.
     std::unique_ptr<QGuiApplication> app;
-    if (wantsPdf(argc, argv))
+    if (wantsPdf(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
-    else
+    } else
         app = std::make_unique<QApplication>(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
