@@ -619,7 +619,9 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event) {
         if (event->type() == QEvent::LocaleChange) {
-            changeLanguage(systemLanguage());
+            // The system's locale changed, not the language the program shows.
+            if (!AppLanguage::handingOverLocale())
+                changeLanguage(systemLanguage());
         } else if (event->type() == QEvent::LanguageChange) {
             ui->retranslateUi(this);
             showUser();
