@@ -183,6 +183,8 @@ bool MainWindow::loadSettings()
     context->setDbPassword(password);
     context->setShowSidebar(settings.value(QStringLiteral("showsidebar"), false).toBool());
     context->setShowDashboard(settings.value(QStringLiteral("showdashboard"), false).toBool());
+    // The reports print the database the program now works on.
+    handSettingsToPlugin();
     return opened;
 }
 
@@ -499,17 +501,24 @@ bool MainWindow::loadPlugin()
         m_plugin = qobject_cast<HYXPluginTabInterface *>(root);
         if (!m_plugin)
             continue;
-        const AppContext *context = AppContext::instance();
-        m_plugin->setValue(QStringLiteral("date_format"), context->getDateFormat());
-        m_plugin->setValue(QStringLiteral("app_path"), QCoreApplication::applicationDirPath());
-        m_plugin->setValue(QStringLiteral("db_host"), context->getDbHost());
-        m_plugin->setValue(QStringLiteral("db_port"), context->getDbPort());
-        m_plugin->setValue(QStringLiteral("db_name"), context->getDbName());
-        m_plugin->setValue(QStringLiteral("db_username"), context->getDbUser());
-        m_plugin->setValue(QStringLiteral("db_password"), context->getDbPassword());
+        handSettingsToPlugin();
         return true;
     }
     return false;
+}
+
+void MainWindow::handSettingsToPlugin()
+{
+    if (!m_plugin)
+        return;
+    const AppContext *context = AppContext::instance();
+    m_plugin->setValue(QStringLiteral("date_format"), context->getDateFormat());
+    m_plugin->setValue(QStringLiteral("app_path"), QCoreApplication::applicationDirPath());
+    m_plugin->setValue(QStringLiteral("db_host"), context->getDbHost());
+    m_plugin->setValue(QStringLiteral("db_port"), context->getDbPort());
+    m_plugin->setValue(QStringLiteral("db_name"), context->getDbName());
+    m_plugin->setValue(QStringLiteral("db_username"), context->getDbUser());
+    m_plugin->setValue(QStringLiteral("db_password"), context->getDbPassword());
 }
 
 void MainWindow::setupSidebar()
