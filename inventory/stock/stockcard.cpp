@@ -23,6 +23,29 @@ bool run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, QStri
     return ok;
 }
 
+// The columns a writer fills, in the order the writers give them.
+const char kRowColumns[] = "trans_date, item_id, qty_in, qty_out, qty_remain, unit_price_currency, unit_price_amount,"
+                           " tran_type, tran_id, no, createdBy, createdTime, version";
+
+// What the row of a document line d stores, from the line, its header h and
+// its item: date, item, quantity in and out, price and number.
+QString rowValues(const StockCard::Lines &lines)
+{
+    const QString qty = QStringLiteral("d.") + lines.qtyColumn;
+    return QStringLiteral("h.") + lines.dateColumn + QLatin1String(" as trans_date, d.item_id, ")
+        + (lines.stockIn ? qty : QStringLiteral("0")) + QLatin1String(" as qty_in, ")
+        + (lines.stockIn ? QStringLiteral("0") : qty) + QLatin1String(" as qty_out, d.") + lines.priceColumn
+        + QLatin1String("_currency as currency, d.") + lines.priceColumn + QLatin1String("_amount as amount, h.")
+        + lines.numberColumn + QLatin1String(" as no");
+}
+
+// The document's lines d joined to their header h and their item.
+QString linesJoined(const StockCard::Lines &lines)
+{
+    return lines.lineTable + QLatin1String(" d inner join ") + lines.headerTable + QLatin1String(" h on h.id = d.")
+        + lines.headerColumn + QLatin1String(" inner join item on item.id = d.item_id");
+}
+
 }
 
 bool StockCard::writeLine(const Lines &lines, int lineId, int userId, QString *error)
@@ -34,19 +57,13 @@ bool StockCard::writeLines(const Lines &lines, const QList<int> &lineIds, int us
 {
     if (lineIds.isEmpty())
         return true;
-    const QString qty = QStringLiteral("d.") + lines.qtyColumn;
     // The ids as one array: the same statement for any number of lines.
-    const QString sql = QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
-                                       "unit_price_currency, unit_price_amount, tran_type, tran_id, no, createdBy, "
-                                       "createdTime, version) select h.")
-        + lines.dateColumn + QLatin1String(", d.item_id, ") + (lines.stockIn ? qty : QStringLiteral("0"))
-        + QLatin1String(", ") + (lines.stockIn ? QStringLiteral("0") : qty) + QLatin1String(", 0, d.")
-        + lines.priceColumn + QLatin1String("_currency, d.") + lines.priceColumn
-        + QLatin1String("_amount, :type, d.id, h.") + lines.numberColumn + QLatin1String(", :user, now(), 1 from ")
-        + lines.lineTable + QLatin1String(" d inner join ") + lines.headerTable + QLatin1String(" h on h.id = d.")
-        + lines.headerColumn
-        + QLatin1String(" inner join item on item.id = d.item_id where d.id = any(cast(:lines as integer[])) and "
-                        "item.item_type = :stock order by d.id");
+    const QString sql = QStringLiteral("insert into item_history (") + QLatin1String(kRowColumns)
+        + QLatin1String(") select line.trans_date, line.item_id, line.qty_in, line.qty_out, 0, line.currency, "
+                        "line.amount, :type, line.id, line.no, :user, now(), 1 from (select d.id, ")
+        + rowValues(lines) + QLatin1String(" from ") + linesJoined(lines)
+        + QLatin1String(" where d.id = any(cast(:lines as integer[])) and item.item_type = :stock) line order by "
+                        "line.id");
     return run(
         sql,
         [&](QSqlQuery &query) {
@@ -87,30 +104,24 @@ bool StockCard::rewriteLine(const Lines &lines, int lineId, int userId, QString 
     // The row is updated where it stands, so that it keeps its id and with
     // it its place among the rows of its day; it is written when the line
     // had none and removed when the line's item no longer keeps stock.
-    const QString qty = QStringLiteral("d.") + lines.qtyColumn;
     const QString sql =
-        QStringLiteral("with prm as (select cast(:type as integer) as type, cast(:line as integer) as "
-                       "line, cast(:user as integer) as usr, cast(:stock as integer) as stock),"
-                       " line as (select h.")
-        + lines.dateColumn + QLatin1String(" as trans_date, d.item_id, ") + (lines.stockIn ? qty : QStringLiteral("0"))
-        + QLatin1String(" as qty_in, ") + (lines.stockIn ? QStringLiteral("0") : qty) + QLatin1String(" as qty_out, d.")
-        + lines.priceColumn + QLatin1String("_currency as currency, d.") + lines.priceColumn
-        + QLatin1String("_amount as amount, h.") + lines.numberColumn + QLatin1String(" as no from prm cross join ")
-        + lines.lineTable + QLatin1String(" d inner join ") + lines.headerTable + QLatin1String(" h on h.id = d.")
-        + lines.headerColumn
-        + QLatin1String(
-            " inner join item on item.id = d.item_id where d.id = prm.line and item.item_type = prm.stock),"
-            " kept as (update item_history set trans_date = line.trans_date, item_id = line.item_id, qty_in ="
-            " line.qty_in, qty_out = line.qty_out, unit_price_currency = line.currency, unit_price_amount ="
-            " line.amount, no = line.no, updatedBy = prm.usr, updatedTime = now(), version ="
-            " coalesce(item_history.version, 0) + 1 from prm cross join line where item_history.tran_type ="
-            " prm.type and item_history.tran_id = prm.line returning item_history.id),"
-            " gone as (delete from item_history using prm where item_history.tran_type = prm.type and"
-            " item_history.tran_id = prm.line and not exists (select 1 from line))"
-            " insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, unit_price_currency,"
-            " unit_price_amount, tran_type, tran_id, no, createdBy, createdTime, version) select line.trans_date,"
-            " line.item_id, line.qty_in, line.qty_out, 0, line.currency, line.amount, prm.type, prm.line,"
-            " line.no, prm.usr, now(), 1 from prm cross join line where not exists (select 1 from kept)");
+        QStringLiteral("with prm as (select cast(:type as integer) as type, cast(:line as integer) as line,"
+                       " cast(:user as integer) as usr, cast(:stock as integer) as stock), line as (select ")
+        + rowValues(lines) + QLatin1String(" from prm cross join ") + linesJoined(lines)
+        + QLatin1String(" where d.id = prm.line and item.item_type = prm.stock),"
+                        " kept as (update item_history set trans_date = line.trans_date, item_id = line.item_id,"
+                        " qty_in = line.qty_in, qty_out = line.qty_out, unit_price_currency = line.currency,"
+                        " unit_price_amount = line.amount, no = line.no, updatedBy = prm.usr, updatedTime = now(),"
+                        " version = coalesce(item_history.version, 0) + 1 from prm cross join line where"
+                        " item_history.tran_type = prm.type and item_history.tran_id = prm.line returning"
+                        " item_history.id),"
+                        " gone as (delete from item_history using prm where item_history.tran_type = prm.type and"
+                        " item_history.tran_id = prm.line and not exists (select 1 from line))"
+                        " insert into item_history (")
+        + QLatin1String(kRowColumns)
+        + QLatin1String(") select line.trans_date, line.item_id, line.qty_in, line.qty_out, 0, line.currency,"
+                        " line.amount, prm.type, prm.line, line.no, prm.usr, now(), 1 from prm cross join line"
+                        " where not exists (select 1 from kept)");
     return run(
         sql,
         [&](QSqlQuery &query) {
