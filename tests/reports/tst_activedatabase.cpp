@@ -4,7 +4,6 @@
 #include "entityaccess.h"
 #include "entityuser.h"
 #include "formdriver.h"
-#include "hyxsimpleencrypt.h"
 #include "installerfixture.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
@@ -16,7 +15,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -41,20 +39,6 @@ bool adminExec(const QString &sql)
 QString settingsPath()
 {
     return AppInstallerWizard::defaultSettingsPath();
-}
-
-void writeSettings(const QString &databaseName)
-{
-    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-    QFile::remove(settingsPath());
-    QSettings settings(settingsPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("dbhost"), HYXSimpleEncrypt::encrypt(TestDatabase::host()));
-    settings.setValue(QStringLiteral("dbname"), HYXSimpleEncrypt::encrypt(databaseName));
-    settings.setValue(QStringLiteral("dbuser"), HYXSimpleEncrypt::encrypt(TestDatabase::user()));
-    settings.setValue(QStringLiteral("dbpassword"), HYXSimpleEncrypt::encrypt(TestDatabase::password()));
-    settings.setValue(QStringLiteral("dbport"), TestDatabase::port());
-    settings.setValue(QStringLiteral("showsidebar"), false);
-    settings.setValue(QStringLiteral("showdashboard"), false);
 }
 
 }
@@ -121,7 +105,7 @@ void TestActiveDatabase::reportsFollowTheActiveDatabase()
     QSqlDatabase::database().close();
     QVERIFY(adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(otherName(), TestDatabase::currentName())));
     QVERIFY(QSqlDatabase::database().open());
-    writeSettings(TestDatabase::currentName());
+    TestDatabase::writeSettings(settingsPath(), TestDatabase::currentName(), TestDatabase::password());
     AppContext *context = AppContext::instance();
     context->setDbHost(TestDatabase::host());
     context->setDbPort(QString::number(TestDatabase::port()));
@@ -162,11 +146,10 @@ void TestActiveDatabase::reportsFollowTheActiveDatabase()
     QVERIFY(TestDatabase::exec(QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
                                               "('9-999', 'Only Here', 1, true, 1)")));
     answers.queue(QMessageBox::Yes);
+    // The dialog offers the connection of the settings; only the name changes.
     driver.onNextForm([&](QDialog *form) {
         form->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
         Form::type(form, "txtDBNameImport", otherName());
-        Form::type(form, "txtDBPortImport", QString::number(TestDatabase::port()));
-        Form::type(form, "txtDBPasswordImport", TestDatabase::password());
         Form::shortcut(form, Qt::Key_S, Qt::AltModifier);
         form->reject();
     });
