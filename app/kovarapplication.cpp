@@ -135,9 +135,10 @@ int KovarApplication::start()
     AppContext *context = AppContext::instance();
     context->setDatabaseManager(new DatabaseManager(this));
 
-    // The language the user chose last time, before the first window shows.
-    if (settingsFileExists())
-        AppLanguage::applyStored(settingsPath);
+    // The language the user chose last time, else English, before the first
+    // window shows.
+    if (!settingsFileExists() || !AppLanguage::applyStored(settingsPath))
+        AppLanguage::applyInstalled(AppLanguage::sourceLanguage());
 
     while (!settingsFileExists()) {
         if (!runFirstRunWizard())

@@ -91,6 +91,9 @@ EOF
 else
     mapfile -t generated <<<"$targets"
 fi
+# Forms have a build rule each (cmake/KovarModule.cmake): their headers are
+# written by uic alone, which is quick, so all of them.
+mapfile -t -O "${#generated[@]}" generated < <(ninja -C "$BUILD_DIR" -t targets all | grep -o '^[^:]*/ui_[^:/]*\.h' | sort -u)
 [ ${#generated[@]} -eq 0 ] || ninja -C "$BUILD_DIR" -t commands -s "${generated[@]}" \
     | xargs -d '\n' -P "$(nproc)" -n 1 sh -ec
 

@@ -91,6 +91,11 @@ QString AppLanguage::current()
     return translations().current;
 }
 
+QString AppLanguage::sourceLanguage()
+{
+    return QStringLiteral("en");
+}
+
 bool AppLanguage::apply(const QString &code)
 {
     Translations &state = translations();
@@ -136,13 +141,17 @@ void AppLanguage::store(const QString &settingsPath, const QString &code)
     settings.sync();
 }
 
-bool AppLanguage::applyStored(const QString &settingsPath)
+bool AppLanguage::applyInstalled(const QString &code)
 {
-    const QString code = stored(settingsPath);
     if (code.isEmpty() || !QFileInfo::exists(QDir(folder()).absoluteFilePath(programFile(code))))
         return false;
     apply(code);
     return true;
+}
+
+bool AppLanguage::applyStored(const QString &settingsPath)
+{
+    return applyInstalled(stored(settingsPath));
 }
 
 void AppLanguage::refreshHeaders(QWidget *root)

@@ -19,6 +19,9 @@ public:
     static QStringList available();
     // The code in force; empty until a language is applied.
     static QString current();
+    // The language of the program's own texts. A few of them are Indonesian
+    // words, which only its translation shows in English.
+    static QString sourceLanguage();
 
     // Installs the program's and Qt's translations of the code from the
     // folder and makes its locale the default, also of the windows already
@@ -28,8 +31,10 @@ public:
     // True while apply hands the new locale to the open windows: the
     // locale-change events they then receive are not the system's.
     static bool handingOverLocale();
-    // Back to the source texts and the system locale, as at a fresh start.
+    // Back to the source texts and the system locale.
     static void clear();
+    // Applies the code when its translation is in the folder.
+    static bool applyInstalled(const QString &code);
 
     // The choice kept in the settings file; empty when none is kept.
     static QString stored(const QString &settingsPath);

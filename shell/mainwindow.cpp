@@ -48,9 +48,6 @@ QString systemLanguage()
     return cut < 0 ? QString() : name.left(cut);
 }
 
-// The language of the program's own texts, shown while no translation is.
-const QString kSourceLanguage = QStringLiteral("en");
-
 // The names of the program's languages, for their translations: the
 // language message names a language in the language it switched to.
 const char *const kLanguageNames[] = {QT_TRANSLATE_NOOP("MainWindow", "English"),
@@ -581,7 +578,8 @@ void MainWindow::setupLanguageMenu()
 
     // The language shown: the one in force (the kept choice), else that of
     // the program's own texts.
-    const QString checkedLanguage = AppLanguage::current().isEmpty() ? kSourceLanguage : AppLanguage::current();
+    const QString checkedLanguage =
+        AppLanguage::current().isEmpty() ? AppLanguage::sourceLanguage() : AppLanguage::current();
     const QString folder = AppLanguage::folder();
     for (const QString &code : AppLanguage::available()) {
         const QString language = QLocale::languageToString(QLocale(code).language());

@@ -30,7 +30,7 @@ QString TableModelBawaPulang::statusText(int status)
     case EntityBawaPulang::PARTIALY_PAID:
         return tr("Partially Paid");
     case EntityBawaPulang::DONE:
-        return QStringLiteral("Selesai");
+        return tr("Selesai");
     case EntityBawaPulang::UNPAID:
         return tr("Unpaid");
     default:

@@ -15,6 +15,7 @@ SupplierFields::SupplierFields(const Widgets &widgets, QObject *parent)
 {
     m_lookup->setNextFocusWidget(widgets.next);
     connect(m_lookup, &SupplierTextBox::onItemSelected, this, &SupplierFields::onItemSelected);
+    connect(widgets.code, &QLineEdit::textEdited, this, &SupplierFields::onCodeEdited);
 }
 
 void SupplierFields::onItemSelected()
@@ -37,6 +38,16 @@ void SupplierFields::show(EntitySupplier *supplier)
 {
     m_supplier = supplier;
     m_w.code->setText(supplier ? supplier->getKode() : QString());
+    showDetails(supplier);
+}
+
+void SupplierFields::onCodeEdited()
+{
+    showDetails(chosen() ? m_supplier.data() : nullptr);
+}
+
+void SupplierFields::showDetails(const EntitySupplier *supplier)
+{
     m_w.name->setText(supplier ? supplier->getNama() : QString());
     m_w.address->setPlainText(supplier ? supplier->getAlamat() : QString());
     m_w.phone->setText(supplier ? supplier->getTelp() : QString());

@@ -49,8 +49,13 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void onItemSelected();
+    // A code typed over the choice names no supplier: the name, address and
+    // phone shown go until the code names the chosen one again.
+    void onCodeEdited();
 
 private:
+    void showDetails(const EntitySupplier *supplier);
+
     Widgets m_w;
     BusinessSupplier *m_business;
     SupplierTextBox *m_lookup;

@@ -39,6 +39,8 @@ struct Exchange
     Kept kept = NotKept;
     int jobId = 0;
     QStringList printerNames;
+    // No connection to the server could be made.
+    bool unreachable = false;
 };
 
 // One connection to the server, on the worker thread: connecting and every
@@ -81,6 +83,7 @@ public:
         exchange->timedOut = timedOut();
         exchange->status = cupsLastError();
         exchange->serverText = QString::fromUtf8(cupsLastErrorString());
+        exchange->unreachable = !m_http;
     }
 
 private:
@@ -386,6 +389,20 @@ template<class Work> Exchange onServer(Work work)
     return late;
 }
 
+// The server libcups is set up for, as the texts name it: a local socket by
+// its path, else its host and port.
+QString serverName()
+{
+    // Read afresh, as each exchange's own thread reads it: a thread keeps the
+    // server it read first. cupsServer first: it sets the port that
+    // CUPS_SERVER names.
+    cupsSetServer(nullptr);
+    const char *server = cupsServer();
+    if (server[0] == '/')
+        return QString::fromLocal8Bit(server);
+    return QStringLiteral("%1:%2").arg(QString::fromLocal8Bit(server)).arg(ippPort());
+}
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate("CupsPrintBackend", text);
@@ -398,8 +415,12 @@ QString withReason(const QString &text, const QString &reason)
 
 QString failureText(const Exchange &exchange)
 {
+    if (exchange.unreachable)
+        return QCoreApplication::translate("CupsPrintBackend", "The print server %1 could not be reached (%2).")
+            .arg(serverName(), exchange.serverText);
     if (exchange.timedOut)
-        return QCoreApplication::translate("CupsPrintBackend", "The print server did not answer within %1 seconds.")
+        return QCoreApplication::translate("CupsPrintBackend", "The print server %1 did not answer within %2 seconds.")
+            .arg(serverName())
             .arg(CupsPrintBackend::callBoundSeconds());
     if (exchange.status == IPP_STATUS_ERROR_NOT_FOUND)
         return translated(QT_TRANSLATE_NOOP("CupsPrintBackend", "No printer has this name."));

@@ -35,10 +35,10 @@ DialogKitchenFoodPrinter::DialogKitchenFoodPrinter(QWidget *parent)
     , m_printerConfig(PosBusinessRegistry::instance()->getPrinterConfig())
 {
     ui->setupUi(this);
-    m_fields =
-        std::make_unique<PrinterFields>(PrinterFields::Widgets {ui->ddlPrinter, ui->ddlPrinterType, ui->ddlAutoCut,
-                                                                ui->ddlNoCopy, ui->txtCol, ui->txtBlankLines},
-                                        m_printerTypes);
+    m_fields = std::make_unique<PrinterFields>(PrinterFields::Widgets {ui->ddlPrinter, ui->ddlPrinterType,
+                                                                       ui->ddlAutoCut, ui->ddlNoCopy, ui->txtCol,
+                                                                       ui->txtBlankLines, ui->lblPrintServer},
+                                               m_printerTypes);
     loadLists();
 }
 

@@ -8,6 +8,7 @@
 #include "rawprintbackend.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSpinBox>
 
 #include <memory>
@@ -38,12 +39,14 @@ PrinterFields::PrinterFields(const Widgets &widgets, BusinessPrinterType *printe
 void PrinterFields::loadLists()
 {
     m_widgets.printer->clear();
-    // A print server that does not answer leaves the list to the stored
-    // printer; the form opens all the same.
+    // The form opens all the same, within the bound of one exchange.
     QString error;
     const QStringList printers = RawPrintBackend::current()->printerNames(&error);
     for (const QString &name : printers)
         m_widgets.printer->addItem(name, name);
+    m_widgets.printServerNote->setText(
+        error.isEmpty() ? QString() : tr("The printers of the print server cannot be listed: %1").arg(error));
+    m_widgets.printServerNote->setVisible(!error.isEmpty());
 
     m_widgets.printerType->clear();
     const QList<EntityPrinterType *> types = m_printerTypes->getAll();

@@ -8,6 +8,7 @@ class BusinessPrinterType;
 class EntityConfigPrinter;
 class HYXDialog;
 class QComboBox;
+class QLabel;
 class QSpinBox;
 
 // The fields the cashier printer form and the kitchen printer form share:
@@ -26,12 +27,16 @@ public:
         QComboBox *noCopy = nullptr;
         QSpinBox *columns = nullptr;
         QSpinBox *blankLines = nullptr;
+        // Says why the print server's queues are not listed; hidden while
+        // they are.
+        QLabel *printServerNote = nullptr;
     };
 
     PrinterFields(const Widgets &widgets, BusinessPrinterType *printerTypes);
 
     // The print server's queues, the printer types, copies 1 to 5, Yes and
-    // No.
+    // No. A print server that cannot list its queues leaves the list to the
+    // stored printer, and the note says why.
     void loadLists();
     // Shows the row; a stored queue that is not installed is added to the
     // list, and a value no list holds leaves that list on its current item.

@@ -2,6 +2,7 @@
 
 #include "appmessagebox.h"
 #include "businessbank.h"
+#include "businesssupplier.h"
 #include "cashaccountchoice.h"
 #include "entitybank.h"
 #include "posbusinessregistry.h"
@@ -32,6 +33,12 @@ void PurchaseDocumentDialog::setUpDocument(const Widgets &widgets)
 
 void PurchaseDocumentDialog::showEvent(QShowEvent *event)
 {
+    // Opened as wide as the boxes want (the totals' large amounts among
+    // them), not only as wide as they can bear.
+    if (!m_sized) {
+        m_sized = true;
+        resize(qMax(width(), sizeHint().width()), height());
+    }
     if (isNewDocument() && !m_accountOffered) {
         m_accountOffered = true;
         m_account->chooseDefault();
@@ -53,6 +60,17 @@ void PurchaseDocumentDialog::showStored(EntitySupplier *supplier, const EntityBa
     m_supplier->show(supplier);
     if (account)
         m_account->chooseByCode(account->getKode());
+}
+
+void PurchaseDocumentDialog::restoreSupplier(int supplierId)
+{
+    BusinessSupplier *suppliers = PosBusinessRegistry::instance()->getSupplier();
+    auto *copy = qobject_cast<EntitySupplier *>(suppliers->find(supplierId));
+    suppliers->clearErrors();
+    if (!copy)
+        return;
+    copy->setParent(this);
+    m_supplier->show(copy);
 }
 
 void PurchaseDocumentDialog::validateSupplier()

@@ -50,6 +50,9 @@ protected:
     EntitySupplier *supplier() const;
     // A stored document's supplier (the document's own) and account.
     void showStored(EntitySupplier *supplier, const EntityBank *account);
+    // Shows the supplier of that id again (read as a copy the form owns),
+    // as when a change of supplier is taken back.
+    void restoreSupplier(int supplierId);
     // File "Select a supplier", and the account's messages.
     void validateSupplier();
     void validateAccount();
@@ -70,6 +73,7 @@ private:
     SupplierFields *m_supplier = nullptr;
     CashAccountChoice *m_account = nullptr;
     bool m_accountOffered = false;
+    bool m_sized = false;
 };
 
 #endif

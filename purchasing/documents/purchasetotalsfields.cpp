@@ -7,6 +7,8 @@
 #include "money.h"
 #include "moneyedit.h"
 
+#include <QStyle>
+
 PurchaseTotalsFields::PurchaseTotalsFields(const Widgets &widgets, QObject *parent)
     : DocumentTotalsFields(totalsOf(widgets), parent)
     , m_w(widgets)
@@ -22,6 +24,18 @@ PurchaseTotalsFields::PurchaseTotalsFields(const Widgets &widgets, QObject *pare
     connect(widgets.tax, &QLineEdit::editingFinished, this, [this]() { amountFinished(m_w.tax); });
     if (widgets.paid)
         connect(widgets.paid, &QLineEdit::textChanged, this, [this]() { recalculate(); });
+    // A new document gives no discount and no tax until one is typed.
+    widgets.discPerc->setValue(0.0);
+    widgets.taxPerc->setValue(0.0);
+    // The block's boxes show large amounts whole, whatever room the form's
+    // other columns take: as wide as tens of billions need.
+    for (MoneyEdit *box : {widgets.subTotal, widgets.discount, widgets.tax}) {
+        const QString widest = box->numberLocale().toString(99999999999.99, 'f', 2);
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        const QMargins margins = box->textMargins();
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(widest) + 2 * frame + margins.left() + margins.right()
+                             + 8);
+    }
 }
 
 DocumentTotalsFields::Widgets PurchaseTotalsFields::totalsOf(const Widgets &widgets)
@@ -37,44 +51,41 @@ DocumentTotalsFields::Widgets PurchaseTotalsFields::totalsOf(const Widgets &widg
     return totals;
 }
 
-void PurchaseTotalsFields::showFigures(const Figures &figures)
+void PurchaseTotalsFields::showFigures(const PurchaseFigures &figures)
 {
     setCurrency(figures.subTotal ? figures.subTotal->getCurrency() : QString());
     m_w.subTotal->setMoney(Money::copyOf(figures.subTotal, m_w.subTotal));
-    m_w.discPerc->setValue(figures.discPerc);
+    m_w.discPerc->setValue(figures.discountPercentage);
     m_w.discount->setMoney(Money::copyOf(figures.discount, m_w.discount));
-    m_w.taxPerc->setValue(figures.taxPerc);
+    m_w.taxPerc->setValue(figures.taxPercentage);
     m_w.tax->setMoney(Money::copyOf(figures.tax, m_w.tax));
     m_w.grandTotal->setMoney(Money::copyOf(figures.grandTotal, m_w.grandTotal));
 }
 
-void PurchaseTotalsFields::followFigures(const Figures &figures)
+void PurchaseTotalsFields::followFigures(const PurchaseFigures &figures)
 {
     QList<Part> &parts = this->parts();
     parts[0].givenAsPercentage =
-        DocumentTotals::followsPercentage(figures.discount, figures.discPerc, figures.subTotal);
-    parts[1].givenAsPercentage = DocumentTotals::followsPercentage(figures.tax, figures.taxPerc, figures.subTotal);
+        DocumentTotals::followsPercentage(figures.discount, figures.discountPercentage, figures.subTotal);
+    parts[1].givenAsPercentage =
+        DocumentTotals::followsPercentage(figures.tax, figures.taxPercentage, figures.subTotal);
 }
 
 void PurchaseTotalsFields::fillFrom(const EntityAcquisition *purchase)
 {
-    const Figures figures {purchase->getSubtotal(), purchase->getDiscountPercentage(),
-                           purchase->getDiscount(), purchase->getTaxPercentage(),
-                           purchase->getTax(),      purchase->getGrandTotal()};
+    const PurchaseFigures figures = PurchaseFigures::of(purchase);
     showFigures(figures);
-    m_w.paid->setMoney(Money::copyOf(purchase->getAmountPaid(), m_w.paid));
-    m_w.credit->setMoney(Money::copyOf(purchase->getOtherPayment(), m_w.credit));
+    m_w.paid->setMoney(Money::copyOf(figures.amountPaid, m_w.paid));
+    m_w.credit->setMoney(Money::copyOf(figures.otherPayment, m_w.credit));
     recalculate();
     followFigures(figures);
 }
 
 void PurchaseTotalsFields::fillFrom(const EntityPurchaseOrder *order)
 {
-    const Figures figures {order->getSubTotal(), order->getDiscountPercentage(),
-                           order->getDiscount(), order->getTaxPercentage(),
-                           order->getTax(),      order->getGrandTotal()};
+    const PurchaseFigures figures = PurchaseFigures::of(order);
     showFigures(figures);
-    m_w.deposit->setMoney(Money::copyOf(order->getDeposit(), m_w.deposit));
+    m_w.deposit->setMoney(Money::copyOf(figures.deposit, m_w.deposit));
     recalculate();
     followFigures(figures);
 }

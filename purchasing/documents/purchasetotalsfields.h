@@ -2,6 +2,7 @@
 #define PURCHASETOTALSFIELDS_H
 
 #include "documenttotalsfields.h"
+#include "purchasefigures.h"
 
 class AppNumberEdit;
 class EntityAcquisition;
@@ -49,20 +50,10 @@ public:
     void writeTo(EntityPurchaseOrder *order) const;
 
 private:
-    // The figures both documents have.
-    struct Figures
-    {
-        const Money *subTotal = nullptr;
-        double discPerc = 0;
-        const Money *discount = nullptr;
-        double taxPerc = 0;
-        const Money *tax = nullptr;
-        const Money *grandTotal = nullptr;
-    };
-
     static DocumentTotalsFields::Widgets totalsOf(const Widgets &widgets);
-    void showFigures(const Figures &figures);
-    void followFigures(const Figures &figures);
+    // The figures both documents have.
+    void showFigures(const PurchaseFigures &figures);
+    void followFigures(const PurchaseFigures &figures);
 
     Widgets m_w;
 };

@@ -8,10 +8,11 @@
 
 class HYXDataMapper;
 class HYXEntity;
+struct PurchaseFigures;
 
 // What the business objects of purchase orders and purchases share: the
-// check of their lines before a store, and emptying their tables with the
-// stock-card rows of the purchases.
+// check of their figures and lines before a store, and emptying their
+// tables with the stock-card rows of the purchases.
 class PurchaseDocumentBusiness : public HYXBusinessLogic
 {
     Q_OBJECT
@@ -19,8 +20,14 @@ class PurchaseDocumentBusiness : public HYXBusinessLogic
 protected:
     explicit PurchaseDocumentBusiness(QObject *parent);
 
-    // Refuses (under the operation) a line whose quantity property is below
-    // one or whose price property is below nothing.
+    // Refuses (under the operation) figures a form would refuse: a
+    // percentage outside 0 to 100, an amount below 0, a discount above the
+    // subtotal, a deposit above the grand total.
+    bool checkFigures(const PurchaseFigures &figures, const QString &operation);
+    // Refuses (under the operation) a line whose quantity property is no
+    // quantity (1 to FigureChecks::MaximumQuantity), whose price property is
+    // below nothing, or whose discount is below nothing or above price x
+    // quantity.
     bool checkLines(const QList<HYXEntity *> &lines, const char *quantity, const char *price, const QString &operation);
 
     // Empties the lines' table (cascading to what refers to it when asked),

@@ -2,14 +2,15 @@
 
 #include "appnumberedit.h"
 #include "entityitem.h"
+#include "figurechecks.h"
 #include "hyxdialog.h"
 #include "money.h"
 #include "moneyedit.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 #include <cmath>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -31,6 +32,23 @@ std::unique_ptr<Money> typedMoney(MoneyEdit *field)
     return std::make_unique<Money>(nullptr, typed, held ? held->getCurrency() : QString());
 }
 
+// An empty field stands for the figure it held.
+bool readable(MoneyEdit *field)
+{
+    bool ok = false;
+    field->typedValue(&ok);
+    return ok || field->text().trimmed().isEmpty();
+}
+
+// Price x quantity, when money holds it (either sign).
+std::unique_ptr<Money> grossOf(const Money &price, double quantity)
+{
+    const double gross = price.getAmount() * quantity;
+    if (!FigureChecks::isAmount(std::fabs(gross)))
+        return nullptr;
+    return std::unique_ptr<Money>(price * quantity);
+}
+
 } // namespace
 
 PurchaseLineFields::PurchaseLineFields(const Widgets &widgets, const PurchaseLineRoles &roles, QObject *parent)
@@ -46,13 +64,10 @@ PurchaseLineFields::PurchaseLineFields(const Widgets &widgets, const PurchaseLin
 int PurchaseLineFields::quantity() const
 {
     bool ok = false;
-    const double typed = std::trunc(m_w.quantity->typedValue(&ok));
-    if (!ok)
+    const double typed = m_w.quantity->typedValue(&ok);
+    // Never cut to what an int holds: such a figure is refused.
+    if (!ok || typed != std::trunc(typed) || std::fabs(typed) > double(FigureChecks::MaximumQuantity))
         return 0;
-    if (typed >= std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (typed <= std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
     return static_cast<int>(typed);
 }
 
@@ -63,9 +78,16 @@ void PurchaseLineFields::calculateAmount()
     const std::unique_ptr<Money> discount = typedMoney(m_w.discount);
     if (!price)
         return;
-    const std::unique_ptr<Money> gross(*price * double(quantity()));
-    const qint64 raw = gross->getRawAmount() - Money::rawOf(discount.get());
-    m_w.amount->setMoney(Money::fromRaw(raw, gross->getCurrency(), m_w.amount));
+    bool ok = false;
+    const double typed = m_w.quantity->typedValue(&ok);
+    const std::unique_ptr<Money> gross = grossOf(*price, ok ? typed : 0.0);
+    const qint64 off = Money::rawOf(discount.get());
+    // Beyond what money holds there is no amount to show.
+    if (!gross || !FigureChecks::isAmount(std::fabs(discount ? discount->getAmount() : 0.0))) {
+        m_w.amount->clear();
+        return;
+    }
+    m_w.amount->setMoney(Money::fromRaw(gross->getRawAmount() - off, gross->getCurrency(), m_w.amount));
 }
 
 EntityItem *PurchaseLineFields::show(const HYXEntity *line)
@@ -94,16 +116,48 @@ void PurchaseLineFields::validate(HYXDialog *form, const EntityItem *item, const
         form->addError(m_w.code, tr("Enter the item code"));
     bool priceRead = false;
     const double price = m_w.unitPrice->typedValue(&priceRead);
-    if (!priceRead)
-        form->addError(m_w.unitPrice, messages.priceMissing);
-    else if (price < 0)
-        form->addError(m_w.unitPrice, tr("The unit price cannot be below 0"));
+    QString priceError = priceRead ? FigureChecks::amountError(tr("The unit price"), price) : messages.priceMissing;
+    if (!priceError.isEmpty())
+        form->addError(m_w.unitPrice, priceError);
+
     bool quantityRead = false;
-    m_w.quantity->typedValue(&quantityRead);
-    if (!quantityRead)
-        form->addError(m_w.quantity, messages.quantityMissing);
-    else if (quantity() < 1)
-        form->addError(m_w.quantity, tr("The quantity must be 1 or more"));
+    const double qty = m_w.quantity->typedValue(&quantityRead);
+    const bool none = quantityRead && m_noneAllowed && qty == 0.0;
+    QString quantityError = messages.quantityMissing;
+    if (none)
+        quantityError.clear();
+    else if (quantityRead && m_noneAllowed && !FigureChecks::isQuantity(qty))
+        quantityError = tr("The quantity received must be a whole number from 0 (none came) to %1, not %2.")
+                            .arg(QLocale().toString(FigureChecks::MaximumQuantity),
+                                 QString::number(qty, 'f', qty == std::trunc(qty) ? 0 : 3));
+    else if (quantityRead)
+        quantityError = FigureChecks::quantityError(tr("The quantity"), qty);
+    if (!quantityError.isEmpty())
+        form->addError(m_w.quantity, quantityError);
+
+    if (!readable(m_w.discount)) {
+        form->addError(m_w.discount, tr("The discount must be an amount of 0 or more"));
+        return;
+    }
+    const std::unique_ptr<Money> discount = typedMoney(m_w.discount);
+    // Where what it is taken off is not known (or is no line that is
+    // stored), only its sign.
+    if (!priceError.isEmpty() || !quantityError.isEmpty() || none) {
+        if (const QString error = FigureChecks::amountError(tr("The discount"), discount.get()); !error.isEmpty())
+            form->addError(m_w.discount, error);
+        return;
+    }
+    const std::unique_ptr<Money> unitPrice = typedMoney(m_w.unitPrice);
+    const std::unique_ptr<Money> gross = grossOf(*unitPrice, qty);
+    if (!gross) {
+        form->addError(m_w.quantity,
+                       tr("%1 at the unit price %2 comes to more than an amount can hold.")
+                           .arg(QLocale().toString(qty, 'f', 0), unitPrice->toStringWithDecimals()));
+        return;
+    }
+    if (const QString error = FigureChecks::discountError(tr("The discount"), discount.get(), gross.get());
+        !error.isEmpty())
+        form->addError(m_w.discount, error);
 }
 
 void PurchaseLineFields::writeTo(HYXEntity *line, EntityItem *item) const

@@ -6,6 +6,7 @@
 #include "entityacquisition.h"
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
+#include "purchasefigures.h"
 #include "purchaseorderfilter.h"
 
 #include <memory>
@@ -39,18 +40,23 @@ QString BusinessPurchaseOrder::permissionName(int key) const
     return QString();
 }
 
+bool BusinessPurchaseOrder::check(const EntityPurchaseOrder *order, const QString &operation)
+{
+    const bool figures = checkFigures(PurchaseFigures::of(order), operation);
+    const bool lines = checkLines(entitiesOf(order->getDetails()), "Jumlah", "Price", operation);
+    return figures && lines;
+}
+
 bool BusinessPurchaseOrder::insert(HYXEntity *entity)
 {
-    const auto *order = static_cast<EntityPurchaseOrder *>(entity);
-    if (!checkLines(entitiesOf(order->getDetails()), "Jumlah", "Price", QStringLiteral("insert")))
+    if (!check(static_cast<EntityPurchaseOrder *>(entity), QStringLiteral("insert")))
         return false;
     return HYXBusinessLogic::insert(entity);
 }
 
 bool BusinessPurchaseOrder::update(HYXEntity *entity)
 {
-    const auto *order = static_cast<EntityPurchaseOrder *>(entity);
-    if (!checkLines(entitiesOf(order->getDetails()), "Jumlah", "Price", QStringLiteral("update")))
+    if (!check(static_cast<EntityPurchaseOrder *>(entity), QStringLiteral("update")))
         return false;
     return HYXBusinessLogic::update(entity);
 }
@@ -86,9 +92,26 @@ EntityAcquisition *BusinessPurchaseOrder::isPurchased(int purchaseOrderId)
                       [&] { return m_purchaseMapper->findByPurchaseOrderId(purchaseOrderId); });
 }
 
-QList<EntityPurchaseOrder *> BusinessPurchaseOrder::findOpenBySupplierId(int supplierId)
+QList<EntityPurchaseOrder *> BusinessPurchaseOrder::findOpenBySupplierId(int supplierId, int exceptPurchaseId)
 {
-    return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->findOpenBySupplierId(supplierId); });
+    return callMapper(m_mapper, QStringLiteral("findall"),
+                      [&] { return m_mapper->findOpenBySupplierId(supplierId, exceptPurchaseId); });
+}
+
+QHash<int, int> BusinessPurchaseOrder::stillToCome(int purchaseOrderId, int exceptPurchaseId)
+{
+    QHash<int, int> quantities;
+    callMapper(m_mapper, QStringLiteral("findall"),
+               [&] { return m_mapper->stillToCome(purchaseOrderId, exceptPurchaseId, &quantities); });
+    return quantities;
+}
+
+bool BusinessPurchaseOrder::isFullyReceived(int purchaseOrderId)
+{
+    bool received = false;
+    const bool read = callMapper(m_mapper, QStringLiteral("findall"),
+                                 [&] { return m_mapper->isFullyReceived(purchaseOrderId, &received); });
+    return read && received;
 }
 
 QList<EntityPurchaseOrder *> BusinessPurchaseOrder::findAll(const PurchaseOrderFilter &filter)

@@ -1,8 +1,10 @@
 #ifndef BUSINESSPURCHASEORDER_H
 #define BUSINESSPURCHASEORDER_H
 
+#include "hyxentity.h"
 #include "purchasedocumentbusiness.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -45,7 +47,14 @@ public:
     EntityPurchaseOrder *findByNo(const QString &no);
     // The first purchase received against the order, or null.
     EntityAcquisition *isPurchased(int purchaseOrderId);
-    QList<EntityPurchaseOrder *> findOpenBySupplierId(int supplierId);
+    // The supplier's open orders of which something is still to come for
+    // the purchase (what the other purchases received counts).
+    QList<EntityPurchaseOrder *> findOpenBySupplierId(int supplierId, int exceptPurchaseId = HYXEntity::NoValue);
+    // Ordered less what the purchases other than exceptPurchaseId received,
+    // by order line id; empty when the read failed (its message filed).
+    QHash<int, int> stillToCome(int purchaseOrderId, int exceptPurchaseId);
+    // Whether all the order's purchases together received every line.
+    bool isFullyReceived(int purchaseOrderId);
     QList<EntityPurchaseOrder *> findAll(const PurchaseOrderFilter &filter);
     QList<EntityPurchaseOrderDetail *> findDetailsByPurchaseOrderId(int purchaseOrderId);
 
@@ -53,6 +62,9 @@ protected:
     QString permissionName(int key) const override;
 
 private:
+    // The figures and lines a form would refuse, filed under the operation.
+    bool check(const EntityPurchaseOrder *order, const QString &operation);
+
     DataMapperPurchaseOrder *m_mapper;
     DataMapperAcquisition *m_purchaseMapper;
 };

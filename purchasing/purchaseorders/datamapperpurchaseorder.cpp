@@ -9,8 +9,11 @@
 #include "indexmigration.h"
 #include "paymentwrite.h"
 #include "purchaseorderfilter.h"
+#include "threadconnection.h"
 
+#include <QSqlQuery>
 #include <QStringList>
+#include <QVariant>
 
 DataMapperPurchaseOrder::DataMapperPurchaseOrder(QObject *parent, DataMapperSupplier *supplierMapper,
                                                  DataMapperBank *bankMapper, DataMapperKey *keyMapper,
@@ -127,7 +130,7 @@ bool DataMapperPurchaseOrder::insert(HYXEntity *entity)
     return PaymentWrite::insert(
         this, m_keyMapper, EntityPurchaseOrder::getKeyName(), order, m_detailMapper,
         [order](EntityPurchaseOrderDetail *line) { line->setPurchaseOrderId(order->getId()); },
-        purchaseOrderInsertTexts(), PaymentWrite::Numbering::KeepPreset);
+        purchaseOrderInsertTexts(), PaymentWrite::Numbering::AlwaysDraw);
 }
 
 bool DataMapperPurchaseOrder::update(HYXEntity *entity)
@@ -214,13 +217,62 @@ QList<EntityPurchaseOrder *> DataMapperPurchaseOrder::search(const PurchaseOrder
                   binds));
 }
 
-QList<EntityPurchaseOrder *> DataMapperPurchaseOrder::findOpenBySupplierId(int supplierId)
+namespace {
+
+// What is still to come of the order line d: ordered less what the
+// purchases other than :purchase received of it.
+QString stillToComeOfLine()
+{
+    return QStringLiteral("d.jumlah - coalesce((select sum(a.qty) from acquisition_detail a where a.po_detail_id = "
+                          "d.id and a.acquisition_id <> :purchase), 0)");
+}
+
+}
+
+QList<EntityPurchaseOrder *> DataMapperPurchaseOrder::findOpenBySupplierId(int supplierId, int exceptPurchaseId)
 {
     return typed<EntityPurchaseOrder>(
         findWhere(QStringLiteral("purchase_order.supplier_id = :supplier and purchase_order.status_id <> :closed and "
-                                 "purchase_order.status_id <> :cancelled order by purchase_order.purchase_date, "
-                                 "purchase_order.id"),
+                                 "purchase_order.status_id <> :cancelled and exists (select 1 from "
+                                 "purchase_order_detail d where d.purchase_order_id = purchase_order.id and ")
+                      + stillToComeOfLine()
+                      + QLatin1String(" > 0) order by purchase_order.purchase_date, purchase_order.id"),
                   {{QStringLiteral(":supplier"), supplierId},
                    {QStringLiteral(":closed"), int(EntityPurchaseOrder::CLOSED)},
-                   {QStringLiteral(":cancelled"), int(EntityPurchaseOrder::CANCELED)}}));
+                   {QStringLiteral(":cancelled"), int(EntityPurchaseOrder::CANCELED)},
+                   {QStringLiteral(":purchase"), exceptPurchaseId}}));
+}
+
+bool DataMapperPurchaseOrder::stillToCome(int purchaseOrderId, int exceptPurchaseId, QHash<int, int> *quantities)
+{
+    quantities->clear();
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select d.id, ") + stillToComeOfLine()
+                  + QLatin1String(" from purchase_order_detail d where d.purchase_order_id = :order"));
+    query.bindValue(QStringLiteral(":purchase"), exceptPurchaseId);
+    query.bindValue(QStringLiteral(":order"), purchaseOrderId);
+    if (!query.exec()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    while (query.next())
+        quantities->insert(query.value(0).toInt(), query.value(1).toInt());
+    return true;
+}
+
+bool DataMapperPurchaseOrder::isFullyReceived(int purchaseOrderId, bool *received)
+{
+    *received = false;
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select not exists (select 1 from purchase_order_detail d where "
+                                 "d.purchase_order_id = :order and ")
+                  + stillToComeOfLine() + QLatin1String(" > 0)"));
+    query.bindValue(QStringLiteral(":order"), purchaseOrderId);
+    query.bindValue(QStringLiteral(":purchase"), int(HYXEntity::NoValue));
+    if (!query.exec() || !query.next()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    *received = query.value(0).toBool();
+    return true;
 }

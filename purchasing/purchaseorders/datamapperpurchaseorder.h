@@ -2,7 +2,9 @@
 #define DATAMAPPERPURCHASEORDER_H
 
 #include "appdatamapper.h"
+#include "hyxentity.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -18,7 +20,7 @@ struct PurchaseOrderFilter;
 // Table purchase_order: purchase orders, each read with its supplier and
 // its accounts-payable account; its line mapper keeps purchase_order_detail.
 // An order is written with its lines in one transaction, all or nothing; a
-// new order without a number draws its "PO" number inside it.
+// new order draws its "PO" number inside it, whatever number it held.
 class DataMapperPurchaseOrder : public AppDataMapper
 {
     Q_OBJECT
@@ -51,9 +53,17 @@ public:
     // The orders of the filter, without their lines: oldest first, or a
     // page of them newest first when the filter has paged criteria.
     QList<EntityPurchaseOrder *> search(const PurchaseOrderFilter &filter);
-    // The supplier's orders that are neither cancelled nor closed, without
-    // their lines, oldest first.
-    QList<EntityPurchaseOrder *> findOpenBySupplierId(int supplierId);
+    // The supplier's orders that are neither cancelled nor closed and of
+    // which something is still to come (beyond what the purchases other
+    // than exceptPurchaseId received), without their lines, oldest first.
+    QList<EntityPurchaseOrder *> findOpenBySupplierId(int supplierId, int exceptPurchaseId = HYXEntity::NoValue);
+    // What is still to come of each line of the order, by line id: ordered
+    // less what the purchases other than exceptPurchaseId received (below 0
+    // when more came). False with the error set when the read fails.
+    bool stillToCome(int purchaseOrderId, int exceptPurchaseId, QHash<int, int> *quantities);
+    // Whether the order's purchases together received all of every line;
+    // false with the error set when the read fails.
+    bool isFullyReceived(int purchaseOrderId, bool *received);
 
 private:
     // The index of the orders by date, which every range of them (the cash

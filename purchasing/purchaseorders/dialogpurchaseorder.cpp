@@ -87,6 +87,7 @@ bool DialogPurchaseOrder::validate()
     validateSupplier();
     if (m_page->getDetails().isEmpty())
         addError(m_page, tr("Insert one or more item"));
+    m_totals->validate(this);
     validateAccount();
     return !hasErrors();
 }

@@ -4,8 +4,18 @@
 #include "datamapperacquisitiondetail.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
+#include "entityitem.h"
+#include "entitysupplier.h"
+#include "money.h"
+#include "purchasefigures.h"
 #include "purchasesettlements.h"
 #include "purchasesfilter.h"
+#include "settlingdocuments.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <memory>
 
 BusinessPurchases::BusinessPurchases(QObject *parent, DataMapperAcquisition *purchaseMapper)
     : PurchaseDocumentBusiness(parent)
@@ -54,20 +64,84 @@ void BusinessPurchases::calculateStatus(EntityAcquisition *purchase)
 
 bool BusinessPurchases::insert(HYXEntity *entity)
 {
-    auto *purchase = static_cast<EntityAcquisition *>(entity);
-    if (!checkLines(entitiesOf(purchase->getDetails()), "Qty", "PriceEach", QStringLiteral("insert")))
-        return false;
-    calculateStatus(purchase);
-    return callMapper(m_mapper, QStringLiteral("insert"), [&] { return m_mapper->insert(purchase); });
+    return store(static_cast<EntityAcquisition *>(entity), QStringLiteral("insert"), false);
 }
 
 bool BusinessPurchases::update(HYXEntity *entity)
 {
-    auto *purchase = static_cast<EntityAcquisition *>(entity);
-    if (!checkLines(entitiesOf(purchase->getDetails()), "Qty", "PriceEach", QStringLiteral("update")))
+    return store(static_cast<EntityAcquisition *>(entity), QStringLiteral("update"), true);
+}
+
+bool BusinessPurchases::store(EntityAcquisition *purchase, const QString &operation, bool stored)
+{
+    const bool figures = checkFigures(PurchaseFigures::of(purchase), operation);
+    const bool lines = checkLines(entitiesOf(purchase->getDetails()), "Qty", "PriceEach", operation);
+    if (!figures || !lines)
         return false;
     calculateStatus(purchase);
-    return callMapper(m_mapper, QStringLiteral("update"), [&] { return m_mapper->update(purchase); });
+    const PaymentWrite::Step rules = [this, purchase, stored](DocumentWrite &write, QString *error) {
+        // Failed lines end the write anyway, with their own texts.
+        return write.linesFailed() || checkStored(purchase, stored, error);
+    };
+    return callMapper(m_mapper, operation,
+                      [&] { return stored ? m_mapper->update(purchase, rules) : m_mapper->insert(purchase, rules); });
+}
+
+bool BusinessPurchases::checkStored(EntityAcquisition *purchase, bool stored, QString *error)
+{
+    QStringList refusals;
+    QStringList orders;
+    if (!m_mapper->ordersOfOtherSuppliers(purchase, &orders)) {
+        *error = m_mapper->takeError();
+        return false;
+    }
+    for (const QString &order : qAsConst(orders)) {
+        refusals << tr("Purchase order %1 is of another supplier than %2.")
+                        .arg(order, purchase->getSupplier() ? purchase->getSupplier()->getKode() : QString());
+    }
+    // A new purchase holds nothing yet: the header's write has locked the
+    // stored one's row, so what is read now stays until the commit.
+    if (stored) {
+        QHash<int, int> received;
+        for (const EntityAcquisitionDetail *line : purchase->getDetails())
+            received.insert(line->getId(), line->getQty());
+        // A stored line taken off the purchase receives nothing now.
+        for (const EntityAcquisitionDetail *line : purchase->getDeletedDetails())
+            received.insert(line->getId(), 0);
+        received.remove(HYXEntity::NoValue);
+        QHash<int, SettlingDocuments::Returned> returned;
+        if (!SettlingDocuments::returnedOf(received.keys(), &returned, error))
+            return false;
+        const QList<EntityAcquisitionDetail *> lines = purchase->getDetails() + purchase->getDeletedDetails();
+        for (const EntityAcquisitionDetail *line : lines) {
+            const auto found = returned.constFind(line->getId());
+            if (found == returned.constEnd() || received.value(line->getId()) >= found->quantity)
+                continue;
+            refusals << tr("The quantity received of %1 (%2) cannot be below the %3 returned on %4.")
+                            .arg(line->getItem() ? line->getItem()->getKode() : QString())
+                            .arg(received.value(line->getId()))
+                            .arg(found->quantity)
+                            .arg(found->notes.join(QLatin1String(", ")));
+        }
+        // What it owes after the change, against what its credit notes and
+        // payments took off it.
+        QStringList documents;
+        double takenAmount = 0;
+        if (!SettlingDocuments::takenOffBy(purchase->getId(), &documents, &takenAmount, error))
+            return false;
+        const QString currency = purchase->getGrandTotal() ? purchase->getGrandTotal()->getCurrency() : QString();
+        const Money taken(nullptr, takenAmount, currency);
+        const qint64 owed = Money::rawOf(purchase->getGrandTotal()) - Money::rawOf(purchase->getAmountPaid());
+        if (taken.getRawAmount() > 0 && owed < taken.getRawAmount()) {
+            const std::unique_ptr<Money> owes(Money::fromRaw(owed, currency));
+            refusals << tr("Purchase %1 would owe %2 (its grand total less the amount paid at purchase), less than "
+                           "the %3 already taken off it by %4.")
+                            .arg(purchase->getNo(), owes->toStringWithDecimals(), taken.toStringWithDecimals(),
+                                 documents.join(QLatin1String(", ")));
+        }
+    }
+    *error = refusals.join(QLatin1String("\r\n"));
+    return refusals.isEmpty();
 }
 
 bool BusinessPurchases::remove(HYXEntity *entity)

@@ -13,10 +13,15 @@ class EntitySupplier;
 struct PurchasesFilter;
 
 // The purchases: goods received from a supplier with the supplier's bill.
-// Every store sets the purchase's payment status and what it still owes
-// from its amounts; the lines' stock-card rows are written with the
-// purchase (its mapper). Supplier payments and credit notes call
-// updateNetDue after they change what was paid.
+// Every store checks the figures as the form does, sets the purchase's
+// payment status and what it still owes from its amounts; the lines'
+// stock-card rows are written with the purchase (its mapper). Inside the
+// store's transaction, under the purchase's row lock that credit notes and
+// payments take too, a purchase is refused that names an order of another
+// supplier, receives less of a line than credit notes returned of it, or
+// would owe less than its credit notes and payments took off it. Supplier
+// payments and credit notes call updateNetDue after they change what was
+// paid.
 class BusinessPurchases : public PurchaseDocumentBusiness
 {
     Q_OBJECT
@@ -64,6 +69,10 @@ protected:
     QString permissionName(int key) const override;
 
 private:
+    bool store(EntityAcquisition *purchase, const QString &operation, bool stored);
+    // The rules that read what other documents hold, run inside the write.
+    bool checkStored(EntityAcquisition *purchase, bool stored, QString *error);
+
     DataMapperAcquisition *m_mapper;
 };
 

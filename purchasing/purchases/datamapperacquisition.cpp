@@ -12,10 +12,14 @@
 #include "hyxmetadatamap.h"
 #include "paymentwrite.h"
 #include "purchasesfilter.h"
+#include "sqltext.h"
 #include "stockcard.h"
 #include "stockquantities.h"
+#include "threadconnection.h"
 
+#include <QSqlQuery>
 #include <QStringList>
+#include <QVariant>
 
 DataMapperAcquisition::DataMapperAcquisition(QObject *parent, DataMapperSupplier *supplierMapper,
                                              DataMapperKey *keyMapper, DataMapperItem *itemMapper,
@@ -146,14 +150,15 @@ bool DataMapperAcquisition::insert(HYXEntity *entity)
     return insert(static_cast<EntityAcquisition *>(entity));
 }
 
-bool DataMapperAcquisition::insert(EntityAcquisition *purchase)
+bool DataMapperAcquisition::insert(EntityAcquisition *purchase, const PaymentWrite::Step &alongside)
 {
     return PaymentWrite::insert(
         this, m_keyMapper, EntityAcquisition::getKeyName(), purchase, m_detailMapper,
         [purchase](EntityAcquisitionDetail *line) { line->setAcquisitionId(purchase->getId()); }, purchaseInsertTexts(),
         PaymentWrite::Numbering::KeepPreset,
         // The lines' stock-card rows were written with the provisional number.
-        [](int id, QString *error) { return StockCard::redate(DataMapperAcquisitionDetail::stockLines(), id, error); });
+        [](int id, QString *error) { return StockCard::redate(DataMapperAcquisitionDetail::stockLines(), id, error); },
+        alongside);
 }
 
 bool DataMapperAcquisition::update(HYXEntity *entity)
@@ -161,14 +166,41 @@ bool DataMapperAcquisition::update(HYXEntity *entity)
     return update(static_cast<EntityAcquisition *>(entity));
 }
 
-bool DataMapperAcquisition::update(EntityAcquisition *purchase)
+bool DataMapperAcquisition::update(EntityAcquisition *purchase, const PaymentWrite::Step &alongside)
 {
     // Every current line is written again after the header, so its
     // stock-card row takes the header's date and number as stored.
     return PaymentWrite::update(
         this, purchase, purchase->getDeletedDetails(), m_detailMapper,
-        [purchase](EntityAcquisitionDetail *line) { line->setAcquisitionId(purchase->getId()); },
-        purchaseUpdateTexts());
+        [purchase](EntityAcquisitionDetail *line) { line->setAcquisitionId(purchase->getId()); }, purchaseUpdateTexts(),
+        alongside);
+}
+
+bool DataMapperAcquisition::ordersOfOtherSuppliers(const EntityAcquisition *purchase, QStringList *numbers)
+{
+    numbers->clear();
+    QList<int> orderLines;
+    for (const EntityAcquisitionDetail *line : purchase->getDetails()) {
+        if (line->getPurchaseOrderDetailId() != HYXEntity::NoValue)
+            orderLines.append(line->getPurchaseOrderDetailId());
+    }
+    if (purchase->getPurchaseOrderId() == HYXEntity::NoValue && orderLines.isEmpty())
+        return true;
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select o.no from purchase_order o where o.supplier_id <> :supplier and (o.id = "
+                                 ":order or o.id in (select d.purchase_order_id from purchase_order_detail d where "
+                                 "d.id = any(cast(:lines as integer[])))) order by o.no"));
+    query.bindValue(QStringLiteral(":supplier"),
+                    purchase->getSupplier() ? purchase->getSupplier()->getId() : int(HYXEntity::NoValue));
+    query.bindValue(QStringLiteral(":order"), purchase->getPurchaseOrderId());
+    query.bindValue(QStringLiteral(":lines"), integerArray(orderLines));
+    if (!query.exec()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    while (query.next())
+        numbers->append(query.value(0).toString());
+    return true;
 }
 
 bool DataMapperAcquisition::remove(HYXEntity *entity)

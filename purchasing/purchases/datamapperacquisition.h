@@ -2,10 +2,12 @@
 #define DATAMAPPERACQUISITION_H
 
 #include "appdatamapper.h"
+#include "paymentwrite.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class DataMapperAcquisitionDetail;
 class DataMapperBank;
@@ -51,8 +53,15 @@ public:
     // Those of both tables.
     QList<HYXMigration *> getMigrations() override;
 
-    bool insert(EntityAcquisition *purchase);
-    bool update(EntityAcquisition *purchase);
+    // alongside runs inside the purchase's transaction once its rows are
+    // written (PaymentWrite::Step).
+    bool insert(EntityAcquisition *purchase, const PaymentWrite::Step &alongside = {});
+    bool update(EntityAcquisition *purchase, const PaymentWrite::Step &alongside = {});
+
+    // The numbers of the purchase orders of another supplier that the
+    // purchase or its lines name; false with the mapper's error set when
+    // the read fails.
+    bool ordersOfOtherSuppliers(const EntityAcquisition *purchase, QStringList *numbers);
 
     // The purchase of that number (exactly as stored), with its lines, or null.
     EntityAcquisition *findByNo(const QString &no);

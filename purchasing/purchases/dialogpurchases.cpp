@@ -2,13 +2,14 @@
 #include "ui_dialogpurchases.h"
 
 #include "appcontext.h"
+#include "appmessagebox.h"
 #include "businessitem.h"
+#include "businesspurchases.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "purchasetotalsfields.h"
-#include "entityitem.h"
 #include "tabpurchasedetail.h"
 #include "tabpurchasedetailpo.h"
 
@@ -73,8 +74,10 @@ DialogPurchases::~DialogPurchases()
 
 void DialogPurchases::onItemAdded()
 {
+    // Only the lines the purchase holds: an order line of which nothing
+    // came is none.
     QList<Money *> totals;
-    for (const EntityAcquisitionDetail *line : m_page->getDetails() + m_poPage->getDetails())
+    for (const EntityAcquisitionDetail *line : m_page->getDetails() + m_poPage->receivedDetails())
         totals.append(line->getTotalPrice());
     m_totals->setSubtotal(totals);
     m_totals->recalculate();
@@ -94,21 +97,30 @@ void DialogPurchases::onTabItemPOSelected()
 
 void DialogPurchases::supplierChosen()
 {
+    EntitySupplier *chosen = supplier();
+    const int ordered = m_poPage->orderSupplierId();
+    if (chosen && ordered != HYXEntity::NoValue && ordered != chosen->getId() && !m_poPage->getDetails().isEmpty()) {
+        // The lines received against the other supplier's order go with
+        // it, when the user agrees and may take them off.
+        const QString question =
+            tr("The lines received against purchase order %1 are not of supplier %2: they are taken off the "
+               "purchase. Change the supplier?")
+                .arg(m_poPage->orderNumber(), chosen->getKode());
+        if (AppMessageBox::question(this, tr("Question"), question, QMessageBox::Yes | QMessageBox::No)
+                != QMessageBox::Yes
+            || !m_poPage->resetOrder())
+            restoreSupplier(ordered);
+    }
     m_poPage->setSupplier(supplier());
 }
 
 bool DialogPurchases::validate()
 {
     validateSupplier();
-    const QList<EntityAcquisitionDetail *> received = m_poPage->getDetails();
-    if (received.isEmpty() && m_page->getDetails().isEmpty())
+    // An order line of which nothing came is no line of the purchase.
+    if (m_poPage->receivedDetails().isEmpty() && m_page->getDetails().isEmpty())
         addError(m_page, tr("Please add one or more items"));
-    for (const EntityAcquisitionDetail *line : received) {
-        if (line->getQty() == 0)
-            addError(m_poPage,
-                     tr("Please enter a valid qty for this item %1")
-                         .arg(line->getItem() ? line->getItem()->getNama() : QString()));
-    }
+    m_totals->validate(this);
     validateAccount();
     return !hasErrors();
 }
@@ -120,8 +132,10 @@ EntityAcquisition *DialogPurchases::getEntity()
     m_purchase->setSupplier(supplier());
     m_purchase->setPurchaseDate(ui->datePurchase->date());
     m_purchase->setDueDate(ui->dateDue->date());
-    m_purchase->setDetails(m_page->getDetails() + m_poPage->getDetails());
-    m_purchase->setDeletedDetails(m_page->getDeletedDetails() + m_poPage->getDeletedDetails());
+    m_purchase->setDetails(m_page->getDetails() + m_poPage->receivedDetails());
+    // A stored order line left at 0 is deleted with the removed lines.
+    m_purchase->setDeletedDetails(m_page->getDeletedDetails() + m_poPage->getDeletedDetails()
+                                  + m_poPage->storedLeftOut());
     m_purchase->setPurchaseOrderId(m_poPage->getPurchaseOrderId());
     m_purchase->setNote(ui->txtNotes->toPlainText());
     m_purchase->setInvoiceNo(ui->txtInvoiceNo->text());
@@ -139,6 +153,7 @@ void DialogPurchases::setEntity(HYXEntity *entity)
     for (EntityAcquisitionDetail *line : m_purchase->getDetails())
         (line->getPurchaseOrderDetailId() == HYXEntity::NoValue ? free : received).append(line);
     m_page->setDetails(free);
+    m_poPage->setPurchaseId(m_purchase->getId());
     m_poPage->setDetails(received);
     m_poPage->setPurchaseOrderId(m_purchase->getPurchaseOrderId());
     m_poPage->setSupplier(m_purchase->getSupplier());

@@ -31,7 +31,9 @@ public:
 
 protected:
     bool isNewDocument() const override { return !m_purchase; }
-    // The order page offers the new supplier's open orders.
+    // The order page offers the new supplier's open orders. Lines received
+    // against another supplier's order go, when the user agrees and may
+    // take them off; otherwise the order's supplier is shown again.
     void supplierChosen() override;
     void retranslate() override;
 

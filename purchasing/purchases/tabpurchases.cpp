@@ -7,7 +7,6 @@
 #include "businessuseraccess.h"
 #include "dialogpurchases.h"
 #include "entityacquisition.h"
-#include "entityacquisitiondetail.h"
 #include "entitypurchaseorder.h"
 #include "posbusinessregistry.h"
 #include "purchasesfilter.h"
@@ -91,12 +90,12 @@ void TabPurchases::askClosePurchaseOrder(const EntityAcquisition *purchase)
 {
     if (!purchase || purchase->getPurchaseOrderId() == HYXEntity::NoValue)
         return;
-    // Only this purchase's lines count, not what others received.
-    for (const EntityAcquisitionDetail *line : purchase->getDetails()) {
-        if (line->getQty() < line->getQtyOrdered())
-            return;
-    }
+    // What all the order's purchases received together, as stored.
     BusinessPurchaseOrder *orders = PosBusinessRegistry::instance()->getPurchaseOrder();
+    const bool received = orders->isFullyReceived(purchase->getPurchaseOrderId());
+    orders->clearErrors();
+    if (!received)
+        return;
     std::unique_ptr<HYXEntity> found(orders->find(purchase->getPurchaseOrderId()));
     orders->clearErrors();
     auto *order = qobject_cast<EntityPurchaseOrder *>(found.get());

@@ -36,8 +36,9 @@ protected:
     void retranslate() override;
 
 private:
-    // When the stored purchase received every line of its order in full,
-    // offers to close the order (with the grant to change it).
+    // When the order the stored purchase was received against has come in
+    // full over all its purchases, offers to close it (with the grant to
+    // change it).
     void askClosePurchaseOrder(const EntityAcquisition *purchase);
 
     Ui::TabPurchases *ui;

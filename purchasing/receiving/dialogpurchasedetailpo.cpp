@@ -15,6 +15,7 @@ DialogPurchaseDetailPO::DialogPurchaseDetailPO(QWidget *parent)
     m_fields = new PurchaseLineFields({ui->txtCode, ui->txtName, ui->txtUnitPrice, ui->txtQtyReceived, ui->txtDiscount,
                                        ui->txtAmount},
                                       {"Qty", nullptr, "PriceEach"}, this);
+    m_fields->setNoneAllowed(true);
     QTimer::singleShot(0, ui->txtUnitPrice, [this]() { ui->txtUnitPrice->setFocus(); });
 }
 
@@ -28,7 +29,7 @@ void DialogPurchaseDetailPO::setEntity(HYXEntity *entity)
     m_line = qobject_cast<EntityAcquisitionDetail *>(entity);
     if (!m_line)
         return;
-    ui->txtQtyOrdered->setValue(m_line->getQtyOrdered());
+    ui->txtQtyOrdered->setValue(m_stillToCome.value_or(m_line->getQtyOrdered()));
     m_item = m_fields->show(m_line);
 }
 

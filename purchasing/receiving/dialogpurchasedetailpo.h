@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class EntityAcquisitionDetail;
 class EntityItem;
 class PurchaseLineFields;
@@ -14,9 +16,10 @@ class DialogPurchaseDetailPO;
 }
 
 // "Purchase Detail Form": what was received of one line of a purchase
-// order, with the quantity ordered beside it, and the unit price and the
-// line's discount where they differ from the order's. Writes the figures
-// back into the same line; stores nothing.
+// order, with what is still to come of it beside it, and the unit price and
+// the line's discount where they differ from the order's. Received 0 says
+// that nothing of it came this time. Writes the figures back into the same
+// line; stores nothing.
 class DialogPurchaseDetailPO : public HYXDialog
 {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
     HYXEntity *getEntity() override;
     // The line stays its owner's: the form only writes into it.
     void setEntity(HYXEntity *entity) override;
+    // What is still to come of the line's order line, shown as "Ordered" in
+    // place of the quantity the line says was ordered; before setEntity.
+    void setStillToCome(int quantity) { m_stillToCome = quantity; }
 
 protected:
     void retranslate() override;
@@ -38,6 +44,7 @@ private:
     PurchaseLineFields *m_fields;
     QPointer<EntityAcquisitionDetail> m_line;
     QPointer<EntityItem> m_item;
+    std::optional<int> m_stillToCome;
 };
 
 #endif

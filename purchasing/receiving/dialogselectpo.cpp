@@ -6,13 +6,14 @@
 
 #include <QShowEvent>
 
-DialogSelectPO::DialogSelectPO(QWidget *parent, EntitySupplier *supplier)
+DialogSelectPO::DialogSelectPO(QWidget *parent, EntitySupplier *supplier, int purchaseId)
     : HYXDialog(parent)
     , ui(new Ui::DialogSelectPO)
 {
     ui->setupUi(this);
     m_page = new TabSelectPO(this);
     m_page->setSupplier(supplier);
+    m_page->setPurchaseId(purchaseId);
     ui->tabDetail->addTab(m_page, tr("Purchase Orders"));
 }
 

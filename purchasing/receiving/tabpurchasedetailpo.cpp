@@ -34,7 +34,27 @@ TabPurchaseDetailPO::~TabPurchaseDetailPO()
 
 HYXEntityModel *TabPurchaseDetailPO::createModel(const QList<HYXEntity *> &lines)
 {
-    return new TableModelPurchaseDetailPO(lines, this);
+    return new TableModelPurchaseDetailPO(lines, m_stillToCome, this);
+}
+
+QList<EntityAcquisitionDetail *> TabPurchaseDetailPO::receivedDetails() const
+{
+    QList<EntityAcquisitionDetail *> received;
+    for (EntityAcquisitionDetail *line : getDetails()) {
+        if (line->getQty() != 0)
+            received.append(line);
+    }
+    return received;
+}
+
+QList<EntityAcquisitionDetail *> TabPurchaseDetailPO::storedLeftOut() const
+{
+    QList<EntityAcquisitionDetail *> leftOut;
+    for (EntityAcquisitionDetail *line : getDetails()) {
+        if (line->getQty() == 0 && line->getId() != HYXEntity::NoValue)
+            leftOut.append(line);
+    }
+    return leftOut;
 }
 
 bool TabPurchaseDetailPO::allowed(int permissionKey, HYXEntity *line) const
@@ -71,7 +91,7 @@ void TabPurchaseDetailPO::on_btnSelectPO_clicked()
     // Taking an order adds its lines and takes the present ones off.
     if (!allowed(BusinessPurchases::INSERT_PURCHASE_DETAIL, nullptr) || !mayDropAll())
         return;
-    const std::unique_ptr<DialogSelectPO> picker(new DialogSelectPO(this, m_supplier));
+    const std::unique_ptr<DialogSelectPO> picker(new DialogSelectPO(this, m_supplier, m_purchaseId));
     if (picker->exec() != QDialog::Accepted || picker->hasErrors())
         return;
     // The order is the picker's and goes with it.
@@ -108,28 +128,51 @@ void TabPurchaseDetailPO::on_btnSelectPO_clicked()
 void TabPurchaseDetailPO::setPurchaseOrderId(int id)
 {
     m_purchaseOrderId = id;
+    m_orderSupplierId = HYXEntity::NoValue;
+    m_stillToCome.clear();
     if (id == HYXEntity::NoValue)
         return;
     const std::unique_ptr<HYXEntity> found(m_orders->find(id));
+    if (const auto *order = qobject_cast<EntityPurchaseOrder *>(found.get())) {
+        ui->txtPONO->setText(order->getNo());
+        if (order->getSupplier())
+            m_orderSupplierId = order->getSupplier()->getId();
+        m_stillToCome = m_orders->stillToCome(id, m_purchaseId);
+    }
     if (m_orders->hasErrors())
         AppMessageBox::critical(this, tr("Error"), m_orders->errorString());
-    if (const auto *order = qobject_cast<EntityPurchaseOrder *>(found.get()))
-        ui->txtPONO->setText(order->getNo());
+    refresh();
+}
+
+QString TabPurchaseDetailPO::orderNumber() const
+{
+    return ui->txtPONO->text();
+}
+
+bool TabPurchaseDetailPO::resetOrder()
+{
+    if (!mayDropAll())
+        return false;
+    dropAll();
+    ui->txtPONO->clear();
+    setPurchaseOrderId(HYXEntity::NoValue);
+    emit ItemAdded();
+    return true;
 }
 
 void TabPurchaseDetailPO::on_btnDelPO_clicked()
 {
-    if (!mayDropAll())
-        return;
-    dropAll();
-    ui->txtPONO->clear();
-    m_purchaseOrderId = HYXEntity::NoValue;
-    emit ItemAdded();
+    resetOrder();
 }
 
 void TabPurchaseDetailPO::on_btnUpdateItem_clicked()
 {
-    editSelected([](HYXEntity *) { return new DialogPurchaseDetailPO(nullptr); });
+    editSelected([this](HYXEntity *line) {
+        auto *form = new DialogPurchaseDetailPO(nullptr);
+        form->setStillToCome(
+            TableModelPurchaseDetailPO::stillToCome(m_stillToCome, static_cast<EntityAcquisitionDetail *>(line)));
+        return form;
+    });
 }
 
 void TabPurchaseDetailPO::retranslate()

@@ -35,7 +35,7 @@ void TabSelectPO::loadPurchaseOrders()
     if (!m_supplier)
         return;
     m_orders->clearErrors();
-    const QList<EntityPurchaseOrder *> open = m_orders->findOpenBySupplierId(m_supplier->getId());
+    const QList<EntityPurchaseOrder *> open = m_orders->findOpenBySupplierId(m_supplier->getId(), m_purchaseId);
     if (m_orders->hasErrors())
         AppMessageBox::information(this, tr("Error"), m_orders->errorString());
     m_model = new TableModelPurchaseOrder(open, nullptr);

@@ -15,7 +15,8 @@ class TabSelectPO;
 }
 
 // The page of the open order picker: the supplier's code and its orders
-// that are neither cancelled nor closed.
+// that are neither cancelled nor closed and of which something is still to
+// come for the purchase.
 class TabSelectPO : public HYXTab
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ public:
     ~TabSelectPO() override;
 
     void setSupplier(EntitySupplier *supplier);
+    // The stored purchase whose own receipts count as still to come;
+    // NoValue for a new one.
+    void setPurchaseId(int id) { m_purchaseId = id; }
     // Reads the supplier's open orders again.
     void loadPurchaseOrders();
     // The order of the first selected row, the list's; null when none.
@@ -38,6 +42,7 @@ private:
     BusinessPurchaseOrder *m_orders;
     QPointer<EntitySupplier> m_supplier;
     QPointer<HYXEntityModel> m_model;
+    int m_purchaseId = HYXEntity::NoValue;
 };
 
 #endif

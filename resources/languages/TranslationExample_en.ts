@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Telp : </source>
-        <translation>Telp : </translation>
+        <translation>Phone : </translation>
     </message>
     <message>
         <source>Table  : </source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>Meja sudah terisi</source>
-        <translation>Meja sudah terisi</translation>
+        <translation>The table is already occupied</translation>
     </message>
     <message>
         <source>Order sudah dibayar tidak bisa dihapus</source>
-        <translation>Order sudah dibayar tidak bisa dihapus</translation>
+        <translation>A paid order cannot be deleted</translation>
     </message>
     <message>
         <source>This order is already paid</source>
@@ -667,6 +667,18 @@
     <message>
         <source>Purchases Key</source>
         <translation>Purchases Key</translation>
+    </message>
+    <message>
+        <source>Purchase order %1 is of another supplier than %2.</source>
+        <translation>Purchase order %1 is of another supplier than %2.</translation>
+    </message>
+    <message>
+        <source>The quantity received of %1 (%2) cannot be below the %3 returned on %4.</source>
+        <translation>The quantity received of %1 (%2) cannot be below the %3 returned on %4.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 would owe %2 (its grand total less the amount paid at purchase), less than the %3 already taken off it by %4.</source>
+        <translation>Purchase %1 would owe %2 (its grand total less the amount paid at purchase), less than the %3 already taken off it by %4.</translation>
     </message>
 </context>
 <context>
@@ -1092,10 +1104,6 @@ Required permission: %1</translation>
         <translation>%1 Reason: %2</translation>
     </message>
     <message>
-        <source>The print server did not answer within %1 seconds.</source>
-        <translation>The print server did not answer within %1 seconds.</translation>
-    </message>
-    <message>
         <source>The print queue is stopped and keeps the document back.</source>
         <translation>The print queue is stopped and keeps the document back.</translation>
     </message>
@@ -1106,6 +1114,14 @@ Required permission: %1</translation>
     <message>
         <source>The printer did not take the document within %1 seconds.</source>
         <translation>The printer did not take the document within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>The print server %1 could not be reached (%2).</source>
+        <translation>The print server %1 could not be reached (%2).</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer within %2 seconds.</source>
+        <translation>The print server %1 did not answer within %2 seconds.</translation>
     </message>
 </context>
 <context>
@@ -1145,14 +1161,14 @@ Required permission: %1</translation>
     <name>DataMapperAgentMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
     <name>DataMapperBankMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1250,7 +1266,7 @@ Required permission: %1</translation>
     <name>DataMapperEmployeeMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1324,7 @@ Required permission: %1</translation>
     <name>DataMapperJenisItemMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1372,14 +1388,14 @@ Required permission: %1</translation>
     <name>DataMapperMejaMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
     <name>DataMapperMemberMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1487,7 +1503,7 @@ Required permission: %1</translation>
     <name>DataMapperSatuanMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1524,7 @@ Required permission: %1</translation>
     <name>DataMapperSupplierMigration11</name>
     <message>
         <source>update kode column to varchar(20)</source>
-        <translation>update kode column to varchar(20)</translation>
+        <translation>update the code column to varchar(20)</translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1654,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>Enter the telp no</source>
-        <translation>Enter the telp no</translation>
+        <translation>Enter the phone number</translation>
     </message>
     <message>
         <source>Enter the correct email address</source>
@@ -1769,7 +1785,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>DB Backup Selesai</source>
-        <translation>DB Backup Selesai</translation>
+        <translation>DB Backup Finished</translation>
     </message>
     <message>
         <source>Please enter the input file</source>
@@ -2354,7 +2370,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>DEBET</source>
-        <translation>DEBET</translation>
+        <translation>DEBIT</translation>
     </message>
     <message>
         <source>CREDIT</source>
@@ -2693,7 +2709,7 @@ Required permission: %1</translation>
     <name>DialogCreditNoteInvoice</name>
     <message>
         <source>Edit Jumlah Form</source>
-        <translation>Edit Jumlah Form</translation>
+        <translation>Edit Quantity Form</translation>
     </message>
     <message>
         <source>Item Code :</source>
@@ -3724,7 +3740,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>enter the telp no.</source>
-        <translation>enter the telp no.</translation>
+        <translation>enter the phone number.</translation>
     </message>
     <message>
         <source>Enter the valid email address</source>
@@ -4120,7 +4136,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>Diskon :</source>
-        <translation>Diskon :</translation>
+        <translation>Discount :</translation>
     </message>
     <message>
         <source>%</source>
@@ -4289,8 +4305,12 @@ Required permission: %1</translation>
         <translation>[F4] from Purchase Order</translation>
     </message>
     <message>
-        <source>Please enter a valid qty for this item %1</source>
-        <translation>Please enter a valid qty for this item %1</translation>
+        <source>The lines received against purchase order %1 are not of supplier %2: they are taken off the purchase. Change the supplier?</source>
+        <translation>The lines received against purchase order %1 are not of supplier %2: they are taken off the purchase. Change the supplier?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -4525,7 +4545,7 @@ Required permission: %1</translation>
     </message>
     <message>
         <source>Enter the telp no</source>
-        <translation>Enter the telp no</translation>
+        <translation>Enter the phone number</translation>
     </message>
     <message>
         <source>Enter the valid email address</source>
@@ -5886,16 +5906,68 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Choose a printer type</source>
         <translation>Choose a printer type</translation>
     </message>
+    <message>
+        <source>The printers of the print server cannot be listed: %1</source>
+        <translation>The printers of the print server cannot be listed: %1</translation>
+    </message>
 </context>
 <context>
     <name>PurchaseDocumentBusiness</name>
     <message>
-        <source>The quantity of %1 must be at least 1.</source>
-        <translation>The quantity of %1 must be at least 1.</translation>
+        <source>The discount percentage</source>
+        <translation>The discount percentage</translation>
     </message>
     <message>
-        <source>The price of %1 cannot be below zero.</source>
-        <translation>The price of %1 cannot be below zero.</translation>
+        <source>The tax percentage</source>
+        <translation>The tax percentage</translation>
+    </message>
+    <message>
+        <source>The sub total</source>
+        <translation>The sub total</translation>
+    </message>
+    <message>
+        <source>The tax</source>
+        <translation>The tax</translation>
+    </message>
+    <message>
+        <source>The grand total</source>
+        <translation>The grand total</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>The amount paid</translation>
+    </message>
+    <message>
+        <source>The other payments</source>
+        <translation>The other payments</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>The discount</translation>
+    </message>
+    <message>
+        <source>The deposit</source>
+        <translation>The deposit</translation>
+    </message>
+    <message>
+        <source>The deposit (%1) cannot be more than the grand total (%2).</source>
+        <translation>The deposit (%1) cannot be more than the grand total (%2).</translation>
+    </message>
+    <message>
+        <source>The quantity of %1</source>
+        <translation>The quantity of %1</translation>
+    </message>
+    <message>
+        <source>The price of %1</source>
+        <translation>The price of %1</translation>
+    </message>
+    <message>
+        <source>The discount of %1</source>
+        <translation>The discount of %1</translation>
+    </message>
+    <message>
+        <source>The price of %1 x its quantity</source>
+        <translation>The price of %1 x its quantity</translation>
     </message>
 </context>
 <context>
@@ -5924,12 +5996,28 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Enter the item code</translation>
     </message>
     <message>
-        <source>The unit price cannot be below 0</source>
-        <translation>The unit price cannot be below 0</translation>
+        <source>The unit price</source>
+        <translation>The unit price</translation>
     </message>
     <message>
-        <source>The quantity must be 1 or more</source>
-        <translation>The quantity must be 1 or more</translation>
+        <source>The quantity received must be a whole number from 0 (none came) to %1, not %2.</source>
+        <translation>The quantity received must be a whole number from 0 (none came) to %1, not %2.</translation>
+    </message>
+    <message>
+        <source>The quantity</source>
+        <translation>The quantity</translation>
+    </message>
+    <message>
+        <source>The discount must be an amount of 0 or more</source>
+        <translation>The discount must be an amount of 0 or more</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>The discount</translation>
+    </message>
+    <message>
+        <source>%1 at the unit price %2 comes to more than an amount can hold.</source>
+        <translation>%1 at the unit price %2 comes to more than an amount can hold.</translation>
     </message>
 </context>
 <context>
@@ -6033,7 +6121,7 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Telp : </source>
-        <translation>Telp : </translation>
+        <translation>Phone : </translation>
     </message>
     <message>
         <source>Sub total</source>
@@ -6068,7 +6156,7 @@ Please fill the db connection fields and install the initial data</translation>
     <name>ReportBillFastFood</name>
     <message>
         <source>Telp : </source>
-        <translation>Telp : </translation>
+        <translation>Phone : </translation>
     </message>
     <message>
         <source>Sub total</source>
@@ -6203,7 +6291,7 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Telp : </source>
-        <translation>Telp : </translation>
+        <translation>Phone : </translation>
     </message>
     <message>
         <source>Error</source>
@@ -6467,6 +6555,17 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Type</source>
         <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>SettlingDocuments</name>
+    <message>
+        <source>credit note %1</source>
+        <translation>credit note %1</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>payment %1</translation>
     </message>
 </context>
 <context>
@@ -6953,7 +7052,7 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>DEBET</source>
-        <translation>DEBET</translation>
+        <translation>DEBIT</translation>
     </message>
     <message>
         <source>CREDIT</source>
@@ -9957,6 +10056,10 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Unpaid</source>
         <translation>Unpaid</translation>
     </message>
+    <message>
+        <source>Selesai</source>
+        <translation>Done</translation>
+    </message>
 </context>
 <context>
     <name>TableModelBayarBawaPulangDetail</name>
@@ -10393,7 +10496,7 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
     <message>
         <source>Saldo</source>
-        <translation>Saldo</translation>
+        <translation>Balance</translation>
     </message>
 </context>
 <context>

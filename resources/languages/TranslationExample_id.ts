@@ -668,6 +668,18 @@
         <source>Purchases Key</source>
         <translation>Nomor Pembelian</translation>
     </message>
+    <message>
+        <source>Purchase order %1 is of another supplier than %2.</source>
+        <translation>Pesanan pembelian %1 milik pemasok lain, bukan %2.</translation>
+    </message>
+    <message>
+        <source>The quantity received of %1 (%2) cannot be below the %3 returned on %4.</source>
+        <translation>Jumlah yang diterima dari %1 (%2) tidak boleh kurang dari %3 yang dikembalikan pada %4.</translation>
+    </message>
+    <message>
+        <source>Purchase %1 would owe %2 (its grand total less the amount paid at purchase), less than the %3 already taken off it by %4.</source>
+        <translation>Pembelian %1 akan berutang %2 (total akhir dikurangi yang dibayar saat pembelian), kurang dari %3 yang sudah dikurangkan darinya oleh %4.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessSatuan</name>
@@ -1092,10 +1104,6 @@ Hak akses yang diperlukan: %1</translation>
         <translation>%1 Alasan: %2</translation>
     </message>
     <message>
-        <source>The print server did not answer within %1 seconds.</source>
-        <translation>Server cetak tidak menjawab dalam %1 detik.</translation>
-    </message>
-    <message>
         <source>The print queue is stopped and keeps the document back.</source>
         <translation>Antrean cetak berhenti dan menahan dokumen.</translation>
     </message>
@@ -1106,6 +1114,14 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The printer did not take the document within %1 seconds.</source>
         <translation>Printer tidak menerima dokumen dalam %1 detik.</translation>
+    </message>
+    <message>
+        <source>The print server %1 could not be reached (%2).</source>
+        <translation>Server cetak %1 tidak dapat dihubungi (%2).</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer within %2 seconds.</source>
+        <translation>Server cetak %1 tidak menjawab dalam %2 detik.</translation>
     </message>
 </context>
 <context>
@@ -4289,8 +4305,12 @@ Hak akses yang diperlukan: %1</translation>
         <translation>[F4] dari Pesanan Pembelian</translation>
     </message>
     <message>
-        <source>Please enter a valid qty for this item %1</source>
-        <translation>Masukkan jumlah yang valid untuk barang ini %1</translation>
+        <source>The lines received against purchase order %1 are not of supplier %2: they are taken off the purchase. Change the supplier?</source>
+        <translation>Baris yang diterima dari pesanan pembelian %1 bukan milik pemasok %2: baris itu dihapus dari pembelian. Ganti pemasok?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pertanyaan</translation>
     </message>
 </context>
 <context>
@@ -5886,16 +5906,68 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Choose a printer type</source>
         <translation>Pilih jenis printer</translation>
     </message>
+    <message>
+        <source>The printers of the print server cannot be listed: %1</source>
+        <translation>Daftar printer dari server cetak tidak dapat diambil: %1</translation>
+    </message>
 </context>
 <context>
     <name>PurchaseDocumentBusiness</name>
     <message>
-        <source>The quantity of %1 must be at least 1.</source>
-        <translation>Jumlah %1 minimal 1.</translation>
+        <source>The discount percentage</source>
+        <translation>Persentase diskon</translation>
     </message>
     <message>
-        <source>The price of %1 cannot be below zero.</source>
-        <translation>Harga %1 tidak boleh di bawah nol.</translation>
+        <source>The tax percentage</source>
+        <translation>Persentase pajak</translation>
+    </message>
+    <message>
+        <source>The sub total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>The tax</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>The grand total</source>
+        <translation>Total akhir</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>Jumlah yang dibayar</translation>
+    </message>
+    <message>
+        <source>The other payments</source>
+        <translation>Pembayaran lain</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>The deposit</source>
+        <translation>Uang muka</translation>
+    </message>
+    <message>
+        <source>The deposit (%1) cannot be more than the grand total (%2).</source>
+        <translation>Uang muka (%1) tidak boleh lebih dari total akhir (%2).</translation>
+    </message>
+    <message>
+        <source>The quantity of %1</source>
+        <translation>Jumlah %1</translation>
+    </message>
+    <message>
+        <source>The price of %1</source>
+        <translation>Harga %1</translation>
+    </message>
+    <message>
+        <source>The discount of %1</source>
+        <translation>Diskon %1</translation>
+    </message>
+    <message>
+        <source>The price of %1 x its quantity</source>
+        <translation>Harga %1 x jumlahnya</translation>
     </message>
 </context>
 <context>
@@ -5924,12 +5996,28 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Masukkan kode barang</translation>
     </message>
     <message>
-        <source>The unit price cannot be below 0</source>
-        <translation>Harga satuan tidak boleh di bawah 0</translation>
+        <source>The unit price</source>
+        <translation>Harga satuan</translation>
     </message>
     <message>
-        <source>The quantity must be 1 or more</source>
-        <translation>Jumlah minimal 1</translation>
+        <source>The quantity received must be a whole number from 0 (none came) to %1, not %2.</source>
+        <translation>Jumlah yang diterima harus bilangan bulat dari 0 (tidak ada yang datang) sampai %1, bukan %2.</translation>
+    </message>
+    <message>
+        <source>The quantity</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message>
+        <source>The discount must be an amount of 0 or more</source>
+        <translation>Diskon harus jumlah 0 atau lebih</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>%1 at the unit price %2 comes to more than an amount can hold.</source>
+        <translation>%1 dengan harga satuan %2 melebihi jumlah yang dapat ditampung.</translation>
     </message>
 </context>
 <context>
@@ -6467,6 +6555,17 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Type</source>
         <translation>Jenis</translation>
+    </message>
+</context>
+<context>
+    <name>SettlingDocuments</name>
+    <message>
+        <source>credit note %1</source>
+        <translation>nota kredit %1</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>pembayaran %1</translation>
     </message>
 </context>
 <context>
@@ -9956,6 +10055,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Unpaid</source>
         <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>Selesai</source>
+        <translation>Selesai</translation>
     </message>
 </context>
 <context>

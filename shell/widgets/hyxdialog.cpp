@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 
 HYXDialog::HYXDialog(QWidget *parent)
@@ -45,6 +46,15 @@ void HYXDialog::changeEvent(QEvent *event)
         AppLanguage::refreshHeaders(this);
     }
     QDialog::changeEvent(event);
+}
+
+void HYXDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->wordWrap() && label->isVisibleTo(this) && !label->text().isEmpty())
+            label->setMinimumHeight(label->heightForWidth(label->width()));
+    }
 }
 
 void HYXDialog::retranslate()

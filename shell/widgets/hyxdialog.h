@@ -16,6 +16,7 @@
 class HYXBusinessLogic;
 class HYXEntity;
 class QEvent;
+class QShowEvent;
 class QObject;
 class QWidget;
 
@@ -108,6 +109,10 @@ protected:
     // A language change sets the texts again (retranslate) and the lists'
     // headers, so an open form follows the switch.
     void changeEvent(QEvent *event) override;
+    // A wrapped label (a hint) keeps the lines its text needs at the width
+    // the form gives it: in a tab page, or in a form at its least size, it
+    // would get the height of its shortest form and show half its text.
+    void showEvent(QShowEvent *event) override;
     // The form's texts (retranslateUi) and those the form set itself; the
     // base has none.
     virtual void retranslate();

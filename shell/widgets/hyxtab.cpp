@@ -12,8 +12,13 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
+
+// The longest text a list fits its column to; a screenful of rows.
+constexpr int ShortText = 40;
+constexpr int FittedRows = 50;
 
 // Escape on a drop-down list (a combo box's list, a date's calendar) that
 // is open on a tab closes the list only. Qt closes the list while it asks
@@ -104,6 +109,30 @@ void HYXTab::setupTableView(QTableView *view, HYXEntityModel *model)
     connect(view, &QAbstractItemView::doubleClicked, this, &HYXTab::doubleClickedSlot, Qt::UniqueConnection);
     view->setAlternatingRowColors(true);
     view->setStyleSheet(QStringLiteral("alternate-background-color: #D4D4D4;background-color: white;"));
+    fitColumns(view);
+    QTimer::singleShot(0, view, [view] { fitColumns(view); });
+}
+
+void HYXTab::fitColumns(QTableView *view)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    QHeaderView *header = view->horizontalHeader();
+    const int rows = qMin(model->rowCount(), FittedRows);
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        int needed = header->sectionSizeHint(column);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = model->index(row, column);
+            // The grid's line takes a pixel of the cell.
+            if (index.data().toString().size() <= ShortText)
+                needed = qMax(needed, view->sizeHintForIndex(index).width() + (view->showGrid() ? 1 : 0));
+        }
+        if (header->sectionSize(column) < needed)
+            header->resizeSection(column, needed);
+    }
 }
 
 void HYXTab::showModel(QTableView *view, HYXEntityModel *model)
@@ -177,6 +206,8 @@ void HYXTab::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         AppLanguage::refreshHeaders(this);
+        for (QTableView *view : findChildren<QTableView *>())
+            fitColumns(view);
     }
     QWidget::changeEvent(event);
 }

@@ -42,6 +42,12 @@ public:
     void showModel(QTableView *view, HYXEntityModel *model);
     // Deletes the model showModel gave the view; the view shows no rows.
     void dropModel(QTableView *view);
+    // Widens each column of the view that shows less than its whole title
+    // (with room for the sort arrow) or than a short text of its first rows;
+    // a long text (a note, the dishes of an order) keeps to its column and
+    // ends in "...". setupTableView runs it, and once more when the screen
+    // has set widths of its own.
+    static void fitColumns(QTableView *view);
 
     // The selected rows as the user sees them, mapped through the view's
     // proxy to rows of the model: the display value of column 0, the

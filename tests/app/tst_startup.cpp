@@ -416,9 +416,15 @@ void TestStartup::keptLanguageBeforeFirstWindow_data()
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("none kept") << QString() << QStringLiteral("Login") << QStringLiteral("Cancel");
-    QTest::newRow("Indonesian") << QStringLiteral("id") << QStringLiteral("Masuk") << QStringLiteral("Batal");
-    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Login") << QStringLiteral("Cancel");
+    // The language in force: English when none is kept, so that the few
+    // source texts in Indonesian show in English too.
+    QTest::addColumn<QString>("inForce");
+    QTest::newRow("none kept") << QString() << QStringLiteral("Login") << QStringLiteral("Cancel")
+                               << QStringLiteral("en");
+    QTest::newRow("Indonesian") << QStringLiteral("id") << QStringLiteral("Masuk") << QStringLiteral("Batal")
+                                << QStringLiteral("id");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Login") << QStringLiteral("Cancel")
+                             << QStringLiteral("en");
 }
 
 void TestStartup::keptLanguageBeforeFirstWindow()
@@ -426,6 +432,7 @@ void TestStartup::keptLanguageBeforeFirstWindow()
     QFETCH(QString, kept);
     QFETCH(QString, title);
     QFETCH(QString, cancel);
+    QFETCH(QString, inForce);
 
     // The translations beside the program, as the installed program has them.
     const QDir languages(QCoreApplication::applicationDirPath() + QStringLiteral("/languages"));
@@ -441,7 +448,9 @@ void TestStartup::keptLanguageBeforeFirstWindow()
 
     QString shownTitle;
     QString shownCancel;
+    QString shownLanguage;
     FormDriver script({[&](QDialog *dialog) {
+        shownLanguage = AppLanguage::current();
         shownTitle = dialog->windowTitle();
         shownCancel = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
         dialog->reject();
@@ -456,6 +465,7 @@ void TestStartup::keptLanguageBeforeFirstWindow()
     QCOMPARE(answers.count(), 0);
     QCOMPARE(shownTitle, title);
     QCOMPARE(shownCancel, cancel);
+    QCOMPARE(shownLanguage, inForce);
 }
 
 int main(int argc, char *argv[])

@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QtTest>
@@ -46,6 +47,7 @@ private slots:
     void missingRowIsCreatedBySave();
     void missingPrinterTypeIsRefused();
     void listsThePrintServersQueues();
+    void opensWhileThePrintServerIsSilent_data();
     void opensWhileThePrintServerIsSilent();
 
 private:
@@ -357,26 +359,44 @@ void TestCashierPrinterForm::listsThePrintServersQueues()
     QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"), barRow()) > 0);
     FormDriver driver;
     QStringList printers;
+    bool noted = true;
     driver.onNextForm([&](QDialog *form) {
         auto list = form->findChild<QComboBox *>(QStringLiteral("ddlPrinter"));
         for (int i = 0; i < list->count(); ++i)
             printers << list->itemData(i).toString();
+        auto label = form->findChild<QLabel *>(QStringLiteral("lblPrintServer"));
+        noted = !label || label->isVisibleTo(form);
         Form::press(form, QDialogButtonBox::Cancel);
     });
     launch();
     QCOMPARE(driver.formsHandled(), 1);
     QVERIFY2(printers.contains(queue.queueName()), qPrintable(printers.join(QLatin1Char(','))));
+    // Nothing to say about a print server that lists its queues.
+    QVERIFY(!noted);
     QCOMPARE(printers.last(), QStringLiteral("Bar"));
 }
 
+void TestCashierPrinterForm::opensWhileThePrintServerIsSilent_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("hung") << int(SilentPrintServer::Hung) << QStringLiteral("did not answer within");
+    QTest::newRow("not running") << int(SilentPrintServer::NotRunning) << QStringLiteral("could not be reached");
+}
+
+// The form says why it lists no more than the stored queue, naming the
+// server it tried.
 void TestCashierPrinterForm::opensWhileThePrintServerIsSilent()
 {
+    QFETCH(int, kind);
+    QFETCH(QString, why);
     QVERIFY(PrinterRows::addRow(QStringLiteral("cashier_printer"), barRow()) > 0);
-    SilentPrintServer server;
+    SilentPrintServer server(static_cast<SilentPrintServer::Kind>(kind));
     QVERIFY(server.isListening());
     MessageBoxAnswers answers;
     FormDriver driver;
     QStringList printers;
+    QString note;
     qint64 openedAfter = -1;
     QElapsedTimer clock;
     driver.onNextForm([&](QDialog *form) {
@@ -384,6 +404,9 @@ void TestCashierPrinterForm::opensWhileThePrintServerIsSilent()
         auto list = form->findChild<QComboBox *>(QStringLiteral("ddlPrinter"));
         for (int i = 0; i < list->count(); ++i)
             printers << list->itemData(i).toString();
+        auto label = form->findChild<QLabel *>(QStringLiteral("lblPrintServer"));
+        if (label && label->isVisibleTo(form))
+            note = label->text();
         Form::press(form, QDialogButtonBox::Save);
     });
     clock.start();
@@ -393,6 +416,9 @@ void TestCashierPrinterForm::opensWhileThePrintServerIsSilent()
     QVERIFY2(openedAfter >= 0 && openedAfter < (CupsPrintBackend::callBoundSeconds() + 3) * 1000,
              qPrintable(QString::number(openedAfter)));
     QCOMPARE(printers, QStringList {QStringLiteral("Bar")});
+    QVERIFY2(note.startsWith(QStringLiteral("The printers of the print server cannot be listed: The print server ")
+                             + server.name() + QLatin1Char(' ') + why),
+             qPrintable(note));
     QCOMPARE(PrinterRows::stored(QStringLiteral("cashier_printer")).value(QStringLiteral("printer_name")).toString(),
              QStringLiteral("Bar"));
     QCOMPARE(answers.count(), 0);

@@ -205,15 +205,21 @@ void TestCupsPrinting::queueNames()
 
 void TestCupsPrinting::silentServerIsBounded_data()
 {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("listPrinters");
-    QTest::newRow("a print") << false;
-    QTest::newRow("the list of printers") << true;
+    QTest::newRow("hung: a print") << int(SilentPrintServer::Hung) << false;
+    QTest::newRow("hung: the list of printers") << int(SilentPrintServer::Hung) << true;
+    QTest::newRow("not running: a print") << int(SilentPrintServer::NotRunning) << false;
+    QTest::newRow("not running: the list of printers") << int(SilentPrintServer::NotRunning) << true;
 }
 
+// Either way the text names the server that was tried.
 void TestCupsPrinting::silentServerIsBounded()
 {
+    QFETCH(int, kind);
     QFETCH(bool, listPrinters);
-    SilentPrintServer server;
+    const bool hung = kind == SilentPrintServer::Hung;
+    SilentPrintServer server(static_cast<SilentPrintServer::Kind>(kind));
     QVERIFY(server.isListening());
     EntityConfigCashierPrinter config;
     config.setPrinterName(queueName());
@@ -225,14 +231,16 @@ void TestCupsPrinting::silentServerIsBounded()
     screen.setInterval(100);
     connect(&screen, &QTimer::timeout, this, [&ticks] { ++ticks; });
     screen.start();
-    const QString silence =
-        QStringLiteral("The print server did not answer within %1 seconds.").arg(CupsPrintBackend::callBoundSeconds());
+    const QString silence = hung ? QStringLiteral("The print server %1 did not answer within %2 seconds.")
+                                       .arg(server.name())
+                                       .arg(CupsPrintBackend::callBoundSeconds())
+                                 : QStringLiteral("The print server %1 could not be reached (").arg(server.name());
     QElapsedTimer clock;
     clock.start();
     if (listPrinters) {
         QString error;
         QCOMPARE(RawPrintBackend::current()->printerNames(&error), QStringList());
-        QCOMPARE(error, silence);
+        QVERIFY2(error.startsWith(silence), qPrintable(error));
     } else {
         TextReport report(QStringLiteral("Bill"), QStringLiteral("text\n"), &config, nullptr);
         QVERIFY(!report.print());
@@ -241,8 +249,10 @@ void TestCupsPrinting::silentServerIsBounded()
     }
     const qint64 spent = clock.elapsed();
     QVERIFY2(spent < (CupsPrintBackend::callBoundSeconds() + 3) * 1000, qPrintable(QString::number(spent)));
-    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
-    QVERIFY(server.connections() >= 1);
+    if (hung) {
+        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+        QVERIFY(server.connections() >= 1);
+    }
 }
 
 void TestCupsPrinting::queueThatDoesNotPrint_data()

@@ -14,6 +14,7 @@
 #include "printingmodule.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
+#include "silentprintserver.h"
 #include "tabfixture.h"
 #include "testdatabase.h"
 
@@ -22,6 +23,7 @@
 #include <QDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -45,6 +47,7 @@ private slots:
     void listAndFilter();
     void addStoresTheNineValues();
     void addRefusesAnEmptyName();
+    void addSaysThePrintServerIsNotReached();
     void kitchenNameTheFormKeeps_data();
     void kitchenNameTheFormKeeps();
     void failedSaveKeepsFormOpen();
@@ -194,6 +197,31 @@ void TestKitchenPrinterScreen::addStoresTheNineValues()
                   {"no_of_blank_lines", "4"}, {"auto_print", "Yes"},       {"kode_jenis_item", ""}};
     QVERIFY2(saved == expected, QJsonDocument(saved).toJson().constData());
     QVERIFY(Form::column(table(), 1).contains(QStringLiteral("GRILL-Q")));
+}
+
+// The form of a new kitchen printer, with no print server running: it says
+// so, naming the server it tried, instead of an empty list alone.
+void TestKitchenPrinterScreen::addSaysThePrintServerIsNotReached()
+{
+    open();
+    SilentPrintServer server(SilentPrintServer::NotRunning);
+    QVERIFY(server.isListening());
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QString note;
+    driver.onNextForm([&](QDialog *form) {
+        auto label = form->findChild<QLabel *>(QStringLiteral("lblPrintServer"));
+        if (label && label->isVisibleTo(form))
+            note = label->text();
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    Form::shortcut(table(), Qt::Key_F12);
+
+    QCOMPARE(driver.formsHandled(), 1);
+    QVERIFY2(note.startsWith(QStringLiteral("The printers of the print server cannot be listed: The print server ")
+                             + server.name() + QStringLiteral(" could not be reached (")),
+             qPrintable(note));
+    QCOMPARE(answers.count(), 0);
 }
 
 void TestKitchenPrinterScreen::addRefusesAnEmptyName()

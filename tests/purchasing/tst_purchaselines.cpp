@@ -5,6 +5,7 @@
 #include "entityacquisitiondetail.h"
 #include "entityitem.h"
 #include "entitypurchaseorderdetail.h"
+#include "figurechecks.h"
 #include "formdriver.h"
 #include "hyxnumberedit.h"
 #include "hyxtableview.h"
@@ -71,13 +72,16 @@ private:
             if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000))
                 qWarning("the lookup found nothing");
             QTest::keyClick(lookup->popup(), Qt::Key_Return);
-            if (!price.isEmpty())
-                Form::type(form, "txtUnitPrice", price);
             // Typed in the notation of the box's locale.
-            auto *qtyBox = form->findChild<HYXNumberEdit *>(QStringLiteral("txtQty"));
-            Form::type(form, "txtQty", QString(qty).replace(QLatin1Char('.'), qtyBox->numberLocale().decimalPoint()));
+            const auto typeFigure = [form](const char *box, const QString &figure) {
+                auto *field = form->findChild<HYXNumberEdit *>(QLatin1String(box));
+                Form::type(form, box, QString(figure).replace(QLatin1Char('.'), field->numberLocale().decimalPoint()));
+            };
+            if (!price.isEmpty())
+                typeFigure("txtUnitPrice", price);
+            typeFigure("txtQty", qty);
             if (!discount.isEmpty())
-                Form::type(form, "txtDiscount", discount);
+                typeFigure("txtDiscount", discount);
             Form::press(form, QDialogButtonBox::Ok);
         };
     }
@@ -90,6 +94,13 @@ private:
     template<class Page> static QString count(const Host<Page> &h)
     {
         return h.page->template findChild<QLabel *>(QStringLiteral("lblCount"))->text();
+    }
+
+    static QStringList orderGrants()
+    {
+        return {QStringLiteral("Insert PO"),        QStringLiteral("Update PO"),
+                QStringLiteral("Delete PO"),        QStringLiteral("Insert PO Detail"),
+                QStringLiteral("Update PO Detail"), QStringLiteral("Delete PO Detail")};
     }
 
     static QStringList purchaseGrants()
@@ -170,8 +181,8 @@ private Q_SLOTS:
                  (QStringList {"Code", "Name", "Qty", "Unit", "Price", "Discount", "Amount"}));
     }
 
-    // 100 x 3 - 15 = 285; 2.5 received counts as 2; the form opens again
-    // after each line until it is cancelled.
+    // 100 x 3 - 15 = 285; the form opens again after each line until it is
+    // cancelled.
     void addUntilCancelled()
     {
         QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
@@ -180,7 +191,7 @@ private Q_SLOTS:
         QSignalSpy added(h->page, &ItemLineList::ItemAdded);
         MessageBoxAnswers answers;
         FormDriver driver({pick(QStringLiteral("beras"), QStringLiteral("3"), QString(), QStringLiteral("15")),
-                           pick(QStringLiteral("minyak"), QStringLiteral("2.5")), cancel()});
+                           pick(QStringLiteral("minyak"), QStringLiteral("2")), cancel()});
         Form::shortcut(h->window.get(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(),
                      qPrintable(driver.formsSeen().join(QLatin1Char(' ')) + QLatin1Char(' ')
@@ -244,47 +255,96 @@ private Q_SLOTS:
         QCOMPARE(count(*h), QStringLiteral("1 Items"));
     }
 
-    // A quantity below 1 or a price below 0 is refused with a message: a
-    // negative receipt would lower the stock.
+    // A quantity that is no whole number from 1 to 2,147,483,647, a price
+    // below 0 and a discount below 0 or above price x quantity are refused
+    // with a message on the field (never cut: a negative receipt would
+    // lower the stock), on the free purchase line and the order line.
     void refusedFigures_data()
     {
+        QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("qty");
         QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("message");
-        QTest::newRow("quantity 0") << "0"
-                                    << ""
-                                    << "The quantity must be 1 or more";
-        QTest::newRow("quantity -1") << "-1"
-                                     << ""
-                                     << "The quantity must be 1 or more";
-        QTest::newRow("negative price") << "1"
-                                        << "-5"
-                                        << "The unit price cannot be below 0";
-        QTest::newRow("no quantity") << ""
-                                     << ""
-                                     << "Enter the qty of the item";
+        const QString whole = QStringLiteral("The quantity must be a whole number from 1 to ");
+        for (const QString &page : {QStringLiteral("purchase"), QStringLiteral("order")}) {
+            const QByteArray on = (QLatin1String(" on the ") + page + QLatin1String(" line")).toLatin1();
+            QTest::addRow("quantity 0%s", on.constData()) << page << "0"
+                                                          << ""
+                                                          << "" << whole;
+            QTest::addRow("quantity -1%s", on.constData()) << page << "-1"
+                                                           << ""
+                                                           << "" << whole;
+            QTest::addRow("quantity 99,999,999,999%s", on.constData())
+                << page << "99999999999"
+                << ""
+                << "" << whole + QStringLiteral("%1, not 99999999999.");
+            QTest::addRow("quantity 2.5%s", on.constData()) << page << "2.5"
+                                                            << ""
+                                                            << "" << whole;
+            QTest::addRow("negative price%s", on.constData())
+                << page << "1"
+                << "-5"
+                << ""
+                << "The unit price must be an amount of 0 or more, not -5.00.";
+            QTest::addRow("price as text%s", on.constData())
+                << page << "1"
+                << "abc"
+                << "" << (page == QLatin1String("order") ? "Enter the unit price" : "Enter the purchase price");
+            // 4 x 12,500 raised by 10, and 10 x 12,500 taken down below nothing.
+            QTest::addRow("negative discount%s", on.constData())
+                << page << "4"
+                << "12500"
+                << "-10"
+                << "The discount must be an amount of 0 or more, not -10.";
+            QTest::addRow("discount above price x quantity%s", on.constData())
+                << page << "10"
+                << "12500"
+                << "500000"
+                << "The discount (500.000) cannot be more than the 125.000 it is taken off.";
+            QTest::addRow("discount as text%s", on.constData()) << page << "1"
+                                                                << ""
+                                                                << "abc"
+                                                                << "The discount must be an amount of 0 or more";
+            QTest::addRow("no quantity%s", on.constData())
+                << page << ""
+                << ""
+                << ""
+                << (page == QLatin1String("order") ? "Enter the quantity of the item" : "Enter the qty of the item");
+        }
     }
 
     void refusedFigures()
     {
+        QFETCH(QString, page);
         QFETCH(QString, qty);
         QFETCH(QString, price);
+        QFETCH(QString, discount);
         QFETCH(QString, message);
-        QVERIFY(SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL) > 0);
-        auto h = host<TabPurchaseDetail>();
-        QVERIFY(TabFixture::showActive(h->window.get()));
+        const bool order = page == QLatin1String("order");
+        QVERIFY(SecurityFixture::loginWithGrant(order ? QStringLiteral("Purchase Order") : QStringLiteral("Purchases"),
+                                                order ? orderGrants() : purchaseGrants(), EntityAccess::ALL)
+                > 0);
+        auto purchaseHost = host<TabPurchaseDetail>();
+        auto orderHost = host<TabPurchaseOrderDetail>();
+        QWidget *window = order ? orderHost->window.get() : purchaseHost->window.get();
+        QVERIFY(TabFixture::showActive(window));
         MessageBoxAnswers answers;
-        FormDriver driver({[=](QDialog *form) {
-            pick(QStringLiteral("beras"), qty, price)(form);
+        FormDriver driver({[&](QDialog *form) {
+            pick(QStringLiteral("beras"), qty, price, discount)(form);
             // Still open after the refusal: cancel it.
             if (form->isVisible())
                 Form::press(form, QDialogButtonBox::Cancel);
         }});
-        Form::shortcut(h->window.get(), Qt::Key_F12);
+        Form::shortcut(window, Qt::Key_F12);
         QTRY_VERIFY(driver.done());
         QVERIFY(answers.count() >= 1);
+        // The largest quantity as the messages write numbers.
+        if (message.contains(QLatin1String("%1")))
+            message = message.arg(QLocale().toString(FigureChecks::MaximumQuantity));
         QVERIFY2(answers.last().text.contains(message), qPrintable(answers.last().text));
-        QVERIFY(h->page->getDetails().isEmpty());
+        QVERIFY(purchaseHost->page->getDetails().isEmpty());
+        QVERIFY(orderHost->page->getDetails().isEmpty());
     }
 
     void editAndDelete()

@@ -6,6 +6,7 @@
 #include "entitypermission.h"
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
+#include "money.h"
 #include "itemsfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -58,10 +59,14 @@ private slots:
     void newOrderStartsEmpty();
     void permissions();
     void insertDrawsNumber();
-    void presetNumberKept();
+    void presetNumberReplaced();
     void failedLineLeavesNothing();
     void updateSavesChangedNewAndRemovedLines();
+    void badLinesRefused_data();
     void badLinesRefused();
+    void badFiguresRefused_data();
+    void badFiguresRefused();
+    void receivedOverSeveralDeliveries();
     void removeRefusedWhileReceived();
     void removeTakesStoredLines();
     void removeOfChangedOrderRefused();
@@ -174,17 +179,20 @@ void TestPurchaseOrders::insertDrawsNumber()
     QVERIFY(!orders()->hasErrors());
 }
 
-void TestPurchaseOrders::presetNumberKept()
+void TestPurchaseOrders::presetNumberReplaced()
 {
     auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}});
     order->setNo(QStringLiteral("PO-OLD-3"));
     QVERIFY2(orders()->insert(order.get()), qPrintable(orders()->errorString()));
-    QCOMPARE(order->getNo(), QStringLiteral("PO-OLD-3"));
-    QCOMPARE(scalarInt(QStringLiteral("select next_id from keytable where key_name = 'PO'")), 1);
-    auto twin = newOrder(QStringLiteral("S1"), at(2), {});
-    twin->setNo(QStringLiteral("PO-OLD-3"));
-    QVERIFY(!orders()->insert(twin.get()));
-    QVERIFY(orders()->errorString().contains(QStringLiteral("purchase_order_no_unique")));
+    QCOMPARE(order->getNo(), PurchasingFixture::number(QStringLiteral("PO"), 1));
+    QCOMPARE(scalarInt(QStringLiteral("select next_id from keytable where key_name = 'PO'")), 2);
+    auto twin = newOrder(QStringLiteral("S1"), at(2), {{m_item, 1}});
+    twin->setNo(order->getNo());
+    QVERIFY2(orders()->insert(twin.get()), qPrintable(orders()->errorString()));
+    QCOMPARE(twin->getNo(), PurchasingFixture::number(QStringLiteral("PO"), 2));
+    // Two orders never share a number, whatever wrote it.
+    QVERIFY(!TestDatabase::exec(
+        QStringLiteral("update purchase_order set no = '%1' where id = %2").arg(order->getNo()).arg(twin->getId())));
 }
 
 void TestPurchaseOrders::failedLineLeavesNothing()
@@ -231,17 +239,144 @@ void TestPurchaseOrders::updateSavesChangedNewAndRemovedLines()
     QVERIFY2(orders()->update(order.get()), qPrintable(orders()->errorString()));
 }
 
+void TestPurchaseOrders::badLinesRefused_data()
+{
+    QTest::addColumn<int>("qty");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("none ordered") << 0 << 1250.0 << 0.0
+                                  << QStringLiteral("The quantity of RICE must be a whole number from 1 to ");
+    QTest::newRow("negative quantity") << -3 << 1250.0 << 0.0
+                                       << QStringLiteral("The quantity of RICE must be a whole number from 1 to ");
+    QTest::newRow("negative price") << 1 << -5.0 << 0.0
+                                    << QStringLiteral("The price of RICE must be an amount of 0 or more, not -5");
+    QTest::newRow("negative discount") << 4 << 1250.0 << -10.0
+                                       << QStringLiteral(
+                                              "The discount of RICE must be an amount of 0 or more, not -10");
+    QTest::newRow("discount above price x quantity")
+        << 10 << 1250.0 << 50000.0
+        << QStringLiteral("The discount of RICE (50.000) cannot be more than the 12.500 it is taken off.");
+}
+
 void TestPurchaseOrders::badLinesRefused()
 {
-    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 0}});
-    order->getDetails().at(0)->getItem()->setKode(QStringLiteral("RICE"));
+    QFETCH(int, qty);
+    QFETCH(double, price);
+    QFETCH(double, discount);
+    QFETCH(QString, message);
+
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, qty}});
+    EntityPurchaseOrderDetail *line = order->getDetails().at(0);
+    line->getItem()->setKode(QStringLiteral("RICE"));
+    line->setPrice(new Money(line, price, QStringLiteral("Rp")));
+    line->setDiscount(new Money(line, discount, QStringLiteral("Rp")));
     QVERIFY(!orders()->insert(order.get()));
-    QVERIFY(orders()->errorString().contains(QStringLiteral("The quantity of RICE must be at least 1.")));
-    order->getDetails().at(0)->setJumlah(1);
-    order->getDetails().at(0)->setPrice(new Money(order.get(), -5, QStringLiteral("Rp")));
-    QVERIFY(!orders()->insert(order.get()));
-    QVERIFY(orders()->errorString().contains(QStringLiteral("The price of RICE cannot be below zero.")));
+    QString error = orders()->errorString();
+    QVERIFY2(error.contains(message), qPrintable(error));
     QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order")), 0);
+
+    auto stored = newOrder(QStringLiteral("S1"), at(2), {{m_other, 1}});
+    QVERIFY2(orders()->insert(stored.get()), qPrintable(orders()->errorString()));
+    line->setParent(stored.get());
+    stored->setDetails(stored->getDetails() << line);
+    QVERIFY(!orders()->update(stored.get()));
+    error = orders()->errorString();
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order_detail")), 1);
+}
+
+// An order's figures a form refuses are refused without one: a discount of
+// 200 % (a grand total of -145), a deposit of -50 or above the total.
+void TestPurchaseOrders::badFiguresRefused_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("discount 200 %") << "DiscountPercentage" << 200.0
+                                    << "The discount percentage must be a number from 0 to 100, not 200.";
+    QTest::newRow("tax percentage above 100")
+        << "TaxPercentage" << 100.5 << "The tax percentage must be a number from 0 to 100, not 100.5.";
+    QTest::newRow("negative grand total")
+        << "GrandTotal" << -145.0 << "The grand total must be an amount of 0 or more, not -145.";
+    QTest::newRow("negative deposit") << "Deposit" << -50.0 << "The deposit must be an amount of 0 or more, not -50.";
+    QTest::newRow("deposit above the total")
+        << "Deposit" << 50001.0 << "The deposit (50.001) cannot be more than the grand total (50.000).";
+    QTest::newRow("discount above the subtotal") << "Discount" << 50001.0 << "cannot be more than the 50.000";
+    QTest::newRow("negative tax") << "Tax" << -1.0 << "The tax must be an amount of 0 or more, not -1.";
+}
+
+void TestPurchaseOrders::badFiguresRefused()
+{
+    QFETCH(QString, figure);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}});
+    PurchasingFixture::setFigure(order.get(), figure, value);
+    QVERIFY(!orders()->insert(order.get()));
+    QString error = orders()->errorString();
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order")), 0);
+
+    auto stored = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}});
+    QVERIFY2(orders()->insert(stored.get()), qPrintable(orders()->errorString()));
+    PurchasingFixture::setFigure(stored.get(), figure, value);
+    QVERIFY(!orders()->update(stored.get()));
+    error = orders()->errorString();
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(scalarInt(QStringLiteral("select version from purchase_order")), 1);
+}
+
+// 10 and 20 ordered, received over two purchases: what is still to come of
+// each line is what the other purchases left, the order is offered until
+// all of it came and counts as received only then; more than ordered is
+// taken.
+void TestPurchaseOrders::receivedOverSeveralDeliveries()
+{
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 10}, {m_other, 20}});
+    QVERIFY(orders()->insert(order.get()));
+    const int rice = order->getDetails().at(0)->getId();
+    const int oil = order->getDetails().at(1)->getId();
+    const int supplier = ItemsFixture::idOf(QStringLiteral("supplier"), QStringLiteral("S1"));
+    const auto offered = [&](int exceptPurchase) {
+        const QList<EntityPurchaseOrder *> open = orders()->findOpenBySupplierId(supplier, exceptPurchase);
+        const bool found = open.size() == 1 && open.constFirst()->getId() == order->getId();
+        qDeleteAll(open);
+        return found;
+    };
+    // qty of RICE, qty of OIL (0: the line left out of the delivery).
+    const auto receive = [&](int riceQty, int oilQty) {
+        QList<PurchasingFixture::Line> lines;
+        if (riceQty)
+            lines << PurchasingFixture::Line {m_item, riceQty};
+        if (oilQty)
+            lines << PurchasingFixture::Line {m_other, oilQty};
+        auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), QDate(2025, 3, 4), lines);
+        purchase->setPurchaseOrderId(order->getId());
+        for (EntityAcquisitionDetail *line : purchase->getDetails())
+            line->setPurchaseOrderDetailId(line->getItem()->getId() == m_item ? rice : oil);
+        return PosBusinessRegistry::instance()->getPurchases()->insert(purchase.get()) ? purchase->getId() : -1;
+    };
+    QCOMPARE(orders()->stillToCome(order->getId(), HYXEntity::NoValue), (QHash<int, int> {{rice, 10}, {oil, 20}}));
+
+    const int first = receive(6, 0);
+    QVERIFY(first > 0);
+    QCOMPARE(orders()->stillToCome(order->getId(), HYXEntity::NoValue), (QHash<int, int> {{rice, 4}, {oil, 20}}));
+    // The purchase itself counts as still to come while it is changed.
+    QCOMPARE(orders()->stillToCome(order->getId(), first), (QHash<int, int> {{rice, 10}, {oil, 20}}));
+    QVERIFY(!orders()->isFullyReceived(order->getId()));
+    QVERIFY(offered(HYXEntity::NoValue));
+
+    const int second = receive(5, 20);
+    QVERIFY(second > 0);
+    QCOMPARE(orders()->stillToCome(order->getId(), HYXEntity::NoValue), (QHash<int, int> {{rice, -1}, {oil, 0}}));
+    QVERIFY(orders()->isFullyReceived(order->getId()));
+    QVERIFY(!offered(HYXEntity::NoValue));
+    QVERIFY(offered(second));
+    QVERIFY(!orders()->hasErrors());
 }
 
 void TestPurchaseOrders::removeRefusedWhileReceived()

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QtTest>
@@ -121,30 +122,36 @@ private Q_SLOTS:
         QStringList shown;
         bool notesFocused = false;
         MessageBoxAnswers answers;
-        FormDriver driver({[&](QDialog *form) {
-                               shown << Form::text(form, "txtAPAccount")
-                                     << form->findChild<QComboBox *>(QStringLiteral("ddlPOStatus"))->currentText();
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
-                               Form::shortcut(form, Qt::Key_F3);
-                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
-                               enter(form, "txtDiscPerc", QStringLiteral("10"));
-                               enter(form, "txtTaxPerc", QStringLiteral("11"));
-                               enter(form, "txtDeposit", QStringLiteral("50"));
-                               Form::choose(form, "ddlPOStatus", QStringLiteral("Sent to Supplier"));
-                               Form::shortcut(form, Qt::Key_F4);
-                               notesFocused =
-                                   form->focusWidget() == form->findChild<QTextEdit *>(QStringLiteral("txtNotes"));
-                               for (const char *box : {"txtSubTotal", "txtDiscount", "txtTax", "txtGrandTotal"})
-                                   shown << Form::text(form, box);
-                               Form::type(form, "txtNoRek", QStringLiteral("123-45"));
-                               Form::type(form, "txtSupplier", QStringLiteral("S2"));
-                               Form::press(form, QDialogButtonBox::Ok);
-                               shown << QString::number(answers.count()) << Form::text(form, "txtNoRek");
-                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
-                               Form::press(form, QDialogButtonBox::Ok);
-                           },
-                           line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")),
-                           line(QStringLiteral("beras"), QStringLiteral("1"), QStringLiteral("15")), cancel()});
+        QStringList supplier;
+        FormDriver driver(
+            {[&](QDialog *form) {
+                 shown << Form::text(form, "txtAPAccount")
+                       << form->findChild<QComboBox *>(QStringLiteral("ddlPOStatus"))->currentText();
+                 // No discount and no tax to start with.
+                 supplier << Form::text(form, "txtDiscPerc") + QLatin1Char('|') + Form::text(form, "txtTaxPerc");
+                 lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                 Form::shortcut(form, Qt::Key_F3);
+                 Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                 enter(form, "txtDiscPerc", QStringLiteral("10"));
+                 enter(form, "txtTaxPerc", QStringLiteral("11"));
+                 enter(form, "txtDeposit", QStringLiteral("50"));
+                 Form::choose(form, "ddlPOStatus", QStringLiteral("Sent to Supplier"));
+                 Form::shortcut(form, Qt::Key_F4);
+                 notesFocused = form->focusWidget() == form->findChild<QTextEdit *>(QStringLiteral("txtNotes"));
+                 for (const char *box : {"txtSubTotal", "txtDiscount", "txtTax", "txtGrandTotal"})
+                     shown << Form::text(form, box);
+                 Form::type(form, "txtNoRek", QStringLiteral("123-45"));
+                 supplier << Form::text(form, "txtSupplierName");
+                 Form::type(form, "txtSupplier", QStringLiteral("S2"));
+                 // Typed over the choice: its name goes.
+                 supplier << Form::text(form, "txtSupplierName");
+                 Form::press(form, QDialogButtonBox::Ok);
+                 shown << QString::number(answers.count()) << Form::text(form, "txtNoRek");
+                 lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                 Form::press(form, QDialogButtonBox::Ok);
+             },
+             line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")),
+             line(QStringLiteral("beras"), QStringLiteral("1"), QStringLiteral("15")), cancel()});
         // The duplicate item: the second line replaces the first.
         answers.queue(QMessageBox::Yes);
         Form::shortcut(table(), Qt::Key_F12);
@@ -152,6 +159,7 @@ private Q_SLOTS:
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(shown.value(0), QStringLiteral("2000"));
         QCOMPARE(shown.value(1), QStringLiteral("New"));
+        QCOMPARE(supplier, (QStringList {QStringLiteral("0|0"), QStringLiteral("Supplier One"), QString()}));
         QVERIFY(notesFocused);
         QVERIFY2(answers.count() == 2 && answers.last().text.contains(QStringLiteral("Select a supplier")),
                  qPrintable(answers.count() ? answers.last().text : QString()));
@@ -192,6 +200,106 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select status_id from purchase_order")).toInt(),
                  int(EntityPurchaseOrder::CANCELED));
         QCOMPARE(table()->model()->index(0, 3).data().toString(), QStringLiteral("Cancelled"));
+    }
+
+    // Figures of the totals block that make no sense are refused with a
+    // message on the field, and the form stays open with them; nothing is
+    // stored. The line is 2 at 100: a subtotal of 200.
+    void badFiguresRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("discount 200 %") << "txtDiscPerc"
+                                        << "200"
+                                        << "The discount percentage must be a number from 0 to 100";
+        QTest::newRow("discount above the subtotal") << "txtDiscount"
+                                                     << "201"
+                                                     << "The discount cannot be more than the subtotal";
+        QTest::newRow("tax percentage as text") << "txtTaxPerc"
+                                                << "abc"
+                                                << "The tax percentage must be a number from 0 to 100";
+        QTest::newRow("negative tax") << "txtTax"
+                                      << "-1"
+                                      << "The tax must be an amount of 0 or more";
+        QTest::newRow("deposit -50") << "txtDeposit"
+                                     << "-50"
+                                     << "The deposit must be an amount of 0 or more";
+        QTest::newRow("deposit above the total") << "txtDeposit"
+                                                 << "201"
+                                                 << "The deposit cannot be more than the total";
+        QTest::newRow("deposit as text") << "txtDeposit"
+                                         << "abc"
+                                         << "The deposit must be an amount of 0 or more";
+    }
+
+    void badFiguresRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QVERIFY(login(EntityAccess::ALL));
+        QVERIFY(open());
+        const QByteArray box = field.toLatin1();
+        bool openAfter = false;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                               typeAndAccept(form, box.constData(), typed);
+                               openAfter = form->isVisible();
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")), cancel()});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QVERIFY(openAfter);
+        QCOMPARE(answers.count(), 1);
+        QVERIFY2(answers.last().text.contains(message), qPrintable(answers.last().text));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from purchase_order")).toInt(), 0);
+    }
+
+    // The largest quantity at 13 comes to 27,917,287,411.00: the totals
+    // show all of it, none cut off at their left.
+    void largeTotalsShownWhole()
+    {
+        QVERIFY(login(EntityAccess::ALL));
+        QVERIFY(open());
+        QStringList cut;
+        QString subTotal;
+        FormDriver driver({[&](QDialog *form) {
+                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                               QTest::qWait(0);
+                               subTotal = Form::text(form, "txtSubTotal");
+                               for (const char *name : {"txtSubTotal", "txtDiscount", "txtTax", "txtGrandTotal"}) {
+                                   QLineEdit *box = Form::edit(form, name);
+                                   // The text's width and the margins a line edit keeps.
+                                   const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+                                   const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 2 * frame
+                                       + box->textMargins().left() + box->textMargins().right() + 4;
+                                   if (box->width() < needed)
+                                       cut << QStringLiteral("%1 is %2 wide, needs %3")
+                                                  .arg(QLatin1String(name))
+                                                  .arg(box->width())
+                                                  .arg(needed);
+                               }
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           [](QDialog *line) {
+                               lookUp(line, "txtCode", QStringLiteral("beras"));
+                               Form::type(line, "txtUnitPrice", QStringLiteral("13"));
+                               Form::type(line, "txtQty", QStringLiteral("2147483647"));
+                               Form::type(line, "txtDiscount", QStringLiteral("0"));
+                               Form::press(line, QDialogButtonBox::Ok);
+                           },
+                           cancel()});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(subTotal, QStringLiteral("27.917.287.411,00"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // Each grant on another user's order and the user's own: Edit opens the

@@ -1,10 +1,13 @@
 #include "appcontext.h"
 #include "businessinventory.h"
+#include "businesspurchaseorder.h"
 #include "businesspurchases.h"
 #include "datamapperacquisition.h"
 #include "datamapperacquisitiondetail.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
+#include "entitypurchaseorder.h"
+#include "entitypurchaseorderdetail.h"
 #include "itemsfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -69,8 +72,12 @@ private slots:
     void updateMovesStockRowsWithTheHeader();
     void status_data();
     void status();
+    void badFiguresRefused_data();
+    void badFiguresRefused();
     void badLinesRefused_data();
     void badLinesRefused();
+    void ordersOfAnotherSupplierRefused_data();
+    void ordersOfAnotherSupplierRefused();
     void removeTakesStockRowsAlong();
     void removeOfChangedPurchaseRefused();
     void netDueWithoutPayablesTables();
@@ -263,7 +270,6 @@ void TestPurchases::status_data()
     QTest::newRow("paid with other payments") << 1000 << 600 << 400 << int(EntityAcquisition::FULL_PAID) << 0;
     QTest::newRow("paid more") << 1000 << 1200 << 0 << int(EntityAcquisition::FULL_PAID) << -200;
     QTest::newRow("nothing to pay") << 0 << 0 << 0 << int(EntityAcquisition::FULL_PAID) << 0;
-    QTest::newRow("negative payments") << 1000 << -300 << 0 << int(EntityAcquisition::UNPAID) << 1300;
 }
 
 void TestPurchases::status()
@@ -287,40 +293,151 @@ void TestPurchases::status()
     QCOMPARE(stored->getNetDue()->getAmount(), double(netDue));
 }
 
+// Figures a form refuses are refused when the purchase comes without one
+// (the converter, a script): nothing is stored, new or changed.
+void TestPurchases::badFiguresRefused_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("negative payments") << "AmountPaid" << -300.0
+                                       << "The amount paid must be an amount of 0 or more, not -300.";
+    QTest::newRow("discount 200 %") << "DiscountPercentage" << 200.0
+                                    << "The discount percentage must be a number from 0 to 100, not 200.";
+    QTest::newRow("negative tax percentage")
+        << "TaxPercentage" << -1.0 << "The tax percentage must be a number from 0 to 100, not -1.";
+    QTest::newRow("discount above the subtotal")
+        << "Discount" << 10001.0 << "The discount (10.001) cannot be more than the 10.000 it is taken off.";
+    QTest::newRow("negative discount") << "Discount" << -5.0 << "The discount must be an amount of 0 or more";
+    QTest::newRow("negative tax") << "Tax" << -1.0 << "The tax must be an amount of 0 or more";
+    QTest::newRow("negative grand total") << "GrandTotal" << -145.0 << "The grand total must be an amount of 0 or more";
+    QTest::newRow("negative other payments")
+        << "OtherPayment" << -1.0 << "The other payments must be an amount of 0 or more";
+}
+
+void TestPurchases::badFiguresRefused()
+{
+    QFETCH(QString, figure);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+
+    auto fresh = newPurchase(QStringLiteral("S1"), QDate(2025, 3, 2), {{m_item, 1}});
+    PurchasingFixture::setFigure(fresh.get(), figure, value);
+    QVERIFY(!purchases()->insert(fresh.get()));
+    QString error = purchases()->errorString();
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(ItemsFixture::count(QStringLiteral("acquisition")), 0);
+
+    auto stored = newPurchase(QStringLiteral("S1"), QDate(2025, 3, 2), {{m_item, 1}});
+    QVERIFY2(purchases()->insert(stored.get()), qPrintable(purchases()->errorString()));
+    const int version = scalarInt(QStringLiteral("select version from acquisition"));
+    PurchasingFixture::setFigure(stored.get(), figure, value);
+    QVERIFY(!purchases()->update(stored.get()));
+    error = purchases()->errorString();
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(scalarInt(QStringLiteral("select version from acquisition")), version);
+}
+
 void TestPurchases::badLinesRefused_data()
 {
     QTest::addColumn<int>("qty");
     QTest::addColumn<int>("price");
+    QTest::addColumn<double>("discount");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("none received") << 0 << 1000 << QStringLiteral("The quantity of RICE must be at least 1.");
-    QTest::newRow("negative receipt") << -3 << 1000 << QStringLiteral("The quantity of RICE must be at least 1.");
-    QTest::newRow("negative price") << 2 << -1 << QStringLiteral("The price of RICE cannot be below zero.");
+    const QString quantity = QStringLiteral("The quantity of RICE must be a whole number from 1 to ");
+    QTest::newRow("none received") << 0 << 1000 << 0.0 << quantity;
+    QTest::newRow("negative receipt") << -3 << 1000 << 0.0 << quantity;
+    QTest::newRow("negative price") << 2 << -1 << 0.0
+                                    << QStringLiteral("The price of RICE must be an amount of 0 or more, not -1.");
+    // 4 x 1,250 raised by 10, and 10 x 1,250 taken down below nothing.
+    QTest::newRow("negative discount") << 4 << 1250 << -10.0
+                                       << QStringLiteral(
+                                              "The discount of RICE must be an amount of 0 or more, not -10");
+    QTest::newRow("discount above price x quantity")
+        << 10 << 1250 << 50000.0
+        << QStringLiteral("The discount of RICE (50.000) cannot be more than the 12.500 it is taken off.");
 }
 
 void TestPurchases::badLinesRefused()
 {
     QFETCH(int, qty);
     QFETCH(int, price);
+    QFETCH(double, discount);
     QFETCH(QString, message);
 
+    const auto spoilt = [&](EntityAcquisition *purchase) {
+        EntityAcquisitionDetail *line = newLine(purchase, m_item, qty, price);
+        line->getItem()->setKode(QStringLiteral("RICE"));
+        line->setDiscount(new Money(line, discount, QStringLiteral("Rp")));
+        return line;
+    };
     auto purchase = newPurchase(QStringLiteral("S1"), QDate(2025, 3, 2), {{m_other, 1}});
     QVERIFY(purchases()->insert(purchase.get()));
-    EntityAcquisitionDetail *line = newLine(purchase.get(), m_item, qty, price);
-    line->getItem()->setKode(QStringLiteral("RICE"));
-    purchase->setDetails(purchase->getDetails() << line);
+    purchase->setDetails(purchase->getDetails() << spoilt(purchase.get()));
     QVERIFY(!purchases()->update(purchase.get()));
-    QVERIFY2(purchases()->errorString().contains(message), qPrintable(message));
+    const QString error = purchases()->errorString();
+    QVERIFY2(error.contains(message), qPrintable(error));
     QCOMPARE(ItemsFixture::count(QStringLiteral("acquisition_detail")), 1);
     QCOMPARE(PurchasingFixture::stockIn(m_item), QString());
 
     auto fresh = newPurchase(QStringLiteral("S1"), QDate(2025, 3, 2), {});
-    EntityAcquisitionDetail *freshLine = newLine(fresh.get(), m_item, qty, price);
-    freshLine->getItem()->setKode(QStringLiteral("RICE"));
-    fresh->setDetails({freshLine});
+    fresh->setDetails({spoilt(fresh.get())});
     QVERIFY(!purchases()->insert(fresh.get()));
     QVERIFY(purchases()->errorString().contains(message));
     QCOMPARE(ItemsFixture::count(QStringLiteral("acquisition")), 1);
+}
+
+// A purchase names only its own supplier's orders: through its order, or
+// through an order line one of its lines was received against.
+void TestPurchases::ordersOfAnotherSupplierRefused_data()
+{
+    QTest::addColumn<QString>("orderOf");
+    QTest::addColumn<bool>("byLine");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("its own supplier's order") << "S1" << false << false;
+    QTest::newRow("another supplier's order") << "S2" << false << true;
+    QTest::newRow("a line of another supplier's order") << "S2" << true << true;
+}
+
+void TestPurchases::ordersOfAnotherSupplierRefused()
+{
+    QFETCH(QString, orderOf);
+    QFETCH(bool, byLine);
+    QFETCH(bool, refused);
+
+    auto order = PurchasingFixture::newOrder(orderOf, QDateTime(QDate(2025, 3, 1), QTime(9, 0)), {{m_item, 5}});
+    BusinessPurchaseOrder *orders = PosBusinessRegistry::instance()->getPurchaseOrder();
+    QVERIFY2(orders->insert(order.get()), qPrintable(orders->errorString()));
+    const auto naming = [&](EntityAcquisition *purchase) {
+        if (byLine)
+            purchase->getDetails().constFirst()->setPurchaseOrderDetailId(order->getDetails().constFirst()->getId());
+        else
+            purchase->setPurchaseOrderId(order->getId());
+    };
+    const QString message = QStringLiteral("Purchase order %1 is of another supplier than S1.").arg(order->getNo());
+
+    auto fresh = newPurchase(QStringLiteral("S1"), QDate(2025, 3, 2), {{m_item, 5}});
+    naming(fresh.get());
+    QCOMPARE(purchases()->insert(fresh.get()), !refused);
+    QString error = purchases()->errorString();
+    QCOMPARE(error.contains(message), refused);
+    // Refused, nothing of it stays: no number drawn, no stock.
+    QCOMPARE(ItemsFixture::count(QStringLiteral("acquisition")), refused ? 0 : 1);
+    QCOMPARE(nextNumber(QStringLiteral("NB")), refused ? 1 : 2);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), refused ? 0 : 1);
+
+    auto stored = newPurchase(QStringLiteral("S1"), QDate(2025, 3, 3), {{m_item, 5}});
+    QVERIFY2(purchases()->insert(stored.get()), qPrintable(purchases()->errorString()));
+    naming(stored.get());
+    QCOMPARE(purchases()->update(stored.get()), !refused);
+    error = purchases()->errorString();
+    QCOMPARE(error.contains(message), refused);
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from acquisition where po_id is not null or id in (select "
+                                      "acquisition_id from acquisition_detail where po_detail_id is not null)")),
+             refused ? 0 : 2);
 }
 
 void TestPurchases::removeTakesStockRowsAlong()

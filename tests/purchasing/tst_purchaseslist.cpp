@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -102,29 +103,45 @@ private Q_SLOTS:
         QVERIFY(login(EntityAccess::ALL));
         QVERIFY(open());
         QStringList shown;
+        QStringList supplier;
         MessageBoxAnswers answers;
-        FormDriver driver({[&](QDialog *form) {
-                               PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
-                               Form::type(form, "txtInvoiceNo", QStringLiteral("INV-7"));
-                               Form::shortcut(form, Qt::Key_F3);
-                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
-                               PurchasingForms::enter(form, "txtDiscPerc", QStringLiteral("10"));
-                               PurchasingForms::enter(form, "txtTaxPerc", QStringLiteral("11"));
-                               for (const char *box : {"txtSubTotal", "txtDiscount", "txtTax", "txtGrandTotal"})
-                                   shown << Form::text(form, box);
-                               // Typed over the choice, the lookup not finished.
-                               Form::type(form, "txtSupplier", QStringLiteral("S2"));
-                               Form::press(form, QDialogButtonBox::Ok);
-                               shown << QString::number(answers.count()) << Form::text(form, "txtInvoiceNo");
-                               PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
-                               Form::press(form, QDialogButtonBox::Ok);
-                           },
-                           PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")),
-                           PurchasingForms::cancel()});
+        FormDriver driver(
+            {[&](QDialog *form) {
+                 // No discount and no tax to start with.
+                 supplier << Form::text(form, "txtDiscPerc") + QLatin1Char('|') + Form::text(form, "txtTaxPerc");
+                 PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                 Form::type(form, "txtInvoiceNo", QStringLiteral("INV-7"));
+                 Form::shortcut(form, Qt::Key_F3);
+                 Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                 PurchasingForms::enter(form, "txtDiscPerc", QStringLiteral("10"));
+                 PurchasingForms::enter(form, "txtTaxPerc", QStringLiteral("11"));
+                 for (const char *box : {"txtSubTotal", "txtDiscount", "txtTax", "txtGrandTotal"})
+                     shown << Form::text(form, box);
+                 const auto details = [form]() {
+                     return Form::text(form, "txtSupplierName") + QLatin1Char('|')
+                         + form->findChild<QTextEdit *>(QStringLiteral("txtSupplierAddress"))->toPlainText()
+                         + QLatin1Char('|') + Form::text(form, "txtSupplierPhone");
+                 };
+                 supplier << details();
+                 // Typed over the choice, the lookup not finished:
+                 // the chosen supplier's details go.
+                 Form::type(form, "txtSupplier", QStringLiteral("S2"));
+                 supplier << details();
+                 Form::press(form, QDialogButtonBox::Ok);
+                 shown << QString::number(answers.count()) << Form::text(form, "txtInvoiceNo");
+                 PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                 supplier << details();
+                 Form::press(form, QDialogButtonBox::Ok);
+             },
+             PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")),
+             PurchasingForms::cancel()});
         Form::shortcut(table(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(shown.size(), 6);
+        QCOMPARE(supplier,
+                 (QStringList {QStringLiteral("0|0"), QStringLiteral("Supplier One|-|-"), QStringLiteral("||"),
+                               QStringLiteral("Supplier One|-|-")}));
         QCOMPARE(shown.at(4), QStringLiteral("1")); // the refusal
         QVERIFY2(answers.count() == 1 && answers.last().text.contains(QStringLiteral("Select a supplier")),
                  qPrintable(answers.count() ? answers.last().text : QString()));
@@ -156,6 +173,72 @@ private Q_SLOTS:
         QCOMPARE(edited.value(0), QStringLiteral("S1"));
         QCOMPARE(edited.value(2), shown.at(3));
         QCOMPARE(edited.value(3), QStringLiteral("2000"));
+    }
+
+    // Figures of the totals block that make no sense are refused with a
+    // message on the field, and the form stays open with them; nothing is
+    // stored. The line is 3 at 100 less 15: a subtotal of 285.
+    void badFiguresRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString percent = QStringLiteral("The discount percentage must be a number from 0 to 100");
+        QTest::newRow("discount 200 %") << "txtDiscPerc"
+                                        << "200" << percent;
+        QTest::newRow("discount -5 %") << "txtDiscPerc"
+                                       << "-5" << percent;
+        QTest::newRow("discount percentage as text") << "txtDiscPerc"
+                                                     << "abc" << percent;
+        QTest::newRow("negative discount") << "txtDiscount"
+                                           << "-10"
+                                           << "The discount must be an amount of 0 or more";
+        QTest::newRow("discount above the subtotal") << "txtDiscount"
+                                                     << "286"
+                                                     << "The discount cannot be more than the subtotal";
+        QTest::newRow("tax 101 %") << "txtTaxPerc"
+                                   << "101"
+                                   << "The tax percentage must be a number from 0 to 100";
+        QTest::newRow("negative tax") << "txtTax"
+                                      << "-1"
+                                      << "The tax must be an amount of 0 or more";
+        QTest::newRow("amount paid -20") << "txtPaid"
+                                         << "-20"
+                                         << "The amount paid must be an amount of 0 or more";
+        QTest::newRow("amount paid as text") << "txtPaid"
+                                             << "abc"
+                                             << "The amount paid must be an amount of 0 or more";
+    }
+
+    void badFiguresRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QVERIFY(login(EntityAccess::ALL));
+        QVERIFY(open());
+        const QByteArray box = field.toLatin1();
+        bool openAfter = false;
+        QString kept;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                               PurchasingForms::typeAndAccept(form, box.constData(), typed);
+                               openAfter = form->isVisible();
+                               kept = Form::text(form, box.constData());
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")),
+                           PurchasingForms::cancel()});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QVERIFY(openAfter);
+        QCOMPARE(answers.count(), 1);
+        QVERIFY2(answers.last().text.contains(message), qPrintable(answers.last().text));
+        QVERIFY2(kept.contains(typed.mid(typed.startsWith(QLatin1Char('-')) ? 1 : 0)), qPrintable(kept));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from acquisition")).toInt(), 0);
     }
 
     // A save the database refuses (no running number to draw) leaves the

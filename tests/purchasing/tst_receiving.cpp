@@ -4,6 +4,7 @@
 #include "entityaccess.h"
 #include "entityacquisitiondetail.h"
 #include "entityitem.h"
+#include "figurechecks.h"
 #include "formdriver.h"
 #include "itemsfixture.h"
 #include "listscreendriver.h"
@@ -13,6 +14,7 @@
 #include "purchasingfixture.h"
 #include "purchasingforms.h"
 #include "securityfixture.h"
+#include "stockfixture.h"
 #include "testdatabase.h"
 
 #include <QLineEdit>
@@ -24,10 +26,12 @@ using namespace PurchasingForms;
 
 // Goods received against a purchase order as a storekeeper records them:
 // the order picked among the supplier's open ones, what came entered line
-// by line (never below 1, the amount shown as stored), the order closed
-// when all of it came; a partial receipt, an order taken again after
-// Reset; and the grants each step asks (the line grants for Select and
-// Reset, "Update PO" for closing the order).
+// by line (0 when nothing of it came, the amount shown as stored), the
+// order closed when all of it came, over one delivery or several; a
+// partial receipt, an order taken again after Reset; a change of supplier
+// that takes the other supplier's order lines off; and the grants each
+// step asks (the line grants for Select and Reset, "Update PO" for closing
+// the order).
 class TestReceiving : public QObject
 {
     Q_OBJECT
@@ -138,9 +142,9 @@ private Q_SLOTS:
     }
 
     // The supplier's open orders are offered (not its closed one, nor
-    // another supplier's); a line left at 0 and a receipt of 0 are refused;
-    // 3 of 3 at 10,000 less 15 is shown and stored as 29,985; the stock
-    // rises by 3; the order is closed on Yes.
+    // another supplier's); a purchase of which nothing came and a receipt
+    // of -1 are refused; 3 of 3 at 10,000 less 15 is shown and stored as
+    // 29,985; the stock rises by 3; the order is closed on Yes.
     void orderReceivedAndClosed()
     {
         QVERIFY(logInWith(EntityAccess::ALL, EntityAccess::ALL, EntityAccess::ALL));
@@ -170,8 +174,8 @@ private Q_SLOTS:
                            },
                            pick(&listed),
                            [&](QDialog *line) {
-                               // Received 0 is refused, and the form stays.
-                               Form::type(line, "txtQtyReceived", QStringLiteral("0"));
+                               // Received -1 is refused, and the form stays.
+                               Form::type(line, "txtQtyReceived", QStringLiteral("-1"));
                                Form::press(line, QDialogButtonBox::Ok);
                                shown << QString::number(line->isVisible());
                                receive(&shown, QStringLiteral("3"), QStringLiteral("15"))(line);
@@ -183,13 +187,14 @@ private Q_SLOTS:
         QCOMPARE(listed, QStringList {number});
         QCOMPARE(formShown.mid(0, 4), (QStringList {number, QStringLiteral("3"), QStringLiteral("0"), QString()}));
         QCOMPARE(formShown.value(4), QStringLiteral("1"));
-        QVERIFY2(answers.shown().value(0).text.contains(QStringLiteral("Please enter a valid qty for this item Beras")),
+        QVERIFY2(answers.shown().value(0).text.contains(QStringLiteral("Please add one or more items")),
                  qPrintable(answers.shown().value(0).text));
-        QVERIFY2(answers.shown().value(1).text.contains(QStringLiteral("The quantity must be 1 or more")),
+        QVERIFY2(answers.shown().value(1).text.contains(
+                     QStringLiteral("The quantity received must be a whole number from 0 (none came) to ")),
                  qPrintable(answers.shown().value(1).text));
         QCOMPARE(shown.value(0), QStringLiteral("1"));
-        // Ordered, received, the code fixed, the amount as typed.
-        QCOMPARE(shown.mid(1).join(QLatin1Char('|')), QStringLiteral("3|0|0|29.985,00"));
+        // Ordered, the receipt refused as typed, the code fixed, the amount as typed.
+        QCOMPARE(shown.mid(1).join(QLatin1Char('|')), QStringLiteral("3|-1|0|29.985,00"));
         QCOMPARE(formShown.value(5), QStringLiteral("29.985,00"));
         QCOMPARE(answers.count(), 3);
         QCOMPARE(answers.last().title, QStringLiteral("Info"));
@@ -205,6 +210,216 @@ private Q_SLOTS:
                      .toInt(),
                  int(EntityPurchaseOrder::CLOSED));
         QVERIFY(PurchasingFixture::stockIn(m_rice).endsWith(QStringLiteral(" in 3")));
+    }
+
+    // 10 RICE and 20 OIL ordered, received over three purchases: the first
+    // leaves the oil out (received 0: no line), the second brings 4 rice and
+    // 15 oil, the third the last 5 oil with the rice, of which nothing is
+    // left to come, at 0. "Ordered" shows what is still to come, on the page
+    // and in the line form; closing is offered after the third only, and
+    // the order, closed, is then no longer offered.
+    void orderReceivedOverSeveralDeliveries()
+    {
+        QVERIFY(logInWith(EntityAccess::ALL, EntityAccess::ALL, EntityAccess::ALL));
+        const int oil = StockFixture::storeItem(QStringLiteral("OIL"));
+        QVERIFY(oil > 0);
+        std::unique_ptr<EntityPurchaseOrder> ordered =
+            PurchasingFixture::newOrder(QStringLiteral("S1"), QDateTime::currentDateTime(), {{m_rice, 10}, {oil, 20}});
+        BusinessPurchaseOrder *orders = PosBusinessRegistry::instance()->getPurchaseOrder();
+        QVERIFY2(orders->insert(ordered.get()), qPrintable(orders->errorString()));
+        QVERIFY(open());
+        MessageBoxAnswers answers;
+        QStringList listed;
+        QStringList onPage;
+        QStringList inForm;
+        const auto deliver = [&](const QStringList &quantities) {
+            FormDriver driver;
+            driver.onNextForm([&](QDialog *form) {
+                lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                pageKey(form, Qt::Key_F12);
+                onPage << Form::column(orderGrid(form), 2).join(QLatin1Char(','));
+                if (quantities.isEmpty()) {
+                    Form::press(form, QDialogButtonBox::Cancel);
+                    return;
+                }
+                pageKey(form, Qt::Key_F2);
+                Form::press(form, QDialogButtonBox::Ok);
+            });
+            driver.onNextForm(pick(&listed));
+            for (const QString &qty : quantities) {
+                driver.onNextForm([&inForm, qty](QDialog *line) {
+                    inForm << Form::text(line, "txtQtyOrdered");
+                    Form::type(line, "txtQtyReceived", qty);
+                    Form::press(line, QDialogButtonBox::Ok);
+                });
+            }
+            Form::shortcut(m_tab->findChild<QTableView *>(QStringLiteral("tbl")), Qt::Key_F12);
+            return QTest::qWaitFor([&driver]() { return driver.done(); }, 30000) && driver.formsLeftOpen() == 0;
+        };
+        const auto stored = []() {
+            return TestDatabase::scalar(
+                       QStringLiteral("select string_agg(qty::text, ',' order by id) from acquisition_detail"))
+                .toString();
+        };
+        QVERIFY(deliver({QStringLiteral("6"), QStringLiteral("0")}));
+        QCOMPARE(stored(), QStringLiteral("6"));
+        QVERIFY(deliver({QStringLiteral("4"), QStringLiteral("15")}));
+        QCOMPARE(stored(), QStringLiteral("6,4,15"));
+        QCOMPARE(answers.count(), 0);
+        answers.queue(QMessageBox::Yes);
+        QVERIFY(deliver({QStringLiteral("0"), QStringLiteral("5")}));
+        QCOMPARE(stored(), QStringLiteral("6,4,15,5"));
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().title, QStringLiteral("Info"));
+        QVERIFY2(answers.last().text.contains(ordered->getNo()), qPrintable(answers.last().text));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select status_id from purchase_order")).toInt(),
+                 int(EntityPurchaseOrder::CLOSED));
+        QVERIFY(deliver({}));
+        QCOMPARE(listed, (QStringList {ordered->getNo(), ordered->getNo(), ordered->getNo()}));
+        QCOMPARE(onPage,
+                 (QStringList {QStringLiteral("10,20"), QStringLiteral("4,20"), QStringLiteral("0,5"), QString()}));
+        QCOMPARE(inForm,
+                 (QStringList {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("4"), QStringLiteral("20"),
+                               QStringLiteral("0"), QStringLiteral("5")}));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from acquisition")).toInt(), 3);
+    }
+
+    // A supplier chosen over the one whose order the purchase receives:
+    // Yes takes the order's lines off (the purchase is stored for the new
+    // supplier with a free line and no order), No shows the order's
+    // supplier again and keeps its lines.
+    void supplierChangeTakesOrderLinesOff_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+
+    void supplierChangeTakesOrderLinesOff()
+    {
+        QFETCH(bool, yes);
+        QVERIFY(logInWith(EntityAccess::ALL, EntityAccess::ALL, EntityAccess::ALL));
+        const int orderId = order(QStringLiteral("S1"), 3);
+        QVERIFY(orderId > 0);
+        const QString number = PurchasingFixture::number(QStringLiteral("PO"), 1);
+        QVERIFY(open());
+        QStringList listed;
+        QStringList shown;
+        QStringList formShown;
+        MessageBoxAnswers answers;
+        answers.queue(yes ? QMessageBox::Yes : QMessageBox::No);
+        // The order came in full: closing it is declined.
+        answers.queue(QMessageBox::No);
+        QList<FormDriver::Step> steps {[&](QDialog *form) {
+                                           lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                                           pageKey(form, Qt::Key_F12);
+                                           pageKey(form, Qt::Key_F2);
+                                           lookUp(form, "txtSupplier", QStringLiteral("S2"));
+                                           formShown << Form::text(form, "txtSupplier")
+                                                     << Form::text(form, "txtSupplierName")
+                                                     << Form::text(form, "txtPONO")
+                                                     << QString::number(orderGrid(form)->model()->rowCount());
+                                           if (yes) {
+                                               Form::shortcut(form, Qt::Key_F3);
+                                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                                           }
+                                           Form::press(form, QDialogButtonBox::Ok);
+                                       },
+                                       pick(&listed), receive(&shown, QStringLiteral("3"), QStringLiteral("0"))};
+        if (yes)
+            steps << line(QStringLiteral("beras"), QStringLiteral("1"), QStringLiteral("0")) << cancel();
+        FormDriver driver(steps);
+        Form::shortcut(m_tab->findChild<QTableView *>(QStringLiteral("tbl")), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        QVERIFY(answers.count() >= 1);
+        QCOMPARE(answers.shown().value(0).title, QStringLiteral("Question"));
+        QVERIFY2(answers.shown().value(0).text.contains(number), qPrintable(answers.shown().value(0).text));
+        const QString stored =
+            TestDatabase::scalar(
+                QStringLiteral("select concat_ws(' ', s.kode, coalesce(a.po_id::text, '-'), (select "
+                               "string_agg(concat_ws(' ', d.qty, d.po_detail_id is not null), ',') from "
+                               "acquisition_detail d where d.acquisition_id = a.id)) from acquisition a join supplier "
+                               "s on s.id = a.supplier_id"))
+                .toString();
+        if (yes) {
+            QCOMPARE(formShown,
+                     (QStringList {QStringLiteral("S2"), QStringLiteral("Supplier Two"), QString(),
+                                   QStringLiteral("0")}));
+            QCOMPARE(stored, QStringLiteral("S2 - 1 f"));
+        } else {
+            QCOMPARE(formShown,
+                     (QStringList {QStringLiteral("S1"), QStringLiteral("Supplier One"), number, QStringLiteral("1")}));
+            QCOMPARE(stored, QStringLiteral("S1 %1 3 t").arg(orderId));
+        }
+    }
+
+    // The received-line form refuses, with its message, a quantity that is
+    // no whole number from 0 to 2,147,483,647 and a discount below 0 or
+    // above price x quantity, and stays open; the line stays as it was.
+    void receivedLineFiguresRefused_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("message");
+        const QString received = QStringLiteral("The quantity received must be a whole number from 0 (none came) to ");
+        QTest::newRow("-1") << "-1"
+                            << "0" << received;
+        QTest::newRow("99,999,999,999") << "99999999999"
+                                        << "0" << received + QStringLiteral("%1, not 99999999999.");
+        QTest::newRow("2.5") << "2,5"
+                             << "0" << received;
+        QTest::newRow("text") << "abc"
+                              << "0"
+                              << "Enter the qty received";
+        QTest::newRow("negative discount") << "4"
+                                           << "-10"
+                                           << "The discount must be an amount of 0 or more, not -10.";
+        QTest::newRow("discount above price x quantity")
+            << "4"
+            << "50000"
+            << "The discount (50.000) cannot be more than the 40.000 it is taken off.";
+        QTest::newRow("discount as text") << "4"
+                                          << "abc"
+                                          << "The discount must be an amount of 0 or more";
+    }
+
+    void receivedLineFiguresRefused()
+    {
+        QFETCH(QString, qty);
+        QFETCH(QString, discount);
+        QFETCH(QString, message);
+        QVERIFY(logInWith(EntityAccess::ALL, EntityAccess::ALL, EntityAccess::ALL));
+        QVERIFY(order(QStringLiteral("S1"), 10) > 0);
+        QVERIFY(open());
+        QStringList listed;
+        QStringList shown;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               pageKey(form, Qt::Key_F12);
+                               pageKey(form, Qt::Key_F2);
+                               shown << orderGrid(form)->model()->index(0, 3).data().toString();
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           pick(&listed),
+                           [&](QDialog *line) {
+                               Form::type(line, "txtQtyReceived", qty);
+                               Form::type(line, "txtDiscount", discount);
+                               Form::press(line, QDialogButtonBox::Ok);
+                               shown << QString::number(line->isVisible());
+                               Form::press(line, QDialogButtonBox::Cancel);
+                           }});
+        Form::shortcut(m_tab->findChild<QTableView *>(QStringLiteral("tbl")), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        QCOMPARE(answers.count(), 1);
+        // The largest quantity as the messages write numbers.
+        if (message.contains(QLatin1String("%1")))
+            message = message.arg(QLocale().toString(FigureChecks::MaximumQuantity));
+        QVERIFY2(answers.last().text.contains(message), qPrintable(answers.last().text));
+        QCOMPARE(shown, (QStringList {QStringLiteral("1"), QStringLiteral("0")}));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from acquisition")).toInt(), 0);
     }
 
     // 2 of 3 received asks nothing and leaves the order open; Edit shows

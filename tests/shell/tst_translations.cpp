@@ -1,3 +1,5 @@
+#include "translationsource.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -6,67 +8,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
 
-struct Message
-{
-    QString context;
-    QString source;
-    QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
-};
-
-// The text of the element the reader stands on; lupdate writes a carriage
-// return as <byte value="xd"/>.
-QString elementText(QXmlStreamReader &reader)
-{
-    QString text;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isCharacters()) {
-            text += reader.text();
-        } else if (reader.isStartElement() && reader.name() == QLatin1String("byte")) {
-            const QString value = reader.attributes().value(QStringLiteral("value")).toString();
-            text += QChar(value.mid(1).toUShort(nullptr, 16));
-        } else if (reader.isEndElement() && reader.name() != QLatin1String("byte")) {
-            break;
-        }
-    }
-    return text;
-}
-
-QList<Message> readTs(const QString &path, QString *error)
-{
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return messages;
-    }
-    QXmlStreamReader reader(&file);
-    QString context;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement())
-            continue;
-        if (reader.name() == QLatin1String("name")) {
-            context = elementText(reader);
-        } else if (reader.name() == QLatin1String("message")) {
-            messages.append({context, QString(), QString(), QString()});
-        } else if (reader.name() == QLatin1String("source") && !messages.isEmpty()) {
-            messages.last().source = elementText(reader);
-        } else if (reader.name() == QLatin1String("translation") && !messages.isEmpty()) {
-            messages.last().type = reader.attributes().value(QStringLiteral("type")).toString();
-            messages.last().translation = elementText(reader);
-        }
-    }
-    if (reader.hasError())
-        *error = reader.errorString();
-    return messages;
-}
+using Message = TranslationSource::Message;
 
 QStringList placeholders(const QString &text)
 {
@@ -117,7 +63,7 @@ void TestTranslations::everyMessageFinished()
 {
     QFETCH(QString, file);
     QString error;
-    const QList<Message> messages = readTs(QDir(QStringLiteral(KOVAR_TS_DIR)).filePath(file), &error);
+    const QList<Message> messages = TranslationSource::read(QDir(QStringLiteral(KOVAR_TS_DIR)).filePath(file), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!messages.isEmpty());
     QStringList faults;
@@ -164,7 +110,7 @@ void TestTranslations::everyTextOfTheCodeIsInTheSources()
     QVERIFY2(!output.contains(QLatin1String("lacks Q_OBJECT")), qPrintable(output));
 
     QString error;
-    const QList<Message> messages = readTs(copy, &error);
+    const QList<Message> messages = TranslationSource::read(copy, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList faults;
     for (const Message &message : messages) {
@@ -187,7 +133,7 @@ void TestTranslations::compiledTranslationsHoldTheSources()
 {
     QFETCH(QString, file);
     QString error;
-    const QList<Message> messages = readTs(QDir(QStringLiteral(KOVAR_TS_DIR)).filePath(file), &error);
+    const QList<Message> messages = TranslationSource::read(QDir(QStringLiteral(KOVAR_TS_DIR)).filePath(file), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QTranslator translator;
     const QString compiled = QFileInfo(file).completeBaseName() + QStringLiteral(".qm");

@@ -5,6 +5,11 @@
 #include <QTcpSocket>
 
 SilentPrintServer::SilentPrintServer(QObject *parent)
+    : SilentPrintServer(Hung, parent)
+{
+}
+
+SilentPrintServer::SilentPrintServer(Kind kind, QObject *parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
 {
@@ -17,8 +22,13 @@ SilentPrintServer::SilentPrintServer(QObject *parent)
     });
     m_hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
     m_previousServer = qgetenv("CUPS_SERVER");
-    if (m_server->listen(QHostAddress::LocalHost, 0))
-        qputenv("CUPS_SERVER", QByteArrayLiteral("127.0.0.1:") + QByteArray::number(m_server->serverPort()));
+    if (m_server->listen(QHostAddress::LocalHost, 0)) {
+        m_port = m_server->serverPort();
+        qputenv("CUPS_SERVER", name().toLatin1());
+    }
+    // A port the system just handed out and took back: nothing listens there.
+    if (kind == NotRunning)
+        m_server->close();
 }
 
 SilentPrintServer::~SilentPrintServer()
@@ -31,5 +41,10 @@ SilentPrintServer::~SilentPrintServer()
 
 bool SilentPrintServer::isListening() const
 {
-    return m_server->isListening();
+    return m_port != 0;
+}
+
+QString SilentPrintServer::name() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
 }

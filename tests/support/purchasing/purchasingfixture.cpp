@@ -122,6 +122,15 @@ std::unique_ptr<EntityPurchaseOrder> newOrder(const QString &supplierCode, const
     return order;
 }
 
+void setFigure(QObject *document, const QString &figure, double value)
+{
+    const QByteArray name = figure.toLatin1();
+    if (figure.endsWith(QLatin1String("Percentage")))
+        document->setProperty(name.constData(), value);
+    else
+        document->setProperty(name.constData(), QVariant::fromValue(new Money(document, value, QStringLiteral("Rp"))));
+}
+
 EntityAcquisitionDetail *newLine(EntityAcquisition *purchase, int itemId, int qty, int priceEach)
 {
     auto *line = new EntityAcquisitionDetail(purchase);

@@ -50,6 +50,9 @@ std::unique_ptr<EntityPurchaseOrder> newOrder(const QString &supplierCode, const
 // sum of the lines, and the amount paid with it.
 std::unique_ptr<EntityAcquisition> newPurchase(const QString &supplierCode, const QDate &date, const QList<Line> &lines,
                                                int priceEach = 10000, int amountPaid = 0);
+// Sets a figure of a document's header by its property: a percentage as
+// the number, an amount as that many rupiah (the document's child).
+void setFigure(QObject *document, const QString &figure, double value);
 // A new line of the item for the purchase (its child).
 EntityAcquisitionDetail *newLine(EntityAcquisition *purchase, int itemId, int qty, int priceEach = 10000);
 // One purchase of the item stored through the purchases' business object;

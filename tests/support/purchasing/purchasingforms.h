@@ -37,6 +37,15 @@ inline void enter(QDialog *form, const char *field, const QString &value)
     QTest::keyClick(box, Qt::Key_Tab);
 }
 
+// Types a figure (its '.' in the box's decimal point) and presses Return
+// in the box, which takes the form's OK.
+inline void typeAndAccept(QDialog *form, const char *field, const QString &value)
+{
+    auto *box = form->findChild<HYXNumberEdit *>(QLatin1String(field));
+    Form::type(form, field, QString(value).replace(QLatin1Char('.'), box->numberLocale().decimalPoint()));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 // One line picked by code in a line form, with its quantity and discount.
 inline FormDriver::Step line(const QString &typed, const QString &qty, const QString &discount)
 {

@@ -1,0 +1,105 @@
+#include "settlingdocuments.h"
+
+#include "money.h"
+#include "purchasesettlements.h"
+#include "sqltext.h"
+#include "threadconnection.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+struct Tables
+{
+    bool creditNotes = false;
+    bool payments = false;
+};
+
+bool tablesThere(Tables *tables, QString *error)
+{
+    QSqlQuery query(ThreadConnection::database());
+    if (!query.exec(QStringLiteral("select to_regclass('credit_note') is not null and "
+                                   "to_regclass('credit_note_detail') is not null, to_regclass('payment') is not "
+                                   "null and to_regclass('payment_invoice') is not null"))
+        || !query.next()) {
+        *error = ThreadConnection::errorText(query);
+        return false;
+    }
+    tables->creditNotes = query.value(0).toBool();
+    tables->payments = query.value(1).toBool();
+    return true;
+}
+
+} // namespace
+
+bool SettlingDocuments::returnedOf(const QList<int> &lineIds, QHash<int, Returned> *returned, QString *error)
+{
+    returned->clear();
+    if (lineIds.isEmpty())
+        return true;
+    Tables tables;
+    if (!tablesThere(&tables, error))
+        return false;
+    if (!tables.creditNotes)
+        return true;
+    QSqlQuery query(ThreadConnection::database());
+    query.prepare(QStringLiteral("select l.acquisition_detail_id, n.no, sum(l.qty_returned) from credit_note_detail l "
+                                 "inner join credit_note n on n.id = l.credit_note_id where n.status <> :cancelled "
+                                 "and l.acquisition_detail_id = any(cast(:lines as integer[])) "
+                                 "group by l.acquisition_detail_id, n.no order by n.no"));
+    query.bindValue(QStringLiteral(":cancelled"), PurchaseSettlements::CreditNoteCancelled);
+    query.bindValue(QStringLiteral(":lines"), integerArray(lineIds));
+    if (!query.exec()) {
+        *error = ThreadConnection::errorText(query);
+        return false;
+    }
+    while (query.next()) {
+        Returned &line = (*returned)[query.value(0).toInt()];
+        line.quantity += query.value(2).toInt();
+        line.notes.append(query.value(1).toString());
+    }
+    return true;
+}
+
+bool SettlingDocuments::takenOffBy(int acquisitionId, QStringList *documents, double *total, QString *error)
+{
+    documents->clear();
+    *total = 0;
+    Tables tables;
+    if (!tablesThere(&tables, error))
+        return false;
+    QStringList parts;
+    if (tables.creditNotes)
+        parts << QStringLiteral("select 1, n.no, n.amount_paid_amount, n.amount_paid_currency from credit_note n "
+                                "where n.acquisition_id = :note_purchase and n.status <> :cancelled and "
+                                "n.amount_paid_amount > 0");
+    if (tables.payments)
+        parts << QStringLiteral("select 2, p.no, i.amount_paid_amount, i.amount_paid_currency from payment_invoice i "
+                                "inner join payment p on p.id = i.payment_id where i.acquisition_id = "
+                                ":payment_purchase and i.amount_paid_amount > 0");
+    if (parts.isEmpty())
+        return true;
+    QSqlQuery query(ThreadConnection::database());
+    query.prepare(parts.join(QLatin1String(" union all ")) + QLatin1String(" order by 1, 2"));
+    // Bound only where the statement names them.
+    if (tables.creditNotes) {
+        query.bindValue(QStringLiteral(":note_purchase"), acquisitionId);
+        query.bindValue(QStringLiteral(":cancelled"), PurchaseSettlements::CreditNoteCancelled);
+    }
+    if (tables.payments)
+        query.bindValue(QStringLiteral(":payment_purchase"), acquisitionId);
+    if (!query.exec()) {
+        *error = ThreadConnection::errorText(query);
+        return false;
+    }
+    while (query.next()) {
+        const Money amount(nullptr, query.value(2).toDouble(), query.value(3).toString());
+        *total += amount.getAmount();
+        const QString document = query.value(0).toInt() == 1 ? tr("credit note %1") : tr("payment %1");
+        documents->append(document.arg(query.value(1).toString()) + QLatin1String(" (") + amount.toStringWithDecimals()
+                          + QLatin1Char(')'));
+    }
+    return true;
+}
