@@ -1,6 +1,6 @@
 #include "applanguage.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -19,6 +19,7 @@ struct Translations
     QPointer<QTranslator> program;
     QPointer<QTranslator> qt;
     QString current;
+    bool handingOver = false;
 };
 
 Translations &translations()
@@ -47,6 +48,22 @@ void remove(QPointer<QTranslator> &translator)
 {
     if (translator)
         QCoreApplication::removeTranslator(translator);
+}
+
+// A widget keeps the locale it was made with; a window that follows the
+// default (none of ours sets its own) takes the new one again and hands it
+// to everything in it that follows it.
+void handOverLocale(bool &handingOver)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    handingOver = true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->testAttribute(Qt::WA_SetLocale))
+            window->unsetLocale();
+    }
+    handingOver = false;
 }
 
 }
@@ -86,9 +103,15 @@ bool AppLanguage::apply(const QString &code)
         return false;
     state.current = code;
     QLocale::setDefault(QLocale(code));
+    handOverLocale(state.handingOver);
     install(state.program, programFile(code));
     install(state.qt, QStringLiteral("qt_%1.qm").arg(code));
     return true;
+}
+
+bool AppLanguage::handingOverLocale()
+{
+    return translations().handingOver;
 }
 
 void AppLanguage::clear()
@@ -98,6 +121,7 @@ void AppLanguage::clear()
     remove(state.qt);
     state.current.clear();
     QLocale::setDefault(QLocale::system());
+    handOverLocale(state.handingOver);
 }
 
 QString AppLanguage::stored(const QString &settingsPath)

@@ -24,9 +24,13 @@ public:
     static QString sourceLanguage();
 
     // Installs the program's and Qt's translations of the code from the
-    // folder and makes its locale the default. False, doing nothing, when the
-    // code is already in force.
+    // folder and makes its locale the default, also of the windows already
+    // open and everything in them (their dates name the months in the new
+    // language). False, doing nothing, when the code is already in force.
     static bool apply(const QString &code);
+    // True while apply hands the new locale to the open windows: the
+    // locale-change events they then receive are not the system's.
+    static bool handingOverLocale();
     // Back to the source texts and the system locale.
     static void clear();
     // Applies the code when its translation is in the folder.

@@ -189,6 +189,8 @@ bool MainWindow::loadSettings()
     context->setDbPassword(password);
     context->setShowSidebar(settings.value(QStringLiteral("showsidebar"), false).toBool());
     context->setShowDashboard(settings.value(QStringLiteral("showdashboard"), false).toBool());
+    // The reports print the database the program now works on.
+    handSettingsToPlugin();
     return opened;
 }
 
@@ -505,17 +507,24 @@ bool MainWindow::loadPlugin()
         m_plugin = qobject_cast<HYXPluginTabInterface *>(root);
         if (!m_plugin)
             continue;
-        const AppContext *context = AppContext::instance();
-        m_plugin->setValue(QStringLiteral("date_format"), context->getDateFormat());
-        m_plugin->setValue(QStringLiteral("app_path"), QCoreApplication::applicationDirPath());
-        m_plugin->setValue(QStringLiteral("db_host"), context->getDbHost());
-        m_plugin->setValue(QStringLiteral("db_port"), context->getDbPort());
-        m_plugin->setValue(QStringLiteral("db_name"), context->getDbName());
-        m_plugin->setValue(QStringLiteral("db_username"), context->getDbUser());
-        m_plugin->setValue(QStringLiteral("db_password"), context->getDbPassword());
+        handSettingsToPlugin();
         return true;
     }
     return false;
+}
+
+void MainWindow::handSettingsToPlugin()
+{
+    if (!m_plugin)
+        return;
+    const AppContext *context = AppContext::instance();
+    m_plugin->setValue(QStringLiteral("date_format"), context->getDateFormat());
+    m_plugin->setValue(QStringLiteral("app_path"), QCoreApplication::applicationDirPath());
+    m_plugin->setValue(QStringLiteral("db_host"), context->getDbHost());
+    m_plugin->setValue(QStringLiteral("db_port"), context->getDbPort());
+    m_plugin->setValue(QStringLiteral("db_name"), context->getDbName());
+    m_plugin->setValue(QStringLiteral("db_username"), context->getDbUser());
+    m_plugin->setValue(QStringLiteral("db_password"), context->getDbPassword());
 }
 
 void MainWindow::setupSidebar()
@@ -626,7 +635,9 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event) {
         if (event->type() == QEvent::LocaleChange) {
-            changeLanguage(systemLanguage());
+            // The system's locale changed, not the language the program shows.
+            if (!AppLanguage::handingOverLocale())
+                changeLanguage(systemLanguage());
         } else if (event->type() == QEvent::LanguageChange) {
             ui->retranslateUi(this);
             showUser();

@@ -81,6 +81,8 @@ private:
     void bindActions();
     void runBoundAction(const QString &actionName);
     bool loadPlugin();
+    // The seven settings, again whenever the connection changes.
+    void handSettingsToPlugin();
     void setupSidebar();
     void setupLanguageMenu();
     void changeLanguage(const QString &language);

@@ -6,6 +6,7 @@
 #include "hyxpaging.h"
 #include "indexmigration.h"
 #include "sqltext.h"
+#include "stockcardstatements.h"
 #include "threadconnection.h"
 
 #include <optional>
@@ -90,40 +91,29 @@ QList<EntityItemHistory *> DataMapperItemHistory::findAllKartuStok(const KartuSt
         conditions.append(QStringLiteral("item_history.item_id = :item"));
         binds.append({QStringLiteral(":item"), filter.itemId});
     }
-    return typed<EntityItemHistory>(findPage(conditions, binds, QStringLiteral("item_history.trans_date"),
-                                             QStringLiteral("item_history.id"), filter.page));
+    return typed<EntityItemHistory>(
+        findPage(conditions, binds, StockCardStatements::dateColumn(), StockCardStatements::idColumn(), filter.page));
 }
 
 int DataMapperItemHistory::balanceThrough(int itemId, const QDate &date, int id)
 {
     int balance = 0;
-    readBalances(QStringLiteral("select coalesce((select jumlah from stok_awal where item_id = :item1), 0)"
-                                " + coalesce((select sum(qty_in - qty_out) from item_history where item_id = :item2"
-                                " and (trans_date, id) <= (:date, :id)), 0)"),
-                 {{QStringLiteral(":item1"), itemId},
-                  {QStringLiteral(":item2"), itemId},
-                  {QStringLiteral(":date"), date},
-                  {QStringLiteral(":id"), id}},
+    readBalances(StockCardStatements::balanceThrough(),
+                 {{QStringLiteral(":item"), itemId}, {QStringLiteral(":date"), date}, {QStringLiteral(":id"), id}},
                  [&](const QSqlQuery &query) { balance = query.value(0).toInt(); });
     return balance;
 }
 
 bool DataMapperItemHistory::rangeBalances(int itemId, const QDate &from, const QDate &to, int *opening, int *closing)
 {
-    return readBalances(
-        QStringLiteral("select coalesce((select jumlah from stok_awal where item_id = :item1), 0),"
-                       " coalesce(sum(qty_in - qty_out) filter (where trans_date < :from), 0),"
-                       " coalesce(sum(qty_in - qty_out), 0) from item_history where item_id = :item2 and trans_date "
-                       "<= :to"),
-        {{QStringLiteral(":item1"), itemId},
-         {QStringLiteral(":item2"), itemId},
-         {QStringLiteral(":from"), from},
-         {QStringLiteral(":to"), to}},
-        [&](const QSqlQuery &query) {
-            const int start = query.value(0).toInt();
-            *opening = start + query.value(1).toInt();
-            *closing = start + query.value(2).toInt();
-        });
+    return readBalances(StockCardStatements::rangeBalances(),
+                        {{QStringLiteral(":item"), itemId},
+                         {QStringLiteral(":from"), from},
+                         {QStringLiteral(":to"), to}},
+                        [&](const QSqlQuery &query) {
+                            *opening = query.value(0).toInt();
+                            *closing = query.value(1).toInt();
+                        });
 }
 
 bool DataMapperItemHistory::readBalances(const QString &sql, const Binds &binds,

@@ -39,20 +39,21 @@ public:
     // then the error text says why).
     EntityItemHistory *findByTransaction(int transType, int transId);
     // The rows of the filter's item (of every item for NoValue) in its date
-    // range, both ends included, newest first (by date, then the latest
-    // stored first); the page of them the filter's paging asks for.
+    // range, both ends included, newest first in the stock card's order
+    // (StockCardStatements); the page of them the filter's paging asks for.
     QList<EntityItemHistory *> findAllKartuStok(const KartuStokFilter &filter);
     // Quantity in less quantity out of the item's rows dated before the
     // date; 0 with the error text set when the query fails.
     int balanceBefore(int itemId, const QDate &date);
     // The item's opening stock and every movement up to and including the
-    // row (date, id) in stock-card order: its balance on the stock card. 0
-    // with the error text set when the query fails.
+    // row (date, id) in stock-card order: its balance on the stock card
+    // (StockCardStatements::balanceThrough). 0 with the error text set when
+    // the query fails.
     int balanceThrough(int itemId, const QDate &date, int id);
     // The balance the item's stock card opens the range with (opening stock
     // and every movement before the first day) and the one it closes it with
-    // (through the last day), in one statement. False with the error text
-    // set when it fails.
+    // (through the last day), in one statement (StockCardStatements::
+    // rangeBalances). False with the error text set when it fails.
     bool rangeBalances(int itemId, const QDate &from, const QDate &to, int *opening, int *closing);
 
     // Stock on hand at the end of the date of the given stock items (every

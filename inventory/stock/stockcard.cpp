@@ -23,6 +23,40 @@ bool run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, QStri
     return ok;
 }
 
+// The columns a writer fills, in the order the writers give them.
+const char kRowColumns[] = "trans_date, item_id, qty_in, qty_out, qty_remain, unit_price_currency, unit_price_amount,"
+                           " tran_type, tran_id, no, createdBy, createdTime, version";
+
+// What the row of a document line d stores, from the line, its header h and
+// its item: date, item, quantity in and out, price and number.
+QString rowValues(const StockCard::Lines &lines)
+{
+    const QString qty = QStringLiteral("d.") + lines.qtyColumn;
+    return QStringLiteral("h.") + lines.dateColumn + QLatin1String(" as trans_date, d.item_id, ")
+        + (lines.stockIn ? qty : QStringLiteral("0")) + QLatin1String(" as qty_in, ")
+        + (lines.stockIn ? QStringLiteral("0") : qty) + QLatin1String(" as qty_out, d.") + lines.priceColumn
+        + QLatin1String("_currency as currency, d.") + lines.priceColumn + QLatin1String("_amount as amount, h.")
+        + lines.numberColumn + QLatin1String(" as no");
+}
+
+// The document's lines d joined to their header h and their item.
+QString linesJoined(const StockCard::Lines &lines)
+{
+    return lines.lineTable + QLatin1String(" d inner join ") + lines.headerTable + QLatin1String(" h on h.id = d.")
+        + lines.headerColumn + QLatin1String(" inner join item on item.id = d.item_id");
+}
+
+// The rows of the stock items' lines the condition picks (d is the line, h
+// its header), in the order of the lines, written by the user given.
+QString insertRows(const StockCard::Lines &lines, const QString &user, const QString &condition)
+{
+    return QStringLiteral("insert into item_history (") + QLatin1String(kRowColumns)
+        + QLatin1String(") select line.trans_date, line.item_id, line.qty_in, line.qty_out, 0, line.currency, "
+                        "line.amount, :type, line.id, line.no, line.writer, now(), 1 from (select d.id, ")
+        + user + QLatin1String(" as writer, ") + rowValues(lines) + QLatin1String(" from ") + linesJoined(lines)
+        + QLatin1String(" where item.item_type = :stock and ") + condition + QLatin1String(") line order by line.id");
+}
+
 }
 
 bool StockCard::writeLine(const Lines &lines, int lineId, int userId, QString *error)
@@ -30,35 +64,13 @@ bool StockCard::writeLine(const Lines &lines, int lineId, int userId, QString *e
     return writeLines(lines, {lineId}, userId, error);
 }
 
-namespace {
-
-// The rows of the lines the condition picks (d is the line, h its header),
-// written by the user given.
-QString insertRows(const StockCard::Lines &lines, const QString &user, const QString &condition)
-{
-    const QString qty = QStringLiteral("d.") + lines.qtyColumn;
-    return QStringLiteral("insert into item_history (trans_date, item_id, qty_in, qty_out, qty_remain, "
-                          "unit_price_currency, unit_price_amount, tran_type, tran_id, no, createdBy, "
-                          "createdTime, version) select h.")
-        + lines.dateColumn + QLatin1String(", d.item_id, ") + (lines.stockIn ? qty : QStringLiteral("0"))
-        + QLatin1String(", ") + (lines.stockIn ? QStringLiteral("0") : qty) + QLatin1String(", 0, d.")
-        + lines.priceColumn + QLatin1String("_currency, d.") + lines.priceColumn
-        + QLatin1String("_amount, :type, d.id, h.") + lines.numberColumn + QLatin1String(", ") + user
-        + QLatin1String(", now(), 1 from ") + lines.lineTable + QLatin1String(" d inner join ") + lines.headerTable
-        + QLatin1String(" h on h.id = d.") + lines.headerColumn
-        + QLatin1String(" inner join item on item.id = d.item_id where item.item_type = :stock and ") + condition
-        + QLatin1String(" order by d.id");
-}
-
-}
-
 bool StockCard::writeLines(const Lines &lines, const QList<int> &lineIds, int userId, QString *error)
 {
     if (lineIds.isEmpty())
         return true;
     // The ids as one array: the same statement for any number of lines.
-    const QString sql =
-        insertRows(lines, QStringLiteral(":user"), QStringLiteral("d.id = any(cast(:lines as integer[]))"));
+    const QString sql = insertRows(lines, QStringLiteral("cast(:user as integer)"),
+                                   QStringLiteral("d.id = any(cast(:lines as integer[]))"));
     return run(
         sql,
         [&](QSqlQuery &query) {
@@ -112,7 +124,37 @@ bool StockCard::clear(int transType, QString *error)
 
 bool StockCard::rewriteLine(const Lines &lines, int lineId, int userId, QString *error)
 {
-    return removeLine(lines, lineId, error) && writeLine(lines, lineId, userId, error);
+    // The row is updated where it stands, so that it keeps its id and with
+    // it its place among the rows of its day; it is written when the line
+    // had none and removed when the line's item no longer keeps stock.
+    const QString sql =
+        QStringLiteral("with prm as (select cast(:type as integer) as type, cast(:line as integer) as line,"
+                       " cast(:user as integer) as usr, cast(:stock as integer) as stock), line as (select ")
+        + rowValues(lines) + QLatin1String(" from prm cross join ") + linesJoined(lines)
+        + QLatin1String(" where d.id = prm.line and item.item_type = prm.stock),"
+                        " kept as (update item_history set trans_date = line.trans_date, item_id = line.item_id,"
+                        " qty_in = line.qty_in, qty_out = line.qty_out, unit_price_currency = line.currency,"
+                        " unit_price_amount = line.amount, no = line.no, updatedBy = prm.usr, updatedTime = now(),"
+                        " version = coalesce(item_history.version, 0) + 1 from prm cross join line where"
+                        " item_history.tran_type = prm.type and item_history.tran_id = prm.line returning"
+                        " item_history.id),"
+                        " gone as (delete from item_history using prm where item_history.tran_type = prm.type and"
+                        " item_history.tran_id = prm.line and not exists (select 1 from line))"
+                        " insert into item_history (")
+        + QLatin1String(kRowColumns)
+        + QLatin1String(") select line.trans_date, line.item_id, line.qty_in, line.qty_out, 0, line.currency,"
+                        " line.amount, prm.type, prm.line, line.no, prm.usr, now(), 1 from prm cross join line"
+                        " where not exists (select 1 from kept)");
+    return run(
+        sql,
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":type"), lines.transType);
+            query.bindValue(QStringLiteral(":line"), lineId);
+            query.bindValue(QStringLiteral(":user"),
+                            userId == HYXEntity::NoValue ? QVariant(QVariant::Int) : QVariant(userId));
+            query.bindValue(QStringLiteral(":stock"), int(EntityItem::INVENTORY));
+        },
+        error);
 }
 
 bool StockCard::redate(const Lines &lines, int headerId, QString *error)

@@ -48,7 +48,8 @@ public:
     static bool clear(const Lines &lines, QString *error);
     // Every row of the transaction type (EntityItemHistory::TRANS_TYPE).
     static bool clear(int transType, QString *error);
-    // The line's row again from what is stored now.
+    // The line's row again from what is stored now, updated in place: it
+    // keeps its id, and so its place on the card (StockCardStatements).
     static bool rewriteLine(const Lines &lines, int lineId, int userId, QString *error);
     // Dates and numbers the rows of the header's lines as the stored header.
     static bool redate(const Lines &lines, int headerId, QString *error);

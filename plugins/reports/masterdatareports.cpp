@@ -1,11 +1,10 @@
 #include "masterdatareports.h"
 
-#include "dialogerrormsg.h"
 #include "reportcategory.h"
 #include "reportviewer.h"
 #include "tabreportprm.h"
 
-#include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -13,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 MasterDataReports::MasterDataReports(QWidget *parent, ReportCategory *category)
@@ -22,24 +20,14 @@ MasterDataReports::MasterDataReports(QWidget *parent, ReportCategory *category)
 {
     setupForm();
     m_viewer = new ReportViewer(this, m_txtStatus);
-    setWindowTitle(m_category->title());
     loadReportList();
+    retranslate();
 }
 
 void MasterDataReports::setupForm()
 {
     resize(414, 323);
     auto *layout = new QVBoxLayout(this);
-    auto *hint = new QLabel(tr("Report Viewer requires the Java Runtime Environment, if it is not already installed on "
-                               "your computer please download it first."),
-                            this);
-    hint->setObjectName(QStringLiteral("label_2"));
-    hint->setWordWrap(true);
-    auto *download =
-        new QPushButton(QIcon(QStringLiteral(":/javareports/icons/arrow_down.png")), tr("Download JRE"), this);
-    download->setObjectName(QStringLiteral("btnDownload"));
-    download->setMaximumWidth(130);
-    download->setShortcut(QKeySequence(tr("F8")));
     m_reports = new QListWidget(this);
     m_reports->setObjectName(QStringLiteral("reports"));
     m_tabReportPrm = new QTabWidget(this);
@@ -47,34 +35,59 @@ void MasterDataReports::setupForm()
     auto *middle = new QHBoxLayout;
     middle->addWidget(m_reports);
     middle->addWidget(m_tabReportPrm, 1);
-    auto *status = new QLabel(tr("Status:"), this);
-    status->setObjectName(QStringLiteral("lblStatus"));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
     m_txtStatus = new QPlainTextEdit(this);
     m_txtStatus->setObjectName(QStringLiteral("txtStatus"));
     m_txtStatus->setMaximumHeight(100);
-    auto *close = new QPushButton(QIcon(QStringLiteral(":/icons/door_out.png")), tr("Close"), this);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setMaximumWidth(100);
-    close->setShortcut(QKeySequence(tr("Esc")));
+    m_close = new QPushButton(QIcon(QStringLiteral(":/icons/door_out.png")), QString(), this);
+    m_close->setObjectName(QStringLiteral("btnClose"));
+    m_close->setMaximumWidth(100);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(close);
-    layout->addWidget(hint);
-    layout->addWidget(download);
+    bottom->addWidget(m_close);
     layout->addLayout(middle);
-    layout->addWidget(status);
+    layout->addWidget(m_status);
     layout->addWidget(m_txtStatus);
     layout->addLayout(bottom);
-    setTabOrder(download, m_reports);
     setTabOrder(m_reports, m_tabReportPrm);
-    setTabOrder(m_tabReportPrm, close);
+    setTabOrder(m_tabReportPrm, m_close);
     QMetaObject::connectSlotsByName(this);
+}
+
+void MasterDataReports::retranslate()
+{
+    // The main window's tab follows the window title.
+    setWindowTitle(m_category->title());
+    m_status->setText(tr("Status:"));
+    m_close->setText(tr("Close"));
+    m_close->setShortcut(QKeySequence(tr("Esc")));
+    const QList<ReportEntry> reports = m_category->reports();
+    for (int i = 0; i < reports.size() && i < m_reports->count(); ++i)
+        m_reports->item(i)->setText(reports.at(i).title());
+}
+
+void MasterDataReports::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+bool MasterDataReports::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange) {
+        const int index = m_tabReportPrm->indexOf(qobject_cast<QWidget *>(watched));
+        if (index >= 0)
+            m_tabReportPrm->setTabText(index, m_tabReportPrm->widget(index)->windowTitle());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MasterDataReports::loadReportList()
 {
-    for (ReportScreenFactory factory : m_category->factories()) {
-        QWidget *screen = factory();
+    for (const ReportEntry &report : m_category->reports()) {
+        QWidget *screen = report.create();
         m_reports->addItem(screen->windowTitle());
         delete screen;
     }
@@ -82,11 +95,11 @@ void MasterDataReports::loadReportList()
 
 void MasterDataReports::on_reports_clicked(QModelIndex)
 {
-    const QList<ReportScreenFactory> factories = m_category->factories();
+    const QList<ReportEntry> reports = m_category->reports();
     const int row = m_reports->currentRow();
-    if (row < 0 || row >= factories.size())
+    if (row < 0 || row >= reports.size())
         return;
-    QWidget *screen = factories.at(row)();
+    QWidget *screen = reports.at(row).create();
     if (!screen)
         return;
     if (QWidget *old = m_tabReportPrm->widget(0)) {
@@ -96,6 +109,7 @@ void MasterDataReports::on_reports_clicked(QModelIndex)
     if (auto *prm = qobject_cast<TabReportPrm *>(screen))
         prm->setViewer(m_viewer);
     m_tabReportPrm->addTab(screen, screen->windowTitle());
+    screen->installEventFilter(this);
     m_tabReportPrm->setCurrentWidget(screen);
     m_tabReportPrm->setFocus(Qt::OtherFocusReason);
 }
@@ -104,9 +118,4 @@ void MasterDataReports::on_btnClose_clicked()
 {
     emit onclose(this);
     close();
-}
-
-void MasterDataReports::on_btnDownload_clicked()
-{
-    QDesktopServices::openUrl(DialogErrorMsg::downloadPage());
 }

@@ -36,22 +36,22 @@ void ReportPack::initCategories()
     {
         const char *key;
         const char *title;
-        QList<ReportScreenFactory> factories;
+        QList<ReportEntry> reports;
     };
     const Row rows[] = {
         {"Master Data",
          QT_TR_NOOP("Master Data"),
-         {newReportScreen<TabReportItemsPrm>, newReportScreen<TabReportSuppliersPrm>}},
-        {"Persediaan", QT_TR_NOOP("Inventory"), {newReportScreen<TabReportStockPrm>}},
-        {"Penjualan", QT_TR_NOOP("Sales"), {newReportScreen<TabReportSales>, newReportScreen<TabSoldItemPrm>}},
-        {"Pembelian", QT_TR_NOOP("Purchases"), {newReportScreen<TabReportPurchasesPrm>}},
-        {"Kas", QT_TR_NOOP("Cash Flow"), {newReportScreen<TabReportCashFlowPrm>}},
+         {reportEntry<TabReportItemsPrm>(), reportEntry<TabReportSuppliersPrm>()}},
+        {"Persediaan", QT_TR_NOOP("Inventory"), {reportEntry<TabReportStockPrm>()}},
+        {"Penjualan", QT_TR_NOOP("Sales"), {reportEntry<TabReportSales>(), reportEntry<TabSoldItemPrm>()}},
+        {"Pembelian", QT_TR_NOOP("Purchases"), {reportEntry<TabReportPurchasesPrm>()}},
+        {"Kas", QT_TR_NOOP("Cash Flow"), {reportEntry<TabReportCashFlowPrm>()}},
     };
     for (const Row &row : rows) {
         auto *category = new ReportCategory(this);
-        category->setTitle(tr(row.title));
-        for (ReportScreenFactory factory : row.factories)
-            category->addFactory(factory);
+        category->setTitle(row.title);
+        for (const ReportEntry &report : row.reports)
+            category->addReport(report);
         m_categories.insert(QString::fromLatin1(row.key), category);
     }
 }

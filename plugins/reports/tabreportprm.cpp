@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,22 +42,46 @@ QString TabReportPrm::dateValue(const QDate &date)
     return date.toString(QStringLiteral("yyyy-M-d"));
 }
 
-QComboBox *TabReportPrm::addChoice(const QString &name, const QString &label)
+void TabReportPrm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TabReportPrm::retranslate()
+{
+    if (m_dateFrom) {
+        setLabel(m_dateFrom, tr("From Date :"));
+        setLabel(m_dateTo, tr("To Date :"));
+    }
+    if (m_asc) {
+        m_asc->setText(tr("Ascending"));
+        m_desc->setText(tr("Descending"));
+    }
+    if (m_ok) {
+        m_ok->setText(tr("OK"));
+        m_ok->setShortcut(QKeySequence(Qt::Key_Return));
+    }
+}
+
+QComboBox *TabReportPrm::addChoice(const QString &name)
 {
     auto *box = new QComboBox(this);
     box->setObjectName(name);
     box->setEditable(false);
-    m_form->addRow(label, box);
+    m_form->addRow(new QLabel(this), box);
     return box;
 }
 
-QListWidget *TabReportPrm::addReportList(const QString &label, const QStringList &entries)
+QListWidget *TabReportPrm::addReportList(int entries)
 {
     auto *list = new QListWidget(this);
     list->setObjectName(QStringLiteral("listType"));
-    list->addItems(entries);
+    for (int i = 0; i < entries; ++i)
+        list->addItem(QString());
     list->setCurrentRow(0);
-    m_form->addRow(label, list);
+    m_form->addRow(new QLabel(this), list);
     return list;
 }
 
@@ -75,31 +101,54 @@ void TabReportPrm::addDates()
     }
     m_dateFrom->setDate(first);
     m_dateTo->setDate(last);
-    m_form->addRow(tr("From Date :"), m_dateFrom);
-    m_form->addRow(tr("To Date :"), m_dateTo);
+    m_form->addRow(new QLabel(this), m_dateFrom);
+    m_form->addRow(new QLabel(this), m_dateTo);
 }
 
-void TabReportPrm::addSort(const QString &label)
+void TabReportPrm::addSort()
 {
-    m_asc = new QRadioButton(tr("Ascending"), this);
-    auto *desc = new QRadioButton(tr("Descending"), this);
+    m_asc = new QRadioButton(this);
+    m_desc = new QRadioButton(this);
     m_asc->setObjectName(QStringLiteral("rbAsc"));
-    desc->setObjectName(QStringLiteral("rbDesc"));
+    m_desc->setObjectName(QStringLiteral("rbDesc"));
     m_asc->setChecked(true);
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_asc);
-    row->addWidget(desc);
-    row->addStretch();
-    m_form->addRow(label, row);
+    m_sortRow = new QHBoxLayout;
+    m_sortRow->addWidget(m_asc);
+    m_sortRow->addWidget(m_desc);
+    m_sortRow->addStretch();
+    m_form->addRow(new QLabel(this), m_sortRow);
 }
 
 QPushButton *TabReportPrm::addOkButton(const QString &name)
 {
-    auto *button = new QPushButton(QIcon(QStringLiteral(":/javareports/icons/accept.png")), tr("OK"), this);
-    button->setObjectName(name);
-    button->setShortcut(QKeySequence(Qt::Key_Return));
-    m_form->addRow(QString(), button);
-    return button;
+    m_ok = new QPushButton(QIcon(QStringLiteral(":/javareports/icons/accept.png")), QString(), this);
+    m_ok->setObjectName(name);
+    m_form->addRow(QString(), m_ok);
+    return m_ok;
+}
+
+void TabReportPrm::setLabel(QWidget *field, const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(m_form->labelForField(field)))
+        label->setText(text);
+}
+
+void TabReportPrm::setSortLabel(const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(m_form->labelForField(m_sortRow)))
+        label->setText(text);
+}
+
+void TabReportPrm::setTexts(QListWidget *list, const QStringList &texts)
+{
+    for (int i = 0; i < texts.size() && i < list->count(); ++i)
+        list->item(i)->setText(texts.at(i));
+}
+
+void TabReportPrm::setTexts(QComboBox *box, const QStringList &texts)
+{
+    for (int i = 0; i < texts.size() && i < box->count(); ++i)
+        box->setItemText(i, texts.at(i));
 }
 
 QString TabReportPrm::direction() const
@@ -110,6 +159,7 @@ QString TabReportPrm::direction() const
 void TabReportPrm::finishForm()
 {
     QMetaObject::connectSlotsByName(this);
+    retranslate();
 }
 
 void TabReportPrm::request(const QString &reportName, const QString &parameters)

@@ -3053,14 +3053,6 @@ Required permission: %1</translation>
         <source>An Error Has Occured :</source>
         <translation>An Error Has Occured :</translation>
     </message>
-    <message>
-        <source>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</source>
-        <translation>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</translation>
-    </message>
-    <message>
-        <source>Download JRE</source>
-        <translation>Download JRE</translation>
-    </message>
 </context>
 <context>
     <name>DialogFastFood</name>
@@ -5956,18 +5948,6 @@ Please fill the db connection fields and install the initial data</translation>
 </context>
 <context>
     <name>MasterDataReports</name>
-    <message>
-        <source>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</source>
-        <translation>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</translation>
-    </message>
-    <message>
-        <source>Download JRE</source>
-        <translation>Download JRE</translation>
-    </message>
-    <message>
-        <source>F8</source>
-        <translation>F8</translation>
-    </message>
     <message>
         <source>Status:</source>
         <translation>Status:</translation>

@@ -3053,14 +3053,6 @@ Hak akses yang diperlukan: %1</translation>
         <source>An Error Has Occured :</source>
         <translation>Terjadi Kesalahan :</translation>
     </message>
-    <message>
-        <source>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</source>
-        <translation>Penampil Laporan memerlukan Java Runtime Environment; jika belum terpasang di komputer Anda, silakan unduh terlebih dahulu.</translation>
-    </message>
-    <message>
-        <source>Download JRE</source>
-        <translation>Unduh JRE</translation>
-    </message>
 </context>
 <context>
     <name>DialogFastFood</name>
@@ -5956,18 +5948,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
 </context>
 <context>
     <name>MasterDataReports</name>
-    <message>
-        <source>Report Viewer requires the Java Runtime Environment, if it is not already installed on your computer please download it first.</source>
-        <translation>Penampil Laporan memerlukan Java Runtime Environment; jika belum terpasang di komputer Anda, silakan unduh terlebih dahulu.</translation>
-    </message>
-    <message>
-        <source>Download JRE</source>
-        <translation>Unduh JRE</translation>
-    </message>
-    <message>
-        <source>F8</source>
-        <translation>F8</translation>
-    </message>
     <message>
         <source>Status:</source>
         <translation>Status:</translation>

@@ -137,15 +137,8 @@ void TestDatabaseManagement::cleanup()
 
 void TestDatabaseManagement::writeSettings(const QString &databaseName, const QString &password, bool withPort)
 {
-    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-    QFile::remove(settingsPath());
+    TestDatabase::writeSettings(settingsPath(), databaseName, password, withPort);
     QSettings settings(settingsPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("dbhost"), HYXSimpleEncrypt::encrypt(TestDatabase::host()));
-    settings.setValue(QStringLiteral("dbname"), HYXSimpleEncrypt::encrypt(databaseName));
-    settings.setValue(QStringLiteral("dbuser"), HYXSimpleEncrypt::encrypt(TestDatabase::user()));
-    settings.setValue(QStringLiteral("dbpassword"), HYXSimpleEncrypt::encrypt(password));
-    if (withPort)
-        settings.setValue(QStringLiteral("dbport"), TestDatabase::port());
     settings.setValue(QStringLiteral("showsidebar"), false);
     settings.setValue(QStringLiteral("showdashboard"), true);
 }

@@ -1,5 +1,10 @@
 #include "appcontext.h"
+#include "businesscreditnote.h"
 #include "businessinventory.h"
+#include "businesspurchases.h"
+#include "datamapperacquisition.h"
+#include "entityacquisition.h"
+#include "entitycreditnote.h"
 #include "formdriver.h"
 #include "hyxtab.h"
 #include "hyxtextboxextender.h"
@@ -8,6 +13,7 @@
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
+#include "posmapperregistry.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
 #include "payablesfixture.h"
@@ -43,6 +49,7 @@ private slots:
     void itemWithoutOpeningRowStartsAtZero();
     void lookupClosedWithoutChoiceKeepsItem();
     void pagesOfTheStockCard();
+    void editedPurchaseKeepsItsPlace();
 
 private:
     void openTab();
@@ -221,6 +228,47 @@ void TestStockCardScreen::pagesOfTheStockCard()
              (QStringList {QStringLiteral("13"), QStringLiteral("15"), QStringLiteral("10")}));
     QVERIFY(!more->isEnabled());
     QCOMPARE(text("lblCount"), QStringLiteral("3 Items"));
+    QCOMPARE(answers.count(), 0);
+}
+
+// A purchase and the credit note that returned part of it, on one day: the
+// purchase saved again (as its form saves it) keeps its place before the
+// note, and the balances stay those of the day's order.
+void TestStockCardScreen::editedPurchaseKeepsItsPlace()
+{
+    const int item = storeItem(QStringLiteral("EDT"), 0);
+    QVERIFY(item > 0);
+    const QDate day(2026, 3, 12);
+    auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), day, {{item, 6}});
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    QVERIFY2(purchases->insert(purchase.get()), qPrintable(purchases->errorString()));
+    std::unique_ptr<EntityAcquisition> stored(
+        static_cast<EntityAcquisition *>(PosMapperRegistry::instance()->getAcquisition()->find(purchase->getId())));
+    QVERIFY(stored);
+    auto note = PayablesFixture::newReturn(stored.get(), day, {{0, 2}});
+    BusinessCreditNote *notes = PosBusinessRegistry::instance()->getCreditNote();
+    QVERIFY2(notes->insert(note.get()), qPrintable(notes->errorString()));
+
+    openTab();
+    MessageBoxAnswers answers;
+    setRange(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    pickItem(QStringLiteral("EDT"));
+    const QStringList order = {QStringLiteral("Credit Note"), QStringLiteral("Purchase"),
+                               QStringLiteral("Begining Balance")};
+    const QStringList balances = {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("0")};
+    QCOMPARE(Form::column(table(), 1), order);
+    QCOMPARE(Form::column(table(), 5), balances);
+
+    stored.reset(
+        static_cast<EntityAcquisition *>(PosMapperRegistry::instance()->getAcquisition()->find(purchase->getId())));
+    QVERIFY(stored);
+    stored->setNote(QStringLiteral("invoice checked"));
+    QVERIFY2(purchases->update(stored.get()), qPrintable(purchases->errorString()));
+
+    Form::shortcut(table(), Qt::Key_F5);
+    QCOMPARE(Form::column(table(), 1), order);
+    QCOMPARE(Form::column(table(), 5), balances);
+    QCOMPARE(text("txtLastBalance"), QStringLiteral("4"));
     QCOMPARE(answers.count(), 0);
 }
 

@@ -5,13 +5,22 @@
 #include "entitysalessummaryinfo.h"
 #include "entitysolditem.h"
 #include "inventorymodule.h"
+#include "businesscreditnote.h"
+#include "businesspurchases.h"
+#include "datamapperacquisition.h"
+#include "entityacquisition.h"
+#include "entitycreditnote.h"
+#include "entityitemhistory.h"
+#include "formdriver.h"
 #include "hyxtab.h"
 #include "itemsfixture.h"
 #include "listscreendriver.h"
 #include "masterdatamodule.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "payablesfixture.h"
 #include "posbusinessregistry.h"
+#include "posmapperregistry.h"
 #include "purchasingfixture.h"
 #include "purchasingmodule.h"
 #include "salesdashboard.h"
@@ -32,6 +41,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,11 +63,14 @@ struct Rendered
 // the password in PGPASSWORD unless told otherwise), writing a PDF.
 Rendered render(const QString &pdf, const QString &report, const QString &parameters,
                 const QString &environmentPassword = TestDatabase::password(),
-                const QString &passwordArgument = QString(), bool setPassword = true)
+                const QString &passwordArgument = QString(), bool setPassword = true,
+                const QStringList &unset = QStringList())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("PGPASSWORD"));
+    for (const QString &variable : unset)
+        environment.remove(variable);
     if (setPassword)
         environment.insert(QStringLiteral("PGPASSWORD"), environmentPassword);
     process.setProcessEnvironment(environment);
@@ -102,6 +115,11 @@ int rowLine(const QStringList &lines, const QStringList &cells, int from = 0)
             return i;
     }
     return -1;
+}
+
+QString dateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QString amount(double value)
@@ -154,6 +172,11 @@ private slots:
     void soldItemsAsDashboard();
     void dailySalesAsDashboard();
     void journalAsCashBook();
+    void itemHistoryAsStockCard();
+    void amountsExactly_data();
+    void amountsExactly();
+    void journalBeyondSixtyFourBits();
+    void pdfWithoutDisplay();
     void refused_data();
     void refused();
     void passwordOnlyFromEnvironment();
@@ -189,8 +212,11 @@ void TestRenderer::init()
             && TestDatabase::exec(
                    QStringLiteral("insert into data_perusahaan (nama_perusahaan) values ('%1')").arg(kCompany));
     };
-    // The general journal stands on the cash book's own fixture.
-    if (qstrcmp(QTest::currentTestFunction(), "journalAsCashBook") == 0) {
+    // The general journal and the stock card stand on the cash book's own
+    // fixture, which holds every kind of document.
+    const QByteArray function = QTest::currentTestFunction();
+    if (function == "journalAsCashBook" || function == "journalBeyondSixtyFourBits"
+        || function == "itemHistoryAsStockCard") {
         QVERIFY(CashbookFixture::createTables());
         QVERIFY(company());
         return;
@@ -268,14 +294,16 @@ void TestRenderer::reports_data()
     QTest::newRow("item history") << QStringLiteral("stock") << QStringLiteral("code=BR") + march
                                   << QStringList {QStringLiteral("Item History"), QStringLiteral("Item: BR Beras"),
                                                   QStringLiteral("From 2024-03-01 to 2024-03-31")}
-                                  << Rows {{"2024-03-10", "*", "5", "0", "*", "*"},
-                                           {"2024-03-20", "*", "0", "4", "*", "*"},
-                                           {"2024-03-25", "*", "2", "0", "*", "*"},
-                                           {"Total", "7", "4", "*"}};
+                                  << Rows {{"2024-03-01", "Opening Balance", "0"},
+                                           {"2024-03-10", "*", "5", "0", "5", "10,000.00"},
+                                           {"2024-03-20", "*", "0", "4", "1", "*"},
+                                           {"2024-03-25", "*", "2", "0", "3", "10,000.00"},
+                                           {"Total", "7", "4", "3"}};
     QTest::newRow("item history of a code with & and =")
         << QStringLiteral("stock")
         << QStringLiteral("code=") + TabReportPrm::escapeValue(QStringLiteral("X&Y=Z")) + march
-        << QStringList {QStringLiteral("Item: X&Y=Z Teh = Susu & Gula")} << Rows {{"Total", "0", "0"}};
+        << QStringList {QStringLiteral("Item: X&Y=Z Teh = Susu & Gula")}
+        << Rows {{"2024-03-01", "Opening Balance", "0"}, {"Total", "0", "0", "0"}};
     QTest::newRow("customer payments, daily")
         << QStringLiteral("sales") << QStringLiteral("reporttype=0") + march + QStringLiteral("&userid=-1")
         << QStringList {QStringLiteral("Customer Payments"), QStringLiteral("Daily"), QStringLiteral("User: All")}
@@ -533,6 +561,176 @@ void TestRenderer::journalAsCashBook()
         QVERIFY2(text.contains(QStringLiteral("Ending Balance: ") + hundredthsText(total("txtLastTotal"))),
                  qPrintable(label + QStringLiteral("\n") + text));
     }
+}
+
+// The Item History report prints the Item History screen's rows, in its
+// order, with its opening, running and closing balances, for the same item
+// and dates: opening stock, movements before the range, purchases, a
+// credit note on the day of its purchase, a sale, a stock take's row and a
+// purchase saved again after its credit note.
+void TestRenderer::itemHistoryAsStockCard()
+{
+    const int item = StockFixture::storeItem(QStringLiteral("BR"), 10);
+    QVERIFY(item > 0);
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    QVERIFY(PurchasingFixture::purchase(item, QDate(2024, 2, 20), 3));
+    auto bought = PurchasingFixture::newPurchase(QStringLiteral("S1"), QDate(2024, 3, 10), {{item, 5}});
+    QVERIFY2(purchases->insert(bought.get()), qPrintable(purchases->errorString()));
+    const auto stored = [&bought] {
+        return std::unique_ptr<EntityAcquisition>(
+            static_cast<EntityAcquisition *>(PosMapperRegistry::instance()->getAcquisition()->find(bought->getId())));
+    };
+    std::unique_ptr<EntityAcquisition> purchase = stored();
+    QVERIFY(purchase);
+    auto note = PayablesFixture::newReturn(purchase.get(), QDate(2024, 3, 10), {{0, 2}});
+    BusinessCreditNote *notes = PosBusinessRegistry::instance()->getCreditNote();
+    QVERIFY2(notes->insert(note.get()), qPrintable(notes->errorString()));
+    QVERIFY(SalesFixture::sale(item, QDate(2024, 3, 20), 4));
+    QVERIFY(StockFixture::movement(item, QDate(2024, 3, 22), EntityItemHistory::ADJUSMENT, 1, 0, 1));
+    QVERIFY(PurchasingFixture::purchase(item, QDate(2024, 3, 25), 2));
+    purchase = stored();
+    QVERIFY(purchase);
+    purchase->setNote(QStringLiteral("invoice checked"));
+    QVERIFY2(purchases->update(purchase.get()), qPrintable(purchases->errorString()));
+
+    const QString format = QStringLiteral("dd/MM/yyyy");
+    AppContext::instance()->setDateFormat(format);
+    std::unique_ptr<HYXTab> screen(TabFixture::open(QStringLiteral("TabKartuStok")));
+    QVERIFY(screen);
+    QVERIFY(Form::lookUp(screen.get(), "txtKode", QStringLiteral("BR")));
+    auto *table = screen->findChild<QTableView *>(QStringLiteral("tbl"));
+
+    struct Range
+    {
+        QDate from;
+        QDate to;
+        int movements;
+    };
+    const QList<Range> ranges = {{QDate(2024, 3, 1), QDate(2024, 3, 31), 5},
+                                 {QDate(2024, 3, 11), QDate(2024, 3, 22), 2},
+                                 {QDate(2024, 4, 1), QDate(2024, 4, 30), 0}};
+    for (const Range &range : ranges) {
+        const QString label =
+            TabReportPrm::dateValue(range.from) + QLatin1Char(' ') + TabReportPrm::dateValue(range.to);
+        screen->findChild<QDateEdit *>(QStringLiteral("dateFrom"))->setDate(range.from);
+        screen->findChild<QDateEdit *>(QStringLiteral("dateTo"))->setDate(range.to);
+        Form::shortcut(table, Qt::Key_F5);
+        // Newest first, the row the range opens with last.
+        QList<QStringList> shown;
+        for (int column : {0, 2, 3, 4, 5})
+            shown.append(Form::column(table, column));
+        QCOMPARE(shown.first().size(), range.movements + 1);
+
+        const Rendered rendered = render(pdfPath(), QStringLiteral("stock"),
+                                         QStringLiteral("code=BR&from=") + TabReportPrm::dateValue(range.from)
+                                             + QStringLiteral("&to=") + TabReportPrm::dateValue(range.to));
+        QVERIFY2(rendered.output.isEmpty(), qPrintable(label + QLatin1Char(' ') + rendered.output));
+        QCOMPARE(rendered.exitCode, 0);
+        const QStringList lines = pdfLines(pdfPath());
+        const QString text = lines.join(QLatin1Char('\n'));
+        const QString opening = shown.at(4).last();
+        QCOMPARE(Form::text(screen.get(), "txtBeginingBalance"), opening);
+        int previous = rowLine(lines, {dateText(range.from), QStringLiteral("Opening Balance"), opening});
+        QVERIFY2(previous >= 0, qPrintable(label + QStringLiteral("\n") + text));
+        for (int row = range.movements - 1; row >= 0; --row) {
+            const QStringList cells = {dateText(QDate::fromString(shown.at(1).at(row), format)),
+                                       shown.at(0).at(row),
+                                       shown.at(2).at(row),
+                                       shown.at(3).at(row),
+                                       shown.at(4).at(row),
+                                       QStringLiteral("...")};
+            const int at = rowLine(lines, cells, previous + 1);
+            QVERIFY2(at == previous + 1,
+                     qPrintable(label + QLatin1Char(' ') + cells.join(QLatin1Char('|'))
+                                + QStringLiteral(" not next in:\n") + text));
+            previous = at;
+        }
+        const int totals = rowLine(lines,
+                                   {QStringLiteral("Total"), QStringLiteral("*"), QStringLiteral("*"),
+                                    Form::text(screen.get(), "txtLastBalance")},
+                                   previous + 1);
+        QVERIFY2(totals == previous + 1, qPrintable(label + QStringLiteral("\n") + text));
+    }
+}
+
+void TestRenderer::amountsExactly_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("just beyond 64 bits of hundredths") << "92233720368547758.08"
+                                                       << "92,233,720,368,547,758.08";
+    QTest::newRow("beyond what a double keeps") << "123456789012345678.91"
+                                                << "123,456,789,012,345,678.91";
+    QTest::newRow("a hundred quintillion") << "100000000000000000000"
+                                           << "100,000,000,000,000,000,000.00";
+    QTest::newRow("a half goes up") << "0.125"
+                                    << "0.13";
+    QTest::newRow("less than a half goes down") << "2.00499999999999999"
+                                                << "2.00";
+    QTest::newRow("a half that carries") << "999999999999999999.995"
+                                         << "1,000,000,000,000,000,000.00";
+}
+
+// Every amount prints from its stored value, exactly, however large.
+void TestRenderer::amountsExactly()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, printed);
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update item set harga_jual_lokal_amount = %1 where kode = 'NG'").arg(stored)));
+    const Rendered rendered = render(pdfPath(), QStringLiteral("items"), QStringLiteral("orderby=item.kode%20asc"));
+    QCOMPARE(rendered.output, QString());
+    QCOMPARE(rendered.exitCode, 0);
+    const QStringList lines = pdfLines(pdfPath());
+    QVERIFY2(rowLine(lines, {"NG", "Nasi Goreng", "FD", "Foods", "*", "*", printed}) >= 0,
+             qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+// The general journal's rows, totals and ending balance beyond what 64 bits
+// hold in hundredths: never negative, to the hundredth.
+void TestRenderer::journalBeyondSixtyFourBits()
+{
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    QVERIFY(ListScreen::loginWithEveryGrant());
+    const QString big = journalEntry(QDate(2024, 3, 4), QStringLiteral("1010"), 1, 0);
+    const QString small = journalEntry(QDate(2024, 3, 5), QStringLiteral("1010"), 0.01, 0);
+    const QString out = journalEntry(QDate(2024, 3, 6), QStringLiteral("1010"), 0, 1);
+    QVERIFY(!big.isEmpty() && !small.isEmpty() && !out.isEmpty());
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update cash_flow set debet_amount = 92233720368547758.07 where trans_no = '%1'").arg(big)));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update cash_flow set credit_amount = 100000000000000000000.004 where trans_no = '%1'")
+            .arg(out)));
+    const Rendered rendered =
+        render(pdfPath(), QStringLiteral("cashflow"),
+               QStringLiteral("reporttype=0&from=2024-3-1&to=2024-3-31&accountcode=1010&accountname=Kas"));
+    QCOMPARE(rendered.output, QString());
+    QCOMPARE(rendered.exitCode, 0);
+    const QStringList lines = pdfLines(pdfPath());
+    const QString text = lines.join(QLatin1Char('\n'));
+    QVERIFY2(rowLine(lines, {"2024-03-04", "1010", "Cash on Hand", "92,233,720,368,547,758.07", "0.00", big, "..."})
+                 >= 0,
+             qPrintable(text));
+    QVERIFY2(rowLine(lines,
+                     {"2024-03-06", "1010", "Cash on Hand", "0.00", "100,000,000,000,000,000,000.00", out, "..."})
+                 >= 0,
+             qPrintable(text));
+    QVERIFY2(rowLine(lines, {"Total", "92,233,720,368,547,758.08", "100,000,000,000,000,000,000.00"}) >= 0,
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Ending Balance: -99,907,766,279,631,452,241.92")), qPrintable(text));
+}
+
+// With --pdf the renderer needs no display: it writes the PDF and prints
+// nothing, with neither a display nor a platform named.
+void TestRenderer::pdfWithoutDisplay()
+{
+    const Rendered rendered =
+        render(pdfPath(), QStringLiteral("items"), QStringLiteral("orderby=item.kode%20asc"), TestDatabase::password(),
+               QString(), true,
+               {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")});
+    QCOMPARE(rendered.output, QString());
+    QCOMPARE(rendered.exitCode, 0);
+    QVERIFY(rowLine(pdfLines(pdfPath()), {"NG", "Nasi Goreng", "..."}) >= 0);
 }
 
 void TestRenderer::refused_data()

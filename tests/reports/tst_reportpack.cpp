@@ -6,14 +6,17 @@
 #include "modalcatcher.h"
 #include "reportfixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QListWidget>
 #include <QPluginLoader>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -55,7 +58,9 @@ private slots:
     void cashFlowForAnAccount();
     void datesOfTheMonth();
     void returnPressesOk();
-    void closeAndDownloadKeys();
+    void escapeClosesTheTab();
+    void saysNothingOfJava_data();
+    void saysNothingOfJava();
     void failedListQueryShowsItsStatement();
 
 private:
@@ -347,14 +352,48 @@ void TestReportPack::returnPressesOk()
     QTRY_COMPARE_WITH_TIMEOUT(stubCalls(appDir()).value(7), QStringLiteral("arg=orderby=item.kode%20asc"), 10000);
 }
 
-void TestReportPack::closeAndDownloadKeys()
+void TestReportPack::escapeClosesTheTab()
 {
     QWidget *tab = openCategory(QStringLiteral("actionPersediaan"));
     QVERIFY(Form::activate(tab));
-    Form::shortcut(tab, Qt::Key_F8);
-    QCOMPARE(m_opened.size(), 1);
     Form::shortcut(tab, Qt::Key_Escape);
     QCOMPARE(tabs()->count(), 0);
+}
+
+void TestReportPack::saysNothingOfJava_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const char *action :
+         {"actionMaster_Data", "actionPersediaan", "actionPenjualan", "actionPembelian", "actionKas"})
+        QTest::newRow(action) << QString::fromLatin1(action);
+}
+
+// The renderer is the program's own: no screen of the reports asks for a
+// Java runtime or offers to download one, and F8 opens nothing.
+void TestReportPack::saysNothingOfJava()
+{
+    QFETCH(QString, action);
+    QWidget *tab = openCategory(action);
+    auto *list = tab->findChild<QListWidget *>(QStringLiteral("reports"));
+    QStringList texts {tab->windowTitle()};
+    for (int row = 0; row < list->count(); ++row) {
+        QWidget *screen = chooseReport(tab, list->item(row)->text());
+        QVERIFY(screen);
+        texts << list->item(row)->text() << screen->windowTitle();
+        for (const QLabel *label : tab->findChildren<QLabel *>())
+            texts << label->text();
+        for (const QAbstractButton *button : tab->findChildren<QAbstractButton *>())
+            texts << button->text() << button->toolTip();
+    }
+    const QRegularExpression java(QStringLiteral("java|jre"), QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!texts.join(QLatin1Char('|')).contains(java), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(!tab->findChild<QWidget *>(QStringLiteral("btnDownload")));
+    QVERIFY(!tab->findChild<QWidget *>(QStringLiteral("label_2")));
+    QVERIFY(Form::activate(tab));
+    Form::shortcut(tab, Qt::Key_F8);
+    QCOMPARE(m_opened.size(), 0);
+    QCOMPARE(tabs()->count(), 1);
+    QCOMPARE(m_modals->count(), 0);
 }
 
 void TestReportPack::failedListQueryShowsItsStatement()

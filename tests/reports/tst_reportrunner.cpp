@@ -4,9 +4,9 @@
 #include "reportfixture.h"
 #include "reportviewer.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -16,10 +16,6 @@
 class TestReportRunner : public QObject
 {
     Q_OBJECT
-
-public slots:
-    // Takes the place of the desktop's browser.
-    void openUrl(const QUrl &url) { m_opened.append(url); }
 
 private slots:
     void init();
@@ -35,7 +31,7 @@ private slots:
     void folderInRenderersPlaceIsNoRenderer();
     void secondRequestClearsTheBox();
     void closingTheTabEndsItsRenderers();
-    void errorDialogButtons();
+    void errorDialog();
 
 private:
     bool runAndWait(const QString &report, const QString &parameters);
@@ -44,7 +40,6 @@ private:
     QPlainTextEdit *m_box = nullptr;
     ReportViewer *m_viewer = nullptr;
     ModalCatcher *m_modals = nullptr;
-    QList<QUrl> m_opened;
 };
 
 void TestReportRunner::init()
@@ -207,19 +202,18 @@ void TestReportRunner::closingTheTabEndsItsRenderers()
     QTRY_VERIFY(!QDir(proc).exists());
 }
 
-void TestReportRunner::errorDialogButtons()
+// What the renderer printed, and nothing about a Java runtime: the
+// renderer is the program's own.
+void TestReportRunner::errorDialog()
 {
     DialogErrorMsg dialog(nullptr, QStringLiteral("no database"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Error"));
     QCOMPARE(dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtErrorMsg"))->toPlainText(),
              QStringLiteral("no database"));
-    QCOMPARE(DialogErrorMsg::downloadPage().scheme(), QStringLiteral("https"));
+    QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("btnDownload")));
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        QVERIFY2(!label->text().contains(QStringLiteral("Java"), Qt::CaseInsensitive), qPrintable(label->text()));
     dialog.show();
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
-    dialog.findChild<QPushButton *>(QStringLiteral("btnDownload"))->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(m_opened, QList<QUrl> {DialogErrorMsg::downloadPage()});
-    QVERIFY(dialog.isVisible());
     auto *ok = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     ok->click();

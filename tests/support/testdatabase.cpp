@@ -1,9 +1,15 @@
 #include "testdatabase.h"
 
+#include "hyxsimpleencrypt.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -236,4 +242,18 @@ void TestDatabase::terminateSessions()
         "select pg_terminate_backend(pid) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"));
     q.addBindValue(current);
     q.exec();
+}
+
+void TestDatabase::writeSettings(const QString &path, const QString &databaseName, const QString &password,
+                                 bool withPort)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("dbhost"), HYXSimpleEncrypt::encrypt(host()));
+    settings.setValue(QStringLiteral("dbname"), HYXSimpleEncrypt::encrypt(databaseName));
+    settings.setValue(QStringLiteral("dbuser"), HYXSimpleEncrypt::encrypt(user()));
+    settings.setValue(QStringLiteral("dbpassword"), HYXSimpleEncrypt::encrypt(password));
+    if (withPort)
+        settings.setValue(QStringLiteral("dbport"), port());
 }

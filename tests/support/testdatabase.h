@@ -37,6 +37,13 @@ public:
     // admin session, as a server restart would.
     static void terminateSessions();
 
+    // A new settings file at the path (its folder made) that connects to the
+    // database of that name on the test server with the password, its values
+    // enciphered as the program writes them; without the port when withPort
+    // is false.
+    static void writeSettings(const QString &path, const QString &databaseName, const QString &password,
+                              bool withPort = true);
+
     // Runs one statement on the default connection; for fixtures and checks.
     static bool exec(const QString &sql, QString *error = nullptr);
     // First column of the first row of a query on the default connection.

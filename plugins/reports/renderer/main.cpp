@@ -3,13 +3,13 @@
 // (--pdf FILE). It prints nothing on success; on failure one line and a
 // non-zero exit, since the plug-in shows whatever it prints as an error.
 #include "reportpage.h"
+#include "reportpreview.h"
+#include "reportprinters.h"
 #include "reportrequest.h"
 #include "reports.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSqlDatabase>
 #include <QSqlError>
 
@@ -63,16 +63,9 @@ int render(const QStringList &arguments)
                 if (!page.writePdf(request.pdfFile, &error))
                     result = fail(error);
             } else {
+                const QStringList receiptQueues = ReportPrinters::receiptQueues(database);
                 database.close();
-                QPrinter printer(QPrinter::HighResolution);
-                printer.setPageOrientation(page.orientation());
-                printer.setDocName(page.title);
-                QPrintPreviewDialog preview(&printer);
-                preview.setWindowTitle(page.title);
-                QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&page](QPrinter *target) {
-                    QString ignored;
-                    page.paint(target, &ignored);
-                });
+                ReportPreview preview(page, ReportPrinters::pagePrinters(receiptQueues));
                 preview.exec();
             }
         }
@@ -87,11 +80,13 @@ int render(const QStringList &arguments)
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(quietMessages);
-    // Writing a PDF needs no window, so no widgets either.
+    // Writing a PDF needs no window, so no widgets either, and no display:
+    // the offscreen platform draws the fonts all the same.
     std::unique_ptr<QGuiApplication> app;
-    if (wantsPdf(argc, argv))
+    if (wantsPdf(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
-    else
+    } else
         app = std::make_unique<QApplication>(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

@@ -227,26 +227,16 @@ bool ReportPage::writePdf(const QString &fileName, QString *error) const
     QPdfWriter writer(fileName);
     writer.setCreator(QStringLiteral("KovarPOS reports"));
     writer.setTitle(title);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), orientation(), QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    writer.setPageLayout(pageLayout());
     return paint(&writer, error);
 }
 
-QString ReportPage::amount(double value)
+QPageLayout ReportPage::pageLayout() const
 {
-    return numberLocale().toString(value, 'f', 2);
+    return QPageLayout(QPageSize(QPageSize::A4), orientation(), QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
 QString ReportPage::count(qlonglong value)
 {
     return numberLocale().toString(value);
-}
-
-QString ReportPage::money(qint64 minorUnits)
-{
-    // From the integer, so that no sum loses a hundredth to a double.
-    const quint64 magnitude = minorUnits < 0 ? 0 - quint64(minorUnits) : quint64(minorUnits);
-    const QString text = numberLocale().toString(qulonglong(magnitude / 100)) + QLatin1Char('.')
-        + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
-    return minorUnits < 0 ? QLatin1Char('-') + text : text;
 }

@@ -31,6 +31,8 @@ struct ReportPage
     bool landscape = false;
 
     QPageLayout::Orientation orientation() const { return landscape ? QPageLayout::Landscape : QPageLayout::Portrait; }
+    // A4 in the report's orientation, 15 mm margins: in the PDF and on paper.
+    QPageLayout pageLayout() const;
 
     // Lays the report out on the device's pages: the heading, then the
     // table, its header row repeated on every page. Drawn as plain text, so
@@ -39,10 +41,7 @@ struct ReportPage
     // Writes the report as a PDF; false with the reason.
     bool writePdf(const QString &fileName, QString *error) const;
 
-    static QString amount(double value);
     static QString count(qlonglong value);
-    // An amount kept in minor units (hundredths), exactly.
-    static QString money(qint64 minorUnits);
 };
 
 #endif

@@ -2,9 +2,11 @@
 
 #include "cashbookstatements.h"
 #include "cashflowfilter.h"
+#include "reportamount.h"
 #include "reportpage.h"
 #include "reportrequest.h"
 #include "salesstatements.h"
+#include "stockcardstatements.h"
 
 #include <QPair>
 #include <QSqlDatabase>
@@ -13,7 +15,6 @@
 #include <QVariant>
 #include <QVector>
 
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -28,6 +29,8 @@ QString dateText(const QDate &date)
 
 bool run(QSqlQuery &query, const QString &sql, const Binds &binds, QString *error)
 {
+    // Amounts arrive as the database's own text, never as a double.
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (query.prepare(sql)) {
         for (const auto &bind : binds)
             query.bindValue(bind.first, bind.second);
@@ -35,6 +38,15 @@ bool run(QSqlQuery &query, const QString &sql, const Binds &binds, QString *erro
             return true;
     }
     *error = query.lastError().text().simplified();
+    return false;
+}
+
+// A stored amount for the page; false with the reason when it is no number.
+bool amountOf(const QVariant &value, ReportAmount *amount, QString *error)
+{
+    if (ReportAmount::fromStored(value, amount))
+        return true;
+    *error = QStringLiteral("an amount that is no number: \"%1\"").arg(value.toString());
     return false;
 }
 
@@ -133,10 +145,13 @@ bool itemsReport(const ReportRequest &request, const QSqlDatabase &database, Rep
                      {QStringLiteral("Purchase Price"), true},
                      {QStringLiteral("Sales Price"), true}};
     while (query.next()) {
+        ReportAmount purchasePrice;
+        ReportAmount salesPrice;
+        if (!amountOf(query.value(5), &purchasePrice, error) || !amountOf(query.value(6), &salesPrice, error))
+            return false;
         page->rows.append({query.value(0).toString(), query.value(1).toString(),
                            query.value(2).toString() + QLatin1Char(' ') + query.value(3).toString(),
-                           query.value(4).toString(), ReportPage::amount(query.value(5).toDouble()),
-                           ReportPage::amount(query.value(6).toDouble())});
+                           query.value(4).toString(), purchasePrice.text(), salesPrice.text()});
     }
     page->totals = QStringList {QStringLiteral("%1 items").arg(page->rows.size())};
     return true;
@@ -170,12 +185,15 @@ bool suppliersReport(const ReportRequest &request, const QSqlDatabase &database,
     return true;
 }
 
+// One item's stock card: the screen's rows, order and balances, from the
+// statements the Item History screen reads (StockCardStatements).
 bool stockReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
 {
     QDate from;
     QDate to;
     if (!dateRange(request, &from, &to, error)
-        || !needTables(database, {QStringLiteral("item"), QStringLiteral("item_history")}, error))
+        || !needTables(database, {QStringLiteral("item"), QStringLiteral("item_history"), QStringLiteral("stok_awal")},
+                       error))
         return false;
     const QString code = request.value(QStringLiteral("code"));
     QSqlQuery item(database);
@@ -186,15 +204,18 @@ bool stockReport(const ReportRequest &request, const QSqlDatabase &database, Rep
         *error = QStringLiteral("no item with code \"%1\"").arg(code);
         return false;
     }
+    const Binds range {{QStringLiteral(":item"), item.value(0)},
+                       {QStringLiteral(":from"), from},
+                       {QStringLiteral(":to"), to}};
+    QSqlQuery balances(database);
+    if (!run(balances, StockCardStatements::rangeBalances(), range, error))
+        return false;
+    if (!balances.next()) {
+        *error = QStringLiteral("no balances for item \"%1\"").arg(code);
+        return false;
+    }
     QSqlQuery query(database);
-    if (!run(query,
-             QStringLiteral("select trans_date, no, qty_in, qty_out, qty_remain, unit_price_amount from item_history"
-                            " where item_id = :item and trans_date >= :from and trans_date < :afterto"
-                            " order by trans_date, id"),
-             {{QStringLiteral(":item"), item.value(0)},
-              {QStringLiteral(":from"), from},
-              {QStringLiteral(":afterto"), to.addDays(1)}},
-             error))
+    if (!run(query, StockCardStatements::movements(), range, error))
         return false;
     page->title = QStringLiteral("Item History");
     page->criteria << QStringLiteral("Item: ") + item.value(1).toString() + QLatin1Char(' ') + item.value(2).toString()
@@ -202,27 +223,34 @@ bool stockReport(const ReportRequest &request, const QSqlDatabase &database, Rep
     page->columns = {{QStringLiteral("Date")},        {QStringLiteral("Number")},
                      {QStringLiteral("In"), true},    {QStringLiteral("Out"), true},
                      {QStringLiteral("Stock"), true}, {QStringLiteral("Unit Price"), true}};
+    page->rows.append({dateText(from), QStringLiteral("Opening Balance"), QString(), QString(),
+                       ReportPage::count(balances.value(0).toLongLong()), QString()});
     qlonglong in = 0;
     qlonglong out = 0;
-    QString remain;
     while (query.next()) {
-        in += query.value(2).toLongLong();
-        out += query.value(3).toLongLong();
-        remain = ReportPage::count(query.value(4).toLongLong());
+        ReportAmount price;
+        if (!amountOf(query.value(5), &price, error))
+            return false;
+        in += query.value(3).toLongLong();
+        out += query.value(4).toLongLong();
         page->rows.append({dateText(query.value(0).toDate()), query.value(1).toString(),
-                           ReportPage::count(query.value(2).toLongLong()),
-                           ReportPage::count(query.value(3).toLongLong()), remain,
-                           ReportPage::amount(query.value(5).toDouble())});
+                           ReportPage::count(query.value(3).toLongLong()),
+                           ReportPage::count(query.value(4).toLongLong()),
+                           ReportPage::count(query.value(6).toLongLong()), price.text()});
     }
-    page->totals = QStringList {QStringLiteral("Total"), QString(), ReportPage::count(in),
-                                ReportPage::count(out),  remain,    QString()};
+    page->totals = QStringList {QStringLiteral("Total"),
+                                QString(),
+                                ReportPage::count(in),
+                                ReportPage::count(out),
+                                ReportPage::count(balances.value(1).toLongLong()),
+                                QString()};
     return true;
 }
 
 // Sales and purchases by day or month: a period, a count and sums.
-bool periodRows(QSqlQuery &query, ReportPage *page, int type)
+bool periodRows(QSqlQuery &query, ReportPage *page, int type, QString *error)
 {
-    QVector<double> sums(3);
+    QVector<ReportAmount> sums(3);
     qlonglong documents = 0;
     while (query.next()) {
         const QDate day = query.value(0).toDate();
@@ -230,14 +258,17 @@ bool periodRows(QSqlQuery &query, ReportPage *page, int type)
                          ReportPage::count(query.value(1).toLongLong())};
         documents += query.value(1).toLongLong();
         for (int i = 0; i < 3; ++i) {
-            sums[i] += query.value(2 + i).toDouble();
-            row << ReportPage::amount(query.value(2 + i).toDouble());
+            ReportAmount figure;
+            if (!amountOf(query.value(2 + i), &figure, error))
+                return false;
+            sums[i] += figure;
+            row << figure.text();
         }
         page->rows.append(row);
     }
     page->totals = QStringList {QStringLiteral("Total"), ReportPage::count(documents)};
-    for (double sum : sums)
-        page->totals << ReportPage::amount(sum);
+    for (const ReportAmount &sum : qAsConst(sums))
+        page->totals << sum.text();
     return true;
 }
 
@@ -268,7 +299,7 @@ bool periodReport(const ReportRequest &request, const QSqlDatabase &database, Re
     page->columns = {{type == 1 ? QStringLiteral("Month") : QStringLiteral("Date")}};
     for (const QString &figure : figures)
         page->columns.append({figure, true});
-    return periodRows(query, page, type);
+    return periodRows(query, page, type, error);
 }
 
 bool salesReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
@@ -356,24 +387,18 @@ bool soldItemsReport(const ReportRequest &request, const QSqlDatabase &database,
                      {QStringLiteral("Qty"), true},
                      {QStringLiteral("Total"), true}};
     qlonglong qty = 0;
-    double total = 0;
+    ReportAmount total;
     while (query.next()) {
+        ReportAmount sold;
+        if (!amountOf(query.value(4), &sold, error))
+            return false;
         qty += query.value(3).toLongLong();
-        total += query.value(4).toDouble();
+        total += sold;
         page->rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                           ReportPage::count(query.value(3).toLongLong()),
-                           ReportPage::amount(query.value(4).toDouble())});
+                           ReportPage::count(query.value(3).toLongLong()), sold.text()});
     }
-    page->totals =
-        QStringList {QStringLiteral("Total"), QString(), QString(), ReportPage::count(qty), ReportPage::amount(total)};
+    page->totals = QStringList {QStringLiteral("Total"), QString(), QString(), ReportPage::count(qty), total.text()};
     return true;
-}
-
-// An amount as the cash book shows it: rounded to the minor unit as the
-// program's money is, halves up.
-qint64 minorUnits(const QVariant &amount)
-{
-    return qint64(std::floor(amount.toDouble() * 100 + 0.5));
 }
 
 // The general journal: the cash book's own statement (the screen's rows and
@@ -428,24 +453,30 @@ bool journalReport(const ReportRequest &request, const QSqlDatabase &database, R
                      {QStringLiteral("Type")},         {QStringLiteral("Description")},
                      {QStringLiteral("Operator")}};
     using Column = CashBookStatements::Column;
-    qint64 debit = 0;
-    qint64 credit = 0;
+    // Each row rounded to the hundredth, as the cash book's money shows it,
+    // and the totals summed from the rounded rows.
+    ReportAmount debit;
+    ReportAmount credit;
     while (query.next()) {
-        const qint64 rowDebit = minorUnits(query.value(Column::DebitAmount));
-        const qint64 rowCredit = minorUnits(query.value(Column::CreditAmount));
+        ReportAmount rowDebit;
+        ReportAmount rowCredit;
+        if (!amountOf(query.value(Column::DebitAmount), &rowDebit, error)
+            || !amountOf(query.value(Column::CreditAmount), &rowCredit, error)) {
+            query.finish();
+            connection.rollback();
+            return false;
+        }
         debit += rowDebit;
         credit += rowCredit;
         page->rows.append({dateText(query.value(Column::Date).toDate()), query.value(Column::AccountCode).toString(),
-                           query.value(Column::AccountName).toString(), ReportPage::money(rowDebit),
-                           ReportPage::money(rowCredit), query.value(Column::Number).toString(),
-                           query.value(Column::Type).toString(), query.value(Column::Note).toString(),
-                           query.value(Column::UserName).toString()});
+                           query.value(Column::AccountName).toString(), rowDebit.text(), rowCredit.text(),
+                           query.value(Column::Number).toString(), query.value(Column::Type).toString(),
+                           query.value(Column::Note).toString(), query.value(Column::UserName).toString()});
     }
     query.finish();
     connection.commit();
-    page->totals = QStringList {QStringLiteral("Total"), QString(), QString(), ReportPage::money(debit),
-                                ReportPage::money(credit)};
-    page->footer << QStringLiteral("Ending Balance: ") + ReportPage::money(debit - credit);
+    page->totals = QStringList {QStringLiteral("Total"), QString(), QString(), debit.text(), credit.text()};
+    page->footer << QStringLiteral("Ending Balance: ") + (debit - credit).text();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #define TABREPORTBYUSERPRM_H
 
 #include "datamapperuser.h"
+#include "reportcategory.h"
 #include "tabreportprm.h"
 
 class QComboBox;
@@ -14,12 +15,16 @@ class TabReportByUserPrm : public TabReportPrm
     Q_OBJECT
 
 protected:
-    TabReportByUserPrm(QWidget *parent, const QString &title, const QString &reportName);
+    // title: the screen's title in the language shown.
+    TabReportByUserPrm(QWidget *parent, ReportTitle title, const QString &reportName);
+
+    void retranslate() override;
 
 private slots:
     void on_btnShow_clicked();
 
 private:
+    ReportTitle m_title;
     QString m_reportName;
     reportpack::DataMapperUser *m_mapper;
     QComboBox *m_user;

@@ -8,15 +8,29 @@ TabReportCashFlowPrm::TabReportCashFlowPrm(QWidget *parent)
     : TabReportPrm(parent)
     , m_mapper(new reportpack::DataMapperCash(this))
 {
-    setWindowTitle(tr("General Journal Entries"));
     addDates();
-    m_account = addChoice(QStringLiteral("ddlCashAccount"), tr("Account Code :"));
-    m_account->addItem(tr("All"), QString());
+    m_account = addChoice(QStringLiteral("ddlCashAccount"));
+    m_account->addItem(QString(), QString());
     for (const reportpack::EntityCashAccount *account : m_mapper->findAll())
         m_account->addItem(account->getKode() + QLatin1Char(' ') + account->getNama(), account->getKode());
-    m_type = addReportList(tr("Report :"), {tr("General Journal")});
+    m_type = addReportList(1);
     addOkButton(QStringLiteral("btnShow"));
     finishForm();
+}
+
+QString TabReportCashFlowPrm::title()
+{
+    return tr("General Journal Entries");
+}
+
+void TabReportCashFlowPrm::retranslate()
+{
+    setWindowTitle(title());
+    setLabel(m_account, tr("Account Code :"));
+    setTexts(m_account, {tr("All")});
+    setLabel(m_type, tr("Report :"));
+    setTexts(m_type, {tr("General Journal")});
+    TabReportPrm::retranslate();
 }
 
 void TabReportCashFlowPrm::on_btnShow_clicked()

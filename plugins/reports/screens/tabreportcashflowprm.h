@@ -15,6 +15,11 @@ class TabReportCashFlowPrm : public TabReportPrm
 public:
     explicit TabReportCashFlowPrm(QWidget *parent = nullptr);
 
+    static QString title();
+
+protected:
+    void retranslate() override;
+
 private slots:
     void on_btnShow_clicked();
 

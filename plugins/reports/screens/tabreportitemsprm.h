@@ -4,7 +4,6 @@
 #include "tabreportprm.h"
 
 class QComboBox;
-class QListWidget;
 
 // The items list: its order column and direction.
 class TabReportItemsPrm : public TabReportPrm
@@ -13,6 +12,11 @@ class TabReportItemsPrm : public TabReportPrm
 
 public:
     explicit TabReportItemsPrm(QWidget *parent = nullptr);
+
+    static QString title();
+
+protected:
+    void retranslate() override;
 
 private slots:
     void on_pushButton_clicked();

@@ -1,6 +1,11 @@
 #include "tabreportpurchasesprm.h"
 
 TabReportPurchasesPrm::TabReportPurchasesPrm(QWidget *parent)
-    : TabReportByUserPrm(parent, tr("Purchases"), QStringLiteral("purchase"))
+    : TabReportByUserPrm(parent, &TabReportPurchasesPrm::title, QStringLiteral("purchase"))
 {
+}
+
+QString TabReportPurchasesPrm::title()
+{
+    return tr("Purchases");
 }

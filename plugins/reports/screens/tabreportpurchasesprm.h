@@ -9,6 +9,8 @@ class TabReportPurchasesPrm : public TabReportByUserPrm
 
 public:
     explicit TabReportPurchasesPrm(QWidget *parent = nullptr);
+
+    static QString title();
 };
 
 #endif

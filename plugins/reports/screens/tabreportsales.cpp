@@ -1,6 +1,11 @@
 #include "tabreportsales.h"
 
 TabReportSales::TabReportSales(QWidget *parent)
-    : TabReportByUserPrm(parent, tr("Customer Payments"), QStringLiteral("sales"))
+    : TabReportByUserPrm(parent, &TabReportSales::title, QStringLiteral("sales"))
 {
+}
+
+QString TabReportSales::title()
+{
+    return tr("Customer Payments");
 }

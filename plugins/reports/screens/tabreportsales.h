@@ -9,6 +9,8 @@ class TabReportSales : public TabReportByUserPrm
 
 public:
     explicit TabReportSales(QWidget *parent = nullptr);
+
+    static QString title();
 };
 
 #endif

@@ -5,7 +5,6 @@
 
 #include "datamapperitem.h"
 class QComboBox;
-class QListWidget;
 
 // One item's stock card over a date range.
 class TabReportStockPrm : public TabReportPrm
@@ -14,6 +13,11 @@ class TabReportStockPrm : public TabReportPrm
 
 public:
     explicit TabReportStockPrm(QWidget *parent = nullptr);
+
+    static QString title();
+
+protected:
+    void retranslate() override;
 
 private slots:
     void on_btnShow_clicked();

@@ -5,13 +5,26 @@
 TabReportSuppliersPrm::TabReportSuppliersPrm(QWidget *parent)
     : TabReportPrm(parent)
 {
-    setWindowTitle(tr("Suppliers"));
-    m_types = addChoice(QStringLiteral("ddlTypes"), tr("Order By :"));
-    m_types->addItem(tr("Supplier Code"), QStringLiteral("kode"));
-    m_types->addItem(tr("Supplier Name"), QStringLiteral("nama"));
-    addSort(tr("Sort :"));
+    m_types = addChoice(QStringLiteral("ddlTypes"));
+    m_types->addItem(QString(), QStringLiteral("kode"));
+    m_types->addItem(QString(), QStringLiteral("nama"));
+    addSort();
     addOkButton(QStringLiteral("btnShow"));
     finishForm();
+}
+
+QString TabReportSuppliersPrm::title()
+{
+    return tr("Suppliers");
+}
+
+void TabReportSuppliersPrm::retranslate()
+{
+    setWindowTitle(title());
+    setLabel(m_types, tr("Order By :"));
+    setTexts(m_types, {tr("Supplier Code"), tr("Supplier Name")});
+    setSortLabel(tr("Sort :"));
+    TabReportPrm::retranslate();
 }
 
 void TabReportSuppliersPrm::on_btnShow_clicked()

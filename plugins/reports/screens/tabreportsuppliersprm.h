@@ -4,7 +4,6 @@
 #include "tabreportprm.h"
 
 class QComboBox;
-class QListWidget;
 
 // The suppliers list: its order column and direction.
 class TabReportSuppliersPrm : public TabReportPrm
@@ -13,6 +12,11 @@ class TabReportSuppliersPrm : public TabReportPrm
 
 public:
     explicit TabReportSuppliersPrm(QWidget *parent = nullptr);
+
+    static QString title();
+
+protected:
+    void retranslate() override;
 
 private slots:
     void on_btnShow_clicked();

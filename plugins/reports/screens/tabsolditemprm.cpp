@@ -8,21 +8,38 @@ TabSoldItemPrm::TabSoldItemPrm(QWidget *parent)
     : TabReportPrm(parent)
     , m_mapper(new reportpack::DataMapperItem(this))
 {
-    setWindowTitle(tr("Sold Items"));
     addDates();
-    m_itemType = addChoice(QStringLiteral("ddlType"), tr("Type :"));
-    m_itemType->addItem(tr("All"), QString());
+    m_itemType = addChoice(QStringLiteral("ddlType"));
+    m_itemType->addItem(QString(), QString());
     for (const reportpack::EntityItemType *type : m_mapper->findItemTypes())
         m_itemType->addItem(type->getKode() + QLatin1Char(' ') + type->getNama(), type->getKode());
-    m_order = addChoice(QStringLiteral("ddlOrder"), tr("Order By :"));
-    m_order->addItem(tr("Total Qty"), QStringLiteral("total_qty"));
-    m_order->addItem(tr("Code"), QStringLiteral("item.kode"));
-    m_order->addItem(tr("Name"), QStringLiteral("item.nama"));
-    m_order->addItem(tr("Type"), QStringLiteral("jenis_item.kode"));
-    addSort(tr("Sort :"));
-    m_type = addReportList(tr("Report :"), {tr("Sales per Item")});
+    m_order = addChoice(QStringLiteral("ddlOrder"));
+    m_order->addItem(QString(), QStringLiteral("total_qty"));
+    m_order->addItem(QString(), QStringLiteral("item.kode"));
+    m_order->addItem(QString(), QStringLiteral("item.nama"));
+    m_order->addItem(QString(), QStringLiteral("jenis_item.kode"));
+    addSort();
+    m_type = addReportList(1);
     addOkButton(QStringLiteral("btnShow"));
     finishForm();
+}
+
+QString TabSoldItemPrm::title()
+{
+    return tr("Sold Items");
+}
+
+void TabSoldItemPrm::retranslate()
+{
+    setWindowTitle(title());
+    setLabel(m_itemType, tr("Type :"));
+    setTexts(m_itemType, {tr("All")});
+    setLabel(m_order, tr("Order By :"));
+    setTexts(m_order, {tr("Total Qty"), tr("Code"), tr("Name"), tr("Type")});
+    setSortLabel(tr("Sort :"));
+    setLabel(m_type, tr("Report :"));
+    setTexts(m_type, {tr("Sales per Item")});
+    TabReportPrm::retranslate();
 }
 
 void TabSoldItemPrm::on_btnShow_clicked()

@@ -15,6 +15,11 @@ class TabSoldItemPrm : public TabReportPrm
 public:
     explicit TabSoldItemPrm(QWidget *parent = nullptr);
 
+    static QString title();
+
+protected:
+    void retranslate() override;
+
 private slots:
     void on_btnShow_clicked();
 
