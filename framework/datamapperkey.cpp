@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
-#include <optional>
 
 DataMapperKey::DataMapperKey(QObject *parent)
     : AppDataMapper(parent)
@@ -69,9 +68,8 @@ EntityKey *DataMapperKey::generateLockedKey(const QString &keyName)
                         "version + 1 where key_name = :keyname and next_id + increment_by between :least and "
                         ":largest returning ")
         + selectColumns(t, map->getBaseColumns()) + QLatin1String(" , ") + selectColumns(t, map->getColumns());
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
+    EntityKey *key = nullptr;
+    const bool ran = runStatement(
         sql,
         [&](QSqlQuery &q) {
             q.bindValue(QStringLiteral(":user"), currentUserId());
@@ -79,14 +77,12 @@ EntityKey *DataMapperKey::generateLockedKey(const QString &keyName)
             q.bindValue(QStringLiteral(":least"), qint64(std::numeric_limits<int>::min()));
             q.bindValue(QStringLiteral(":largest"), qint64(std::numeric_limits<int>::max()));
         },
-        fresh, &ok);
-    if (!ok) {
-        setError(ThreadConnection::errorText(*query));
-        query->finish();
+        [&](QSqlQuery &query) {
+            key = query.next() ? qobject_cast<EntityKey *>(load(query)) : nullptr;
+            return true;
+        });
+    if (!ran)
         return nullptr;
-    }
-    auto *key = query->next() ? qobject_cast<EntityKey *>(load(*query)) : nullptr;
-    query->finish();
     if (!key) {
         // No row, or one whose counter would pass the largest number.
         std::unique_ptr<EntityKey> stored(qobject_cast<EntityKey *>(
@@ -236,22 +232,19 @@ QString DataMapperKey::drawInto(const QString &keyName, const Place &place)
             format = stored->getFormat();
             rememberFormat(keyName, format);
         }
-        std::optional<QSqlQuery> fresh;
-        bool ok = false;
-        QSqlQuery *query = ThreadConnection::runReused(
+        QString number;
+        const bool ran = runStatement(
             sql,
             [&](QSqlQuery &q) {
                 for (const auto &value : drawIntoValues(keyName, format, place))
                     q.bindValue(value.first, value.second);
             },
-            fresh, &ok);
-        if (!ok) {
-            setError(ThreadConnection::errorText(*query));
-            query->finish();
+            [&number](QSqlQuery &query) {
+                number = query.next() ? query.value(0).toString() : QString();
+                return true;
+            });
+        if (!ran)
             return QString();
-        }
-        const QString number = query->next() ? query->value(0).toString() : QString();
-        query->finish();
         if (!number.isEmpty())
             return number;
         // Nothing drawn: the format was changed since it was seen, the key

@@ -85,18 +85,15 @@ struct HYXDataMapper::ThreadState
 namespace {
 std::atomic<quint64> nextMapperSerial {1};
 
-// The statement through the thread's reused one, with the named values bound.
-QSqlQuery *runBound(const QString &sql, const QList<QPair<QString, QVariant>> &binds, std::optional<QSqlQuery> &fresh,
-                    bool *ok)
+// Binds the named values.
+std::function<void(QSqlQuery &)> bindingAll(const QList<QPair<QString, QVariant>> &binds)
 {
-    return ThreadConnection::runReused(
-        sql,
-        [&binds](QSqlQuery &q) {
-            for (const auto &bind : binds)
-                q.bindValue(bind.first, bind.second);
-        },
-        fresh, ok);
+    return [&binds](QSqlQuery &q) {
+        for (const auto &bind : binds)
+            q.bindValue(bind.first, bind.second);
+    };
 }
+
 }
 
 // Serials are never reused, so a mapper made where a deleted one stood never
@@ -136,6 +133,16 @@ QString HYXDataMapper::errorText() const
 void HYXDataMapper::clearError()
 {
     threadState().error.clear();
+}
+
+bool HYXDataMapper::runStatement(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
+                                 const std::function<bool(QSqlQuery &)> &read)
+{
+    QString error;
+    if (ThreadConnection::runRows(sql, bind, read, &error))
+        return true;
+    setError(error);
+    return false;
 }
 
 void HYXDataMapper::setError(const QString &text)
@@ -300,7 +307,7 @@ QSqlQuery *HYXDataMapper::execWhere(const QString &condition, const Binds &binds
     bool ok = false;
     const QString sql = selectStatement() + QLatin1String(" where ") + condition;
     setLastStatement(sql);
-    QSqlQuery *query = runBound(sql, binds, fresh, &ok);
+    QSqlQuery *query = ThreadConnection::runReused(sql, bindingAll(binds), fresh, &ok);
     if (ok)
         return query;
     if (recordError)
@@ -518,23 +525,18 @@ QList<HYXEntity *> HYXDataMapper::findEach(const QString &column, const QList<in
         + selectStatement() + QLatin1String(" where ") + column + QLatin1String(" = wanted.wanted_id) listed order by ")
         + QLatin1String("wanted.slot, listed.") + columnAlias(QStringLiteral("id"));
     setLastStatement(sql);
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
-        sql, [&ids](QSqlQuery &q) { q.bindValue(QStringLiteral(":ids"), integerArray(ids)); }, fresh, &ok);
-    if (!ok) {
-        setError(ThreadConnection::errorText(*query));
-        query->finish();
-        return result;
-    }
-    while (query->next()) {
-        const int slot = value(*query, QStringLiteral("hyx_slot")).toInt();
-        if (HYXEntity *entity = load(*query)) {
-            result.append(entity);
-            entries->append(slot);
-        }
-    }
-    query->finish();
+    runStatement(
+        sql, [&ids](QSqlQuery &q) { q.bindValue(QStringLiteral(":ids"), integerArray(ids)); },
+        [&](QSqlQuery &query) {
+            while (query.next()) {
+                const int slot = value(query, QStringLiteral("hyx_slot")).toInt();
+                if (HYXEntity *entity = load(query)) {
+                    result.append(entity);
+                    entries->append(slot);
+                }
+            }
+            return true;
+        });
     return result;
 }
 
@@ -546,16 +548,13 @@ qint64 HYXDataMapper::countWhere(const QString &condition, const Binds &binds, c
     const QString sql = QStringLiteral("select count(*) from (") + rows + QLatin1String(" where ") + condition
         + QLatin1String(") counted");
     setLastStatement(sql);
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = runBound(sql, binds, fresh, &ok);
-    if (!ok || !query->next()) {
-        setError(ThreadConnection::errorText(*query));
-        query->finish();
-        return -1;
-    }
-    const qint64 total = query->value(0).toLongLong();
-    query->finish();
+    qint64 total = -1;
+    runStatement(sql, bindingAll(binds), [&total](QSqlQuery &query) {
+        if (!query.next())
+            return false;
+        total = query.value(0).toLongLong();
+        return true;
+    });
     return total;
 }
 
@@ -619,30 +618,26 @@ QList<HYXEntity *> HYXDataMapper::findPageWith(const QStringList &conditions, co
         + QLatin1String(") paged ") + with.join + QLatin1String(" order by paged.") + keyName
         + QLatin1String(" desc, paged.") + idName + QLatin1String(" desc, ") + with.order;
     setLastStatement(sql);
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = runBound(sql, all, fresh, &ok);
-    if (!ok) {
-        setError(ThreadConnection::errorText(*query));
-        query->finish();
-        return result;
-    }
     QVariant lastKey;
     int lastId = 0;
-    HYXEntity *current = nullptr;
-    while (query->next()) {
-        const int id = value(*query, idName).toInt();
-        if (!current || id != lastId) {
-            lastKey = value(*query, keyName);
-            lastId = id;
-            current = load(*query);
+    const bool read = runStatement(sql, bindingAll(all), [&](QSqlQuery &query) {
+        HYXEntity *current = nullptr;
+        while (query.next()) {
+            const int id = value(query, idName).toInt();
+            if (!current || id != lastId) {
+                lastKey = value(query, keyName);
+                lastId = id;
+                current = load(query);
+                if (current)
+                    result.append(current);
+            }
             if (current)
-                result.append(current);
+                with.addRow(query, current);
         }
-        if (current)
-            with.addRow(*query, current);
-    }
-    query->finish();
+        return true;
+    });
+    if (!read)
+        return result;
     if (paged)
         paging->pageRead(result.size(), lastKey, lastId);
     return result;
@@ -957,21 +952,19 @@ bool HYXDataMapper::remove(HYXEntity *entity)
 {
     const QString sql =
         QStringLiteral("delete from ") + getTableName() + QLatin1String(" where id = ? and version = ?");
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
+    int affected = 0;
+    const bool ran = runStatement(
         sql,
         [&](QSqlQuery &q) {
             q.bindValue(0, entity->getId());
             q.bindValue(1, entity->getVersion());
         },
-        fresh, &ok);
-    if (!ok) {
-        setError(ThreadConnection::errorText(*query));
+        [&affected](QSqlQuery &query) {
+            affected = query.numRowsAffected();
+            return true;
+        });
+    if (!ran)
         return false;
-    }
-    const int affected = query->numRowsAffected();
-    query->finish();
     if (affected != 0)
         return true;
     setError(tr("delete failed"));

@@ -172,6 +172,22 @@ protected:
     // why the connection cannot run statements, so a failure always says
     // what failed.
     void setError(const QString &text);
+    // ThreadConnection::runRows with a failure kept as this mapper's error.
+    bool runStatement(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
+                      const std::function<bool(QSqlQuery &)> &read = nullptr);
+    // The lines of a document read with find() through the mapper of its
+    // lines: they are owner's and go with it, and a failure to read them is
+    // this mapper's error rather than a document without lines.
+    template<typename Find> auto ownedRows(HYXDataMapper *lines, QObject *owner, Find find) -> decltype(find())
+    {
+        lines->clearError();
+        auto rows = find();
+        if (lines->hasError())
+            setError(lines->takeError());
+        for (auto *row : rows)
+            row->setParent(owner);
+        return rows;
+    }
     using Binds = QList<QPair<QString, QVariant>>;
     // Entities of selectStatement() + " where " + condition, with the named
     // placeholders of the condition bound. A failing statement leaves its

@@ -211,6 +211,20 @@ QString ThreadConnection::connectionErrorText()
     return db.isOpen() ? QString() : notConnectedText(db.driver());
 }
 
+bool ThreadConnection::runRows(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
+                               const std::function<bool(QSqlQuery &)> &read, QString *error)
+{
+    std::optional<QSqlQuery> fresh;
+    bool ok = false;
+    QSqlQuery *query = runReused(sql, bind, fresh, &ok);
+    if (ok && read)
+        ok = read(*query);
+    if (!ok)
+        *error = errorText(*query);
+    query->finish();
+    return ok;
+}
+
 QSqlQuery *ThreadConnection::runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
                                        std::optional<QSqlQuery> &fresh, bool *ok)
 {

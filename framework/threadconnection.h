@@ -37,6 +37,11 @@ public:
     // to be read further up the thread.
     static QSqlQuery *runReused(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
                                 std::optional<QSqlQuery> &fresh, bool *ok);
+    // runReused, its rows given to read (which says false when they are not
+    // what the statement must give) and the query released: false with
+    // *error set to errorText when the statement failed or read said so.
+    static bool runRows(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
+                        const std::function<bool(QSqlQuery &)> &read, QString *error);
 
     // Drops the reused statements of the calling thread; call it before that
     // thread's connection is closed, replaced or its tables recreated. Those

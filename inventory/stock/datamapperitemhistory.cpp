@@ -9,8 +9,6 @@
 #include "stockcardstatements.h"
 #include "threadconnection.h"
 
-#include <optional>
-
 DataMapperItemHistory::DataMapperItemHistory(QObject *parent, DataMapperItem *itemMapper)
     : StockRowMapper(parent, itemMapper)
 {
@@ -122,22 +120,18 @@ bool DataMapperItemHistory::readBalances(const QString &sql, const Binds &binds,
     // Prepared once per connection: the stock card reads them on every
     // refresh, and a statement prepared and released each time costs two
     // more round trips.
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
+    return runStatement(
         sql,
         [&binds](QSqlQuery &q) {
             for (const auto &bind : binds)
                 q.bindValue(bind.first, bind.second);
         },
-        fresh, &ok);
-    ok = ok && query->next();
-    if (ok)
-        read(*query);
-    else
-        setError(ThreadConnection::errorText(*query));
-    query->finish();
-    return ok;
+        [&read](QSqlQuery &query) {
+            if (!query.next())
+                return false;
+            read(query);
+            return true;
+        });
 }
 
 bool DataMapperItemHistory::onHand(const QDate &date, const QList<int> *itemIds, QHash<int, int> *result)
@@ -160,9 +154,7 @@ bool DataMapperItemHistory::onHand(const QDate &date, const QList<int> *itemIds,
         sql += QLatin1String(" and item.id = any(cast(:ids as integer[]))");
     // The thread's reused statement: a list refreshed again sends only its
     // values.
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
+    return runStatement(
         sql,
         [&](QSqlQuery &q) {
             q.bindValue(QStringLiteral(":date"), date);
@@ -171,16 +163,11 @@ bool DataMapperItemHistory::onHand(const QDate &date, const QList<int> *itemIds,
             q.bindValue(QStringLiteral(":adjustment"), int(EntityItemHistory::ADJUSMENT));
             q.bindValue(QStringLiteral(":stock"), int(EntityItem::INVENTORY));
         },
-        fresh, &ok);
-    if (!ok) {
-        setError(ThreadConnection::errorText(*query));
-        query->finish();
-        return false;
-    }
-    while (query->next())
-        result->insert(query->value(0).toInt(), query->value(1).toInt());
-    query->finish();
-    return true;
+        [result](QSqlQuery &query) {
+            while (query.next())
+                result->insert(query.value(0).toInt(), query.value(1).toInt());
+            return true;
+        });
 }
 
 int DataMapperItemHistory::balanceBefore(int itemId, const QDate &date)

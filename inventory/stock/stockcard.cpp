@@ -14,13 +14,7 @@ namespace {
 // connection and reused, one round trip a line instead of three.
 bool run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, QString *error)
 {
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(sql, bind, fresh, &ok);
-    if (!ok)
-        *error = ThreadConnection::errorText(*query);
-    query->finish();
-    return ok;
+    return ThreadConnection::runRows(sql, bind, nullptr, error);
 }
 
 // The columns a writer fills, in the order the writers give them.

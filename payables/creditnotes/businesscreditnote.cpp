@@ -88,7 +88,8 @@ bool BusinessCreditNote::checkFigures(EntityCreditNote *note, const QString &ope
     for (const EntityCreditNoteDetail *line : note->getDetails()) {
         const QString item = line->getItem() ? line->getItem()->getKode() : QString();
         if (line->getAcquisitionDetailId() == HYXEntity::NoValue)
-            refused << FigureChecks::lineErrors(item, line->getQtyReturned(), line->getPriceEach(), line->getDiscount());
+            refused << FigureChecks::lineErrors(item, line->getQtyReturned(), line->getPriceEach(),
+                                                line->getDiscount());
         else if (line->getQtyReturned() < 1)
             refused << tr("The quantity returned of %1 must be at least 1.").arg(item);
     }

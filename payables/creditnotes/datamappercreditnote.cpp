@@ -78,14 +78,9 @@ HYXEntity *DataMapperCreditNote::loadProperties(QSqlQuery &query, HYXEntity *ent
 
 void DataMapperCreditNote::loadLines(EntityCreditNote *note)
 {
-    m_detailMapper->clearError();
-    const QList<EntityCreditNoteDetail *> lines = m_detailMapper->findByCreditNoteId(note->getId());
-    if (m_detailMapper->hasError())
-        setError(m_detailMapper->takeError());
     // The lines are the note's and go with it.
-    for (EntityCreditNoteDetail *line : lines)
-        line->setParent(note);
-    note->setDetails(lines);
+    note->setDetails(
+        ownedRows(m_detailMapper, note, [&] { return m_detailMapper->findByCreditNoteId(note->getId()); }));
 }
 
 HYXEntity *DataMapperCreditNote::find(int id)

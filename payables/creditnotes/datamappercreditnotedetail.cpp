@@ -11,8 +11,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <optional>
-
 DataMapperCreditNoteDetail::DataMapperCreditNoteDetail(QObject *parent, DataMapperItem *itemMapper,
                                                        DataMapperCreditNote *creditNoteMapper)
     : StockRowMapper(parent, itemMapper)
@@ -133,9 +131,7 @@ bool DataMapperCreditNoteDetail::returnable(const QList<int> &acquisitionDetailI
     // One statement text for any number of lines, prepared once per
     // connection. A statement of its own, after the locks: one that waits
     // for a lock keeps what it saw when it began.
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
+    const bool ran = runStatement(
         QStringLiteral("select d.id, d.qty - coalesce((select sum(l.qty_returned) from credit_note_detail l inner "
                        "join credit_note n on n.id = l.credit_note_id where l.acquisition_detail_id = d.id and "
                        "n.status <> :cancelled and n.id <> :note), 0), d.acquisition_id from acquisition_detail d "
@@ -145,15 +141,13 @@ bool DataMapperCreditNoteDetail::returnable(const QList<int> &acquisitionDetailI
             q.bindValue(QStringLiteral(":note"), exceptNoteId);
             q.bindValue(QStringLiteral(":ids"), integerArray(acquisitionDetailIds));
         },
-        fresh, &ok);
-    if (!ok) {
-        setError(ThreadConnection::errorText(*query));
-        query->finish();
+        [returnable](QSqlQuery &query) {
+            while (query.next())
+                returnable->insert(query.value(0).toInt(), {query.value(1).toInt(), query.value(2).toInt()});
+            return true;
+        });
+    if (!ran)
         return false;
-    }
-    while (query->next())
-        returnable->insert(query->value(0).toInt(), {query->value(1).toInt(), query->value(2).toInt()});
-    query->finish();
     for (int id : acquisitionDetailIds) {
         if (!returnable->contains(id)) {
             setError(tr("The purchase line %1 is not there.").arg(id));

@@ -68,20 +68,8 @@ HYXEntity *DataMapperPayment::find(int id)
     if (!payment)
         return nullptr;
     // The lines are the payment's and go with it.
-    m_invoiceMapper->clearError();
-    const QList<EntityPaymentInvoices *> invoices = m_invoiceMapper->findByPaymentId(id);
-    if (m_invoiceMapper->hasError())
-        setError(m_invoiceMapper->takeError());
-    for (EntityPaymentInvoices *line : invoices)
-        line->setParent(payment);
-    payment->setInvoices(invoices);
-    m_expenseMapper->clearError();
-    const QList<EntityPaymentExpenses *> expenses = m_expenseMapper->findByPaymentId(id);
-    if (m_expenseMapper->hasError())
-        setError(m_expenseMapper->takeError());
-    for (EntityPaymentExpenses *line : expenses)
-        line->setParent(payment);
-    payment->setExpenses(expenses);
+    payment->setInvoices(ownedRows(m_invoiceMapper, payment, [&] { return m_invoiceMapper->findByPaymentId(id); }));
+    payment->setExpenses(ownedRows(m_expenseMapper, payment, [&] { return m_expenseMapper->findByPaymentId(id); }));
     return payment;
 }
 

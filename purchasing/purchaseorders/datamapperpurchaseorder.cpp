@@ -77,14 +77,9 @@ HYXEntity *DataMapperPurchaseOrder::loadProperties(QSqlQuery &query, HYXEntity *
 
 void DataMapperPurchaseOrder::loadLines(EntityPurchaseOrder *order)
 {
-    m_detailMapper->clearError();
-    const QList<EntityPurchaseOrderDetail *> lines = m_detailMapper->findByPurchaseOrderId(order->getId());
-    if (m_detailMapper->hasError())
-        setError(m_detailMapper->takeError());
     // The lines are the order's and go with it.
-    for (EntityPurchaseOrderDetail *line : lines)
-        line->setParent(order);
-    order->setDetails(lines);
+    order->setDetails(
+        ownedRows(m_detailMapper, order, [&] { return m_detailMapper->findByPurchaseOrderId(order->getId()); }));
 }
 
 HYXEntity *DataMapperPurchaseOrder::find(int id)

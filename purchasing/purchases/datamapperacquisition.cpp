@@ -93,14 +93,9 @@ HYXEntity *DataMapperAcquisition::loadProperties(QSqlQuery &query, HYXEntity *en
 
 void DataMapperAcquisition::loadLines(EntityAcquisition *purchase)
 {
-    m_detailMapper->clearError();
-    const QList<EntityAcquisitionDetail *> lines = m_detailMapper->findByAcquisitionId(purchase->getId());
-    if (m_detailMapper->hasError())
-        setError(m_detailMapper->takeError());
     // The lines are the purchase's and go with it.
-    for (EntityAcquisitionDetail *line : lines)
-        line->setParent(purchase);
-    purchase->setDetails(lines);
+    purchase->setDetails(
+        ownedRows(m_detailMapper, purchase, [&] { return m_detailMapper->findByAcquisitionId(purchase->getId()); }));
 }
 
 HYXEntity *DataMapperAcquisition::find(int id)

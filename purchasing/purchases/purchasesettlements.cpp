@@ -13,7 +13,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -112,9 +111,8 @@ bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error
             .arg(int(EntityAcquisition::UNPAID))
             .arg(counted)
         + takenOff(tables) + QLatin1String(") t where acquisition.id = t.id returning acquisition.id");
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
+    QSet<int> stored;
+    const bool ran = ThreadConnection::runRows(
         sql,
         [&](QSqlQuery &q) {
             const QString array = integerArray(ids);
@@ -127,16 +125,14 @@ bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error
             if (tables.payments)
                 q.bindValue(QStringLiteral(":payment_ids"), array);
         },
-        fresh, &ok);
-    if (!ok) {
-        *error = ThreadConnection::errorText(*query);
-        query->finish();
+        [&stored](QSqlQuery &query) {
+            while (query.next())
+                stored.insert(query.value(0).toInt());
+            return true;
+        },
+        error);
+    if (!ran)
         return false;
-    }
-    QSet<int> stored;
-    while (query->next())
-        stored.insert(query->value(0).toInt());
-    query->finish();
     for (int id : qAsConst(ids)) {
         if (!stored.contains(id)) {
             *error = BusinessPurchases::tr("There is no purchase with id %1.").arg(id);
@@ -167,9 +163,7 @@ bool PurchaseSettlements::lockOwed(const QList<int> &acquisitionIds, const QList
                          "acquisition.id and credit_note.status <> :cancelled)");
     // One statement text for any number of purchases, prepared once per
     // connection.
-    std::optional<QSqlQuery> fresh;
-    bool ok = false;
-    QSqlQuery *query = ThreadConnection::runReused(
+    return ThreadConnection::runRows(
         QStringLiteral(
             "select acquisition.id, acquisition.no, acquisition.supplier_id, acquisition.grandtotal_currency, "
             "acquisition.net_due_amount + coalesce(%1, 0) from acquisition where acquisition.id = "
@@ -184,22 +178,18 @@ bool PurchaseSettlements::lockOwed(const QList<int> &acquisitionIds, const QList
             q.bindValue(QStringLiteral(":ids"), integerArray(ids));
             q.bindValue(QStringLiteral(":lines"), integerArray(acquisitionDetailIds));
         },
-        fresh, &ok);
-    if (!ok) {
-        *error = ThreadConnection::errorText(*query);
-        query->finish();
-        return false;
-    }
-    while (query->next()) {
-        Owed left;
-        left.number = query->value(1).toString();
-        left.supplierId = query->value(2).toInt();
-        left.currency = query->value(3).toString();
-        left.amount = query->value(4).toDouble();
-        owed->insert(query->value(0).toInt(), left);
-    }
-    query->finish();
-    return true;
+        [owed](QSqlQuery &query) {
+            while (query.next()) {
+                Owed left;
+                left.number = query.value(1).toString();
+                left.supplierId = query.value(2).toInt();
+                left.currency = query.value(3).toString();
+                left.amount = query.value(4).toDouble();
+                owed->insert(query.value(0).toInt(), left);
+            }
+            return true;
+        },
+        error);
 }
 
 bool PurchaseSettlements::removeUnreferenced(int acquisitionId, const std::function<bool()> &remove, QString *refusal)

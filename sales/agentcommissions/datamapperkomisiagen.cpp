@@ -83,13 +83,8 @@ HYXEntity *DataMapperKomisiAgen::find(int id)
     if (!payment)
         return nullptr;
     // The lines are the payment's and go with it.
-    m_detailMapper->clearError();
-    const QList<EntityKomisiAgenDetail *> lines = m_detailMapper->findByKomisiAgenId(payment->getId());
-    if (m_detailMapper->hasError())
-        setError(m_detailMapper->takeError());
-    for (EntityKomisiAgenDetail *line : lines)
-        line->setParent(payment);
-    payment->setDetails(lines);
+    payment->setDetails(
+        ownedRows(m_detailMapper, payment, [&] { return m_detailMapper->findByKomisiAgenId(payment->getId()); }));
     return payment;
 }
 

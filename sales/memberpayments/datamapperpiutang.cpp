@@ -62,13 +62,8 @@ HYXEntity *DataMapperPiutang::find(int id)
     if (!payment)
         return nullptr;
     // The lines are the payment's and go with it.
-    m_detailMapper->clearError();
-    const QList<EntityPiutangDetail *> lines = m_detailMapper->findByPiutangId(payment->getId());
-    if (m_detailMapper->hasError())
-        setError(m_detailMapper->takeError());
-    for (EntityPiutangDetail *line : lines)
-        line->setParent(payment);
-    payment->setDetails(lines);
+    payment->setDetails(
+        ownedRows(m_detailMapper, payment, [&] { return m_detailMapper->findByPiutangId(payment->getId()); }));
     return payment;
 }
 
