@@ -79,7 +79,7 @@ const QString ResumSql =
         "net_due_amount = acquisition.grandtotal_amount - acquisition.amount_paid_amount - %1, net_due_currency = "
         "acquisition.grandtotal_currency, status = case when acquisition.grandtotal_amount - "
         "acquisition.amount_paid_amount - %1 <= 0 then 1 when acquisition.amount_paid_amount + %1 > 0 then 3 "
-        "else 2 end, version = acquisition.version + 1, updatedtime = now() from (select ids.id, "
+        "else 2 end, version = acquisition.version + 1, updatedby = -9999, updatedtime = now() from (select ids.id, "
         "coalesce(c.taken, 0) + coalesce(p.taken, 0) as taken from unnest(cast(:ids as integer[])) as ids(id) "
         "left join (select acquisition_id, sum(least(amount_paid_amount, grandtotal_amount)) as taken from "
         "credit_note where acquisition_id = any(cast(:credit_ids as integer[])) and status <> 4 group by "

@@ -21,14 +21,14 @@ public:
     static Money *readMoney(const QSqlQuery &query, const QString &currencyColumn, const QString &amountColumn,
                             QObject *parent);
     static void writeLog(const QString &text);
+    // The logged-in user's id, or -9999: who a write is stamped with.
+    static int currentUserId();
 
     bool insert(HYXEntity *entity) override;
     bool update(HYXEntity *entity) override;
 
 protected:
     bool insertRows(const QList<HYXEntity *> &entities) override;
-    // The logged-in user's id, or -9999.
-    static int currentUserId();
 };
 
 #endif

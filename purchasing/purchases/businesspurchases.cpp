@@ -50,6 +50,10 @@ void BusinessPurchases::calculateStatus(EntityAcquisition *purchase)
     const QString currency = total ? total->getCurrency() : QString();
     if (!purchase->getOtherPayment())
         purchase->setOtherPayment(Money::fromRaw(0, currency, purchase));
+    // Money handed over beyond the grand total was change: the purchase
+    // keeps at most its grand total as paid.
+    if (total && Money::rawOf(purchase->getAmountPaid()) > Money::rawOf(total))
+        purchase->setAmountPaid(Money::fromRaw(Money::rawOf(total), currency, purchase));
     const qint64 paid = Money::rawOf(purchase->getAmountPaid()) + Money::rawOf(purchase->getOtherPayment());
     const qint64 remaining = Money::rawOf(total) - paid;
     if (remaining <= 0)
@@ -59,7 +63,7 @@ void BusinessPurchases::calculateStatus(EntityAcquisition *purchase)
     else
         purchase->setStatus(EntityAcquisition::UNPAID);
     if (total)
-        purchase->setNetDue(Money::fromRaw(remaining, currency, purchase));
+        purchase->setNetDue(Money::fromRaw(qMax(remaining, qint64(0)), currency, purchase));
 }
 
 bool BusinessPurchases::insert(HYXEntity *entity)

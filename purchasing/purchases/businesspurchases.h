@@ -60,8 +60,10 @@ public:
 
     // The status from the amounts: fully paid when nothing remains (also
     // for a grand total of 0), partly paid when something was paid, else
-    // unpaid. Also sets what remains owed (grand total less the amount paid
-    // and other payments; positive while money is owed), and other
+    // unpaid. The amount paid at purchase counts at most the grand total
+    // (what was handed over beyond it was change) and is set so. Also sets
+    // what remains owed (grand total less the amount paid and other
+    // payments; positive while money is owed, never below 0), and other
     // payments to 0 when the purchase has none.
     static void calculateStatus(EntityAcquisition *purchase);
 

@@ -1,5 +1,6 @@
 #include "purchasesettlements.h"
 
+#include "appdatamapper.h"
 #include "businesspurchases.h"
 #include "entityacquisition.h"
 #include "hyxentity.h"
@@ -60,6 +61,20 @@ QString takenOff(const SettlementTables &tables)
         + QLatin1String(" as taken from unnest(cast(:ids as integer[])) as ids(id)") + joins;
 }
 
+// Binds the ids of the purchases to the statement of takenOff.
+void bindTakenOff(QSqlQuery &q, const SettlementTables &tables, const QList<int> &ids)
+{
+    const QString array = integerArray(ids);
+    q.bindValue(QStringLiteral(":ids"), array);
+    // Bound only where the statement names them.
+    if (tables.creditNotes) {
+        q.bindValue(QStringLiteral(":credit_ids"), array);
+        q.bindValue(QStringLiteral(":cancelled"), PurchaseSettlements::CreditNoteCancelled);
+    }
+    if (tables.payments)
+        q.bindValue(QStringLiteral(":payment_ids"), array);
+}
+
 // The first number the statement reads for the purchase, or empty.
 bool firstNumber(const QString &sql, int acquisitionId, QString *number, QString *error)
 {
@@ -94,36 +109,30 @@ bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error
     // was taken off is summed once per table in a grouped read: written as a
     // column of its own it would be summed again for every place that
     // names it. It counts at most what the purchase owed after what was paid
-    // with it. The statuses are the purchase's own constants.
-    const QString counted =
-        QStringLiteral("least(t.taken, greatest(acquisition.grandtotal_amount - acquisition.amount_paid_amount, 0))");
+    // with it, which counts at most its grand total (beyond it was change).
+    // The statuses are the purchase's own constants; the change is the
+    // user's who saved the document that settles it.
+    const QString owedBefore =
+        QStringLiteral("greatest(acquisition.grandtotal_amount - acquisition.amount_paid_amount, 0)");
+    const QString counted = QStringLiteral("least(t.taken, %1)").arg(owedBefore);
     const QString sql =
         QStringLiteral("update acquisition set other_payment_amount = %4, "
                        "other_payment_currency = acquisition.grandtotal_currency, "
-                       "net_due_amount = acquisition.grandtotal_amount - acquisition.amount_paid_amount "
-                       "- %4, net_due_currency = acquisition.grandtotal_currency, status = case "
-                       "when acquisition.grandtotal_amount - acquisition.amount_paid_amount - %4 "
-                       "<= 0 then %1 when acquisition.amount_paid_amount + %4 > 0 then %2 "
-                       "else %3 end, version = acquisition.version + 1, updatedtime = now() "
+                       "net_due_amount = %5 - %4, net_due_currency = acquisition.grandtotal_currency, status = case "
+                       "when %5 - %4 <= 0 then %1 when acquisition.amount_paid_amount + %4 > 0 then %2 "
+                       "else %3 end, version = acquisition.version + 1, updatedby = :user, updatedtime = now() "
                        "from (select ids.id, ")
             .arg(int(EntityAcquisition::FULL_PAID))
             .arg(int(EntityAcquisition::PARTIALLY_PAID))
             .arg(int(EntityAcquisition::UNPAID))
-            .arg(counted)
+            .arg(counted, owedBefore)
         + takenOff(tables) + QLatin1String(") t where acquisition.id = t.id returning acquisition.id");
     QSet<int> stored;
     const bool ran = ThreadConnection::runRows(
         sql,
         [&](QSqlQuery &q) {
-            const QString array = integerArray(ids);
-            q.bindValue(QStringLiteral(":ids"), array);
-            // Bound only where the statement names them.
-            if (tables.creditNotes) {
-                q.bindValue(QStringLiteral(":credit_ids"), array);
-                q.bindValue(QStringLiteral(":cancelled"), CreditNoteCancelled);
-            }
-            if (tables.payments)
-                q.bindValue(QStringLiteral(":payment_ids"), array);
+            bindTakenOff(q, tables, ids);
+            q.bindValue(QStringLiteral(":user"), AppDataMapper::currentUserId());
         },
         [&stored](QSqlQuery &query) {
             while (query.next())

@@ -21,11 +21,12 @@ class PurchaseSettlements
 public:
     // Stores again for each purchase what was taken off it, what it still
     // owes and its status, by the rule of BusinessPurchases::calculateStatus,
-    // in one statement for all of them (their lines are not written again),
-    // on the calling thread's connection, inside the caller's transaction
-    // when one is open. Ids given twice are summed once, NoValue is skipped;
-    // no id, no statement. False with *error set when a statement fails or a
-    // purchase is missing.
+    // and the current user as the one who changed it, in one statement for
+    // all of them (their lines are not written again), on the calling
+    // thread's connection, inside the caller's transaction when one is open.
+    // Ids given twice are summed once, NoValue is skipped; no id, no
+    // statement. False with *error set when a statement fails or a purchase
+    // is missing.
     static bool resum(const QList<int> &acquisitionIds, QString *error);
 
     // The documents that settle a purchase.

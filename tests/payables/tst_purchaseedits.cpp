@@ -6,6 +6,7 @@
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "entityitem.h"
+#include "entityuser.h"
 #include "money.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
@@ -14,6 +15,7 @@
 #include "stockfixture.h"
 #include "testdatabase.h"
 
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -83,6 +85,8 @@ private slots:
     void owingBelowTakenOffRefused_data();
     void owingBelowTakenOffRefused();
     void changeOfAnEarlierReadingRefused();
+    void staleSaveNamesWhoseNoteChangedIt();
+    void paidBeyondTheTotalOwesNothing();
 
 private:
     int m_item = -1;
@@ -103,6 +107,7 @@ void TestPurchaseEdits::init()
 
 void TestPurchaseEdits::cleanup()
 {
+    AppContext::instance()->setUser(nullptr);
     purchases()->clearErrors();
     notes()->clearErrors();
     AppContext::instance()->clearMemory();
@@ -231,6 +236,72 @@ void TestPurchaseEdits::changeOfAnEarlierReadingRefused()
     QVERIFY(!purchases()->errorString().isEmpty());
     QCOMPARE(storedQuantities(), QStringLiteral("6"));
     QCOMPARE(amountsDue(bought->getId()), QStringLiteral("100 200 3"));
+}
+
+// Two terminals: one has the purchase open, the other saves a credit note
+// of it (the purchase's amounts are summed again). The first one's save is
+// refused as stale and names the user of the other terminal.
+void TestPurchaseEdits::staleSaveNamesWhoseNoteChangedIt()
+{
+    auto bought = storedPurchase(m_item, 6, 50);
+    QVERIFY(bought);
+    auto earlier = reload(bought->getId());
+
+    EntityUser clerk;
+    clerk.setId(41);
+    clerk.setUserName(QStringLiteral("gudang"));
+    AppContext::instance()->setUser(&clerk);
+    auto note = PayablesFixture::newReturn(bought.get(), QDate(2025, 3, 5), {{0, 2}});
+    bool stored = false;
+    QString errors;
+    // The other terminal, on a connection of its own.
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        BusinessCreditNote business(nullptr, PosMapperRegistry::instance()->getCreditNote());
+        stored = business.insert(note.get());
+        errors = business.errorString();
+    }));
+    note->moveToThread(other.get());
+    other->start();
+    QVERIFY(other->wait(60000));
+    QVERIFY2(stored, qPrintable(errors));
+
+    EntityUser owner;
+    owner.setId(42);
+    owner.setUserName(QStringLiteral("pemilik"));
+    AppContext::instance()->setUser(&owner);
+    earlier->setNote(QStringLiteral("dicek"));
+    QVERIFY(!purchases()->update(earlier.get()));
+    const QString refusal = purchases()->errorString();
+    QVERIFY2(refusal.contains(QStringLiteral("updated by user id: 41 ")), qPrintable(refusal));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select updatedby from acquisition")).toInt(), 41);
+}
+
+// Money handed over beyond a purchase's grand total was change: the
+// purchase keeps its grand total as paid and owes nothing, and neither a
+// later payment nor a re-sum takes it below that; one an earlier version
+// stored as owing less than nothing owes nothing once summed again.
+void TestPurchaseEdits::paidBeyondTheTotalOwesNothing()
+{
+    // 10 at 50, 800 handed over.
+    auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), QDate(2025, 3, 1), {{m_item, 10}}, 50, 800);
+    QVERIFY2(purchases()->insert(purchase.get()), qPrintable(purchases()->errorString()));
+    const int id = purchase->getId();
+    const QString paid = QStringLiteral("select amount_paid_amount::bigint from acquisition");
+    QCOMPARE(amountsDue(id), QStringLiteral("0 0 %1").arg(int(EntityAcquisition::FULL_PAID)));
+    QCOMPARE(TestDatabase::scalar(paid).toInt(), 500);
+
+    BusinessPayment *payments = PosBusinessRegistry::instance()->getPayment();
+    auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), QDate(2025, 3, 4), {{id, 100}});
+    QVERIFY(!payments->insert(payment.get()));
+    const QString refusal = payments->errorString();
+    QVERIFY2(refusal.contains(QStringLiteral("still owes 0,")), qPrintable(refusal));
+    QVERIFY(purchases()->updateNetDue(id));
+    QCOMPARE(amountsDue(id), QStringLiteral("0 0 %1").arg(int(EntityAcquisition::FULL_PAID)));
+
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("update acquisition set amount_paid_amount = 800, net_due_amount = -300")));
+    QVERIFY2(purchases()->updateNetDue(id), qPrintable(purchases()->errorString()));
+    QCOMPARE(amountsDue(id), QStringLiteral("0 0 %1").arg(int(EntityAcquisition::FULL_PAID)));
 }
 
 QTEST_MAIN(TestPurchaseEdits)

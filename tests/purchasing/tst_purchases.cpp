@@ -264,12 +264,15 @@ void TestPurchases::status_data()
     QTest::addColumn<int>("otherPayment");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("netDue");
+    // What the purchase keeps as paid at purchase.
+    QTest::addColumn<int>("storedPaid");
 
-    QTest::newRow("nothing paid") << 1000 << 0 << 0 << int(EntityAcquisition::UNPAID) << 1000;
-    QTest::newRow("part paid") << 1000 << 400 << 0 << int(EntityAcquisition::PARTIALLY_PAID) << 600;
-    QTest::newRow("paid with other payments") << 1000 << 600 << 400 << int(EntityAcquisition::FULL_PAID) << 0;
-    QTest::newRow("paid more") << 1000 << 1200 << 0 << int(EntityAcquisition::FULL_PAID) << -200;
-    QTest::newRow("nothing to pay") << 0 << 0 << 0 << int(EntityAcquisition::FULL_PAID) << 0;
+    QTest::newRow("nothing paid") << 1000 << 0 << 0 << int(EntityAcquisition::UNPAID) << 1000 << 0;
+    QTest::newRow("part paid") << 1000 << 400 << 0 << int(EntityAcquisition::PARTIALLY_PAID) << 600 << 400;
+    QTest::newRow("paid with other payments") << 1000 << 600 << 400 << int(EntityAcquisition::FULL_PAID) << 0 << 600;
+    // The 200 beyond the total was change.
+    QTest::newRow("paid more") << 1000 << 1200 << 0 << int(EntityAcquisition::FULL_PAID) << 0 << 1000;
+    QTest::newRow("nothing to pay") << 0 << 0 << 0 << int(EntityAcquisition::FULL_PAID) << 0 << 0;
 }
 
 void TestPurchases::status()
@@ -279,6 +282,7 @@ void TestPurchases::status()
     QFETCH(int, otherPayment);
     QFETCH(int, status);
     QFETCH(int, netDue);
+    QFETCH(int, storedPaid);
 
     auto purchase = newPurchase(QStringLiteral("S1"), QDate(2025, 3, 2), {{m_item, 1}}, 1000, amountPaid);
     purchase->setGrandTotal(new Money(purchase.get(), grandTotal, QStringLiteral("Rp")));
@@ -291,6 +295,7 @@ void TestPurchases::status()
     QCOMPARE(stored->getStatus(), status);
     // What is still owed is positive.
     QCOMPARE(stored->getNetDue()->getAmount(), double(netDue));
+    QCOMPARE(stored->getAmountPaid()->getAmount(), double(storedPaid));
 }
 
 // Figures a form refuses are refused when the purchase comes without one

@@ -30,6 +30,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <functional>
+
 // The purchases list as a storekeeper works it: the filters with purchases
 // on the boundary days, a page at a time with the count of the whole
 // filter, its buttons and shortcuts, deleting a purchase (its stock goes
@@ -56,6 +58,23 @@ protected:
     }
 
 private:
+    // Through Add: the supplier S1 and a line of 3 "beras" at 100 less 15 (a
+    // subtotal of 285), then the step on the purchase form.
+    void enterPurchase(const std::function<void(QDialog *form)> &then)
+    {
+        FormDriver driver({[&](QDialog *form) {
+                               PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                               then(form);
+                           },
+                           PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")),
+                           PurchasingForms::cancel()});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+    }
+
     static QStringList purchaseGrants()
     {
         return {QStringLiteral("Insert Purchases"),        QStringLiteral("Update Purchases"),
@@ -175,6 +194,47 @@ private Q_SLOTS:
         QCOMPARE(edited.value(3), QStringLiteral("2000"));
     }
 
+    // Paid at purchase beyond the grand total: the form shows the rest as
+    // change, and the purchase is stored paid its grand total and owing
+    // nothing; Edit shows it so.
+    void paidBeyondTheTotalIsChange()
+    {
+        QVERIFY(login(EntityAccess::ALL));
+        QVERIFY(open());
+        QStringList shown;
+        MessageBoxAnswers answers;
+        const auto owed = [&shown](QDialog *form) {
+            shown << Form::text(form, "txtPaid") + QLatin1Char('|')
+                    + form->findChild<QLabel *>(QStringLiteral("lblNetDue"))->text() + QLatin1Char('|')
+                    + Form::text(form, "txtNetDue");
+        };
+        enterPurchase([&](QDialog *form) {
+            PurchasingForms::enter(form, "txtPaid", QStringLiteral("500"));
+            owed(form);
+            Form::press(form, QDialogButtonBox::Ok);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(answers.count(), 0);
+        // Of a grand total of 285.
+        QCOMPARE(shown.value(0), QStringLiteral("500,00|Change :|215,00"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select concat_ws(' ', round(grandtotal_amount), "
+                                                     "round(amount_paid_amount), round(net_due_amount), status) "
+                                                     "from acquisition"))
+                     .toString(),
+                 QStringLiteral("285 285 0 1"));
+        QCOMPARE(table()->model()->index(0, 5).data().toString(), QStringLiteral("Fully Paid"));
+
+        FormDriver edit;
+        edit.onNextForm([&](QDialog *form) {
+            owed(form);
+            Form::press(form, QDialogButtonBox::Cancel);
+        });
+        selectAndPress(0, Qt::Key_F2);
+        QTRY_VERIFY(edit.done());
+        QCOMPARE(shown.value(1), QStringLiteral("285,00|Change :|0,00"));
+    }
+
     // Figures of the totals block that make no sense are refused with a
     // message on the field, and the form stays open with them; nothing is
     // stored. The line is 3 at 100 less 15: a subtotal of 285.
@@ -221,19 +281,14 @@ private Q_SLOTS:
         bool openAfter = false;
         QString kept;
         MessageBoxAnswers answers;
-        FormDriver driver({[&](QDialog *form) {
-                               PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
-                               Form::shortcut(form, Qt::Key_F3);
-                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
-                               PurchasingForms::typeAndAccept(form, box.constData(), typed);
-                               openAfter = form->isVisible();
-                               kept = Form::text(form, box.constData());
-                               Form::press(form, QDialogButtonBox::Cancel);
-                           },
-                           PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")),
-                           PurchasingForms::cancel()});
-        Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        enterPurchase([&](QDialog *form) {
+            PurchasingForms::typeAndAccept(form, box.constData(), typed);
+            openAfter = form->isVisible();
+            kept = Form::text(form, box.constData());
+            Form::press(form, QDialogButtonBox::Cancel);
+        });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(openAfter);
         QCOMPARE(answers.count(), 1);
         QVERIFY2(answers.last().text.contains(message), qPrintable(answers.last().text));
