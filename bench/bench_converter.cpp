@@ -151,7 +151,8 @@ public:
                 "a.grandtotal_currency, net_due_amount = a.grandtotal_amount - a.amount_paid_amount - t.taken, "
                 "net_due_currency = a.grandtotal_currency, status = case when a.grandtotal_amount - "
                 "a.amount_paid_amount - t.taken <= 0 then ?::int when a.amount_paid_amount + t.taken > 0 then "
-                "?::int else ?::int end, version = a.version + 1, updatedtime = now() from t where a.id = t.id "
+                "?::int else ?::int end, version = a.version + 1, updatedby = -9999, updatedtime = now() from t where "
+                "a.id = t.id "
                 "returning a.net_due_amount"));
         if (!ok)
             *error = m_purchaseLines.lastError().text() + m_paymentLines.lastError().text()
@@ -226,11 +227,13 @@ private:
         const qint64 subtotal = raw(number(row, "stpajak"));
         const double taxPercentage = number(row, "pajak");
         const qint64 total = raw(number(row, "total"));
-        const qint64 paid = raw(number(row, "tunai"));
-        const qint64 other = raw(number(row, "deposit")) + raw(number(row, "kredit"));
-        const qint64 remaining = total - paid - other;
+        // Cash, deposit and credit were all paid with the purchase; other
+        // payments are the payments stored since.
+        const qint64 paid = raw(number(row, "tunai")) + raw(number(row, "deposit")) + raw(number(row, "kredit"));
+        const qint64 other = 0;
+        const qint64 remaining = total - paid;
         const int status = remaining <= 0 ? EntityAcquisition::FULL_PAID
-            : paid + other > 0            ? EntityAcquisition::PARTIALLY_PAID
+            : paid > 0                    ? EntityAcquisition::PARTIALLY_PAID
                                           : EntityAcquisition::UNPAID;
         m_purchaseLines.addBindValue(text(row, "nonota"));
         if (!m_purchaseLines.exec())

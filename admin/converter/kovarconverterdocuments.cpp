@@ -34,6 +34,21 @@ Money *legacyAmount(QObject *owner, double amount)
     return new Money(owner, amount, QString());
 }
 
+// What the legacy purchase was paid before the conversion: in cash, from a
+// deposit and on credit. All of it was paid with the purchase: what credit
+// notes and payments take off it later is summed on top, again at each one.
+Money *paidBefore(QObject *owner, const QSqlRecord &row)
+{
+    qint64 raw = 0;
+    QString currency;
+    for (const char *column : {"tunai", "deposit", "kredit"}) {
+        const std::unique_ptr<Money> part(legacyAmount(nullptr, LegacyValues::number(row, column)));
+        raw += part->getRawAmount();
+        currency = part->getCurrency();
+    }
+    return Money::fromRaw(raw, currency, owner);
+}
+
 HYXEntity *findAccount(const QString &code)
 {
     return PosBusinessRegistry::instance()->getBank()->findByCode(code);
@@ -82,24 +97,19 @@ QString KovarConverter::purchaseFiguresRefusal(const QSqlRecord &row, const QStr
     figures.amount("sisa");
     const double subtotal = figures.amount("stpajak");
     const double discount = figures.amount("totaldiskon");
-    const double paid = figures.amount("tunai");
-    const double deposit = figures.amount("deposit");
-    const double credit = figures.amount("kredit");
+    figures.amount("tunai");
+    figures.amount("deposit");
+    figures.amount("kredit");
     if (figures.refused())
         return figures.refusal();
     // In minor units, as the purchase stores them.
     const Money totalMoney(nullptr, total, QString());
     const Money subtotalMoney(nullptr, subtotal, QString());
     const Money discountMoney(nullptr, discount, QString());
-    const Money paidMoney(nullptr, paid, QString());
-    const Money depositMoney(nullptr, deposit, QString());
-    const Money creditMoney(nullptr, credit, QString());
     figures.file(FigureChecks::discountError(QStringLiteral("totaldiskon"), &discountMoney, &subtotalMoney));
     // Money beyond the total would be owed back by the supplier: a
     // purchase is never paid more than its total.
-    const std::unique_ptr<Money> allPaid(
-        Money::fromRaw(Money::rawOf(&paidMoney) + Money::rawOf(&depositMoney) + Money::rawOf(&creditMoney),
-                       totalMoney.getCurrency()));
+    const std::unique_ptr<Money> allPaid(paidBefore(nullptr, row));
     figures.require(Money::rawOf(allPaid.get()) <= Money::rawOf(&totalMoney),
                     // The legacy columns, named as the source names them.
                     tr("%1 (%2) cannot be more than %3 (%4).")
@@ -166,7 +176,7 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
         purchase = std::make_unique<EntityAcquisition>();
     EntityAcquisition *document = purchase.get();
 
-    document->setAmountPaid(legacyAmount(document, LegacyValues::number(row, "tunai")));
+    document->setAmountPaid(paidBefore(document, row));
     HYXEntity *bank = nullptr;
     if (!foundByCode(m_accounts, banks, findAccount, LegacyValues::text(row, "bank"), &bank))
         return false;
@@ -191,10 +201,6 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
     document->setNetDue(legacyAmount(document, LegacyValues::number(row, "sisa")));
     document->setNo(no);
     document->setNote(LegacyValues::text(row, "keterangan"));
-    const Money deposit(nullptr, LegacyValues::number(row, "deposit"), QString());
-    const Money kredit(nullptr, LegacyValues::number(row, "kredit"), QString());
-    document->setOtherPayment(
-        Money::fromRaw(Money::rawOf(&deposit) + Money::rawOf(&kredit), deposit.getCurrency(), document));
     document->setPurchaseDate(LegacyValues::date(row, "tgl"));
     const double subtotal = LegacyValues::number(row, "stpajak");
     document->setSubtotal(legacyAmount(document, subtotal));

@@ -10,6 +10,7 @@
 #include "entityacquisitiondetail.h"
 #include "entityitem.h"
 #include "hyxmetadatamap.h"
+#include "paidbeforemigration.h"
 #include "paymentwrite.h"
 #include "purchasesfilter.h"
 #include "sqltext.h"
@@ -227,7 +228,7 @@ QList<HYXMigration *> DataMapperAcquisition::getMigrations()
     // The caller deletes them; no parent: an update runs on a worker thread.
     // The line mapper is no registered mapper, so its table's migration
     // runs from here.
-    QList<HYXMigration *> migrations {new DataMapperAcquisitionMigration11(nullptr)};
+    QList<HYXMigration *> migrations {new DataMapperAcquisitionMigration11(nullptr), new PaidBeforeMigration(nullptr)};
     migrations.append(m_detailMapper->getMigrations());
     return migrations;
 }

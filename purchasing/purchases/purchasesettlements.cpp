@@ -151,6 +151,37 @@ bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error
     return true;
 }
 
+bool PurchaseSettlements::keepPaidBefore(QString *error)
+{
+    QList<int> ids;
+    const bool read = ThreadConnection::runRows(
+        QStringLiteral("select id from acquisition where other_payment_amount > 0 order by id"), [](QSqlQuery &) {},
+        [&ids](QSqlQuery &query) {
+            while (query.next())
+                ids.append(query.value(0).toInt());
+            return true;
+        },
+        error);
+    if (!read)
+        return false;
+    if (ids.isEmpty())
+        return true;
+    SettlementTables tables;
+    if (!settlementTables(&tables, error))
+        return false;
+    // What the purchase owes and its status stay as they are: the two
+    // figures only change places. Minor units of two currencies are not
+    // added.
+    const QString sql = QStringLiteral("update acquisition set amount_paid_amount = acquisition.amount_paid_amount + "
+                                       "acquisition.other_payment_amount - t.taken, other_payment_amount = t.taken, "
+                                       "version = acquisition.version + 1, updatedtime = now() from (select ids.id, ")
+        + takenOff(tables)
+        + QLatin1String(") t where acquisition.id = t.id and acquisition.other_payment_amount > t.taken and "
+                        "acquisition.other_payment_currency = acquisition.amount_paid_currency");
+    return ThreadConnection::runRows(
+        sql, [&](QSqlQuery &q) { bindTakenOff(q, tables, ids); }, [](QSqlQuery &) { return true; }, error);
+}
+
 bool PurchaseSettlements::lockOwed(const QList<int> &acquisitionIds, const QList<int> &acquisitionDetailIds,
                                    Settling by, int documentId, QHash<int, Owed> *owed, QString *error)
 {

@@ -29,6 +29,15 @@ public:
     // is missing.
     static bool resum(const QList<int> &acquisitionIds, QString *error);
 
+    // Purchases whose other payments hold more than their credit notes and
+    // payments took off them (the legacy converter of earlier versions put
+    // what a purchase was paid before the conversion there, which the next
+    // re-sum lost) get the rest moved to their amount paid, where it stays;
+    // what they owe and their status do not change. A purchase re-summed
+    // since has nothing left to move. False with *error set when a
+    // statement fails.
+    static bool keepPaidBefore(QString *error);
+
     // The documents that settle a purchase.
     enum class Settling { Payment, CreditNote };
     // What a purchase still owes as a settling document sees it: its own

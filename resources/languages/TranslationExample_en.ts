@@ -6051,6 +6051,13 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>PaidBeforeMigration</name>
+    <message>
+        <source>what converted purchases were paid before the conversion</source>
+        <translation>what converted purchases were paid before the conversion</translation>
+    </message>
+</context>
+<context>
     <name>PgClientProgram</name>
     <message>
         <source>%1 crashed.</source>

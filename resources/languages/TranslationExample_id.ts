@@ -6051,6 +6051,13 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>PaidBeforeMigration</name>
+    <message>
+        <source>what converted purchases were paid before the conversion</source>
+        <translation>apa yang sudah dibayar atas pembelian hasil konversi sebelum konversi</translation>
+    </message>
+</context>
+<context>
     <name>PgClientProgram</name>
     <message>
         <source>%1 crashed.</source>

@@ -1,17 +1,24 @@
 #include "appcontext.h"
 #include "businessbank.h"
+#include "businesscreditnote.h"
 #include "businessitem.h"
+#include "businesspayment.h"
 #include "businesspurchaseorder.h"
+#include "businesspurchases.h"
 #include "businesssupplier.h"
 #include "datamapperitemhistory.h"
+#include "entityacquisition.h"
 #include "entitybank.h"
 #include "entityitem.h"
 #include "entitysupplier.h"
 #include "installerfixture.h"
+#include "installmode.h"
 #include "inventorymodule.h"
 #include "kovarconverter.h"
 #include "legacysource.h"
 #include "masterdatamodule.h"
+#include "money.h"
+#include "payablesfixture.h"
 #include "payablesmodule.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -30,6 +37,45 @@ namespace {
 QString text(const QString &sql)
 {
     return TestDatabase::scalar(sql).toString();
+}
+
+// A legacy purchase of 5 at 100, 100 paid in cash, 50 from a deposit and
+// 25 on credit: 325 owed when it is converted.
+bool addPartlyPaidPurchase()
+{
+    return TestDatabase::exec(QStringLiteral(
+               "insert into tblbeli values ('PZ11', 'S1', '2021-02-06', 0, 0, 500, 325, '', 500, '', 50, '1300', "
+               "100, 25, '2021-01-06', 0, 'dibayar sebagian')"))
+        && TestDatabase::exec(QStringLiteral("insert into tblbelidetail values ('PZ11', 'BRG1', 5, 100, 0)"));
+}
+
+// The stored purchase's amount paid, other payments and what it owes, in
+// rupiah, as its business object reads it.
+QString paidAndOwed(const QString &no)
+{
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    purchases->clearErrors();
+    const std::unique_ptr<EntityAcquisition> purchase(purchases->findHeaderByNo(no));
+    if (!purchase)
+        return purchases->errorString();
+    return QStringLiteral("%1 %2 %3")
+        .arg(Money::rawOf(purchase->getAmountPaid()))
+        .arg(Money::rawOf(purchase->getOtherPayment()))
+        .arg(Money::rawOf(purchase->getNetDue()));
+}
+
+// Pays the amount (rupiah) on the stored purchase.
+bool pay(const QString &no, qint64 amount)
+{
+    PosBusinessRegistry *registry = PosBusinessRegistry::instance();
+    const std::unique_ptr<EntityAcquisition> purchase(registry->getPurchases()->findHeaderByNo(no));
+    if (!purchase)
+        return false;
+    auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), QDate(2021, 3, 10), {{purchase->getId(), amount}});
+    if (registry->getPayment()->insert(payment.get()))
+        return true;
+    qWarning("%s", qPrintable(registry->getPayment()->errorString()));
+    return false;
 }
 
 }
@@ -51,6 +97,8 @@ private slots:
     void eachCodeLookedUpOncePerStep();
     void filledTablesAreAnalysed();
     void tablesAreAnalysedAsTheyFill();
+    void paidBeforeStaysPaid();
+    void updateKeepsWhatWasPaidBefore();
 
 private:
     // Runs a converter against the test database on a thread of its own, as
@@ -64,8 +112,7 @@ private:
 
 void TestConverter::initTestCase()
 {
-    PurchasingFixture::registerModules();
-    registerPayablesModule();
+    PayablesFixture::registerModules();
 }
 
 void TestConverter::init()
@@ -196,10 +243,11 @@ void TestConverter::purchasesAndPayments()
                   "',' order by d.price_each_amount) from acquisition_detail d "
                   "join acquisition a on a.id = d.acquisition_id where a.no = 'B001'"),
              QStringLiteral("4.00|200.00,0.00|800.00"));
-    // Deposit and credit together; no payment touched it since.
-    QCOMPARE(text("select other_payment_amount::numeric(12,2) || '|' || net_due_amount::numeric(12,2) "
-                  "from acquisition where no = 'B005'"),
-             QStringLiteral("75.00|325.00"));
+    // Cash, deposit and credit were all paid with it; no payment touched
+    // it since.
+    QCOMPARE(text("select amount_paid_amount::numeric(12,2) || '|' || other_payment_amount::numeric(12,2) || '|' "
+                  "|| net_due_amount::numeric(12,2) from acquisition where no = 'B005'"),
+             QStringLiteral("175.00|0.00|325.00"));
     QCOMPARE(text("select apply_to_po || '|' || coalesce(po_id::text, 'none') from acquisition where no = 'B005'"),
              QStringLiteral("true|none"));
     QCOMPARE(text("select apply_to_po || '|' || (po_id = (select id from purchase_order where no = '" + m_orderNo
@@ -356,6 +404,62 @@ void TestConverter::tablesAreAnalysedAsTheyFill()
     QCOMPARE(analyses("acquisition"), 4);
     QCOMPARE(analyses("acquisition_detail"), 3);
     QCOMPARE(analyses("item_history"), 3);
+}
+
+// What a legacy purchase was paid before the conversion stays paid: each
+// later payment and credit note takes its own amount off what it owed.
+void TestConverter::paidBeforeStaysPaid()
+{
+    QVERIFY(addPartlyPaidPurchase());
+    QVERIFY(!convert().isEmpty());
+    QCOMPARE(paidAndOwed(QStringLiteral("PZ11")), QStringLiteral("175 0 325"));
+
+    QVERIFY(pay(QStringLiteral("PZ11"), 20));
+    QCOMPARE(paidAndOwed(QStringLiteral("PZ11")), QStringLiteral("175 20 305"));
+    QVERIFY(pay(QStringLiteral("PZ11"), 100));
+    QCOMPARE(paidAndOwed(QStringLiteral("PZ11")), QStringLiteral("175 120 205"));
+
+    // One of the five goes back: 100 less.
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    const std::unique_ptr<EntityAcquisition> purchase(purchases->findByNo(QStringLiteral("PZ11")));
+    QVERIFY(purchase);
+    auto note = PayablesFixture::newReturn(purchase.get(), QDate(2021, 3, 12), {{0, 1}});
+    BusinessCreditNote *notes = PosBusinessRegistry::instance()->getCreditNote();
+    QVERIFY2(notes->insert(note.get()), qPrintable(notes->errorString()));
+    QCOMPARE(paidAndOwed(QStringLiteral("PZ11")), QStringLiteral("175 220 105"));
+    const std::unique_ptr<EntityAcquisition> stored(purchases->findHeaderByNo(QStringLiteral("PZ11")));
+    QCOMPARE(stored->getStatus(), int(EntityAcquisition::PARTIALLY_PAID));
+}
+
+// A database whose purchases an earlier version converted, with what they
+// were paid before among their other payments: the update keeps it paid
+// where the next payment leaves it. A purchase whose other payments are
+// its payments stays as it is.
+void TestConverter::updateKeepsWhatWasPaidBefore()
+{
+    QVERIFY(addPartlyPaidPurchase());
+    QVERIFY(!convert().isEmpty());
+    // As the earlier version stored it.
+    QVERIFY(TestDatabase::exec(QStringLiteral(
+        "update acquisition set amount_paid_amount = 100, other_payment_amount = 75 where no = 'PZ11'")));
+    const QString paid = paidAndOwed(QStringLiteral("B001"));
+    QCOMPARE(paid, QStringLiteral("100 300 700"));
+    const int versions = InstallerFixture::count(QStringLiteral("select sum(version) from acquisition"));
+    QVERIFY(InstallerFixture::asEarlierVersion());
+
+    const InstallerFixture::Lines lines = InstallerFixture::install(InstallMode::Update);
+    for (const auto &line : lines)
+        QVERIFY2(!line.second.contains(QStringLiteral(" error: ")), qPrintable(line.second));
+    QCOMPARE(paidAndOwed(QStringLiteral("PZ11")), QStringLiteral("175 0 325"));
+    QCOMPARE(paidAndOwed(QStringLiteral("B001")), paid);
+    QCOMPARE(InstallerFixture::count(QStringLiteral("select sum(version) from acquisition")), versions + 1);
+    QVERIFY(pay(QStringLiteral("PZ11"), 20));
+    QCOMPARE(paidAndOwed(QStringLiteral("PZ11")), QStringLiteral("175 20 305"));
+
+    // Once: an update that runs again moves nothing more.
+    QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '1.0' where appkey = 'app_version'")));
+    InstallerFixture::install(InstallMode::Update);
+    QCOMPARE(paidAndOwed(QStringLiteral("PZ11")), QStringLiteral("175 20 305"));
 }
 
 QTEST_MAIN(TestConverter)
