@@ -175,12 +175,15 @@ bool KovarConverter::lookedUp(HYXBusinessLogic *business, const QString &operati
     return false;
 }
 
-bool KovarConverter::save(HYXBusinessLogic *business, HYXEntity *entity, bool isNew)
+bool KovarConverter::save(HYXBusinessLogic *business, HYXEntity *entity, bool isNew, const QString &table,
+                          const QString &rowName)
 {
     business->clearErrors();
     if (isNew ? business->insert(entity) : business->update(entity))
         return true;
-    report(business->errorString());
+    // Each message of the store is one problem of the row.
+    const QStringList problems = business->errorString().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    refuse(LegacyFigures::refusalOf(table, rowName, problems));
     return false;
 }
 
@@ -219,7 +222,7 @@ bool KovarConverter::convertRows(const QString &title, const QString &table, con
         if (isNew)
             entity.reset(create());
         fill(entity.get(), row);
-        if (!save(business, entity.get(), isNew))
+        if (!save(business, entity.get(), isNew, table, code))
             result = false;
         rowDone();
     }
@@ -439,8 +442,8 @@ bool KovarConverter::convertItems()
     };
     const Check check = [](const QSqlRecord &row, const QString &code) {
         LegacyFigures figures(row, QStringLiteral("tblbarang"), code);
-        figures.amount("hargajual");
-        figures.amount("hargabeli");
+        figures.price("hargajual");
+        figures.price("hargabeli");
         const double itemType = LegacyValues::number(row, "tipeitem");
         figures.require(itemType == EntityItem::INVENTORY || itemType == EntityItem::SERVICE,
                         LegacyFigures::tr("tipeitem must be %1 (stock item) or %2 (service), not %3.")

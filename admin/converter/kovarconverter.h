@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class EntityPayment;
+class EntityPaymentInvoices;
 class HYXBusinessLogic;
 class HYXDataMapper;
 class HYXEntity;
@@ -89,7 +91,10 @@ private:
     // the code before; false when the lookup failed.
     bool foundByCode(FoundByCode &found, HYXBusinessLogic *business, const Lookup &lookup, const QString &code,
                      HYXEntity **entity);
-    bool save(HYXBusinessLogic *business, HYXEntity *entity, bool isNew);
+    // Inserts or updates the entity of the legacy row (named by its table
+    // and code or number); a refusal of the store is reported as a refusal
+    // of that row.
+    bool save(HYXBusinessLogic *business, HYXEntity *entity, bool isNew, const QString &table, const QString &rowName);
     // The loop of the purchase and payment steps: each row of the table is
     // one document, its lines read with the prepared statement.
     bool convertDocuments(const QString &title, const QString &table, const QString &linesSql,
@@ -98,6 +103,21 @@ private:
     // Why the purchase's header figures are refused, empty when they are not.
     QString purchaseFiguresRefusal(const QSqlRecord &row, const QString &no);
     bool convertPayment(const QSqlRecord &row, QSqlQuery &lines);
+    // A line of a legacy supplier payment, read and checked.
+    struct PaymentLine
+    {
+        QString purchaseNo;
+        double paid = 0;
+        double due = 0;
+    };
+    // The lines of the payment numbered no, each checked, and their sum
+    // against its total; false when any fails, the refusal reported.
+    bool readPaymentLines(const QSqlRecord &row, const QString &no, QSqlQuery &lines, QList<PaymentLine> *read);
+    // The invoice lines of a new payment, each with the purchase it pays;
+    // false when a purchase is not there (reported as a refusal) or its
+    // lookup failed.
+    bool paymentInvoices(EntityPayment *payment, const QList<PaymentLine> &read,
+                         QList<EntityPaymentInvoices *> *invoices);
 
     QString m_host;
     QString m_username;

@@ -225,7 +225,7 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
         const QSqlRecord lineRow = lines.record();
         LegacyFigures figures(lineRow, QStringLiteral("tblbelidetail"),
                               no + QLatin1Char(' ') + LegacyValues::code(lineRow, "kode"));
-        const double price = figures.amount("hargabeli");
+        const double price = figures.price("hargabeli");
         // The line's discount column, like the header's, is a percentage:
         // of the line's price.
         const double discount = figures.percentage("diskon");
@@ -260,7 +260,7 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
     if (!isNew)
         document->setDeletedDetails(document->getDetails());
     document->setDetails(details);
-    return save(purchases, document, isNew);
+    return save(purchases, document, isNew, QStringLiteral("tblbeli"), no);
 }
 
 bool KovarConverter::convertPayments()
@@ -270,11 +270,79 @@ bool KovarConverter::convertPayments()
                             [this](const QSqlRecord &row, QSqlQuery &lines) { return convertPayment(row, lines); });
 }
 
+bool KovarConverter::readPaymentLines(const QSqlRecord &row, const QString &no, QSqlQuery &lines,
+                                      QList<PaymentLine> *read)
+{
+    lines.addBindValue(LegacyValues::text(row, "idbeli"));
+    if (!lines.exec()) {
+        report(QStringLiteral("tblbayarbelidetail ") + no + QStringLiteral(": ") + lines.lastError().text());
+        return false;
+    }
+    qint64 linesRaw = 0;
+    while (lines.next()) {
+        const QSqlRecord lineRow = lines.record();
+        PaymentLine line;
+        line.purchaseNo = LegacyValues::code(lineRow, "nonota");
+        LegacyFigures lineFigures(lineRow, QStringLiteral("tblbayarbelidetail"),
+                                  no + QLatin1Char(' ') + line.purchaseNo);
+        line.paid = lineFigures.amount("jumlah");
+        line.due = lineFigures.amount("sisa");
+        if (lineFigures.refused()) {
+            lines.finish();
+            refuse(lineFigures.refusal(tr("The payment %1 is not converted.").arg(no)));
+            return false;
+        }
+        const std::unique_ptr<Money> paid(legacyAmount(nullptr, line.paid));
+        linesRaw += paid->getRawAmount();
+        read->append(line);
+    }
+    lines.finish();
+    // In minor units, as the payment stores them.
+    LegacyFigures figures(row, QStringLiteral("tblbayarbeli"), no);
+    const std::unique_ptr<Money> total(legacyAmount(nullptr, LegacyValues::number(row, "jumlahbayar")));
+    const std::unique_ptr<Money> sum(Money::fromRaw(linesRaw, total->getCurrency()));
+    // The legacy columns, named as the source names them.
+    figures.require(Money::rawOf(total.get()) == linesRaw,
+                    tr("%1 (%2) must be the sum of its lines' %3 (%4).")
+                        .arg(QStringLiteral("jumlahbayar"), total->toStringWithDecimals(), QStringLiteral("jumlah"),
+                             sum->toStringWithDecimals()));
+    if (!figures.refused())
+        return true;
+    refuse(figures.refusal());
+    return false;
+}
+
+bool KovarConverter::paymentInvoices(EntityPayment *payment, const QList<PaymentLine> &read,
+                                     QList<EntityPaymentInvoices *> *invoices)
+{
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    for (const PaymentLine &legacy : read) {
+        auto *line = new EntityPaymentInvoices(payment);
+        purchases->clearErrors();
+        // The line names the purchase; its lines are not needed.
+        EntityAcquisition *purchase = heldBy(line, purchases->findHeaderByNo(legacy.purchaseNo));
+        if (!lookedUp(purchases, QStringLiteral("findByNo"), legacy.purchaseNo))
+            return false;
+        if (!purchase) {
+            // Refused or never there: the payment would pay nothing on it.
+            refuse(LegacyFigures::refusalOf(QStringLiteral("tblbayarbelidetail"),
+                                            payment->getNo() + QLatin1Char(' ') + legacy.purchaseNo,
+                                            {tr("nonota %1 names no converted purchase.").arg(legacy.purchaseNo)},
+                                            tr("The payment %1 is not converted.").arg(payment->getNo())));
+            return false;
+        }
+        line->setAcquisition(purchase);
+        line->setAmountDue(legacyAmount(line, legacy.due));
+        line->setAmountPaid(legacyAmount(line, legacy.paid));
+        invoices->append(line);
+    }
+    return true;
+}
+
 bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
 {
     PosBusinessRegistry *registry = PosBusinessRegistry::instance();
     BusinessPayment *payments = registry->getPayment();
-    BusinessPurchases *purchases = registry->getPurchases();
     BusinessBank *banks = registry->getBank();
     BusinessSupplier *suppliers = registry->getSupplier();
 
@@ -293,6 +361,11 @@ bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
         refuse(figures.refusal());
         return false;
     }
+    // The payment is refused whole when a line is, or when they do not add
+    // up to its total.
+    QList<PaymentLine> read;
+    if (!readPaymentLines(row, no, lines, &read))
+        return false;
     payments->clearErrors();
     std::unique_ptr<EntityPayment> payment(payments->findByNo(no));
     if (!lookedUp(payments, QStringLiteral("findByNo"), no))
@@ -323,39 +396,10 @@ bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
     // with (the store never takes them out): reading them again would pay
     // its purchases twice.
     if (isNew) {
-        lines.addBindValue(LegacyValues::text(row, "idbeli"));
-        if (!lines.exec()) {
-            report(QStringLiteral("tblbayarbelidetail ") + no + QStringLiteral(": ") + lines.lastError().text());
-            return false;
-        }
         QList<EntityPaymentInvoices *> invoices;
-        while (lines.next()) {
-            const QSqlRecord lineRow = lines.record();
-            const QString purchaseNo = LegacyValues::code(lineRow, "nonota");
-            LegacyFigures lineFigures(lineRow, QStringLiteral("tblbayarbelidetail"),
-                                      no + QLatin1Char(' ') + purchaseNo);
-            lineFigures.amount("jumlah");
-            lineFigures.amount("sisa");
-            if (lineFigures.refused()) {
-                lines.finish();
-                refuse(lineFigures.refusal(tr("The payment %1 is not converted.").arg(no)));
-                return false;
-            }
-            auto *line = new EntityPaymentInvoices(document);
-            purchases->clearErrors();
-            // The line names the purchase; its lines are not needed.
-            EntityAcquisition *purchase = heldBy(line, purchases->findHeaderByNo(purchaseNo));
-            if (!lookedUp(purchases, QStringLiteral("findByNo"), purchaseNo)) {
-                lines.finish();
-                return false;
-            }
-            line->setAcquisition(purchase);
-            line->setAmountDue(legacyAmount(line, LegacyValues::number(lineRow, "sisa")));
-            line->setAmountPaid(legacyAmount(line, LegacyValues::number(lineRow, "jumlah")));
-            invoices.append(line);
-        }
-        lines.finish();
+        if (!paymentInvoices(document, read, &invoices))
+            return false;
         document->setInvoices(invoices);
     }
-    return save(payments, document, isNew);
+    return save(payments, document, isNew, QStringLiteral("tblbayarbeli"), no);
 }

@@ -46,6 +46,20 @@ void LegacyFigures::require(bool ok, const QString &problem)
 
 QString LegacyFigures::refusal(const QString &consequence) const
 {
+    return refusalOf(m_table, m_rowName, m_problems, consequence);
+}
+
+QString LegacyFigures::refusalOf(const QString &table, const QString &rowName, const QStringList &problems,
+                                 const QString &consequence)
+{
     const QString then = consequence.isEmpty() ? tr("The row is not converted.") : consequence;
-    return QStringLiteral("%1 \"%2\": %3 %4").arg(m_table, m_rowName, m_problems.join(QLatin1Char(' ')), then);
+    return QStringLiteral("%1 \"%2\": %3 %4").arg(table, rowName, problems.join(QLatin1Char(' ')), then);
+}
+
+double LegacyFigures::price(const char *column)
+{
+    if (!m_row.value(QLatin1String(column)).isNull())
+        return amount(column);
+    file(tr("%1 is empty: the price is not known.").arg(QLatin1String(column)));
+    return 0;
 }

@@ -27,11 +27,17 @@ public:
     void require(bool ok, const QString &problem);
     // Files the problem unless it is empty (a check that passed).
     void file(const QString &problem);
+    // An amount that must be there: a price left empty is not known, and
+    // is refused rather than taken as 0.
+    double price(const char *column);
 
     bool refused() const { return !m_problems.isEmpty(); }
     // "<table> <row>: <problems> <consequence>"; the consequence defaults
     // to the row not being converted.
     QString refusal(const QString &consequence = QString()) const;
+    // The same for problems found elsewhere (the store's refusals).
+    static QString refusalOf(const QString &table, const QString &rowName, const QStringList &problems,
+                             const QString &consequence = QString());
 
 private:
     const QSqlRecord &m_row;

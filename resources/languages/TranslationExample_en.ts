@@ -5497,6 +5497,14 @@ Please install the initial data</translation>
         <source>The payment %1 is not converted.</source>
         <translation>The payment %1 is not converted.</translation>
     </message>
+    <message>
+        <source>%1 (%2) must be the sum of its lines&apos; %3 (%4).</source>
+        <translation>%1 (%2) must be the sum of its lines&apos; %3 (%4).</translation>
+    </message>
+    <message>
+        <source>nonota %1 names no converted purchase.</source>
+        <translation>nonota %1 names no converted purchase.</translation>
+    </message>
 </context>
 <context>
     <name>KovarInstaller</name>
@@ -5555,6 +5563,10 @@ The order was saved. Tell the kitchen, or give a kitchen printer their item type
     <message>
         <source>The row is not converted.</source>
         <translation>The row is not converted.</translation>
+    </message>
+    <message>
+        <source>%1 is empty: the price is not known.</source>
+        <translation>%1 is empty: the price is not known.</translation>
     </message>
 </context>
 <context>

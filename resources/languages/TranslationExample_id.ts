@@ -5497,6 +5497,14 @@ Silakan pasang data awal</translation>
         <source>The payment %1 is not converted.</source>
         <translation>Pembayaran %1 tidak dikonversi.</translation>
     </message>
+    <message>
+        <source>%1 (%2) must be the sum of its lines&apos; %3 (%4).</source>
+        <translation>%1 (%2) harus sama dengan total %3 pada baris-barisnya (%4).</translation>
+    </message>
+    <message>
+        <source>nonota %1 names no converted purchase.</source>
+        <translation>nonota %1 tidak menunjuk pembelian yang sudah dikonversi.</translation>
+    </message>
 </context>
 <context>
     <name>KovarInstaller</name>
@@ -5555,6 +5563,10 @@ Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebua
     <message>
         <source>The row is not converted.</source>
         <translation>Baris ini tidak dikonversi.</translation>
+    </message>
+    <message>
+        <source>%1 is empty: the price is not known.</source>
+        <translation>%1 kosong: harganya tidak diketahui.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@ const QStringList kNonsense {
                    "('BX2', 'Harga tak hingga', 1000, 'MKN', 'Infinity', 'PCS', '', 1, 0), "
                    "('BX3', 'Harga raksasa', 1e25, 'MKN', 100, 'PCS', '', 1, 0), "
                    "('BX4', 'Jenis aneh', 1000, 'MKN', 100, 'PCS', '', 7, 0), "
+                   "('BX6', 'Harga jual null', null, 'MKN', 100, 'PCS', '', 1, 0), "
                    "('BX5', 'Barang wajar', 1000, 'MKN', 100, 'PCS', '', 1, 0)"),
     // nonota, kodesupplier, jtempo, diskon, pajak, total, sisa, nosup,
     // stpajak, noporder, deposit, bank, tunai, kredit, tgl, totaldiskon,
@@ -40,15 +41,24 @@ const QStringList kNonsense {
         "('PB2', 'S1', '2021-02-01', 0, 'NaN', 100, 100, '', 100, '', 0, '1300', 0, 0, '2021-01-01', 0, ''), "
         "('PB3', 'S1', '2021-02-01', 0, 0, 100, 0, '', 100, '', 0, '1300', 5000, 0, '2021-01-01', 0, ''), "
         "('PB4', 'S1', '2021-02-01', 0, 0, 300, 300, '', 300, '', 0, '1300', 0, 0, '2021-01-01', 0, ''), "
+        "('PB6', 'S1', '2021-02-01', 0, 0, 100, 100, '', 100, '', 0, '1300', 0, 0, '2021-01-01', 0, ''), "
         "('PB5', 'S1', '2021-02-01', 0, 0, 500, 500, '', 500, '', 0, '1300', 0, 0, '2021-01-01', 0, '')"),
     QStringLiteral("insert into tblbelidetail values ('PB1', 'BRG1', 1, 100, 0), ('PB2', 'BRG1', 1, 100, 0), "
                    "('PB3', 'BRG1', 1, 100, 0), ('PB4', 'BRG1', 1, 100, 0), ('PB4', 'BRG1', -3, 100, 0), "
-                   "('PB5', 'BRG1', 5, 100, 0)"),
+                   "('PB6', 'BRG1', 1, null, 0), ('PB5', 'BRG1', 5, 100, 0)"),
+    // The store refuses a payment of nothing (PY4) and one of more than
+    // the purchase owes (PY5); PY6's total is not its lines', PY7 pays a
+    // purchase that was refused.
     QStringLiteral("insert into tblbayarbeli values ('PY1', 'S1', '2021-03-01', 'Tunai', 'NaN', '', '', '', '1300'), "
                    "('PY2', 'S1', '2021-03-01', 'Tunai', 10, '', '', '', '1300'), "
+                   "('PY4', 'S1', '2021-03-01', 'Tunai', 0, '', '', '', '1300'), "
+                   "('PY5', 'S1', '2021-03-01', 'Tunai', 600, '', '', '', '1300'), "
+                   "('PY6', 'S1', '2021-03-01', 'Tunai', 100, '', '', '', '1300'), "
+                   "('PY7', 'S1', '2021-03-01', 'Tunai', 10, '', '', '', '1300'), "
                    "('PY3', 'S1', '2021-03-01', 'Tunai', 20, '', '', '', '1300')"),
     QStringLiteral("insert into tblbayarbelidetail values ('PY1', 'PB5', 10, 500), ('PY2', 'PB5', 'NaN', 500), "
-                   "('PY3', 'PB5', 20, 500)"),
+                   "('PY4', 'PB5', 0, 500), ('PY5', 'PB5', 600, 500), ('PY6', 'PB5', 30, 500), "
+                   "('PY6', 'PB5', 20, 500), ('PY7', 'PB1', 10, 100), ('PY3', 'PB5', 20, 500)"),
 };
 
 }
@@ -67,6 +77,7 @@ private slots:
 
     void refused_data();
     void refused();
+    void nothingReachesTheServerRefused();
 
 private:
     QStringList m_messages;
@@ -146,6 +157,9 @@ void TestConverterRefusals::refused_data()
         << "tblbarang \"BX3\": hargajual must be an amount of 0 or more, not 10000000000000000905969664.00. The "
            "row is not converted."
         << item.arg("BX3") << item.arg("BX5");
+    QTest::newRow("item price of null")
+        << "tblbarang \"BX6\": hargajual is empty: the price is not known. The row is not converted." << item.arg("BX6")
+        << item.arg("BX5");
     QTest::newRow("unknown item type")
         << "tblbarang \"BX4\": tipeitem must be 1 (stock item) or 2 (service), not 7. The row is not converted."
         << item.arg("BX4") << item.arg("BX5");
@@ -163,6 +177,10 @@ void TestConverterRefusals::refused_data()
         << "tblbelidetail \"PB4 BRG1\": jumlah must be a whole number from 1 to 2*147*483*647, not -3. The "
            "purchase PB4 is not converted."
         << purchase.arg("PB4") << purchase.arg("PB5");
+    QTest::newRow("purchase line price of null")
+        << "tblbelidetail \"PB6 BRG1\": hargabeli is empty: the price is not known. The purchase PB6 is not "
+           "converted."
+        << purchase.arg("PB6") << purchase.arg("PB5");
     QTest::newRow("payment of NaN")
         << "tblbayarbeli \"PY1\": jumlahbayar must be an amount of 0 or more, not nan. The row is not converted."
         << payment.arg("PY1") << payment.arg("PY3");
@@ -170,6 +188,22 @@ void TestConverterRefusals::refused_data()
         << "tblbayarbelidetail \"PY2 PB5\": jumlah must be an amount of 0 or more, not nan. The payment PY2 is not "
            "converted."
         << payment.arg("PY2") << payment.arg("PY3");
+    QTest::newRow("payment of nothing")
+        << "tblbayarbeli \"PY4\": The payment pays nothing: enter an amount paid on a purchase or an expense item. "
+           "The row is not converted."
+        << payment.arg("PY4") << payment.arg("PY3");
+    QTest::newRow("payment of more than owed")
+        << "tblbayarbeli \"PY5\": Purchase PB5 still owes 500, so this payment cannot pay 600 on it. The row is not "
+           "converted."
+        << payment.arg("PY5") << payment.arg("PY3");
+    QTest::newRow("payment total not its lines'")
+        << "tblbayarbeli \"PY6\": jumlahbayar (100) must be the sum of its lines' jumlah (50). The row is not "
+           "converted."
+        << payment.arg("PY6") << payment.arg("PY3");
+    QTest::newRow("payment of a refused purchase")
+        << "tblbayarbelidetail \"PY7 PB1\": nonota PB1 names no converted purchase. The payment PY7 is not "
+           "converted."
+        << payment.arg("PY7") << payment.arg("PY3");
 }
 
 void TestConverterRefusals::refused()
@@ -187,6 +221,17 @@ void TestConverterRefusals::refused()
     QVERIFY2(m_log.split(QLatin1Char('\n')).indexOf(logged) >= 0, qPrintable(m_log));
     QCOMPARE(TestDatabase::scalar(refusedRows).toInt(), 0);
     QCOMPARE(TestDatabase::scalar(nextRows).toInt(), 1);
+}
+
+// Every purchase and payment the program would refuse is refused before
+// its write: the server refuses none of them with its own words.
+void TestConverterRefusals::nothingReachesTheServerRefused()
+{
+    const QStringList documents = m_messages.mid(m_messages.indexOf(QStringLiteral("Converting purchases")));
+    QVERIFY(documents.size() < m_messages.size());
+    for (const char *server : {"violates", "null value", "ERROR:"})
+        QVERIFY2(documents.filter(QLatin1String(server)).isEmpty(),
+                 qPrintable(documents.filter(QLatin1String(server)).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestConverterRefusals)
