@@ -815,7 +815,8 @@ void checkTheRush(const Reports &reports, const Restaurant &restaurant, RawSocke
         breach(QStringLiteral("the cash book could not be read: ") + error);
     } else {
         std::printf("cash book: %lld rows, debit %lld, credit %lld; documents: %d, debit %lld, credit %lld\n",
-                    totals.rows, totals.debit, totals.credit, reports.documents, reports.debit, reports.credit);
+                    totals.rows, qint64(totals.debit), qint64(totals.credit), reports.documents, reports.debit,
+                    reports.credit);
         if (totals.rows != reports.documents || totals.debit != reports.debit || totals.credit != reports.credit)
             breach(QStringLiteral("the cash book's totals differ from the documents' sums"));
     }

@@ -4,17 +4,20 @@
 #include "datamapperappconfig.h"
 #include "entityappconfig.h"
 #include "entityconfiglocalizationformat.h"
+#include "storedcurrencies.h"
+
+#include <QLocale>
 
 #include <memory>
 
 namespace {
 const QString localizationKey = QStringLiteral("localization");
 
-void setDefaults(EntityConfigLocalizationFormat *localization)
+void setDefaults(EntityConfigLocalizationFormat *localization, const QString &locale = QString())
 {
     localization->setKey(localizationKey);
     localization->setDateTimeFormat(BusinessConfiguration::getDefaultDateFormat());
-    localization->setLocale(BusinessConfiguration::getDefaultLocale());
+    localization->setLocale(locale.isEmpty() ? BusinessConfiguration::getDefaultLocale() : locale);
 }
 }
 
@@ -52,7 +55,68 @@ QList<EntityAppConfig *> BusinessConfiguration::getConfigsLike(const QString &te
 
 bool BusinessConfiguration::setValue(const QString &key, const QString &value)
 {
+    EntityAppConfig row;
+    row.setKey(key);
+    row.setValue(value);
+    if (!localeAllowed(row, QStringLiteral("setValue")))
+        return false;
     return callMapper(m_mapper, QStringLiteral("setValue"), [&] { return m_mapper->setValue(key, value); });
+}
+
+bool BusinessConfiguration::insert(HYXEntity *entity)
+{
+    const auto *row = qobject_cast<const EntityAppConfig *>(entity);
+    return (!row || localeAllowed(*row, QStringLiteral("insert"))) && HYXBusinessLogic::insert(entity);
+}
+
+bool BusinessConfiguration::update(HYXEntity *entity)
+{
+    const auto *row = qobject_cast<const EntityAppConfig *>(entity);
+    return (!row || localeAllowed(*row, QStringLiteral("update"))) && HYXBusinessLogic::update(entity);
+}
+
+bool BusinessConfiguration::localeAllowed(const EntityAppConfig &row, const QString &operation)
+{
+    if (row.getKey() != localizationKey)
+        return true;
+    // The locale of a typed row, or of the text of a plain one.
+    EntityConfigLocalizationFormat localization;
+    localization.copyRow(row);
+    if (localization.getLocale().isEmpty()) {
+        localization.setIsStoredAsJSON(true);
+        localization.loadJson();
+    }
+    const QString error = localeError(localization.getLocale());
+    if (error.isEmpty())
+        return true;
+    addError(operation, error);
+    return false;
+}
+
+QString BusinessConfiguration::localeError(const QString &locale)
+{
+    const QString currency = QLocale(locale).currencySymbol(QLocale::CurrencySymbol);
+    m_mapper->clearError();
+    const std::unique_ptr<EntityAppConfig> stored(m_mapper->getByKey(localizationKey));
+    if (m_mapper->hasError())
+        return m_mapper->takeError();
+    if (stored) {
+        EntityConfigLocalizationFormat configured;
+        configured.copyRow(*stored);
+        configured.loadJson();
+        if (QLocale(configured.getLocale()).currencySymbol(QLocale::CurrencySymbol) == currency)
+            return QString();
+    }
+    QStringList others;
+    QString error;
+    if (!StoredCurrencies::read(&others, &error))
+        return error;
+    others.removeAll(currency);
+    if (others.isEmpty())
+        return QString();
+    return tr("The locale %1 counts money in %2, but amounts in %3 are already stored. A restaurant keeps one "
+              "currency: its locale may change the number and date formats, not the currency.")
+        .arg(locale, currency, others.join(QLatin1String(", ")));
 }
 
 QString BusinessConfiguration::getDefaultLocale()
@@ -80,10 +144,10 @@ EntityConfigLocalizationFormat *BusinessConfiguration::getLocalization()
     return localization;
 }
 
-bool BusinessConfiguration::insertInitialData()
+bool BusinessConfiguration::insertInitialData(const QString &locale)
 {
     auto localization = std::make_unique<EntityConfigLocalizationFormat>();
-    setDefaults(localization.get());
+    setDefaults(localization.get(), locale);
     if (m_mapper->insert(localization.get()))
         return true;
     const QString message = m_mapper->takeError();

@@ -25,7 +25,18 @@ public:
     QString getValue(const QString &key);
     EntityAppConfig *getConfig(const QString &key);
     QList<EntityAppConfig *> getConfigsLike(const QString &text);
+    // Writes of the localization row are refused, saying why, when its
+    // locale would change the currency of a restaurant that has stored
+    // amounts (localeError).
     bool setValue(const QString &key, const QString &value);
+    bool insert(HYXEntity *entity) override;
+    bool update(HYXEntity *entity) override;
+
+    // Why the locale cannot be configured, empty when it can: a restaurant
+    // keeps one currency, so once amounts are stored a locale of another
+    // currency than theirs is refused. A locale of the configured one's
+    // currency (another number or date format) is always taken.
+    QString localeError(const QString &locale);
 
     static QString getDefaultLocale();
     static QString getDefaultDateFormat();
@@ -33,13 +44,18 @@ public:
     // Never null: the stored row, or unsaved defaults when there is none. A
     // child of the entity parent; saving it with update writes the stored row.
     EntityConfigLocalizationFormat *getLocalization();
-    // Stores the default localization row; for a fresh database only.
-    bool insertInitialData();
+    // Stores the localization row of a fresh database, of the locale given
+    // (the default one when empty) and the default date format.
+    bool insertInitialData(const QString &locale = QString());
 
 protected:
     QString permissionName(int key) const override;
 
 private:
+    // Files localeError's refusal under the operation when the row is the
+    // localization row; true when it may be written.
+    bool localeAllowed(const EntityAppConfig &row, const QString &operation);
+
     DataMapperAppConfig *m_mapper = nullptr;
 };
 

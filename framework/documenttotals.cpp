@@ -7,23 +7,23 @@
 
 namespace DocumentTotals {
 
-Money *subtotalOf(const QList<Money *> &lineTotals, const QString &currency)
+Money *subtotalOf(const QList<Money *> &lineTotals, const QString &currency, QString *error)
 {
-    QString target = currency;
-    for (const Money *total : lineTotals) {
-        if (total) {
-            target = total->getCurrency();
-            break;
-        }
-    }
+    const Money *first = nullptr;
     qint64 sum = 0;
     for (const Money *total : lineTotals) {
         if (!total)
             continue;
-        sum += total->getCurrency() == target ? total->getRawAmount()
-                                              : Money(nullptr, total->getAmount(), target).getRawAmount();
+        if (!first)
+            first = total;
+        if (!Money::addable(first, total)) {
+            if (error)
+                *error = Money::notAddable(first->getCurrency(), total->getCurrency());
+            return nullptr;
+        }
+        sum += total->getRawAmount();
     }
-    return Money::fromRaw(sum, target);
+    return Money::fromRaw(sum, first ? first->getCurrency() : currency);
 }
 
 Money *percentageAmount(const Money *subtotal, double percent)

@@ -11,9 +11,11 @@ class Money;
 namespace DocumentTotals {
 
 // The sum of the line totals (null ones skipped), in the first line's
-// currency: a line priced in another is added by its amount, not by its
-// minor units. Without a line, zero in the given currency. Parentless.
-Money *subtotalOf(const QList<Money *> &lineTotals, const QString &currency = QString());
+// currency; without a line, zero in the given currency. Parentless. Null
+// when a line is in a currency whose minor units do not add to the first
+// one's (Money::addable), with *error, when given, saying so: amounts of
+// two currencies are never added up.
+Money *subtotalOf(const QList<Money *> &lineTotals, const QString &currency = QString(), QString *error = nullptr);
 // What a percentage of the subtotal comes to, rounded to the minor unit (a
 // half goes up), in the subtotal's currency; a parentless value.
 Money *percentageAmount(const Money *subtotal, double percent);

@@ -7,12 +7,20 @@
 
 namespace {
 
-// The largest amount in major units that money holds exactly in a currency
-// with two decimals (its minor units stay within 64 bits and within what a
-// double keeps whole).
-constexpr double LargestAmount = 9007199254740991.0 / 100.0;
+// "10,000,000,000,000.00": the largest amount in the currency.
+QString largestText(const QString &currency)
+{
+    const std::unique_ptr<Money> largest(Money::fromRaw(FigureChecks::LargestMinorUnits, currency));
+    return largest->toStringWithDecimals();
+}
 
 } // namespace
+
+double FigureChecks::largestAmount(const QString &currency)
+{
+    const std::unique_ptr<Money> largest(Money::fromRaw(LargestMinorUnits, currency));
+    return largest->getAmount();
+}
 
 bool FigureChecks::isPercentage(double value)
 {
@@ -21,12 +29,13 @@ bool FigureChecks::isPercentage(double value)
 
 bool FigureChecks::isAmount(double value)
 {
-    return std::isfinite(value) && value >= 0.0 && value <= LargestAmount;
+    return std::isfinite(value) && value >= 0.0 && value <= largestAmount();
 }
 
 bool FigureChecks::isAmount(const Money *amount)
 {
-    return Money::rawOf(amount) >= 0;
+    const qint64 raw = Money::rawOf(amount);
+    return raw >= 0 && raw <= LargestMinorUnits;
 }
 
 bool FigureChecks::isDiscount(qint64 discount, qint64 discounted)
@@ -48,15 +57,25 @@ QString FigureChecks::percentageError(const QString &field, double value)
 
 QString FigureChecks::amountError(const QString &field, double value)
 {
+    return amountError(field, value, QString::number(value, 'f', 2));
+}
+
+QString FigureChecks::amountError(const QString &field, double value, const QString &given)
+{
     if (isAmount(value))
         return QString();
-    return tr("%1 must be an amount of 0 or more, not %2.").arg(field, QString::number(value, 'f', 2));
+    if (std::isfinite(value) && value > 0.0)
+        return tr("%1 must be an amount of at most %2, not %3.").arg(field, largestText(QString()), given);
+    return tr("%1 must be an amount of 0 or more, not %2.").arg(field, given);
 }
 
 QString FigureChecks::amountError(const QString &field, const Money *amount)
 {
     if (isAmount(amount))
         return QString();
+    if (amount->getRawAmount() > 0)
+        return tr("%1 must be an amount of at most %2, not %3.")
+            .arg(field, largestText(amount->getCurrency()), amount->toStringWithDecimals());
     return tr("%1 must be an amount of 0 or more, not %2.").arg(field, amount->toStringWithDecimals());
 }
 

@@ -19,12 +19,23 @@ class FigureChecks
 
 public:
     static constexpr int MaximumQuantity = std::numeric_limits<int>::max();
+    // The largest amount in minor units of its currency: ten trillion
+    // dollars, a thousand trillion rupiah. Up to it every amount stays exact
+    // to the minor unit on each way it travels as a double (typed, read from
+    // a legacy or a stored row, written, multiplied by a quantity); beyond
+    // it some would be stored a cent off.
+    static constexpr qint64 LargestMinorUnits = 1000000000000000;
+
+    // The largest amount in major units of the currency (empty: the
+    // configured locale's).
+    static double largestAmount(const QString &currency = QString());
 
     // A finite number from 0 to 100.
     static bool isPercentage(double value);
-    // A finite amount of 0 or more that money can hold in any currency.
+    // A finite amount from 0 to the largest amount of the configured
+    // locale's currency, which an amount given as a number takes.
     static bool isAmount(double value);
-    // A stored amount of 0 or more; none counts as 0.
+    // A stored amount from 0 to the largest amount; none counts as 0.
     static bool isAmount(const Money *amount);
     // A discount of 0 or more and at most what it is taken off, both in
     // minor units of one currency.
@@ -36,6 +47,8 @@ public:
     // it, "The discount of RICE"); empty when the figure passes.
     static QString percentageError(const QString &field, double value);
     static QString amountError(const QString &field, double value);
+    // The same, naming the value as it was given (a legacy row's text).
+    static QString amountError(const QString &field, double value, const QString &given);
     static QString amountError(const QString &field, const Money *amount);
     // What is discounted is named by its amount.
     static QString discountError(const QString &field, const Money *discount, const Money *discounted);

@@ -1,6 +1,7 @@
 #include "money.h"
 
 #include "appcontext.h"
+#include "wideamount.h"
 
 #include <QStringList>
 
@@ -85,7 +86,14 @@ Money *Money::fromString(const QString &text)
 
 int Money::getDecimals() const
 {
-    return m_currency.compare(QLatin1String("rp"), Qt::CaseInsensitive) == 0 ? 0 : 2;
+    return decimalsOf(m_currency);
+}
+
+int Money::decimalsOf(const QString &currency)
+{
+    const QString symbol = currency.isEmpty() ? configuredLocale().currencySymbol(QLocale::CurrencySymbol) : currency;
+    // Rupiah have no minor units; every other currency has cents.
+    return symbol.compare(QLatin1String("rp"), Qt::CaseInsensitive) == 0 ? 0 : 2;
 }
 
 qint64 Money::scale() const
@@ -118,16 +126,28 @@ bool Money::operator>=(Money *other) const
 
 Money *Money::operator+(Money *other) const
 {
-    if (!other)
+    if (!other || !addable(this, other))
         return nullptr;
     return fromRaw(m_rawAmount + other->m_rawAmount, m_currency, other);
 }
 
 Money *Money::operator-(Money *other) const
 {
-    if (!other)
+    if (!other || !addable(this, other))
         return nullptr;
     return fromRaw(m_rawAmount - other->m_rawAmount, m_currency, other);
+}
+
+bool Money::addable(const Money *money, const Money *other)
+{
+    return !money || !other || money->getDecimals() == other->getDecimals();
+}
+
+QString Money::notAddable(const QString &currency, const QString &other)
+{
+    return tr("Amounts in %1 and in %2 are not added up: they are of two currencies. A restaurant keeps "
+              "one currency; its amounts are all in that of its locale.")
+        .arg(currency, other);
 }
 
 Money *Money::operator*(double factor) const
@@ -164,29 +184,9 @@ QString Money::toAbsStringWithDecimals() const
 
 QString Money::format(bool absolute, bool allDecimals) const
 {
-    const QLocale locale = configuredLocale();
-    QLocale::setDefault(locale);
-
+    QLocale::setDefault(configuredLocale());
     // Built from the integer so that no amount, however large, falls into
     // exponent notation or loses digits to double precision.
-    const bool negative = m_rawAmount < 0 && !absolute;
-    const quint64 magnitude = m_rawAmount < 0 ? 0 - quint64(m_rawAmount) : quint64(m_rawAmount);
-    const quint64 unitScale = quint64(scale());
-    const quint64 whole = magnitude / unitScale;
-    const quint64 fraction = magnitude % unitScale;
-
-    QString text = locale.toString(qulonglong(whole));
-    if (fraction != 0 || (allDecimals && getDecimals() > 0)) {
-        QString digits = QString::number(fraction).rightJustified(getDecimals(), QLatin1Char('0'));
-        while (!allDecimals && digits.endsWith(QLatin1Char('0')))
-            digits.chop(1);
-        // Same digit shapes as the whole part, for locales with native digits.
-        const ushort zero = locale.zeroDigit().unicode();
-        for (QChar &digit : digits)
-            digit = QChar(ushort(zero + (digit.unicode() - '0')));
-        text += locale.decimalPoint() + digits;
-    }
-    if (negative)
-        text.prepend(locale.negativeSign());
-    return text;
+    const WideAmount::Units units = m_rawAmount;
+    return WideAmount::text(absolute && units < 0 ? -units : units, m_currency, allDecimals);
 }

@@ -44,6 +44,8 @@ public:
     qint64 getRawAmount() const { return m_rawAmount; }
     QString getCurrency() const { return m_currency; }
     int getDecimals() const;
+    // The decimals of the currency (empty: the configured locale's).
+    static int decimalsOf(const QString &currency);
 
     // Compares raw amounts only; currencies are ignored. A null other counts
     // as zero.
@@ -51,9 +53,18 @@ public:
     bool operator>(Money *other) const;
     bool operator>=(Money *other) const;
 
-    // The sum and difference belong to the right-hand value; null when it is null.
+    // The sum and difference belong to the right-hand value and keep this
+    // value's currency. Null when the other is null, or when its currency
+    // has other decimals: minor units of two scales do not add (see
+    // addable).
     Money *operator+(Money *other) const;
     Money *operator-(Money *other) const;
+    // Whether the minor units of the two add up: currencies of the same
+    // decimals. None adds to anything.
+    static bool addable(const Money *money, const Money *other);
+    // What a sum reports when it meets amounts of two currencies that do
+    // not add up.
+    static QString notAddable(const QString &currency, const QString &other);
     // Parentless results, rounded once; division by zero gives null.
     Money *operator*(double factor) const;
     Money *operator/(double divisor) const;

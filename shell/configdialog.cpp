@@ -198,7 +198,10 @@ void ConfigDialog::on_installBtn_clicked()
         return;
     ui->txtStatus->clear();
     const QString locale = ui->txtLocale->currentText();
-    AppContext::instance()->setLocale(locale);
+    // A fresh installation stores the chosen locale; an update keeps the
+    // stored one, whose currency the stored amounts are in.
+    if (mode == InstallMode::Fresh)
+        AppContext::instance()->setLocale(locale);
     startInstaller(mode, locale);
 }
 

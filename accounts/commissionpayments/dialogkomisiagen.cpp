@@ -185,23 +185,21 @@ void DialogKomisiAgen::on_txtPaid_textChanged(const QString &)
 
 Money *DialogKomisiAgen::paidAmount(QObject *parent)
 {
-    return new Money(parent, ui->txtPaid->typedValue(), QString());
+    // In the commissions' currency, which the total shows.
+    return new Money(parent, ui->txtPaid->typedValue(), ui->txtGrandTotal->currency());
 }
 
 void DialogKomisiAgen::recalculate()
 {
-    QString currency = Money(nullptr, 0.0, QString()).getCurrency();
-    qint64 total = 0;
-    const QList<EntityKomisiAgenDetail *> lines = m_detail->getDetails();
-    for (const EntityKomisiAgenDetail *line : lines) {
-        if (const Money *commission = line->getCommision()) {
-            total += commission->getRawAmount();
-            currency = commission->getCurrency();
-        }
-    }
-    ui->txtGrandTotal->setMoney(Money::fromRaw(total, currency, ui->txtGrandTotal));
+    QList<Money *> commissions;
+    for (const EntityKomisiAgenDetail *line : m_detail->getDetails())
+        commissions.append(line->getCommision());
+    m_mixedCurrencies = ui->txtGrandTotal->showSumOf(commissions);
+    const QString currency = ui->txtGrandTotal->currency();
+    ui->txtPaid->setCurrency(currency);
     const std::unique_ptr<Money> paid(paidAmount(nullptr));
-    ui->txtNetDue->setMoney(Money::fromRaw(total - paid->getRawAmount(), currency, ui->txtNetDue));
+    ui->txtNetDue->setMoney(
+        Money::fromRaw(Money::rawOf(ui->txtGrandTotal->getMoney()) - paid->getRawAmount(), currency, ui->txtNetDue));
     showNetDueLabel();
 }
 
@@ -253,7 +251,9 @@ bool DialogKomisiAgen::validate()
     }
     recalculate();
     const std::unique_ptr<Money> paid(paidAmount(nullptr));
-    if (paid->getRawAmount() == 0 || *ui->txtGrandTotal->getMoney() > paid.get())
+    if (!m_mixedCurrencies.isEmpty())
+        addError(m_detail, m_mixedCurrencies);
+    else if (paid->getRawAmount() == 0 || *ui->txtGrandTotal->getMoney() > paid.get())
         addError(ui->txtPaid, tr("The amount paid less than the total invoice"));
     m_account->validate(this, {tr("Please select an Expense Account"), tr("Please select a valid Expense Account")});
     TextField::validate(this, ui->txtNoRef, tr("The reference number"), DataMapperKomisiAgen::NoRefLength);

@@ -92,6 +92,8 @@ private:
     QList<EntityKomisiAgenDetail *> m_storedLines;
     int m_storedAgentId;
     bool m_shown = false;
+    // Why the lines make no total (two currencies); empty when they make one.
+    QString m_mixedCurrencies;
 };
 
 #endif

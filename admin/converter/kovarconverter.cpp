@@ -151,6 +151,9 @@ bool KovarConverter::openSource()
     m_source.setUserName(m_username);
     m_source.setPassword(m_password);
     m_source.setPort(m_port);
+    // Numeric columns come as the legacy text, so that amounts are read to
+    // the minor unit and a refusal names the value as it stands there.
+    m_source.setNumericalPrecisionPolicy(QSql::HighPrecision);
     return m_source.open();
 }
 

@@ -3,6 +3,8 @@
 #include "figurechecks.h"
 #include "legacyvalues.h"
 
+#include <cmath>
+
 LegacyFigures::LegacyFigures(const QSqlRecord &row, const QString &table, const QString &rowName)
     : m_row(row)
     , m_table(table)
@@ -26,7 +28,10 @@ double LegacyFigures::percentage(const char *column)
 double LegacyFigures::amount(const char *column)
 {
     const double value = LegacyValues::number(m_row, column);
-    file(FigureChecks::amountError(QLatin1String(column), value));
+    // Named as the legacy row holds it, not as the nearest double prints.
+    const QString given = m_row.value(QLatin1String(column)).toString().trimmed();
+    file(FigureChecks::amountError(QLatin1String(column), value,
+                                   std::isfinite(value) && !given.isEmpty() ? given : QString::number(value, 'f', 2)));
     return value;
 }
 

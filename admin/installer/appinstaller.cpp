@@ -97,7 +97,9 @@ void AppInstaller::insertInitialData()
     setStatus(tr("App Data"));
     insertGroups();
     insertUsers();
-    if (!m_configurationBusiness->insertInitialData())
+    // The locale chosen for the installation, so that the seeded prices and
+    // the amounts entered later are of its currency.
+    if (!m_configurationBusiness->insertInitialData(m_locale))
         reportErrors(m_configurationBusiness);
 }
 

@@ -59,7 +59,10 @@ void ConclusionPage::runFreshInstall()
 {
     const QString adminUsername = field(QStringLiteral("admin.username")).toString();
     const QString adminPassword = field(QStringLiteral("admin.password")).toString();
-    const QString locale = BusinessConfiguration::getDefaultLocale();
+    // The restaurant's locale, and with it the currency of its amounts.
+    QString locale = field(QStringLiteral("dbserverfresh.locale")).toString();
+    if (locale.isEmpty())
+        locale = BusinessConfiguration::getDefaultLocale();
 
     // No parent: it lives on the worker thread and is left to the framework
     // that holds the installation objects.

@@ -3,9 +3,11 @@
 
 #include "appinstallerwizard.h"
 #include "appmessagebox.h"
+#include "businessconfiguration.h"
 #include "installedversion.h"
 #include "threadconnection.h"
 
+#include <QLocale>
 #include <QSqlDatabase>
 
 FreshInstallPage::FreshInstallPage(QWidget *parent)
@@ -18,6 +20,15 @@ FreshInstallPage::FreshInstallPage(QWidget *parent)
     registerField(QStringLiteral("dbserverfresh.password*"), ui->txtPassword);
     registerField(QStringLiteral("dbserverfresh.dbname*"), ui->txtDBName);
     registerField(QStringLiteral("dbserverfresh.dbport*"), ui->txtDBPort);
+    // The restaurant's currency comes with its locale, chosen before the
+    // first price is stored: the locales the connection settings offer.
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("id_ID")})
+        ui->txtLocale->addItem(QStringLiteral("%1 (%2)").arg(locale,
+                                                             QLocale(locale).currencySymbol(QLocale::CurrencySymbol)),
+                               locale);
+    ui->txtLocale->setCurrentIndex(ui->txtLocale->findData(BusinessConfiguration::getDefaultLocale()));
+    registerField(QStringLiteral("dbserverfresh.locale"), ui->txtLocale, "currentData",
+                  SIGNAL(currentIndexChanged(int)));
 }
 
 FreshInstallPage::~FreshInstallPage()

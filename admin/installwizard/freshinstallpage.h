@@ -7,8 +7,9 @@ namespace Ui {
 class FreshInstallPage;
 }
 
-// Page 2 of the first-run wizard: the connection to an existing database.
-// Next checks the connection and what the database holds: a terminal that
+// Page 2 of the first-run wizard: the connection to an existing database,
+// and the locale of a fresh installation (the restaurant's currency). Next
+// checks the connection and what the database holds: a terminal that
 // joins an existing installation writes settings.ini and is done; a fresh
 // installation goes on to its administrator account.
 class FreshInstallPage : public QWizardPage

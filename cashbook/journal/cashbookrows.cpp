@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -35,12 +36,6 @@ QSqlQuery *runCashBook(const QString &sql, const CashBookBinds &binds, std::opti
     return nullptr;
 }
 
-qint64 minorUnits(const QVariant &amount)
-{
-    const Money money(nullptr, amount.toDouble(), QString());
-    return money.getRawAmount();
-}
-
 bool readTotals(const CashFlowFilter &filter, CashBookTotals *totals, QString *error)
 {
     CashBookBinds binds;
@@ -49,17 +44,29 @@ bool readTotals(const CashFlowFilter &filter, CashBookTotals *totals, QString *e
     QSqlQuery *query = runCashBook(sql, binds, fresh, error);
     if (!query)
         return false;
+    // The server's exact sums as their text, never through a double: the
+    // totals of a book may pass 64 bits.
+    query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    bool read = true;
     if (query->next()) {
         totals->rows = query->value(0).toLongLong();
-        totals->debit = minorUnits(query->value(1));
-        totals->credit = minorUnits(query->value(2));
+        read = WideAmount::fromStored(query->value(1), QString(), &totals->debit)
+            && WideAmount::fromStored(query->value(2), QString(), &totals->credit);
     }
     query->finish();
-    return true;
+    if (!read)
+        *error = CashBookRows::tr("The cash book's totals are too large to show.");
+    return read;
 }
 
+// The stored amount to the minor unit; one beyond what money holds (only a
+// sum may be) as near as a double comes.
 Money *moneyOf(const QVariant &amount, const QVariant &currency, QObject *parent)
 {
+    WideAmount::Units units = 0;
+    if (WideAmount::fromStored(amount, currency.toString(), &units) && units >= std::numeric_limits<qint64>::min()
+        && units <= std::numeric_limits<qint64>::max())
+        return Money::fromRaw(qint64(units), currency.toString(), parent);
     return new Money(parent, amount.toDouble(), currency.toString());
 }
 
@@ -93,6 +100,7 @@ bool CashBookRows::read(const CashFlowFilter &filter, QList<EntityCashFlow *> *r
     QSqlQuery *query = runCashBook(sql, binds, fresh, error);
     if (!query)
         return false;
+    query->setNumericalPrecisionPolicy(QSql::HighPrecision);
     QVariantList lastKey;
     int lastId = 0;
     int read = 0;

@@ -1,6 +1,9 @@
 #ifndef CASHBOOKROWS_H
 #define CASHBOOKROWS_H
 
+#include "wideamount.h"
+
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -10,14 +13,14 @@ class QObject;
 
 // The debit and credit sums and the number of rows of a whole filter, as the
 // server counts them; the ending balance is debit minus credit. Amounts in
-// minor units.
+// minor units of the configured locale's currency, exact beyond 64 bits.
 struct CashBookTotals
 {
     qint64 rows = 0;
-    qint64 debit = 0;
-    qint64 credit = 0;
+    WideAmount::Units debit = 0;
+    WideAmount::Units credit = 0;
 
-    qint64 balance() const { return debit - credit; }
+    WideAmount::Units balance() const { return debit - credit; }
 };
 
 // The cash book's rows and totals read by its shared statements
@@ -26,6 +29,8 @@ struct CashBookTotals
 // first page.
 class CashBookRows
 {
+    Q_DECLARE_TR_FUNCTIONS(CashBookRows)
+
 public:
     // The rows of the filter's page (all rows without one), each a new
     // entity of the parent; totals, when given, are read with the first

@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <memory>
+
 DialogCashFlow::DialogCashFlow(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogCashFlow)
@@ -46,9 +48,12 @@ void DialogCashFlow::fillTypes()
 bool DialogCashFlow::validate()
 {
     m_account->validate(this);
-    const Money typed(nullptr, ui->txtPaid->typedValue(), QString());
-    const qint64 amount = typed.getRawAmount();
-    if (amount == 0)
+    bool read = false;
+    const std::unique_ptr<Money> typed(ui->txtPaid->typedMoney(nullptr, &read));
+    const qint64 amount = read ? typed->getRawAmount() : 0;
+    if (const QString tooLarge = ui->txtPaid->tooLargeError(tr("The amount")); !tooLarge.isEmpty())
+        addError(ui->txtPaid, tooLarge);
+    else if (amount == 0)
         addError(ui->txtPaid, tr("Enter the amount paid"));
     else if (amount < 0)
         addError(ui->txtPaid, tr("The amount can not be negative"));
@@ -65,9 +70,10 @@ HYXEntity *DialogCashFlow::getEntity()
     m_entry->setAccountCode(m_account->accountCode());
     m_entry->setDate(ui->datePayment->date());
     m_entry->setNotes(ui->txtNotes->toPlainText());
-    Money *zero = new Money(m_entry, 0, QString());
-    // What the field shows, also while it is being typed.
-    Money *amount = new Money(m_entry, ui->txtPaid->typedValue(), QString());
+    // What the field shows, also while it is being typed, in the entry's
+    // currency.
+    Money *amount = ui->txtPaid->typedMoney(m_entry);
+    Money *zero = Money::fromRaw(0, amount->getCurrency(), m_entry);
     const bool debit = ui->ddlType->currentData().toInt() == CashFlowFilter::DebitSide;
     delete m_entry->getDebet();
     delete m_entry->getCredit();

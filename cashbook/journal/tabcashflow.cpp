@@ -15,9 +15,11 @@
 #include "moneyedit.h"
 #include "posbusinessregistry.h"
 #include "tablemodelcashflow.h"
+#include "wideamount.h"
 
 #include <QMessageBox>
 
+#include <limits>
 #include <memory>
 
 TabCashFlow::TabCashFlow(QWidget *parent)
@@ -81,10 +83,15 @@ void TabCashFlow::search()
 
 namespace {
 
-void showAmount(MoneyEdit *field, qint64 raw)
+void showAmount(MoneyEdit *field, WideAmount::Units raw)
 {
+    // A sum beyond what money holds is shown as its exact digits.
+    if (raw < std::numeric_limits<qint64>::min() || raw > std::numeric_limits<qint64>::max()) {
+        field->showText(WideAmount::text(raw, QString()));
+        return;
+    }
     Money *previous = field->getMoney();
-    field->setMoney(Money::fromRaw(raw, QString(), field));
+    field->setMoney(Money::fromRaw(qint64(raw), QString(), field));
     if (previous && previous->parent() == field)
         delete previous;
 }

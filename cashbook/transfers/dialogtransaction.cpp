@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <memory>
+
 DialogTransaction::DialogTransaction(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogTransaction)
@@ -43,9 +45,12 @@ bool DialogTransaction::validate()
     if (!m_from->accountCode().isEmpty() && m_from->accountCode() == m_to->accountCode())
         addError(ui->txtToAccount,
                  tr("The source account code should not be the same as the destination account code"));
-    const Money typed(nullptr, ui->txtPaid->typedValue(), QString());
-    const qint64 amount = typed.getRawAmount();
-    if (amount == 0)
+    bool read = false;
+    const std::unique_ptr<Money> typed(ui->txtPaid->typedMoney(nullptr, &read));
+    const qint64 amount = read ? typed->getRawAmount() : 0;
+    if (const QString tooLarge = ui->txtPaid->tooLargeError(tr("The amount")); !tooLarge.isEmpty())
+        addError(ui->txtPaid, tooLarge);
+    else if (amount == 0)
         addError(ui->txtPaid, tr("Enter amount paid"));
     else if (amount < 0)
         addError(ui->txtPaid, tr("The amount can not be negative"));
@@ -79,8 +84,9 @@ HYXEntity *DialogTransaction::getEntity()
     // The accounts that passed the check, not text typed over them.
     m_transfer->setFromAccount(m_from->accountCode().isEmpty() ? nullptr : accountCopy(m_from->chosen(), m_transfer));
     m_transfer->setToAccount(m_to->accountCode().isEmpty() ? nullptr : accountCopy(m_to->chosen(), m_transfer));
-    // What the field shows, also while it is being typed.
-    m_transfer->setAmount(new Money(m_transfer, ui->txtPaid->typedValue(), QString()));
+    // What the field shows, also while it is being typed, in the transfer's
+    // currency.
+    m_transfer->setAmount(ui->txtPaid->typedMoney(m_transfer));
     m_transfer->setNotes(ui->txtNotes->toPlainText());
     return m_transfer;
 }

@@ -72,25 +72,19 @@ void DialogBawaPulang::onTabItemSelected()
 
 void DialogBawaPulang::recalculate()
 {
-    auto *total = new Money(ui->lblTotal, 0, QString());
-    for (const EntityBawaPulangDetail *line : m_lines->getDetails()) {
-        if (!line->getTotal())
-            continue;
-        Money *sum = *total + line->getTotal();
-        sum->setParent(ui->lblTotal);
-        delete total;
-        total = sum;
-    }
-    Money *shown = ui->lblTotal->getMoney();
-    ui->lblTotal->setMoney(total);
-    if (shown && shown != total && shown->parent() == ui->lblTotal)
-        delete shown;
+    // In the lines' currency.
+    QList<Money *> totals;
+    for (const EntityBawaPulangDetail *line : m_lines->getDetails())
+        totals.append(line->getTotal());
+    m_mixedCurrencies = ui->lblTotal->showSumOf(totals);
 }
 
 bool DialogBawaPulang::validate()
 {
     if (m_lines->getDetails().isEmpty())
         addError(ui->tabDetail, tr("Add one or more menu"));
+    else if (!m_mixedCurrencies.isEmpty())
+        addError(ui->tabDetail, m_mixedCurrencies);
     // Refused here, not by the database: the order's invoice keeps the name too.
     GuestName::validate(this, ui->txtNamaPelanggan, ui->txtNamaPelanggan->text());
     return !hasErrors();

@@ -6,6 +6,7 @@
 #include "hyxdialog.h"
 
 #include <QPointer>
+#include <QString>
 
 class BusinessMember;
 class MemberTextBox;
@@ -59,6 +60,8 @@ private:
     BusinessMember *m_memberBusiness;
     TabBawaPulangDetail *m_lines;
     MemberTextBox *m_memberBox = nullptr;
+    // Why the lines make no total (two currencies); empty when they make one.
+    QString m_mixedCurrencies;
 };
 
 #endif

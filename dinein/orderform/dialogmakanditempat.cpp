@@ -21,8 +21,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include <memory>
-
 DialogMakanDitempat::DialogMakanDitempat(QWidget *parent, EntityMeja *meja)
     : HYXDialog(parent)
     , ui(new Ui::DialogMakanDitempat)
@@ -98,25 +96,11 @@ void DialogMakanDitempat::onTabItemSelected()
 
 void DialogMakanDitempat::updateTotal()
 {
-    // In the lines' currency: a sum is counted in the minor units of its
-    // first value.
-    std::unique_ptr<Money> sum;
-    for (EntityMakanDitempatDetail *line : m_lines->getDetails()) {
-        Money *total = line->getTotal();
-        if (!total)
-            continue;
-        if (!sum)
-            sum.reset(Money::fromRaw(0, total->getCurrency()));
-        sum.reset(*sum + total);
-        sum->setParent(nullptr);
-    }
-    if (!sum)
-        sum = std::make_unique<Money>(nullptr, 0.0, QString());
-    Money *previous = ui->lblTotal->getMoney();
-    sum->setParent(ui->lblTotal);
-    ui->lblTotal->setMoney(sum.release());
-    if (previous && previous->parent() == ui->lblTotal)
-        delete previous;
+    // In the lines' currency.
+    QList<Money *> totals;
+    for (EntityMakanDitempatDetail *line : m_lines->getDetails())
+        totals.append(line->getTotal());
+    m_mixedCurrencies = ui->lblTotal->showSumOf(totals);
 }
 
 void DialogMakanDitempat::setEntity(HYXEntity *entity)
@@ -145,6 +129,8 @@ bool DialogMakanDitempat::validate()
         addError(ui->txtKode, tr("Please select a table"));
     if (m_lines->lines().isEmpty())
         addError(ui->tabDetail, tr("Add one or more menu"));
+    else if (!m_mixedCurrencies.isEmpty())
+        addError(ui->tabDetail, m_mixedCurrencies);
     // The bill takes the name over: refused here, not when it is paid.
     GuestName::validate(this, ui->txtNamaPelanggan, ui->txtNamaPelanggan->text());
     return !hasErrors();

@@ -72,6 +72,8 @@ private:
     TableTextBox *m_tableBox;
     MemberTextBox *m_memberBox;
     TabMakanDitempatDetail *m_lines;
+    // Why the lines make no total (two currencies); empty when they make one.
+    QString m_mixedCurrencies;
 };
 
 #endif

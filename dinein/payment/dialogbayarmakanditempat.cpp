@@ -703,8 +703,14 @@ bool DialogBayarMakanDitempat::returnToInvoice(QList<EntityInvoiceDetail *> &lin
         totals.append(detail->getTotal());
     // Discount, tax and service given as percentages follow the units that
     // came back.
-    header->changeSubtotal(
-        Invoice::subtotalOf(totals, header->getSubtotal() ? header->getSubtotal()->getCurrency() : QString()));
+    QString mixed;
+    Money *subtotal =
+        Invoice::subtotalOf(totals, header->getSubtotal() ? header->getSubtotal()->getCurrency() : QString(), &mixed);
+    if (!subtotal) {
+        AppMessageBox::critical(this, tr("Error"), mixed);
+        return false;
+    }
+    header->changeSubtotal(subtotal);
     if (!m_sales->updateInvoice(stored.get())) {
         AppMessageBox::critical(this, tr("Error"), m_sales->errorString());
         return false;

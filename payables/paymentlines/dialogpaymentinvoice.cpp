@@ -35,6 +35,8 @@ void DialogPaymentInvoice::setEntity(HYXEntity *entity)
         ui->txtInvNo->setText(m_line->getAcquisition()->getNo());
     ui->txtNetDue->setMoney(Money::copyOf(m_line->getAmountDue(), ui->txtNetDue));
     ui->txtPaid->setMoney(Money::copyOf(m_line->getAmountPaid(), ui->txtPaid));
+    // What is typed pays the purchase: it is read in the purchase's currency.
+    ui->txtPaid->setCurrency(ui->txtNetDue->currency());
     recalculate();
 }
 
@@ -76,7 +78,7 @@ HYXEntity *DialogPaymentInvoice::getEntity()
     if (!m_line)
         return nullptr;
     ui->txtPaid->parse();
-    const QString currency = ui->txtNetDue->getMoney() ? ui->txtNetDue->getMoney()->getCurrency() : QString();
+    const QString currency = ui->txtNetDue->currency();
     Money *due = Money::copyOf(ui->txtNetDue->getMoney(), m_line);
     Money *paid = Money::fromRaw(Money::rawOf(ui->txtPaid->getMoney()), currency, m_line);
     for (Money *earlier : {m_line->getAmountDue(), m_line->getAmountPaid()}) {

@@ -134,15 +134,8 @@ void DialogPayment::onPaid()
         amounts.append(line->getAmountPaid());
     for (const EntityPaymentExpenses *line : m_expenseLines->getDetails())
         amounts.append(line->getAmount());
-    qint64 total = 0;
-    QString currency;
-    for (const Money *amount : amounts) {
-        if (!amount)
-            continue;
-        total += amount->getRawAmount();
-        currency = amount->getCurrency();
-    }
-    ui->txtGrandTotal->setMoney(Money::fromRaw(total, currency, ui->txtGrandTotal));
+    // In the lines' currency; lines of two are not added up.
+    m_mixedCurrencies = ui->txtGrandTotal->showSumOf(amounts);
 }
 
 bool DialogPayment::validate()
@@ -154,7 +147,9 @@ bool DialogPayment::validate()
         addError(m_invoiceLines, tr("Please insert a Purchase Invoices or an Item"));
     } else {
         onPaid();
-        if (Money::rawOf(ui->txtGrandTotal->getMoney()) == 0)
+        if (!m_mixedCurrencies.isEmpty())
+            addError(m_invoiceLines, m_mixedCurrencies);
+        else if (Money::rawOf(ui->txtGrandTotal->getMoney()) == 0)
             addError(m_invoiceLines,
                      tr("The payment pays nothing: enter the amount paid on a purchase invoice or "
                         "add an item"));

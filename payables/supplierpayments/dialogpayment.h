@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QString>
 
 class BusinessPayment;
 class CashAccountChoice;
@@ -64,6 +65,8 @@ private:
     CashAccountChoice *m_account;
     EntityPayment *m_payment = nullptr;
     bool m_accountOffered = false;
+    // Why the lines make no total (two currencies); empty when they make one.
+    QString m_mixedCurrencies;
 };
 
 #endif

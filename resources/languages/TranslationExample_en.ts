@@ -343,6 +343,13 @@
     </message>
 </context>
 <context>
+    <name>BusinessConfiguration</name>
+    <message>
+        <source>The locale %1 counts money in %2, but amounts in %3 are already stored. A restaurant keeps one currency: its locale may change the number and date formats, not the currency.</source>
+        <translation>The locale %1 counts money in %2, but amounts in %3 are already stored. A restaurant keeps one currency: its locale may change the number and date formats, not the currency.</translation>
+    </message>
+</context>
+<context>
     <name>BusinessCreditNote</name>
     <message>
         <source>Insert Credit Note</source>
@@ -830,6 +837,13 @@ Required permission: %1</translation>
     <message>
         <source>Please select a valid Cash Accounts</source>
         <translation>Please select a valid Cash Accounts</translation>
+    </message>
+</context>
+<context>
+    <name>CashBookRows</name>
+    <message>
+        <source>The cash book&apos;s totals are too large to show.</source>
+        <translation>The cash book&apos;s totals are too large to show.</translation>
     </message>
 </context>
 <context>
@@ -2501,6 +2515,10 @@ Required permission: %1</translation>
     <message>
         <source>Enter valid date</source>
         <translation>Enter valid date</translation>
+    </message>
+    <message>
+        <source>The amount</source>
+        <translation>The amount</translation>
     </message>
 </context>
 <context>
@@ -4772,6 +4790,10 @@ Required permission: %1</translation>
         <source>Enter date</source>
         <translation>Enter date</translation>
     </message>
+    <message>
+        <source>The amount</source>
+        <translation>The amount</translation>
+    </message>
 </context>
 <context>
     <name>DialogUser</name>
@@ -5074,6 +5096,10 @@ Required permission: %1</translation>
         <source>The price of %1 x its quantity</source>
         <translation>The price of %1 x its quantity</translation>
     </message>
+    <message>
+        <source>%1 must be an amount of at most %2, not %3.</source>
+        <translation>%1 must be an amount of at most %2, not %3.</translation>
+    </message>
 </context>
 <context>
     <name>FreshInstallPage</name>
@@ -5128,6 +5154,14 @@ Yes uses it: log in with a user of that installation. No goes on to a clean inst
         <translation>The database already holds a KovarPOS installation (version %1). Use it on this computer as it is, with its users and data?
 
 Yes uses it: log in with a user of that installation. No goes on to a clean installation.</translation>
+    </message>
+    <message>
+        <source>Locale (currency):</source>
+        <translation>Locale (currency):</translation>
+    </message>
+    <message>
+        <source>All prices and amounts are in its currency, which cannot change once they are entered.</source>
+        <translation>All prices and amounts are in its currency, which cannot change once they are entered.</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +6016,13 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>Amounts in %1 and in %2 are not added up: they are of two currencies. A restaurant keeps one currency; its amounts are all in that of its locale.</source>
+        <translation>Amounts in %1 and in %2 are not added up: they are of two currencies. A restaurant keeps one currency; its amounts are all in that of its locale.</translation>
     </message>
 </context>
 <context>

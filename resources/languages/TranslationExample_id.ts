@@ -343,6 +343,13 @@
     </message>
 </context>
 <context>
+    <name>BusinessConfiguration</name>
+    <message>
+        <source>The locale %1 counts money in %2, but amounts in %3 are already stored. A restaurant keeps one currency: its locale may change the number and date formats, not the currency.</source>
+        <translation>Lokal %1 menghitung uang dalam %2, tetapi jumlah dalam %3 sudah tersimpan. Sebuah restoran memakai satu mata uang: lokalnya boleh mengubah format angka dan tanggal, bukan mata uangnya.</translation>
+    </message>
+</context>
+<context>
     <name>BusinessCreditNote</name>
     <message>
         <source>Insert Credit Note</source>
@@ -830,6 +837,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Please select a valid Cash Accounts</source>
         <translation>Silakan pilih akun kas yang valid</translation>
+    </message>
+</context>
+<context>
+    <name>CashBookRows</name>
+    <message>
+        <source>The cash book&apos;s totals are too large to show.</source>
+        <translation>Total buku kas terlalu besar untuk ditampilkan.</translation>
     </message>
 </context>
 <context>
@@ -2501,6 +2515,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Enter valid date</source>
         <translation>Masukkan tanggal yang valid</translation>
+    </message>
+    <message>
+        <source>The amount</source>
+        <translation>Nominal</translation>
     </message>
 </context>
 <context>
@@ -4772,6 +4790,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Enter date</source>
         <translation>Masukkan tanggal</translation>
     </message>
+    <message>
+        <source>The amount</source>
+        <translation>Nominal</translation>
+    </message>
 </context>
 <context>
     <name>DialogUser</name>
@@ -5074,6 +5096,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>The price of %1 x its quantity</source>
         <translation>Harga %1 x jumlahnya</translation>
     </message>
+    <message>
+        <source>%1 must be an amount of at most %2, not %3.</source>
+        <translation>%1 harus jumlah paling banyak %2, bukan %3.</translation>
+    </message>
 </context>
 <context>
     <name>FreshInstallPage</name>
@@ -5128,6 +5154,14 @@ Yes uses it: log in with a user of that installation. No goes on to a clean inst
         <translation>Database sudah berisi pemasangan KovarPOS (versi %1). Gunakan di komputer ini apa adanya, dengan pengguna dan datanya?
 
 Ya menggunakannya: masuk dengan pengguna pemasangan tersebut. Tidak melanjutkan ke pemasangan bersih.</translation>
+    </message>
+    <message>
+        <source>Locale (currency):</source>
+        <translation>Lokal (mata uang):</translation>
+    </message>
+    <message>
+        <source>All prices and amounts are in its currency, which cannot change once they are entered.</source>
+        <translation>Semua harga dan jumlah memakai mata uangnya, yang tidak dapat diubah setelah dimasukkan.</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +6016,13 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Name</source>
         <translation>Nama</translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>Amounts in %1 and in %2 are not added up: they are of two currencies. A restaurant keeps one currency; its amounts are all in that of its locale.</source>
+        <translation>Jumlah dalam %1 dan dalam %2 tidak dijumlahkan: keduanya dari dua mata uang. Sebuah restoran memakai satu mata uang; semua jumlahnya dalam mata uang lokalnya.</translation>
     </message>
 </context>
 <context>

@@ -73,9 +73,9 @@ Invoice::Status Invoice::paymentState() const
     return PartlyPaid;
 }
 
-Money *Invoice::subtotalOf(const QList<Money *> &lineTotals, const QString &currency)
+Money *Invoice::subtotalOf(const QList<Money *> &lineTotals, const QString &currency, QString *error)
 {
-    return DocumentTotals::subtotalOf(lineTotals, currency);
+    return DocumentTotals::subtotalOf(lineTotals, currency, error);
 }
 
 qint64 Invoice::grandTotalOf(qint64 subtotal, qint64 discount, qint64 tax, qint64 service)

@@ -119,9 +119,11 @@ public:
     Status paymentState() const;
 
     // The sum of the line totals (null ones skipped), in the first line's
-    // currency: a line priced in another is added by its amount, not by its
-    // minor units. Without a line, zero in the given currency. Parentless.
-    static Money *subtotalOf(const QList<Money *> &lineTotals, const QString &currency = QString());
+    // currency; without a line, zero in the given currency. Parentless.
+    // Null, with *error saying why, when a line is of a currency whose minor
+    // units do not add to the first one's (DocumentTotals::subtotalOf).
+    static Money *subtotalOf(const QList<Money *> &lineTotals, const QString &currency = QString(),
+                             QString *error = nullptr);
     // The bill's total from its parts, in minor units.
     static qint64 grandTotalOf(qint64 subtotal, qint64 discount, qint64 tax, qint64 service);
     // What a percentage of the subtotal comes to, rounded to the minor unit

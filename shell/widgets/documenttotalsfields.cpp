@@ -38,6 +38,10 @@ QString DocumentTotalsFields::partMessage(const char *message) const
 
 void DocumentTotalsFields::validate(HYXDialog *form) const
 {
+    if (!m_mixedCurrencies.isEmpty()) {
+        form->addError(m_w.subTotal, m_mixedCurrencies);
+        return;
+    }
     // One message a figure, on what the user gave.
     for (const Part &part : m_parts) {
         const double percent = part.percent->value();
@@ -100,8 +104,14 @@ void DocumentTotalsFields::show(MoneyEdit *field, qint64 raw) const
 
 void DocumentTotalsFields::setSubtotal(const QList<Money *> &lineTotals)
 {
-    // In the lines' currency (the locale's when there is no line).
-    Money *subtotal = DocumentTotals::subtotalOf(lineTotals);
+    // In the lines' currency (the locale's when there is no line). Lines of
+    // two currencies make no subtotal: the form says so and saves nothing.
+    m_mixedCurrencies.clear();
+    Money *subtotal = DocumentTotals::subtotalOf(lineTotals, QString(), &m_mixedCurrencies);
+    if (!subtotal) {
+        m_w.subTotal->clear();
+        return;
+    }
     subtotal->setParent(m_w.subTotal);
     m_currency = subtotal->getCurrency();
     m_w.subTotal->setMoney(subtotal);

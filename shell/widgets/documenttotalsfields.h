@@ -62,7 +62,8 @@ public:
 
     // Files a message on every field whose figure makes no sense: text that
     // is no number, a percentage outside 0 to 100, an amount below 0, a
-    // deducted figure above the subtotal, a deposit above the total.
+    // deducted figure above the subtotal, a deposit above the total; or
+    // only that the lines are of two currencies, which make no subtotal.
     void validate(HYXDialog *form) const;
 
 protected:
@@ -118,6 +119,8 @@ private:
     // The currency of the subtotal last set or shown; the field itself
     // would take the locale's when it reads its text again.
     QString m_currency;
+    // Why the lines last set make no subtotal; empty when they make one.
+    QString m_mixedCurrencies;
     QString m_changeText;
     QString m_lessText;
 };

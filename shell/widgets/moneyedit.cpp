@@ -1,14 +1,26 @@
 #include "moneyedit.h"
 
+#include "documenttotals.h"
+#include "figurechecks.h"
 #include "money.h"
 
 #include <QKeyEvent>
+
+#include <cmath>
 
 MoneyEdit::MoneyEdit(QWidget *parent)
     : AppNumberEdit(parent)
     , m_currencySymbol(numberLocale().currencySymbol(QLocale::CurrencySymbol))
 {
     m_money = new Money(this, 0.0, m_currencySymbol);
+    followCurrency();
+}
+
+void MoneyEdit::followCurrency()
+{
+    // Beyond the largest amount some amounts would not be stored as typed.
+    const double largest = FigureChecks::largestAmount(m_currencySymbol);
+    setRange(-largest, largest);
 }
 
 QString MoneyEdit::formattedText()
@@ -38,7 +50,61 @@ void MoneyEdit::setMoney(Money *money)
     if (!money)
         money = new Money(this, 0.0, m_currencySymbol);
     m_money = money;
+    m_currencySymbol = money->getCurrency();
+    followCurrency();
     AppNumberEdit::setValue(money->getAmount());
+}
+
+void MoneyEdit::showText(const QString &text)
+{
+    setMoney(nullptr);
+    m_rawText = QString(text).remove(numberLocale().groupSeparator());
+    setText(text);
+}
+
+void MoneyEdit::setCurrency(const QString &currency)
+{
+    m_currencySymbol = currency;
+    followCurrency();
+}
+
+Money *MoneyEdit::typedMoney(QObject *owner, bool *ok)
+{
+    bool read = false;
+    const double typed = typedValue(&read);
+    if (ok)
+        *ok = read;
+    if (read)
+        return new Money(owner, typed, m_currencySymbol);
+    return Money::copyOf(m_money, owner);
+}
+
+QString MoneyEdit::showSumOf(const QList<Money *> &amounts)
+{
+    QString mixed;
+    Money *sum = DocumentTotals::subtotalOf(amounts, m_currencySymbol, &mixed);
+    // The sum shown before is the field's alone.
+    Money *previous = m_money;
+    if (sum)
+        sum->setParent(this);
+    setMoney(sum);
+    if (previous && previous != m_money && previous->parent() == this)
+        delete previous;
+    if (!sum)
+        clear();
+    return mixed;
+}
+
+QString MoneyEdit::tooLargeError(const QString &field)
+{
+    bool read = false;
+    typedValue(&read);
+    if (read || text().contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return QString();
+    const double number = numberLocale().toDouble(text(), &read);
+    if (!read || !std::isfinite(number) || std::fabs(number) <= maximum())
+        return QString();
+    return FigureChecks::amountError(field, number, text().trimmed());
 }
 
 void MoneyEdit::keyPressEvent(QKeyEvent *event)

@@ -3,14 +3,18 @@
 
 #include "appnumberedit.h"
 
+#include <QList>
 #include <QString>
 
 class Money;
 class QKeyEvent;
+class QObject;
 class QWidget;
 
-// The amount edit: two decimals, and a Money value in the currency of the
-// configured locale.
+// The amount edit: two decimals, amounts up to the largest one money keeps
+// exact (FigureChecks::largestAmount), and a Money value. What is typed is
+// read in the field's currency: that of the amount it was last given (the
+// document's), else that of the configured locale.
 class MoneyEdit : public AppNumberEdit
 {
     Q_OBJECT
@@ -26,8 +30,36 @@ public:
     void setValue(double number) override;
 
     Money *getMoney() const { return m_money; }
-    // Null stands for zero in the locale's currency.
+    // The field takes the money's currency; null stands for zero in the
+    // field's currency.
     void setMoney(Money *money);
+
+    // Shows an amount no Money holds (a sum beyond 64 bits) as the text of
+    // its digits, also when the field gains and loses the focus; the field
+    // holds zero meanwhile. For fields that are only read.
+    void showText(const QString &text);
+
+    // The currency typed amounts are read in.
+    QString currency() const { return m_currencySymbol; }
+    // Typed amounts are read in this currency from now on (that of the
+    // document the field belongs to); the amount held keeps its own.
+    void setCurrency(const QString &currency);
+
+    // What the text reads as it stands, in the field's currency, without
+    // rewriting it; else a copy of the amount held. A new value of the
+    // owner; *ok, when given, tells whether the text read.
+    Money *typedMoney(QObject *owner, bool *ok = nullptr);
+    // Shows the sum of the amounts (none skipped) in their currency, zero in
+    // the field's without any; the sum shown before, which is the field's
+    // alone, is freed. Amounts of two currencies are not added up: the
+    // field is then emptied (holding zero) and the message saying so
+    // returned; empty otherwise.
+    QString showSumOf(const QList<Money *> &amounts);
+
+    // The figure checks' message when the text is a number beyond the
+    // largest amount (which the field does not take), naming the field;
+    // empty otherwise.
+    QString tooLargeError(const QString &field);
 
     bool displayFlag() const { return m_displayFlag; }
     void setDisplayFlag(bool on) { m_displayFlag = on; }
@@ -36,6 +68,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The range of the field's currency.
+    void followCurrency();
+
     Money *m_money = nullptr;
     QString m_currencySymbol;
     bool m_displayFlag = false;

@@ -19,6 +19,7 @@
 #include "appmapperregistry.h"
 #include "hyxdatamapper.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
 #include <QSettings>
@@ -53,6 +54,7 @@ private slots:
     void introChoosesPage_data();
     void introChoosesPage();
     void freshInstallWritesSettingsAndInstalls();
+    void freshInstallStoresTheChosenLocale();
     void existingTablesNeedConfirmation_data();
     void existingTablesNeedConfirmation();
     void existingInstallationCanBeUsed_data();
@@ -214,6 +216,16 @@ void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
     QVERIFY(raw.open(QIODevice::ReadOnly));
     QVERIFY(!raw.readAll().contains(TestDatabase::password().toUtf8()));
 
+    // The default locale, and its currency for the sample prices.
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select appvalue::json->>'locale' from appconfig where appkey = "
+                                                 "'localization'"))
+                 .toString(),
+             QStringLiteral("en_US"));
+    QCOMPARE(TestDatabase::scalar(
+                 QStringLiteral("select string_agg(distinct harga_jual_lokal_currency, ',') from item"))
+                 .toString(),
+             QStringLiteral("$"));
+
     // The typed administrator and the seeded operator can log in.
     BusinessUser *users = AppBusinessRegistry::instance()->getUser();
     QVERIFY(!users->login(AdminName, QStringLiteral("not the password")));
@@ -223,6 +235,38 @@ void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
     QVERIFY(press(m_wizard.get(), QWizard::FinishButton));
     QVERIFY(!m_wizard->isVisible());
     QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
+}
+
+// The owner chooses the restaurant's locale, and with it its currency, before
+// the first amount: the installation stores it, and its sample prices are
+// in that currency.
+void TestInstallerWizard::freshInstallStoresTheChosenLocale()
+{
+    MessageBoxAnswers answers;
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    fillFreshPage(TestDatabase::password());
+    auto *locale = Form::widget<QComboBox>(m_wizard.get(), "FreshInstallPage", "txtLocale");
+    QVERIFY(locale);
+    QCOMPARE(locale->currentData().toString(), QStringLiteral("en_US"));
+    QStringList offered;
+    for (int i = 0; i < locale->count(); ++i)
+        offered << locale->itemText(i);
+    QCOMPARE(offered, (QStringList {QStringLiteral("en_US ($)"), QStringLiteral("id_ID (Rp)")}));
+    locale->setCurrentIndex(locale->findData(QStringLiteral("id_ID")));
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    fillAdminPage();
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select appvalue::json->>'locale' from appconfig where appkey = "
+                                                 "'localization'"))
+                 .toString(),
+             QStringLiteral("id_ID"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(distinct harga_jual_lokal_currency || ' ' || "
+                                                 "harga_beli_currency, ',') from item"))
+                 .toString(),
+             QStringLiteral("Rp Rp"));
+    QCOMPARE(AppContext::instance()->getLocale(), QStringLiteral("id_ID"));
 }
 
 void TestInstallerWizard::existingTablesNeedConfirmation_data()

@@ -319,9 +319,9 @@ void TestCashBook::totalsOverEveryPage()
     QCOMPARE(seen.size(), 252);
     QCOMPARE(paging.getTotal(), qint64(252));
     QCOMPARE(totals.rows, qint64(252));
-    QCOMPARE(totals.debit, debit);
-    QCOMPARE(totals.credit, credit);
-    QCOMPARE(totals.balance(), debit - credit);
+    QCOMPARE(qint64(totals.debit), debit);
+    QCOMPARE(qint64(totals.credit), credit);
+    QCOMPARE(qint64(totals.balance()), debit - credit);
 }
 
 void TestCashBook::typeTextsWithQuotes()

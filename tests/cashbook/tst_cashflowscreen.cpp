@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTreeWidget>
@@ -45,6 +46,9 @@ private slots:
     void entryAddedChangedAndDeleted();
     void formRefuses_data();
     void formRefuses();
+    void formStoresAmountsExactlyUpToTheLargest_data();
+    void formStoresAmountsExactlyUpToTheLargest();
+    void totalsBeyondSixtyFourBits();
     void otherDocumentsOpenElsewhere();
     void filtersAndButtons_data();
     void filtersAndButtons();
@@ -241,6 +245,118 @@ void TestCashFlowScreen::formRefuses()
     QCOMPARE(answers.count(), 1);
     QVERIFY2(answers.last().text.contains(message), qPrintable(answers.last().text));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from cash_flow")).toInt(), 1);
+}
+
+void TestCashFlowScreen::formStoresAmountsExactlyUpToTheLargest_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("the largest dollar amount") << "en_US"
+                                               << "10,000,000,000,000"
+                                               << "10000000000000 $"
+                                               << "$10,000,000,000,000.00"
+                                               << "";
+    QTest::newRow("a cent below it") << "en_US"
+                                     << "9,999,999,999,999.99"
+                                     << "9999999999999.99 $"
+                                     << "$9,999,999,999,999.99"
+                                     << "";
+    QTest::newRow("2^53 cents, which a double keeps a cent off")
+        << "en_US"
+        << "90,071,992,547,409.91"
+        << ""
+        << ""
+        << "The amount must be an amount of at most 10,000,000,000,000.00, not 90,071,992,547,409.91.";
+    QTest::newRow("the largest rupiah amount") << "id_ID"
+                                               << "1.000.000.000.000.000"
+                                               << "1000000000000000 Rp"
+                                               << "Rp1.000.000.000.000.000,00"
+                                               << "";
+    QTest::newRow("a rupiah beyond it")
+        << "id_ID"
+        << "1.000.000.000.000.001"
+        << ""
+        << ""
+        << "The amount must be an amount of at most 1.000.000.000.000.000, not 1.000.000.000.000.001.";
+}
+
+// What the form takes is stored to the minor unit and shown so in the list;
+// an amount beyond the largest one is refused, saying how large one may be,
+// never stored a cent off.
+void TestCashFlowScreen::formStoresAmountsExactlyUpToTheLargest()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+    AppContext::instance()->setLocale(locale);
+    const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("id_ID")); });
+    open();
+    MessageBoxAnswers answers;
+    FormDriver forms;
+    bool stayedOpen = false;
+    forms.onNextForm([&](QDialog *form) {
+        CashbookFixture::chooseAccount(form, "txtAccount", QStringLiteral("1100"));
+        QTRY_COMPARE(Form::text(form, "lblAccountName"), QStringLiteral("Bank BCA"));
+        QVERIFY(Form::type(form, "txtPaid", typed));
+        Form::store(form);
+        stayedOpen = form->isVisible();
+        if (stayedOpen)
+            form->reject();
+    });
+    press(Qt::Key_F12);
+    QCOMPARE(forms.formsHandled(), 1);
+    QCOMPARE(stayedOpen, !refusal.isEmpty());
+    // The figure as the server keeps it, without trailing zeros.
+    const QString entries = QStringLiteral("select string_agg(trim_scale(debet_amount) || ' ' || debet_currency, ',') "
+                                           "from cash_flow where debet_amount > 0");
+    if (!refusal.isEmpty()) {
+        QCOMPARE(answers.texts(), QStringList {QStringLiteral("Error: ") + refusal});
+        QCOMPARE(TestDatabase::scalar(entries).toString(), QString());
+        return;
+    }
+    QVERIFY2(answers.texts().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+    QCOMPARE(TestDatabase::scalar(entries).toString(), stored);
+    select(PurchasingFixture::number(QStringLiteral("KK"), 2));
+    QCOMPARE(table()->model()->index(table()->currentIndex().row(), 3).data().toString(), shown);
+}
+
+// The totals of a book whose sums pass what 64 bits hold in minor units are
+// shown to the cent, as the report prints them: never saturated.
+void TestCashFlowScreen::totalsBeyondSixtyFourBits()
+{
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("id_ID")); });
+    const QDate day(2024, 3, 4);
+    const QString big = CashbookFixture::journal(day, QStringLiteral("1010"), 1, 0);
+    const QString small = CashbookFixture::journal(day.addDays(1), QStringLiteral("1010"), 0, 0);
+    const QString out =
+        CashbookFixture::journal(day.addDays(2), QStringLiteral("1010"), 0, 1, QStringLiteral("CREDIT"));
+    QVERIFY(!big.isEmpty() && !small.isEmpty() && !out.isEmpty());
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update cash_flow set debet_amount = 92233720368547758.07 where trans_no = '%1'").arg(big)));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update cash_flow set debet_amount = 0.01 where trans_no = '%1'").arg(small)));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update cash_flow set credit_amount = 100000000000000000000.004 where trans_no = '%1'")
+            .arg(out)));
+    open();
+    m_tab->findChild<QDateEdit *>(QStringLiteral("dateFrom"))->setDate(QDate(2024, 3, 1));
+    m_tab->findChild<QDateEdit *>(QStringLiteral("dateTo"))->setDate(QDate(2024, 3, 31));
+    QTest::mouseClick(m_tab->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
+    QCOMPARE(table()->model()->rowCount(), 3);
+    QCOMPARE(text("txtDebitTotal"), QStringLiteral("92,233,720,368,547,758.08"));
+    QCOMPARE(text("txtCreditTotal"), QStringLiteral("100,000,000,000,000,000,000.00"));
+    QCOMPARE(text("txtLastTotal"), QStringLiteral("-99,907,766,279,631,452,241.92"));
+    // Focus in and out of a total keeps its digits.
+    auto *total = m_tab->findChild<QLineEdit *>(QStringLiteral("txtCreditTotal"));
+    total->setFocus();
+    table()->setFocus();
+    QCOMPARE(QString(text("txtCreditTotal")).remove(QLatin1Char(',')), QStringLiteral("100000000000000000000.00"));
 }
 
 void TestCashFlowScreen::otherDocumentsOpenElsewhere()

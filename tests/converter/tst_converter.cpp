@@ -29,6 +29,7 @@
 #include "stockquantities.h"
 #include "testdatabase.h"
 
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QtTest>
 
@@ -92,6 +93,8 @@ private slots:
     void unreachableSourceWritesNothing();
     void masterData();
     void purchasesAndPayments();
+    void amountsReadToTheMinorUnit_data();
+    void amountsReadToTheMinorUnit();
     void secondRunChangesNothing();
     void missingAndEmptyTables();
     void eachCodeLookedUpOncePerStep();
@@ -273,6 +276,62 @@ void TestConverter::purchasesAndPayments()
     QCOMPARE(text("select string_agg(no || '|' || net_due_amount::numeric(12,2), ',' order by no) from acquisition "
                   "where no in ('B001', 'B002-NOMOR-YANG-SANG')"),
              QStringLiteral("B001|700.00,B002-NOMOR-YANG-SANG|500.00"));
+}
+
+void TestConverter::amountsReadToTheMinorUnit_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("legacy");
+    // The stored price, or empty when the row is refused with the message.
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("the largest dollar amount") << "en_US"
+                                               << "10000000000000.00"
+                                               << "10000000000000 $"
+                                               << "";
+    QTest::newRow("a cent below it") << "en_US"
+                                     << "9999999999999.99"
+                                     << "9999999999999.99 $"
+                                     << "";
+    QTest::newRow("70,000,000,000,000.03, which a double keeps as .04")
+        << "en_US"
+        << "70000000000000.03"
+        << ""
+        << "tblbarang \"BX9\": hargajual must be an amount of at most 10,000,000,000,000.00, not "
+           "70000000000000.03. The row is not converted.";
+    QTest::newRow("the largest rupiah amount") << "id_ID"
+                                               << "1000000000000000"
+                                               << "1000000000000000 Rp"
+                                               << "";
+    QTest::newRow("a rupiah beyond it")
+        << "id_ID"
+        << "1000000000000001"
+        << ""
+        << "tblbarang \"BX9\": hargajual must be an amount of at most 1.000.000.000.000.000, not "
+           "1000000000000001. The row is not converted.";
+}
+
+// Legacy amounts are converted to the minor unit of the restaurant's
+// currency; one beyond the largest amount is refused, named as the legacy
+// row holds it and with the largest amount allowed.
+void TestConverter::amountsReadToTheMinorUnit()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, legacy);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
+    AppContext::instance()->setLocale(locale);
+    const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("id_ID")); });
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into tblbarang values ('BX9', 'Harga besar', %1, 'MKN', 100, 'PCS', '', 1, 0)")
+            .arg(legacy)));
+    QStringList messages;
+    for (const auto &line : convert())
+        messages << line.second;
+    QCOMPARE(messages.filter(QStringLiteral("BX9")), refusal.isEmpty() ? QStringList() : QStringList {refusal});
+    QCOMPARE(text("select trim_scale(harga_jual_lokal_amount) || ' ' || harga_jual_lokal_currency from item where "
+                  "kode = 'BX9'"),
+             stored);
 }
 
 void TestConverter::secondRunChangesNothing()

@@ -154,8 +154,8 @@ void TestConverterRefusals::refused_data()
         << "tblbarang \"BX2\": hargabeli must be an amount of 0 or more, not inf. The row is not converted."
         << item.arg("BX2") << item.arg("BX5");
     QTest::newRow("item price of 1e25")
-        << "tblbarang \"BX3\": hargajual must be an amount of 0 or more, not 10000000000000000905969664.00. The "
-           "row is not converted."
+        << "tblbarang \"BX3\": hargajual must be an amount of at most 1*000*000*000*000*000, not "
+           "10000000000000000000000000. The row is not converted."
         << item.arg("BX3") << item.arg("BX5");
     QTest::newRow("item price of null")
         << "tblbarang \"BX6\": hargajual is empty: the price is not known. The row is not converted." << item.arg("BX6")

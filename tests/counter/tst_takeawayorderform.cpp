@@ -21,6 +21,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -42,15 +43,16 @@ private:
     }
 
     // A line of the item as a stored order holds it, a child of the order.
-    static EntityBawaPulangDetail *line(EntityBawaPulang *order, const QString &kode, int qty, double total)
+    static EntityBawaPulangDetail *line(EntityBawaPulang *order, const QString &kode, int qty, double total,
+                                        const QString &currency = QStringLiteral("Rp"))
     {
         auto *l = new EntityBawaPulangDetail(order);
         EntityItem *item = PosBusinessRegistry::instance()->getItem()->findByCode(kode);
         item->setParent(l);
         l->setItem(item);
         l->setQty(qty);
-        l->setPriceEach(new Money(l, total / qty, QStringLiteral("Rp")));
-        l->setTotal(new Money(l, total, QStringLiteral("Rp")));
+        l->setPriceEach(new Money(l, total / qty, currency));
+        l->setTotal(new Money(l, total, currency));
         return l;
     }
 
@@ -249,6 +251,65 @@ private Q_SLOTS:
         QCOMPARE(changed->getMember() != nullptr, member);
         QCOMPARE(changed->getDetails(), QList<EntityBawaPulangDetail *> {nasi});
         QCOMPARE(changed->getDeletedDetails(), QList<EntityBawaPulangDetail *> {teh});
+    }
+
+    void totalInTheLinesCurrency_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("dollar lines under rupiah") << "id_ID"
+                                                   << "$"
+                                                   << "$"
+                                                   << "35.000,00";
+        QTest::newRow("rupiah lines under dollars") << "en_US"
+                                                    << "Rp"
+                                                    << "Rp"
+                                                    << "35,000.00";
+        QTest::newRow("lines of two currencies") << "id_ID"
+                                                 << "$"
+                                                 << "Rp"
+                                                 << "";
+    }
+
+    // An order taken before the locale changed: its total is that of its
+    // lines, in their currency; lines of two currencies make no total, and
+    // the order is not saved with them.
+    void totalInTheLinesCurrency()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, shown);
+        AppContext::instance()->setLocale(locale);
+        const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("id_ID")); });
+        MessageBoxAnswers boxes;
+        auto *order = new EntityBawaPulang;
+        order->setId(41);
+        order->setVersion(1);
+        order->setPemesan(QStringLiteral("Budi"));
+        order->setDetails({line(order, QStringLiteral("NSG"), 2, 30000.0, first),
+                           line(order, QStringLiteral("TEH"), 1, 5000.0, second)});
+        DialogBawaPulang form;
+        form.setEntity(order);
+        form.show();
+        QVERIFY(Form::activate(&form));
+        auto *total = form.findChild<MoneyEdit *>(QStringLiteral("lblTotal"));
+        QCOMPARE(total->text(), shown);
+        Form::press(&form, QDialogButtonBox::Save);
+        if (!shown.isEmpty()) {
+            QCOMPARE(total->getMoney()->getCurrency(), first);
+            QCOMPARE(total->getMoney()->getAmount(), 35000.0);
+            QCOMPARE(boxes.count(), 0);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            return;
+        }
+        QCOMPARE(boxes.texts(),
+                 QStringList {QStringLiteral("Error: Amounts in $ and in Rp are not added up: they are of two "
+                                             "currencies. A restaurant keeps one currency; its amounts are all in "
+                                             "that of its locale.")});
+        QVERIFY(form.isVisible());
     }
 
     void guestNameTheInvoiceCanHold_data()

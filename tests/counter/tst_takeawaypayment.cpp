@@ -669,7 +669,10 @@ void TestTakeAwayPayment::orderChangedWhileTheFormWasOpen()
                      std::unique_ptr<EntityBawaPulang> order(other->findOrderBawaPulang(orderId));
                      if (!order)
                          return false;
-                     SalesFixture::addLine<EntityBawaPulangDetail>(order.get(), rice, 1, 60000);
+                     auto *plate = SalesFixture::addLine<EntityBawaPulangDetail>(order.get(), rice, 1, 60000);
+                     // Priced in the order's currency, as the other terminal's form prices it.
+                     plate->setPriceEach(new Money(plate, 60000, QString()));
+                     plate->setTotal(new Money(plate, 60000, QString()));
                      return other->updateOrder(order.get());
                  },
                  &errors),

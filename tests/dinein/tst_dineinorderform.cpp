@@ -25,6 +25,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -352,6 +353,65 @@ private Q_SLOTS:
         QVERIFY(KovarBusinessRegistry::instance()->getSales()->updateOrder(order));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat_detail")).toInt(), 1);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select qty from makan_ditempat_detail")).toInt(), 3);
+    }
+
+    void totalInTheLinesCurrency_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("dollar lines under rupiah") << "id_ID"
+                                                   << "$"
+                                                   << "$"
+                                                   << "30.000,00";
+        QTest::newRow("rupiah lines under dollars") << "en_US"
+                                                    << "Rp"
+                                                    << "Rp"
+                                                    << "30,000.00";
+        QTest::newRow("lines of two currencies") << "id_ID"
+                                                 << "$"
+                                                 << "Rp"
+                                                 << "";
+    }
+
+    // An order taken before the locale changed, opened to be changed: its
+    // total is that of its lines, in their currency; lines of two currencies
+    // make no total (their minor units are not added up), and the order is
+    // not saved with them.
+    void totalInTheLinesCurrency()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, shown);
+        const int id = SalesFixture::storeOrder(QStringLiteral("A1"), QDate::currentDate(), {{m_nasi, 2}, {m_teh, 1}});
+        for (const auto &[item, currency] : {qMakePair(m_nasi, first), qMakePair(m_teh, second)})
+            QVERIFY(TestDatabase::exec(QStringLiteral("update makan_ditempat_detail set total_currency = '%1', "
+                                                      "price_each_currency = '%1' where item_id = %2")
+                                           .arg(currency)
+                                           .arg(item)));
+        AppContext::instance()->setLocale(locale);
+        const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("id_ID")); });
+        MessageBoxAnswers answers;
+        DialogMakanDitempat form;
+        form.setEntity(stored(id));
+        QVERIFY(TabFixture::showActive(&form));
+        auto *total = form.findChild<MoneyEdit *>(QStringLiteral("lblTotal"));
+        QCOMPARE(total->text(), shown);
+        Form::press(&form, QDialogButtonBox::Save);
+        if (!shown.isEmpty()) {
+            QCOMPARE(total->getMoney()->getCurrency(), first);
+            QCOMPARE(total->getMoney()->getAmount(), 30000.0);
+            QCOMPARE(answers.count(), 0);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            return;
+        }
+        QCOMPARE(answers.texts(),
+                 QStringList {QStringLiteral("Error: Amounts in $ and in Rp are not added up: they are of two "
+                                             "currencies. A restaurant keeps one currency; its amounts are all in "
+                                             "that of its locale.")});
+        QVERIFY(form.isVisible());
     }
 
     void totalAfterPickedAndEditedLines()

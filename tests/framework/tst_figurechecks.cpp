@@ -19,6 +19,10 @@ private slots:
     void percentages();
     void amounts_data();
     void amounts();
+    void largestAmountNamed_data();
+    void largestAmountNamed();
+    void everyAmountUpToTheLargestIsExact_data();
+    void everyAmountUpToTheLargestIsExact();
     void quantities_data();
     void quantities();
     void discounts_data();
@@ -68,6 +72,10 @@ void TestFigureChecks::amounts_data()
     QTest::newRow("cents") << 12.34 << true;
     QTest::newRow("a restaurant's year") << 26843545587.5 << true;
     QTest::newRow("negative") << -20.0 << false;
+    QTest::newRow("the largest amount") << 10000000000000.0 << true;
+    QTest::newRow("a cent beyond the largest") << 10000000000000.01 << false;
+    QTest::newRow("70,000,000,000,000.03, which a double stores as .04") << 70000000000000.03 << false;
+    QTest::newRow("2^53 cents, which a double stores a cent off") << 90071992547409.91 << false;
     QTest::newRow("beyond what money holds") << 1e25 << false;
     QTest::newRow("NaN") << NaN << false;
     QTest::newRow("infinity") << Infinity << false;
@@ -80,6 +88,96 @@ void TestFigureChecks::amounts()
     QFETCH(bool, passes);
     QCOMPARE(FigureChecks::isAmount(value), passes);
     QCOMPARE(FigureChecks::amountError(QStringLiteral("The price"), value).isEmpty(), passes);
+}
+
+void TestFigureChecks::largestAmountNamed_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<QString>("error");
+    const qint64 largest = FigureChecks::LargestMinorUnits;
+    QTest::newRow("the largest dollar amount") << "en_US"
+                                               << "$" << largest << "";
+    QTest::newRow("a cent beyond") << "en_US"
+                                   << "$"
+                                   << largest
+            + 1 << "The amount paid must be an amount of at most 10,000,000,000,000.00, not 10,000,000,000,000.01.";
+    QTest::newRow("the largest rupiah amount") << "id_ID"
+                                               << "Rp" << largest << "";
+    QTest::newRow("a rupiah beyond") << "id_ID"
+                                     << "Rp"
+                                     << largest
+            + 1 << "The amount paid must be an amount of at most 1.000.000.000.000.000, not 1.000.000.000.000.001.";
+    QTest::newRow("a negative amount") << "en_US"
+                                       << "$" << qint64(-1)
+                                       << "The amount paid must be an amount of 0 or more, not -0.01.";
+}
+
+// A refusal of an amount too large says how large one may be.
+void TestFigureChecks::largestAmountNamed()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, currency);
+    QFETCH(qint64, raw);
+    QFETCH(QString, error);
+    AppContext::instance()->setLocale(locale);
+    const std::unique_ptr<Money> amount(Money::fromRaw(raw, currency));
+    QCOMPARE(FigureChecks::isAmount(amount.get()), error.isEmpty());
+    QCOMPARE(FigureChecks::amountError(QStringLiteral("The amount paid"), amount.get()), error);
+    // The same figure given as a number of the locale's currency.
+    const double value = amount->getAmount();
+    QCOMPARE(FigureChecks::isAmount(value), error.isEmpty());
+    QCOMPARE(FigureChecks::amountError(QStringLiteral("The amount paid"), value, amount->toStringWithDecimals()),
+             error);
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    // A figure of a legacy row is named as the row holds it.
+    QCOMPARE(FigureChecks::amountError(QStringLiteral("hargajual"), 1e25, QStringLiteral("10000000000000000000000000")),
+             QStringLiteral("hargajual must be an amount of at most 10,000,000,000,000.00, not "
+                            "10000000000000000000000000."));
+}
+
+void TestFigureChecks::everyAmountUpToTheLargestIsExact_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::newRow("dollars") << "$";
+    QTest::newRow("rupiah") << "Rp";
+}
+
+// Every amount money takes comes back to the minor unit on each way it
+// travels as a double: typed or read as text, written as a number's text,
+// and multiplied by a quantity. Checked at the largest amount and below it.
+void TestFigureChecks::everyAmountUpToTheLargestIsExact()
+{
+    QFETCH(QString, currency);
+    const qint64 largest = FigureChecks::LargestMinorUnits;
+    QList<qint64> amounts;
+    for (qint64 step = 0; step < 2000; ++step)
+        amounts << largest - step << largest - step * 999983 << largest / 3 - step * 7919;
+    quint64 state = 88172645463325252ULL;
+    for (int i = 0; i < 20000; ++i) {
+        // A fixed pseudo-random walk over the whole range.
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        amounts << qint64(state % quint64(largest + 1));
+    }
+    for (const qint64 raw : qAsConst(amounts)) {
+        const std::unique_ptr<Money> money(Money::fromRaw(raw, currency));
+        const int decimals = money->getDecimals();
+        const QString text = decimals == 0
+            ? QString::number(raw)
+            : QString::number(raw / 100) + QLatin1Char('.') + QString::number(raw % 100).rightJustified(2, '0');
+        const Money typed(nullptr, QLocale::c().toDouble(text), currency);
+        QVERIFY2(typed.getRawAmount() == raw, qPrintable(text));
+        const Money written(nullptr, QVariant(money->getAmount()).toString().toDouble(), currency);
+        QVERIFY2(written.getRawAmount() == raw, qPrintable(text));
+        const qint64 quantity = qMax<qint64>(1, (raw / qMax<qint64>(1, raw % 997 + 1)) % 2147483647);
+        const qint64 each = raw / quantity;
+        const std::unique_ptr<Money> price(Money::fromRaw(each, currency));
+        const std::unique_ptr<Money> gross(*price * double(quantity));
+        QVERIFY2(gross->getRawAmount() == each * quantity, qPrintable(text));
+    }
 }
 
 void TestFigureChecks::quantities_data()
@@ -162,8 +260,8 @@ void TestFigureChecks::lines_data()
                         discountAmount.arg(QStringLiteral("-10.00"))};
     QTest::newRow("more than money holds")
         << 2147483647.0 << qint64(10000000000) << qint64(0)
-        << QStringList {QStringLiteral(
-               "The price of RICE x its quantity must be an amount of 0 or more, not 214748364700000000.00.")};
+        << QStringList {QStringLiteral("The price of RICE x its quantity must be an amount of at most "
+                                       "10,000,000,000,000.00, not 214748364700000000.00.")};
 }
 
 void TestFigureChecks::lines()

@@ -1,5 +1,7 @@
 #include "appcontext.h"
+#include "documenttotals.h"
 #include "money.h"
+#include "wideamount.h"
 
 #include <QtTest>
 
@@ -21,6 +23,8 @@ private slots:
     void propertiesReadByMappers();
 
     void sumIsExactAndKeepsLeftCurrency();
+    void sumsOfTwoScalesAreReported_data();
+    void sumsOfTwoScalesAreReported();
     void sumBelongsToRightOperand();
     void differenceAndScaling();
     void compareIgnoresCurrency_data();
@@ -37,6 +41,8 @@ private slots:
 
     void fromString_data();
     void fromString();
+    void wideAmountsExactly_data();
+    void wideAmountsExactly();
 
 private:
     static void setLocale(const QString &name) { AppContext::instance()->setLocale(name); }
@@ -160,6 +166,60 @@ void TestMoney::sumIsExactAndKeepsLeftCurrency()
     QCOMPARE(left.getRawAmount(), qint64(10));
     QCOMPARE(right->getRawAmount(), qint64(20));
     QVERIFY(!(left + nullptr));
+}
+
+void TestMoney::sumsOfTwoScalesAreReported_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("dollars and rupiah") << "$"
+                                        << "Rp" << false;
+    QTest::newRow("rupiah and dollars") << "Rp"
+                                        << "$" << false;
+    QTest::newRow("two symbols of cents") << "$"
+                                          << "USD" << true;
+    QTest::newRow("one currency") << "Rp"
+                                  << "Rp" << true;
+}
+
+// Minor units of two scales never add up: 35,000.00 dollars and 20,000
+// rupiah are no 35,200 of either. The sum says so instead.
+void TestMoney::sumsOfTwoScalesAreReported()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, added);
+    auto a = std::make_unique<Money>(nullptr, 35000, first);
+    auto b = std::make_unique<Money>(nullptr, 20000, second);
+    QCOMPARE(Money::addable(a.get(), b.get()), added);
+    std::unique_ptr<Money> sum(*a + b.get());
+    std::unique_ptr<Money> difference(*a - b.get());
+    QCOMPARE(sum != nullptr, added);
+    QCOMPARE(difference != nullptr, added);
+    if (added) {
+        QCOMPARE(sum->getRawAmount(), a->getRawAmount() + b->getRawAmount());
+        QCOMPARE(sum->getCurrency(), first);
+    }
+
+    // A total of lines takes their currency; lines of two scales make none.
+    QString error;
+    std::unique_ptr<Money> total(DocumentTotals::subtotalOf({a.get(), nullptr, b.get()}, QString(), &error));
+    QCOMPARE(total != nullptr, added);
+    if (added) {
+        QCOMPARE(total->getRawAmount(), a->getRawAmount() + b->getRawAmount());
+        QCOMPARE(total->getCurrency(), first);
+        QVERIFY(error.isEmpty());
+    } else {
+        QCOMPARE(error,
+                 QStringLiteral("Amounts in %1 and in %2 are not added up: they are of two currencies. A "
+                                "restaurant keeps one currency; its amounts are all in that of its locale.")
+                     .arg(first, second));
+    }
+    // Without a line, zero in the currency asked for.
+    std::unique_ptr<Money> none(DocumentTotals::subtotalOf({}, QStringLiteral("Rp")));
+    QCOMPARE(none->getCurrency(), QStringLiteral("Rp"));
+    QCOMPARE(none->getRawAmount(), qint64(0));
 }
 
 void TestMoney::sumBelongsToRightOperand()
@@ -380,6 +440,48 @@ void TestMoney::fromString()
     QCOMPARE(money->getCurrency(), currency);
     QCOMPARE(money->getRawAmount(), raw);
     QVERIFY(!money->parent());
+}
+
+void TestMoney::wideAmountsExactly_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("just beyond 64 bits of cents") << "92233720368547758.08"
+                                                  << "$" << true << "92,233,720,368,547,758.08";
+    QTest::newRow("a hundred quintillion") << "100000000000000000000"
+                                           << "$" << true << "100,000,000,000,000,000,000.00";
+    QTest::newRow("a half goes up") << "0.125"
+                                    << "$" << true << "0.13";
+    QTest::newRow("a negative half goes up too") << "-0.125"
+                                                 << "$" << true << "-0.12";
+    QTest::newRow("less than a half goes down") << "2.00499999999999999"
+                                                << "$" << true << "2.00";
+    QTest::newRow("a half that carries") << "999999999999999999.995"
+                                         << "$" << true << "1,000,000,000,000,000,000.00";
+    QTest::newRow("rupiah have no decimals") << "1000.5"
+                                             << "Rp" << true << "1,001";
+    QTest::newRow("an integer") << "-42"
+                                << "Rp" << true << "-42";
+    QTest::newRow("no number") << "abc"
+                               << "$" << false << "";
+    QTest::newRow("an exponent") << "1e5"
+                                 << "$" << false << "";
+}
+
+// Sums beyond what a Money holds, read from the server's text and shown to
+// the minor unit, rounded as Money rounds.
+void TestMoney::wideAmountsExactly()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, currency);
+    QFETCH(bool, read);
+    QFETCH(QString, shown);
+    WideAmount::Units units = 0;
+    QCOMPARE(WideAmount::fromStored(stored, currency, &units), read);
+    if (read)
+        QCOMPARE(WideAmount::text(units, currency), shown);
 }
 
 void TestMoney::copyKeepsAmountAndCurrency_data()

@@ -210,8 +210,11 @@ void TestOpeningStockScreens::edit()
     QCOMPARE(stored(QStringLiteral("NSG"), QStringLiteral("jumlah")).toInt(), 0);
     const int row = Form::column(table(), 0).indexOf(QStringLiteral("ETH"));
     const double total = cost.toDouble() * storedQty;
+    // In the row's own currency, whatever the locale's: what is typed
+    // changes the row.
+    QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("harga_currency")).toString(), QStringLiteral("Rp"));
     QCOMPARE(Form::column(table(), 5).value(row),
-             QLocale(QStringLiteral("en_US")).toCurrencyString(total, QStringLiteral("$")));
+             QLocale(QStringLiteral("en_US")).toCurrencyString(total, QStringLiteral("Rp")));
 }
 
 void TestOpeningStockScreens::editTwoRowsOneAfterTheOther()

@@ -1,4 +1,5 @@
 #include "actionbindings.h"
+#include "appcontext.h"
 #include "businessitem.h"
 #include "businesspayment.h"
 #include "businesspurchases.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QThread>
@@ -269,6 +271,72 @@ private Q_SLOTS:
         if (grant == EntityAccess::ALL)
             QCOMPARE(PayablesFixture::amountsDue(a), unpaid);
     }
+    void paysInThePurchasesCurrency_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("dollar purchases under rupiah")
+            << "id_ID"
+            << "$" << QStringList {QStringLiteral("1.000,00"), QStringLiteral("400,00"), QStringLiteral("600,00")};
+        QTest::newRow("rupiah purchases under dollars")
+            << "en_US"
+            << "Rp" << QStringList {QStringLiteral("1,000.00"), QStringLiteral("400.00"), QStringLiteral("600.00")};
+    }
+
+    // Purchases stored before the locale changed are paid in their own
+    // currency: 600 typed on a purchase of 1,000 is 600 of its currency,
+    // whatever the locale's, in the form, in the payment stored and in what
+    // the purchase still owes.
+    void paysInThePurchasesCurrency()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, currency);
+        QFETCH(QStringList, expected);
+        QVERIFY(login(EntityAccess::ALL));
+        const int a = storedPurchase();
+        QVERIFY(a > 0);
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("do $$ declare r record; begin for r in select table_name, column_name from "
+                           "information_schema.columns where table_schema = current_schema() and table_name in "
+                           "('acquisition', 'acquisition_detail') and column_name like '%\\_currency' loop "
+                           "execute format('update %I set %I = %L', r.table_name, r.column_name, '%1'); "
+                           "end loop; end $$")
+                .arg(currency)));
+        AppContext::instance()->setLocale(locale);
+        const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("id_ID")); });
+        QVERIFY(open());
+        QStringList shown;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(Form::grid(form, "TabPaymentInvoice"), Qt::Key_F2);
+                               shown << Form::text(form, "txtGrandTotal");
+                               Form::press(form, QDialogButtonBox::Ok);
+                           },
+                           [&](QDialog *line) {
+                               shown << Form::text(line, "txtNetDue");
+                               Form::type(line, "txtPaid", QStringLiteral("600"));
+                               shown << Form::text(line, "txtChange");
+                               Form::press(line, QDialogButtonBox::Ok);
+                           }});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+        QVERIFY2(answers.texts().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+        QCOMPARE(shown, expected);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select grandtotal_amount::bigint || ' ' || grandtotal_currency "
+                                                     "from payment"))
+                     .toString(),
+                 QStringLiteral("600 ") + currency);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select amount_paid_amount::bigint || ' ' || "
+                                                     "amount_paid_currency from payment_invoice"))
+                     .toString(),
+                 QStringLiteral("600 ") + currency);
+        QCOMPARE(PayablesFixture::amountsDue(a), QStringLiteral("600 400 3"));
+    }
+
     // A payment of nothing, or a text its column cannot keep, is refused
     // with a message on its field, and nothing is stored.
     void refusedForms_data()

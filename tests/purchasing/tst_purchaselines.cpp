@@ -1,3 +1,4 @@
+#include "appcontext.h"
 #include "businessitem.h"
 #include "businesspurchaseorder.h"
 #include "businesspurchases.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -384,6 +386,52 @@ private Q_SLOTS:
         QCOMPARE(h->page->getDeletedDetails(), QList<EntityAcquisitionDetail *> {oil});
         QCOMPARE(count(*h), QStringLiteral("1 Items"));
         QCOMPARE(added.count(), 2);
+    }
+
+    void oldPriceKeepsItsCurrency_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<qint64>("price");
+        QTest::newRow("a dollar price under rupiah") << "id_ID"
+                                                     << "$" << qint64(750);
+        QTest::newRow("a rupiah price under dollars") << "en_US"
+                                                      << "Rp" << qint64(7500);
+    }
+
+    // A line stored before the locale changed keeps its price when it is
+    // changed: 7.50 dollars stay 7.50 dollars (never 8 rupiah), and its
+    // total is in the same currency.
+    void oldPriceKeepsItsCurrency()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, currency);
+        QFETCH(qint64, price);
+        const int user =
+            SecurityFixture::loginWithGrant(QStringLiteral("Purchases"), purchaseGrants(), EntityAccess::ALL);
+        QVERIFY(user > 0);
+        auto h = host<TabPurchaseDetail>();
+        EntityAcquisitionDetail *rice = storedLine(h->window.get(), m_rice, 1, user);
+        rice->setPriceEach(Money::fromRaw(price, currency, rice));
+        rice->setDiscount(Money::fromRaw(0, currency, rice));
+        rice->setTotalPrice(Money::fromRaw(price, currency, rice));
+        h->page->setDetails({rice});
+        AppContext::instance()->setLocale(locale);
+        const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("id_ID")); });
+        QVERIFY(TabFixture::showActive(h->window.get()));
+        Form::selectRows(h->page->tableView(), {QStringLiteral("Beras")});
+        FormDriver edit({[&](QDialog *form) {
+            Form::type(form, "txtQty", QStringLiteral("2"));
+            Form::press(form, QDialogButtonBox::Ok);
+        }});
+        Form::shortcut(h->window.get(), Qt::Key_F2);
+        QTRY_VERIFY(edit.done());
+        QCOMPARE(rice->getQty(), 2);
+        QCOMPARE(rice->getPriceEach()->getCurrency(), currency);
+        QCOMPARE(rice->getPriceEach()->getRawAmount(), price);
+        QCOMPARE(rice->getTotalPrice()->getCurrency(), currency);
+        QCOMPARE(rice->getTotalPrice()->getRawAmount(), 2 * price);
+        QCOMPARE(rice->getDiscount()->getCurrency(), currency);
     }
 
     // NONE refuses every action; OWNER lets a user add and change or delete

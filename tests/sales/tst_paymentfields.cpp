@@ -171,13 +171,14 @@ private Q_SLOTS:
     }
 
     // Minor units differ between currencies (the rupiah has none): lines
-    // priced in another currency than the configured one add up by their
-    // amounts, and what is typed is read in the lines' currency.
+    // priced in another currency than the configured one add up in theirs,
+    // and what is typed is read in the lines' currency; lines of two
+    // currencies make no subtotal, and the form is not saved with them.
     void linesInAnotherCurrency()
     {
         PaymentBlock b;
         Money first(nullptr, 12.5, QStringLiteral("$"));
-        Money second(nullptr, 30000, QStringLiteral("Rp"));
+        Money second(nullptr, 30000, QStringLiteral("$"));
         b.fields->setSubtotal({&first, &second});
         QCOMPARE(b.w.subTotal->getMoney()->getCurrency(), QStringLiteral("$"));
         QCOMPARE(PaymentBlock::amount(b.w.subTotal), 30012.5);
@@ -191,6 +192,16 @@ private Q_SLOTS:
         QCOMPARE(invoice.getAmountPaid()->getCurrency(), QStringLiteral("$"));
         QCOMPARE(invoice.getAmountPaid()->getAmount(), 30020.0);
         QCOMPARE(invoice.getNetDue()->getAmount(), -7.5);
+
+        Money rupiah(nullptr, 30000, QStringLiteral("Rp"));
+        b.fields->setSubtotal({&first, &rupiah});
+        QCOMPARE(b.w.subTotal->text(), QString());
+        ErrorSink form;
+        b.fields->validate(&form);
+        QCOMPARE(form.messages(),
+                 QStringList {QStringLiteral("Amounts in $ and in Rp are not added up: they are of two currencies. A "
+                                             "restaurant keeps one currency; its amounts are all in that of its "
+                                             "locale.")});
     }
 
     void figuresFollowTheSubtotal_data()

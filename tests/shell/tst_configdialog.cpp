@@ -470,7 +470,9 @@ void TestConfigDialog::installRunsOnWorkerThread()
     QCOMPARE(m_installerCalls, 1);
     QCOMPARE(m_installerMode, mode);
     QCOMPARE(m_installerLocale, QStringLiteral("id_ID"));
-    QCOMPARE(AppContext::instance()->getLocale(), QStringLiteral("id_ID"));
+    // A clean installation works in the locale it stores; an update keeps
+    // the stored one, whose currency the stored amounts are in.
+    QCOMPARE(AppContext::instance()->getLocale(), mode == 1 ? QStringLiteral("id_ID") : QString());
     auto *status = field<QPlainTextEdit>(dialog, "txtStatus");
     QTRY_COMPARE(status->toPlainText(), QStringLiteral("[0%] Initializing...\n[100%] Done. Please restart the app"));
     QVERIFY(!FakeInstaller::ranOnGuiThread);

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void setValueShowsEveryDigit();
     void moneyFollowsTypedAmount_data();
     void moneyFollowsTypedAmount();
+    void typedAmountTakesTheHeldCurrency_data();
+    void typedAmountTakesTheHeldCurrency();
     void moneyFollowsProgramValues();
 
 private:
@@ -443,6 +445,67 @@ void TestNumberEdits::moneyFollowsTypedAmount()
     QCOMPARE(money->getRawAmount(), raw);
     QCOMPARE(money->parent(), screen.edit);
     QCOMPARE(screen.edit->text(), shown);
+}
+
+void TestNumberEdits::typedAmountTakesTheHeldCurrency_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<QString>("tooLarge");
+
+    QTest::newRow("dollars under rupiah") << "id_ID"
+                                          << "$"
+                                          << "100.150" << qint64(10015000) << "";
+    QTest::newRow("an old dollar price re-read") << "id_ID"
+                                                 << "$"
+                                                 << "7,5" << qint64(750) << "";
+    QTest::newRow("rupiah under dollars") << "en_US"
+                                          << "Rp"
+                                          << "1,000" << qint64(1000) << "";
+    QTest::newRow("the largest dollar amount") << "en_US"
+                                               << "$"
+                                               << "10,000,000,000,000" << qint64(1000000000000000) << "";
+    QTest::newRow("2^53 cents")
+        << "en_US"
+        << "$"
+        << "90,071,992,547,409.91" << qint64(0)
+        << "The amount must be an amount of at most 10,000,000,000,000.00, not 90,071,992,547,409.91.";
+    QTest::newRow("the largest rupiah amount") << "id_ID"
+                                               << "Rp"
+                                               << "1.000.000.000.000.000" << qint64(1000000000000000) << "";
+}
+
+// What is typed into a field that holds a document's amount is read in that
+// amount's currency, whatever the locale's; up to the largest amount of it.
+void TestNumberEdits::typedAmountTakesTheHeldCurrency()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, held);
+    QFETCH(QString, typed);
+    QFETCH(qint64, raw);
+    QFETCH(QString, tooLarge);
+
+    AppContext::instance()->setLocale(locale);
+    Screen screen(Amount);
+    QVERIFY(screen.show());
+    MoneyEdit *edit = screen.money();
+    edit->setMoney(Money::fromRaw(1, held, edit));
+    QCOMPARE(edit->currency(), held);
+    screen.typeAndLeave(typed);
+    QCOMPARE(edit->tooLargeError(QStringLiteral("The amount")), tooLarge);
+    if (!tooLarge.isEmpty()) {
+        QVERIFY(!edit->isValid());
+        return;
+    }
+    QCOMPARE(edit->getMoney()->getCurrency(), held);
+    QCOMPARE(edit->getMoney()->getRawAmount(), raw);
+    bool read = false;
+    const std::unique_ptr<Money> copy(edit->typedMoney(nullptr, &read));
+    QVERIFY(read);
+    QCOMPARE(copy->getCurrency(), held);
+    QCOMPARE(copy->getRawAmount(), raw);
 }
 
 void TestNumberEdits::moneyFollowsProgramValues()
