@@ -32,6 +32,7 @@ DialogBackupDB::DialogBackupDB(QWidget *parent)
 
 DialogBackupDB::~DialogBackupDB()
 {
+    ClientProgramRun::detachRuns(this);
     delete ui;
 }
 
@@ -90,14 +91,12 @@ void DialogBackupDB::on_btnBackup_clicked()
 
 void DialogBackupDB::backupDB()
 {
-    ClientProgramRun::start(this, ui->txtBackupStatus, tr("dumping your db..."), ui->txtDBPassword->text(),
-                            QStringLiteral("pg_dump"),
-                            PgClientProgram::dumpArguments(ui->txtDBHost->text(), ui->txtDBPort->text(),
-                                                           ui->txtDBUser->text(), ui->txtOutputFile->text(),
-                                                           ui->txtDBName->text()),
-                            &DialogBackupDB::processStarted, &DialogBackupDB::checkError,
-                            &DialogBackupDB::processExited, &DialogBackupDB::processReadyRead,
-                            ui->txtOutputFile->text());
+    ClientProgramRun::startBackup(this, ui->txtBackupStatus, tr("dumping your db..."),
+                                  {ui->txtDBHost->text(), ui->txtDBPort->text(), ui->txtDBUser->text(),
+                                   ui->txtDBPassword->text(), ui->txtDBName->text()},
+                                  ui->txtOutputFile->text(), &DialogBackupDB::processStarted,
+                                  &DialogBackupDB::checkError, &DialogBackupDB::processExited,
+                                  &DialogBackupDB::processReadyRead);
 }
 
 void DialogBackupDB::processStarted()

@@ -10,7 +10,8 @@ class DialogBackupDB;
 }
 
 // The administrator's window for keeping a database: backs it up into a file
-// (pg_dump), restores a backup into a new or existing database (createdb,
+// (pg_dump; a file of that name is replaced only by a backup that
+// succeeded), restores a backup into a new or existing database (createdb,
 // pg_restore), makes another database the program's (settings.ini), and
 // vacuums or reindexes one. Each tab has its own connection fields, filled
 // from settings.ini when the dialog opens, and its own status box. A program

@@ -77,8 +77,9 @@ private slots:
     void backupAndRestore();
     void failuresAreReported_data();
     void failuresAreReported();
-    void failedBackupLeavesNoFile_data();
-    void failedBackupLeavesNoFile();
+    void backupReplacesTheFileOnlyWhenDone_data();
+    void backupReplacesTheFileOnlyWhenDone();
+    void unfinishedBackupLeavesTheFile();
     void failedRestoreDropsOnlyTheDatabaseItMade_data();
     void failedRestoreDropsOnlyTheDatabaseItMade();
     void vacuumAndReindex_data();
@@ -104,6 +105,11 @@ private:
     QString targetName() const { return TestDatabase::currentName() + QStringLiteral("_") + Restored; }
     QString backupPath() const { return m_dir.filePath(QStringLiteral("kovar backup.bak")); }
     QString settingsPath() const { return AppInstallerWizard::defaultSettingsPath(); }
+    // The files in the backup folder.
+    QStringList backupFolder() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+    // A fake pg_dump in a folder of its own that the dialog then takes; the
+    // script runs as the program's body.
+    void fakeDump(QTemporaryDir *tools, const QByteArray &script);
 
     QTemporaryDir m_dir;
     std::unique_ptr<DialogBackupDB> m_dialog;
@@ -383,8 +389,9 @@ void TestDatabaseManagement::failuresAreReported_data()
     QTest::newRow("backup that crashes") << "crash" << int(BackupTab) << "Error 1"
                                          << "pg_dump crashed.";
     QTest::newRow("backup to a file that cannot be written")
-        << "output" << int(BackupTab) << "process exited with code: 1, status: 0"
-        << "pg_dump ended with exit code 1.\npg_dump: error: could not open output file";
+        << "output" << int(BackupTab)
+        << "The backup file /nonexistent folder/shop.bak cannot be written: No such file or directory"
+        << "The backup file /nonexistent folder/shop.bak cannot be written: ";
     QTest::newRow("restore of a missing backup file")
         << "input" << int(RestoreTab) << "process exited with code: 1, status: 0"
         << "pg_restore ended with exit code 1.\npg_restore: error: could not open input file";
@@ -462,32 +469,107 @@ void TestDatabaseManagement::failuresAreReported()
     QVERIFY(!box.contains(password));
 }
 
-void TestDatabaseManagement::failedBackupLeavesNoFile_data()
+void TestDatabaseManagement::fakeDump(QTemporaryDir *tools, const QByteArray &script)
 {
-    QTest::addColumn<bool>("fileBefore");
-    QTest::newRow("new file") << false;
-    QTest::newRow("file that was there") << true;
+    QFile fake(QDir(tools->path()).filePath(QStringLiteral("pg_dump")));
+    QVERIFY(fake.open(QIODevice::WriteOnly));
+    fake.write("#!/bin/sh\n" + script);
+    fake.close();
+    QVERIFY(fake.setPermissions(fake.permissions() | QFileDevice::ExeOwner));
+    PgClientProgram::setToolsFolder(tools->path());
 }
 
-// No empty backup is left to be taken for one; a file the backup did not
-// make is never removed.
-void TestDatabaseManagement::failedBackupLeavesNoFile()
+void TestDatabaseManagement::backupReplacesTheFileOnlyWhenDone_data()
+{
+    QTest::addColumn<bool>("fileBefore");
+    QTest::addColumn<QString>("failure");
+    for (bool fileBefore : {false, true}) {
+        const char *file = fileBefore ? "over the file that was there" : "to a new file";
+        QTest::addRow("wrong password, %s", file) << fileBefore << "password";
+        QTest::addRow("server not reachable, %s", file) << fileBefore << "server";
+        QTest::addRow("succeeds, %s", file) << fileBefore << QString();
+    }
+}
+
+// A nightly backup to one name that fails once keeps the last good copy as
+// it was; one that succeeds replaces it. No half-written file is left
+// beside it either way.
+void TestDatabaseManagement::backupReplacesTheFileOnlyWhenDone()
 {
     QFETCH(bool, fileBefore);
+    QFETCH(QString, failure);
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table dishes (id integer primary key, name text)")));
+    const QByteArray earlier("PGDMP an earlier good backup");
     if (fileBefore) {
-        QFile earlier(backupPath());
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("an earlier backup");
+        QFile file(backupPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     }
-    writeSettings(TestDatabase::currentName(), QStringLiteral("wrong pass"));
+    writeSettings(TestDatabase::currentName(),
+                  failure == QLatin1String("password") ? QStringLiteral("wrong pass") : TestDatabase::password());
+    openDialog();
+    fill("txtOutputFile", backupPath());
+    // A port where no server listens.
+    if (failure == QLatin1String("server"))
+        fill("txtDBPort", QStringLiteral("1"));
+    m_dialog->findChild<QPushButton *>(QStringLiteral("btnBackup"))->click();
+    waitForBox();
+    QTest::qWait(100);
+    QCOMPARE(m_answers->count(), 1);
+    if (!failure.isEmpty()) {
+        QCOMPARE(m_answers->last().title, QStringLiteral("Error"));
+        QVERIFY2(m_answers->last().text.startsWith(QStringLiteral("pg_dump ended with exit code 1.\npg_dump: error: ")),
+                 qPrintable(m_answers->last().text));
+        QVERIFY2(status("txtBackupStatus").contains(QStringLiteral("process exited with code: 1, status: 0")),
+                 qPrintable(status("txtBackupStatus")));
+        QCOMPARE(QFile::exists(backupPath()), fileBefore);
+        if (fileBefore) {
+            QFile kept(backupPath());
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), earlier);
+        }
+        QCOMPARE(backupFolder(), fileBefore ? QStringList {QFileInfo(backupPath()).fileName()} : QStringList());
+        return;
+    }
+    QCOMPARE(m_answers->texts(), QStringList({QStringLiteral("Info: DB Backup Selesai")}));
+    QCOMPARE(backupFolder(), QStringList {QFileInfo(backupPath()).fileName()});
+    QFile made(backupPath());
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    const QByteArray backup = made.readAll();
+    QVERIFY(backup.startsWith("PGDMP"));
+    QVERIFY(backup.contains("dishes"));
+    // Who may read the backup stays as it was set.
+    if (fileBefore)
+        QCOMPARE(made.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup),
+                 QFileDevice::ReadGroup);
+}
+
+// A backup the user ends by closing the window leaves the earlier one and
+// nothing else.
+void TestDatabaseManagement::unfinishedBackupLeavesTheFile()
+{
+    QFile file(backupPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("PGDMP an earlier good backup");
+    file.close();
+    QTemporaryDir tools;
+    const QString previousTools = PgClientProgram::toolsFolder();
+    // Writes some of the backup, then waits for the server.
+    fakeDump(&tools,
+             "for a in \"$@\"; do [ \"$prev\" = -f ] && printf 'PGDMP part' > \"$a\"; prev=\"$a\"; done\n"
+             "echo started\nexec sleep 30\n");
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
     openDialog();
     fill("txtOutputFile", backupPath());
     m_dialog->findChild<QPushButton *>(QStringLiteral("btnBackup"))->click();
-    waitForBox();
-    QCOMPARE(m_answers->last().title, QStringLiteral("Error"));
-    QVERIFY2(status("txtBackupStatus").contains(QStringLiteral("process exited with code: 1, status: 0")),
-             qPrintable(status("txtBackupStatus")));
-    QCOMPARE(QFile::exists(backupPath()), fileBefore);
+    QTRY_VERIFY(status("txtBackupStatus").contains(QStringLiteral("started\n")));
+    m_dialog.reset();
+    PgClientProgram::setToolsFolder(previousTools);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("PGDMP an earlier good backup"));
+    QCOMPARE(backupFolder(), QStringList {QFileInfo(backupPath()).fileName()});
 }
 
 void TestDatabaseManagement::failedRestoreDropsOnlyTheDatabaseItMade_data()
