@@ -26,7 +26,8 @@ public:
     ~DialogBackupDB() override;
 
 signals:
-    // settings.ini names another database now.
+    // settings.ini names another database now: the program's window opens
+    // it and closes the screens that showed the one before.
     void onUpdateDBConf();
 
 private slots:
@@ -73,6 +74,10 @@ private:
     // holds no installation; empty when it can.
     static QString unusableDatabaseText(const QString &host, int port, const QString &user, const QString &password,
                                         const QString &databaseName);
+    // What the box says once the settings name the database: whether the
+    // program works on it now (the default connection was on before).
+    static QString activeDatabaseText(const QString &before, const QString &host, int port,
+                                      const QString &databaseName);
     bool writeConnectionSettings(const QString &host, const QString &databaseName, const QString &user,
                                  const QString &password, const QString &port);
 

@@ -11,8 +11,10 @@
 #include "mainwindow.h"
 #include "messageboxanswers.h"
 #include "pgclientprogram.h"
+#include "shellscreens.h"
 #include "testdatabase.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -52,6 +54,24 @@ bool databaseExists(const QString &name)
 
 enum Tab { BackupTab, RestoreTab, MaintenanceTab };
 
+// Every text the lists of the open screens show.
+QStringList shownTexts(const QTabWidget *tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i) {
+        for (const QAbstractItemView *view : tabs->widget(i)->findChildren<QAbstractItemView *>()) {
+            const QAbstractItemModel *model = view->model();
+            if (!model)
+                continue;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column)
+                    texts << model->index(row, column).data().toString();
+            }
+        }
+    }
+    return texts;
+}
+
 }
 
 // The database management dialog against the real client programs and the
@@ -86,6 +106,8 @@ private slots:
     void vacuumAndReindex();
     void setActiveDatabase_data();
     void setActiveDatabase();
+    void boxSaysWhichDatabaseIsWorkedOn_data();
+    void boxSaysWhichDatabaseIsWorkedOn();
     void activeDatabaseNeedsAnInstallation_data();
     void activeDatabaseNeedsAnInstallation();
     void unwritableSettingsAreReported();
@@ -121,6 +143,7 @@ void TestDatabaseManagement::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     DocumentsFixture::registerModules();
+    registerShellScreens();
 }
 
 void TestDatabaseManagement::init()
@@ -685,11 +708,15 @@ void TestDatabaseManagement::setActiveDatabase()
 {
     QFETCH(bool, confirmed);
     InstallerFixture::install(1);
-    // The other database: a copy that tells itself apart.
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into supplier (id, kode, nama, alamat, telp, email, version) "
+                                              "values (7001, 'S7', 'New supplier', '-', '-', '-', 1)")));
+    // The other database: a copy that tells itself apart, also by the
+    // supplier of the same id.
     QSqlDatabase::database().close();
     QVERIFY(adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(targetName(), TestDatabase::currentName())));
     QVERIFY(QSqlDatabase::database().open());
     QVERIFY(TestDatabase::exec(QStringLiteral("update data_perusahaan set nama_perusahaan = 'Source'")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update supplier set nama = 'Old supplier' where id = 7001")));
     writeSettings(TestDatabase::currentName(), TestDatabase::password());
 
     EntityUser user;
@@ -697,8 +724,19 @@ void TestDatabaseManagement::setActiveDatabase()
     user.setUserName(QStringLiteral("admin"));
     AppContext::instance()->setUser(&user);
     AppContext::instance()->addAccess(QStringLiteral("Printer Config"), 0, EntityAccess::ALL);
-    auto window = std::make_unique<MainWindow>();
+    AppContext::instance()->addAccess(QStringLiteral("Supplier"), 0, EntityAccess::ALL);
+    // The connection the window opened goes before the window that owns it,
+    // also when a check fails.
+    const auto closeWindow = [](MainWindow *opened) {
+        AppContext::instance()->setDatabaseManager(nullptr);
+        delete opened;
+    };
+    std::unique_ptr<MainWindow, decltype(closeWindow)> window(new MainWindow, closeWindow);
     window->setSettingsPath(settingsPath());
+    // A list the user left open on the database used so far.
+    QVERIFY(window->openTab(QStringLiteral("TabSupplier")));
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QVERIFY(shownTexts(tabs).contains(QStringLiteral("Old supplier")));
     m_answers->clear();
 
     QSettings before(settingsPath(), QSettings::IniFormat);
@@ -721,8 +759,21 @@ void TestDatabaseManagement::setActiveDatabase()
                                          "application?")
                               .arg(targetName())};
     if (confirmed)
-        expected << QStringLiteral("Info: Please restart the app first!");
+        expected << QStringLiteral("Info: The program now works on the database %1. The screens that were open were "
+                                   "closed, as they showed the database used before.")
+                        .arg(targetName());
     QCOMPARE(m_answers->texts(), expected);
+    // No open screen offers a row of the database used before, where Edit
+    // or Delete would reach the new database's row of the same id.
+    const QStringList shown = shownTexts(tabs);
+    QCOMPARE(shown.contains(QStringLiteral("Old supplier")), !confirmed);
+    bool listOpen = false;
+    for (int i = 0; i < tabs->count(); ++i)
+        listOpen = listOpen || tabs->widget(i)->inherits("TabSupplier");
+    QCOMPARE(listOpen, !confirmed);
+    // The dashboard the settings ask for shows the new database.
+    if (confirmed)
+        QVERIFY(tabs->count() == 1 && tabs->widget(0)->inherits("TabDashboard"));
 
     QSettings after(settingsPath(), QSettings::IniFormat);
     QCOMPARE(after.allKeys(), keysBefore);
@@ -742,9 +793,41 @@ void TestDatabaseManagement::setActiveDatabase()
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select nama_perusahaan from data_perusahaan")).toString(),
                  QStringLiteral("VelkApp"));
     }
-    // The connection the window opened goes before the window that owns it.
-    AppContext::instance()->setDatabaseManager(nullptr);
-    window.reset();
+}
+
+void TestDatabaseManagement::boxSaysWhichDatabaseIsWorkedOn_data()
+{
+    QTest::addColumn<bool>("other");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the one worked on") << false << "Info: The program works on the database %1.";
+    QTest::newRow("another, no program window to open it")
+        << true << "Info: The database %1 is now the active one: the program works on it from its next start.";
+}
+
+// Without the program's window (nothing opens the database at once) the
+// box says when the program will work on it.
+void TestDatabaseManagement::boxSaysWhichDatabaseIsWorkedOn()
+{
+    QFETCH(bool, other);
+    QFETCH(QString, text);
+    InstallerFixture::install(1);
+    if (other) {
+        QSqlDatabase::database().close();
+        QVERIFY(
+            adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(targetName(), TestDatabase::currentName())));
+        QVERIFY(QSqlDatabase::database().open());
+    }
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
+    openDialog();
+    showTab(RestoreTab);
+    const QString chosen = other ? targetName() : TestDatabase::currentName();
+    fill("txtDBNameImport", chosen);
+    fill("txtDBPortImport", QString::number(TestDatabase::port()));
+    m_answers->queue(QMessageBox::Yes);
+    m_dialog->findChild<QPushButton *>(QStringLiteral("btnSetActiveDB"))->click();
+    QCOMPARE(m_answers->count(), 2);
+    QCOMPARE(m_answers->texts().last(), text.arg(chosen));
+    QCOMPARE(QSqlDatabase::database().databaseName(), TestDatabase::currentName());
 }
 
 void TestDatabaseManagement::activeDatabaseNeedsAnInstallation_data()
