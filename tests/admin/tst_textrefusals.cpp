@@ -22,6 +22,7 @@
 
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -106,6 +107,7 @@ private slots:
     void storedRecords_data();
     void storedRecords();
     void settingValue();
+    void refusalInIndonesian();
 
 private:
     // Writes the record again through its business object (or the call its
@@ -266,6 +268,24 @@ void TestTextRefusals::settingValue()
     QVERIFY2(refusal.contains(QStringLiteral("The setting's value may not hold a NUL character")), qPrintable(refusal));
     QVERIFY2(!refusal.contains(ServerText), qPrintable(refusal));
     QCOMPARE(DocumentsFixture::tableDigests(), before);
+}
+
+// The field is named in the language shown.
+void TestTextRefusals::refusalInIndonesian()
+{
+    QTranslator indonesian;
+    QVERIFY(indonesian.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));
+    QCoreApplication::installTranslator(&indonesian);
+    HYXDataMapper *mapper = mapperOf(QStringLiteral("acquisition"));
+    const int id = TestDatabase::scalar(QStringLiteral("select min(id) from acquisition")).toInt();
+    std::unique_ptr<HYXEntity> purchase(mapper->find(id));
+    QVERIFY(purchase);
+    purchase->setProperty("InvoiceNo", QString(150, QLatin1Char('7')));
+    bool written = true;
+    const QString refusal = writeAgain(QStringLiteral("Purchases"), purchase.get(), &written);
+    QCoreApplication::removeTranslator(&indonesian);
+    QVERIFY(!written);
+    QVERIFY2(refusal.contains(QStringLiteral("No. faktur paling banyak 100 karakter")), qPrintable(refusal));
 }
 
 QTEST_MAIN(TestTextRefusals)
