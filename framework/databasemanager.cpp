@@ -48,3 +48,16 @@ void DatabaseManager::close()
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(name);
 }
+
+QString DatabaseManager::databaseKey(const QString &host, int port, const QString &databaseName)
+{
+    return host + QLatin1Char(':') + QString::number(port) + QLatin1Char('/') + databaseName;
+}
+
+QString DatabaseManager::openDatabaseKey()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (!db.isOpen())
+        return QString();
+    return databaseKey(db.hostName(), db.port(), db.databaseName());
+}

@@ -19,6 +19,12 @@ public:
     QString lastErrorText() const;
     void close();
 
+    // Which database a connection to these values works on; two equal
+    // answers are the same database.
+    static QString databaseKey(const QString &host, int port, const QString &databaseName);
+    // That of the default connection, empty while it is not open.
+    static QString openDatabaseKey();
+
 private:
     QSqlDatabase m_db;
 };

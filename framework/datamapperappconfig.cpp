@@ -17,10 +17,13 @@ void DataMapperAppConfig::initMapping()
 {
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("appconfig"));
-    map->addColumn(QStringLiteral("appkey"), QStringLiteral("varchar(200) not null"), QStringLiteral("Key"));
+    map->addColumn(QStringLiteral("appkey"), QStringLiteral("varchar(200) not null"), QStringLiteral("Key"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The setting's name"));
     map->addColumn(QStringLiteral("is_json"), QStringLiteral("boolean not null"), QStringLiteral("IsStoredAsJSON"));
-    map->addColumn(QStringLiteral("appvalue"), QStringLiteral("text not null"), QStringLiteral("Value"));
-    map->addColumn(QStringLiteral("description"), QStringLiteral("text  null"), QStringLiteral("Description"));
+    map->addColumn(QStringLiteral("appvalue"), QStringLiteral("text not null"), QStringLiteral("Value"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The setting's value"));
+    map->addColumn(QStringLiteral("description"), QStringLiteral("text  null"), QStringLiteral("Description"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The setting's description"));
 }
 
 bool DataMapperAppConfig::createTable(int mode)

@@ -82,11 +82,14 @@ void DataMapperHistory::initMapping()
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(tableName);
     map->addColumn(QStringLiteral("version_id"), QStringLiteral("integer not null"), QStringLiteral("Version"));
-    map->addColumn(QStringLiteral("class_name"), QStringLiteral("varchar(50) not null"), QStringLiteral("ClassName"));
+    map->addColumn(QStringLiteral("class_name"), QStringLiteral("varchar(50) not null"), QStringLiteral("ClassName"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The kind of record"));
     map->addColumn(QStringLiteral("item_id"), QStringLiteral("integer not null"), QStringLiteral("ItemId"));
     map->addColumn(QStringLiteral("saved_date"), QStringLiteral("timestamp default NULL"), QStringLiteral("SavedDate"));
-    map->addColumn(QStringLiteral("data_json"), QStringLiteral("text NOT NULL"), QStringLiteral("DataJSON"));
-    map->addColumn(QStringLiteral("sha1_hash"), QStringLiteral("varchar(50) NOT NULL"), QStringLiteral("SHA1HashHex"));
+    map->addColumn(QStringLiteral("data_json"), QStringLiteral("text NOT NULL"), QStringLiteral("DataJSON"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The saved copy of the record"));
+    map->addColumn(QStringLiteral("sha1_hash"), QStringLiteral("varchar(50) NOT NULL"), QStringLiteral("SHA1HashHex"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The fingerprint of the saved copy"));
     map->addColumn(QStringLiteral("user_id"), QStringLiteral("integer not null"), QStringLiteral("User"));
     map->addColumn(QStringLiteral("operation_id"), QStringLiteral("integer not null"), QStringLiteral("Operation"));
 }

@@ -31,12 +31,14 @@ void DataMapperKey::initMapping()
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("keytable"));
     map->addColumn(QStringLiteral("key_name"), QStringLiteral("varchar(200) not null unique"),
-                   QStringLiteral("KeyName"));
+                   QStringLiteral("KeyName"), QT_TRANSLATE_NOOP("HYXColumnMap", "The running number's name"));
     map->addColumn(QStringLiteral("next_id"), QStringLiteral("bigserial not null"), QStringLiteral("NextId"));
     map->addColumn(QStringLiteral("increment_by"), QStringLiteral("integer not null"), QStringLiteral("IncrementBy"));
-    map->addColumn(QStringLiteral("format"), QStringLiteral("varchar(200) not null"), QStringLiteral("Format"));
+    map->addColumn(QStringLiteral("format"), QStringLiteral("varchar(200) not null"), QStringLiteral("Format"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The running number's format"));
     map->addColumn(QStringLiteral("description"), QStringLiteral("varchar(200) not null"),
-                   QStringLiteral("Description"));
+                   QStringLiteral("Description"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The running number's description"));
     map->addColumn(QStringLiteral("no_zero"), QStringLiteral("bigserial not null"), QStringLiteral("NoZero"));
 }
 

@@ -1,9 +1,12 @@
 #include "hyxcolumnmap.h"
 
 #include "hyxentity.h"
+#include "textchecks.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaProperty>
+#include <QRegularExpression>
 
 namespace {
 
@@ -40,6 +43,35 @@ bool isInteger(const QVariant &value)
 HYXColumnMap::HYXColumnMap(QObject *parent)
     : QObject(parent)
 {
+}
+
+void HYXColumnMap::setColumnType(const QString &type)
+{
+    m_columnType = type;
+    static const QRegularExpression
+        textType(QStringLiteral(
+                     "^\\s*(?:(text)\\b|(?:varchar|character varying|char|character)\\s*\\(\\s*(\\d+)\\s*\\))"),
+                 QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = textType.match(type);
+    m_holdsText = match.hasMatch();
+    m_textLength = match.capturedLength(2) > 0 ? match.captured(2).toInt() : TextChecks::Unlimited;
+}
+
+QString HYXColumnMap::getLabel() const
+{
+    if (!m_label)
+        return QCoreApplication::translate("HYXColumnMap", "The column %1").arg(m_columnName);
+    return QCoreApplication::translate("HYXColumnMap", m_label);
+}
+
+QString HYXColumnMap::textError(QObject *entity) const
+{
+    if (!m_holdsText || m_secret)
+        return QString();
+    const QVariant value = getValue(entity);
+    if (value.userType() != QMetaType::QString)
+        return QString();
+    return TextChecks::columnError(getLabel(), value.toString(), m_textLength);
 }
 
 void HYXColumnMap::setPropertyName(const QString &name)

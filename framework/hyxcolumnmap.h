@@ -19,7 +19,21 @@ public:
     QString getPropertyName() const { return m_propertyName; }
     void setPropertyName(const QString &name);
     QString getColumnType() const { return m_columnType; }
-    void setColumnType(const QString &type) { m_columnType = type; }
+    // Also tells whether the column keeps text, and how much.
+    void setColumnType(const QString &type);
+
+    // The field the column keeps, as the user knows it ("The code"): the
+    // untranslated text of a QT_TRANSLATE_NOOP("HYXColumnMap", ...), which
+    // the messages show in the language of the moment.
+    void setLabel(const char *label) { m_label = label; }
+    bool hasLabel() const { return m_label != nullptr; }
+    QString getLabel() const;
+    // Whether the column keeps text (char, varchar or text).
+    bool holdsText() const { return m_holdsText; }
+    // Why the entity's value cannot be kept in the column (longer than it,
+    // or holding a NUL), naming the field; empty when it can. Secret
+    // columns keep the program's own digests and are not checked.
+    QString textError(QObject *entity) const;
 
     // A secret column (a password digest) is masked in error texts and logs.
     bool isSecret() const { return m_secret; }
@@ -39,6 +53,10 @@ private:
     QString m_propertyName;
     QByteArray m_propertyUtf8;
     QString m_columnType;
+    const char *m_label = nullptr;
+    bool m_holdsText = false;
+    // TextChecks::Unlimited for text.
+    int m_textLength = -1;
     bool m_secret = false;
     // Property lookup remembered for the last class loaded into.
     const QMetaObject *m_assignMeta = nullptr;

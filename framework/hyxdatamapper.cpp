@@ -784,8 +784,26 @@ void HYXDataMapper::bindUpdateValues(QSqlQuery &query, HYXEntity *entity)
         query.bindValue(i, columns.at(i)->getValue(entity));
 }
 
+bool HYXDataMapper::checkTexts(const QList<HYXEntity *> &entities)
+{
+    QStringList refused;
+    for (HYXEntity *entity : entities) {
+        for (const HYXColumnMap *column : m_metaDataMap->getColumns()) {
+            const QString error = column->textError(entity);
+            if (!error.isEmpty() && !refused.contains(error))
+                refused << error;
+        }
+    }
+    if (refused.isEmpty())
+        return true;
+    setError(refused.join(QLatin1String("\r\n")));
+    return false;
+}
+
 bool HYXDataMapper::insert(HYXEntity *entity)
 {
+    if (!checkTexts({entity}))
+        return false;
     const QString t = getTableName();
     const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
     const int n = columns.size();
@@ -835,6 +853,8 @@ bool HYXDataMapper::insertMany(const QList<HYXEntity *> &entities)
 
 bool HYXDataMapper::insertRows(const QList<HYXEntity *> &entities)
 {
+    if (!checkTexts(entities))
+        return false;
     for (int first = 0; first < entities.size(); first += InsertChunk) {
         if (!insertChunk(entities.mid(first, InsertChunk)))
             return false;
@@ -912,6 +932,8 @@ bool HYXDataMapper::insertChunk(const QList<HYXEntity *> &entities)
 
 bool HYXDataMapper::update(HYXEntity *entity)
 {
+    if (!checkTexts({entity}))
+        return false;
     const QString t = getTableName();
     const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
     const int n = columns.size();

@@ -168,6 +168,12 @@ protected:
     virtual bool insertRows(const QList<HYXEntity *> &entities);
 
     void setMetaDataMap(HYXMetaDataMap *map) { m_metaDataMap = map; }
+    // Whether every text of the entities fits its column and holds no NUL
+    // (HYXColumnMap::textError); when not, the error text names each field
+    // that does not, once, and nothing is written. Every insert and update
+    // checks first, so the server's own refusal, which quotes the
+    // statement, never reaches a user.
+    bool checkTexts(const QList<HYXEntity *> &entities);
     // A blank text (a statement Qt refused without a word) is replaced by
     // why the connection cannot run statements, so a failure always says
     // what failed.

@@ -25,9 +25,11 @@ HYXColumnMap *HYXMetaDataMap::makeColumn(const QString &column, const QString &t
     return map;
 }
 
-HYXColumnMap *HYXMetaDataMap::addColumn(const QString &column, const QString &type, const QString &property)
+HYXColumnMap *HYXMetaDataMap::addColumn(const QString &column, const QString &type, const QString &property,
+                                        const char *label)
 {
     HYXColumnMap *map = makeColumn(column, type, property);
+    map->setLabel(label);
     m_columns.append(map);
     return map;
 }

@@ -26,7 +26,11 @@ public:
     const QList<HYXColumnMap *> &getColumns() const { return m_columns; }
     const QList<HYXColumnMap *> &getBaseColumns() const { return m_baseColumns; }
 
-    HYXColumnMap *addColumn(const QString &column, const QString &type, const QString &property);
+    // label: the field as the user knows it, for the messages that refuse
+    // a text the column cannot keep (HYXColumnMap::setLabel); every column
+    // that keeps text has one.
+    HYXColumnMap *addColumn(const QString &column, const QString &type, const QString &property,
+                            const char *label = nullptr);
     HYXColumnMap *addBaseColumn(const QString &column, const QString &type, const QString &property);
 
 private:

@@ -216,7 +216,16 @@ bool MainWindow::openDatabase(const QString &host, const QString &databaseName, 
 
 void MainWindow::updateDBConfig()
 {
+    const QString before = DatabaseManager::openDatabaseKey();
     loadSettings();
+    const QString now = DatabaseManager::openDatabaseKey();
+    if (now == before)
+        return;
+    // The open screens show rows of the database used before: an edit or a
+    // delete there would act on the new database's row of the same id.
+    closeAll();
+    if (!now.isEmpty() && AppContext::instance()->getShowDashboard())
+        openDashboard();
 }
 
 void MainWindow::checkDBUpdate()

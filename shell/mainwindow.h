@@ -53,6 +53,9 @@ public slots:
     void closeReportTab(QWidget *tab);
     void closeTabX(int index);
     void closeAllTab();
+    // Reads the connection settings again; when the program then works on
+    // another database, every open screen is closed (the dashboard, when
+    // shown, opens again on the new one).
     void updateDBConfig();
     void checkDBUpdate();
     void slotLanguageChanged(QAction *action);

@@ -1,6 +1,7 @@
 #include "clientprogramrun.h"
 
 #include "appmessagebox.h"
+#include "backupfile.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -36,21 +37,45 @@ void reportError(QWidget *window, QObject *sender, QPlainTextEdit *box, QProcess
     auto *process = qobject_cast<QProcess *>(sender);
     if (err != QProcess::FailedToStart || !process)
         return;
+    BackupFile::discard(process);
     AppMessageBox::critical(window, QCoreApplication::translate("ClientProgramRun", "Error"),
                             PgClientProgram::errorText(process, err));
 }
 
 bool reportExit(QWidget *window, QObject *sender, int exitCode, QProcess::ExitStatus status)
 {
-    if (PgClientProgram::succeeded(exitCode, status))
-        return true;
     auto *process = qobject_cast<QProcess *>(sender);
-    if (process)
-        PgClientProgram::discardFailedOutput(process);
+    const QString title = QCoreApplication::translate("ClientProgramRun", "Error");
+    if (PgClientProgram::succeeded(exitCode, status)) {
+        QString error;
+        if (BackupFile::place(process, &error))
+            return true;
+        AppMessageBox::critical(window, title, error);
+        return false;
+    }
+    BackupFile::discard(process);
     const QString failure = process ? PgClientProgram::failureText(process, exitCode, status)
                                     : QCoreApplication::translate("ClientProgramRun", "The program failed.");
-    AppMessageBox::critical(window, QCoreApplication::translate("ClientProgramRun", "Error"), failure);
+    AppMessageBox::critical(window, title, failure);
     return false;
+}
+
+void detachRuns(QObject *window)
+{
+    const QList<QProcess *> runs = window->findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QProcess *run : runs)
+        QObject::disconnect(run, nullptr, window, nullptr);
+}
+
+QString prepareBackupFile(QWidget *window, QPlainTextEdit *box, QProcess *process, const QString &file)
+{
+    QString error;
+    const QString written = BackupFile::prepare(process, file, &error);
+    if (!written.isEmpty())
+        return written;
+    insertLine(box, error);
+    AppMessageBox::critical(window, QCoreApplication::translate("ClientProgramRun", "Error"), error);
+    return QString();
 }
 
 }

@@ -5,6 +5,7 @@
 #include "appmessagebox.h"
 #include "clientprogramrun.h"
 #include "createddatabase.h"
+#include "databasemanager.h"
 #include "hyxsimpleencrypt.h"
 #include "installedversion.h"
 #include "pgclientprogram.h"
@@ -32,6 +33,7 @@ DialogBackupDB::DialogBackupDB(QWidget *parent)
 
 DialogBackupDB::~DialogBackupDB()
 {
+    ClientProgramRun::detachRuns(this);
     delete ui;
 }
 
@@ -90,14 +92,12 @@ void DialogBackupDB::on_btnBackup_clicked()
 
 void DialogBackupDB::backupDB()
 {
-    ClientProgramRun::start(this, ui->txtBackupStatus, tr("dumping your db..."), ui->txtDBPassword->text(),
-                            QStringLiteral("pg_dump"),
-                            PgClientProgram::dumpArguments(ui->txtDBHost->text(), ui->txtDBPort->text(),
-                                                           ui->txtDBUser->text(), ui->txtOutputFile->text(),
-                                                           ui->txtDBName->text()),
-                            &DialogBackupDB::processStarted, &DialogBackupDB::checkError,
-                            &DialogBackupDB::processExited, &DialogBackupDB::processReadyRead,
-                            ui->txtOutputFile->text());
+    ClientProgramRun::startBackup(this, ui->txtBackupStatus, tr("dumping your db..."),
+                                  {ui->txtDBHost->text(), ui->txtDBPort->text(), ui->txtDBUser->text(),
+                                   ui->txtDBPassword->text(), ui->txtDBName->text()},
+                                  ui->txtOutputFile->text(), &DialogBackupDB::processStarted,
+                                  &DialogBackupDB::checkError, &DialogBackupDB::processExited,
+                                  &DialogBackupDB::processReadyRead);
 }
 
 void DialogBackupDB::processStarted()
@@ -338,8 +338,23 @@ void DialogBackupDB::on_btnSetActiveDB_clicked()
     clock.start();
     while (clock.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    const QString before = DatabaseManager::openDatabaseKey();
     emit onUpdateDBConf();
-    AppMessageBox::information(this, tr("Info"), tr("Please restart the app first!"));
+    AppMessageBox::information(this, tr("Info"), activeDatabaseText(before, host, port.toInt(), databaseName));
+}
+
+QString DialogBackupDB::activeDatabaseText(const QString &before, const QString &host, int port,
+                                           const QString &databaseName)
+{
+    const QString now = DatabaseManager::openDatabaseKey();
+    if (now != DatabaseManager::databaseKey(host, port, databaseName))
+        return tr("The database %1 is now the active one: the program works on it from its next start.")
+            .arg(databaseName);
+    if (now == before)
+        return tr("The program works on the database %1.").arg(databaseName);
+    return tr("The program now works on the database %1. The screens that were open were closed, as they showed "
+              "the database used before.")
+        .arg(databaseName);
 }
 
 QString DialogBackupDB::unusableDatabaseText(const QString &host, int port, const QString &user,

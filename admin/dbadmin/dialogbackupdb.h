@@ -10,7 +10,8 @@ class DialogBackupDB;
 }
 
 // The administrator's window for keeping a database: backs it up into a file
-// (pg_dump), restores a backup into a new or existing database (createdb,
+// (pg_dump; a file of that name is replaced only by a backup that
+// succeeded), restores a backup into a new or existing database (createdb,
 // pg_restore), makes another database the program's (settings.ini), and
 // vacuums or reindexes one. Each tab has its own connection fields, filled
 // from settings.ini when the dialog opens, and its own status box. A program
@@ -25,7 +26,8 @@ public:
     ~DialogBackupDB() override;
 
 signals:
-    // settings.ini names another database now.
+    // settings.ini names another database now: the program's window opens
+    // it and closes the screens that showed the one before.
     void onUpdateDBConf();
 
 private slots:
@@ -72,6 +74,10 @@ private:
     // holds no installation; empty when it can.
     static QString unusableDatabaseText(const QString &host, int port, const QString &user, const QString &password,
                                         const QString &databaseName);
+    // What the box says once the settings name the database: whether the
+    // program works on it now (the default connection was on before).
+    static QString activeDatabaseText(const QString &before, const QString &host, int port,
+                                      const QString &databaseName);
     bool writeConnectionSettings(const QString &host, const QString &databaseName, const QString &user,
                                  const QString &password, const QString &port);
 

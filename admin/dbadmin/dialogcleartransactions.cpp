@@ -26,6 +26,7 @@ DialogClearTransactions::DialogClearTransactions(QWidget *parent)
 
 DialogClearTransactions::~DialogClearTransactions()
 {
+    ClientProgramRun::detachRuns(this);
     delete ui;
 }
 
@@ -62,13 +63,16 @@ void DialogClearTransactions::on_btnBackupAndClearTransactions_clicked()
 void DialogClearTransactions::backupDB()
 {
     const QSqlDatabase db = QSqlDatabase::database();
-    ClientProgramRun::start(this, ui->txtBackupStatus, tr("dumping your db..."), db.password(),
-                            QStringLiteral("pg_dump"),
-                            PgClientProgram::dumpArguments(db.hostName(), QString::number(db.port()), db.userName(),
-                                                           ui->txtOutputFile->text(), db.databaseName()),
-                            &DialogClearTransactions::processStarted, &DialogClearTransactions::checkError,
-                            &DialogClearTransactions::processExited, &DialogClearTransactions::processReadyRead,
-                            ui->txtOutputFile->text());
+    const QProcess *run =
+        ClientProgramRun::startBackup(this, ui->txtBackupStatus, tr("dumping your db..."),
+                                      {db.hostName(), QString::number(db.port()), db.userName(), db.password(),
+                                       db.databaseName()},
+                                      ui->txtOutputFile->text(), &DialogClearTransactions::processStarted,
+                                      &DialogClearTransactions::checkError, &DialogClearTransactions::processExited,
+                                      &DialogClearTransactions::processReadyRead);
+    // Nothing started: the user may choose another file.
+    if (!run)
+        ui->btnBackupAndClearTransactions->setEnabled(true);
 }
 
 void DialogClearTransactions::processStarted()

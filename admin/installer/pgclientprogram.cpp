@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -16,8 +15,6 @@ namespace {
 
 // Everything a run printed, kept on its process.
 const char *const kOutputProperty = "kovarClientOutput";
-// The file a run writes where there was none before it started.
-const char *const kNewOutputProperty = "kovarNewOutputFile";
 
 }
 
@@ -128,21 +125,6 @@ QStringList PgClientProgram::dropdbArguments(const QString &host, int port, cons
     return {QStringLiteral("-h"), host, QStringLiteral("-p"),      QString::number(port),
             QStringLiteral("-U"), user, QStringLiteral("--force"), QStringLiteral("--"),
             databaseName};
-}
-
-void PgClientProgram::noteOutputFile(QProcess *process, const QString &file)
-{
-    if (!file.isEmpty() && !QFileInfo::exists(file))
-        process->setProperty(kNewOutputProperty, file);
-}
-
-void PgClientProgram::discardFailedOutput(QProcess *process)
-{
-    const QString file = process->property(kNewOutputProperty).toString();
-    if (file.isEmpty())
-        return;
-    process->setProperty(kNewOutputProperty, QVariant());
-    QFile::remove(file);
 }
 
 QString PgClientProgram::readOutput(QProcess *process)

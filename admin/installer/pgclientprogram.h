@@ -54,14 +54,6 @@ public:
     // restore that failed in it).
     static QStringList dropdbArguments(const QString &host, int port, const QString &user, const QString &databaseName);
 
-    // The file the run is to write, noted before it starts: when the run
-    // fails, a file that it created is removed again (no empty or broken
-    // backup is left to be taken for one); a file that was there before is
-    // never removed.
-    static void noteOutputFile(QProcess *process, const QString &file);
-    // Removes what a failed run wrote where nothing was before.
-    static void discardFailedOutput(QProcess *process);
-
     // All output available now, decoded as UTF-8 up to the first NUL byte.
     // The process keeps what it read, for failureText.
     static QString readOutput(QProcess *process);

@@ -22,16 +22,19 @@ DataMapperCashFlow::DataMapperCashFlow(QObject *parent, DataMapperKey *keyMapper
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("cash_flow"));
     map->addColumn(QStringLiteral("trans_date"), QStringLiteral("date not null"), QStringLiteral("Date"));
-    map->addColumn(QStringLiteral("notes"), QStringLiteral("text null"), QStringLiteral("Notes"));
-    map->addColumn(QStringLiteral("trans_no"), QStringLiteral("varchar(50) not null"), QStringLiteral("TransNo"));
-    map->addColumn(QStringLiteral("trans_type"), QStringLiteral("varchar(50) not NULL"), QStringLiteral("TransType"));
+    map->addColumn(QStringLiteral("notes"), QStringLiteral("text null"), QStringLiteral("Notes"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The description"));
+    map->addColumn(QStringLiteral("trans_no"), QStringLiteral("varchar(50) not null"), QStringLiteral("TransNo"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The transaction number"));
+    map->addColumn(QStringLiteral("trans_type"), QStringLiteral("varchar(50) not NULL"), QStringLiteral("TransType"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The kind of transaction"));
     map->addColumn(QStringLiteral("account_code"), QStringLiteral("varchar(20) not null"),
-                   QStringLiteral("AccountCode"));
+                   QStringLiteral("AccountCode"), QT_TRANSLATE_NOOP("HYXColumnMap", "The account"));
     map->addColumn(QStringLiteral("debet_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("Debet.Currency"));
+                   QStringLiteral("Debet.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("debet_amount"), QStringLiteral("numeric not null"), QStringLiteral("Debet.Amount"));
     map->addColumn(QStringLiteral("credit_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("Credit.Currency"));
+                   QStringLiteral("Credit.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("credit_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("Credit.Amount"));
 }

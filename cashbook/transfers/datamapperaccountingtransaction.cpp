@@ -19,13 +19,15 @@ DataMapperAccountingTransaction::DataMapperAccountingTransaction(QObject *parent
     setMetaDataMap(new HYXMetaDataMap(this));
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("accounting_trans"));
-    map->addColumn(QStringLiteral("trans_no"), QStringLiteral("varchar(50) not null"), QStringLiteral("TransNo"));
+    map->addColumn(QStringLiteral("trans_no"), QStringLiteral("varchar(50) not null"), QStringLiteral("TransNo"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The transaction number"));
     map->addColumn(QStringLiteral("trans_date"), QStringLiteral("date not null"), QStringLiteral("Date"));
-    map->addColumn(QStringLiteral("notes"), QStringLiteral("text NULL"), QStringLiteral("Notes"));
+    map->addColumn(QStringLiteral("notes"), QStringLiteral("text NULL"), QStringLiteral("Notes"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The description"));
     map->addColumn(QStringLiteral("from_account_id"), QStringLiteral("integer null"), QStringLiteral("FromAccount.Id"));
     map->addColumn(QStringLiteral("to_account_id"), QStringLiteral("integer null"), QStringLiteral("ToAccount.Id"));
     map->addColumn(QStringLiteral("amount_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("Amount.Currency"));
+                   QStringLiteral("Amount.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("amount_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("Amount.Amount"));
     // Left joins: a transfer whose account or creator is gone is still

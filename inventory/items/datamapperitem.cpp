@@ -40,34 +40,36 @@ void DataMapperItem::initMapping()
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("item"));
     map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(%1) not null UNIQUE").arg(CodeLength),
-                   QStringLiteral("Kode"));
+                   QStringLiteral("Kode"), QT_TRANSLATE_NOOP("HYXColumnMap", "The item code"));
     map->addColumn(QStringLiteral("item_type"), QStringLiteral("integer not null"), QStringLiteral("ItemType"));
     map->addColumn(QStringLiteral("is_group"), QStringLiteral("boolean not null"), QStringLiteral("IsGroup"));
     map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null").arg(NameLength),
-                   QStringLiteral("Nama"));
+                   QStringLiteral("Nama"), QT_TRANSLATE_NOOP("HYXColumnMap", "The item name"));
     map->addColumn(QStringLiteral("jenis"), QStringLiteral("integer not null"), QStringLiteral("Jenis.Id"));
     map->addColumn(QStringLiteral("satuan"), QStringLiteral("integer not null"), QStringLiteral("Satuan.Id"));
     map->addColumn(QStringLiteral("harga_beli_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("HargaBeli.Currency"));
+                   QStringLiteral("HargaBeli.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("harga_beli_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("HargaBeli.Amount"));
     map->addColumn(QStringLiteral("harga_jual_lokal_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("HargaJualLokal.Currency"));
+                   QStringLiteral("HargaJualLokal.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("harga_jual_lokal_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("HargaJualLokal.Amount"));
     // Kept in the table for older data; no property leads there, so both
     // are always written as NULL.
     map->addColumn(QStringLiteral("harga_jual_luar_currency"), QStringLiteral("varchar(4) null"),
-                   QStringLiteral("HargaJualLuar.Currency"));
+                   QStringLiteral("HargaJualLuar.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("harga_jual_luar_amount"), QStringLiteral("numeric null"),
                    QStringLiteral("HargaJualLuar.Amount"));
-    map->addColumn(QStringLiteral("notes"), QStringLiteral("text null"), QStringLiteral("Notes"));
+    map->addColumn(QStringLiteral("notes"), QStringLiteral("text null"), QStringLiteral("Notes"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The notes"));
     map->addColumn(QStringLiteral("sales_acct_code"), QStringLiteral("varchar(20) not null"),
-                   QStringLiteral("SalesAcctCode"));
+                   QStringLiteral("SalesAcctCode"), QT_TRANSLATE_NOOP("HYXColumnMap", "The sales account"));
     map->addColumn(QStringLiteral("inventory_acct_code"), QStringLiteral("varchar(20) not null"),
-                   QStringLiteral("InventoryAcctCode"));
+                   QStringLiteral("InventoryAcctCode"), QT_TRANSLATE_NOOP("HYXColumnMap", "The inventory account"));
     map->addColumn(QStringLiteral("cost_of_sales_acct_code"), QStringLiteral("varchar(20) not null"),
-                   QStringLiteral("CostOfSalesAcctCode"));
+                   QStringLiteral("CostOfSalesAcctCode"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The cost of sales account"));
     addJoin(QStringLiteral("Jenis"), m_jenisMapper, QStringLiteral("inner"), QStringLiteral("jenis"),
             QStringLiteral("id"));
     addJoin(QStringLiteral("Satuan"), m_satuanMapper, QStringLiteral("inner"), QStringLiteral("satuan"),

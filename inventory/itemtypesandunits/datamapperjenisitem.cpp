@@ -13,9 +13,9 @@ DataMapperJenisItem::DataMapperJenisItem(QObject *parent)
     setMetaDataMap(new HYXMetaDataMap(this));
     getMetaDataMap()->setTableName(QStringLiteral("jenis_item"));
     getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(%1) not null UNIQUE").arg(CodeLength),
-                                QStringLiteral("Kode"));
+                                QStringLiteral("Kode"), QT_TRANSLATE_NOOP("HYXColumnMap", "The code"));
     getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null").arg(NameLength),
-                                QStringLiteral("Nama"));
+                                QStringLiteral("Nama"), QT_TRANSLATE_NOOP("HYXColumnMap", "The name"));
 }
 
 bool DataMapperJenisItem::createTable(int mode)

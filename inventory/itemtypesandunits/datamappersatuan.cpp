@@ -13,9 +13,9 @@ DataMapperSatuan::DataMapperSatuan(QObject *parent)
     setMetaDataMap(new HYXMetaDataMap(this));
     getMetaDataMap()->setTableName(QStringLiteral("satuan"));
     getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null UNIQUE").arg(NameLength),
-                                QStringLiteral("Nama"));
+                                QStringLiteral("Nama"), QT_TRANSLATE_NOOP("HYXColumnMap", "The name"));
     getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(%1) not null").arg(CodeLength),
-                                QStringLiteral("Kode"));
+                                QStringLiteral("Kode"), QT_TRANSLATE_NOOP("HYXColumnMap", "The code"));
 }
 
 bool DataMapperSatuan::createTable(int mode)

@@ -18,7 +18,7 @@ void DataMapperStokAwal::initMapping()
     map->setTableName(QStringLiteral("stok_awal"));
     map->addColumn(QStringLiteral("item_id"), QStringLiteral("integer not null UNIQUE"), QStringLiteral("Item.Id"));
     map->addColumn(QStringLiteral("harga_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("Harga.Currency"));
+                   QStringLiteral("Harga.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("harga_amount"), QStringLiteral("numeric not null"), QStringLiteral("Harga.Amount"));
     map->addColumn(QStringLiteral("jumlah"), QStringLiteral("integer not null"), QStringLiteral("Jumlah"));
     // Reaches the unit through the item, so every loaded item carries it.

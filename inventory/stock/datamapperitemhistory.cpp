@@ -27,12 +27,13 @@ void DataMapperItemHistory::initMapping()
     map->addColumn(QStringLiteral("qty_out"), QStringLiteral("integer not null"), QStringLiteral("QtyOut"));
     map->addColumn(QStringLiteral("qty_remain"), QStringLiteral("integer not null"), QStringLiteral("QtyRemain"));
     map->addColumn(QStringLiteral("unit_price_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("UnitPrice.Currency"));
+                   QStringLiteral("UnitPrice.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("unit_price_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("UnitPrice.Amount"));
     map->addColumn(QStringLiteral("tran_type"), QStringLiteral("integer not null"), QStringLiteral("TransType"));
     map->addColumn(QStringLiteral("tran_id"), QStringLiteral("integer not null"), QStringLiteral("IdTrans"));
-    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) null"), QStringLiteral("No"));
+    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) null"), QStringLiteral("No"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The document number"));
     joinItem(true);
 }
 

@@ -22,11 +22,11 @@ void DataMapperStockTake::initMapping()
     map->addColumn(QStringLiteral("tanggal"), QStringLiteral("date not NULL"), QStringLiteral("StockTakeDate"));
     map->addColumn(QStringLiteral("qty"), QStringLiteral("integer not null"), QStringLiteral("Qty"));
     map->addColumn(QStringLiteral("reason"), QStringLiteral("varchar(%1) null").arg(ReasonLength),
-                   QStringLiteral("Reason"));
+                   QStringLiteral("Reason"), QT_TRANSLATE_NOOP("HYXColumnMap", "The reason"));
     map->addColumn(QStringLiteral("qty_before"), QStringLiteral("integer not null"), QStringLiteral("QtyBefore"));
     map->addColumn(QStringLiteral("qty_adj"), QStringLiteral("integer not null"), QStringLiteral("QtyAdj"));
     map->addColumn(QStringLiteral("source_acct_code"), QStringLiteral("varchar(20) not null"),
-                   QStringLiteral("SourceAcctCode"));
+                   QStringLiteral("SourceAcctCode"), QT_TRANSLATE_NOOP("HYXColumnMap", "The account"));
     joinItem(true);
 }
 

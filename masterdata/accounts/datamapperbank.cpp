@@ -19,9 +19,9 @@ void DataMapperBank::initMapping()
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("bank"));
     map->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(%1) not null UNIQUE").arg(CodeLength),
-                   QStringLiteral("Kode"));
+                   QStringLiteral("Kode"), QT_TRANSLATE_NOOP("HYXColumnMap", "The code"));
     map->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null").arg(NameLength),
-                   QStringLiteral("Nama"));
+                   QStringLiteral("Nama"), QT_TRANSLATE_NOOP("HYXColumnMap", "The name"));
     map->addColumn(QStringLiteral("account_type"), QStringLiteral("integer not null"), QStringLiteral("AccountType"));
     map->addColumn(QStringLiteral("active"), QStringLiteral("boolean not null"), QStringLiteral("Active"));
 }

@@ -21,7 +21,7 @@ void DataMapperImages::initMapping()
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("images"));
     map->addColumn(QStringLiteral("image_name"), QStringLiteral("varchar(100) not null UNIQUE"),
-                   QStringLiteral("ImageName"));
+                   QStringLiteral("ImageName"), QT_TRANSLATE_NOOP("HYXColumnMap", "The image name"));
     map->addColumn(QStringLiteral("image_data"), QStringLiteral("bytea not null"), QStringLiteral("ImageData"));
 }
 

@@ -19,12 +19,12 @@ PayeeDataMapper::PayeeDataMapper(const QString &table, DataMapperBank *bankMappe
     ContactColumns::map(map, true);
     map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
     map->addColumn(QStringLiteral("norek"), QStringLiteral("varchar(%1) null").arg(ContactColumns::AccountNumberLength),
-                   QStringLiteral("NoRek"));
+                   QStringLiteral("NoRek"), QT_TRANSLATE_NOOP("HYXColumnMap", "The account number"));
     map->addColumn(QStringLiteral("norek_atasnama"),
                    QStringLiteral("varchar(%1) null").arg(ContactColumns::AccountHolderLength),
-                   QStringLiteral("NoRekAtasNama"));
+                   QStringLiteral("NoRekAtasNama"), QT_TRANSLATE_NOOP("HYXColumnMap", "The account holder"));
     map->addColumn(QStringLiteral("notes"), QStringLiteral("varchar(%1) null").arg(ContactColumns::NotesLength),
-                   QStringLiteral("Notes"));
+                   QStringLiteral("Notes"), QT_TRANSLATE_NOOP("HYXColumnMap", "The notes"));
     addJoin(QStringLiteral("Bank"), m_bankMapper, QStringLiteral("left"), QStringLiteral("bank_id"),
             QStringLiteral("id"));
 }

@@ -13,9 +13,9 @@ DataMapperMeja::DataMapperMeja(QObject *parent)
     setMetaDataMap(new HYXMetaDataMap(this));
     getMetaDataMap()->setTableName(QStringLiteral("meja"));
     getMetaDataMap()->addColumn(QStringLiteral("kode"), QStringLiteral("varchar(%1) not null UNIQUE").arg(CodeLength),
-                                QStringLiteral("Kode"));
+                                QStringLiteral("Kode"), QT_TRANSLATE_NOOP("HYXColumnMap", "The code"));
     getMetaDataMap()->addColumn(QStringLiteral("nama"), QStringLiteral("varchar(%1) not null").arg(NameLength),
-                                QStringLiteral("Nama"));
+                                QStringLiteral("Nama"), QT_TRANSLATE_NOOP("HYXColumnMap", "The name"));
 }
 
 bool DataMapperMeja::createTable(int mode)

@@ -30,14 +30,16 @@ DataMapperCreditNote::DataMapperCreditNote(QObject *parent, DataMapperSupplier *
     map->setTableName(QStringLiteral("credit_note"));
     const auto money = [map](const QString &column, const QString &property) {
         map->addColumn(column + QLatin1String("_currency"), QStringLiteral("varchar(4) not null"),
-                       property + QLatin1String(".Currency"));
+                       property + QLatin1String(".Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
         map->addColumn(column + QLatin1String("_amount"), QStringLiteral("numeric not null"),
                        property + QLatin1String(".Amount"));
     };
     map->addColumn(QStringLiteral("credit_note_date"), QStringLiteral("date not null"), QStringLiteral("Date"));
-    map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"));
+    map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The description"));
     map->addColumn(QStringLiteral("supplier_id"), QStringLiteral("integer not null"), QStringLiteral("Supplier.Id"));
-    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"));
+    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The credit note number"));
     map->addColumn(QStringLiteral("apply_to_invoice"), QStringLiteral("boolean not NULL"),
                    QStringLiteral("IsApplyToInvoice"));
     map->addColumn(QStringLiteral("acquisition_id"), QStringLiteral("integer null"), QStringLiteral("AcquisitionId"));

@@ -20,7 +20,7 @@ DataMapperPaymentInvoice::DataMapperPaymentInvoice(QObject *parent, DataMapperAc
                    QStringLiteral("Acquisition.Id"));
     const auto money = [map](const QString &column, const QString &property) {
         map->addColumn(column + QLatin1String("_currency"), QStringLiteral("varchar(4) not null"),
-                       property + QLatin1String(".Currency"));
+                       property + QLatin1String(".Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
         map->addColumn(column + QLatin1String("_amount"), QStringLiteral("numeric not null"),
                        property + QLatin1String(".Amount"));
     };

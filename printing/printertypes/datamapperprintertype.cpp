@@ -11,11 +11,13 @@ DataMapperPrinterType::DataMapperPrinterType(QObject *parent)
     setMetaDataMap(new HYXMetaDataMap(this));
     getMetaDataMap()->setTableName(QStringLiteral("printer_type"));
     getMetaDataMap()->addColumn(QStringLiteral("printer_type"), QStringLiteral("varchar(20) not null UNIQUE"),
-                                QStringLiteral("PrinterType"));
+                                QStringLiteral("PrinterType"), QT_TRANSLATE_NOOP("HYXColumnMap", "The printer type"));
     getMetaDataMap()->addColumn(QStringLiteral("cash_drawer_cmd"), QStringLiteral("varchar(50) not null"),
-                                QStringLiteral("CashDrawerCmd"));
+                                QStringLiteral("CashDrawerCmd"),
+                                QT_TRANSLATE_NOOP("HYXColumnMap", "The cash drawer command"));
     getMetaDataMap()->addColumn(QStringLiteral("cut_papper_cmd"), QStringLiteral("varchar(50) not null"),
-                                QStringLiteral("CutPapperCmd"));
+                                QStringLiteral("CutPapperCmd"),
+                                QT_TRANSLATE_NOOP("HYXColumnMap", "The paper cut command"));
 }
 
 bool DataMapperPrinterType::createTable(int mode)

@@ -9,6 +9,8 @@
 #include "purchasefigures.h"
 #include "purchaseorderfilter.h"
 
+#include <QHash>
+
 #include <memory>
 
 BusinessPurchaseOrder::BusinessPurchaseOrder(QObject *parent, DataMapperPurchaseOrder *orderMapper,
@@ -58,7 +60,34 @@ bool BusinessPurchaseOrder::update(HYXEntity *entity)
 {
     if (!check(static_cast<EntityPurchaseOrder *>(entity), QStringLiteral("update")))
         return false;
+    if (!checkRemovedLines(static_cast<EntityPurchaseOrder *>(entity), QStringLiteral("update")))
+        return false;
     return HYXBusinessLogic::update(entity);
+}
+
+bool BusinessPurchaseOrder::checkRemovedLines(const EntityPurchaseOrder *order, const QString &operation)
+{
+    QList<int> removed;
+    for (const EntityPurchaseOrderDetail *line : order->getDeletedDetails()) {
+        if (line->getId() != HYXEntity::NoValue)
+            removed.append(line->getId());
+    }
+    QHash<int, DataMapperAcquisition::Receipt> receipts;
+    bool read = false;
+    callMapper(
+        m_purchaseMapper, operation, [&] { return m_purchaseMapper->receiptsOfOrderLines(removed, &receipts); }, &read);
+    if (!read)
+        return false;
+    for (const int line : qAsConst(removed)) {
+        const auto receipt = receipts.constFind(line);
+        if (receipt == receipts.constEnd())
+            continue;
+        addError(operation,
+                 tr("The line of %1 cannot be deleted: purchase %2 received goods against it. Take the "
+                    "line off that purchase first.")
+                     .arg(receipt->itemCode, receipt->purchases.join(QLatin1String(", "))));
+    }
+    return receipts.isEmpty();
 }
 
 bool BusinessPurchaseOrder::remove(HYXEntity *entity)

@@ -16,7 +16,8 @@ class EntityPurchaseOrderDetail;
 struct PurchaseOrderFilter;
 
 // The purchase orders: goods ordered from a supplier. An order that goods
-// were received against cannot be removed; an order goes with its lines.
+// were received against cannot be removed, nor can a line of it that goods
+// were received against; an order goes with its lines.
 class BusinessPurchaseOrder : public PurchaseDocumentBusiness
 {
     Q_OBJECT
@@ -64,6 +65,9 @@ protected:
 private:
     // The figures and lines a form would refuse, filed under the operation.
     bool check(const EntityPurchaseOrder *order, const QString &operation);
+    // A removed line that a purchase received goods against stays: its
+    // refusal names the purchase (the database would refuse it anyway).
+    bool checkRemovedLines(const EntityPurchaseOrder *order, const QString &operation);
 
     DataMapperPurchaseOrder *m_mapper;
     DataMapperAcquisition *m_purchaseMapper;

@@ -29,11 +29,12 @@ DataMapperPurchaseOrder::DataMapperPurchaseOrder(QObject *parent, DataMapperSupp
     map->setTableName(QStringLiteral("purchase_order"));
     const auto money = [map](const QString &column, const QString &property) {
         map->addColumn(column + QLatin1String("_currency"), QStringLiteral("varchar(4) not null"),
-                       property + QLatin1String(".Currency"));
+                       property + QLatin1String(".Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
         map->addColumn(column + QLatin1String("_amount"), QStringLiteral("numeric not null"),
                        property + QLatin1String(".Amount"));
     };
-    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"));
+    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The order number"));
     map->addColumn(QStringLiteral("purchase_date"), QStringLiteral("timestamp not NULL"), QStringLiteral("Date"));
     map->addColumn(QStringLiteral("supplier_id"), QStringLiteral("integer not NULL"), QStringLiteral("Supplier.Id"));
     map->addColumn(QStringLiteral("status_id"), QStringLiteral("integer not NULL"), QStringLiteral("Status"));
@@ -46,9 +47,11 @@ DataMapperPurchaseOrder::DataMapperPurchaseOrder(QObject *parent, DataMapperSupp
     map->addColumn(QStringLiteral("tax_perc"), QStringLiteral("numeric not NULL"), QStringLiteral("TaxPercentage"));
     money(QStringLiteral("tax"), QStringLiteral("Tax"));
     money(QStringLiteral("grandtotal"), QStringLiteral("GrandTotal"));
-    map->addColumn(QStringLiteral("note"), QStringLiteral("text NULL"), QStringLiteral("Note"));
+    map->addColumn(QStringLiteral("note"), QStringLiteral("text NULL"), QStringLiteral("Note"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The description"));
     map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
-    map->addColumn(QStringLiteral("norek"), QStringLiteral("varchar(20)  null"), QStringLiteral("NoRek"));
+    map->addColumn(QStringLiteral("norek"), QStringLiteral("varchar(20)  null"), QStringLiteral("NoRek"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The account number"));
     addJoin(QStringLiteral("Supplier"), supplierMapper, QStringLiteral("inner"), QStringLiteral("supplier_id"),
             QStringLiteral("id"));
     addJoin(QStringLiteral("Bank"), bankMapper, QStringLiteral("left"), QStringLiteral("bank_id"),

@@ -37,16 +37,19 @@ DataMapperAcquisition::DataMapperAcquisition(QObject *parent, DataMapperSupplier
     map->setTableName(QStringLiteral("acquisition"));
     const auto money = [map](const QString &column, const QString &property) {
         map->addColumn(column + QLatin1String("_currency"), QStringLiteral("varchar(4) not null"),
-                       property + QLatin1String(".Currency"));
+                       property + QLatin1String(".Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
         map->addColumn(column + QLatin1String("_amount"), QStringLiteral("numeric not null"),
                        property + QLatin1String(".Amount"));
     };
     map->addColumn(QStringLiteral("purchase_date"), QStringLiteral("date not null"), QStringLiteral("PurchaseDate"));
     map->addColumn(QStringLiteral("due_date"), QStringLiteral("date not null"), QStringLiteral("DueDate"));
-    map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"));
+    map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The description"));
     map->addColumn(QStringLiteral("supplier_id"), QStringLiteral("integer not null"), QStringLiteral("Supplier.Id"));
-    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"));
-    map->addColumn(QStringLiteral("invoice_no"), QStringLiteral("varchar(100) null"), QStringLiteral("InvoiceNo"));
+    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The purchase number"));
+    map->addColumn(QStringLiteral("invoice_no"), QStringLiteral("varchar(100) null"), QStringLiteral("InvoiceNo"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The invoice number"));
     map->addColumn(QStringLiteral("waiting_bill"), QStringLiteral("boolean not NULL"),
                    QStringLiteral("IsWaitingOnBill"));
     map->addColumn(QStringLiteral("apply_to_po"), QStringLiteral("boolean not NULL"),
@@ -105,6 +108,26 @@ HYXEntity *DataMapperAcquisition::find(int id)
     if (purchase)
         loadLines(purchase);
     return purchase;
+}
+
+bool DataMapperAcquisition::receiptsOfOrderLines(const QList<int> &orderLines, QHash<int, Receipt> *receipts)
+{
+    receipts->clear();
+    if (orderLines.isEmpty())
+        return true;
+    return runStatement(
+        QStringLiteral("select distinct o.id, i.kode, a.no from purchase_order_detail o join acquisition_detail d on "
+                       "d.po_detail_id = o.id join acquisition a on a.id = d.acquisition_id left join item i on i.id = "
+                       "o.item_id where o.id = any(cast(:lines as integer[])) order by a.no"),
+        [&](QSqlQuery &q) { q.bindValue(QStringLiteral(":lines"), integerArray(orderLines)); },
+        [&](QSqlQuery &q) {
+            while (q.next()) {
+                Receipt &receipt = (*receipts)[q.value(0).toInt()];
+                receipt.itemCode = q.value(1).toString();
+                receipt.purchases.append(q.value(2).toString());
+            }
+            return true;
+        });
 }
 
 EntityAcquisition *DataMapperAcquisition::findByNo(const QString &no)

@@ -5,6 +5,7 @@
 #include "paymentwrite.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,17 @@ public:
     // purchase or its lines name; false with the mapper's error set when
     // the read fails.
     bool ordersOfOtherSuppliers(const EntityAcquisition *purchase, QStringList *numbers);
+    // What was received against an order line.
+    struct Receipt
+    {
+        // The code of the line's item, the numbers of the purchases.
+        QString itemCode;
+        QStringList purchases;
+    };
+    // The receipts against each of the order lines that had any, by order
+    // line id, the purchases in number order; false with the mapper's error
+    // set when the read fails.
+    bool receiptsOfOrderLines(const QList<int> &orderLines, QHash<int, Receipt> *receipts);
 
     // The purchase of that number (exactly as stored), with its lines, or null.
     EntityAcquisition *findByNo(const QString &no);

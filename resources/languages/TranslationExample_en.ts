@@ -260,6 +260,17 @@
     </message>
 </context>
 <context>
+    <name>BackupFile</name>
+    <message>
+        <source>The backup file %1 cannot be written: %2</source>
+        <translation>The backup file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved as %1: %2</source>
+        <translation>The backup could not be saved as %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>BankTextBox</name>
     <message>
         <source>Code</source>
@@ -726,6 +737,10 @@
     <message>
         <source>Purchase Order Key</source>
         <translation>Purchase Order Key</translation>
+    </message>
+    <message>
+        <source>The line of %1 cannot be deleted: purchase %2 received goods against it. Take the line off that purchase first.</source>
+        <translation>The line of %1 cannot be deleted: purchase %2 received goods against it. Take the line off that purchase first.</translation>
     </message>
 </context>
 <context>
@@ -1972,16 +1987,24 @@ Required permission: %1</translation>
         <translation>The settings file %1 could not be written; the program keeps its database.</translation>
     </message>
     <message>
-        <source>Please restart the app first!</source>
-        <translation>Please restart the app first!</translation>
-    </message>
-    <message>
         <source>The database %1 cannot be opened: %2</source>
         <translation>The database %1 cannot be opened: %2</translation>
     </message>
     <message>
         <source>The database %1 holds no KovarPOS installation, so the program cannot work on it. Restore a backup into it, or choose the database of an installation.</source>
         <translation>The database %1 holds no KovarPOS installation, so the program cannot work on it. Restore a backup into it, or choose the database of an installation.</translation>
+    </message>
+    <message>
+        <source>The database %1 is now the active one: the program works on it from its next start.</source>
+        <translation>The database %1 is now the active one: the program works on it from its next start.</translation>
+    </message>
+    <message>
+        <source>The program works on the database %1.</source>
+        <translation>The program works on the database %1.</translation>
+    </message>
+    <message>
+        <source>The program now works on the database %1. The screens that were open were closed, as they showed the database used before.</source>
+        <translation>The program now works on the database %1. The screens that were open were closed, as they showed the database used before.</translation>
     </message>
 </context>
 <context>
@@ -5169,6 +5192,237 @@ Yes uses it: log in with a user of that installation. No goes on to a clean inst
     <message>
         <source>The guest&apos;s name</source>
         <translation>The guest&apos;s name</translation>
+    </message>
+</context>
+<context>
+    <name>HYXColumnMap</name>
+    <message>
+        <source>The setting&apos;s name</source>
+        <translation>The setting&apos;s name</translation>
+    </message>
+    <message>
+        <source>The setting&apos;s value</source>
+        <translation>The setting&apos;s value</translation>
+    </message>
+    <message>
+        <source>The setting&apos;s description</source>
+        <translation>The setting&apos;s description</translation>
+    </message>
+    <message>
+        <source>The kind of record</source>
+        <translation>The kind of record</translation>
+    </message>
+    <message>
+        <source>The saved copy of the record</source>
+        <translation>The saved copy of the record</translation>
+    </message>
+    <message>
+        <source>The fingerprint of the saved copy</source>
+        <translation>The fingerprint of the saved copy</translation>
+    </message>
+    <message>
+        <source>The running number&apos;s name</source>
+        <translation>The running number&apos;s name</translation>
+    </message>
+    <message>
+        <source>The running number&apos;s format</source>
+        <translation>The running number&apos;s format</translation>
+    </message>
+    <message>
+        <source>The running number&apos;s description</source>
+        <translation>The running number&apos;s description</translation>
+    </message>
+    <message>
+        <source>The column %1</source>
+        <translation>The column %1</translation>
+    </message>
+    <message>
+        <source>The module name</source>
+        <translation>The module name</translation>
+    </message>
+    <message>
+        <source>The permission name</source>
+        <translation>The permission name</translation>
+    </message>
+    <message>
+        <source>The group name</source>
+        <translation>The group name</translation>
+    </message>
+    <message>
+        <source>The first name</source>
+        <translation>The first name</translation>
+    </message>
+    <message>
+        <source>The last name</source>
+        <translation>The last name</translation>
+    </message>
+    <message>
+        <source>The username</source>
+        <translation>The username</translation>
+    </message>
+    <message>
+        <source>The password</source>
+        <translation>The password</translation>
+    </message>
+    <message>
+        <source>The currency</source>
+        <translation>The currency</translation>
+    </message>
+    <message>
+        <source>The code</source>
+        <translation>The code</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>The name</translation>
+    </message>
+    <message>
+        <source>The company name</source>
+        <translation>The company name</translation>
+    </message>
+    <message>
+        <source>The address</source>
+        <translation>The address</translation>
+    </message>
+    <message>
+        <source>The phone number</source>
+        <translation>The phone number</translation>
+    </message>
+    <message>
+        <source>The fax number</source>
+        <translation>The fax number</translation>
+    </message>
+    <message>
+        <source>The tax ID number</source>
+        <translation>The tax ID number</translation>
+    </message>
+    <message>
+        <source>The date of establishment</source>
+        <translation>The date of establishment</translation>
+    </message>
+    <message>
+        <source>The image name</source>
+        <translation>The image name</translation>
+    </message>
+    <message>
+        <source>The e-mail address</source>
+        <translation>The e-mail address</translation>
+    </message>
+    <message>
+        <source>The account number</source>
+        <translation>The account number</translation>
+    </message>
+    <message>
+        <source>The account holder</source>
+        <translation>The account holder</translation>
+    </message>
+    <message>
+        <source>The notes</source>
+        <translation>The notes</translation>
+    </message>
+    <message>
+        <source>The item code</source>
+        <translation>The item code</translation>
+    </message>
+    <message>
+        <source>The item name</source>
+        <translation>The item name</translation>
+    </message>
+    <message>
+        <source>The sales account</source>
+        <translation>The sales account</translation>
+    </message>
+    <message>
+        <source>The inventory account</source>
+        <translation>The inventory account</translation>
+    </message>
+    <message>
+        <source>The cost of sales account</source>
+        <translation>The cost of sales account</translation>
+    </message>
+    <message>
+        <source>The document number</source>
+        <translation>The document number</translation>
+    </message>
+    <message>
+        <source>The reason</source>
+        <translation>The reason</translation>
+    </message>
+    <message>
+        <source>The account</source>
+        <translation>The account</translation>
+    </message>
+    <message>
+        <source>The order number</source>
+        <translation>The order number</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>The description</translation>
+    </message>
+    <message>
+        <source>The purchase number</source>
+        <translation>The purchase number</translation>
+    </message>
+    <message>
+        <source>The invoice number</source>
+        <translation>The invoice number</translation>
+    </message>
+    <message>
+        <source>The credit note number</source>
+        <translation>The credit note number</translation>
+    </message>
+    <message>
+        <source>The payment number</source>
+        <translation>The payment number</translation>
+    </message>
+    <message>
+        <source>The check number</source>
+        <translation>The check number</translation>
+    </message>
+    <message>
+        <source>The reference number</source>
+        <translation>The reference number</translation>
+    </message>
+    <message>
+        <source>The transaction number</source>
+        <translation>The transaction number</translation>
+    </message>
+    <message>
+        <source>The kind of transaction</source>
+        <translation>The kind of transaction</translation>
+    </message>
+    <message>
+        <source>The guest&apos;s name</source>
+        <translation>The guest&apos;s name</translation>
+    </message>
+    <message>
+        <source>The tables moved from</source>
+        <translation>The tables moved from</translation>
+    </message>
+    <message>
+        <source>The kind of invoice</source>
+        <translation>The kind of invoice</translation>
+    </message>
+    <message>
+        <source>The note</source>
+        <translation>The note</translation>
+    </message>
+    <message>
+        <source>The kitchen status</source>
+        <translation>The kitchen status</translation>
+    </message>
+    <message>
+        <source>The printer type</source>
+        <translation>The printer type</translation>
+    </message>
+    <message>
+        <source>The cash drawer command</source>
+        <translation>The cash drawer command</translation>
+    </message>
+    <message>
+        <source>The paper cut command</source>
+        <translation>The paper cut command</translation>
     </message>
 </context>
 <context>

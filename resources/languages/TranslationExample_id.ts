@@ -260,6 +260,17 @@
     </message>
 </context>
 <context>
+    <name>BackupFile</name>
+    <message>
+        <source>The backup file %1 cannot be written: %2</source>
+        <translation>Berkas cadangan %1 tidak dapat ditulis: %2</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved as %1: %2</source>
+        <translation>Cadangan tidak dapat disimpan sebagai %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>BankTextBox</name>
     <message>
         <source>Code</source>
@@ -726,6 +737,10 @@
     <message>
         <source>Purchase Order Key</source>
         <translation>Nomor Pesanan Pembelian</translation>
+    </message>
+    <message>
+        <source>The line of %1 cannot be deleted: purchase %2 received goods against it. Take the line off that purchase first.</source>
+        <translation>Baris %1 tidak dapat dihapus: pembelian %2 sudah menerima barang atas baris ini. Hapus dulu baris itu dari pembelian tersebut.</translation>
     </message>
 </context>
 <context>
@@ -1972,16 +1987,24 @@ Hak akses yang diperlukan: %1</translation>
         <translation>Berkas pengaturan %1 tidak dapat ditulis; program tetap memakai databasenya.</translation>
     </message>
     <message>
-        <source>Please restart the app first!</source>
-        <translation>Silakan mulai ulang aplikasi terlebih dahulu!</translation>
-    </message>
-    <message>
         <source>The database %1 cannot be opened: %2</source>
         <translation>Database %1 tidak dapat dibuka: %2</translation>
     </message>
     <message>
         <source>The database %1 holds no KovarPOS installation, so the program cannot work on it. Restore a backup into it, or choose the database of an installation.</source>
         <translation>Database %1 tidak berisi pemasangan KovarPOS, sehingga program tidak dapat bekerja dengannya. Pulihkan cadangan ke dalamnya, atau pilih database sebuah pemasangan.</translation>
+    </message>
+    <message>
+        <source>The database %1 is now the active one: the program works on it from its next start.</source>
+        <translation>Database %1 kini menjadi database aktif: program memakainya mulai saat dijalankan berikutnya.</translation>
+    </message>
+    <message>
+        <source>The program works on the database %1.</source>
+        <translation>Program bekerja pada database %1.</translation>
+    </message>
+    <message>
+        <source>The program now works on the database %1. The screens that were open were closed, as they showed the database used before.</source>
+        <translation>Program kini bekerja pada database %1. Layar yang tadi terbuka sudah ditutup, karena menampilkan database yang dipakai sebelumnya.</translation>
     </message>
 </context>
 <context>
@@ -5169,6 +5192,237 @@ Ya menggunakannya: masuk dengan pengguna pemasangan tersebut. Tidak melanjutkan 
     <message>
         <source>The guest&apos;s name</source>
         <translation>Nama tamu</translation>
+    </message>
+</context>
+<context>
+    <name>HYXColumnMap</name>
+    <message>
+        <source>The setting&apos;s name</source>
+        <translation>Nama pengaturan</translation>
+    </message>
+    <message>
+        <source>The setting&apos;s value</source>
+        <translation>Nilai pengaturan</translation>
+    </message>
+    <message>
+        <source>The setting&apos;s description</source>
+        <translation>Keterangan pengaturan</translation>
+    </message>
+    <message>
+        <source>The kind of record</source>
+        <translation>Jenis catatan</translation>
+    </message>
+    <message>
+        <source>The saved copy of the record</source>
+        <translation>Salinan catatan yang disimpan</translation>
+    </message>
+    <message>
+        <source>The fingerprint of the saved copy</source>
+        <translation>Sidik salinan yang disimpan</translation>
+    </message>
+    <message>
+        <source>The running number&apos;s name</source>
+        <translation>Nama nomor urut</translation>
+    </message>
+    <message>
+        <source>The running number&apos;s format</source>
+        <translation>Format nomor urut</translation>
+    </message>
+    <message>
+        <source>The running number&apos;s description</source>
+        <translation>Keterangan nomor urut</translation>
+    </message>
+    <message>
+        <source>The column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>The module name</source>
+        <translation>Nama modul</translation>
+    </message>
+    <message>
+        <source>The permission name</source>
+        <translation>Nama hak akses</translation>
+    </message>
+    <message>
+        <source>The group name</source>
+        <translation>Nama grup</translation>
+    </message>
+    <message>
+        <source>The first name</source>
+        <translation>Nama depan</translation>
+    </message>
+    <message>
+        <source>The last name</source>
+        <translation>Nama belakang</translation>
+    </message>
+    <message>
+        <source>The username</source>
+        <translation>Nama pengguna</translation>
+    </message>
+    <message>
+        <source>The password</source>
+        <translation>Kata sandi</translation>
+    </message>
+    <message>
+        <source>The currency</source>
+        <translation>Mata uang</translation>
+    </message>
+    <message>
+        <source>The code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>The company name</source>
+        <translation>Nama perusahaan</translation>
+    </message>
+    <message>
+        <source>The address</source>
+        <translation>Alamat</translation>
+    </message>
+    <message>
+        <source>The phone number</source>
+        <translation>No. telepon</translation>
+    </message>
+    <message>
+        <source>The fax number</source>
+        <translation>No. faks</translation>
+    </message>
+    <message>
+        <source>The tax ID number</source>
+        <translation>NPWP</translation>
+    </message>
+    <message>
+        <source>The date of establishment</source>
+        <translation>Tanggal berdiri</translation>
+    </message>
+    <message>
+        <source>The image name</source>
+        <translation>Nama gambar</translation>
+    </message>
+    <message>
+        <source>The e-mail address</source>
+        <translation>Alamat email</translation>
+    </message>
+    <message>
+        <source>The account number</source>
+        <translation>No. rekening</translation>
+    </message>
+    <message>
+        <source>The account holder</source>
+        <translation>Atas nama rekening</translation>
+    </message>
+    <message>
+        <source>The notes</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <source>The item code</source>
+        <translation>Kode barang</translation>
+    </message>
+    <message>
+        <source>The item name</source>
+        <translation>Nama barang</translation>
+    </message>
+    <message>
+        <source>The sales account</source>
+        <translation>Akun penjualan</translation>
+    </message>
+    <message>
+        <source>The inventory account</source>
+        <translation>Akun persediaan</translation>
+    </message>
+    <message>
+        <source>The cost of sales account</source>
+        <translation>Akun harga pokok penjualan</translation>
+    </message>
+    <message>
+        <source>The document number</source>
+        <translation>No. dokumen</translation>
+    </message>
+    <message>
+        <source>The reason</source>
+        <translation>Alasan</translation>
+    </message>
+    <message>
+        <source>The account</source>
+        <translation>Akun</translation>
+    </message>
+    <message>
+        <source>The order number</source>
+        <translation>No. pesanan pembelian</translation>
+    </message>
+    <message>
+        <source>The description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <source>The purchase number</source>
+        <translation>No. pembelian</translation>
+    </message>
+    <message>
+        <source>The invoice number</source>
+        <translation>No. faktur</translation>
+    </message>
+    <message>
+        <source>The credit note number</source>
+        <translation>No. nota kredit</translation>
+    </message>
+    <message>
+        <source>The payment number</source>
+        <translation>No. pembayaran</translation>
+    </message>
+    <message>
+        <source>The check number</source>
+        <translation>No. cek</translation>
+    </message>
+    <message>
+        <source>The reference number</source>
+        <translation>No. referensi</translation>
+    </message>
+    <message>
+        <source>The transaction number</source>
+        <translation>No. transaksi</translation>
+    </message>
+    <message>
+        <source>The kind of transaction</source>
+        <translation>Jenis transaksi</translation>
+    </message>
+    <message>
+        <source>The guest&apos;s name</source>
+        <translation>Nama tamu</translation>
+    </message>
+    <message>
+        <source>The tables moved from</source>
+        <translation>Meja asal pindahan</translation>
+    </message>
+    <message>
+        <source>The kind of invoice</source>
+        <translation>Jenis faktur</translation>
+    </message>
+    <message>
+        <source>The note</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <source>The kitchen status</source>
+        <translation>Status dapur</translation>
+    </message>
+    <message>
+        <source>The printer type</source>
+        <translation>Jenis printer</translation>
+    </message>
+    <message>
+        <source>The cash drawer command</source>
+        <translation>Perintah laci kas</translation>
+    </message>
+    <message>
+        <source>The paper cut command</source>
+        <translation>Perintah potong kertas</translation>
     </message>
 </context>
 <context>

@@ -37,12 +37,13 @@ DataMapperKomisiAgen::DataMapperKomisiAgen(QObject *parent, DataMapperKey *keyMa
     m_detailMapper = new DataMapperKomisiAgenDetail(this, this, invoiceMapper);
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("komisi_agen"));
-    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"));
+    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The payment number"));
     map->addColumn(QStringLiteral("agent_id"), QStringLiteral("integer not null"), QStringLiteral("Agent.Id"));
     map->addColumn(QStringLiteral("payment_date"), QStringLiteral("date not null"), QStringLiteral("PaymentDate"));
     const auto money = [map](const QString &column, const QString &property) {
         map->addColumn(column + QLatin1String("_currency"), QStringLiteral("varchar(4) not null"),
-                       property + QLatin1String(".Currency"));
+                       property + QLatin1String(".Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
         map->addColumn(column + QLatin1String("_amount"), QStringLiteral("numeric not null"),
                        property + QLatin1String(".Amount"));
     };
@@ -51,8 +52,9 @@ DataMapperKomisiAgen::DataMapperKomisiAgen(QObject *parent, DataMapperKey *keyMa
     money(QStringLiteral("net_due"), QStringLiteral("NetDue"));
     map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
     map->addColumn(QStringLiteral("noref"), QStringLiteral("varchar(%1) null").arg(NoRefLength),
-                   QStringLiteral("NoRef"));
-    map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"));
+                   QStringLiteral("NoRef"), QT_TRANSLATE_NOOP("HYXColumnMap", "The reference number"));
+    map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The description"));
     addJoin(QStringLiteral("Agent"), agentMapper, QStringLiteral("inner"), QStringLiteral("agent_id"),
             QStringLiteral("id"));
     addJoin(QStringLiteral("Bank"), bankMapper, QStringLiteral("left"), QStringLiteral("bank_id"), QStringLiteral("id"),

@@ -19,7 +19,7 @@ DataMapperKomisiAgenDetail::DataMapperKomisiAgenDetail(QObject *parent, DataMapp
     map->addColumn(QStringLiteral("commision_perc"), QStringLiteral("numeric not NULL"),
                    QStringLiteral("CommisionPerc"));
     map->addColumn(QStringLiteral("commision_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("Commision.Currency"));
+                   QStringLiteral("Commision.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("commision_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("Commision.Amount"));
     addJoin(QStringLiteral("KomisiAgenID"), paymentMapper, QStringLiteral("inner"), QStringLiteral("komisi_agen_id"),

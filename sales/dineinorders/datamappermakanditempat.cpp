@@ -14,9 +14,11 @@ DataMapperMakanDitempat::DataMapperMakanDitempat(QObject *parent, DataMapperMeja
     describeOrder(QStringLiteral("makan_ditempat"));
     HYXMetaDataMap *map = getMetaDataMap();
     map->addColumn(QStringLiteral("meja_id"), QStringLiteral("integer not null"), QStringLiteral("Meja.Id"));
-    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(100)"), QStringLiteral("Pemesan"));
+    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(100)"), QStringLiteral("Pemesan"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
     map->addColumn(QStringLiteral("tgl"), QStringLiteral("date not null"), QStringLiteral("Tgl"));
-    map->addColumn(QStringLiteral("pindah_meja"), QStringLiteral("varchar(255)"), QStringLiteral("PindahMeja"));
+    map->addColumn(QStringLiteral("pindah_meja"), QStringLiteral("varchar(255)"), QStringLiteral("PindahMeja"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The tables moved from"));
     addJoin(QStringLiteral("Meja"), mejaMapper, QStringLiteral("inner"), QStringLiteral("meja_id"),
             QStringLiteral("id"));
     m_detailMapper = new DataMapperMakanDitempatDetail(this, itemMapper, this);

@@ -32,7 +32,8 @@ void DataMapperInvoiceFastFood::initMapping(DataMapperEmployee *employeeMapper, 
     map->addColumn(QStringLiteral("employee_id"), QStringLiteral("integer null"), QStringLiteral("Employee.Id"));
     map->addColumn(QStringLiteral("agent_id"), QStringLiteral("integer null"), QStringLiteral("Agent.Id"));
     map->addColumn(QStringLiteral("member_id"), QStringLiteral("integer null"), QStringLiteral("Member.Id"));
-    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(100)"), QStringLiteral("Pemesan"));
+    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(100)"), QStringLiteral("Pemesan"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
     addJoin(QStringLiteral("Invoice"), invoiceMapper, QStringLiteral("inner"), QStringLiteral("invoice_id"),
             QStringLiteral("id"));
     addJoin(QStringLiteral("Employee"), employeeMapper, QStringLiteral("left"), QStringLiteral("employee_id"),

@@ -61,14 +61,16 @@ void DataMapperInvoice::describeTable()
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("invoice"));
     map->addColumn(QStringLiteral("invoice_date"), QStringLiteral("date not null"), QStringLiteral("InvoiceDate"));
-    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("InvoiceNo"));
-    map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"));
+    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("InvoiceNo"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The invoice number"));
+    map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The description"));
     map->addColumn(QStringLiteral("status"), QStringLiteral("integer not NULL"), QStringLiteral("Status"));
     map->addColumn(QStringLiteral("invoice_type"), QStringLiteral("varchar(50) not null"),
-                   QStringLiteral("InvoiceType"));
+                   QStringLiteral("InvoiceType"), QT_TRANSLATE_NOOP("HYXColumnMap", "The kind of invoice"));
     const auto money = [map](const QString &column, const QString &property) {
         map->addColumn(column + QLatin1String("_currency"), QStringLiteral("varchar(4) not null"),
-                       property + QLatin1String(".Currency"));
+                       property + QLatin1String(".Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
         map->addColumn(column + QLatin1String("_amount"), QStringLiteral("numeric not null"),
                        property + QLatin1String(".Amount"));
     };
@@ -90,9 +92,11 @@ void DataMapperInvoice::describeTable()
     // Agent is no property of the header, so this column is always written
     // as NULL: the agent of a sale is kept in its kind row.
     map->addColumn(QStringLiteral("agent_id"), QStringLiteral("integer NULL"), QStringLiteral("Agent.Id"));
-    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(50) null"), QStringLiteral("Pemesan"));
+    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(50) null"), QStringLiteral("Pemesan"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
     map->addColumn(QStringLiteral("employee_id"), QStringLiteral("integer NULL"), QStringLiteral("Employee.Id"));
-    map->addColumn(QStringLiteral("acct_code"), QStringLiteral("varchar(20) not null"), QStringLiteral("AcctCode"));
+    map->addColumn(QStringLiteral("acct_code"), QStringLiteral("varchar(20) not null"), QStringLiteral("AcctCode"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The account"));
     addJoin(QStringLiteral("Employee"), m_employeeMapper, QStringLiteral("left"), QStringLiteral("employee_id"),
             QStringLiteral("id"));
     addJoin(QStringLiteral("Agent"), m_agentMapper, QStringLiteral("left"), QStringLiteral("agent_id"),

@@ -19,15 +19,15 @@ DataMapperInvoiceDetail::DataMapperInvoiceDetail(QObject *parent, DataMapperItem
     map->addColumn(QStringLiteral("item_id"), QStringLiteral("integer not null"), QStringLiteral("Item.Id"));
     map->addColumn(QStringLiteral("qty"), QStringLiteral("integer not null"), QStringLiteral("Qty"));
     map->addColumn(QStringLiteral("price_each_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("PriceEach.Currency"));
+                   QStringLiteral("PriceEach.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("price_each_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("PriceEach.Amount"));
     map->addColumn(QStringLiteral("discount_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("Discount.Currency"));
+                   QStringLiteral("Discount.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("discount_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("Discount.Amount"));
     map->addColumn(QStringLiteral("total_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("Total.Currency"));
+                   QStringLiteral("Total.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("total_amount"), QStringLiteral("numeric not null"), QStringLiteral("Total.Amount"));
     addJoin(QStringLiteral("InvoiceId"), invoiceMapper, QStringLiteral("inner"), QStringLiteral("invoice_id"),
             QStringLiteral("id"));

@@ -26,17 +26,19 @@ DataMapperPiutang::DataMapperPiutang(QObject *parent, DataMapperKey *keyMapper, 
     map->addColumn(QStringLiteral("payment_type"), QStringLiteral("integer not null"), QStringLiteral("PaymentType"));
     map->addColumn(QStringLiteral("member_id"), QStringLiteral("integer not null"), QStringLiteral("Member.Id"));
     map->addColumn(QStringLiteral("payment_date"), QStringLiteral("date not null"), QStringLiteral("Date"));
-    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"));
+    map->addColumn(QStringLiteral("no"), QStringLiteral("varchar(50) not null"), QStringLiteral("No"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The payment number"));
     map->addColumn(QStringLiteral("check_no"), QStringLiteral("varchar(%1) null").arg(CheckNoLength),
-                   QStringLiteral("CheckNo"));
-    map->addColumn(QStringLiteral("note"), QStringLiteral("text NULL"), QStringLiteral("Note"));
+                   QStringLiteral("CheckNo"), QT_TRANSLATE_NOOP("HYXColumnMap", "The check number"));
+    map->addColumn(QStringLiteral("note"), QStringLiteral("text NULL"), QStringLiteral("Note"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The description"));
     map->addColumn(QStringLiteral("grandtotal_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("GrandTotal.Currency"));
+                   QStringLiteral("GrandTotal.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("grandtotal_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("GrandTotal.Amount"));
     map->addColumn(QStringLiteral("bank_id"), QStringLiteral("integer null"), QStringLiteral("Bank.Id"));
     map->addColumn(QStringLiteral("noref"), QStringLiteral("varchar(%1) null").arg(NoRefLength),
-                   QStringLiteral("NoRef"));
+                   QStringLiteral("NoRef"), QT_TRANSLATE_NOOP("HYXColumnMap", "The reference number"));
     addJoin(QStringLiteral("Member"), memberMapper, QStringLiteral("inner"), QStringLiteral("member_id"),
             QStringLiteral("id"));
     addJoin(QStringLiteral("Bank"), bankMapper, QStringLiteral("left"), QStringLiteral("bank_id"),

@@ -19,11 +19,11 @@ DataMapperPiutangDetail::DataMapperPiutangDetail(QObject *parent, DataMapperPiut
     map->addColumn(QStringLiteral("piutang_id"), QStringLiteral("integer not null"), QStringLiteral("PiutangId"));
     map->addColumn(QStringLiteral("invoice_id"), QStringLiteral("integer not null"), QStringLiteral("Invoice.Id"));
     map->addColumn(QStringLiteral("amount_paid_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("AmountPaid.Currency"));
+                   QStringLiteral("AmountPaid.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("amount_paid_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("AmountPaid.Amount"));
     map->addColumn(QStringLiteral("amount_due_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("AmountDue.Currency"));
+                   QStringLiteral("AmountDue.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("amount_due_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("AmountDue.Amount"));
     addJoin(QStringLiteral("PiutangId"), paymentMapper, QStringLiteral("inner"), QStringLiteral("piutang_id"),

@@ -17,16 +17,16 @@ DataMapperOrderLine::DataMapperOrderLine(QObject *parent, DataMapperItem *itemMa
     map->addColumn(QStringLiteral("qty"), QStringLiteral("integer not null"), QStringLiteral("Qty"));
     map->addColumn(QStringLiteral("status"), QStringLiteral("integer not null"), QStringLiteral("Status"));
     map->addColumn(QStringLiteral("total_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("Total.Currency"));
+                   QStringLiteral("Total.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("total_amount"), QStringLiteral("numeric not null"), QStringLiteral("Total.Amount"));
     map->addColumn(QStringLiteral("price_each_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("PriceEach.Currency"));
+                   QStringLiteral("PriceEach.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("price_each_amount"), QStringLiteral("numeric not null"),
                    QStringLiteral("PriceEach.Amount"));
     map->addColumn(QStringLiteral("description"), QStringLiteral("varchar(%1) null").arg(DescriptionLength),
-                   QStringLiteral("Description"));
+                   QStringLiteral("Description"), QT_TRANSLATE_NOOP("HYXColumnMap", "The note"));
     map->addColumn(QStringLiteral("kitchen_status"), QStringLiteral("varchar(255) null"),
-                   QStringLiteral("KitchenStatus"));
+                   QStringLiteral("KitchenStatus"), QT_TRANSLATE_NOOP("HYXColumnMap", "The kitchen status"));
     addJoin(orderProperty, orderMapper, QStringLiteral("inner"), orderColumn, QStringLiteral("id"));
     joinItem(true);
 }

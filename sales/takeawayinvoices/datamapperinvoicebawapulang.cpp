@@ -29,7 +29,8 @@ DataMapperInvoiceBawaPulang::DataMapperInvoiceBawaPulang(QObject *parent, DataMa
     map->addColumn(QStringLiteral("bawa_pulang_id"), QStringLiteral("integer not null"),
                    QStringLiteral("BawaPulang.Id"));
     map->addColumn(QStringLiteral("member_id"), QStringLiteral("integer null"), QStringLiteral("Member.Id"));
-    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(100)"), QStringLiteral("Pemesan"));
+    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(100)"), QStringLiteral("Pemesan"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
     addJoin(QStringLiteral("BawaPulang"), orderMapper, QStringLiteral("inner"), QStringLiteral("bawa_pulang_id"),
             QStringLiteral("id"));
     addJoin(QStringLiteral("Invoice"), invoiceMapper, QStringLiteral("inner"), QStringLiteral("invoice_id"),

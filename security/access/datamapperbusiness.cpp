@@ -20,7 +20,7 @@ void DataMapperBusiness::initMapping()
 {
     getMetaDataMap()->setTableName(QStringLiteral("business"));
     getMetaDataMap()->addColumn(QStringLiteral("name"), QStringLiteral("varchar(200) not null UNIQUE"),
-                                QStringLiteral("Name"));
+                                QStringLiteral("Name"), QT_TRANSLATE_NOOP("HYXColumnMap", "The module name"));
 }
 
 bool DataMapperBusiness::createTable(int mode)

@@ -22,7 +22,7 @@ void DataMapperPermission::initMapping()
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("permissions"));
     map->addColumn(QStringLiteral("permission_name"), QStringLiteral("varchar(200) not null UNIQUE"),
-                   QStringLiteral("PermissionName"));
+                   QStringLiteral("PermissionName"), QT_TRANSLATE_NOOP("HYXColumnMap", "The permission name"));
     map->addColumn(QStringLiteral("permission_key"), QStringLiteral("integer not null"),
                    QStringLiteral("PermissionKey"));
     map->addColumn(QStringLiteral("business_id"), QStringLiteral("integer not null"), QStringLiteral("Business.Id"));

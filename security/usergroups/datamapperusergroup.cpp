@@ -21,7 +21,7 @@ void DataMapperUserGroup::initMapping()
 {
     getMetaDataMap()->setTableName(QStringLiteral("user_group"));
     getMetaDataMap()->addColumn(QStringLiteral("name"), QStringLiteral("varchar(%1) not null UNIQUE").arg(NameLength),
-                                QStringLiteral("GroupName"));
+                                QStringLiteral("GroupName"), QT_TRANSLATE_NOOP("HYXColumnMap", "The group name"));
 }
 
 bool DataMapperUserGroup::createTable(int mode)

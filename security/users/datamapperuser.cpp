@@ -33,17 +33,19 @@ void DataMapperUser::initMapping()
     HYXMetaDataMap *map = getMetaDataMap();
     map->setTableName(QStringLiteral("users"));
     map->addColumn(QStringLiteral("first_name"), QStringLiteral("varchar(%1) not null").arg(FirstNameLength),
-                   QStringLiteral("FirstName"));
+                   QStringLiteral("FirstName"), QT_TRANSLATE_NOOP("HYXColumnMap", "The first name"));
     map->addColumn(QStringLiteral("last_name"), QStringLiteral("varchar(%1) not null").arg(LastNameLength),
-                   QStringLiteral("LastName"));
+                   QStringLiteral("LastName"), QT_TRANSLATE_NOOP("HYXColumnMap", "The last name"));
     // Unique: a login must find one user (a migration adds it to older tables).
     map->addColumn(QStringLiteral("username"), QStringLiteral("varchar(%1) not null unique").arg(UserNameLength),
-                   QStringLiteral("UserName"));
+                   QStringLiteral("UserName"), QT_TRANSLATE_NOOP("HYXColumnMap", "The username"));
     // Error texts that quote a bound statement show **** for the digest.
-    map->addColumn(QStringLiteral("password"), QStringLiteral("varchar(200) not null"), QStringLiteral("Password"))
+    map->addColumn(QStringLiteral("password"), QStringLiteral("varchar(200) not null"), QStringLiteral("Password"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The password"))
         ->setSecret(true);
     map->addColumn(QStringLiteral("user_group_id"), QStringLiteral("integer not null"), QStringLiteral("Group.Id"));
-    map->addColumn(QStringLiteral("currency"), QStringLiteral("varchar(4) not null"), QStringLiteral("Currency"));
+    map->addColumn(QStringLiteral("currency"), QStringLiteral("varchar(4) not null"), QStringLiteral("Currency"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     addJoin(QStringLiteral("Group"), m_groupMapper, QStringLiteral("inner"), QStringLiteral("user_group_id"),
             QStringLiteral("id"));
 }

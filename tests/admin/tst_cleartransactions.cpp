@@ -256,9 +256,12 @@ void TestClearTransactions::failedBackupClearsNothing_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("file that cannot be written")
         << "output"
-        << "pg_dump ended with exit code 1.\npg_dump: error: could not open output file";
+        << "The backup file /nonexistent folder/x.bak cannot be written: No such file or directory";
     QTest::newRow("no pg_dump") << "no programs"
                                 << "pg_dump could not be started: ";
+    QTest::newRow("backup that fails after it began writing")
+        << "midway"
+        << "pg_dump ended with exit code 1.\npg_dump: error: connection to server was lost";
 }
 
 void TestClearTransactions::failedBackupClearsNothing()
@@ -275,6 +278,22 @@ void TestClearTransactions::failedBackupClearsNothing()
         PgClientProgram::setToolsFolder(tools.path());
         qputenv("PATH", tools.path().toUtf8());
     }
+    // Writes some of the backup before the connection goes.
+    if (failure == QLatin1String("midway")) {
+        QFile fake(QDir(tools.path()).filePath(QStringLiteral("pg_dump")));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("#!/bin/sh\nfor a in \"$@\"; do [ \"$prev\" = -f ] && printf 'PGDMP part' > \"$a\"; prev=\"$a\"; "
+                   "done\necho 'pg_dump: error: connection to server was lost'\nexit 1\n");
+        fake.close();
+        QVERIFY(fake.setPermissions(fake.permissions() | QFileDevice::ExeOwner));
+        PgClientProgram::setToolsFolder(tools.path());
+    }
+    // The backup of the last clearing, which a failed one must not spoil.
+    const QByteArray earlier("PGDMP the backup before");
+    QFile file(backupPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(earlier);
+    file.close();
     openDialog();
     Form::type(m_dialog.get(), "txtOutputFile",
                failure == QLatin1String("output") ? QStringLiteral("/nonexistent folder/x.bak") : backupPath());
@@ -292,6 +311,10 @@ void TestClearTransactions::failedBackupClearsNothing()
     QCOMPARE(DocumentsFixture::tableDigests(), before);
     // The user may try again.
     QVERIFY(run->isEnabled());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList {QFileInfo(backupPath()).fileName()});
 }
 
 void TestClearTransactions::failingBusinessIsCounted()

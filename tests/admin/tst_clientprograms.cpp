@@ -1,5 +1,6 @@
 #include "appcontext.h"
 #include "appinstallerwizard.h"
+#include "backupfile.h"
 #include "databasemanager.h"
 #include "formdriver.h"
 #include "hyxsimpleencrypt.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
@@ -72,6 +74,8 @@ private slots:
     void environmentCarriesPassword();
     void programFileFallsBackToPath();
     void outputStopsAtNul();
+    void backupFileTakesTheNameOnlyWhenDone_data();
+    void backupFileTakesTheNameOnlyWhenDone();
 
     void restoreFromBackup_data();
     void restoreFromBackup();
@@ -211,6 +215,69 @@ void TestClientPrograms::failureText()
     QVERIFY(!missing.waitForStarted(10000));
     QVERIFY(PgClientProgram::errorText(&missing, missing.error())
                 .startsWith(QStringLiteral("pg_dump could not be started: ")));
+}
+
+void TestClientPrograms::backupFileTakesTheNameOnlyWhenDone_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("backup done") << QString();
+    QTest::newRow("wrong password") << "password";
+    QTest::newRow("server not reachable") << "server";
+}
+
+// pg_dump writes the run's new file beside the backup of the same name,
+// which stays as it was until the run succeeded; the new file never stays
+// behind under a name of its own.
+void TestClientPrograms::backupFileTakesTheNameOnlyWhenDone()
+{
+    QFETCH(QString, failure);
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto leftBeside = [this] {
+        return QDir(m_dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+    };
+    const QByteArray earlier = bytes(backupPath());
+    QVERIFY(earlier.startsWith("PGDMP"));
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into dishes values (3, 'Sate lilit')")));
+
+    std::unique_ptr<QProcess> dump(PgClientProgram::newProcess(nullptr,
+                                                               failure == QLatin1String("password")
+                                                                   ? QStringLiteral("wrong")
+                                                                   : TestDatabase::password()));
+    QString error;
+    const QString written = BackupFile::prepare(dump.get(), backupPath(), &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
+    QCOMPARE(QFileInfo(written).absolutePath(), QFileInfo(backupPath()).absolutePath());
+    QVERIFY(QFileInfo(written).fileName() != QFileInfo(backupPath()).fileName());
+    PgClientProgram::start(dump.get(), QStringLiteral("pg_dump"),
+                           PgClientProgram::dumpArguments(TestDatabase::host(),
+                                                          failure == QLatin1String("server")
+                                                              ? QStringLiteral("1")
+                                                              : QString::number(TestDatabase::port()),
+                                                          TestDatabase::user(), written, TestDatabase::currentName()));
+    QVERIFY(dump->waitForFinished(60000));
+    QCOMPARE(bytes(backupPath()), earlier);
+    const bool done = PgClientProgram::succeeded(dump->exitCode(), dump->exitStatus());
+    QCOMPARE(done, failure.isEmpty());
+    if (done) {
+        QVERIFY2(BackupFile::place(dump.get(), &error), qPrintable(error));
+        const QByteArray made = bytes(backupPath());
+        QVERIFY(made.startsWith("PGDMP"));
+        QVERIFY(made != earlier);
+    } else {
+        BackupFile::discard(dump.get());
+        QCOMPARE(bytes(backupPath()), earlier);
+    }
+    QCOMPARE(leftBeside(), QStringList());
+
+    // A run that ends before it is done takes its new file along.
+    auto *unfinished = PgClientProgram::newProcess(nullptr, TestDatabase::password());
+    QVERIFY(!BackupFile::prepare(unfinished, backupPath(), &error).isEmpty());
+    QCOMPARE(leftBeside().size(), 1);
+    delete unfinished;
+    QCOMPARE(leftBeside(), QStringList());
 }
 
 void TestClientPrograms::environmentCarriesPassword()

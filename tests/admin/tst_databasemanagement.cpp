@@ -11,8 +11,10 @@
 #include "mainwindow.h"
 #include "messageboxanswers.h"
 #include "pgclientprogram.h"
+#include "shellscreens.h"
 #include "testdatabase.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -52,6 +54,24 @@ bool databaseExists(const QString &name)
 
 enum Tab { BackupTab, RestoreTab, MaintenanceTab };
 
+// Every text the lists of the open screens show.
+QStringList shownTexts(const QTabWidget *tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i) {
+        for (const QAbstractItemView *view : tabs->widget(i)->findChildren<QAbstractItemView *>()) {
+            const QAbstractItemModel *model = view->model();
+            if (!model)
+                continue;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column)
+                    texts << model->index(row, column).data().toString();
+            }
+        }
+    }
+    return texts;
+}
+
 }
 
 // The database management dialog against the real client programs and the
@@ -77,14 +97,17 @@ private slots:
     void backupAndRestore();
     void failuresAreReported_data();
     void failuresAreReported();
-    void failedBackupLeavesNoFile_data();
-    void failedBackupLeavesNoFile();
+    void backupReplacesTheFileOnlyWhenDone_data();
+    void backupReplacesTheFileOnlyWhenDone();
+    void unfinishedBackupLeavesTheFile();
     void failedRestoreDropsOnlyTheDatabaseItMade_data();
     void failedRestoreDropsOnlyTheDatabaseItMade();
     void vacuumAndReindex_data();
     void vacuumAndReindex();
     void setActiveDatabase_data();
     void setActiveDatabase();
+    void boxSaysWhichDatabaseIsWorkedOn_data();
+    void boxSaysWhichDatabaseIsWorkedOn();
     void activeDatabaseNeedsAnInstallation_data();
     void activeDatabaseNeedsAnInstallation();
     void unwritableSettingsAreReported();
@@ -104,6 +127,11 @@ private:
     QString targetName() const { return TestDatabase::currentName() + QStringLiteral("_") + Restored; }
     QString backupPath() const { return m_dir.filePath(QStringLiteral("kovar backup.bak")); }
     QString settingsPath() const { return AppInstallerWizard::defaultSettingsPath(); }
+    // The files in the backup folder.
+    QStringList backupFolder() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+    // A fake pg_dump in a folder of its own that the dialog then takes; the
+    // script runs as the program's body.
+    void fakeDump(QTemporaryDir *tools, const QByteArray &script);
 
     QTemporaryDir m_dir;
     std::unique_ptr<DialogBackupDB> m_dialog;
@@ -115,6 +143,7 @@ void TestDatabaseManagement::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     DocumentsFixture::registerModules();
+    registerShellScreens();
 }
 
 void TestDatabaseManagement::init()
@@ -383,8 +412,9 @@ void TestDatabaseManagement::failuresAreReported_data()
     QTest::newRow("backup that crashes") << "crash" << int(BackupTab) << "Error 1"
                                          << "pg_dump crashed.";
     QTest::newRow("backup to a file that cannot be written")
-        << "output" << int(BackupTab) << "process exited with code: 1, status: 0"
-        << "pg_dump ended with exit code 1.\npg_dump: error: could not open output file";
+        << "output" << int(BackupTab)
+        << "The backup file /nonexistent folder/shop.bak cannot be written: No such file or directory"
+        << "The backup file /nonexistent folder/shop.bak cannot be written: ";
     QTest::newRow("restore of a missing backup file")
         << "input" << int(RestoreTab) << "process exited with code: 1, status: 0"
         << "pg_restore ended with exit code 1.\npg_restore: error: could not open input file";
@@ -462,32 +492,107 @@ void TestDatabaseManagement::failuresAreReported()
     QVERIFY(!box.contains(password));
 }
 
-void TestDatabaseManagement::failedBackupLeavesNoFile_data()
+void TestDatabaseManagement::fakeDump(QTemporaryDir *tools, const QByteArray &script)
 {
-    QTest::addColumn<bool>("fileBefore");
-    QTest::newRow("new file") << false;
-    QTest::newRow("file that was there") << true;
+    QFile fake(QDir(tools->path()).filePath(QStringLiteral("pg_dump")));
+    QVERIFY(fake.open(QIODevice::WriteOnly));
+    fake.write("#!/bin/sh\n" + script);
+    fake.close();
+    QVERIFY(fake.setPermissions(fake.permissions() | QFileDevice::ExeOwner));
+    PgClientProgram::setToolsFolder(tools->path());
 }
 
-// No empty backup is left to be taken for one; a file the backup did not
-// make is never removed.
-void TestDatabaseManagement::failedBackupLeavesNoFile()
+void TestDatabaseManagement::backupReplacesTheFileOnlyWhenDone_data()
+{
+    QTest::addColumn<bool>("fileBefore");
+    QTest::addColumn<QString>("failure");
+    for (bool fileBefore : {false, true}) {
+        const char *file = fileBefore ? "over the file that was there" : "to a new file";
+        QTest::addRow("wrong password, %s", file) << fileBefore << "password";
+        QTest::addRow("server not reachable, %s", file) << fileBefore << "server";
+        QTest::addRow("succeeds, %s", file) << fileBefore << QString();
+    }
+}
+
+// A nightly backup to one name that fails once keeps the last good copy as
+// it was; one that succeeds replaces it. No half-written file is left
+// beside it either way.
+void TestDatabaseManagement::backupReplacesTheFileOnlyWhenDone()
 {
     QFETCH(bool, fileBefore);
+    QFETCH(QString, failure);
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table dishes (id integer primary key, name text)")));
+    const QByteArray earlier("PGDMP an earlier good backup");
     if (fileBefore) {
-        QFile earlier(backupPath());
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("an earlier backup");
+        QFile file(backupPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     }
-    writeSettings(TestDatabase::currentName(), QStringLiteral("wrong pass"));
+    writeSettings(TestDatabase::currentName(),
+                  failure == QLatin1String("password") ? QStringLiteral("wrong pass") : TestDatabase::password());
+    openDialog();
+    fill("txtOutputFile", backupPath());
+    // A port where no server listens.
+    if (failure == QLatin1String("server"))
+        fill("txtDBPort", QStringLiteral("1"));
+    m_dialog->findChild<QPushButton *>(QStringLiteral("btnBackup"))->click();
+    waitForBox();
+    QTest::qWait(100);
+    QCOMPARE(m_answers->count(), 1);
+    if (!failure.isEmpty()) {
+        QCOMPARE(m_answers->last().title, QStringLiteral("Error"));
+        QVERIFY2(m_answers->last().text.startsWith(QStringLiteral("pg_dump ended with exit code 1.\npg_dump: error: ")),
+                 qPrintable(m_answers->last().text));
+        QVERIFY2(status("txtBackupStatus").contains(QStringLiteral("process exited with code: 1, status: 0")),
+                 qPrintable(status("txtBackupStatus")));
+        QCOMPARE(QFile::exists(backupPath()), fileBefore);
+        if (fileBefore) {
+            QFile kept(backupPath());
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), earlier);
+        }
+        QCOMPARE(backupFolder(), fileBefore ? QStringList {QFileInfo(backupPath()).fileName()} : QStringList());
+        return;
+    }
+    QCOMPARE(m_answers->texts(), QStringList({QStringLiteral("Info: DB Backup Selesai")}));
+    QCOMPARE(backupFolder(), QStringList {QFileInfo(backupPath()).fileName()});
+    QFile made(backupPath());
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    const QByteArray backup = made.readAll();
+    QVERIFY(backup.startsWith("PGDMP"));
+    QVERIFY(backup.contains("dishes"));
+    // Who may read the backup stays as it was set.
+    if (fileBefore)
+        QCOMPARE(made.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup),
+                 QFileDevice::ReadGroup);
+}
+
+// A backup the user ends by closing the window leaves the earlier one and
+// nothing else.
+void TestDatabaseManagement::unfinishedBackupLeavesTheFile()
+{
+    QFile file(backupPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("PGDMP an earlier good backup");
+    file.close();
+    QTemporaryDir tools;
+    const QString previousTools = PgClientProgram::toolsFolder();
+    // Writes some of the backup, then waits for the server.
+    fakeDump(&tools,
+             "for a in \"$@\"; do [ \"$prev\" = -f ] && printf 'PGDMP part' > \"$a\"; prev=\"$a\"; done\n"
+             "echo started\nexec sleep 30\n");
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
     openDialog();
     fill("txtOutputFile", backupPath());
     m_dialog->findChild<QPushButton *>(QStringLiteral("btnBackup"))->click();
-    waitForBox();
-    QCOMPARE(m_answers->last().title, QStringLiteral("Error"));
-    QVERIFY2(status("txtBackupStatus").contains(QStringLiteral("process exited with code: 1, status: 0")),
-             qPrintable(status("txtBackupStatus")));
-    QCOMPARE(QFile::exists(backupPath()), fileBefore);
+    QTRY_VERIFY(status("txtBackupStatus").contains(QStringLiteral("started\n")));
+    m_dialog.reset();
+    PgClientProgram::setToolsFolder(previousTools);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("PGDMP an earlier good backup"));
+    QCOMPARE(backupFolder(), QStringList {QFileInfo(backupPath()).fileName()});
 }
 
 void TestDatabaseManagement::failedRestoreDropsOnlyTheDatabaseItMade_data()
@@ -603,11 +708,15 @@ void TestDatabaseManagement::setActiveDatabase()
 {
     QFETCH(bool, confirmed);
     InstallerFixture::install(1);
-    // The other database: a copy that tells itself apart.
+    QVERIFY(TestDatabase::exec(QStringLiteral("insert into supplier (id, kode, nama, alamat, telp, email, version) "
+                                              "values (7001, 'S7', 'New supplier', '-', '-', '-', 1)")));
+    // The other database: a copy that tells itself apart, also by the
+    // supplier of the same id.
     QSqlDatabase::database().close();
     QVERIFY(adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(targetName(), TestDatabase::currentName())));
     QVERIFY(QSqlDatabase::database().open());
     QVERIFY(TestDatabase::exec(QStringLiteral("update data_perusahaan set nama_perusahaan = 'Source'")));
+    QVERIFY(TestDatabase::exec(QStringLiteral("update supplier set nama = 'Old supplier' where id = 7001")));
     writeSettings(TestDatabase::currentName(), TestDatabase::password());
 
     EntityUser user;
@@ -615,8 +724,19 @@ void TestDatabaseManagement::setActiveDatabase()
     user.setUserName(QStringLiteral("admin"));
     AppContext::instance()->setUser(&user);
     AppContext::instance()->addAccess(QStringLiteral("Printer Config"), 0, EntityAccess::ALL);
-    auto window = std::make_unique<MainWindow>();
+    AppContext::instance()->addAccess(QStringLiteral("Supplier"), 0, EntityAccess::ALL);
+    // The connection the window opened goes before the window that owns it,
+    // also when a check fails.
+    const auto closeWindow = [](MainWindow *opened) {
+        AppContext::instance()->setDatabaseManager(nullptr);
+        delete opened;
+    };
+    std::unique_ptr<MainWindow, decltype(closeWindow)> window(new MainWindow, closeWindow);
     window->setSettingsPath(settingsPath());
+    // A list the user left open on the database used so far.
+    QVERIFY(window->openTab(QStringLiteral("TabSupplier")));
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QVERIFY(shownTexts(tabs).contains(QStringLiteral("Old supplier")));
     m_answers->clear();
 
     QSettings before(settingsPath(), QSettings::IniFormat);
@@ -639,8 +759,21 @@ void TestDatabaseManagement::setActiveDatabase()
                                          "application?")
                               .arg(targetName())};
     if (confirmed)
-        expected << QStringLiteral("Info: Please restart the app first!");
+        expected << QStringLiteral("Info: The program now works on the database %1. The screens that were open were "
+                                   "closed, as they showed the database used before.")
+                        .arg(targetName());
     QCOMPARE(m_answers->texts(), expected);
+    // No open screen offers a row of the database used before, where Edit
+    // or Delete would reach the new database's row of the same id.
+    const QStringList shown = shownTexts(tabs);
+    QCOMPARE(shown.contains(QStringLiteral("Old supplier")), !confirmed);
+    bool listOpen = false;
+    for (int i = 0; i < tabs->count(); ++i)
+        listOpen = listOpen || tabs->widget(i)->inherits("TabSupplier");
+    QCOMPARE(listOpen, !confirmed);
+    // The dashboard the settings ask for shows the new database.
+    if (confirmed)
+        QVERIFY(tabs->count() == 1 && tabs->widget(0)->inherits("TabDashboard"));
 
     QSettings after(settingsPath(), QSettings::IniFormat);
     QCOMPARE(after.allKeys(), keysBefore);
@@ -660,9 +793,41 @@ void TestDatabaseManagement::setActiveDatabase()
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select nama_perusahaan from data_perusahaan")).toString(),
                  QStringLiteral("VelkApp"));
     }
-    // The connection the window opened goes before the window that owns it.
-    AppContext::instance()->setDatabaseManager(nullptr);
-    window.reset();
+}
+
+void TestDatabaseManagement::boxSaysWhichDatabaseIsWorkedOn_data()
+{
+    QTest::addColumn<bool>("other");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the one worked on") << false << "Info: The program works on the database %1.";
+    QTest::newRow("another, no program window to open it")
+        << true << "Info: The database %1 is now the active one: the program works on it from its next start.";
+}
+
+// Without the program's window (nothing opens the database at once) the
+// box says when the program will work on it.
+void TestDatabaseManagement::boxSaysWhichDatabaseIsWorkedOn()
+{
+    QFETCH(bool, other);
+    QFETCH(QString, text);
+    InstallerFixture::install(1);
+    if (other) {
+        QSqlDatabase::database().close();
+        QVERIFY(
+            adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(targetName(), TestDatabase::currentName())));
+        QVERIFY(QSqlDatabase::database().open());
+    }
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
+    openDialog();
+    showTab(RestoreTab);
+    const QString chosen = other ? targetName() : TestDatabase::currentName();
+    fill("txtDBNameImport", chosen);
+    fill("txtDBPortImport", QString::number(TestDatabase::port()));
+    m_answers->queue(QMessageBox::Yes);
+    m_dialog->findChild<QPushButton *>(QStringLiteral("btnSetActiveDB"))->click();
+    QCOMPARE(m_answers->count(), 2);
+    QCOMPARE(m_answers->texts().last(), text.arg(chosen));
+    QCOMPARE(QSqlDatabase::database().databaseName(), TestDatabase::currentName());
 }
 
 void TestDatabaseManagement::activeDatabaseNeedsAnInstallation_data()

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 // Counts the children an object gains and loses.
 class ChildEvents : public QObject
@@ -661,6 +662,126 @@ private Q_SLOTS:
         QVERIFY(updateError.contains(QStringLiteral("duplicate key")));
         QVERIFY(!updateError.contains(QStringLiteral("has been")));
         QCOMPARE(other->getVersion(), 1);
+    }
+
+    void textsTheColumnCannotKeep_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        const QString nul = QStringLiteral("Sate") + QChar(0) + QStringLiteral("ayam");
+        QTest::newRow("code one longer than its column")
+            << "Code" << QString(21, QLatin1Char('K')) << "The code may hold at most 20 characters";
+        QTest::newRow("name far longer than its column")
+            << "Name" << QString(5000, QLatin1Char('n')) << "The name may hold at most 200 characters";
+        QTest::newRow("NUL in a code") << "Code" << nul << "The code may not hold a NUL character";
+        QTest::newRow("NUL in a text column") << "Note" << nul << "The note may not hold a NUL character";
+        QTest::newRow("NUL alone") << "Name" << QString(QChar(0)) << "The name may not hold a NUL character";
+        // The server counts characters: 200 of them fit, whatever their size.
+        const std::vector<char32_t> noodles(200, U'\U0001F35C');
+        QTest::newRow("name of 200 characters outside the BMP")
+            << "Name" << QString::fromUcs4(noodles.data(), int(noodles.size())) << QString();
+        QTest::newRow("name as long as its column") << "Name" << QString(200, QLatin1Char('n')) << QString();
+        QTest::newRow("long text in a text column") << "Note" << QString(100000, QLatin1Char('t')) << QString();
+    }
+
+    // A text the column cannot keep is refused before any statement, naming
+    // its field; the server's own text, which quotes the whole statement and
+    // its values, never comes back. Insert, update and rows written together
+    // alike; what the column keeps is written.
+    void textsTheColumnCannotKeep()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        const auto written = [](const QString &code) {
+            return TestDatabase::scalar(QStringLiteral("select count(*) from sample where code = '%1'").arg(code))
+                .toInt();
+        };
+        const auto checkRefusal = [&](bool ok, const QString &error) {
+            QCOMPARE(ok, refusal.isEmpty());
+            if (refusal.isEmpty())
+                return;
+            QCOMPARE(error, refusal);
+        };
+
+        EntitySample *inserted = newSample(QStringLiteral("I1"));
+        inserted->setProperty(field.toLatin1().constData(), text);
+        const bool insertedOk = samples->insert(inserted);
+        checkRefusal(insertedOk, samples->takeError());
+        QCOMPARE(inserted->getId() > 0, refusal.isEmpty());
+
+        EntitySample *updated = newSample(QStringLiteral("U1"));
+        QVERIFY(samples->insert(updated));
+        updated->setProperty(field.toLatin1().constData(), text);
+        const bool updatedOk = samples->update(updated);
+        checkRefusal(updatedOk, samples->takeError());
+        QCOMPARE(updated->getVersion(), refusal.isEmpty() ? 2 : 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select version from sample where id = %1").arg(updated->getId()))
+                     .toInt(),
+                 refusal.isEmpty() ? 2 : 1);
+
+        // Rows written together: one that does not fit stops them all, and
+        // its field is named once however many rows carry it.
+        QList<HYXEntity *> rows;
+        for (int i = 0; i < 3; ++i) {
+            EntitySample *row = newSample(QStringLiteral("T%1").arg(i));
+            if (i > 0)
+                row->setProperty(field.toLatin1().constData(), text);
+            rows << row;
+        }
+        SamplesTogether together(nullptr, refs);
+        const bool togetherOk = together.insertMany(rows);
+        checkRefusal(togetherOk, together.takeError());
+        QCOMPARE(written(QStringLiteral("T0")), refusal.isEmpty() ? 1 : 0);
+        // Kept as given, by the first insert, the update and two rows together.
+        if (refusal.isEmpty()) {
+            QSqlQuery kept;
+            kept.prepare(QStringLiteral("select count(*) from sample where %1 = ?").arg(field.toLower()));
+            kept.addBindValue(text);
+            QVERIFY(kept.exec() && kept.next());
+            QCOMPARE(kept.value(0).toInt(), 4);
+        }
+    }
+
+    void columnsKnowTheirTexts_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("holdsText");
+        QTest::addColumn<int>("length");
+        QTest::newRow("varchar") << "varchar(50) not null" << true << 50;
+        QTest::newRow("varchar with spaces") << "  VARCHAR ( 7 )  null" << true << 7;
+        QTest::newRow("character varying") << "character varying(12)" << true << 12;
+        QTest::newRow("char") << "char(3)" << true << 3;
+        QTest::newRow("text") << "text NOT NULL" << true << -1;
+        QTest::newRow("integer") << "integer not null" << false << -1;
+        QTest::newRow("numeric") << "numeric not null" << false << -1;
+        QTest::newRow("timestamp") << "timestamp default NULL" << false << -1;
+        QTest::newRow("a word that starts with text") << "textual" << false << -1;
+    }
+
+    void columnsKnowTheirTexts()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, holdsText);
+        QFETCH(int, length);
+        HYXColumnMap column;
+        column.setColumnName(QStringLiteral("note"));
+        column.setPropertyName(QStringLiteral("Note"));
+        column.setColumnType(type);
+        QCOMPARE(column.holdsText(), holdsText);
+        EntitySample sample;
+        sample.setNote(QString(length < 0 ? 300000 : length + 1, QLatin1Char('x')));
+        // Without a label the column names itself.
+        QCOMPARE(column.textError(&sample).isEmpty(), !holdsText || length < 0);
+        if (holdsText && length > 0)
+            QCOMPARE(column.textError(&sample),
+                     QStringLiteral("The column note may hold at most %1 characters").arg(length));
+        sample.setNote(QString(QChar(0)));
+        QCOMPARE(column.textError(&sample).isEmpty(), !holdsText);
+        // The digests of a secret column are the program's own.
+        column.setSecret(true);
+        QVERIFY(column.textError(&sample).isEmpty());
     }
 
     void lostConnectionIsAnError()

@@ -242,7 +242,8 @@ void TestCompanyProfile::failedProfileWriteIsFiled()
     profile->setLogo(logo);
 
     QVERIFY(!m_business->updateData(profile.get()));
-    QVERIFY(m_business->errorString().contains(QStringLiteral("too long"), Qt::CaseInsensitive));
+    // Refused before the server sees it, naming the field.
+    QVERIFY(m_business->errorString().contains(QStringLiteral("The phone number may hold at most 20 characters")));
     QCOMPARE(profile->getId(), -9999);
     QCOMPARE(logoRows(), 0);
     QVERIFY(!m_business->getData());

@@ -132,6 +132,13 @@ void TestSupplierScreens::addSupplier_data()
     SupplierForm badEmail = putu;
     badEmail.email = QStringLiteral("putu@example.c");
     QTest::newRow("e-mail ending in one letter") << badEmail << QStringLiteral("Enter the valid email address\r\n");
+    // Refused on the form, naming the field, before the database sees them.
+    SupplierForm longCode = putu;
+    longCode.kode = QString(21, QLatin1Char('K'));
+    QTest::newRow("code past its column") << longCode << QStringLiteral("The code may hold at most 20 characters\r\n");
+    SupplierForm longName = putu;
+    longName.nama = QString(201, QLatin1Char('n'));
+    QTest::newRow("name past its column") << longName << QStringLiteral("The name may hold at most 200 characters\r\n");
 }
 
 void TestSupplierScreens::addSupplier()

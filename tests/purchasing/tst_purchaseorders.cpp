@@ -68,6 +68,7 @@ private slots:
     void badFiguresRefused();
     void receivedOverSeveralDeliveries();
     void removeRefusedWhileReceived();
+    void removedLineReceivedAgainstRefused();
     void removeTakesStoredLines();
     void removeOfChangedOrderRefused();
     void clearTransactions();
@@ -398,6 +399,37 @@ void TestPurchaseOrders::removeRefusedWhileReceived()
                             "Purchase No: %1\r\n")
                  .arg(purchase->getNo()));
     QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order")), 1);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order_detail")), 1);
+}
+
+// A line that goods were received against stays with its order: taking it
+// off is refused before the database would refuse it, naming the purchase
+// and the line's item; a line nothing came of may go.
+void TestPurchaseOrders::removedLineReceivedAgainstRefused()
+{
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}, {m_other, 2}});
+    QVERIFY(orders()->insert(order.get()));
+    auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), QDate(2025, 3, 4), {{m_item, 3}});
+    purchase->setPurchaseOrderId(order->getId());
+    purchase->getDetails().at(0)->setPurchaseOrderDetailId(order->getDetails().at(0)->getId());
+    QVERIFY2(PosBusinessRegistry::instance()->getPurchases()->insert(purchase.get()),
+             qPrintable(PosBusinessRegistry::instance()->getPurchases()->errorString()));
+
+    const QList<EntityPurchaseOrderDetail *> lines = order->getDetails();
+    order->setDetails({lines.at(1)});
+    order->setDeletedDetails({lines.at(0)});
+    QVERIFY(!orders()->update(order.get()));
+    QCOMPARE(orders()->errorString(),
+             QStringLiteral("The line of RICE cannot be deleted: purchase %1 received goods against it. Take the line "
+                            "off that purchase first.\r\n")
+                 .arg(purchase->getNo()));
+    QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order_detail")), 2);
+    QCOMPARE(reload(order->getId())->getVersion(), 1);
+
+    // The line of which nothing came goes.
+    order->setDetails({lines.at(0)});
+    order->setDeletedDetails({lines.at(1)});
+    QVERIFY2(orders()->update(order.get()), qPrintable(orders()->errorString()));
     QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order_detail")), 1);
 }
 

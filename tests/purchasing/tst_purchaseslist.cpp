@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -324,6 +325,68 @@ private Q_SLOTS:
         QCOMPARE(kept, QStringLiteral("INV-9"));
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().title, QStringLiteral("Error"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from acquisition")).toInt(), 0);
+        QVERIFY(PurchasingFixture::stockIn(m_rice).isEmpty());
+    }
+
+    // A text its column cannot keep (an invoice number past its 100
+    // characters, a NUL pasted into the description) is refused naming the
+    // field, without the server's text; the form stays open with what was
+    // typed, and nothing is stored.
+    void hostileTextsRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("invoice number of 150 characters")
+            << "txtInvoiceNo" << QString(150, QLatin1Char('7')) << "The invoice number may hold at most 100 characters";
+        QTest::newRow("NUL in the description")
+            << "txtNotes" << QStringLiteral("Beras") + QChar(0) + QStringLiteral(" merah")
+            << "The description may not hold a NUL character";
+    }
+
+    void hostileTextsRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QVERIFY(login(EntityAccess::ALL));
+        QVERIFY(open());
+        bool openAfter = false;
+        QString kept;
+        MessageBoxAnswers answers;
+        const auto text = [&field](QDialog *form) {
+            if (auto *notes = form->findChild<QTextEdit *>(field))
+                return notes->toPlainText();
+            return Form::text(form, field.toLatin1().constData());
+        };
+        FormDriver driver({[&](QDialog *form) {
+                               PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               if (auto *notes = form->findChild<QTextEdit *>(field))
+                                   notes->setPlainText(typed);
+                               else
+                                   Form::type(form, field.toLatin1().constData(), typed);
+                               Form::shortcut(form, Qt::Key_F3);
+                               Form::shortcut(form->focusWidget(), Qt::Key_F12);
+                               Form::press(form, QDialogButtonBox::Ok);
+                               openAfter = form->isVisible();
+                               kept = text(form);
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")),
+                           PurchasingForms::cancel()});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QVERIFY(openAfter);
+        QCOMPARE(kept, typed);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().title, QStringLiteral("Error"));
+        const QString shown = answers.last().text;
+        QVERIFY2(shown.contains(message), qPrintable(shown));
+        // Neither the statement nor the server's words.
+        QVERIFY2(!shown.contains(QRegularExpression(
+                     QStringLiteral("insert into|value too long|unterminated|qpsqlpstmt|ERROR:|QPSQL"))),
+                 qPrintable(shown));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from acquisition")).toInt(), 0);
         QVERIFY(PurchasingFixture::stockIn(m_rice).isEmpty());
     }

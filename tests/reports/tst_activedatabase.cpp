@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -43,8 +44,10 @@ QString settingsPath()
 
 }
 
-// "Set as active DB" with report tabs open: the reports plug-in is given the
-// database the program now works on, and the next report is of that one.
+// "Set as active DB" with report tabs open: the open report screens, whose
+// lists came from the database used before, are closed; the reports
+// plug-in is given the database the program now works on, and the next
+// report is of that one.
 class TestActiveDatabase : public QObject
 {
     Q_OBJECT
@@ -125,9 +128,10 @@ void TestActiveDatabase::reportsFollowTheActiveDatabase()
     auto window = std::make_unique<MainWindow>();
     window->setSettingsPath(settingsPath());
     window->findChild<QAction *>(QStringLiteral("actionKas"))->trigger();
-    QWidget *tab = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentWidget();
-    auto *reports = tab->findChild<QListWidget *>(QStringLiteral("reports"));
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QPointer<QWidget> tab = tabs->currentWidget();
     const auto choose = [&] {
+        auto *reports = tab->findChild<QListWidget *>(QStringLiteral("reports"));
         QTest::mouseClick(reports->viewport(), Qt::LeftButton, Qt::NoModifier,
                           reports->visualItemRect(reports->item(0)).center());
         return tab->findChild<QTabWidget *>(QStringLiteral("tabReportPrm"))->currentWidget();
@@ -157,16 +161,19 @@ void TestActiveDatabase::reportsFollowTheActiveDatabase()
     QCOMPARE(driver.formsHandled(), 1);
     QCOMPARE(QSqlDatabase::database().databaseName(), otherName());
 
-    // The screen already open, and a new one, report on the database made
-    // active; the new one lists that database's accounts.
-    calls = run(tab, screen);
-    QCOMPARE(calls.value(3), QStringLiteral("arg=") + otherName());
-    QVERIFY(calls.contains(password));
+    // The screen that listed the accounts of the database used before is
+    // closed; opened again, it lists and reports on the database made active.
+    QTRY_VERIFY(!tab);
+    QCOMPARE(tabs->count(), 0);
+    window->findChild<QAction *>(QStringLiteral("actionKas"))->trigger();
+    tab = tabs->currentWidget();
+    QVERIFY(tab);
     screen = choose();
     auto *accounts = screen->findChild<QComboBox *>(QStringLiteral("ddlCashAccount"));
     QCOMPARE(accounts->findData(QStringLiteral("9-999")), -1);
     calls = run(tab, screen);
     QCOMPARE(calls.value(3), QStringLiteral("arg=") + otherName());
+    QVERIFY(calls.contains(password));
     QCOMPARE(driver.formsOpened(), 1);
 
     // The connection the window opened goes before the window that owns it.

@@ -280,9 +280,12 @@ void TestUser::failedWriteMasksDigest_data()
     QTest::addColumn<QString>("refusal"); // a fixture constraint the row breaks
     QTest::addColumn<QString>("expected");
 
-    // Too long for the column: the driver refuses and the statement is quoted.
+    // A rule of the server's own that the program does not check first: the
+    // refused insert is quoted with its statement.
     QTest::newRow("insert, statement quoted")
-        << false << "rahasia" << QStringLiteral("b").repeated(201) << QString() << "insert into users";
+        << false << "rahasia" << QStringLiteral("budiman")
+        << QStringLiteral("alter table users add constraint short_names check (length(username) < 5)")
+        << "insert into users";
     // A broken check: the server's detail lists the whole row.
     const QString check = QStringLiteral("alter table users add constraint no_wijaya check (last_name <> 'Wijaya')");
     QTest::newRow("insert, failing row") << false << "rahasia"

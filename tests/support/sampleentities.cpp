@@ -32,14 +32,17 @@ DataMapperSample::DataMapperSample(QObject *parent, DataMapperSampleRef *refs)
     auto map = new HYXMetaDataMap(this);
     setMetaDataMap(map);
     map->setTableName(QStringLiteral("sample"));
-    map->addColumn(QStringLiteral("code"), QStringLiteral("varchar(20) not null UNIQUE"), QStringLiteral("Code"));
-    map->addColumn(QStringLiteral("name"), QStringLiteral("varchar(200) not null"), QStringLiteral("Name"));
+    map->addColumn(QStringLiteral("code"), QStringLiteral("varchar(20) not null UNIQUE"), QStringLiteral("Code"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The code"));
+    map->addColumn(QStringLiteral("name"), QStringLiteral("varchar(200) not null"), QStringLiteral("Name"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The name"));
     map->addColumn(QStringLiteral("quantity"), QStringLiteral("integer null"), QStringLiteral("Quantity"));
     map->addColumn(QStringLiteral("price_currency"), QStringLiteral("varchar(4) not null"),
-                   QStringLiteral("Price.Currency"));
+                   QStringLiteral("Price.Currency"), QT_TRANSLATE_NOOP("HYXColumnMap", "The currency"));
     map->addColumn(QStringLiteral("price_amount"), QStringLiteral("numeric not null"), QStringLiteral("Price.Amount"));
     map->addColumn(QStringLiteral("ref_id"), QStringLiteral("integer null"), QStringLiteral("Ref.Id"));
-    map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"));
+    map->addColumn(QStringLiteral("note"), QStringLiteral("text null"), QStringLiteral("Note"),
+                   QT_TRANSLATE_NOOP("HYXColumnMap", "The note"));
     map->addColumn(QStringLiteral("day"), QStringLiteral("date null"), QStringLiteral("Day"));
     map->addColumn(QStringLiteral("stamp"), QStringLiteral("timestamp null"), QStringLiteral("Stamp"));
     map->addColumn(QStringLiteral("active"), QStringLiteral("boolean not null"), QStringLiteral("Active"));
