@@ -26,6 +26,11 @@ Money *subtotalOf(const QList<Money *> &lineTotals, const QString &currency)
     return Money::fromRaw(sum, target);
 }
 
+qint64 grandTotalOf(qint64 subtotal, qint64 discount, qint64 charges)
+{
+    return subtotal - discount + charges;
+}
+
 Money *percentageAmount(const Money *subtotal, double percent)
 {
     if (!subtotal)

@@ -102,3 +102,30 @@ QStringList FigureChecks::lineErrors(const QString &item, double qty, const Mone
     refuse(discountError(discountField, discount, gross.get()));
     return errors;
 }
+
+qint64 FigureChecks::lineTotalOf(qint64 qty, const Money *price, const Money *discount)
+{
+    return Money::rawOf(price) * qty - Money::rawOf(discount);
+}
+
+QString FigureChecks::sumError(const QString &field, const Money *given, qint64 expected, const QString &rule)
+{
+    if (Money::rawOf(given) == expected)
+        return QString();
+    const QString currency = given ? given->getCurrency() : QString();
+    const std::unique_ptr<Money> comesTo(Money::fromRaw(expected, currency));
+    const QString stated = given ? given->toStringWithDecimals() : QStringLiteral("0");
+    return tr("%1 (%2) must be %3, %4.").arg(field, stated, comesTo->toStringWithDecimals(), rule);
+}
+
+QString FigureChecks::linesSumError(const QString &field, const Money *given, qint64 linesSum)
+{
+    return sumError(field, given, linesSum, tr("the sum of its lines"));
+}
+
+QString FigureChecks::lineTotalError(const QString &field, double qty, const Money *price, const Money *discount,
+                                     const Money *total)
+{
+    return sumError(field, total, lineTotalOf(qint64(qty), price, discount),
+                    tr("its quantity times its price less its discount"));
+}

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class DataMapperAcquisition;
 class DataMapperPurchaseOrder;
@@ -16,7 +17,8 @@ class EntityPurchaseOrderDetail;
 struct PurchaseOrderFilter;
 
 // The purchase orders: goods ordered from a supplier. An order that goods
-// were received against cannot be removed; an order goes with its lines.
+// were received against cannot be removed, nor change its supplier; an
+// order goes with its lines.
 class BusinessPurchaseOrder : public PurchaseDocumentBusiness
 {
     Q_OBJECT
@@ -53,6 +55,13 @@ public:
     // Ordered less what the purchases other than exceptPurchaseId received,
     // by order line id; empty when the read failed (its message filed).
     QHash<int, int> stillToCome(int purchaseOrderId, int exceptPurchaseId);
+    // The numbers of the purchases received against the order; while there
+    // is one, the order keeps its supplier. Empty also when the read failed
+    // (its error filed).
+    QStringList purchasesReceivedAgainst(int purchaseOrderId);
+    // The refusal of a change of the order's supplier that the purchases
+    // were received against.
+    static QString supplierKeptText(const QString &order, const QStringList &purchases);
     // Whether all the order's purchases together received every line.
     bool isFullyReceived(int purchaseOrderId);
     QList<EntityPurchaseOrder *> findAll(const PurchaseOrderFilter &filter);

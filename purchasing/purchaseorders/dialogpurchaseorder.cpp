@@ -82,6 +82,16 @@ void DialogPurchaseOrder::onItemAdded()
     m_totals->recalculate();
 }
 
+QString DialogPurchaseOrder::supplierKept() const
+{
+    if (!m_order || m_order->getId() == HYXEntity::NoValue)
+        return QString();
+    BusinessPurchaseOrder *orders = PosBusinessRegistry::instance()->getPurchaseOrder();
+    const QStringList purchases = orders->purchasesReceivedAgainst(m_order->getId());
+    orders->clearErrors();
+    return purchases.isEmpty() ? QString() : BusinessPurchaseOrder::supplierKeptText(m_order->getNo(), purchases);
+}
+
 bool DialogPurchaseOrder::validate()
 {
     validateSupplier();

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class DataMapperAcquisition;
 class EntityAcquisition;
@@ -19,7 +20,8 @@ struct PurchasesFilter;
 // store's transaction, under the purchase's row lock that credit notes and
 // payments take too, a purchase is refused that names an order of another
 // supplier, receives less of a line than credit notes returned of it, or
-// would owe less than its credit notes and payments took off it. Supplier
+// would owe less than its credit notes and payments took off it, or changes
+// its supplier while credit notes or payments refer to it. Supplier
 // payments and credit notes call updateNetDue after they change what was
 // paid.
 class BusinessPurchases : public PurchaseDocumentBusiness
@@ -57,6 +59,14 @@ public:
     // purchase, what it still owes and its status (PurchaseSettlements::
     // resum). An id without a purchase is refused.
     bool updateNetDue(int acquisitionId);
+    // The credit notes and payments that refer to the purchase, each as its
+    // kind and number (SettlingDocuments::referringTo); while there is one,
+    // the purchase keeps its supplier. Empty also when the read failed (its
+    // error filed).
+    QStringList referringDocuments(int acquisitionId);
+    // The refusal of a change of the purchase's supplier that the documents
+    // refer to.
+    static QString supplierKeptText(const QString &purchase, const QStringList &documents);
 
     // The status from the amounts: fully paid when nothing remains (also
     // for a grand total of 0), partly paid when something was paid, else

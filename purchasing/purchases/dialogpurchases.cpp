@@ -114,6 +114,16 @@ void DialogPurchases::supplierChosen()
     m_poPage->setSupplier(supplier());
 }
 
+QString DialogPurchases::supplierKept() const
+{
+    if (!m_purchase || m_purchase->getId() == HYXEntity::NoValue)
+        return QString();
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    const QStringList documents = purchases->referringDocuments(m_purchase->getId());
+    purchases->clearErrors();
+    return documents.isEmpty() ? QString() : BusinessPurchases::supplierKeptText(m_purchase->getNo(), documents);
+}
+
 bool DialogPurchases::validate()
 {
     validateSupplier();

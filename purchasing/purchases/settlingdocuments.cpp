@@ -103,3 +103,44 @@ bool SettlingDocuments::takenOffBy(int acquisitionId, QStringList *documents, do
     }
     return true;
 }
+
+bool SettlingDocuments::referringTo(int acquisitionId, int exceptSupplierId, QStringList *documents, QString *error)
+{
+    documents->clear();
+    Tables tables;
+    if (!tablesThere(&tables, error))
+        return false;
+    QStringList parts;
+    if (tables.creditNotes)
+        parts << QStringLiteral("select 1, n.no from credit_note n where n.supplier_id <> :note_supplier and "
+                                "(n.acquisition_id = :note_purchase or n.id in (select l.credit_note_id from "
+                                "credit_note_detail l inner join acquisition_detail d on d.id = "
+                                "l.acquisition_detail_id where d.acquisition_id = :line_purchase))");
+    if (tables.payments)
+        parts << QStringLiteral("select distinct 2, p.no from payment_invoice i inner join payment p on p.id = "
+                                "i.payment_id where i.acquisition_id = :payment_purchase and p.supplier_id <> "
+                                ":payment_supplier");
+    if (parts.isEmpty())
+        return true;
+    QSqlQuery query(ThreadConnection::database());
+    query.prepare(parts.join(QLatin1String(" union all ")) + QLatin1String(" order by 1, 2"));
+    // No supplier has the id NoValue: every document counts then.
+    if (tables.creditNotes) {
+        query.bindValue(QStringLiteral(":note_supplier"), exceptSupplierId);
+        query.bindValue(QStringLiteral(":note_purchase"), acquisitionId);
+        query.bindValue(QStringLiteral(":line_purchase"), acquisitionId);
+    }
+    if (tables.payments) {
+        query.bindValue(QStringLiteral(":payment_purchase"), acquisitionId);
+        query.bindValue(QStringLiteral(":payment_supplier"), exceptSupplierId);
+    }
+    if (!query.exec()) {
+        *error = ThreadConnection::errorText(query);
+        return false;
+    }
+    while (query.next()) {
+        const QString document = query.value(0).toInt() == 1 ? tr("credit note %1") : tr("payment %1");
+        documents->append(document.arg(query.value(1).toString()));
+    }
+    return true;
+}

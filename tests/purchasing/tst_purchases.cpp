@@ -233,6 +233,7 @@ void TestPurchases::updateSavesChangedNewAndRemovedLines()
     const int removedId = removed->getId();
     purchase->setDetails(lines);
     purchase->setDeletedDetails({removed, neverStored});
+    PurchasingFixture::sumTotals(purchase.get());
 
     QVERIFY2(purchases()->update(purchase.get()), qPrintable(purchases()->errorString()));
     QVERIFY(added->getId() > 0);
@@ -280,8 +281,8 @@ void TestPurchases::status()
     QFETCH(int, status);
     QFETCH(int, netDue);
 
-    auto purchase = newPurchase(QStringLiteral("S1"), QDate(2025, 3, 2), {{m_item, 1}}, 1000, amountPaid);
-    purchase->setGrandTotal(new Money(purchase.get(), grandTotal, QStringLiteral("Rp")));
+    // One unit at the grand total.
+    auto purchase = newPurchase(QStringLiteral("S1"), QDate(2025, 3, 2), {{m_item, 1}}, grandTotal, amountPaid);
     purchase->setOtherPayment(new Money(purchase.get(), otherPayment, QStringLiteral("Rp")));
     // Whatever the caller put there.
     purchase->setStatus(EntityAcquisition::PARTIALLY_PAID);
@@ -314,6 +315,14 @@ void TestPurchases::badFiguresRefused_data()
     QTest::newRow("negative grand total") << "GrandTotal" << -145.0 << "The grand total must be an amount of 0 or more";
     QTest::newRow("negative other payments")
         << "OtherPayment" << -1.0 << "The other payments must be an amount of 0 or more";
+    // Totals no form would store, on a line of 10,000.
+    QTest::newRow("grand total of 5,000")
+        << "GrandTotal" << 5000.0
+        << "The grand total (5.000) must be 10.000, the sub total less the discount plus the tax.";
+    QTest::newRow("sub total of 90,000") << "Subtotal" << 90000.0
+                                         << "The sub total (90.000) must be 10.000, the sum of its lines.";
+    QTest::newRow("tax left out of the grand total")
+        << "Tax" << 1000.0 << "The grand total (10.000) must be 11.000, the sub total less the discount plus the tax.";
 }
 
 void TestPurchases::badFiguresRefused()
@@ -358,6 +367,10 @@ void TestPurchases::badLinesRefused_data()
     QTest::newRow("discount above price x quantity")
         << 10 << 1250 << 50000.0
         << QStringLiteral("The discount of RICE (50.000) cannot be more than the 12.500 it is taken off.");
+    // The line's total is left at 4 x 1,250.
+    QTest::newRow("discount not taken off the total")
+        << 4 << 1250 << 10.0
+        << QStringLiteral("The total of RICE (5.000) must be 4.990, its quantity times its price less its discount.");
 }
 
 void TestPurchases::badLinesRefused()
@@ -670,6 +683,7 @@ void TestPurchases::stockOnHandAgreesWithStockCard()
     purchase->setPurchaseDate(QDate(2025, 3, 6));
     purchase->setDeletedDetails({lines.takeAt(1)});
     purchase->setDetails(lines);
+    PurchasingFixture::sumTotals(purchase.get());
     QVERIFY(purchases()->update(purchase.get()));
     QCOMPARE(StockFixture::stockCardDisagreements(m_item, first, last), QStringList());
 
