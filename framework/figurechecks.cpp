@@ -103,11 +103,6 @@ QStringList FigureChecks::lineErrors(const QString &item, double qty, const Mone
     return errors;
 }
 
-qint64 FigureChecks::lineTotalOf(qint64 qty, const Money *price, const Money *discount)
-{
-    return Money::rawOf(price) * qty - Money::rawOf(discount);
-}
-
 QString FigureChecks::sumError(const QString &field, const Money *given, qint64 expected, const QString &rule)
 {
     if (Money::rawOf(given) == expected)
@@ -121,11 +116,4 @@ QString FigureChecks::sumError(const QString &field, const Money *given, qint64 
 QString FigureChecks::linesSumError(const QString &field, const Money *given, qint64 linesSum)
 {
     return sumError(field, given, linesSum, tr("the sum of its lines"));
-}
-
-QString FigureChecks::lineTotalError(const QString &field, double qty, const Money *price, const Money *discount,
-                                     const Money *total)
-{
-    return sumError(field, total, lineTotalOf(qint64(qty), price, discount),
-                    tr("its quantity times its price less its discount"));
 }

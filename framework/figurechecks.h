@@ -47,9 +47,6 @@ public:
     // a figure that fails; empty when the line passes.
     static QStringList lineErrors(const QString &item, double qty, const Money *price, const Money *discount);
 
-    // What a line's figures come to, in minor units: quantity x price less
-    // the discount (none is none).
-    static qint64 lineTotalOf(qint64 qty, const Money *price, const Money *discount);
     // The message of a figure that is not what it is made of (expected, in
     // minor units of the figure's currency), naming the figure, both
     // amounts and the rule it follows ("the subtotal less the discount");
@@ -57,11 +54,6 @@ public:
     static QString sumError(const QString &field, const Money *given, qint64 expected, const QString &rule);
     // sumError for a total that is the sum of its document's lines.
     static QString linesSumError(const QString &field, const Money *given, qint64 linesSum);
-    // sumError for a line's total (the field, "The total of RICE") against
-    // its quantity, price and discount; meant for a line whose figures
-    // passed lineErrors.
-    static QString lineTotalError(const QString &field, double qty, const Money *price, const Money *discount,
-                                  const Money *total);
 };
 
 #endif

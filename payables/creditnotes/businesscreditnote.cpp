@@ -148,11 +148,6 @@ bool BusinessCreditNote::checkFigures(EntityCreditNote *note, const QString &ope
                              .arg(item)
                              .arg(line->getQty())
                              .arg(line->getQtyReturned());
-            // The total follows from the figures above: measured only when they pass.
-            if (found.isEmpty())
-                found << FigureChecks::lineTotalError(tr("The total of %1").arg(item), line->getQtyReturned(),
-                                                      line->getPriceEach(), line->getDiscount(), line->getTotalPrice());
-            found.removeAll(QString());
             return found;
         });
     }

@@ -65,11 +65,7 @@ bool BusinessPayment::checkPayment(EntityPayment *payment, const QString &operat
         refused << codes.messages(line->getItem(), [line](const QString &item) {
             QStringList found =
                 FigureChecks::lineErrors(item, line->getQty(), line->getUnitPrice(), line->getDiscount());
-            // The amount follows from the figures above: measured only when they pass.
-            const QString amount = tr("The amount of %1").arg(item);
-            found << (found.isEmpty() ? FigureChecks::lineTotalError(amount, line->getQty(), line->getUnitPrice(),
-                                                                     line->getDiscount(), line->getAmount())
-                                      : FigureChecks::amountError(amount, line->getAmount()));
+            found << FigureChecks::amountError(tr("The amount of %1").arg(item), line->getAmount());
             found.removeAll(QString());
             return found;
         });

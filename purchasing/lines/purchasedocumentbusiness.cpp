@@ -77,13 +77,7 @@ bool PurchaseDocumentBusiness::checkLines(const QList<HYXEntity *> &lines, const
     for (const HYXEntity *line : lines) {
         const int qty = line->property(quantity).toInt();
         const QStringList errors = codes.messages(itemOf(line), [&](const QString &name) {
-            QStringList found = FigureChecks::lineErrors(name, qty, money(line, price), money(line, "Discount"));
-            // The total follows from the figures above: measured only when they pass.
-            if (found.isEmpty())
-                found << FigureChecks::lineTotalError(tr("The total of %1").arg(name), qty, money(line, price),
-                                                      money(line, "Discount"), money(line, "TotalPrice"));
-            found.removeAll(QString());
-            return found;
+            return FigureChecks::lineErrors(name, qty, money(line, price), money(line, "Discount"));
         });
         for (const QString &error : errors)
             addError(operation, error);

@@ -89,12 +89,14 @@ QString BusinessPurchaseOrder::supplierKeptText(const QString &order, const QStr
         .arg(order, purchases.join(QLatin1String(", ")));
 }
 
-QStringList BusinessPurchaseOrder::purchasesReceivedAgainst(int purchaseOrderId)
+QString BusinessPurchaseOrder::supplierKept(const EntityPurchaseOrder *order)
 {
+    if (!order || order->getId() == HYXEntity::NoValue)
+        return QString();
     QStringList purchases;
     callMapper(m_purchaseMapper, QStringLiteral("isPurchased"),
-               [&] { return m_purchaseMapper->receivedAgainst(purchaseOrderId, HYXEntity::NoValue, &purchases); });
-    return purchases;
+               [&] { return m_purchaseMapper->receivedAgainst(order->getId(), HYXEntity::NoValue, &purchases); });
+    return purchases.isEmpty() ? QString() : supplierKeptText(order->getNo(), purchases);
 }
 
 bool BusinessPurchaseOrder::remove(HYXEntity *entity)

@@ -55,13 +55,10 @@ public:
     // Ordered less what the purchases other than exceptPurchaseId received,
     // by order line id; empty when the read failed (its message filed).
     QHash<int, int> stillToCome(int purchaseOrderId, int exceptPurchaseId);
-    // The numbers of the purchases received against the order; while there
-    // is one, the order keeps its supplier. Empty also when the read failed
-    // (its error filed).
-    QStringList purchasesReceivedAgainst(int purchaseOrderId);
-    // The refusal of a change of the order's supplier that the purchases
-    // were received against.
-    static QString supplierKeptText(const QString &order, const QStringList &purchases);
+    // Why the stored order keeps its supplier, naming the purchases received
+    // against it; empty when it may change it (a new one may), and when the
+    // read failed (its error filed).
+    QString supplierKept(const EntityPurchaseOrder *order);
     // Whether all the order's purchases together received every line.
     bool isFullyReceived(int purchaseOrderId);
     QList<EntityPurchaseOrder *> findAll(const PurchaseOrderFilter &filter);
@@ -73,6 +70,9 @@ protected:
 private:
     // The figures and lines a form would refuse, filed under the operation.
     bool check(const EntityPurchaseOrder *order, const QString &operation);
+    // The refusal of a change of the order's supplier that the purchases
+    // were received against.
+    static QString supplierKeptText(const QString &order, const QStringList &purchases);
 
     DataMapperPurchaseOrder *m_mapper;
     DataMapperAcquisition *m_purchaseMapper;

@@ -84,12 +84,10 @@ void DialogPurchaseOrder::onItemAdded()
 
 QString DialogPurchaseOrder::supplierKept() const
 {
-    if (!m_order || m_order->getId() == HYXEntity::NoValue)
-        return QString();
     BusinessPurchaseOrder *orders = PosBusinessRegistry::instance()->getPurchaseOrder();
-    const QStringList purchases = orders->purchasesReceivedAgainst(m_order->getId());
+    const QString kept = orders->supplierKept(m_order);
     orders->clearErrors();
-    return purchases.isEmpty() ? QString() : BusinessPurchaseOrder::supplierKeptText(m_order->getNo(), purchases);
+    return kept;
 }
 
 bool DialogPurchaseOrder::validate()

@@ -181,13 +181,15 @@ QString BusinessPurchases::supplierKeptText(const QString &purchase, const QStri
         .arg(purchase, documents.join(QLatin1String(", ")));
 }
 
-QStringList BusinessPurchases::referringDocuments(int acquisitionId)
+QString BusinessPurchases::supplierKept(const EntityAcquisition *purchase)
 {
+    if (!purchase || purchase->getId() == HYXEntity::NoValue)
+        return QString();
     QStringList documents;
     QString error;
-    if (!SettlingDocuments::referringTo(acquisitionId, HYXEntity::NoValue, &documents, &error))
+    if (!SettlingDocuments::referringTo(purchase->getId(), HYXEntity::NoValue, &documents, &error))
         addError(QStringLiteral("findall"), error);
-    return documents;
+    return documents.isEmpty() ? QString() : supplierKeptText(purchase->getNo(), documents);
 }
 
 bool BusinessPurchases::remove(HYXEntity *entity)

@@ -59,14 +59,10 @@ public:
     // purchase, what it still owes and its status (PurchaseSettlements::
     // resum). An id without a purchase is refused.
     bool updateNetDue(int acquisitionId);
-    // The credit notes and payments that refer to the purchase, each as its
-    // kind and number (SettlingDocuments::referringTo); while there is one,
-    // the purchase keeps its supplier. Empty also when the read failed (its
-    // error filed).
-    QStringList referringDocuments(int acquisitionId);
-    // The refusal of a change of the purchase's supplier that the documents
-    // refer to.
-    static QString supplierKeptText(const QString &purchase, const QStringList &documents);
+    // Why the stored purchase keeps its supplier, naming the credit notes and
+    // payments that refer to it; empty when it may change it (a new one
+    // may), and when the read failed (its error filed).
+    QString supplierKept(const EntityAcquisition *purchase);
 
     // The status from the amounts: fully paid when nothing remains (also
     // for a grand total of 0), partly paid when something was paid, else
@@ -82,6 +78,9 @@ private:
     bool store(EntityAcquisition *purchase, const QString &operation, bool stored);
     // The rules that read what other documents hold, run inside the write.
     bool checkStored(EntityAcquisition *purchase, bool stored, QString *error);
+    // The refusal of a change of the purchase's supplier that the documents
+    // refer to.
+    static QString supplierKeptText(const QString &purchase, const QStringList &documents);
 
     DataMapperAcquisition *m_mapper;
 };

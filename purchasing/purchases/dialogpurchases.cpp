@@ -116,12 +116,10 @@ void DialogPurchases::supplierChosen()
 
 QString DialogPurchases::supplierKept() const
 {
-    if (!m_purchase || m_purchase->getId() == HYXEntity::NoValue)
-        return QString();
     BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
-    const QStringList documents = purchases->referringDocuments(m_purchase->getId());
+    const QString kept = purchases->supplierKept(m_purchase);
     purchases->clearErrors();
-    return documents.isEmpty() ? QString() : BusinessPurchases::supplierKeptText(m_purchase->getNo(), documents);
+    return kept;
 }
 
 bool DialogPurchases::validate()

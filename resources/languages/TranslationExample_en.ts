@@ -437,10 +437,6 @@
         <translation>The quantity of %1 (%2) must be the quantity returned (%3).</translation>
     </message>
     <message>
-        <source>The total of %1</source>
-        <translation>The total of %1</translation>
-    </message>
-    <message>
         <source>the subtotal less the discount</source>
         <translation>the subtotal less the discount</translation>
     </message>
@@ -5122,10 +5118,6 @@ Required permission: %1</translation>
         <source>the sum of its lines</source>
         <translation>the sum of its lines</translation>
     </message>
-    <message>
-        <source>its quantity times its price less its discount</source>
-        <translation>its quantity times its price less its discount</translation>
-    </message>
 </context>
 <context>
     <name>FreshInstallPage</name>
@@ -6196,10 +6188,6 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>the sub total less the discount plus the tax</source>
         <translation>the sub total less the discount plus the tax</translation>
-    </message>
-    <message>
-        <source>The total of %1</source>
-        <translation>The total of %1</translation>
     </message>
 </context>
 <context>

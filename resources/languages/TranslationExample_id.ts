@@ -437,10 +437,6 @@
         <translation>Jumlah %1 (%2) harus sama dengan jumlah retur (%3).</translation>
     </message>
     <message>
-        <source>The total of %1</source>
-        <translation>Total %1</translation>
-    </message>
-    <message>
         <source>the subtotal less the discount</source>
         <translation>subtotal dikurangi diskon</translation>
     </message>
@@ -5122,10 +5118,6 @@ Hak akses yang diperlukan: %1</translation>
         <source>the sum of its lines</source>
         <translation>jumlah semua barisnya</translation>
     </message>
-    <message>
-        <source>its quantity times its price less its discount</source>
-        <translation>kuantitasnya dikali harganya dikurangi diskonnya</translation>
-    </message>
 </context>
 <context>
     <name>FreshInstallPage</name>
@@ -6196,10 +6188,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>the sub total less the discount plus the tax</source>
         <translation>subtotal dikurangi diskon ditambah pajak</translation>
-    </message>
-    <message>
-        <source>The total of %1</source>
-        <translation>Total %1</translation>
     </message>
 </context>
 <context>

@@ -582,9 +582,6 @@ void TestCreditNotes::refusedFigures_data()
         << "grand total" << 90000.0 << "The grand total (90.000) must be 20.000, the subtotal less the discount.";
     QTest::newRow("a free line of 0 units")
         << "qty" << 0.0 << "The quantity of RICE (0) must be the quantity returned (2).";
-    QTest::newRow("a free line's total other than its figures")
-        << "line total" << 5000.0
-        << "The total of RICE (5.000) must be 20.000, its quantity times its price less its discount.";
 }
 
 // Figures and texts a form would refuse are refused when a note is given to
@@ -619,8 +616,7 @@ void TestCreditNotes::refusedFigures()
         line->setQtyReturned(int(value));
     } else if (figure == QLatin1String("qty")) {
         line->setQty(int(value));
-    } else if (figure == QLatin1String("line total")) {
-        line->setTotalPrice(rupiah(line));
+
     } else if (figure == QLatin1String("description")) {
         note->setNote(QStringLiteral("torn") + QChar(0) + QStringLiteral("bags"));
     }

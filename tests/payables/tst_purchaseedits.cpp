@@ -68,24 +68,6 @@ QString stockIn()
         .toString();
 }
 
-// The purchase's stored supplier, by code.
-QString storedSupplier(int acquisitionId)
-{
-    return TestDatabase::scalar(QStringLiteral("select s.kode from acquisition a inner join supplier s on s.id = "
-                                               "a.supplier_id where a.id = %1")
-                                    .arg(acquisitionId))
-        .toString();
-}
-
-// The supplier S2 as a caller without a form gives it, the purchase's child.
-EntitySupplier *secondSupplier(QObject *owner)
-{
-    auto *supplier = new EntitySupplier(owner);
-    supplier->setId(ItemsFixture::idOf(QStringLiteral("supplier"), QStringLiteral("S2")));
-    supplier->setKode(QStringLiteral("S2"));
-    return supplier;
-}
-
 // What refers to the stored purchase: a credit note that takes money off
 // it, one that only returns its goods, a cancelled one, or a payment; its
 // kind and number as refusals name it, empty for "nothing".
@@ -319,12 +301,13 @@ void TestPurchaseEdits::supplierKeptWhileReferred()
     const QString document = referTo(bought.get(), holder);
     const QString due = amountsDue(bought->getId());
     auto purchase = reload(bought->getId());
-    purchase->setSupplier(secondSupplier(purchase.get()));
+    purchase->setSupplier(PurchasingFixture::supplierStub(QStringLiteral("S2"), purchase.get()));
     const bool changed = purchases()->update(purchase.get());
     const QString error = purchases()->errorString();
     if (holder.isEmpty()) {
         QVERIFY2(changed, qPrintable(error));
-        QCOMPARE(storedSupplier(bought->getId()), QStringLiteral("S2"));
+        QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("acquisition"), bought->getId()),
+                 QStringLiteral("S2"));
         return;
     }
     QVERIFY(!changed);
@@ -332,7 +315,7 @@ void TestPurchaseEdits::supplierKeptWhileReferred()
                                            "supplier refer to it: %2.")
                                 .arg(bought->getNo(), document)),
              qPrintable(error));
-    QCOMPARE(storedSupplier(bought->getId()), QStringLiteral("S1"));
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("acquisition"), bought->getId()), QStringLiteral("S1"));
     QCOMPARE(amountsDue(bought->getId()), due);
 }
 
@@ -376,7 +359,8 @@ void TestPurchaseEdits::supplierKeptInTheForm()
     }
     Form::press(&form, QDialogButtonBox::Ok);
     QVERIFY2(!form.isVisible(), qPrintable(answers.texts().join(QLatin1Char('\n'))));
-    QCOMPARE(storedSupplier(bought->getId()), holder.isEmpty() ? QStringLiteral("S2") : QStringLiteral("S1"));
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("acquisition"), bought->getId()),
+             holder.isEmpty() ? QStringLiteral("S2") : QStringLiteral("S1"));
 }
 
 void TestPurchaseEdits::supplierChangeAndSettlingAtOnce_data()
@@ -405,7 +389,7 @@ void TestPurchaseEdits::supplierChangeAndSettlingAtOnce()
     auto purchase = reload(bought->getId());
     // Its own, so that it can go to the other terminal's thread.
     purchase->setParent(nullptr);
-    purchase->setSupplier(secondSupplier(purchase.get()));
+    purchase->setSupplier(PurchasingFixture::supplierStub(QStringLiteral("S2"), purchase.get()));
     auto note = PayablesFixture::newReturn(bought.get(), QDate(2025, 3, 5), {{0, 2}});
     auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), QDate(2025, 3, 4), {{bought->getId(), 100}});
     QObject *settlingEntity = settling == QLatin1String("note") ? static_cast<QObject *>(note.get()) : payment.get();
@@ -441,7 +425,8 @@ void TestPurchaseEdits::supplierChangeAndSettlingAtOnce()
         QVERIFY2(errors.contains(QStringLiteral("Purchase %1 is another supplier's").arg(bought->getNo())),
                  qPrintable(errors));
     // The supplier stays the one the documents that refer to it are of.
-    QCOMPARE(storedSupplier(bought->getId()), changeFirst ? QStringLiteral("S2") : QStringLiteral("S1"));
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("acquisition"), bought->getId()),
+             changeFirst ? QStringLiteral("S2") : QStringLiteral("S1"));
     const QString table = settling == QLatin1String("note") ? QStringLiteral("credit_note") : QStringLiteral("payment");
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), changeFirst ? 0 : 1);
 }

@@ -462,9 +462,6 @@ void TestSupplierPayments::refusedPayments_data()
     QTest::newRow("a total of 1,000 on a line of 100")
         << "total"
         << "The total of the payment (1.000) must be 100, the sum of its lines.";
-    QTest::newRow("an expense amount other than 4 x 12")
-        << "amount"
-        << "The amount of RICE (100) must be 48, its quantity times its price less its discount.";
 }
 
 // What a form would refuse is refused when a payment is given to the
@@ -482,7 +479,6 @@ void TestSupplierPayments::refusedPayments()
         if (given != QLatin1String("qty 0 by id"))
             line->getItem()->setKode(QStringLiteral("RICE"));
         payment->setExpenses({line});
-        return line;
     };
     if (given == QLatin1String("no line")) {
         payment->setInvoices({});
@@ -493,9 +489,7 @@ void TestSupplierPayments::refusedPayments()
         expense(0, 100, 0);
     } else if (given == QLatin1String("total")) {
         payment->setGrandTotal(Money::fromRaw(1000, QStringLiteral("Rp"), payment.get()));
-    } else if (given == QLatin1String("amount")) {
-        expense(4, 12, 0)->setAmount(Money::fromRaw(100, QStringLiteral("Rp"), payment.get()));
-        payment->setGrandTotal(Money::fromRaw(200, QStringLiteral("Rp"), payment.get()));
+
     } else if (given == QLatin1String("price -5")) {
         expense(1, -5, 0);
     } else if (given == QLatin1String("discount -10")) {

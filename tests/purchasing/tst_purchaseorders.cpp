@@ -49,24 +49,6 @@ QDateTime at(int day, int hour = 9, int minute = 0)
     return QDateTime(QDate(2025, 3, day), QTime(hour, minute));
 }
 
-// The order's stored supplier, by code.
-QString storedSupplier(int orderId)
-{
-    return TestDatabase::scalar(QStringLiteral("select s.kode from purchase_order o inner join supplier s on s.id = "
-                                               "o.supplier_id where o.id = %1")
-                                    .arg(orderId))
-        .toString();
-}
-
-// The supplier S2 as a caller without a form gives it, the owner's child.
-EntitySupplier *secondSupplier(QObject *owner)
-{
-    auto *supplier = new EntitySupplier(owner);
-    supplier->setId(ItemsFixture::idOf(QStringLiteral("supplier"), QStringLiteral("S2")));
-    supplier->setKode(QStringLiteral("S2"));
-    return supplier;
-}
-
 // An unsaved purchase of S1 receiving the order's first line whole: through
 // the order and its line, or through its line only.
 std::unique_ptr<EntityAcquisition> receiving(EntityPurchaseOrder *order, int itemId, bool throughOrder = true)
@@ -472,12 +454,13 @@ void TestPurchaseOrders::supplierKeptWhileReceived()
     if (!received.isEmpty())
         QVERIFY2(purchases->insert(purchase.get()), qPrintable(purchases->errorString()));
     auto stored = reload(order->getId());
-    stored->setSupplier(secondSupplier(stored.get()));
+    stored->setSupplier(PurchasingFixture::supplierStub(QStringLiteral("S2"), stored.get()));
     const bool changed = orders()->update(stored.get());
     const QString error = orders()->errorString();
     if (received.isEmpty()) {
         QVERIFY2(changed, qPrintable(error));
-        QCOMPARE(storedSupplier(order->getId()), QStringLiteral("S2"));
+        QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("purchase_order"), order->getId()),
+                 QStringLiteral("S2"));
         return;
     }
     QVERIFY(!changed);
@@ -485,7 +468,7 @@ void TestPurchaseOrders::supplierKeptWhileReceived()
                                            "of its supplier were received against it: %2.")
                                 .arg(order->getNo(), purchase->getNo())),
              qPrintable(error));
-    QCOMPARE(storedSupplier(order->getId()), QStringLiteral("S1"));
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("purchase_order"), order->getId()), QStringLiteral("S1"));
     QCOMPARE(scalarInt(QStringLiteral("select version from purchase_order")), 1);
 }
 
@@ -531,7 +514,8 @@ void TestPurchaseOrders::supplierKeptInTheForm()
     }
     Form::press(&form, QDialogButtonBox::Ok);
     QVERIFY2(!form.isVisible(), qPrintable(answers.texts().join(QLatin1Char('\n'))));
-    QCOMPARE(storedSupplier(order->getId()), received ? QStringLiteral("S1") : QStringLiteral("S2"));
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("purchase_order"), order->getId()),
+             received ? QStringLiteral("S1") : QStringLiteral("S2"));
 }
 
 void TestPurchaseOrders::supplierChangeAndReceivingAtOnce_data()
@@ -554,7 +538,7 @@ void TestPurchaseOrders::supplierChangeAndReceivingAtOnce()
     auto changed = reload(order->getId());
     // Its own, so that it can go to the other terminal's thread.
     changed->setParent(nullptr);
-    changed->setSupplier(secondSupplier(changed.get()));
+    changed->setSupplier(PurchasingFixture::supplierStub(QStringLiteral("S2"), changed.get()));
     auto purchase = receiving(order.get(), m_item);
     // Each saves through its own business object, on the terminal it runs on.
     PosMapperRegistry *mappers = PosMapperRegistry::instance();
@@ -584,7 +568,8 @@ void TestPurchaseOrders::supplierChangeAndReceivingAtOnce()
         ? QStringLiteral("Purchase order %1 is of another supplier than S1.").arg(order->getNo())
         : QStringLiteral("The supplier of purchase order %1 cannot be changed").arg(order->getNo());
     QVERIFY2(errors.contains(refusal), qPrintable(errors));
-    QCOMPARE(storedSupplier(order->getId()), changeFirst ? QStringLiteral("S2") : QStringLiteral("S1"));
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("purchase_order"), order->getId()),
+             changeFirst ? QStringLiteral("S2") : QStringLiteral("S1"));
     QCOMPARE(ItemsFixture::count(QStringLiteral("acquisition")), changeFirst ? 0 : 1);
 }
 

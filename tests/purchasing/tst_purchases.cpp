@@ -367,10 +367,6 @@ void TestPurchases::badLinesRefused_data()
     QTest::newRow("discount above price x quantity")
         << 10 << 1250 << 50000.0
         << QStringLiteral("The discount of RICE (50.000) cannot be more than the 12.500 it is taken off.");
-    // The line's total is left at 4 x 1,250.
-    QTest::newRow("discount not taken off the total")
-        << 4 << 1250 << 10.0
-        << QStringLiteral("The total of RICE (5.000) must be 4.990, its quantity times its price less its discount.");
 }
 
 void TestPurchases::badLinesRefused()

@@ -31,6 +31,15 @@ Money *rupiah(qint64 amount, QObject *owner)
     return new Money(owner, amount, QStringLiteral("Rp"));
 }
 
+EntityItem *itemStub(int itemId, QObject *owner)
+{
+    auto *item = new EntityItem(owner);
+    item->setId(itemId);
+    return item;
+}
+
+}
+
 EntitySupplier *supplierStub(const QString &code, QObject *owner)
 {
     if (code.isEmpty())
@@ -41,13 +50,13 @@ EntitySupplier *supplierStub(const QString &code, QObject *owner)
     return supplier;
 }
 
-EntityItem *itemStub(int itemId, QObject *owner)
+QString storedSupplier(const QString &table, int id)
 {
-    auto *item = new EntityItem(owner);
-    item->setId(itemId);
-    return item;
-}
-
+    return TestDatabase::scalar(
+               QStringLiteral("select s.kode from %1 d inner join supplier s on s.id = d.supplier_id where d.id = %2")
+                   .arg(table)
+                   .arg(id))
+        .toString();
 }
 
 void registerModules()

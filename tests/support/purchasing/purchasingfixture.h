@@ -37,6 +37,13 @@ int createTablesWithRice();
 // id, or -1.
 int storeRice(double purchasePrice);
 
+// The supplier of the code as a caller without a form gives it (its id
+// and code), the owner's child.
+EntitySupplier *supplierStub(const QString &code, QObject *owner);
+// The code of the supplier stored on the row of the document table
+// ("acquisition", "purchase_order").
+QString storedSupplier(const QString &table, int id);
+
 // (item id, quantity) of one line.
 using Line = QPair<int, int>;
 
