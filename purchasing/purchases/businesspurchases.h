@@ -18,10 +18,11 @@ struct PurchasesFilter;
 // payment status and what it still owes from its amounts; the lines'
 // stock-card rows are written with the purchase (its mapper). Inside the
 // store's transaction, under the purchase's row lock that credit notes and
-// payments take too, a purchase is refused that names an order of another
-// supplier, receives less of a line than credit notes returned of it, or
-// would owe less than its credit notes and payments took off it, or changes
-// its supplier while credit notes or payments refer to it. Supplier
+// payments take too, a purchase is refused that receives less of a line
+// than credit notes returned of it, would owe less than its credit notes
+// and payments took off it, or changes its supplier while credit notes or
+// payments refer to it; before anything is written, one that names an
+// order of another supplier, read under the order's lock. Supplier
 // payments and credit notes call updateNetDue after they change what was
 // paid.
 class BusinessPurchases : public PurchaseDocumentBusiness
