@@ -354,19 +354,24 @@ void TestPurchases::badLinesRefused_data()
     QTest::addColumn<int>("price");
     QTest::addColumn<double>("discount");
     QTest::addColumn<QString>("message");
+    // Whether the line's item carries only its id, as a caller without a
+    // form may give it: it is named by its stored code all the same.
+    QTest::addColumn<bool>("idOnly");
 
     const QString quantity = QStringLiteral("The quantity of RICE must be a whole number from 1 to ");
-    QTest::newRow("none received") << 0 << 1000 << 0.0 << quantity;
-    QTest::newRow("negative receipt") << -3 << 1000 << 0.0 << quantity;
+    QTest::newRow("none received") << 0 << 1000 << 0.0 << quantity << false;
+    QTest::newRow("none received of an item given by its id") << 0 << 1000 << 0.0 << quantity << true;
+    QTest::newRow("negative receipt") << -3 << 1000 << 0.0 << quantity << false;
     QTest::newRow("negative price") << 2 << -1 << 0.0
-                                    << QStringLiteral("The price of RICE must be an amount of 0 or more, not -1.");
+                                    << QStringLiteral("The price of RICE must be an amount of 0 or more, not -1.")
+                                    << false;
     // 4 x 1,250 raised by 10, and 10 x 1,250 taken down below nothing.
     QTest::newRow("negative discount") << 4 << 1250 << -10.0
-                                       << QStringLiteral(
-                                              "The discount of RICE must be an amount of 0 or more, not -10");
+                                       << QStringLiteral("The discount of RICE must be an amount of 0 or more, not -10")
+                                       << false;
     QTest::newRow("discount above price x quantity")
         << 10 << 1250 << 50000.0
-        << QStringLiteral("The discount of RICE (50.000) cannot be more than the 12.500 it is taken off.");
+        << QStringLiteral("The discount of RICE (50.000) cannot be more than the 12.500 it is taken off.") << false;
 }
 
 void TestPurchases::badLinesRefused()
@@ -375,10 +380,12 @@ void TestPurchases::badLinesRefused()
     QFETCH(int, price);
     QFETCH(double, discount);
     QFETCH(QString, message);
+    QFETCH(bool, idOnly);
 
     const auto spoilt = [&](EntityAcquisition *purchase) {
         EntityAcquisitionDetail *line = newLine(purchase, m_item, qty, price);
-        line->getItem()->setKode(QStringLiteral("RICE"));
+        if (!idOnly)
+            line->getItem()->setKode(QStringLiteral("RICE"));
         line->setDiscount(new Money(line, discount, QStringLiteral("Rp")));
         return line;
     };
