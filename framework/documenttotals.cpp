@@ -26,6 +26,11 @@ Money *subtotalOf(const QList<Money *> &lineTotals, const QString &currency, QSt
     return Money::fromRaw(sum, first ? first->getCurrency() : currency);
 }
 
+qint64 grandTotalOf(qint64 subtotal, qint64 discount, qint64 charges)
+{
+    return subtotal - discount + charges;
+}
+
 Money *percentageAmount(const Money *subtotal, double percent)
 {
     if (!subtotal)

@@ -2,6 +2,7 @@
 #define DOCUMENTTOTALS_H
 
 #include <QList>
+#include <QtGlobal>
 #include <QString>
 
 class Money;
@@ -16,6 +17,9 @@ namespace DocumentTotals {
 // one's (Money::addable), with *error, when given, saying so: amounts of
 // two currencies are never added up.
 Money *subtotalOf(const QList<Money *> &lineTotals, const QString &currency = QString(), QString *error = nullptr);
+// A document's total from its parts, in minor units of one currency: the
+// subtotal less the discount plus what is charged on it (tax, service).
+qint64 grandTotalOf(qint64 subtotal, qint64 discount, qint64 charges);
 // What a percentage of the subtotal comes to, rounded to the minor unit (a
 // half goes up), in the subtotal's currency; a parentless value.
 Money *percentageAmount(const Money *subtotal, double percent);

@@ -121,3 +121,18 @@ QStringList FigureChecks::lineErrors(const QString &item, double qty, const Mone
     refuse(discountError(discountField, discount, gross.get()));
     return errors;
 }
+
+QString FigureChecks::sumError(const QString &field, const Money *given, qint64 expected, const QString &rule)
+{
+    if (Money::rawOf(given) == expected)
+        return QString();
+    const QString currency = given ? given->getCurrency() : QString();
+    const std::unique_ptr<Money> comesTo(Money::fromRaw(expected, currency));
+    const QString stated = given ? given->toStringWithDecimals() : QStringLiteral("0");
+    return tr("%1 (%2) must be %3, %4.").arg(field, stated, comesTo->toStringWithDecimals(), rule);
+}
+
+QString FigureChecks::linesSumError(const QString &field, const Money *given, qint64 linesSum)
+{
+    return sumError(field, given, linesSum, tr("the sum of its lines"));
+}

@@ -59,6 +59,14 @@ public:
     // quantity x price, which is measured only when both pass. One message
     // a figure that fails; empty when the line passes.
     static QStringList lineErrors(const QString &item, double qty, const Money *price, const Money *discount);
+
+    // The message of a figure that is not what it is made of (expected, in
+    // minor units of the figure's currency), naming the figure, both
+    // amounts and the rule it follows ("the subtotal less the discount");
+    // empty when they agree.
+    static QString sumError(const QString &field, const Money *given, qint64 expected, const QString &rule);
+    // sumError for a total that is the sum of its document's lines.
+    static QString linesSumError(const QString &field, const Money *given, qint64 linesSum);
 };
 
 #endif

@@ -3,9 +3,11 @@
 #include "creditnotefilter.h"
 #include "datamappercreditnote.h"
 #include "datamappercreditnotedetail.h"
+#include "documenttotals.h"
 #include "entitycreditnote.h"
 #include "entitycreditnotedetail.h"
 #include "figurechecks.h"
+#include "itemcodes.h"
 #include "purchasesettlements.h"
 #include "sqltransaction.h"
 #include "stockcard.h"
@@ -17,6 +19,51 @@
 
 #include <cmath>
 #include <memory>
+
+namespace {
+
+QList<const EntityItem *> itemsOf(const EntityCreditNote *note)
+{
+    QList<const EntityItem *> items;
+    for (const EntityCreditNoteDetail *line : note->getDetails())
+        items.append(line->getItem());
+    return items;
+}
+
+// The refusals of a line returned against a purchase line, named by the
+// item: more than is left to return, or figures other than those it was
+// bought at.
+QStringList boughtFigureErrors(const EntityCreditNoteDetail *line, const DataMapperCreditNoteDetail::Returnable &bought,
+                               const QString &item)
+{
+    QStringList refused;
+    if (line->getQtyReturned() > bought.left)
+        refused << BusinessCreditNote::tr("The quantity returned of %1 is too much: %2 can still be returned.")
+                       .arg(item)
+                       .arg(qMax(bought.left, 0));
+    // What a line returned is worth follows from the purchase line's
+    // figures: the note takes them as they were bought.
+    if (line->getQty() != bought.qty)
+        refused << BusinessCreditNote::tr(
+                       "The quantity bought of %1 (%2) must be the %3 of the purchase line it is returned from.")
+                       .arg(item)
+                       .arg(line->getQty())
+                       .arg(bought.qty);
+    const auto boughtAt = [&bought](const Money *given, double amount, const QString &message) {
+        const Money stored(nullptr, amount, bought.currency);
+        if (Money::rawOf(given) == stored.getRawAmount())
+            return QString();
+        return message.arg(given ? given->toStringWithDecimals() : QStringLiteral("0"), stored.toStringWithDecimals());
+    };
+    refused << boughtAt(line->getPriceEach(), bought.priceEach,
+                        BusinessCreditNote::tr("The price of %1 (%2) must be the %3 it was bought at.").arg(item))
+            << boughtAt(line->getDiscount(), bought.discount,
+                        BusinessCreditNote::tr("The discount of %1 (%2) must be the %3 it was bought with.").arg(item));
+    refused.removeAll(QString());
+    return refused;
+}
+
+} // namespace
 
 BusinessCreditNote::BusinessCreditNote(QObject *parent, DataMapperCreditNote *creditNoteMapper)
     : HYXBusinessLogic(parent)
@@ -85,13 +132,24 @@ bool BusinessCreditNote::checkFigures(EntityCreditNote *note, const QString &ope
                        .arg(note->getAmountPaid()->toStringWithDecimals(),
                             note->getGrandTotal() ? note->getGrandTotal()->toStringWithDecimals()
                                                   : QStringLiteral("0"));
+    const ItemCodes codes(itemsOf(note));
     for (const EntityCreditNoteDetail *line : note->getDetails()) {
-        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
-        if (line->getAcquisitionDetailId() == HYXEntity::NoValue)
-            refused << FigureChecks::lineErrors(item, line->getQtyReturned(), line->getPriceEach(),
-                                                line->getDiscount());
-        else if (line->getQtyReturned() < 1)
-            refused << tr("The quantity returned of %1 must be at least 1.").arg(item);
+        refused << codes.messages(line->getItem(), [line](const QString &item) {
+            if (line->getAcquisitionDetailId() != HYXEntity::NoValue) {
+                if (line->getQtyReturned() < 1)
+                    return QStringList {tr("The quantity returned of %1 must be at least 1.").arg(item)};
+                return QStringList();
+            }
+            QStringList found =
+                FigureChecks::lineErrors(item, line->getQtyReturned(), line->getPriceEach(), line->getDiscount());
+            // A free line's quantity is the quantity it returns.
+            if (found.isEmpty() && line->getQty() != line->getQtyReturned())
+                found << tr("The quantity of %1 (%2) must be the quantity returned (%3).")
+                             .arg(item)
+                             .arg(line->getQty())
+                             .arg(line->getQtyReturned());
+            return found;
+        });
     }
     refused.removeAll(QString());
     for (const QString &message : qAsConst(refused))
@@ -143,27 +201,54 @@ bool BusinessCreditNote::checkNote(EntityCreditNote *note, const QString &operat
         if (taking > owes->getRawAmount()) {
             const std::unique_ptr<Money> takingMoney(Money::fromRaw(taking, purchase.currency));
             addError(operation,
-                     tr("Purchase %1 still owes %2, so this credit note cannot take %3 off it.")
-                         .arg(purchase.number, owes->toStringWithDecimals(), takingMoney->toStringWithDecimals()));
+                     owes->getRawAmount() <= 0
+                         ? paidInFullText(purchase.number).arg(takingMoney->toStringWithDecimals())
+                         : tr("Purchase %1 still owes %2, so this credit note cannot take %3 off it.")
+                               .arg(purchase.number, owes->toStringWithDecimals(),
+                                    takingMoney->toStringWithDecimals()));
             ok = false;
         }
     }
+    const ItemCodes codes(itemsOf(note));
     for (EntityCreditNoteDetail *line : note->getDetails()) {
         if (line->getAcquisitionDetailId() == HYXEntity::NoValue)
             continue;
-        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
-        const int canReturn = left.value(line->getAcquisitionDetailId()).left;
-        if (line->getQtyReturned() > canReturn) {
-            addError(operation,
-                     tr("The quantity returned of %1 is too much: %2 can still be returned.")
-                         .arg(item)
-                         .arg(qMax(canReturn, 0)));
-            ok = false;
-        }
+        const DataMapperCreditNoteDetail::Returnable bought = left.value(line->getAcquisitionDetailId());
+        const QStringList refused = codes.messages(line->getItem(), [line, &bought](const QString &item) {
+            return boughtFigureErrors(line, bought, item);
+        });
+        for (const QString &message : refused)
+            addError(operation, message);
+        ok = ok && refused.isEmpty();
         const QString currency = line->getPriceEach() ? line->getPriceEach()->getCurrency() : QString();
         line->setTotalPrice(Money::fromRaw(returnedAmount(line), currency, line));
     }
-    return ok;
+    return ok && checkTotals(note, operation);
+}
+
+bool BusinessCreditNote::checkTotals(const EntityCreditNote *note, const QString &operation)
+{
+    QList<Money *> lineTotals;
+    for (const EntityCreditNoteDetail *line : note->getDetails())
+        lineTotals.append(line->getTotalPrice());
+    const std::unique_ptr<Money> lines(DocumentTotals::subtotalOf(lineTotals));
+    QString refused = FigureChecks::linesSumError(tr("The subtotal"), note->getSubtotal(), lines->getRawAmount());
+    if (refused.isEmpty())
+        refused = FigureChecks::sumError(tr("The grand total"), note->getGrandTotal(),
+                                         DocumentTotals::grandTotalOf(Money::rawOf(note->getSubtotal()),
+                                                                      Money::rawOf(note->getDiscount()), 0),
+                                         tr("the subtotal less the discount"));
+    if (refused.isEmpty())
+        return true;
+    addError(operation, refused);
+    return false;
+}
+
+QString BusinessCreditNote::paidInFullText(const QString &purchase)
+{
+    return tr("Purchase %1 is paid in full, so this credit note cannot take %2 off it. Enter the returned goods as "
+              "items without the purchase, or apply the note to a purchase of the supplier that still owes.")
+        .arg(purchase);
 }
 
 namespace {
@@ -282,4 +367,23 @@ bool BusinessCreditNote::clearTransactions()
 QList<EntityCreditNote *> BusinessCreditNote::findall(const CreditNoteFilter &filter)
 {
     return callMapper(m_mapper, QStringLiteral("findall"), [&] { return m_mapper->search(filter); });
+}
+
+bool BusinessCreditNote::purchasePaidInFull(int acquisitionId, int noteId)
+{
+    if (acquisitionId == HYXEntity::NoValue)
+        return false;
+    // Read as a note's save reads it; outside a transaction the lock ends
+    // with the statement.
+    QHash<int, PurchaseSettlements::Owed> owed;
+    QString error;
+    if (!PurchaseSettlements::lockOwed({acquisitionId}, {}, PurchaseSettlements::Settling::CreditNote, noteId, &owed,
+                                       &error)) {
+        addError(QStringLiteral("findall"), error);
+        return false;
+    }
+    if (!owed.contains(acquisitionId))
+        return false;
+    const PurchaseSettlements::Owed &purchase = owed.value(acquisitionId);
+    return Money(nullptr, purchase.amount, purchase.currency).getRawAmount() <= 0;
 }

@@ -42,6 +42,10 @@ public:
     bool clearTransactions() override;
 
     QList<EntityCreditNote *> findall(const CreditNoteFilter &filter);
+    // Whether the purchase owes nothing a credit note could take off it, the
+    // stored note's own part on it counted as owed (NoValue: a new note);
+    // false for no purchase, and when it cannot be read (the error filed).
+    bool purchasePaidInFull(int acquisitionId, int noteId);
 
     // The status from the amounts: cancelled stays; fully paid when the
     // amount paid reaches the grand total, partly paid when something was
@@ -64,13 +68,20 @@ private:
     bool checkFigures(EntityCreditNote *note, const QString &operation);
     // Inside the save's transaction: refuses a note that names another
     // supplier's purchase, takes more off its purchase than the purchase
-    // still owes, or returns of a purchase line more than was received less
-    // what other notes returned of it; sets the amount of each line returned
-    // against a purchase line. What is owed and what is left to return are
+    // still owes, returns of a purchase line more than was received less
+    // what other notes returned of it or at figures other than those it was
+    // bought at; sets the amount of each line returned against a purchase
+    // line, then refuses totals that are not the lines' (checkTotals). What is owed and what is left to return are
     // read once the purchases of its lines and the purchases given are
     // locked, as a payment locks them, so saves of one purchase are checked
     // one after the other.
     bool checkNote(EntityCreditNote *note, const QString &operation, const QList<int> &purchases);
+    // Refuses (under the operation) a subtotal that is not the sum of the
+    // lines, or a grand total that is not the subtotal less the discount.
+    bool checkTotals(const EntityCreditNote *note, const QString &operation);
+    // The refusal of a note that would take %2 off purchase %1, which is
+    // paid in full, saying what can be done instead.
+    static QString paidInFullText(const QString &purchase);
     // A new or a stored note, checked and written with the re-sum of its
     // purchases, in one transaction.
     bool write(EntityCreditNote *note, const QString &operation, bool stored);

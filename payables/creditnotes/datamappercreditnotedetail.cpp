@@ -134,7 +134,8 @@ bool DataMapperCreditNoteDetail::returnable(const QList<int> &acquisitionDetailI
     const bool ran = runStatement(
         QStringLiteral("select d.id, d.qty - coalesce((select sum(l.qty_returned) from credit_note_detail l inner "
                        "join credit_note n on n.id = l.credit_note_id where l.acquisition_detail_id = d.id and "
-                       "n.status <> :cancelled and n.id <> :note), 0), d.acquisition_id from acquisition_detail d "
+                       "n.status <> :cancelled and n.id <> :note), 0), d.acquisition_id, d.qty, d.price_each_amount, "
+                       "d.discount_amount, d.price_each_currency from acquisition_detail d "
                        "where d.id = any(cast(:ids as integer[]))"),
         [&](QSqlQuery &q) {
             q.bindValue(QStringLiteral(":cancelled"), int(DataMapperCreditNote::Cancelled));
@@ -142,8 +143,16 @@ bool DataMapperCreditNoteDetail::returnable(const QList<int> &acquisitionDetailI
             q.bindValue(QStringLiteral(":ids"), integerArray(acquisitionDetailIds));
         },
         [returnable](QSqlQuery &query) {
-            while (query.next())
-                returnable->insert(query.value(0).toInt(), {query.value(1).toInt(), query.value(2).toInt()});
+            while (query.next()) {
+                Returnable line;
+                line.left = query.value(1).toInt();
+                line.acquisitionId = query.value(2).toInt();
+                line.qty = query.value(3).toInt();
+                line.priceEach = query.value(4).toDouble();
+                line.discount = query.value(5).toDouble();
+                line.currency = query.value(6).toString();
+                returnable->insert(query.value(0).toInt(), line);
+            }
             return true;
         });
     if (!ran)

@@ -35,8 +35,9 @@ public:
     // failing query gives no lines and leaves its text as the error.
     QList<EntityCreditNoteDetail *> findByCreditNoteId(int creditNoteId);
     // What each of the purchase lines received less what credit notes that
-    // are not cancelled (other than exceptNoteId) returned of it, and the
-    // purchase of each; a line that is not there is refused. Read once the
+    // are not cancelled (other than exceptNoteId) returned of it, the
+    // purchase of each and the figures it was bought at; a line that is not
+    // there is refused. Read once the
     // caller holds the locks of their purchases
     // (PurchaseSettlements::lockOwed), so two notes of one purchase line are
     // checked one after the other. False with the error set when the
@@ -45,6 +46,12 @@ public:
     {
         int left = 0;
         int acquisitionId = 0;
+        // The purchase line's quantity, price each and discount, the
+        // amounts in its currency.
+        int qty = 0;
+        double priceEach = 0;
+        double discount = 0;
+        QString currency;
     };
     bool returnable(const QList<int> &acquisitionDetailIds, int exceptNoteId, QHash<int, Returnable> *returnable);
 

@@ -169,8 +169,21 @@ bool DialogCreditNote::validate()
     m_totals->checkFigures(this);
     bool paidRead = false;
     const double paid = ui->txtPaid->typedValue(&paidRead);
-    if (!errors().contains(ui->txtPaid) && (!paidRead || paid <= 0))
-        addError(ui->txtPaid, tr("Enter the amount paid"));
+    if (!errors().contains(ui->txtPaid) && (!paidRead || paid <= 0)) {
+        // A note must take something off its purchase: of one paid in full
+        // it cannot, whatever is entered.
+        const int purchase = m_purchaseLines->getAcquisitionId();
+        if (purchase != HYXEntity::NoValue
+            && m_business->purchasePaidInFull(purchase, m_note ? m_note->getId() : int(HYXEntity::NoValue)))
+            addError(ui->txtPaid,
+                     tr("Purchase %1 is paid in full, so a credit note cannot take anything off it. "
+                        "Take its lines off (Reset) and enter the returned goods on the [F4] Item "
+                        "page, or select a purchase that still owes.")
+                         .arg(m_purchaseLines->purchaseNumber()));
+        else
+            addError(ui->txtPaid, tr("Enter the amount paid"));
+        m_business->clearErrors();
+    }
     m_account->validate(this);
     TextField::validate(this, ui->txtNotes, tr("The description"));
     return !hasErrors();

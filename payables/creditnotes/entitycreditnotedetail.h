@@ -30,7 +30,8 @@ public:
     void setCreditNoteId(int id) { m_creditNoteId = id; }
     EntityItem *getItem() const { return m_item; }
     void setItem(EntityItem *item) { m_item = item; }
-    // The quantity received on the purchase line (0 for a free line).
+    // The quantity received on the purchase line; of a free line, the
+    // quantity it returns.
     int getQty() const { return m_qty; }
     void setQty(int qty) { m_qty = qty; }
     int getQtyReturned() const { return m_qtyReturned; }

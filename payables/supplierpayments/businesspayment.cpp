@@ -7,6 +7,7 @@
 #include "entitypaymentexpenses.h"
 #include "entitypaymentinvoices.h"
 #include "figurechecks.h"
+#include "itemcodes.h"
 #include "paymentfilter.h"
 #include "purchasesettlements.h"
 #include "sqltransaction.h"
@@ -56,10 +57,18 @@ bool BusinessPayment::checkPayment(EntityPayment *payment, const QString &operat
         refused << FigureChecks::amountError(tr("The amount paid on purchase %1").arg(purchase), line->getAmountPaid());
         paid += Money::rawOf(line->getAmountPaid());
     }
+    QList<const EntityItem *> items;
+    for (const EntityPaymentExpenses *line : payment->getExpenses())
+        items.append(line->getItem());
+    const ItemCodes codes(items);
     for (const EntityPaymentExpenses *line : payment->getExpenses()) {
-        const QString item = line->getItem() ? line->getItem()->getKode() : QString();
-        refused << FigureChecks::lineErrors(item, line->getQty(), line->getUnitPrice(), line->getDiscount())
-                << FigureChecks::amountError(tr("The amount of %1").arg(item), line->getAmount());
+        refused << codes.messages(line->getItem(), [line](const QString &item) {
+            QStringList found =
+                FigureChecks::lineErrors(item, line->getQty(), line->getUnitPrice(), line->getDiscount());
+            found << FigureChecks::amountError(tr("The amount of %1").arg(item), line->getAmount());
+            found.removeAll(QString());
+            return found;
+        });
         paid += Money::rawOf(line->getAmount());
     }
     // The lines of a payment read without them (by its number) stay as
@@ -67,6 +76,8 @@ bool BusinessPayment::checkPayment(EntityPayment *payment, const QString &operat
     const bool carriesLines = !payment->getInvoices().isEmpty() || !payment->getExpenses().isEmpty();
     if (Money::rawOf(payment->getGrandTotal()) == 0 || (carriesLines && paid == 0))
         refused << tr("The payment pays nothing: enter an amount paid on a purchase or an expense item.");
+    else if (carriesLines || payment->getId() == HYXEntity::NoValue)
+        refused << FigureChecks::linesSumError(tr("The total of the payment"), payment->getGrandTotal(), paid);
     refused.removeAll(QString());
     for (const QString &message : qAsConst(refused))
         addError(operation, message);

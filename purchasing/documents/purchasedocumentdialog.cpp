@@ -24,7 +24,7 @@ void PurchaseDocumentDialog::setUpDocument(const Widgets &widgets)
     m_supplier = new SupplierFields({widgets.supplier, widgets.supplierName, widgets.supplierAddress,
                                      widgets.supplierPhone, widgets.afterSupplier},
                                     this);
-    connect(m_supplier, &SupplierFields::supplierPicked, this, &PurchaseDocumentDialog::supplierChosen);
+    connect(m_supplier, &SupplierFields::supplierPicked, this, &PurchaseDocumentDialog::onSupplierPicked);
     m_account =
         new CashAccountChoice(widgets.account, widgets.accountName, QStringLiteral("2000"),
                               {tr("Please select an Accounts Payable"), tr("Please select a valid Accounts Payable")},
@@ -50,6 +50,20 @@ void PurchaseDocumentDialog::supplierChosen()
 {
 }
 
+void PurchaseDocumentDialog::onSupplierPicked()
+{
+    const EntitySupplier *picked = m_supplier->supplier();
+    if (picked && m_storedSupplierId != HYXEntity::NoValue && picked->getId() != m_storedSupplierId) {
+        const QString kept = supplierKept();
+        if (!kept.isEmpty()) {
+            AppMessageBox::warning(this, tr("Warning"), kept);
+            restoreSupplier(m_storedSupplierId);
+            return;
+        }
+    }
+    supplierChosen();
+}
+
 EntitySupplier *PurchaseDocumentDialog::supplier() const
 {
     return m_supplier->supplier();
@@ -57,6 +71,7 @@ EntitySupplier *PurchaseDocumentDialog::supplier() const
 
 void PurchaseDocumentDialog::showStored(EntitySupplier *supplier, const EntityBank *account)
 {
+    m_storedSupplierId = supplier ? supplier->getId() : int(HYXEntity::NoValue);
     m_supplier->show(supplier);
     if (account)
         m_account->chooseByCode(account->getKode());

@@ -19,7 +19,8 @@ class SupplierFields;
 // document stored by the form itself when it is accepted, so a save that
 // fails leaves it open with what was typed and can be tried again. The
 // supplier and the account that pass the check are the ones stored: a code
-// typed over a choice without finishing the lookup is refused.
+// typed over a choice without finishing the lookup is refused. A stored
+// document that other documents refer to keeps its supplier.
 class PurchaseDocumentDialog : public HYXDialog
 {
     Q_OBJECT
@@ -44,8 +45,11 @@ protected:
 
     // Whether the document is new (shown without a stored one).
     virtual bool isNewDocument() const = 0;
-    // After a supplier was chosen in the lookup.
+    // After a supplier was chosen in the lookup, unless it was refused.
     virtual void supplierChosen();
+    // Why the stored document cannot change its supplier (the documents
+    // that refer to it); empty when it may.
+    virtual QString supplierKept() const = 0;
 
     EntitySupplier *supplier() const;
     // A stored document's supplier (the document's own) and account.
@@ -68,7 +72,12 @@ protected:
     void retranslate() override;
 
 private:
+    // A stored document's supplier is changed only while nothing holds it
+    // to its supplier; otherwise the user is told why and it comes back.
+    void onSupplierPicked();
+
     HYXBusinessLogic *m_business;
+    int m_storedSupplierId = HYXEntity::NoValue;
     Widgets m_w;
     SupplierFields *m_supplier = nullptr;
     CashAccountChoice *m_account = nullptr;

@@ -1,7 +1,9 @@
 #include "purchasefigures.h"
 
 #include "entityacquisition.h"
+#include "entityacquisitiondetail.h"
 #include "entitypurchaseorder.h"
+#include "entitypurchaseorderdetail.h"
 
 PurchaseFigures PurchaseFigures::of(const EntityAcquisition *purchase)
 {
@@ -14,6 +16,8 @@ PurchaseFigures PurchaseFigures::of(const EntityAcquisition *purchase)
     figures.grandTotal = purchase->getGrandTotal();
     figures.amountPaid = purchase->getAmountPaid();
     figures.otherPayment = purchase->getOtherPayment();
+    for (const EntityAcquisitionDetail *line : purchase->getDetails())
+        figures.lineTotals.append(line->getTotalPrice());
     return figures;
 }
 
@@ -27,5 +31,7 @@ PurchaseFigures PurchaseFigures::of(const EntityPurchaseOrder *order)
     figures.tax = order->getTax();
     figures.grandTotal = order->getGrandTotal();
     figures.deposit = order->getDeposit();
+    for (const EntityPurchaseOrderDetail *line : order->getDetails())
+        figures.lineTotals.append(line->getTotalPrice());
     return figures;
 }

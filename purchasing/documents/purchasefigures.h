@@ -1,6 +1,8 @@
 #ifndef PURCHASEFIGURES_H
 #define PURCHASEFIGURES_H
 
+#include <QList>
+
 class EntityAcquisition;
 class EntityPurchaseOrder;
 class Money;
@@ -21,6 +23,8 @@ struct PurchaseFigures
     // A purchase's.
     const Money *amountPaid = nullptr;
     const Money *otherPayment = nullptr;
+    // The totals of its lines, which the sub total sums.
+    QList<Money *> lineTotals;
 
     static PurchaseFigures of(const EntityAcquisition *purchase);
     static PurchaseFigures of(const EntityPurchaseOrder *order);

@@ -1,16 +1,20 @@
 #include "purchasedocumentbusiness.h"
 
 #include "datamapperacquisitiondetail.h"
+#include "documenttotals.h"
 #include "entityitem.h"
 #include "figurechecks.h"
 #include "hyxdatamapper.h"
 #include "hyxentity.h"
+#include "itemcodes.h"
 #include "money.h"
 #include "purchasefigures.h"
 #include "sqltransaction.h"
 #include "stockcard.h"
 
 #include <QStringList>
+
+#include <memory>
 
 PurchaseDocumentBusiness::PurchaseDocumentBusiness(QObject *parent)
     : HYXBusinessLogic(parent)
@@ -33,6 +37,19 @@ bool PurchaseDocumentBusiness::checkFigures(const PurchaseFigures &figures, cons
         errors.append(tr("The deposit (%1) cannot be more than the grand total (%2).")
                           .arg(figures.deposit->toStringWithDecimals(),
                                figures.grandTotal ? figures.grandTotal->toStringWithDecimals() : QStringLiteral("0")));
+    // The totals follow from the figures above: measured only when they pass.
+    errors.removeAll(QString());
+    if (errors.isEmpty()) {
+        const std::unique_ptr<Money> lines(DocumentTotals::subtotalOf(figures.lineTotals));
+        errors << FigureChecks::linesSumError(tr("The sub total"), figures.subTotal, lines->getRawAmount());
+        errors.removeAll(QString());
+    }
+    if (errors.isEmpty())
+        errors << FigureChecks::sumError(tr("The grand total"), figures.grandTotal,
+                                         DocumentTotals::grandTotalOf(Money::rawOf(figures.subTotal),
+                                                                      Money::rawOf(figures.discount),
+                                                                      Money::rawOf(figures.tax)),
+                                         tr("the sub total less the discount plus the tax"));
     bool ok = true;
     for (const QString &error : qAsConst(errors)) {
         if (error.isEmpty())
@@ -49,12 +66,19 @@ bool PurchaseDocumentBusiness::checkLines(const QList<HYXEntity *> &lines, const
     const auto money = [](const HYXEntity *line, const char *property) {
         return qobject_cast<Money *>(line->property(property).value<QObject *>());
     };
+    const auto itemOf = [](const HYXEntity *line) {
+        return qobject_cast<EntityItem *>(line->property("Item").value<QObject *>());
+    };
+    QList<const EntityItem *> items;
+    for (const HYXEntity *line : lines)
+        items.append(itemOf(line));
+    const ItemCodes codes(items);
     bool ok = true;
     for (const HYXEntity *line : lines) {
-        const auto *item = qobject_cast<EntityItem *>(line->property("Item").value<QObject *>());
-        const QStringList errors =
-            FigureChecks::lineErrors(item ? item->getKode() : QString(), line->property(quantity).toInt(),
-                                     money(line, price), money(line, "Discount"));
+        const int qty = line->property(quantity).toInt();
+        const QStringList errors = codes.messages(itemOf(line), [&](const QString &name) {
+            return FigureChecks::lineErrors(name, qty, money(line, price), money(line, "Discount"));
+        });
         for (const QString &error : errors)
             addError(operation, error);
         ok = ok && errors.isEmpty();

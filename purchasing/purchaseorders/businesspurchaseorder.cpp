@@ -10,6 +10,7 @@
 #include "purchaseorderfilter.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <memory>
 
@@ -58,11 +59,47 @@ bool BusinessPurchaseOrder::insert(HYXEntity *entity)
 
 bool BusinessPurchaseOrder::update(HYXEntity *entity)
 {
-    if (!check(static_cast<EntityPurchaseOrder *>(entity), QStringLiteral("update")))
+    const QString operation = QStringLiteral("update");
+    auto *order = static_cast<EntityPurchaseOrder *>(entity);
+    if (!check(order, operation))
         return false;
-    if (!checkRemovedLines(static_cast<EntityPurchaseOrder *>(entity), QStringLiteral("update")))
+    if (!checkRemovedLines(order, operation))
         return false;
-    return HYXBusinessLogic::update(entity);
+    // Once the header's write holds the order's row, which a purchase
+    // received against it locks first: the purchases that were received
+    // against it keep it their supplier's.
+    const PaymentWrite::Step suppliers = [this, order](DocumentWrite &write, QString *error) {
+        if (write.linesFailed())
+            return true;
+        QStringList purchases;
+        const int supplierId = order->getSupplier() ? order->getSupplier()->getId() : int(HYXEntity::NoValue);
+        if (!m_purchaseMapper->receivedAgainst(order->getId(), supplierId, &purchases)) {
+            *error = m_purchaseMapper->takeError();
+            return false;
+        }
+        if (purchases.isEmpty())
+            return true;
+        *error = supplierKeptText(order->getNo(), purchases);
+        return false;
+    };
+    return callMapper(m_mapper, operation, [&] { return m_mapper->update(order, suppliers); });
+}
+
+QString BusinessPurchaseOrder::supplierKeptText(const QString &order, const QStringList &purchases)
+{
+    return tr("The supplier of purchase order %1 cannot be changed, as these purchases of its supplier were received "
+              "against it: %2.")
+        .arg(order, purchases.join(QLatin1String(", ")));
+}
+
+QString BusinessPurchaseOrder::supplierKept(const EntityPurchaseOrder *order)
+{
+    if (!order || order->getId() == HYXEntity::NoValue)
+        return QString();
+    QStringList purchases;
+    callMapper(m_purchaseMapper, QStringLiteral("isPurchased"),
+               [&] { return m_purchaseMapper->receivedAgainst(order->getId(), HYXEntity::NoValue, &purchases); });
+    return purchases.isEmpty() ? QString() : supplierKeptText(order->getNo(), purchases);
 }
 
 bool BusinessPurchaseOrder::checkRemovedLines(const EntityPurchaseOrder *order, const QString &operation)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class DataMapperAcquisition;
 class DataMapperPurchaseOrder;
@@ -16,8 +17,9 @@ class EntityPurchaseOrderDetail;
 struct PurchaseOrderFilter;
 
 // The purchase orders: goods ordered from a supplier. An order that goods
-// were received against cannot be removed, nor can a line of it that goods
-// were received against; an order goes with its lines.
+// were received against cannot be removed, nor change its supplier, nor can
+// a line of it that goods were received against be removed; an order goes
+// with its lines.
 class BusinessPurchaseOrder : public PurchaseDocumentBusiness
 {
     Q_OBJECT
@@ -54,6 +56,10 @@ public:
     // Ordered less what the purchases other than exceptPurchaseId received,
     // by order line id; empty when the read failed (its message filed).
     QHash<int, int> stillToCome(int purchaseOrderId, int exceptPurchaseId);
+    // Why the stored order keeps its supplier, naming the purchases received
+    // against it; empty when it may change it (a new one may), and when the
+    // read failed (its error filed).
+    QString supplierKept(const EntityPurchaseOrder *order);
     // Whether all the order's purchases together received every line.
     bool isFullyReceived(int purchaseOrderId);
     QList<EntityPurchaseOrder *> findAll(const PurchaseOrderFilter &filter);
@@ -68,6 +74,9 @@ private:
     // A removed line that a purchase received goods against stays: its
     // refusal names the purchase (the database would refuse it anyway).
     bool checkRemovedLines(const EntityPurchaseOrder *order, const QString &operation);
+    // The refusal of a change of the order's supplier that the purchases
+    // were received against.
+    static QString supplierKeptText(const QString &order, const QStringList &purchases);
 
     DataMapperPurchaseOrder *m_mapper;
     DataMapperAcquisition *m_purchaseMapper;

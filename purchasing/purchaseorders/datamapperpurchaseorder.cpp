@@ -133,11 +133,15 @@ bool DataMapperPurchaseOrder::insert(HYXEntity *entity)
 
 bool DataMapperPurchaseOrder::update(HYXEntity *entity)
 {
-    auto *order = static_cast<EntityPurchaseOrder *>(entity);
+    return update(static_cast<EntityPurchaseOrder *>(entity));
+}
+
+bool DataMapperPurchaseOrder::update(EntityPurchaseOrder *order, const PaymentWrite::Step &alongside)
+{
     return PaymentWrite::update(
         this, order, order->getDeletedDetails(), m_detailMapper,
         [order](EntityPurchaseOrderDetail *line) { line->setPurchaseOrderId(order->getId()); },
-        purchaseOrderUpdateTexts());
+        purchaseOrderUpdateTexts(), alongside);
 }
 
 bool DataMapperPurchaseOrder::remove(HYXEntity *entity)

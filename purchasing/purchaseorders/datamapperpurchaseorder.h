@@ -3,6 +3,7 @@
 
 #include "appdatamapper.h"
 #include "hyxentity.h"
+#include "paymentwrite.h"
 
 #include <QHash>
 #include <QList>
@@ -35,6 +36,9 @@ public:
     // The header (version-checked, number kept), its lines (new ones
     // inserted, stored ones updated) and the stored removed lines deleted.
     bool update(HYXEntity *entity) override;
+    // alongside runs inside the order's transaction once its rows are
+    // written (PaymentWrite::Step).
+    bool update(EntityPurchaseOrder *order, const PaymentWrite::Step &alongside = {});
     // The stored lines (whatever the order holds in memory) and the header,
     // version-checked.
     bool remove(HYXEntity *entity) override;

@@ -82,6 +82,14 @@ void DialogPurchaseOrder::onItemAdded()
     m_totals->recalculate();
 }
 
+QString DialogPurchaseOrder::supplierKept() const
+{
+    BusinessPurchaseOrder *orders = PosBusinessRegistry::instance()->getPurchaseOrder();
+    const QString kept = orders->supplierKept(m_order);
+    orders->clearErrors();
+    return kept;
+}
+
 bool DialogPurchaseOrder::validate()
 {
     validateSupplier();

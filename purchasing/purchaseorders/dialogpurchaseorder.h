@@ -30,6 +30,8 @@ public:
 
 protected:
     bool isNewDocument() const override { return !m_order; }
+    // The purchases received against the stored order.
+    QString supplierKept() const override;
     void retranslate() override;
 
 private Q_SLOTS:

@@ -6,11 +6,13 @@
 #include "entityacquisitiondetail.h"
 #include "entityitem.h"
 #include "entitysupplier.h"
+#include "itemcodes.h"
 #include "money.h"
 #include "purchasefigures.h"
 #include "purchasesettlements.h"
 #include "purchasesfilter.h"
 #include "settlingdocuments.h"
+#include "sqltransaction.h"
 
 #include <QHash>
 #include <QStringList>
@@ -83,29 +85,54 @@ bool BusinessPurchases::store(EntityAcquisition *purchase, const QString &operat
     if (!figures || !lines)
         return false;
     calculateStatus(purchase);
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    // The orders it names are locked before anything is written, as a
+    // change of an order's supplier locks them: the two take turns, and
+    // the purchase sees the supplier the order has.
+    QStringList orders;
+    bool read = true;
+    callMapper(
+        m_mapper, operation, [&] { return m_mapper->ordersOfOtherSuppliers(purchase, &orders); }, &read);
+    if (!read)
+        return false;
+    for (const QString &order : qAsConst(orders)) {
+        addError(operation,
+                 tr("Purchase order %1 is of another supplier than %2.")
+                     .arg(order, purchase->getSupplier() ? purchase->getSupplier()->getKode() : QString()));
+    }
+    if (!orders.isEmpty())
+        return false;
     const PaymentWrite::Step rules = [this, purchase, stored](DocumentWrite &write, QString *error) {
         // Failed lines end the write anyway, with their own texts.
         return write.linesFailed() || checkStored(purchase, stored, error);
     };
-    return callMapper(m_mapper, operation,
-                      [&] { return stored ? m_mapper->update(purchase, rules) : m_mapper->insert(purchase, rules); });
+    if (!callMapper(m_mapper, operation,
+                    [&] { return stored ? m_mapper->update(purchase, rules) : m_mapper->insert(purchase, rules); }))
+        return false;
+    if (!transaction.commit()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    return true;
 }
 
 bool BusinessPurchases::checkStored(EntityAcquisition *purchase, bool stored, QString *error)
 {
     QStringList refusals;
-    QStringList orders;
-    if (!m_mapper->ordersOfOtherSuppliers(purchase, &orders)) {
-        *error = m_mapper->takeError();
-        return false;
-    }
-    for (const QString &order : qAsConst(orders)) {
-        refusals << tr("Purchase order %1 is of another supplier than %2.")
-                        .arg(order, purchase->getSupplier() ? purchase->getSupplier()->getKode() : QString());
-    }
     // A new purchase holds nothing yet: the header's write has locked the
     // stored one's row, so what is read now stays until the commit.
     if (stored) {
+        // The documents of its supplier that refer to it keep it theirs.
+        QStringList holding;
+        const int supplierId = purchase->getSupplier() ? purchase->getSupplier()->getId() : int(HYXEntity::NoValue);
+        if (!SettlingDocuments::referringTo(purchase->getId(), supplierId, &holding, error))
+            return false;
+        if (!holding.isEmpty())
+            refusals << supplierKeptText(purchase->getNo(), holding);
         QHash<int, int> received;
         for (const EntityAcquisitionDetail *line : purchase->getDetails())
             received.insert(line->getId(), line->getQty());
@@ -117,12 +144,16 @@ bool BusinessPurchases::checkStored(EntityAcquisition *purchase, bool stored, QS
         if (!SettlingDocuments::returnedOf(received.keys(), &returned, error))
             return false;
         const QList<EntityAcquisitionDetail *> lines = purchase->getDetails() + purchase->getDeletedDetails();
+        QList<const EntityItem *> items;
+        for (const EntityAcquisitionDetail *line : lines)
+            items.append(line->getItem());
+        const ItemCodes codes(items);
         for (const EntityAcquisitionDetail *line : lines) {
             const auto found = returned.constFind(line->getId());
             if (found == returned.constEnd() || received.value(line->getId()) >= found->quantity)
                 continue;
             refusals << tr("The quantity received of %1 (%2) cannot be below the %3 returned on %4.")
-                            .arg(line->getItem() ? line->getItem()->getKode() : QString())
+                            .arg(codes.codeOf(line->getItem()))
                             .arg(received.value(line->getId()))
                             .arg(found->quantity)
                             .arg(found->notes.join(QLatin1String(", ")));
@@ -146,6 +177,23 @@ bool BusinessPurchases::checkStored(EntityAcquisition *purchase, bool stored, QS
     }
     *error = refusals.join(QLatin1String("\r\n"));
     return refusals.isEmpty();
+}
+
+QString BusinessPurchases::supplierKeptText(const QString &purchase, const QStringList &documents)
+{
+    return tr("The supplier of purchase %1 cannot be changed, as these documents of its supplier refer to it: %2.")
+        .arg(purchase, documents.join(QLatin1String(", ")));
+}
+
+QString BusinessPurchases::supplierKept(const EntityAcquisition *purchase)
+{
+    if (!purchase || purchase->getId() == HYXEntity::NoValue)
+        return QString();
+    QStringList documents;
+    QString error;
+    if (!SettlingDocuments::referringTo(purchase->getId(), HYXEntity::NoValue, &documents, &error))
+        addError(QStringLiteral("findall"), error);
+    return documents.isEmpty() ? QString() : supplierKeptText(purchase->getNo(), documents);
 }
 
 bool BusinessPurchases::remove(HYXEntity *entity)

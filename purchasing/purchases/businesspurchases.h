@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class DataMapperAcquisition;
 class EntityAcquisition;
@@ -17,9 +18,11 @@ struct PurchasesFilter;
 // payment status and what it still owes from its amounts; the lines'
 // stock-card rows are written with the purchase (its mapper). Inside the
 // store's transaction, under the purchase's row lock that credit notes and
-// payments take too, a purchase is refused that names an order of another
-// supplier, receives less of a line than credit notes returned of it, or
-// would owe less than its credit notes and payments took off it. Supplier
+// payments take too, a purchase is refused that receives less of a line
+// than credit notes returned of it, would owe less than its credit notes
+// and payments took off it, or changes its supplier while credit notes or
+// payments refer to it; before anything is written, one that names an
+// order of another supplier, read under the order's lock. Supplier
 // payments and credit notes call updateNetDue after they change what was
 // paid.
 class BusinessPurchases : public PurchaseDocumentBusiness
@@ -57,6 +60,10 @@ public:
     // purchase, what it still owes and its status (PurchaseSettlements::
     // resum). An id without a purchase is refused.
     bool updateNetDue(int acquisitionId);
+    // Why the stored purchase keeps its supplier, naming the credit notes and
+    // payments that refer to it; empty when it may change it (a new one
+    // may), and when the read failed (its error filed).
+    QString supplierKept(const EntityAcquisition *purchase);
 
     // The status from the amounts: fully paid when nothing remains (also
     // for a grand total of 0), partly paid when something was paid, else
@@ -74,6 +81,9 @@ private:
     bool store(EntityAcquisition *purchase, const QString &operation, bool stored);
     // The rules that read what other documents hold, run inside the write.
     bool checkStored(EntityAcquisition *purchase, bool stored, QString *error);
+    // The refusal of a change of the purchase's supplier that the documents
+    // refer to.
+    static QString supplierKeptText(const QString &purchase, const QStringList &documents);
 
     DataMapperAcquisition *m_mapper;
 };

@@ -205,14 +205,39 @@ bool DataMapperAcquisition::ordersOfOtherSuppliers(const EntityAcquisition *purc
     }
     if (purchase->getPurchaseOrderId() == HYXEntity::NoValue && orderLines.isEmpty())
         return true;
+    // Every order named is locked, whatever its supplier: one whose supplier
+    // is being changed is read as that change leaves it.
     QSqlQuery query = newQuery();
-    query.prepare(QStringLiteral("select o.no from purchase_order o where o.supplier_id <> :supplier and (o.id = "
-                                 ":order or o.id in (select d.purchase_order_id from purchase_order_detail d where "
-                                 "d.id = any(cast(:lines as integer[])))) order by o.no"));
+    query.prepare(QStringLiteral("select o.no, o.supplier_id <> :supplier from purchase_order o where o.id = :order "
+                                 "or o.id in (select d.purchase_order_id from purchase_order_detail d where d.id = "
+                                 "any(cast(:lines as integer[]))) order by o.id for share"));
     query.bindValue(QStringLiteral(":supplier"),
                     purchase->getSupplier() ? purchase->getSupplier()->getId() : int(HYXEntity::NoValue));
     query.bindValue(QStringLiteral(":order"), purchase->getPurchaseOrderId());
     query.bindValue(QStringLiteral(":lines"), integerArray(orderLines));
+    if (!query.exec()) {
+        setError(ThreadConnection::errorText(query));
+        return false;
+    }
+    while (query.next()) {
+        if (query.value(1).toBool())
+            numbers->append(query.value(0).toString());
+    }
+    numbers->sort();
+    return true;
+}
+
+bool DataMapperAcquisition::receivedAgainst(int purchaseOrderId, int exceptSupplierId, QStringList *numbers)
+{
+    numbers->clear();
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("select a.no from acquisition a where a.supplier_id <> :supplier and (a.po_id = "
+                                 ":order or a.id in (select d.acquisition_id from acquisition_detail d inner join "
+                                 "purchase_order_detail o on o.id = d.po_detail_id where o.purchase_order_id = "
+                                 ":order_lines)) order by a.no"));
+    query.bindValue(QStringLiteral(":supplier"), exceptSupplierId);
+    query.bindValue(QStringLiteral(":order"), purchaseOrderId);
+    query.bindValue(QStringLiteral(":order_lines"), purchaseOrderId);
     if (!query.exec()) {
         setError(ThreadConnection::errorText(query));
         return false;

@@ -60,8 +60,9 @@ public:
     bool update(EntityAcquisition *purchase, const PaymentWrite::Step &alongside = {});
 
     // The numbers of the purchase orders of another supplier that the
-    // purchase or its lines name; false with the mapper's error set when
-    // the read fails.
+    // purchase or its lines name, read with every order it names locked
+    // (for share) until the caller's transaction ends; false with the
+    // mapper's error set when the read fails.
     bool ordersOfOtherSuppliers(const EntityAcquisition *purchase, QStringList *numbers);
     // What was received against an order line.
     struct Receipt
@@ -74,6 +75,11 @@ public:
     // line id, the purchases in number order; false with the mapper's error
     // set when the read fails.
     bool receiptsOfOrderLines(const QList<int> &orderLines, QHash<int, Receipt> *receipts);
+    // The numbers of the purchases received against the order (by the
+    // purchase or its lines) of a supplier other than exceptSupplierId
+    // (NoValue: of any); false with the mapper's error set when the read
+    // fails.
+    bool receivedAgainst(int purchaseOrderId, int exceptSupplierId, QStringList *numbers);
 
     // The purchase of that number (exactly as stored), with its lines, or null.
     EntityAcquisition *findByNo(const QString &no);

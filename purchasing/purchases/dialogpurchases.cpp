@@ -114,6 +114,14 @@ void DialogPurchases::supplierChosen()
     m_poPage->setSupplier(supplier());
 }
 
+QString DialogPurchases::supplierKept() const
+{
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    const QString kept = purchases->supplierKept(m_purchase);
+    purchases->clearErrors();
+    return kept;
+}
+
 bool DialogPurchases::validate()
 {
     validateSupplier();

@@ -35,6 +35,8 @@ protected:
     // against another supplier's order go, when the user agrees and may
     // take them off; otherwise the order's supplier is shown again.
     void supplierChosen() override;
+    // The credit notes and payments that refer to the stored purchase.
+    QString supplierKept() const override;
     void retranslate() override;
 
 private Q_SLOTS:

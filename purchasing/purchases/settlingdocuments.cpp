@@ -5,9 +5,12 @@
 #include "sqltext.h"
 #include "threadconnection.h"
 
+#include <QPair>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 namespace {
 
@@ -63,43 +66,92 @@ bool SettlingDocuments::returnedOf(const QList<int> &lineIds, QHash<int, Returne
     return true;
 }
 
-bool SettlingDocuments::takenOffBy(int acquisitionId, QStringList *documents, double *total, QString *error)
+namespace {
+
+using Binds = QList<QPair<QString, QVariant>>;
+
+// The credit notes' part and the payments' part of a statement, each left
+// out when its tables are not there, united and ordered by kind (1 a credit
+// note, 2 a payment) and number; each part bound with its own values. Its
+// rows go to read; false with *error set when it fails.
+bool runDocuments(const QString &notes, const Binds &noteBinds, const QString &payments, const Binds &paymentBinds,
+                  const std::function<void(QSqlQuery &)> &read, QString *error)
 {
-    documents->clear();
-    *total = 0;
     Tables tables;
     if (!tablesThere(&tables, error))
         return false;
     QStringList parts;
     if (tables.creditNotes)
-        parts << QStringLiteral("select 1, n.no, n.amount_paid_amount, n.amount_paid_currency from credit_note n "
-                                "where n.acquisition_id = :note_purchase and n.status <> :cancelled and "
-                                "n.amount_paid_amount > 0");
+        parts << notes;
     if (tables.payments)
-        parts << QStringLiteral("select 2, p.no, i.amount_paid_amount, i.amount_paid_currency from payment_invoice i "
-                                "inner join payment p on p.id = i.payment_id where i.acquisition_id = "
-                                ":payment_purchase and i.amount_paid_amount > 0");
+        parts << payments;
     if (parts.isEmpty())
         return true;
     QSqlQuery query(ThreadConnection::database());
     query.prepare(parts.join(QLatin1String(" union all ")) + QLatin1String(" order by 1, 2"));
     // Bound only where the statement names them.
-    if (tables.creditNotes) {
-        query.bindValue(QStringLiteral(":note_purchase"), acquisitionId);
-        query.bindValue(QStringLiteral(":cancelled"), PurchaseSettlements::CreditNoteCancelled);
-    }
-    if (tables.payments)
-        query.bindValue(QStringLiteral(":payment_purchase"), acquisitionId);
+    for (const auto &bind : (tables.creditNotes ? noteBinds : Binds()) + (tables.payments ? paymentBinds : Binds()))
+        query.bindValue(bind.first, bind.second);
     if (!query.exec()) {
         *error = ThreadConnection::errorText(query);
         return false;
     }
-    while (query.next()) {
-        const Money amount(nullptr, query.value(2).toDouble(), query.value(3).toString());
-        *total += amount.getAmount();
-        const QString document = query.value(0).toInt() == 1 ? tr("credit note %1") : tr("payment %1");
-        documents->append(document.arg(query.value(1).toString()) + QLatin1String(" (") + amount.toStringWithDecimals()
-                          + QLatin1Char(')'));
-    }
+    read(query);
     return true;
+}
+
+// A document of a row of runDocuments by its kind and number.
+QString documentOf(const QSqlQuery &query)
+{
+    const QString document =
+        query.value(0).toInt() == 1 ? SettlingDocuments::tr("credit note %1") : SettlingDocuments::tr("payment %1");
+    return document.arg(query.value(1).toString());
+}
+
+} // namespace
+
+bool SettlingDocuments::takenOffBy(int acquisitionId, QStringList *documents, double *total, QString *error)
+{
+    documents->clear();
+    *total = 0;
+    return runDocuments(
+        QStringLiteral("select 1, n.no, n.amount_paid_amount, n.amount_paid_currency from credit_note n where "
+                       "n.acquisition_id = :note_purchase and n.status <> :cancelled and n.amount_paid_amount > 0"),
+        {{QStringLiteral(":note_purchase"), acquisitionId},
+         {QStringLiteral(":cancelled"), PurchaseSettlements::CreditNoteCancelled}},
+        QStringLiteral("select 2, p.no, i.amount_paid_amount, i.amount_paid_currency from payment_invoice i inner "
+                       "join payment p on p.id = i.payment_id where i.acquisition_id = :payment_purchase and "
+                       "i.amount_paid_amount > 0"),
+        {{QStringLiteral(":payment_purchase"), acquisitionId}},
+        [&](QSqlQuery &query) {
+            while (query.next()) {
+                const Money amount(nullptr, query.value(2).toDouble(), query.value(3).toString());
+                *total += amount.getAmount();
+                documents->append(documentOf(query) + QLatin1String(" (") + amount.toStringWithDecimals()
+                                  + QLatin1Char(')'));
+            }
+        },
+        error);
+}
+
+bool SettlingDocuments::referringTo(int acquisitionId, int exceptSupplierId, QStringList *documents, QString *error)
+{
+    documents->clear();
+    // No supplier has the id NoValue: every document counts then.
+    return runDocuments(
+        QStringLiteral("select 1, n.no from credit_note n where n.supplier_id <> :note_supplier and "
+                       "(n.acquisition_id = :note_purchase or n.id in (select l.credit_note_id from "
+                       "credit_note_detail l inner join acquisition_detail d on d.id = "
+                       "l.acquisition_detail_id where d.acquisition_id = :line_purchase))"),
+        {{QStringLiteral(":note_supplier"), exceptSupplierId},
+         {QStringLiteral(":note_purchase"), acquisitionId},
+         {QStringLiteral(":line_purchase"), acquisitionId}},
+        QStringLiteral("select distinct 2, p.no from payment_invoice i inner join payment p on p.id = i.payment_id "
+                       "where i.acquisition_id = :payment_purchase and p.supplier_id <> :payment_supplier"),
+        {{QStringLiteral(":payment_purchase"), acquisitionId}, {QStringLiteral(":payment_supplier"), exceptSupplierId}},
+        [documents](QSqlQuery &query) {
+            while (query.next())
+                documents->append(documentOf(query));
+        },
+        error);
 }

@@ -32,6 +32,13 @@ public:
     // as its kind and number with the amount ("credit note NR0325-0001
     // (25.00)"), credit notes first, and what they took together.
     static bool takenOffBy(int acquisitionId, QStringList *documents, double *total, QString *error);
+
+    // The credit notes (cancelled ones too) and payments that refer to the
+    // purchase, returning its lines, taking money off it or paying it, each
+    // as its kind and number ("credit note NR0325-0001"), credit notes
+    // first; only those of a supplier other than exceptSupplierId, unless
+    // that is NoValue.
+    static bool referringTo(int acquisitionId, int exceptSupplierId, QStringList *documents, QString *error);
 };
 
 #endif

@@ -438,6 +438,30 @@
         <source>Purchase %1 still owes %2, so this credit note cannot take %3 off it.</source>
         <translation>Purchase %1 still owes %2, so this credit note cannot take %3 off it.</translation>
     </message>
+    <message>
+        <source>The quantity bought of %1 (%2) must be the %3 of the purchase line it is returned from.</source>
+        <translation>The quantity bought of %1 (%2) must be the %3 of the purchase line it is returned from.</translation>
+    </message>
+    <message>
+        <source>The price of %1 (%2) must be the %3 it was bought at.</source>
+        <translation>The price of %1 (%2) must be the %3 it was bought at.</translation>
+    </message>
+    <message>
+        <source>The discount of %1 (%2) must be the %3 it was bought with.</source>
+        <translation>The discount of %1 (%2) must be the %3 it was bought with.</translation>
+    </message>
+    <message>
+        <source>The quantity of %1 (%2) must be the quantity returned (%3).</source>
+        <translation>The quantity of %1 (%2) must be the quantity returned (%3).</translation>
+    </message>
+    <message>
+        <source>the subtotal less the discount</source>
+        <translation>the subtotal less the discount</translation>
+    </message>
+    <message>
+        <source>Purchase %1 is paid in full, so this credit note cannot take %2 off it. Enter the returned goods as items without the purchase, or apply the note to a purchase of the supplier that still owes.</source>
+        <translation>Purchase %1 is paid in full, so this credit note cannot take %2 off it. Enter the returned goods as items without the purchase, or apply the note to a purchase of the supplier that still owes.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessDataPerusahaan</name>
@@ -741,6 +765,8 @@
     <message>
         <source>The line of %1 cannot be deleted: purchase %2 received goods against it. Take the line off that purchase first.</source>
         <translation>The line of %1 cannot be deleted: purchase %2 received goods against it. Take the line off that purchase first.</translation>
+        <source>The supplier of purchase order %1 cannot be changed, as these purchases of its supplier were received against it: %2.</source>
+        <translation>The supplier of purchase order %1 cannot be changed, as these purchases of its supplier were received against it: %2.</translation>
     </message>
 </context>
 <context>
@@ -788,6 +814,10 @@
     <message>
         <source>Purchase %1 would owe %2 (its grand total less the amount paid at purchase), less than the %3 already taken off it by %4.</source>
         <translation>Purchase %1 would owe %2 (its grand total less the amount paid at purchase), less than the %3 already taken off it by %4.</translation>
+    </message>
+    <message>
+        <source>The supplier of purchase %1 cannot be changed, as these documents of its supplier refer to it: %2.</source>
+        <translation>The supplier of purchase %1 cannot be changed, as these documents of its supplier refer to it: %2.</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2900,10 @@ Required permission: %1</translation>
     <message>
         <source>The description</source>
         <translation>The description</translation>
+    </message>
+    <message>
+        <source>Purchase %1 is paid in full, so a credit note cannot take anything off it. Take its lines off (Reset) and enter the returned goods on the [F4] Item page, or select a purchase that still owes.</source>
+        <translation>Purchase %1 is paid in full, so a credit note cannot take anything off it. Take its lines off (Reset) and enter the returned goods on the [F4] Item page, or select a purchase that still owes.</translation>
     </message>
 </context>
 <context>
@@ -5122,6 +5156,12 @@ Required permission: %1</translation>
     <message>
         <source>%1 must be an amount of at most %2, not %3.</source>
         <translation>%1 must be an amount of at most %2, not %3.</translation>
+        <source>%1 (%2) must be %3, %4.</source>
+        <translation>%1 (%2) must be %3, %4.</translation>
+    </message>
+    <message>
+        <source>the sum of its lines</source>
+        <translation>the sum of its lines</translation>
     </message>
 </context>
 <context>
@@ -6455,6 +6495,10 @@ Please fill the db connection fields and install the initial data</translation>
         <source>The deposit (%1) cannot be more than the grand total (%2).</source>
         <translation>The deposit (%1) cannot be more than the grand total (%2).</translation>
     </message>
+    <message>
+        <source>the sub total less the discount plus the tax</source>
+        <translation>the sub total less the discount plus the tax</translation>
+    </message>
 </context>
 <context>
     <name>PurchaseDocumentDialog</name>
@@ -6473,6 +6517,10 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -7054,6 +7102,22 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The other payment</source>
         <translation>The other payment</translation>
+    </message>
+    <message>
+        <source>the subtotal less the discount plus the tax and the service</source>
+        <translation>the subtotal less the discount plus the tax and the service</translation>
+    </message>
+    <message>
+        <source>The amount paid on invoice %1</source>
+        <translation>The amount paid on invoice %1</translation>
+    </message>
+    <message>
+        <source>The total of the payment</source>
+        <translation>The total of the payment</translation>
+    </message>
+    <message>
+        <source>The payment pays nothing: enter an amount paid on an invoice.</source>
+        <translation>The payment pays nothing: enter an amount paid on an invoice.</translation>
     </message>
 </context>
 <context>

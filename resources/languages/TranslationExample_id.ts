@@ -438,6 +438,30 @@
         <source>Purchase %1 still owes %2, so this credit note cannot take %3 off it.</source>
         <translation>Sisa tagihan pembelian %1 tinggal %2, jadi nota kredit ini tidak dapat mengurangi %3 darinya.</translation>
     </message>
+    <message>
+        <source>The quantity bought of %1 (%2) must be the %3 of the purchase line it is returned from.</source>
+        <translation>Jumlah beli %1 (%2) harus %3, sesuai baris pembelian asal returnya.</translation>
+    </message>
+    <message>
+        <source>The price of %1 (%2) must be the %3 it was bought at.</source>
+        <translation>Harga %1 (%2) harus %3, harga saat dibeli.</translation>
+    </message>
+    <message>
+        <source>The discount of %1 (%2) must be the %3 it was bought with.</source>
+        <translation>Diskon %1 (%2) harus %3, diskon saat dibeli.</translation>
+    </message>
+    <message>
+        <source>The quantity of %1 (%2) must be the quantity returned (%3).</source>
+        <translation>Jumlah %1 (%2) harus sama dengan jumlah retur (%3).</translation>
+    </message>
+    <message>
+        <source>the subtotal less the discount</source>
+        <translation>subtotal dikurangi diskon</translation>
+    </message>
+    <message>
+        <source>Purchase %1 is paid in full, so this credit note cannot take %2 off it. Enter the returned goods as items without the purchase, or apply the note to a purchase of the supplier that still owes.</source>
+        <translation>Pembelian %1 sudah lunas, jadi nota kredit ini tidak dapat mengurangi %2 darinya. Masukkan barang yang diretur sebagai barang tanpa pembelian, atau terapkan nota ini pada pembelian pemasok yang masih memiliki tagihan.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessDataPerusahaan</name>
@@ -741,6 +765,8 @@
     <message>
         <source>The line of %1 cannot be deleted: purchase %2 received goods against it. Take the line off that purchase first.</source>
         <translation>Baris %1 tidak dapat dihapus: pembelian %2 sudah menerima barang atas baris ini. Hapus dulu baris itu dari pembelian tersebut.</translation>
+        <source>The supplier of purchase order %1 cannot be changed, as these purchases of its supplier were received against it: %2.</source>
+        <translation>Pemasok pesanan pembelian %1 tidak dapat diubah, karena pembelian pemasoknya berikut diterima berdasarkan pesanan ini: %2.</translation>
     </message>
 </context>
 <context>
@@ -788,6 +814,10 @@
     <message>
         <source>Purchase %1 would owe %2 (its grand total less the amount paid at purchase), less than the %3 already taken off it by %4.</source>
         <translation>Pembelian %1 akan berutang %2 (total akhir dikurangi yang dibayar saat pembelian), kurang dari %3 yang sudah dikurangkan darinya oleh %4.</translation>
+    </message>
+    <message>
+        <source>The supplier of purchase %1 cannot be changed, as these documents of its supplier refer to it: %2.</source>
+        <translation>Pemasok pembelian %1 tidak dapat diubah, karena dokumen pemasoknya berikut merujuk ke pembelian ini: %2.</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2900,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The description</source>
         <translation>Keterangan</translation>
+    </message>
+    <message>
+        <source>Purchase %1 is paid in full, so a credit note cannot take anything off it. Take its lines off (Reset) and enter the returned goods on the [F4] Item page, or select a purchase that still owes.</source>
+        <translation>Pembelian %1 sudah lunas, jadi nota kredit tidak dapat mengurangi apa pun darinya. Lepaskan barisnya (Atur Ulang) dan masukkan barang yang diretur di halaman [F4] Barang, atau pilih pembelian yang masih memiliki tagihan.</translation>
     </message>
 </context>
 <context>
@@ -5122,6 +5156,12 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>%1 must be an amount of at most %2, not %3.</source>
         <translation>%1 harus jumlah paling banyak %2, bukan %3.</translation>
+        <source>%1 (%2) must be %3, %4.</source>
+        <translation>%1 (%2) harus %3, yaitu %4.</translation>
+    </message>
+    <message>
+        <source>the sum of its lines</source>
+        <translation>jumlah semua barisnya</translation>
     </message>
 </context>
 <context>
@@ -6455,6 +6495,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>The deposit (%1) cannot be more than the grand total (%2).</source>
         <translation>Uang muka (%1) tidak boleh lebih dari total akhir (%2).</translation>
     </message>
+    <message>
+        <source>the sub total less the discount plus the tax</source>
+        <translation>subtotal dikurangi diskon ditambah pajak</translation>
+    </message>
 </context>
 <context>
     <name>PurchaseDocumentDialog</name>
@@ -6473,6 +6517,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Peringatan</translation>
     </message>
 </context>
 <context>
@@ -7054,6 +7102,22 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The other payment</source>
         <translation>Pembayaran lain</translation>
+    </message>
+    <message>
+        <source>the subtotal less the discount plus the tax and the service</source>
+        <translation>subtotal dikurangi diskon ditambah pajak dan biaya layanan</translation>
+    </message>
+    <message>
+        <source>The amount paid on invoice %1</source>
+        <translation>Jumlah yang dibayar untuk faktur %1</translation>
+    </message>
+    <message>
+        <source>The total of the payment</source>
+        <translation>Total pembayaran</translation>
+    </message>
+    <message>
+        <source>The payment pays nothing: enter an amount paid on an invoice.</source>
+        <translation>Pembayaran ini tidak membayar apa pun: isi jumlah yang dibayar untuk suatu faktur.</translation>
     </message>
 </context>
 <context>

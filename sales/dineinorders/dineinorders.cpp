@@ -8,6 +8,7 @@
 #include "entitymakanditempatdetail.h"
 #include "entitymeja.h"
 #include "makanditempatfilter.h"
+#include "sqltransaction.h"
 
 #include <QScopeGuard>
 
@@ -22,6 +23,15 @@ bool DineInOrders::insert(EntityMakanDitempat *order, const QString &operation)
     m_mappers.dineInOrders->clearError();
     if (!write.begin())
         return fileError(m_mappers.dineInOrders, operation);
+    const auto nothing = [] { return true; };
+    write.row(order, nothing);
+    for (EntityMakanDitempatDetail *line : order->getDetails())
+        write.row(line, nothing);
+    // Stored by an earlier save whose answer was lost: said before the
+    // table, which that save took, is looked at.
+    const QString refused = SqlTransaction::refusal();
+    if (!refused.isEmpty())
+        return failWrite(write, m_mappers.dineInOrders, refused, operation);
     // Whoever locks the table first opens it; the other waits and then
     // finds it taken.
     if (EntityMeja *meja = order->getMeja()) {
@@ -31,8 +41,6 @@ bool DineInOrders::insert(EntityMakanDitempat *order, const QString &operation)
     }
     if (!tableFree(order))
         return false;
-    for (EntityMakanDitempatDetail *line : order->getDetails())
-        write.row(line, [] { return true; });
     if (!write.row(order, [&] { return m_mappers.dineInOrders->insert(order); }))
         return failWrite(write, m_mappers.dineInOrders, m_mappers.dineInOrders->takeError(), operation);
     if (!write.commit(QString()))

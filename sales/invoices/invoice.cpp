@@ -80,7 +80,7 @@ Money *Invoice::subtotalOf(const QList<Money *> &lineTotals, const QString &curr
 
 qint64 Invoice::grandTotalOf(qint64 subtotal, qint64 discount, qint64 tax, qint64 service)
 {
-    return subtotal - discount + tax + service;
+    return DocumentTotals::grandTotalOf(subtotal, discount, tax + service);
 }
 
 Money *Invoice::percentageAmount(const Money *subtotal, double percent)

@@ -12,6 +12,7 @@
 #include "invoice.h"
 #include "money.h"
 #include "penjualanfilter.h"
+#include "salefigures.h"
 #include "salesorders.h"
 #include "sqltransaction.h"
 
@@ -29,6 +30,9 @@ MemberPaymentLedger::MemberPaymentLedger(HYXBusinessLogic *owner, const SalesMap
 
 bool MemberPaymentLedger::change(EntityPiutang *payment, Change change, const QString &operation)
 {
+    // Refused before anything is written.
+    if (change != Change::Remove && !figuresPass(SaleFigures::ofMemberPayment(payment), operation))
+        return false;
     DataMapperPiutangDetail *lineMapper = m_mappers.memberPayments->getDetailMapper();
     m_mappers.memberPayments->clearError();
     DocumentWrite write(m_mappers.memberPayments);
@@ -69,6 +73,11 @@ bool MemberPaymentLedger::change(EntityPiutang *payment, Change change, const QS
         cover(line);
     std::sort(invoiceIds.begin(), invoiceIds.end());
     invoiceIds.erase(std::unique(invoiceIds.begin(), invoiceIds.end()), invoiceIds.end());
+    // Stored by an earlier save whose answer was lost: said before what the
+    // invoices owe, which that save changed, is looked at.
+    const QString refused = SqlTransaction::refusal();
+    if (!refused.isEmpty())
+        return failWrite(write, m_mappers.memberPayments, refused, operation);
 
     // In one order, so that two stations never wait for each other's locks.
     QHash<int, qint64> before;

@@ -1,12 +1,17 @@
 #include "salefigures.h"
 
 #include "entityinvoicedetail.h"
+#include "entitypiutang.h"
+#include "entitypiutangdetail.h"
 #include "entityitem.h"
 #include "figurechecks.h"
+#include "itemcodes.h"
 #include "invoice.h"
 #include "money.h"
 #include "orderline.h"
 #include "salesorder.h"
+
+#include <memory>
 
 namespace {
 
@@ -18,31 +23,31 @@ void append(QStringList &errors, const QString &message)
 
 } // namespace
 
-QString SaleFigures::lineName(const EntityItem *item, int place)
+QStringList SaleFigures::checkLine(const ItemCodes &codes, const EntityItem *item, int place, int qty,
+                                   const Money *price, const Money *discount, const Money *total)
 {
-    if (item && !item->getKode().isEmpty())
-        return item->getKode();
-    return tr("line %1").arg(place);
-}
-
-void SaleFigures::checkLine(QStringList &errors, const QString &name, int qty, const Money *price,
-                            const Money *discount, const Money *total)
-{
-    const QStringList lineErrors = FigureChecks::lineErrors(name, qty, price, discount);
-    errors.append(lineErrors);
-    // The total follows from the figures above: named only when they pass.
-    if (lineErrors.isEmpty())
-        append(errors, FigureChecks::amountError(tr("The total of %1").arg(name), total));
+    return codes.messages(item, [&](const QString &code) {
+        const QString name = code.isEmpty() ? tr("line %1").arg(place) : code;
+        QStringList errors = FigureChecks::lineErrors(name, qty, price, discount);
+        // The total follows from the figures above: named only when they pass.
+        if (errors.isEmpty())
+            append(errors, FigureChecks::amountError(tr("The total of %1").arg(name), total));
+        return errors;
+    });
 }
 
 QStringList SaleFigures::ofOrder(const SalesOrder *order)
 {
     QStringList errors;
     const QList<OrderLine *> lines = order->lines();
+    QList<const EntityItem *> items;
+    for (const OrderLine *line : lines)
+        items.append(line->getItem());
+    const ItemCodes codes(items);
     for (int i = 0; i < lines.size(); ++i) {
         const OrderLine *line = lines.at(i);
-        checkLine(errors, lineName(line->getItem(), i + 1), line->getQty(), line->getPriceEach(), nullptr,
-                  line->getTotal());
+        errors << checkLine(codes, line->getItem(), i + 1, line->getQty(), line->getPriceEach(), nullptr,
+                            line->getTotal());
     }
     return errors;
 }
@@ -50,10 +55,17 @@ QStringList SaleFigures::ofOrder(const SalesOrder *order)
 QStringList SaleFigures::ofSale(const Invoice *header, const QList<EntityInvoiceDetail *> &lines)
 {
     QStringList errors;
+    QList<const EntityItem *> items;
+    QList<Money *> lineTotals;
+    for (const EntityInvoiceDetail *line : lines) {
+        items.append(line->getItem());
+        lineTotals.append(line->getTotal());
+    }
+    const ItemCodes codes(items);
     for (int i = 0; i < lines.size(); ++i) {
         const EntityInvoiceDetail *line = lines.at(i);
-        checkLine(errors, lineName(line->getItem(), i + 1), line->getQty(), line->getPriceEach(), line->getDiscount(),
-                  line->getTotal());
+        errors << checkLine(codes, line->getItem(), i + 1, line->getQty(), line->getPriceEach(), line->getDiscount(),
+                            line->getTotal());
     }
     const int before = errors.size();
     append(errors, FigureChecks::amountError(tr("The subtotal"), header->getSubtotal()));
@@ -66,10 +78,44 @@ QStringList SaleFigures::ofSale(const Invoice *header, const QList<EntityInvoice
     append(errors, FigureChecks::amountError(tr("The tax"), header->getTax()));
     append(errors, FigureChecks::percentageError(tr("The service percentage"), header->getServicePerc()));
     append(errors, FigureChecks::amountError(tr("The service"), header->getService()));
-    // The total follows from the figures above: named only when they pass.
+    // The total follows from the figures above: named only when they pass,
+    // and measured against them only when the lines pass too.
     if (errors.size() == before)
         append(errors, FigureChecks::amountError(tr("The total"), header->getGrandTotal()));
+    if (errors.isEmpty()) {
+        const std::unique_ptr<Money> sum(Invoice::subtotalOf(lineTotals));
+        append(errors, FigureChecks::linesSumError(tr("The subtotal"), header->getSubtotal(), sum->getRawAmount()));
+    }
+    if (errors.isEmpty())
+        append(errors,
+               FigureChecks::sumError(tr("The total"), header->getGrandTotal(),
+                                      Invoice::grandTotalOf(Money::rawOf(header->getSubtotal()),
+                                                            Money::rawOf(header->getDiscount()),
+                                                            Money::rawOf(header->getTax()),
+                                                            Money::rawOf(header->getService())),
+                                      tr("the subtotal less the discount plus the tax and the service")));
     append(errors, FigureChecks::amountError(tr("The amount paid"), header->getAmountPaid()));
     append(errors, FigureChecks::amountError(tr("The other payment"), header->getOtherPayment()));
+    return errors;
+}
+
+QStringList SaleFigures::ofMemberPayment(const EntityPiutang *payment)
+{
+    QStringList errors;
+    qint64 paid = 0;
+    for (const EntityPiutangDetail *line : payment->getDetails()) {
+        const QString invoice = line->getInvoice() ? line->getInvoice()->getInvoiceNo() : QString();
+        append(errors,
+               FigureChecks::amountError(tr("The amount paid on invoice %1").arg(invoice), line->getAmountPaid()));
+        paid += Money::rawOf(line->getAmountPaid());
+    }
+    const QString total = tr("The total of the payment");
+    append(errors, FigureChecks::amountError(total, payment->getGrandTotal()));
+    if (!errors.isEmpty())
+        return errors;
+    if (Money::rawOf(payment->getGrandTotal()) == 0 || paid == 0)
+        errors << tr("The payment pays nothing: enter an amount paid on an invoice.");
+    else
+        append(errors, FigureChecks::linesSumError(total, payment->getGrandTotal(), paid));
     return errors;
 }

@@ -8,7 +8,9 @@
 
 class EntityInvoiceDetail;
 class EntityItem;
+class EntityPiutang;
 class Invoice;
+class ItemCodes;
 class Money;
 class SalesOrder;
 
@@ -16,8 +18,8 @@ class SalesOrder;
 // them, for whoever stores them without a form: whole quantities from 1 up,
 // prices and amounts of 0 or more, a line's discount at most its quantity
 // times its price, percentages from 0 to 100 and a discount at most the
-// subtotal. One message per figure that fails, naming its field; a line is
-// named by its item's code.
+// subtotal, totals that are what their parts make. One message per
+// figure that fails, naming its field; a line is named by its item's code.
 class SaleFigures
 {
     Q_DECLARE_TR_FUNCTIONS(SaleFigures)
@@ -25,13 +27,16 @@ class SaleFigures
 public:
     static QStringList ofOrder(const SalesOrder *order);
     static QStringList ofSale(const Invoice *header, const QList<EntityInvoiceDetail *> &lines);
+    // A member payment: what it pays on each invoice is an amount, and its
+    // total what its lines pay, which is more than nothing.
+    static QStringList ofMemberPayment(const EntityPiutang *payment);
 
 private:
+    // The messages of a line, named by its item's code (looked up when the
+    // line carries only the item's id), or by its place when there is none.
     // The discount may be null: a line without one.
-    static void checkLine(QStringList &errors, const QString &name, int qty, const Money *price, const Money *discount,
-                          const Money *total);
-    // The item's code, or the line's place when the item has none.
-    static QString lineName(const EntityItem *item, int place);
+    static QStringList checkLine(const ItemCodes &codes, const EntityItem *item, int place, int qty, const Money *price,
+                                 const Money *discount, const Money *total);
 };
 
 #endif

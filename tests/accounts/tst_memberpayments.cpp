@@ -59,6 +59,8 @@ private slots:
     void formRefusesWhatIsMissing();
     void refusedAmountPaid_data();
     void refusedAmountPaid();
+    void refusedFiguresWithoutForm_data();
+    void refusedFiguresWithoutForm();
     void otherMemberReplacesLinesAndTotal();
     void searchFilters_data();
     void searchFilters();
@@ -725,6 +727,55 @@ void TestMemberPayments::refusals()
     }
     QCOMPARE(rows(QStringLiteral("piutang")), 1);
     QCOMPARE(invoiceState(m_a), QStringLiteral("40000 60000 3"));
+}
+
+void TestMemberPayments::refusedFiguresWithoutForm_data()
+{
+    // What the one line pays on invoice A and the payment's total.
+    QTest::addColumn<int>("paid");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("nothing") << 0 << 0 << "The payment pays nothing: enter an amount paid on an invoice.";
+    QTest::newRow("-500") << -500 << -500 << "The amount paid on invoice %1 must be an amount of 0 or more, not -500.";
+    QTest::newRow("a total of -500 on a line of 300")
+        << 300 << -500 << "The total of the payment must be an amount of 0 or more, not -500.";
+    QTest::newRow("a total of 1,000 on a line of 300")
+        << 300 << 1000 << "The total of the payment (1,000) must be 300, the sum of its lines.";
+}
+
+// A payment given to the business object without its form is refused when
+// it pays nothing, less than nothing, or a total other than its lines':
+// named, and nothing is stored.
+void TestMemberPayments::refusedFiguresWithoutForm()
+{
+    QFETCH(int, paid);
+    QFETCH(int, total);
+    QFETCH(QString, refusal);
+
+    const QString before = invoiceState(m_a);
+    EntityPiutang payment;
+    auto *owner = new EntityMember(&payment);
+    owner->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+    payment.setMember(owner);
+    payment.setDate(QDate::currentDate());
+    payment.setPaymentType(EntityPiutang::CASH);
+    auto *line = new EntityPiutangDetail(&payment);
+    auto *invoice = new Invoice(line);
+    invoice->setId(m_a);
+    invoice->setInvoiceNo(number(m_a));
+    line->setInvoice(invoice);
+    line->setAmountPaid(new Money(line, paid, QStringLiteral("Rp")));
+    line->setAmountDue(new Money(line, 100000, QStringLiteral("Rp")));
+    payment.setDetails({line});
+    payment.setGrandTotal(new Money(&payment, total, QStringLiteral("Rp")));
+    BusinessPenjualan *sales = KovarBusinessRegistry::instance()->getSales();
+    sales->clearErrors();
+    QVERIFY(!sales->insert(&payment));
+    const QString errors = sales->errorString();
+    QVERIFY2(errors.contains(refusal.arg(number(m_a))), qPrintable(errors));
+    QCOMPARE(rows(QStringLiteral("piutang")), 0);
+    QCOMPARE(invoiceState(m_a), before);
 }
 
 void TestMemberPayments::paymentGoneMeanwhile_data()

@@ -14,24 +14,20 @@
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "purchasingfixture.h"
-#include "sqltransaction.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
-#include "threadconnection.h"
+#include "twoterminals.h"
 
-#include <QElapsedTimer>
-#include <QSemaphore>
-#include <QSqlQuery>
-#include <QThread>
 #include <QtTest>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
 using PayablesFixture::amountsDue;
 using PayablesFixture::newCreditNote;
 using PayablesFixture::newReturn;
+using TwoTerminals::AtOnce;
+using TwoTerminals::saveAtOnce;
 
 namespace {
 
@@ -72,66 +68,12 @@ std::unique_ptr<EntityAcquisition> storedPurchase(int itemId, int qty, int price
     EntityAcquisitionDetail *line = purchase->getDetails().constFirst();
     line->setDiscount(Money::fromRaw(discount, QStringLiteral("Rp"), line));
     line->setTotalPrice(Money::fromRaw(qint64(priceEach) * qty - discount, QStringLiteral("Rp"), line));
+    purchase->setSubtotal(Money::fromRaw(qint64(priceEach) * qty - discount, QStringLiteral("Rp"), purchase.get()));
     purchase->setGrandTotal(Money::fromRaw(qint64(priceEach) * qty - discount, QStringLiteral("Rp"), purchase.get()));
     if (!PosBusinessRegistry::instance()->getPurchases()->insert(purchase.get()))
         return nullptr;
     return std::unique_ptr<EntityAcquisition>(
         static_cast<EntityAcquisition *>(PosMapperRegistry::instance()->getAcquisition()->find(purchase->getId())));
-}
-
-// What two terminals saving at once came to.
-struct AtOnce
-{
-    bool theirsStored = false;
-    bool theirsCommitted = false;
-    bool waitedForTheirs = false;
-    QString theirErrors;
-};
-
-// Two terminals at once: the other terminal (a thread with its own
-// connection, whose business objects theirs makes there) saves first and
-// keeps its transaction open until this terminal's save (mine, once theirs
-// is stored) waits for it; then it commits. theirEntity is the entity theirs
-// stores: it gains its amounts on that thread.
-AtOnce saveAtOnce(const std::function<bool(QString *errors)> &theirs, QObject *theirEntity,
-                  const std::function<void()> &mine)
-{
-    AtOnce outcome;
-    const int myBackend = scalarInt(QStringLiteral("select pg_backend_pid()"));
-    QSemaphore saved;
-    std::atomic<bool> mineDone {false};
-    std::unique_ptr<QThread> other(QThread::create([&] {
-        SqlTransaction open;
-        if (open.begin())
-            outcome.theirsStored = theirs(&outcome.theirErrors);
-        saved.release();
-        // Held until this terminal's save waits for this transaction.
-        QSqlQuery blocking(ThreadConnection::database());
-        QElapsedTimer timer;
-        timer.start();
-        while (!mineDone && timer.elapsed() < 30000) {
-            if (blocking.exec(
-                    QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and "
-                                   "wait_event_type = 'Lock' and pg_backend_pid() = any(pg_blocking_pids(pid))")
-                        .arg(myBackend))
-                && blocking.next() && blocking.value(0).toInt() == 1) {
-                outcome.waitedForTheirs = true;
-                break;
-            }
-            // Activity is read afresh each time, not from the transaction's first look.
-            blocking.exec(QStringLiteral("select pg_stat_clear_snapshot()"));
-            QThread::msleep(10);
-        }
-        blocking.finish();
-        outcome.theirsCommitted = open.commit();
-    }));
-    theirEntity->moveToThread(other.get());
-    other->start();
-    if (saved.tryAcquire(1, 60000) && outcome.theirsStored)
-        mine();
-    mineDone = true;
-    other->wait(60000);
-    return outcome;
 }
 
 }
@@ -175,6 +117,8 @@ private slots:
     void storedNotesCountAtMostWhatIsOwed();
     void purchaseOfAnotherSupplier_data();
     void purchaseOfAnotherSupplier();
+    void returnAtTheFiguresBought_data();
+    void returnAtTheFiguresBought();
 
 private:
     int m_item = -1;
@@ -308,16 +252,22 @@ void TestCreditNotes::updateSavesChangedNewAndRemovedLines()
     const QString no = note->getNo();
     auto stored = reload(note->getId());
     QList<EntityCreditNoteDetail *> lines = stored->getDetails();
+    lines.at(0)->setQty(3);
     lines.at(0)->setQtyReturned(3);
+    lines.at(0)->setTotalPrice(Money::fromRaw(30000, QStringLiteral("Rp"), lines.at(0)));
     EntityCreditNoteDetail *removed = lines.takeAt(1);
     auto *added = new EntityCreditNoteDetail(stored.get());
     auto *item = new EntityItem(added);
     item->setId(m_other);
     added->setItem(item);
+    added->setQty(4);
     added->setQtyReturned(4);
     added->setPriceEach(Money::fromRaw(100, QStringLiteral("Rp"), added));
     added->setDiscount(Money::fromRaw(0, QStringLiteral("Rp"), added));
     added->setTotalPrice(Money::fromRaw(400, QStringLiteral("Rp"), added));
+    // The totals follow the lines, as the form sums them.
+    stored->setSubtotal(Money::fromRaw(30400, QStringLiteral("Rp"), stored.get()));
+    stored->setGrandTotal(Money::fromRaw(30400, QStringLiteral("Rp"), stored.get()));
     // Added and removed in the same edit: never stored, passed over.
     auto *never = new EntityCreditNoteDetail;
     lines.append(added);
@@ -625,6 +575,13 @@ void TestCreditNotes::refusedFigures_data()
     QTest::newRow("minus 3 returned") << "returned" << -3.0 << "The quantity of RICE must be a whole number from 1";
     QTest::newRow("description holding a NUL")
         << "description" << 0.0 << "The description may not hold a NUL character";
+    // Totals no form would store: 90,000 on lines of 20,000.
+    QTest::newRow("subtotal other than its lines")
+        << "subtotal" << 90000.0 << "The subtotal (90.000) must be 20.000, the sum of its lines.";
+    QTest::newRow("grand total other than subtotal less discount")
+        << "grand total" << 90000.0 << "The grand total (90.000) must be 20.000, the subtotal less the discount.";
+    QTest::newRow("a free line of 0 units")
+        << "qty" << 0.0 << "The quantity of RICE (0) must be the quantity returned (2).";
 }
 
 // Figures and texts a form would refuse are refused when a note is given to
@@ -657,6 +614,9 @@ void TestCreditNotes::refusedFigures()
         line->setDiscount(rupiah(line));
     } else if (figure == QLatin1String("returned")) {
         line->setQtyReturned(int(value));
+    } else if (figure == QLatin1String("qty")) {
+        line->setQty(int(value));
+
     } else if (figure == QLatin1String("description")) {
         note->setNote(QStringLiteral("torn") + QChar(0) + QStringLiteral("bags"));
     }
@@ -678,7 +638,9 @@ void TestCreditNotes::paidBackAtMostWhatPurchaseOwes_data()
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("due");
 
-    const QString noteRefused = QStringLiteral("still owes 0, so this credit note cannot take 300 off it.");
+    const QString noteRefused =
+        QStringLiteral("is paid in full, so this credit note cannot take 300 off it. Enter the returned goods as items "
+                       "without the purchase, or apply the note to a purchase of the supplier that still owes.");
     const QString paymentRefused = QStringLiteral("still owes 200, so this payment cannot pay 500 on it.");
     QTest::newRow("payment, then note") << false << true << noteRefused << QStringLiteral("500 0 1");
     QTest::newRow("note, then payment") << false << false << paymentRefused << QStringLiteral("300 200 3");
@@ -795,6 +757,61 @@ void TestCreditNotes::purchaseOfAnotherSupplier()
     const QString errors = notes()->errorString();
     QVERIFY2(errors.contains(QStringLiteral("Purchase %1 is another supplier's").arg(purchase->getNo())),
              qPrintable(errors));
+    QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note")), 0);
+    QCOMPARE(amountsDue(purchase->getId()), before);
+}
+
+void TestCreditNotes::returnAtTheFiguresBought_data()
+{
+    // 2 of 10 bought at 50 with a line discount of 100 go back; each row
+    // gives the note's line one figure other than the purchase line's.
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("as bought") << "" << 0 << QString();
+    QTest::newRow("a price of 60") << "price" << 60 << "The price of RICE (60) must be the 50 it was bought at.";
+    QTest::newRow("a price of -225") << "price" << -225 << "The price of RICE (-225) must be the 50 it was bought at.";
+    QTest::newRow("a discount of 2,005") << "discount" << 2005
+                                         << "The discount of RICE (2.005) must be the 100 it was bought with.";
+    QTest::newRow("no discount") << "discount" << 0 << "The discount of RICE (0) must be the 100 it was bought with.";
+    QTest::newRow("bought 5") << "bought" << 5
+                              << "The quantity bought of RICE (5) must be the 10 of the purchase line it is returned "
+                                 "from.";
+}
+
+// A line returned against a purchase line is worth what the purchase line
+// was bought at: a note given other figures is refused, naming them and the
+// item (which the line carries only by its id), and nothing is stored.
+void TestCreditNotes::returnAtTheFiguresBought()
+{
+    QFETCH(QString, figure);
+    QFETCH(int, value);
+    QFETCH(QString, refusal);
+
+    auto purchase = storedPurchase(m_item, 10, 50, 100);
+    QVERIFY(purchase);
+    const QString before = amountsDue(purchase->getId());
+    auto note = newReturn(purchase.get(), QDate(2025, 3, 5), {{0, 2}});
+    EntityCreditNoteDetail *line = note->getDetails().constFirst();
+    QVERIFY(line->getItem()->getKode().isEmpty());
+    if (figure == QLatin1String("price"))
+        line->setPriceEach(new Money(line, value, QStringLiteral("Rp")));
+    else if (figure == QLatin1String("discount"))
+        line->setDiscount(new Money(line, value, QStringLiteral("Rp")));
+    else if (figure == QLatin1String("bought"))
+        line->setQty(value);
+    const bool stored = notes()->insert(note.get());
+    const QString errors = notes()->errorString();
+    if (refusal.isEmpty()) {
+        QVERIFY2(stored, qPrintable(errors));
+        // Two of ten with 100 off them all: 2 x 50 less 20.
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select total_price_amount::int from credit_note_detail")).toInt(),
+                 80);
+        return;
+    }
+    QVERIFY(!stored);
+    QVERIFY2(errors.contains(refusal), qPrintable(errors));
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from credit_note")), 0);
     QCOMPARE(amountsDue(purchase->getId()), before);
 }

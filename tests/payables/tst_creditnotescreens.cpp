@@ -285,6 +285,57 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from credit_note")).toInt(), 0);
     }
 
+    // A purchase paid in full can take no credit note: where the amount
+    // paid would be asked for, the form says the purchase is paid in full
+    // and what to do instead; an amount entered anyway is refused at the
+    // save, saying the same. Nothing is stored.
+    void paidInFullPurchase()
+    {
+        QVERIFY(login(EntityAccess::ALL));
+        auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), m_first, {{m_rice, 3}}, 10000, 30000);
+        BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+        QVERIFY2(purchases->insert(purchase.get()), qPrintable(purchases->errorString()));
+        QVERIFY(open());
+        QStringList shown;
+        MessageBoxAnswers answers;
+        FormDriver driver({[&](QDialog *form) {
+                               Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
+                               auto *fromPurchase = Form::grid(form, "TabCreditNoteInvoice");
+                               Form::shortcut(fromPurchase, Qt::Key_F12);
+                               fromPurchase->selectRow(0);
+                               Form::shortcut(fromPurchase, Qt::Key_F2);
+                               Form::press(form, QDialogButtonBox::Ok);
+                               shown << answers.last().text;
+                               Form::enter(form, "txtPaid", QStringLiteral("10000"));
+                               Form::press(form, QDialogButtonBox::Ok);
+                               shown << answers.last().text;
+                               Form::press(form, QDialogButtonBox::Cancel);
+                           },
+                           [](QDialog *picker) {
+                               picker->findChild<QTableView *>(QStringLiteral("tbl"))->selectRow(0);
+                               Form::press(picker, QDialogButtonBox::Ok);
+                           },
+                           [](QDialog *line) {
+                               Form::type(line, "txtQtyReturned", QStringLiteral("1"));
+                               Form::press(line, QDialogButtonBox::Ok);
+                           }});
+        Form::shortcut(table(), Qt::Key_F12);
+        QTRY_VERIFY2(driver.done(),
+                     qPrintable(driver.formsSeen().join(QLatin1Char(' ')) + answers.texts().join(QLatin1Char('|'))));
+        QVERIFY2(shown.value(0).contains(
+                     QStringLiteral("Purchase %1 is paid in full, so a credit note cannot take anything off it. Take "
+                                    "its lines off (Reset) and enter the returned goods on the [F4] Item page, or "
+                                    "select a purchase that still owes.")
+                         .arg(purchase->getNo())),
+                 qPrintable(shown.value(0)));
+        QVERIFY2(!shown.value(0).contains(QStringLiteral("Enter the amount paid")), qPrintable(shown.value(0)));
+        QVERIFY2(shown.value(1).contains(QStringLiteral("Purchase %1 is paid in full, so this credit note cannot "
+                                                        "take ")
+                                             .arg(purchase->getNo())),
+                 qPrintable(shown.value(1)));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from credit_note")).toInt(), 0);
+    }
+
     // Delete asks the grant with each note: ALL deletes both and their
     // stock comes back, OWNER only the user's own, NONE nothing.
     void deleteAndGrants_data() { addGrantRows(); }

@@ -2,22 +2,29 @@
 #include "businesscreditnote.h"
 #include "businesspayment.h"
 #include "businesspurchases.h"
+#include "dialogpurchases.h"
 #include "datamapperacquisition.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "entityitem.h"
 #include "entityuser.h"
+#include "formdriver.h"
+#include "itemsfixture.h"
+#include "messageboxanswers.h"
 #include "money.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "purchasingfixture.h"
+#include "purchasingforms.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
+#include "twoterminals.h"
 
 #include <QThread>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using PayablesFixture::amountsDue;
@@ -63,14 +70,40 @@ QString stockIn()
         .toString();
 }
 
+// What refers to the stored purchase: a credit note that takes money off
+// it, one that only returns its goods, a cancelled one, or a payment; its
+// kind and number as refusals name it, empty for "nothing".
+QString referTo(EntityAcquisition *purchase, const QString &holder)
+{
+    if (holder == QLatin1String("payment")) {
+        auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), QDate(2025, 3, 4), {{purchase->getId(), 100}});
+        BusinessPayment *payments = PosBusinessRegistry::instance()->getPayment();
+        if (!payments->insert(payment.get()))
+            return payments->errorString();
+        return QStringLiteral("payment ") + payment->getNo();
+    }
+    if (holder.isEmpty())
+        return QString();
+    auto note = PayablesFixture::newReturn(purchase, QDate(2025, 3, 5), {{0, 2}});
+    if (holder != QLatin1String("note"))
+        note->setAmountPaid(Money::fromRaw(0, QStringLiteral("Rp"), note.get()));
+    if (holder == QLatin1String("cancelled note"))
+        note->setStatus(EntityCreditNote::CANCELLED);
+    if (!notes()->insert(note.get()))
+        return notes()->errorString();
+    return QStringLiteral("credit note ") + note->getNo();
+}
+
 }
 
 // A stored purchase changed after credit notes and payments took their part
 // of it, through its business object on the real database: it may not
 // receive less of a line than credit notes returned of it, nor come to owe
-// less than what credit notes and payments took off it; the refusal names
-// those documents, and nothing of the change is stored. A change made on
-// the purchase as it was before a credit note came is refused as stale.
+// less than what credit notes and payments took off it, nor change its
+// supplier while they refer to it (in the form too, and with a terminal
+// saving one at the same time); the refusal names those documents, and
+// nothing of the change is stored. A change made on the purchase as it was
+// before a credit note came is refused as stale.
 class TestPurchaseEdits : public QObject
 {
     Q_OBJECT
@@ -87,6 +120,12 @@ private slots:
     void changeOfAnEarlierReadingRefused();
     void staleSaveNamesWhoseNoteChangedIt();
     void paidBeyondTheTotalOwesNothing();
+    void supplierKeptWhileReferred_data();
+    void supplierKeptWhileReferred();
+    void supplierKeptInTheForm_data();
+    void supplierKeptInTheForm();
+    void supplierChangeAndSettlingAtOnce_data();
+    void supplierChangeAndSettlingAtOnce();
 
 private:
     int m_item = -1;
@@ -149,6 +188,10 @@ void TestPurchaseEdits::receivedBelowReturnedRefused()
         line->setQty(received);
         line->setTotalPrice(Money::fromRaw(50 * received, QStringLiteral("Rp"), line));
     }
+    // The totals follow the lines, as the form sums them.
+    const qint64 total = takenOff ? 0 : 50 * received;
+    purchase->setSubtotal(Money::fromRaw(total, QStringLiteral("Rp"), purchase.get()));
+    purchase->setGrandTotal(Money::fromRaw(total, QStringLiteral("Rp"), purchase.get()));
     QCOMPARE(purchases()->update(purchase.get()), !refused);
     const QString error = purchases()->errorString();
     if (refused) {
@@ -231,7 +274,11 @@ void TestPurchaseEdits::changeOfAnEarlierReadingRefused()
     auto earlier = reload(bought->getId());
     auto note = PayablesFixture::newReturn(bought.get(), QDate(2025, 3, 5), {{0, 2}});
     QVERIFY2(notes()->insert(note.get()), qPrintable(notes()->errorString()));
-    earlier->getDetails().constFirst()->setQty(7);
+    EntityAcquisitionDetail *line = earlier->getDetails().constFirst();
+    line->setQty(7);
+    line->setTotalPrice(Money::fromRaw(350, QStringLiteral("Rp"), line));
+    earlier->setSubtotal(Money::fromRaw(350, QStringLiteral("Rp"), earlier.get()));
+    earlier->setGrandTotal(Money::fromRaw(350, QStringLiteral("Rp"), earlier.get()));
     QVERIFY(!purchases()->update(earlier.get()));
     QVERIFY(!purchases()->errorString().isEmpty());
     QCOMPARE(storedQuantities(), QStringLiteral("6"));
@@ -302,6 +349,155 @@ void TestPurchaseEdits::paidBeyondTheTotalOwesNothing()
         TestDatabase::exec(QStringLiteral("update acquisition set amount_paid_amount = 800, net_due_amount = -300")));
     QVERIFY2(purchases()->updateNetDue(id), qPrintable(purchases()->errorString()));
     QCOMPARE(amountsDue(id), QStringLiteral("0 0 %1").arg(int(EntityAcquisition::FULL_PAID)));
+void TestPurchaseEdits::supplierKeptWhileReferred_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("nothing refers to it") << "";
+    QTest::newRow("a credit note takes money off it") << "note";
+    QTest::newRow("a credit note returns its goods") << "returned goods";
+    QTest::newRow("a cancelled credit note") << "cancelled note";
+    QTest::newRow("a payment pays it") << "payment";
+}
+
+// A purchase read after S1's documents came to refer to it changes to S2:
+// refused, naming them, as long as one does; nothing changes.
+void TestPurchaseEdits::supplierKeptWhileReferred()
+{
+    QFETCH(QString, holder);
+
+    auto bought = storedPurchase(m_item, 6, 50);
+    QVERIFY(bought);
+    const QString document = referTo(bought.get(), holder);
+    const QString due = amountsDue(bought->getId());
+    auto purchase = reload(bought->getId());
+    purchase->setSupplier(PurchasingFixture::supplierStub(QStringLiteral("S2"), purchase.get()));
+    const bool changed = purchases()->update(purchase.get());
+    const QString error = purchases()->errorString();
+    if (holder.isEmpty()) {
+        QVERIFY2(changed, qPrintable(error));
+        QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("acquisition"), bought->getId()),
+                 QStringLiteral("S2"));
+        return;
+    }
+    QVERIFY(!changed);
+    QVERIFY2(error.contains(QStringLiteral("The supplier of purchase %1 cannot be changed, as these documents of its "
+                                           "supplier refer to it: %2.")
+                                .arg(bought->getNo(), document)),
+             qPrintable(error));
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("acquisition"), bought->getId()), QStringLiteral("S1"));
+    QCOMPARE(amountsDue(bought->getId()), due);
+}
+
+void TestPurchaseEdits::supplierKeptInTheForm_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("nothing refers to it") << "";
+    QTest::newRow("a credit note takes money off it") << "note";
+    QTest::newRow("a payment pays it") << "payment";
+}
+
+// The clerk picks S2 in the purchase form: with S1's documents referring
+// to the purchase the form says which and shows S1 again, and Save keeps
+// S1; without, the purchase is saved for S2.
+void TestPurchaseEdits::supplierKeptInTheForm()
+{
+    QFETCH(QString, holder);
+
+    auto bought = storedPurchase(m_item, 6, 50);
+    QVERIFY(bought);
+    const QString document = referTo(bought.get(), holder);
+    // On the accounts-payable account, as the form stores a purchase.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update acquisition set bank_id = (select id from bank where kode = '2000')")));
+    DialogPurchases form;
+    form.setEntity(purchases()->findByNo(bought->getNo()));
+    form.show();
+    Form::activate(&form);
+    MessageBoxAnswers answers;
+    PurchasingForms::lookUp(&form, "txtSupplier", QStringLiteral("S2"));
+    if (holder.isEmpty()) {
+        QCOMPARE(answers.count(), 0);
+        QCOMPARE(Form::text(&form, "txtSupplierName"), QStringLiteral("Supplier Two"));
+    } else {
+        QCOMPARE(answers.texts(),
+                 QStringList {QStringLiteral("Warning: The supplier of purchase %1 cannot be changed, as these "
+                                             "documents of its supplier refer to it: %2.")
+                                  .arg(bought->getNo(), document)});
+        QCOMPARE(Form::text(&form, "txtSupplier"), QStringLiteral("S1"));
+        QCOMPARE(Form::text(&form, "txtSupplierName"), QStringLiteral("Supplier One"));
+    }
+    Form::press(&form, QDialogButtonBox::Ok);
+    QVERIFY2(!form.isVisible(), qPrintable(answers.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("acquisition"), bought->getId()),
+             holder.isEmpty() ? QStringLiteral("S2") : QStringLiteral("S1"));
+}
+
+void TestPurchaseEdits::supplierChangeAndSettlingAtOnce_data()
+{
+    QTest::addColumn<bool>("changeFirst");
+    QTest::addColumn<QString>("settling");
+    for (bool changeFirst : {true, false}) {
+        for (const char *settling : {"note", "payment"}) {
+            QTest::addRow("%s, %s", changeFirst ? "supplier changed first" : "settled first", settling)
+                << changeFirst << QString::fromLatin1(settling);
+        }
+    }
+}
+
+// One terminal changes the purchase to S2 while another saves S1's credit
+// note or payment on it; the one that waits for the other's lock sees what
+// it stored, and is refused: the purchase and what refers to it stay one
+// supplier's.
+void TestPurchaseEdits::supplierChangeAndSettlingAtOnce()
+{
+    QFETCH(bool, changeFirst);
+    QFETCH(QString, settling);
+
+    auto bought = storedPurchase(m_item, 6, 50);
+    QVERIFY(bought);
+    auto purchase = reload(bought->getId());
+    // Its own, so that it can go to the other terminal's thread.
+    purchase->setParent(nullptr);
+    purchase->setSupplier(PurchasingFixture::supplierStub(QStringLiteral("S2"), purchase.get()));
+    auto note = PayablesFixture::newReturn(bought.get(), QDate(2025, 3, 5), {{0, 2}});
+    auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), QDate(2025, 3, 4), {{bought->getId(), 100}});
+    QObject *settlingEntity = settling == QLatin1String("note") ? static_cast<QObject *>(note.get()) : payment.get();
+    // Each saves through its own business object, on the terminal it runs on.
+    const std::function<bool(QString *)> change = [&](QString *errors) {
+        BusinessPurchases business(nullptr, PosMapperRegistry::instance()->getAcquisition());
+        const bool ok = business.update(purchase.get());
+        *errors = business.errorString();
+        return ok;
+    };
+    const std::function<bool(QString *)> settle = [&](QString *errors) {
+        if (settling == QLatin1String("note")) {
+            BusinessCreditNote business(nullptr, PosMapperRegistry::instance()->getCreditNote());
+            const bool ok = business.insert(note.get());
+            *errors = business.errorString();
+            return ok;
+        }
+        BusinessPayment business(nullptr, PosMapperRegistry::instance()->getPayment());
+        const bool ok = business.insert(payment.get());
+        *errors = business.errorString();
+        return ok;
+    };
+    bool secondStored = true;
+    QString errors;
+    const TwoTerminals::AtOnce outcome =
+        TwoTerminals::saveAtOnce(changeFirst ? change : settle, changeFirst ? purchase.get() : settlingEntity,
+                                 [&] { secondStored = (changeFirst ? settle : change)(&errors); });
+    QVERIFY2(outcome.theirsStored, qPrintable(outcome.theirErrors));
+    QVERIFY(outcome.theirsCommitted);
+    QVERIFY(outcome.waitedForTheirs);
+    QVERIFY2(!secondStored, "both were stored");
+    if (changeFirst)
+        QVERIFY2(errors.contains(QStringLiteral("Purchase %1 is another supplier's").arg(bought->getNo())),
+                 qPrintable(errors));
+    // The supplier stays the one the documents that refer to it are of.
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("acquisition"), bought->getId()),
+             changeFirst ? QStringLiteral("S2") : QStringLiteral("S1"));
+    const QString table = settling == QLatin1String("note") ? QStringLiteral("credit_note") : QStringLiteral("payment");
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), changeFirst ? 0 : 1);
 }
 
 QTEST_MAIN(TestPurchaseEdits)

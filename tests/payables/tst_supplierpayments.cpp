@@ -163,6 +163,7 @@ void TestSupplierPayments::failedLineLeavesNothing()
     // A failing expense line fails the payment as well.
     auto expense = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 100}});
     expense->setExpenses({newExpense(expense.get(), 888888, 1, 100)});
+    PayablesFixture::sumTotal(expense.get());
     QVERIFY(!payments()->insert(expense.get()));
     QVERIFY(payments()->errorString().contains(QStringLiteral("error: insert payment detail:invoice failed.\r\n")));
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 0);
@@ -170,6 +171,7 @@ void TestSupplierPayments::failedLineLeavesNothing()
 
     // After a success no earlier error is left behind.
     expense->setExpenses({});
+    PayablesFixture::sumTotal(expense.get());
     QVERIFY(payments()->insert(expense.get()));
     QVERIFY(!payments()->hasErrors());
     QVERIFY(!PosMapperRegistry::instance()->getPayment()->hasError());
@@ -202,6 +204,7 @@ void TestSupplierPayments::amountsDueFollowPayment()
 
     auto payment = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 300}, {m_b, 1000}});
     payment->setExpenses({newExpense(payment.get(), m_item, 3, 12500, 2500)});
+    PayablesFixture::sumTotal(payment.get());
     QVERIFY2(payments()->insert(payment.get()), qPrintable(payments()->errorString()));
     QCOMPARE(amountsDue(m_a), QStringLiteral("350 650 3"));
     QCOMPARE(amountsDue(m_b), QStringLiteral("1000 0 1"));
@@ -212,6 +215,7 @@ void TestSupplierPayments::amountsDueFollowPayment()
     stored->getInvoices().at(1)->setAmountPaid(Money::fromRaw(400, QStringLiteral("Rp"), stored.get()));
     stored->setDeletedExpenses(stored->getExpenses());
     stored->setExpenses({});
+    PayablesFixture::sumTotal(stored.get());
     QVERIFY2(payments()->update(stored.get()), qPrintable(payments()->errorString()));
     QCOMPARE(amountsDue(m_a), QStringLiteral("350 650 3"));
     QCOMPARE(amountsDue(m_b), QStringLiteral("400 600 3"));
@@ -298,6 +302,7 @@ void TestSupplierPayments::permissionsAndClear()
     qDeleteAll(*permissions);
     auto payment = newPayment(QStringLiteral("S1"), QDate(2025, 3, 5), {{m_a, 10}});
     payment->setExpenses({newExpense(payment.get(), m_item, 2, 100)});
+    PayablesFixture::sumTotal(payment.get());
     QVERIFY(payments()->insert(payment.get()));
     QVERIFY2(payments()->clearTransactions(), qPrintable(payments()->errorString()));
     QCOMPARE(scalarInt(QStringLiteral("select count(*) from payment")), 0);
@@ -324,6 +329,7 @@ void TestSupplierPayments::noLineAboveWhatIsOwed()
 
     auto stored = reload(first->getId());
     stored->getInvoices().at(0)->setAmountPaid(Money::fromRaw(1000, QStringLiteral("Rp"), stored.get()));
+    PayablesFixture::sumTotal(stored.get());
     QVERIFY2(payments()->update(stored.get()), qPrintable(payments()->errorString()));
     QCOMPARE(amountsDue(m_a), QStringLiteral("1000 0 1"));
 
@@ -413,6 +419,7 @@ void TestSupplierPayments::staleUpdateText()
     auto stored = reload(payment->getId());
     QVERIFY(TestDatabase::exec(QStringLiteral("update payment set version = version + 1")));
     stored->getInvoices().constFirst()->setAmountPaid(Money::fromRaw(200, QStringLiteral("Rp"), stored.get()));
+    PayablesFixture::sumTotal(stored.get());
     QVERIFY(!payments()->update(stored.get()));
     const QString errors = payments()->errorString();
     QVERIFY2(errors.contains(QStringLiteral("error: update payment invoice failed")), qPrintable(errors));
@@ -449,6 +456,12 @@ void TestSupplierPayments::refusedPayments_data()
                                                  << "The description may not hold a NUL character";
     QTest::newRow("another supplier's purchase") << "supplier"
                                                  << "is another supplier's";
+    QTest::newRow("an expense of 0 units, its item given by its id")
+        << "qty 0 by id"
+        << "The quantity of RICE must be a whole number from 1";
+    QTest::newRow("a total of 1,000 on a line of 100")
+        << "total"
+        << "The total of the payment (1.000) must be 100, the sum of its lines.";
 }
 
 // What a form would refuse is refused when a payment is given to the
@@ -463,7 +476,8 @@ void TestSupplierPayments::refusedPayments()
                               QDate(2025, 3, 5), {{m_a, given == QLatin1String("nothing paid") ? 0 : 100}});
     const auto expense = [&](int qty, qint64 price, qint64 discount) {
         EntityPaymentExpenses *line = newExpense(payment.get(), m_item, qty, price, discount);
-        line->getItem()->setKode(QStringLiteral("RICE"));
+        if (given != QLatin1String("qty 0 by id"))
+            line->getItem()->setKode(QStringLiteral("RICE"));
         payment->setExpenses({line});
     };
     if (given == QLatin1String("no line")) {
@@ -471,8 +485,11 @@ void TestSupplierPayments::refusedPayments()
         payment->setGrandTotal(Money::fromRaw(0, QStringLiteral("Rp"), payment.get()));
     } else if (given == QLatin1String("negative paid")) {
         payment->getInvoices().constFirst()->setAmountPaid(Money::fromRaw(-5, QStringLiteral("Rp"), payment.get()));
-    } else if (given == QLatin1String("qty 0")) {
+    } else if (given == QLatin1String("qty 0") || given == QLatin1String("qty 0 by id")) {
         expense(0, 100, 0);
+    } else if (given == QLatin1String("total")) {
+        payment->setGrandTotal(Money::fromRaw(1000, QStringLiteral("Rp"), payment.get()));
+
     } else if (given == QLatin1String("price -5")) {
         expense(1, -5, 0);
     } else if (given == QLatin1String("discount -10")) {

@@ -1,22 +1,28 @@
 #include "appcontext.h"
 #include "businesspurchaseorder.h"
 #include "businesspurchases.h"
+#include "dialogpurchaseorder.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "entitypermission.h"
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
+#include "formdriver.h"
+#include "messageboxanswers.h"
 #include "money.h"
 #include "itemsfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "purchaseorderfilter.h"
 #include "purchasingfixture.h"
+#include "purchasingforms.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
+#include "twoterminals.h"
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using PurchasingFixture::newOrder;
@@ -43,10 +49,24 @@ QDateTime at(int day, int hour = 9, int minute = 0)
     return QDateTime(QDate(2025, 3, day), QTime(hour, minute));
 }
 
+// An unsaved purchase of S1 receiving the order's first line whole: through
+// the order and its line, or through its line only.
+std::unique_ptr<EntityAcquisition> receiving(EntityPurchaseOrder *order, int itemId, bool throughOrder = true)
+{
+    auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), QDate(2025, 3, 4), {{itemId, 5}});
+    if (throughOrder) {
+        purchase->setIsApplyToPurchaseOrder(true);
+        purchase->setPurchaseOrderId(order->getId());
+    }
+    purchase->getDetails().at(0)->setPurchaseOrderDetailId(order->getDetails().at(0)->getId());
+    return purchase;
+}
+
 }
 
 // Purchase orders stored through their mapper and business object on the
-// real database: numbers, lines, removal and the searches.
+// real database: numbers, lines, removal, the supplier that purchases
+// received against an order keep it to, and the searches.
 class TestPurchaseOrders : public QObject
 {
     Q_OBJECT
@@ -69,6 +89,12 @@ private slots:
     void receivedOverSeveralDeliveries();
     void removeRefusedWhileReceived();
     void removedLineReceivedAgainstRefused();
+    void supplierKeptWhileReceived_data();
+    void supplierKeptWhileReceived();
+    void supplierKeptInTheForm_data();
+    void supplierKeptInTheForm();
+    void supplierChangeAndReceivingAtOnce_data();
+    void supplierChangeAndReceivingAtOnce();
     void removeTakesStoredLines();
     void removeOfChangedOrderRefused();
     void clearTransactions();
@@ -228,6 +254,7 @@ void TestPurchaseOrders::updateSavesChangedNewAndRemovedLines()
     order->setDetails(lines);
     order->setDeletedDetails({removed, neverStored});
     order->setStatus(EntityPurchaseOrder::RELEASED);
+    PurchasingFixture::sumTotals(order.get());
     QVERIFY2(orders()->update(order.get()), qPrintable(orders()->errorString()));
     QCOMPARE(order->getNo(), no);
     auto stored = reload(order->getId());
@@ -307,6 +334,11 @@ void TestPurchaseOrders::badFiguresRefused_data()
         << "Deposit" << 50001.0 << "The deposit (50.001) cannot be more than the grand total (50.000).";
     QTest::newRow("discount above the subtotal") << "Discount" << 50001.0 << "cannot be more than the 50.000";
     QTest::newRow("negative tax") << "Tax" << -1.0 << "The tax must be an amount of 0 or more, not -1.";
+    QTest::newRow("grand total of 5,000 on lines of 50,000")
+        << "GrandTotal" << 5000.0
+        << "The grand total (5.000) must be 50.000, the sub total less the discount plus the tax.";
+    QTest::newRow("sub total of 90,000 on lines of 50,000")
+        << "SubTotal" << 90000.0 << "The sub total (90.000) must be 50.000, the sum of its lines.";
 }
 
 void TestPurchaseOrders::badFiguresRefused()
@@ -431,6 +463,144 @@ void TestPurchaseOrders::removedLineReceivedAgainstRefused()
     order->setDeletedDetails({lines.at(1)});
     QVERIFY2(orders()->update(order.get()), qPrintable(orders()->errorString()));
     QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order_detail")), 1);
+void TestPurchaseOrders::supplierKeptWhileReceived_data()
+{
+    QTest::addColumn<QString>("received");
+    QTest::newRow("nothing received") << "";
+    QTest::newRow("a purchase received against it") << "order";
+    QTest::newRow("a purchase line received against its line") << "line";
+}
+
+// An order of S1 changes to S2: refused, naming the purchases of S1 that
+// were received against it, while there is one; nothing changes.
+void TestPurchaseOrders::supplierKeptWhileReceived()
+{
+    QFETCH(QString, received);
+
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}});
+    QVERIFY(orders()->insert(order.get()));
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    auto purchase = receiving(order.get(), m_item, received == QLatin1String("order"));
+    if (!received.isEmpty())
+        QVERIFY2(purchases->insert(purchase.get()), qPrintable(purchases->errorString()));
+    auto stored = reload(order->getId());
+    stored->setSupplier(PurchasingFixture::supplierStub(QStringLiteral("S2"), stored.get()));
+    const bool changed = orders()->update(stored.get());
+    const QString error = orders()->errorString();
+    if (received.isEmpty()) {
+        QVERIFY2(changed, qPrintable(error));
+        QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("purchase_order"), order->getId()),
+                 QStringLiteral("S2"));
+        return;
+    }
+    QVERIFY(!changed);
+    QVERIFY2(error.contains(QStringLiteral("The supplier of purchase order %1 cannot be changed, as these purchases "
+                                           "of its supplier were received against it: %2.")
+                                .arg(order->getNo(), purchase->getNo())),
+             qPrintable(error));
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("purchase_order"), order->getId()), QStringLiteral("S1"));
+    QCOMPARE(scalarInt(QStringLiteral("select version from purchase_order")), 1);
+}
+
+void TestPurchaseOrders::supplierKeptInTheForm_data()
+{
+    QTest::addColumn<bool>("received");
+    QTest::newRow("nothing received") << false;
+    QTest::newRow("a purchase received against it") << true;
+}
+
+// The clerk picks S2 in the order form: with a purchase of S1 received
+// against the order the form says so and shows S1 again, and OK keeps S1;
+// without, the order is saved for S2.
+void TestPurchaseOrders::supplierKeptInTheForm()
+{
+    QFETCH(bool, received);
+
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}});
+    QVERIFY(orders()->insert(order.get()));
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    auto purchase = receiving(order.get(), m_item);
+    if (received)
+        QVERIFY2(purchases->insert(purchase.get()), qPrintable(purchases->errorString()));
+    // On the accounts-payable account, as the form stores an order.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update purchase_order set bank_id = (select id from bank where kode = '2000')")));
+    DialogPurchaseOrder form;
+    form.setEntity(orders()->findByNo(order->getNo()));
+    form.show();
+    Form::activate(&form);
+    MessageBoxAnswers answers;
+    PurchasingForms::lookUp(&form, "txtSupplier", QStringLiteral("S2"));
+    if (received) {
+        QCOMPARE(answers.texts(),
+                 QStringList {QStringLiteral("Warning: The supplier of purchase order %1 cannot be changed, as these "
+                                             "purchases of its supplier were received against it: %2.")
+                                  .arg(order->getNo(), purchase->getNo())});
+        QCOMPARE(Form::text(&form, "txtSupplier"), QStringLiteral("S1"));
+        QCOMPARE(Form::text(&form, "txtSupplierName"), QStringLiteral("Supplier One"));
+    } else {
+        QCOMPARE(answers.count(), 0);
+        QCOMPARE(Form::text(&form, "txtSupplierName"), QStringLiteral("Supplier Two"));
+    }
+    Form::press(&form, QDialogButtonBox::Ok);
+    QVERIFY2(!form.isVisible(), qPrintable(answers.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("purchase_order"), order->getId()),
+             received ? QStringLiteral("S1") : QStringLiteral("S2"));
+}
+
+void TestPurchaseOrders::supplierChangeAndReceivingAtOnce_data()
+{
+    QTest::addColumn<bool>("changeFirst");
+    QTest::newRow("the order changed to S2 first") << true;
+    QTest::newRow("S1's purchase received first") << false;
+}
+
+// One terminal changes an order of S1 to S2 while another receives S1's
+// purchase against it: the one that waits for the other's lock on the
+// order sees what it stored and is refused, so the purchase and its order
+// stay one supplier's.
+void TestPurchaseOrders::supplierChangeAndReceivingAtOnce()
+{
+    QFETCH(bool, changeFirst);
+
+    auto order = newOrder(QStringLiteral("S1"), at(2), {{m_item, 5}});
+    QVERIFY(orders()->insert(order.get()));
+    auto changed = reload(order->getId());
+    // Its own, so that it can go to the other terminal's thread.
+    changed->setParent(nullptr);
+    changed->setSupplier(PurchasingFixture::supplierStub(QStringLiteral("S2"), changed.get()));
+    auto purchase = receiving(order.get(), m_item);
+    // Each saves through its own business object, on the terminal it runs on.
+    PosMapperRegistry *mappers = PosMapperRegistry::instance();
+    const std::function<bool(QString *)> change = [&](QString *errors) {
+        BusinessPurchaseOrder business(nullptr, mappers->getPurchaseOrder(), mappers->getAcquisition());
+        const bool ok = business.update(changed.get());
+        *errors = business.errorString();
+        return ok;
+    };
+    const std::function<bool(QString *)> receive = [&](QString *errors) {
+        BusinessPurchases business(nullptr, mappers->getAcquisition());
+        const bool ok = business.insert(purchase.get());
+        *errors = business.errorString();
+        return ok;
+    };
+    bool secondStored = true;
+    QString errors;
+    const TwoTerminals::AtOnce outcome =
+        TwoTerminals::saveAtOnce(changeFirst ? change : receive,
+                                 changeFirst ? static_cast<QObject *>(changed.get()) : purchase.get(),
+                                 [&] { secondStored = (changeFirst ? receive : change)(&errors); });
+    QVERIFY2(outcome.theirsStored, qPrintable(outcome.theirErrors));
+    QVERIFY(outcome.theirsCommitted);
+    QVERIFY(outcome.waitedForTheirs);
+    QVERIFY2(!secondStored, "both were stored");
+    const QString refusal = changeFirst
+        ? QStringLiteral("Purchase order %1 is of another supplier than S1.").arg(order->getNo())
+        : QStringLiteral("The supplier of purchase order %1 cannot be changed").arg(order->getNo());
+    QVERIFY2(errors.contains(refusal), qPrintable(errors));
+    QCOMPARE(PurchasingFixture::storedSupplier(QStringLiteral("purchase_order"), order->getId()),
+             changeFirst ? QStringLiteral("S2") : QStringLiteral("S1"));
+    QCOMPARE(ItemsFixture::count(QStringLiteral("acquisition")), changeFirst ? 0 : 1);
 }
 
 void TestPurchaseOrders::removeTakesStoredLines()

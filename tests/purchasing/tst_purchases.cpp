@@ -233,6 +233,7 @@ void TestPurchases::updateSavesChangedNewAndRemovedLines()
     const int removedId = removed->getId();
     purchase->setDetails(lines);
     purchase->setDeletedDetails({removed, neverStored});
+    PurchasingFixture::sumTotals(purchase.get());
 
     QVERIFY2(purchases()->update(purchase.get()), qPrintable(purchases()->errorString()));
     QVERIFY(added->getId() > 0);
@@ -284,8 +285,8 @@ void TestPurchases::status()
     QFETCH(int, netDue);
     QFETCH(int, storedPaid);
 
-    auto purchase = newPurchase(QStringLiteral("S1"), QDate(2025, 3, 2), {{m_item, 1}}, 1000, amountPaid);
-    purchase->setGrandTotal(new Money(purchase.get(), grandTotal, QStringLiteral("Rp")));
+    // One unit at the grand total.
+    auto purchase = newPurchase(QStringLiteral("S1"), QDate(2025, 3, 2), {{m_item, 1}}, grandTotal, amountPaid);
     purchase->setOtherPayment(new Money(purchase.get(), otherPayment, QStringLiteral("Rp")));
     // Whatever the caller put there.
     purchase->setStatus(EntityAcquisition::PARTIALLY_PAID);
@@ -319,6 +320,14 @@ void TestPurchases::badFiguresRefused_data()
     QTest::newRow("negative grand total") << "GrandTotal" << -145.0 << "The grand total must be an amount of 0 or more";
     QTest::newRow("negative other payments")
         << "OtherPayment" << -1.0 << "The other payments must be an amount of 0 or more";
+    // Totals no form would store, on a line of 10,000.
+    QTest::newRow("grand total of 5,000")
+        << "GrandTotal" << 5000.0
+        << "The grand total (5.000) must be 10.000, the sub total less the discount plus the tax.";
+    QTest::newRow("sub total of 90,000") << "Subtotal" << 90000.0
+                                         << "The sub total (90.000) must be 10.000, the sum of its lines.";
+    QTest::newRow("tax left out of the grand total")
+        << "Tax" << 1000.0 << "The grand total (10.000) must be 11.000, the sub total less the discount plus the tax.";
 }
 
 void TestPurchases::badFiguresRefused()
@@ -350,19 +359,24 @@ void TestPurchases::badLinesRefused_data()
     QTest::addColumn<int>("price");
     QTest::addColumn<double>("discount");
     QTest::addColumn<QString>("message");
+    // Whether the line's item carries only its id, as a caller without a
+    // form may give it: it is named by its stored code all the same.
+    QTest::addColumn<bool>("idOnly");
 
     const QString quantity = QStringLiteral("The quantity of RICE must be a whole number from 1 to ");
-    QTest::newRow("none received") << 0 << 1000 << 0.0 << quantity;
-    QTest::newRow("negative receipt") << -3 << 1000 << 0.0 << quantity;
+    QTest::newRow("none received") << 0 << 1000 << 0.0 << quantity << false;
+    QTest::newRow("none received of an item given by its id") << 0 << 1000 << 0.0 << quantity << true;
+    QTest::newRow("negative receipt") << -3 << 1000 << 0.0 << quantity << false;
     QTest::newRow("negative price") << 2 << -1 << 0.0
-                                    << QStringLiteral("The price of RICE must be an amount of 0 or more, not -1.");
+                                    << QStringLiteral("The price of RICE must be an amount of 0 or more, not -1.")
+                                    << false;
     // 4 x 1,250 raised by 10, and 10 x 1,250 taken down below nothing.
     QTest::newRow("negative discount") << 4 << 1250 << -10.0
-                                       << QStringLiteral(
-                                              "The discount of RICE must be an amount of 0 or more, not -10");
+                                       << QStringLiteral("The discount of RICE must be an amount of 0 or more, not -10")
+                                       << false;
     QTest::newRow("discount above price x quantity")
         << 10 << 1250 << 50000.0
-        << QStringLiteral("The discount of RICE (50.000) cannot be more than the 12.500 it is taken off.");
+        << QStringLiteral("The discount of RICE (50.000) cannot be more than the 12.500 it is taken off.") << false;
 }
 
 void TestPurchases::badLinesRefused()
@@ -371,10 +385,12 @@ void TestPurchases::badLinesRefused()
     QFETCH(int, price);
     QFETCH(double, discount);
     QFETCH(QString, message);
+    QFETCH(bool, idOnly);
 
     const auto spoilt = [&](EntityAcquisition *purchase) {
         EntityAcquisitionDetail *line = newLine(purchase, m_item, qty, price);
-        line->getItem()->setKode(QStringLiteral("RICE"));
+        if (!idOnly)
+            line->getItem()->setKode(QStringLiteral("RICE"));
         line->setDiscount(new Money(line, discount, QStringLiteral("Rp")));
         return line;
     };
@@ -675,6 +691,7 @@ void TestPurchases::stockOnHandAgreesWithStockCard()
     purchase->setPurchaseDate(QDate(2025, 3, 6));
     purchase->setDeletedDetails({lines.takeAt(1)});
     purchase->setDetails(lines);
+    PurchasingFixture::sumTotals(purchase.get());
     QVERIFY(purchases()->update(purchase.get()));
     QCOMPARE(StockFixture::stockCardDisagreements(m_item, first, last), QStringList());
 

@@ -56,8 +56,13 @@ void giveBillFigure(Invoice *header, const QString &figure, double value)
         header->setAmountPaid(money);
     else if (figure == QLatin1String("other payment"))
         header->setOtherPayment(money);
-    // As a caller that sums the bill itself.
-    header->calculateGrandTotal();
+    else if (figure == QLatin1String("subtotal"))
+        header->setSubtotal(money);
+    // As a caller that sums the bill itself, unless it gives the total.
+    if (figure == QLatin1String("total"))
+        header->setGrandTotal(money);
+    else
+        header->calculateGrandTotal();
     header->calculateNetDue();
 }
 
@@ -291,6 +296,14 @@ void TestSaleFigures::saleFigures_data()
             QTest::newRow(row + "-3 units") << kind << edit << "quantity" << -3.0 << quantity.arg(-3);
             QTest::newRow(row + "a discount above the subtotal")
                 << kind << edit << "discount" << 50000.0 << aboveSubtotal;
+            // Totals that are not the lines' (2 x 10,000).
+            QTest::newRow(row + "a total of 5,000")
+                << kind << edit << "total" << 5000.0
+                << QStringLiteral("The total (5.000) must be 20.000, the subtotal less the discount plus the tax and "
+                                  "the service.\r\n");
+            QTest::newRow(row + "a subtotal of 90,000")
+                << kind << edit << "subtotal" << 90000.0
+                << QStringLiteral("The subtotal (90.000) must be 20.000, the sum of its lines.\r\n");
         }
     }
 }

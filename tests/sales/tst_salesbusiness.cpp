@@ -988,8 +988,11 @@ void TestSalesBusiness::takeAwayStatusFollowsTheLines()
 
     // Its bill again, with both pieces and paid in full, settles it.
     std::unique_ptr<EntityInvoiceBawaPulang> stored(sales()->getInvoiceByOrder(order.get()));
-    stored->getDetails().first()->setQty(2);
+    EntityInvoiceDetail *both = stored->getDetails().first();
+    both->setQty(2);
+    both->setTotal(new Money(both, 20000, QStringLiteral("Rp")));
     setPaid(stored->getInvoice(), {20000, 0});
+    stored->getInvoice()->setSubtotal(new Money(stored->getInvoice(), 20000, QStringLiteral("Rp")));
     stored->getInvoice()->setGrandTotal(new Money(stored->getInvoice(), 20000, QStringLiteral("Rp")));
     QVERIFY2(sales()->updateInvoice(stored.get()), qPrintable(sales()->errorString()));
     QCOMPARE(takeAwayStatus(orderId), int(SalesOrder::PAID));

@@ -510,6 +510,7 @@ void TestSalesConcurrency::saleDeletedWhileItsMemberPaymentChanges()
                 return false;
             EntityPiutangDetail *line = payment->getDetails().first();
             line->setAmountPaid(new Money(line, 50000, QStringLiteral("Rp")));
+            payment->setGrandTotal(new Money(payment.get(), 50000, QStringLiteral("Rp")));
             return own->updatePiutang(payment.get());
         },
         [invoiceId](BusinessPenjualan *own) {

@@ -17,7 +17,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -185,6 +184,7 @@ void TestSalesPayments::memberPaymentsKeepTheAmountDue()
 
     // The stored lines are summed, not added to what was there.
     second->getDetails().first()->setAmountPaid(new Money(second.get(), 30, QStringLiteral("Rp")));
+    second->setGrandTotal(new Money(second.get(), 30, QStringLiteral("Rp")));
     QVERIFY2(sales()->updatePiutang(second.get()), qPrintable(sales()->errorString()));
     compareDue(invoiceId, {70, 30, 3});
 
@@ -207,18 +207,25 @@ void TestSalesPayments::noInvoicePaidMoreThanItOwes_data()
     QTest::addColumn<QList<int>>("stored");  // payments stored first, each paying this on the invoice
     QTest::addColumn<QList<int>>("paying");  // the lines of the payment saved then
     QTest::addColumn<bool>("editsTheFirst"); // else a new payment
-    QTest::addColumn<QString>("owed");       // what the refusal says is owed; empty: stored
+    QTest::addColumn<QString>("refusal");    // what is filed, %1 the invoice's number; empty: stored
     QTest::addColumn<int>("otherPayment");   // stored on the invoice afterwards
 
+    const auto meanwhile = [](int owed, int paying) {
+        return QStringLiteral("Invoice %1 was already paid meanwhile: it owes ") + QString::number(owed)
+            + QStringLiteral(", less than the ") + QString::number(paying) + QStringLiteral(" paid on it here.\r\n");
+    };
     QTest::newRow("what is owed") << QList<int> {60} << QList<int> {40} << false << QString() << 100;
-    QTest::newRow("more than owed") << QList<int> {60} << QList<int> {50} << false << "40" << 60;
-    QTest::newRow("two lines together") << QList<int>() << QList<int> {60, 50} << false << "100" << 0;
-    QTest::newRow("nothing owed") << QList<int> {100} << QList<int> {1} << false << "0" << 100;
-    QTest::newRow("nothing paid on a paid invoice") << QList<int> {100} << QList<int> {0} << false << QString() << 100;
+    QTest::newRow("more than owed") << QList<int> {60} << QList<int> {50} << false << meanwhile(40, 50) << 60;
+    QTest::newRow("two lines together") << QList<int>() << QList<int> {60, 50} << false << meanwhile(100, 110) << 0;
+    QTest::newRow("nothing owed") << QList<int> {100} << QList<int> {1} << false << meanwhile(0, 1) << 100;
+    // A payment of nothing pays nothing, whatever the invoice owes.
+    QTest::newRow("nothing paid on a paid invoice")
+        << QList<int> {100} << QList<int> {0} << false
+        << QStringLiteral("The payment pays nothing: enter an amount paid on an invoice.\r\n") << 100;
     QTest::newRow("an edit keeps its own amount") << QList<int> {60, 40} << QList<int> {60} << true << QString() << 100;
     QTest::newRow("an edit lowers it") << QList<int> {60, 40} << QList<int> {10} << true << QString() << 50;
     QTest::newRow("an edit raises it past what is owed")
-        << QList<int> {60, 40} << QList<int> {61} << true << "60" << 100;
+        << QList<int> {60, 40} << QList<int> {61} << true << meanwhile(60, 61) << 100;
 }
 
 // Whatever the form offered, a payment never pays an invoice more than the
@@ -229,7 +236,7 @@ void TestSalesPayments::noInvoicePaidMoreThanItOwes()
     QFETCH(QList<int>, stored);
     QFETCH(QList<int>, paying);
     QFETCH(bool, editsTheFirst);
-    QFETCH(QString, owed);
+    QFETCH(QString, refusal);
     QFETCH(int, otherPayment);
 
     const int invoiceId = storeInvoice(100, 0);
@@ -246,6 +253,7 @@ void TestSalesPayments::noInvoicePaidMoreThanItOwes()
     if (editsTheFirst) {
         EntityPiutangDetail *line = payments.front()->getDetails().first();
         line->setAmountPaid(new Money(line, paying.first(), QStringLiteral("Rp")));
+        payments.front()->setGrandTotal(new Money(payments.front().get(), paying.first(), QStringLiteral("Rp")));
         saved = sales()->updatePiutang(payments.front().get());
     } else {
         QList<QPair<int, int>> lines;
@@ -254,13 +262,9 @@ void TestSalesPayments::noInvoicePaidMoreThanItOwes()
         payment = newPayment(lines);
         saved = sales()->insert(payment.get());
     }
-    QCOMPARE(saved, owed.isEmpty());
+    QCOMPARE(saved, refusal.isEmpty());
     if (!saved) {
-        QCOMPARE(sales()->errorString(),
-                 QStringLiteral("Invoice %1 was already paid meanwhile: it owes %2, less than the %3 paid on it "
-                                "here.\r\n")
-                     .arg(number, owed)
-                     .arg(std::accumulate(paying.begin(), paying.end(), 0)));
+        QCOMPARE(sales()->errorString(), refusal.arg(number));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from piutang")).toInt(), stored.size());
     }
     QCOMPARE(dueOf(invoiceId).otherPayment, otherPayment);

@@ -1,6 +1,9 @@
 #include "forwardingproxy.h"
 
+#include "threadconnection.h"
+
 #include <QHostAddress>
+#include <QSqlDatabase>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -301,4 +304,13 @@ bool ForwardingProxy::State::fromServer(Link &link)
         return false;
     }
     return true;
+}
+
+bool ForwardingProxy::carryDefaultConnection() const
+{
+    ThreadConnection::forgetPreparedQueries();
+    QSqlDatabase db = QSqlDatabase::database();
+    db.close();
+    db.setPort(port());
+    return db.open();
 }

@@ -45,6 +45,11 @@ public:
     bool hasCut() const;
     void setServerAway(bool away);
 
+    // The program's connection (the calling thread's default one) goes
+    // through the proxy from now on, as over a network; the statements
+    // prepared on the direct session go with it.
+    bool carryDefaultConnection() const;
+
 private:
     struct State;
     std::unique_ptr<State> m_state;

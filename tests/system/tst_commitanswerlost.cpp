@@ -21,9 +21,7 @@
 #include "salesfixture.h"
 #include "systemfixture.h"
 #include "testdatabase.h"
-#include "threadconnection.h"
 
-#include <QSqlDatabase>
 #include <QtTest>
 
 #include <functional>
@@ -49,17 +47,6 @@ QString storedBefore(const QString &number)
     return QStringLiteral("This document was stored as %1 when the connection to the database broke; it was not "
                           "stored again. It is in its list.")
         .arg(number);
-}
-
-// The program's connection goes through the proxy from now on, as over a
-// network; the statements prepared on the direct session go with it.
-bool throughProxy(const ForwardingProxy &proxy)
-{
-    ThreadConnection::forgetPreparedQueries();
-    QSqlDatabase db = QSqlDatabase::database();
-    db.close();
-    db.setPort(proxy.port());
-    return db.open();
 }
 
 int scalarOf(const QString &sql)
@@ -239,7 +226,7 @@ private Q_SLOTS:
         const QString number = doc.key.isEmpty() ? QString() : PurchasingFixture::number(doc.key, 2);
 
         ForwardingProxy proxy(TestDatabase::host(), TestDatabase::port());
-        QVERIFY(throughProxy(proxy));
+        QVERIFY(proxy.carryDefaultConnection());
         proxy.cutAt(Commit, ForwardingProxy::Cut::AnswerLost, serverAway);
         const bool stored = doc.save(&error);
         QVERIFY(proxy.hasCut());
@@ -294,7 +281,7 @@ private Q_SLOTS:
         QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("30000")));
 
         ForwardingProxy proxy(TestDatabase::host(), TestDatabase::port());
-        QVERIFY(throughProxy(proxy));
+        QVERIFY(proxy.carryDefaultConnection());
         proxy.cutAt(Commit, ForwardingProxy::Cut::AnswerLost, serverAway);
         MessageBoxAnswers answers;
         answers.queue(QMessageBox::Yes); // the bill

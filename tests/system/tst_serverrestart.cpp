@@ -1,6 +1,10 @@
 #include "billfixture.h"
 #include "dialogbayarmakanditempat.h"
 #include "entitymakanditempat.h"
+#include "entitymember.h"
+#include "entitypiutang.h"
+#include "entitypiutangdetail.h"
+#include "forwardingproxy.h"
 #include "formdriver.h"
 #include "messageboxanswers.h"
 #include "stockfixture.h"
@@ -15,6 +19,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -224,6 +229,91 @@ private Q_SLOTS:
         QCOMPARE(invoices, 1);
         QCOMPARE(orderStatus(orderId), int(SalesOrder::DONE));
         QCOMPARE(StockFixture::stockCardDisagreements(m_menu.beer, Day, Day), QStringList());
+    }
+
+    void lostAnswerThenRestart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("dine-in order") << "dine-in order";
+        QTest::newRow("member payment") << "member payment";
+    }
+
+    // A save's commit answer is lost while the server is away, and the
+    // server restarts before it comes back: it can no longer say whether
+    // that transaction committed. Saving the same document again says just
+    // that and points to the list, and stores nothing more; not that the
+    // table it took is occupied or that the invoice it paid was paid
+    // meanwhile.
+    void lostAnswerThenRestart()
+    {
+        QFETCH(QString, kind);
+        std::function<bool(QString *)> save;
+        QString table;
+        std::unique_ptr<EntityMakanDitempat> order;
+        std::unique_ptr<EntityPiutang> payment;
+        if (kind == QLatin1String("dine-in order")) {
+            order = SalesFixture::newOrder(QStringLiteral("A1"), Day, {{m_menu.nasi, 2}});
+            save = [held = order.get()](QString *error) {
+                sales()->clearErrors();
+                const bool stored = sales()->insertNewOrder(held);
+                *error = sales()->errorString();
+                return stored;
+            };
+            table = QStringLiteral("makan_ditempat");
+        } else {
+            QVERIFY(TestDatabase::exec(QStringLiteral(
+                "insert into keytable (key_name, next_id, increment_by, format, description, no_zero, version) "
+                "values ('PIU', 1, 1, '''PIU''MMyy', 'Credit Key', 4, 1)")));
+            SalesFixture::DineIn credit;
+            credit.date = Day;
+            credit.member = QStringLiteral("M1");
+            credit.amountPaid = 0;
+            const int invoiceId = SalesFixture::storeFastFood(m_menu.nasi, credit);
+            QVERIFY(invoiceId > 0);
+            payment = std::make_unique<EntityPiutang>();
+            auto *member = new EntityMember(payment.get());
+            member->setId(SalesFixture::idOf(QStringLiteral("member"), QStringLiteral("M1")));
+            payment->setMember(member);
+            payment->setDate(Day);
+            payment->setPaymentType(EntityPiutang::CASH);
+            auto *line = new EntityPiutangDetail(payment.get());
+            auto *invoice = new Invoice(line);
+            invoice->setId(invoiceId);
+            line->setInvoice(invoice);
+            line->setAmountPaid(new Money(line, 10000, QStringLiteral("Rp")));
+            line->setAmountDue(new Money(line, 10000, QStringLiteral("Rp")));
+            payment->setDetails({line});
+            payment->setGrandTotal(new Money(payment.get(), 10000, QStringLiteral("Rp")));
+            save = [held = payment.get()](QString *error) {
+                sales()->clearErrors();
+                const bool stored = sales()->insert(held);
+                *error = sales()->errorString();
+                return stored;
+            };
+            table = QStringLiteral("piutang");
+        }
+
+        ForwardingProxy proxy(TestDatabase::host(), TestDatabase::port());
+        QVERIFY(proxy.carryDefaultConnection());
+        proxy.cutAt({QByteArray("COMMIT\0", 7), QByteArray("commit\0", 7)}, ForwardingProxy::Cut::AnswerLost, true);
+        QString error;
+        QVERIFY(!save(&error));
+        QVERIFY(proxy.hasCut());
+        QVERIFY2(error.contains(QStringLiteral("it is not known whether it was stored")), qPrintable(error));
+        runCommon(QStringLiteral("stop_cluster"), {m_data, QStringLiteral("fast")});
+        QVERIFY(!runCommon(QStringLiteral("start_cluster"),
+                           {m_data, QString::fromLatin1(qgetenv("KOVAR_TEST_PGPORT")),
+                            QString::fromLatin1(qgetenv("KOVAR_TEST_PGPASSWORD")), QStringLiteral("-c"),
+                            QStringLiteral("fsync=off")})
+                     .isNull());
+        proxy.setServerAway(false);
+
+        QVERIFY(!save(&error));
+        QVERIFY2(error.contains(QStringLiteral("It is still not known whether this document was stored when the "
+                                               "connection to the database broke, so it is not stored again from "
+                                               "here. Look for it in its list; if it is not there, enter it again.")),
+                 qPrintable(error));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), 1);
     }
 };
 

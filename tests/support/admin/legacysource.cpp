@@ -120,8 +120,10 @@ bool LegacySource::addDocuments(const QString &orderNo)
 bool LegacySource::addBulkDocuments(int purchases, int linesPerPurchase, int payments, int purchasesPerPayment)
 {
     // Purchase n is "LB" and n; its lines are items n + 0 .. n + lines - 1
-    // of as many items, priced to the cent; payment m pays purchases
-    // (m - 1) * perPayment + 1 .. m * perPayment.
+    // of as many items, each priced differently in whole rupiah (the
+    // restaurant's currency keeps no cents, so totals of cent prices would
+    // not be their lines'); payment m pays purchases (m - 1) * perPayment +
+    // 1 .. m * perPayment.
     const int items = qMax(linesPerPurchase, 50);
     const QStringList statements {
         QStringLiteral("insert into tblbarang select 'LI' || lpad(i::text, 4, '0'), 'Barang ' || i, 20000, 'MNM', "
@@ -129,7 +131,7 @@ bool LegacySource::addBulkDocuments(int purchases, int linesPerPurchase, int pay
             .arg(items),
         QStringLiteral("insert into tblbelidetail select 'LB' || lpad(n::text, 6, '0'), "
                        "'LI' || lpad((1 + (n + k) % %1)::text, 4, '0'), 1 + (n + k) % 7, 1000 + ((n + k) % %1) "
-                       "* 12.25, case when k = 0 then (n % 5) else 0 end from generate_series(1, %2) as n, "
+                       "* 12, case when k = 0 then (n % 5) else 0 end from generate_series(1, %2) as n, "
                        "generate_series(0, %3) as k order by n, k")
             .arg(items)
             .arg(purchases)
@@ -138,7 +140,7 @@ bool LegacySource::addBulkDocuments(int purchases, int linesPerPurchase, int pay
         // part paid in cash, a deposit and a credit.
         QStringLiteral(
             "insert into tblbeli select t.nonota, 'S1', date '2021-01-31' + t.n % 365, 0, t.n % 3 * 5.5, "
-            "t.sub + round(t.sub * (t.n % 3 * 5.5) / 100, 2), t.sub, 'INV-' || t.n, t.sub, '', (t.n % 4) * 10, "
+            "t.sub + round(t.sub * (t.n % 3 * 5.5) / 100), t.sub, 'INV-' || t.n, t.sub, '', (t.n % 4) * 10, "
             "'1300', case when t.n % 6 = 0 then 100.5 else 0 end, (t.n % 2) * 2.25, date '2021-01-01' + t.n % 365, "
             "0, 'massal ' || t.n from (select nonota, substr(nonota, 3)::int as n, sum(jumlah * hargabeli) as sub "
             "from tblbelidetail where nonota like 'LB%' group by nonota) t order by t.n"),
@@ -149,7 +151,7 @@ bool LegacySource::addBulkDocuments(int purchases, int linesPerPurchase, int pay
             .arg(payments),
         QStringLiteral(
             "insert into tblbayarbelidetail select 'LP' || lpad(m::text, 6, '0'), b.nonota, "
-            "round(b.total / (2 + m % 3), 2), b.total from generate_series(1, %1) as m cross join "
+            "round(b.total / (2 + m % 3)), b.total from generate_series(1, %1) as m cross join "
             "generate_series(1, %2) as k join tblbeli b on b.nonota = 'LB' || lpad(((m - 1) * %2 + k)::text, "
             "6, '0')")
             .arg(payments)

@@ -152,7 +152,7 @@ bool storeEveryKind(const QDate &date, Numbers *numbers)
     numbers->creditNote = TestDatabase::scalar(QStringLiteral("select max(no) from credit_note")).toString();
 
     auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), date, {});
-    PayablesFixture::newExpense(payment.get(), item, 1, 7000);
+    payment->setExpenses({PayablesFixture::newExpense(payment.get(), item, 1, 7000)});
     payment->setGrandTotal(Money::fromRaw(7000, QStringLiteral("Rp"), payment.get()));
     if (!registry->getPayment()->insert(payment.get())) {
         qWarning("%s", qPrintable(registry->getPayment()->errorString()));

@@ -101,6 +101,7 @@ std::unique_ptr<EntityCreditNote> newCreditNote(const QString &supplierCode, con
         auto *item = new EntityItem(line);
         item->setId(entry.first);
         line->setItem(item);
+        line->setQty(entry.second);
         line->setQtyReturned(entry.second);
         line->setPriceEach(rupiah(priceEach, line));
         line->setDiscount(rupiah(0, line));
@@ -191,6 +192,16 @@ EntityPaymentExpenses *newExpense(EntityPayment *payment, int itemId, int qty, q
     line->setDiscount(rupiah(discount, line));
     line->setAmount(rupiah(unitPrice * qty - discount, line));
     return line;
+}
+
+void sumTotal(EntityPayment *payment)
+{
+    qint64 total = 0;
+    for (const EntityPaymentInvoices *line : payment->getInvoices())
+        total += Money::rawOf(line->getAmountPaid());
+    for (const EntityPaymentExpenses *line : payment->getExpenses())
+        total += Money::rawOf(line->getAmount());
+    payment->setGrandTotal(Money::fromRaw(total, QStringLiteral("Rp"), payment));
 }
 
 QString amountsDue(int acquisitionId)

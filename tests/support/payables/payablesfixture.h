@@ -59,6 +59,10 @@ std::unique_ptr<EntityPayment> newPayment(const QString &supplierCode, const QDa
 // An expense line of the item for the payment (its child).
 EntityPaymentExpenses *newExpense(EntityPayment *payment, int itemId, int qty, qint64 unitPrice, qint64 discount = 0);
 
+// The payment's grand total made again, the sum of its lines, as the form
+// sums it after an edit.
+void sumTotal(EntityPayment *payment);
+
 // The purchase's other payments, net due and status as stored, as
 // "<other> <net due> <status>" in whole rupiah.
 QString amountsDue(int acquisitionId);

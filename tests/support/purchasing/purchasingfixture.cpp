@@ -31,6 +31,15 @@ Money *rupiah(qint64 amount, QObject *owner)
     return new Money(owner, amount, QStringLiteral("Rp"));
 }
 
+EntityItem *itemStub(int itemId, QObject *owner)
+{
+    auto *item = new EntityItem(owner);
+    item->setId(itemId);
+    return item;
+}
+
+}
+
 EntitySupplier *supplierStub(const QString &code, QObject *owner)
 {
     if (code.isEmpty())
@@ -41,13 +50,13 @@ EntitySupplier *supplierStub(const QString &code, QObject *owner)
     return supplier;
 }
 
-EntityItem *itemStub(int itemId, QObject *owner)
+QString storedSupplier(const QString &table, int id)
 {
-    auto *item = new EntityItem(owner);
-    item->setId(itemId);
-    return item;
-}
-
+    return TestDatabase::scalar(
+               QStringLiteral("select s.kode from %1 d inner join supplier s on s.id = d.supplier_id where d.id = %2")
+                   .arg(table)
+                   .arg(id))
+        .toString();
 }
 
 void registerModules()
@@ -129,6 +138,42 @@ void setFigure(QObject *document, const QString &figure, double value)
         document->setProperty(name.constData(), value);
     else
         document->setProperty(name.constData(), QVariant::fromValue(new Money(document, value, QStringLiteral("Rp"))));
+}
+
+namespace {
+
+// The line totals made again, and what they sum to.
+template<typename Line>
+qint64 sumLines(const QList<Line *> &lines, int (Line::*qty)() const, Money *(Line::*price)() const)
+{
+    qint64 sum = 0;
+    for (Line *line : lines) {
+        const qint64 total = Money::rawOf((line->*price)()) * (line->*qty)() - Money::rawOf(line->getDiscount());
+        line->setTotalPrice(Money::fromRaw(total, QStringLiteral("Rp"), line));
+        sum += total;
+    }
+    return sum;
+}
+
+}
+
+void sumTotals(EntityAcquisition *purchase)
+{
+    const qint64 subtotal =
+        sumLines(purchase->getDetails(), &EntityAcquisitionDetail::getQty, &EntityAcquisitionDetail::getPriceEach);
+    purchase->setSubtotal(Money::fromRaw(subtotal, QStringLiteral("Rp"), purchase));
+    purchase->setGrandTotal(
+        Money::fromRaw(subtotal - Money::rawOf(purchase->getDiscount()) + Money::rawOf(purchase->getTax()),
+                       QStringLiteral("Rp"), purchase));
+}
+
+void sumTotals(EntityPurchaseOrder *order)
+{
+    const qint64 subtotal =
+        sumLines(order->getDetails(), &EntityPurchaseOrderDetail::getJumlah, &EntityPurchaseOrderDetail::getPrice);
+    order->setSubTotal(Money::fromRaw(subtotal, QStringLiteral("Rp"), order));
+    order->setGrandTotal(Money::fromRaw(subtotal - Money::rawOf(order->getDiscount()) + Money::rawOf(order->getTax()),
+                                        QStringLiteral("Rp"), order));
 }
 
 EntityAcquisitionDetail *newLine(EntityAcquisition *purchase, int itemId, int qty, int priceEach)

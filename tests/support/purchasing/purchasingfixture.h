@@ -37,6 +37,13 @@ int createTablesWithRice();
 // id, or -1.
 int storeRice(double purchasePrice);
 
+// The supplier of the code as a caller without a form gives it (its id
+// and code), the owner's child.
+EntitySupplier *supplierStub(const QString &code, QObject *owner);
+// The code of the supplier stored on the row of the document table
+// ("acquisition", "purchase_order").
+QString storedSupplier(const QString &table, int id);
+
 // (item id, quantity) of one line.
 using Line = QPair<int, int>;
 
@@ -53,6 +60,11 @@ std::unique_ptr<EntityAcquisition> newPurchase(const QString &supplierCode, cons
 // Sets a figure of a document's header by its property: a percentage as
 // the number, an amount as that many rupiah (the document's child).
 void setFigure(QObject *document, const QString &figure, double value);
+// The lines' totals, the sub total and the grand total made again from the
+// lines and the header's discount and tax, as the form sums them after an
+// edit (in rupiah).
+void sumTotals(EntityAcquisition *purchase);
+void sumTotals(EntityPurchaseOrder *order);
 // A new line of the item for the purchase (its child).
 EntityAcquisitionDetail *newLine(EntityAcquisition *purchase, int itemId, int qty, int priceEach = 10000);
 // One purchase of the item stored through the purchases' business object;

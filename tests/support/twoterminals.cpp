@@ -1,0 +1,60 @@
+#include "twoterminals.h"
+
+#include "sqltransaction.h"
+#include "testdatabase.h"
+#include "threadconnection.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSemaphore>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <atomic>
+#include <memory>
+
+namespace TwoTerminals {
+
+AtOnce saveAtOnce(const std::function<bool(QString *errors)> &theirs, QObject *theirEntity,
+                  const std::function<void()> &mine)
+{
+    AtOnce outcome;
+    const int myBackend = TestDatabase::scalar(QStringLiteral("select pg_backend_pid()")).toInt();
+    QSemaphore saved;
+    std::atomic<bool> mineDone {false};
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        SqlTransaction open;
+        if (open.begin())
+            outcome.theirsStored = theirs(&outcome.theirErrors);
+        saved.release();
+        // Held until this terminal's save waits for this transaction.
+        QSqlQuery blocking(ThreadConnection::database());
+        QElapsedTimer timer;
+        timer.start();
+        while (!mineDone && timer.elapsed() < 30000) {
+            if (blocking.exec(
+                    QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and "
+                                   "wait_event_type = 'Lock' and pg_backend_pid() = any(pg_blocking_pids(pid))")
+                        .arg(myBackend))
+                && blocking.next() && blocking.value(0).toInt() == 1) {
+                outcome.waitedForTheirs = true;
+                break;
+            }
+            // Activity is read afresh each time, not from the transaction's first look.
+            blocking.exec(QStringLiteral("select pg_stat_clear_snapshot()"));
+            QThread::msleep(10);
+        }
+        blocking.finish();
+        outcome.theirsCommitted = open.commit();
+    }));
+    theirEntity->moveToThread(other.get());
+    other->start();
+    if (saved.tryAcquire(1, 60000) && outcome.theirsStored)
+        mine();
+    mineDone = true;
+    other->wait(60000);
+    return outcome;
+}
+
+}
