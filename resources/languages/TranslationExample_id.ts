@@ -765,6 +765,8 @@
     <message>
         <source>The line of %1 cannot be deleted: purchase %2 received goods against it. Take the line off that purchase first.</source>
         <translation>Baris %1 tidak dapat dihapus: pembelian %2 sudah menerima barang atas baris ini. Hapus dulu baris itu dari pembelian tersebut.</translation>
+    </message>
+    <message>
         <source>The supplier of purchase order %1 cannot be changed, as these purchases of its supplier were received against it: %2.</source>
         <translation>Pemasok pesanan pembelian %1 tidak dapat diubah, karena pembelian pemasoknya berikut diterima berdasarkan pesanan ini: %2.</translation>
     </message>
@@ -5156,6 +5158,8 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>%1 must be an amount of at most %2, not %3.</source>
         <translation>%1 harus jumlah paling banyak %2, bukan %3.</translation>
+    </message>
+    <message>
         <source>%1 (%2) must be %3, %4.</source>
         <translation>%1 (%2) harus %3, yaitu %4.</translation>
     </message>

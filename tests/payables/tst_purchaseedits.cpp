@@ -349,6 +349,8 @@ void TestPurchaseEdits::paidBeyondTheTotalOwesNothing()
         TestDatabase::exec(QStringLiteral("update acquisition set amount_paid_amount = 800, net_due_amount = -300")));
     QVERIFY2(purchases()->updateNetDue(id), qPrintable(purchases()->errorString()));
     QCOMPARE(amountsDue(id), QStringLiteral("0 0 %1").arg(int(EntityAcquisition::FULL_PAID)));
+}
+
 void TestPurchaseEdits::supplierKeptWhileReferred_data()
 {
     QTest::addColumn<QString>("holder");

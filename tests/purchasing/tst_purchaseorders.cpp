@@ -450,6 +450,7 @@ void TestPurchaseOrders::removedLineReceivedAgainstRefused()
     const QList<EntityPurchaseOrderDetail *> lines = order->getDetails();
     order->setDetails({lines.at(1)});
     order->setDeletedDetails({lines.at(0)});
+    PurchasingFixture::sumTotals(order.get());
     QVERIFY(!orders()->update(order.get()));
     QCOMPARE(orders()->errorString(),
              QStringLiteral("The line of RICE cannot be deleted: purchase %1 received goods against it. Take the line "
@@ -461,8 +462,11 @@ void TestPurchaseOrders::removedLineReceivedAgainstRefused()
     // The line of which nothing came goes.
     order->setDetails({lines.at(0)});
     order->setDeletedDetails({lines.at(1)});
+    PurchasingFixture::sumTotals(order.get());
     QVERIFY2(orders()->update(order.get()), qPrintable(orders()->errorString()));
     QCOMPARE(ItemsFixture::count(QStringLiteral("purchase_order_detail")), 1);
+}
+
 void TestPurchaseOrders::supplierKeptWhileReceived_data()
 {
     QTest::addColumn<QString>("received");
