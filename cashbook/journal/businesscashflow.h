@@ -25,11 +25,16 @@ public:
     EntityCashFlow *getByTransNo(const QString &transNo);
     QList<EntityCashFlow *> search(const CashFlowFilter &filter, CashBookTotals *totals = nullptr);
     bool clearTransactions() override;
+    // An entry whose figures a form would refuse is refused, naming them.
+    bool insert(HYXEntity *entity) override;
+    bool update(HYXEntity *entity) override;
 
 protected:
     QString permissionName(int key) const override;
 
 private:
+    bool checkFigures(const EntityCashFlow *entry, const QString &operation);
+
     DataMapperCashFlow *m_mapper;
 };
 

@@ -2,6 +2,8 @@
 
 #include "datamapperaccountingtransaction.h"
 #include "entityaccountingtransaction.h"
+#include "figurechecks.h"
+#include "money.h"
 
 BusinessAccountingTransaction::BusinessAccountingTransaction(QObject *parent, DataMapperAccountingTransaction *mapper)
     : HYXBusinessLogic(parent)
@@ -32,4 +34,26 @@ QList<EntityAccountingTransaction *> BusinessAccountingTransaction::search(const
 bool BusinessAccountingTransaction::clearTransactions()
 {
     return callMapper(m_mapper, QStringLiteral("clearTransactions"), [&] { return m_mapper->truncate(false); });
+}
+
+bool BusinessAccountingTransaction::insert(HYXEntity *entity)
+{
+    return checkFigures(static_cast<EntityAccountingTransaction *>(entity), QStringLiteral("insert"))
+        && HYXBusinessLogic::insert(entity);
+}
+
+bool BusinessAccountingTransaction::update(HYXEntity *entity)
+{
+    return checkFigures(static_cast<EntityAccountingTransaction *>(entity), QStringLiteral("update"))
+        && HYXBusinessLogic::update(entity);
+}
+
+bool BusinessAccountingTransaction::checkFigures(const EntityAccountingTransaction *transfer, const QString &operation)
+{
+    QString error = FigureChecks::amountError(tr("The amount"), transfer->getAmount());
+    if (error.isEmpty() && Money::rawOf(transfer->getAmount()) == 0)
+        error = tr("The amount of a transfer must be more than 0.");
+    if (!error.isEmpty())
+        addError(operation, error);
+    return error.isEmpty();
 }

@@ -22,11 +22,16 @@ public:
 
     QList<EntityAccountingTransaction *> search(const AccountingTransactionFilter &filter);
     bool clearTransactions() override;
+    // A transfer whose amount a form would refuse is refused, naming it.
+    bool insert(HYXEntity *entity) override;
+    bool update(HYXEntity *entity) override;
 
 protected:
     QString permissionName(int key) const override;
 
 private:
+    bool checkFigures(const EntityAccountingTransaction *transfer, const QString &operation);
+
     DataMapperAccountingTransaction *m_mapper;
 };
 

@@ -303,6 +303,14 @@
         <source>Accounting Transaction Key</source>
         <translation>Accounting Transaction Key</translation>
     </message>
+    <message>
+        <source>The amount</source>
+        <translation>The amount</translation>
+    </message>
+    <message>
+        <source>The amount of a transfer must be more than 0.</source>
+        <translation>The amount of a transfer must be more than 0.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessAgent</name>
@@ -351,6 +359,22 @@
     <message>
         <source>Cash Flow Key</source>
         <translation>Cash Flow Key</translation>
+    </message>
+    <message>
+        <source>The debit</source>
+        <translation>The debit</translation>
+    </message>
+    <message>
+        <source>The credit</source>
+        <translation>The credit</translation>
+    </message>
+    <message>
+        <source>The amount of a journal entry must be more than 0.</source>
+        <translation>The amount of a journal entry must be more than 0.</translation>
+    </message>
+    <message>
+        <source>A journal entry is a debit or a credit, not both.</source>
+        <translation>A journal entry is a debit or a credit, not both.</translation>
     </message>
 </context>
 <context>

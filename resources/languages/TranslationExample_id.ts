@@ -303,6 +303,14 @@
         <source>Accounting Transaction Key</source>
         <translation>Nomor Transfer Dana</translation>
     </message>
+    <message>
+        <source>The amount</source>
+        <translation>Jumlahnya</translation>
+    </message>
+    <message>
+        <source>The amount of a transfer must be more than 0.</source>
+        <translation>Jumlah transfer harus lebih dari 0.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessAgent</name>
@@ -351,6 +359,22 @@
     <message>
         <source>Cash Flow Key</source>
         <translation>Nomor Jurnal</translation>
+    </message>
+    <message>
+        <source>The debit</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <source>The credit</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>The amount of a journal entry must be more than 0.</source>
+        <translation>Jumlah entri jurnal harus lebih dari 0.</translation>
+    </message>
+    <message>
+        <source>A journal entry is a debit or a credit, not both.</source>
+        <translation>Entri jurnal adalah debit atau kredit, bukan keduanya.</translation>
     </message>
 </context>
 <context>

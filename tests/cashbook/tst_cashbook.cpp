@@ -1,11 +1,15 @@
 #include "appcontext.h"
+#include "businessaccountingtransaction.h"
 #include "businesscashflow.h"
 #include "cashbookfixture.h"
 #include "cashbookrows.h"
 #include "cashflowfilter.h"
+#include "entityaccountingtransaction.h"
 #include "entitycashflow.h"
 #include "entitypermission.h"
+#include "figurechecks.h"
 #include "hyxpaging.h"
+#include "money.h"
 #include "posbusinessregistry.h"
 #include "securityfixture.h"
 #include "testdatabase.h"
@@ -66,6 +70,8 @@ private slots:
     void byTransNo();
     void numbersDrawnInsideTheWrite();
     void permissions();
+    void figuresRefusedWithoutForm_data();
+    void figuresRefusedWithoutForm();
 
 private:
     QList<EntityCashFlow *> search(const QDate &from, const QDate &to, int type = CashFlowFilter::BothSides,
@@ -396,6 +402,75 @@ void TestCashBook::permissions()
     QCOMPARE(keys,
              QStringList(
                  {"1 Insert Journal Transaction", "2 Update Journal Transaction", "3 Delete Journal Transaction"}));
+}
+
+void TestCashBook::figuresRefusedWithoutForm_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("second");
+    QTest::addColumn<QString>("refusal");
+    const qint64 largest = FigureChecks::LargestMinorUnits;
+    QTest::newRow("a debit below 0") << "journal" << qint64(-500) << qint64(0)
+                                     << "The debit must be an amount of 0 or more";
+    QTest::newRow("a credit above the largest")
+        << "journal" << qint64(0) << largest + 1 << "The credit must be an amount of at most";
+    QTest::newRow("an entry of nothing") << "journal" << qint64(0) << qint64(0) << "must be more than 0";
+    QTest::newRow("a debit and a credit") << "journal" << qint64(100) << qint64(100) << "not both";
+    QTest::newRow("the largest debit") << "journal" << largest << qint64(0) << "";
+    QTest::newRow("a transfer of nothing") << "transfer" << qint64(0) << qint64(0) << "must be more than 0";
+    QTest::newRow("a transfer below 0") << "transfer" << qint64(-1) << qint64(0)
+                                        << "The amount must be an amount of 0 or more";
+    QTest::newRow("a transfer above the largest")
+        << "transfer" << largest + 1 << qint64(0) << "The amount must be an amount of at most";
+    QTest::newRow("the largest transfer") << "transfer" << largest << qint64(0) << "";
+}
+
+// The journal and transfer business objects called without their forms
+// refuse the amounts the forms refuse, naming them, and store nothing.
+void TestCashBook::figuresRefusedWithoutForm()
+{
+    QFETCH(QString, document);
+    QFETCH(qint64, first);
+    QFETCH(qint64, second);
+    QFETCH(QString, refusal);
+    const QString rupiah = QStringLiteral("Rp");
+    HYXBusinessLogic *business = nullptr;
+    std::unique_ptr<HYXEntity> entity;
+    QString table;
+    if (document == QLatin1String("journal")) {
+        auto entry = std::make_unique<EntityCashFlow>();
+        entry->setDate(m_day);
+        entry->setAccountCode(QStringLiteral("1010"));
+        entry->setDebet(Money::fromRaw(first, rupiah, entry.get()));
+        entry->setCredit(Money::fromRaw(second, rupiah, entry.get()));
+        entry->setTransType(QStringLiteral("DEBET"));
+        business = journal();
+        entity = std::move(entry);
+        table = QStringLiteral("cash_flow");
+    } else {
+        auto moved = std::make_unique<EntityAccountingTransaction>();
+        moved->setDate(m_day);
+        moved->setFromAccount(CashbookFixture::account(QStringLiteral("1010"), moved.get()));
+        moved->setToAccount(CashbookFixture::account(QStringLiteral("1100"), moved.get()));
+        moved->setAmount(Money::fromRaw(first, rupiah, moved.get()));
+        business = PosBusinessRegistry::instance()->getAccountingTransaction();
+        entity = std::move(moved);
+        table = QStringLiteral("accounting_trans");
+    }
+    const QString count = QStringLiteral("select count(*) from %1").arg(table);
+    const int before = TestDatabase::scalar(count).toInt();
+    business->clearErrors();
+    const bool stored = business->insert(entity.get());
+    if (refusal.isEmpty()) {
+        QVERIFY2(stored, qPrintable(business->errorString()));
+        QCOMPARE(TestDatabase::scalar(count).toInt(), before + 1);
+        QVERIFY(business->remove(entity.get()));
+        return;
+    }
+    QVERIFY(!stored);
+    QVERIFY2(business->errorString().contains(refusal), qPrintable(business->errorString()));
+    QCOMPARE(TestDatabase::scalar(count).toInt(), before);
 }
 
 QTEST_MAIN(TestCashBook)

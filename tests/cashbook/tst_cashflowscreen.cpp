@@ -333,7 +333,7 @@ void TestCashFlowScreen::totalsBeyondSixtyFourBits()
     const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("id_ID")); });
     const QDate day(2024, 3, 4);
     const QString big = CashbookFixture::journal(day, QStringLiteral("1010"), 1, 0);
-    const QString small = CashbookFixture::journal(day.addDays(1), QStringLiteral("1010"), 0, 0);
+    const QString small = CashbookFixture::journal(day.addDays(1), QStringLiteral("1010"), 1, 0);
     const QString out =
         CashbookFixture::journal(day.addDays(2), QStringLiteral("1010"), 0, 1, QStringLiteral("CREDIT"));
     QVERIFY(!big.isEmpty() && !small.isEmpty() && !out.isEmpty());
