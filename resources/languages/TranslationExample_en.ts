@@ -8621,8 +8621,8 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Are you sure you want to delete order of table: %1 ?</translation>
     </message>
     <message>
-        <source>Table %1 is already have an invoice. Please finish the payment or click Finish button on Payment Dialog</source>
-        <translation>Table %1 is already have an invoice. Please finish the payment or click Finish button on Payment Dialog</translation>
+        <source>Table %1 already has an invoice. Finish its payment, or press %2 in the %3.</source>
+        <translation>Table %1 already has an invoice. Finish its payment, or press %2 in the %3.</translation>
     </message>
 </context>
 <context>

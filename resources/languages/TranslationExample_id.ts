@@ -8621,8 +8621,8 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Apakah Anda yakin ingin menghapus pesanan meja: %1 ?</translation>
     </message>
     <message>
-        <source>Table %1 is already have an invoice. Please finish the payment or click Finish button on Payment Dialog</source>
-        <translation>Meja %1 sudah memiliki faktur. Silakan selesaikan pembayaran atau klik tombol Selesai pada Form Pembayaran</translation>
+        <source>Table %1 already has an invoice. Finish its payment, or press %2 in the %3.</source>
+        <translation>Meja %1 sudah memiliki faktur. Selesaikan pembayarannya, atau tekan %2 di %3.</translation>
     </message>
 </context>
 <context>
