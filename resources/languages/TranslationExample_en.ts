@@ -6632,6 +6632,10 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Process exited with code: %1, status: %2</source>
         <translation>Process exited with code: %1, status: %2</translation>
     </message>
+    <message>
+        <source>The report renderer %1 is missing, so no report can be shown. Build or install the program again: the renderer comes with it.</source>
+        <translation>The report renderer %1 is missing, so no report can be shown. Build or install the program again: the renderer comes with it.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreInstallPage</name>

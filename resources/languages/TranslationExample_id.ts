@@ -6632,6 +6632,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Process exited with code: %1, status: %2</source>
         <translation>Proses selesai dengan kode: %1, status: %2</translation>
     </message>
+    <message>
+        <source>The report renderer %1 is missing, so no report can be shown. Build or install the program again: the renderer comes with it.</source>
+        <translation>Program pembuat laporan %1 tidak ditemukan, sehingga laporan tidak dapat ditampilkan. Bangun ulang atau pasang ulang program ini: program pembuat laporan ikut bersamanya.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreInstallPage</name>
