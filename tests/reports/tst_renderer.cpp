@@ -86,6 +86,26 @@ Rendered render(const QString &pdf, const QString &report, const QString &parame
     return result;
 }
 
+// Starts the built renderer with the arguments, with neither a display nor
+// a platform named.
+Rendered runWithoutDisplay(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(variable));
+    environment.insert(QStringLiteral("PGPASSWORD"), TestDatabase::password());
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(KOVAR_RENDERER), arguments);
+    Rendered result;
+    if (!process.waitForFinished(120000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.output = QString::fromUtf8(process.readAll());
+    return result;
+}
+
 // The PDF's text, laid out as printed (a row of the table is one line).
 QStringList pdfLines(const QString &pdf)
 {
@@ -177,6 +197,8 @@ private slots:
     void amountsExactly();
     void journalBeyondSixtyFourBits();
     void pdfWithoutDisplay();
+    void withoutDisplayItSays_data();
+    void withoutDisplayItSays();
     void refused_data();
     void refused();
     void passwordOnlyFromEnvironment();
@@ -731,6 +753,48 @@ void TestRenderer::pdfWithoutDisplay()
     QCOMPARE(rendered.output, QString());
     QCOMPARE(rendered.exitCode, 0);
     QVERIFY(rowLine(pdfLines(pdfPath()), {"NG", "Nasi Goreng", "..."}) >= 0);
+}
+
+void TestRenderer::withoutDisplayItSays_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+
+    const QString usage =
+        QStringLiteral("Usage: reports [--pdf FILE] HOST PORT DATABASE USER \"\" REPORT PARAMETERS\n");
+    QTest::newRow("nothing") << QStringList() << 1 << usage;
+    QTest::newRow("--help") << QStringList {QStringLiteral("--help")} << 0 << usage;
+    QTest::newRow("--help after others") << QStringList {QStringLiteral("localhost"), QStringLiteral("--help")} << 0
+                                         << usage;
+    // Qt ends the program; what it says is told all the same.
+    QTest::newRow("a preview") << QStringList {QStringLiteral("localhost"),
+                                               QStringLiteral("5432"),
+                                               QStringLiteral("kovar"),
+                                               QStringLiteral("kovar"),
+                                               QString(),
+                                               QStringLiteral("items"),
+                                               QStringLiteral("orderby=item.kode%20asc")}
+                               << -2 << QStringLiteral("platform plugin");
+}
+
+// Without a display the renderer says what it needs, never nothing: the
+// usage when given nothing or --help, and why no preview can be shown.
+void TestRenderer::withoutDisplayItSays()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+
+    const Rendered rendered = runWithoutDisplay(arguments);
+    QCOMPARE(rendered.exitCode, exitCode);
+    QVERIFY2(rendered.output.contains(said), qPrintable(rendered.output));
+    if (said.startsWith(QLatin1String("Usage"))) {
+        QVERIFY2(rendered.output.startsWith(said), qPrintable(rendered.output));
+        QVERIFY2(rendered.output.contains(QStringLiteral(
+                     "REPORT is one of: items, suppliers, stock, sales, purchase, cashflow, solditems.\n")),
+                 qPrintable(rendered.output));
+    }
 }
 
 void TestRenderer::refused_data()
