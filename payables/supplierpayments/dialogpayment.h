@@ -64,6 +64,7 @@ private:
     CashAccountChoice *m_account;
     EntityPayment *m_payment = nullptr;
     bool m_accountOffered = false;
+    bool m_sized = false;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "money.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 
 MoneyEdit::MoneyEdit(QWidget *parent)
     : AppNumberEdit(parent)
@@ -39,6 +40,14 @@ void MoneyEdit::setMoney(Money *money)
         money = new Money(this, 0.0, m_currencySymbol);
     m_money = money;
     AppNumberEdit::setValue(money->getAmount());
+}
+
+void MoneyEdit::fitLargeAmounts()
+{
+    const QString widest = numberLocale().toString(99999999999.99, 'f', 2);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QMargins margins = textMargins();
+    setMinimumWidth(fontMetrics().horizontalAdvance(widest) + 2 * frame + margins.left() + margins.right() + 8);
 }
 
 void MoneyEdit::keyPressEvent(QKeyEvent *event)

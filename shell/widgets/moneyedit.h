@@ -29,6 +29,10 @@ public:
     // Null stands for zero in the locale's currency.
     void setMoney(Money *money);
 
+    // At least as wide as an amount of tens of billions needs, whatever
+    // room the form's other boxes take.
+    void fitLargeAmounts();
+
     bool displayFlag() const { return m_displayFlag; }
     void setDisplayFlag(bool on) { m_displayFlag = on; }
 
