@@ -59,42 +59,11 @@ struct Rendered
     QString output;
 };
 
-// Starts the built renderer as the plug-in does (the password place empty,
-// the password in PGPASSWORD unless told otherwise), writing a PDF.
-Rendered render(const QString &pdf, const QString &report, const QString &parameters,
-                const QString &environmentPassword = TestDatabase::password(),
-                const QString &passwordArgument = QString(), bool setPassword = true,
-                const QStringList &unset = QStringList())
+// Starts the built renderer with the arguments in the environment and waits
+// for its end.
+Rendered run(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("PGPASSWORD"));
-    for (const QString &variable : unset)
-        environment.remove(variable);
-    if (setPassword)
-        environment.insert(QStringLiteral("PGPASSWORD"), environmentPassword);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(KOVAR_RENDERER),
-                  {QStringLiteral("--pdf"), pdf, TestDatabase::host(), QString::number(TestDatabase::port()),
-                   TestDatabase::currentName(), TestDatabase::user(), passwordArgument, report, parameters});
-    Rendered result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.output = QString::fromUtf8(process.readAll());
-    return result;
-}
-
-// Starts the built renderer with the arguments, with neither a display nor
-// a platform named.
-Rendered runWithoutDisplay(const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(variable));
-    environment.insert(QStringLiteral("PGPASSWORD"), TestDatabase::password());
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(KOVAR_RENDERER), arguments);
@@ -104,6 +73,34 @@ Rendered runWithoutDisplay(const QStringList &arguments)
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
     result.output = QString::fromUtf8(process.readAll());
     return result;
+}
+
+// Starts the built renderer as the plug-in does (the password place empty,
+// the password in PGPASSWORD unless told otherwise), writing a PDF.
+Rendered render(const QString &pdf, const QString &report, const QString &parameters,
+                const QString &environmentPassword = TestDatabase::password(),
+                const QString &passwordArgument = QString(), bool setPassword = true,
+                const QStringList &unset = QStringList())
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PGPASSWORD"));
+    for (const QString &variable : unset)
+        environment.remove(variable);
+    if (setPassword)
+        environment.insert(QStringLiteral("PGPASSWORD"), environmentPassword);
+    return run({QStringLiteral("--pdf"), pdf, TestDatabase::host(), QString::number(TestDatabase::port()),
+                TestDatabase::currentName(), TestDatabase::user(), passwordArgument, report, parameters},
+               environment);
+}
+
+// Starts the built renderer with the arguments, with neither a display nor
+// a platform named.
+Rendered runWithoutDisplay(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(variable));
+    return run(arguments, environment);
 }
 
 // The PDF's text, laid out as printed (a row of the table is one line).
