@@ -10,8 +10,8 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QMetaType>
+#include <QScrollBar>
 #include <QVariant>
 
 #include <memory>
