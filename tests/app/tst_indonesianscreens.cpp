@@ -296,8 +296,9 @@ private:
     void speak(const QString &language);
     // The main window at its first size, the side menu shown.
     static bool showWindow(MainWindow *window);
-    // Closes the screen's tab and brings the window back to its first size.
-    static void closeScreen(MainWindow *window, QWidget *screen);
+    // Closes the screen's tab and brings the window back to its first size;
+    // false when the window kept another.
+    static bool closeScreen(MainWindow *window, QWidget *screen);
     // Stores an order of the long-named supplier at the long price, a
     // purchase received against it, a credit note against that purchase
     // and a payment of it.
@@ -450,21 +451,22 @@ void TestIndonesianScreens::everyScreenOfTheMenus()
         }
         // Each screen on its own beside the side menu: a tab widget is as
         // wide as its widest screen.
-        closeScreen(&window, screen);
+        QVERIFY(closeScreen(&window, screen));
     }
     QVERIFY2(visited.size() >= 20, qPrintable(visited.join(QLatin1Char(','))));
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
     AppContext::instance()->setMainWindow(nullptr);
 }
 
-void TestIndonesianScreens::closeScreen(MainWindow *window, QWidget *screen)
+bool TestIndonesianScreens::closeScreen(MainWindow *window, QWidget *screen)
 {
     auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     emit tabs->tabCloseRequested(tabs->indexOf(screen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     window->resize(WindowWidth, WindowHeight);
-    QTest::qWaitFor([window] { return window->width() == WindowWidth; }, 1000);
+    // The window system takes the new size a moment later.
+    return QTest::qWaitFor([window] { return window->width() == WindowWidth; }, 1000);
 }
 
 bool TestIndonesianScreens::showWindow(MainWindow *window)
@@ -706,7 +708,7 @@ void TestIndonesianScreens::longNamesAndFigures()
         });
         list->selectRow(0);
         Form::shortcut(list, Qt::Key_F2);
-        closeScreen(&window, screen);
+        QVERIFY(closeScreen(&window, screen));
     }
     QCOMPARE(forms, 5);
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
