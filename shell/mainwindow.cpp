@@ -35,6 +35,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPluginLoader>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -586,6 +587,26 @@ void MainWindow::setupSidebar()
         tree->setItemWidget(child, 0, view);
     }
     tree->collapseAll();
+    fitSidebar();
+}
+
+void MainWindow::fitSidebar()
+{
+    // Never narrower than its texts: a wide screen beside it would cut
+    // them, and it leaves that screen all the room it does not need.
+    QTreeWidget *tree = ui->treeWidget;
+    int widest = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *category = tree->topLevelItem(i);
+        if (QWidget *heading = tree->itemWidget(category, 0))
+            widest = qMax(widest, heading->sizeHint().width());
+        auto *entries =
+            category->childCount() ? qobject_cast<QListView *>(tree->itemWidget(category->child(0), 0)) : nullptr;
+        if (entries)
+            widest = qMax(widest, entries->sizeHintForColumn(0) + 2 * entries->frameWidth());
+    }
+    // The room of the scroll bar an open category may need.
+    tree->setFixedWidth(widest + 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width());
 }
 
 void MainWindow::setupLanguageMenu()
@@ -650,6 +671,7 @@ void MainWindow::changeEvent(QEvent *event)
         } else if (event->type() == QEvent::LanguageChange) {
             ui->retranslateUi(this);
             showUser();
+            fitSidebar();
         }
     }
     QMainWindow::changeEvent(event);

@@ -87,6 +87,8 @@ private:
     // The seven settings, again whenever the connection changes.
     void handSettingsToPlugin();
     void setupSidebar();
+    // Makes the side menu as wide as its headings and entries need.
+    void fitSidebar();
     void setupLanguageMenu();
     void changeLanguage(const QString &language);
     // Checks the Language menu's entry of the language shown.

@@ -16,6 +16,7 @@
 #include "recordaccess.h"
 #include "tablemodelmakanditempat.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -313,10 +314,12 @@ void TabMakanDitempat::cancelOrder(const Row &row)
     const bool invoiced = !invoices.isEmpty();
     qDeleteAll(invoices);
     if (invoiced) {
+        // The payment form's own labels, so that the text names what it shows.
+        const QString done = QCoreApplication::translate("DialogBayarMakanDitempat", "Done");
+        const QString form = QCoreApplication::translate("DialogBayarMakanDitempat", "Customer Payment Form");
         AppMessageBox::information(this, tr("Info"),
-                                   tr("Table %1 is already have an invoice. Please finish the payment or click "
-                                      "Finish button on Payment Dialog")
-                                       .arg(row.mejaNama));
+                                   tr("Table %1 already has an invoice. Finish its payment, or press %2 in the %3.")
+                                       .arg(row.mejaNama, done, form));
         return;
     }
     if (!sales->removeOrder(order.get())) {

@@ -8,8 +8,10 @@
 #include "hyxtableview.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMetaType>
+#include <QScrollBar>
 #include <QVariant>
 
 #include <memory>
@@ -77,12 +79,33 @@ void ItemLineList::refresh()
     HYXEntityModel *previous = m_model;
     m_model = createModel(m_lines);
     setupTableView(m_view, m_model);
-    m_view->setColumnWidth(1, 200);
+    fitLineColumns();
     if (previous) {
         previous->takeEntities();
         delete previous;
     }
     showCount();
+}
+
+void ItemLineList::fitLineColumns()
+{
+    // The figures show whole beside the item's name, which takes the room
+    // that is left: no column of a line waits behind a scroll bar.
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    int figures = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (column == NameColumn || header->isSectionHidden(column))
+            continue;
+        const int needed = neededColumnWidth(m_view, column);
+        header->resizeSection(column, needed);
+        figures += needed;
+    }
+    // The form around the grid opens wide enough for them and a name.
+    const int name = qMin(neededColumnWidth(m_view, NameColumn), NameRoom);
+    m_view->setMinimumWidth(figures + name + 2 * m_view->frameWidth()
+                            + m_view->verticalScrollBar()->sizeHint().width());
 }
 
 void ItemLineList::showCount()

@@ -111,6 +111,15 @@ protected:
     void retranslate() override;
 
 private:
+    // The column of the item's name (of what a line is of), and the room
+    // the grid keeps for it at least: a longer name ends in "...".
+    static constexpr int NameColumn = 1;
+    static constexpr int NameRoom = 200;
+
+    // Fits every column to its title and short texts but the name's, which
+    // takes the rest of the grid's width; the grid is never narrower than
+    // those columns and the name's room.
+    void fitLineColumns();
     // Runs a form for a new line; true when it gave one, which was then
     // added or merged.
     bool pickLine(HYXDialog *picker);

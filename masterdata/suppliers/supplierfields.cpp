@@ -48,7 +48,12 @@ void SupplierFields::onCodeEdited()
 
 void SupplierFields::showDetails(const EntitySupplier *supplier)
 {
-    m_w.name->setText(supplier ? supplier->getNama() : QString());
+    // A name longer than its greyed box shows its start, and whole in the
+    // box's tooltip: the box takes no cursor to scroll with.
+    const QString name = supplier ? supplier->getNama() : QString();
+    m_w.name->setText(name);
+    m_w.name->setCursorPosition(0);
+    m_w.name->setToolTip(name);
     m_w.address->setPlainText(supplier ? supplier->getAlamat() : QString());
     m_w.phone->setText(supplier ? supplier->getTelp() : QString());
 }

@@ -17,6 +17,8 @@ CreditNoteTotalsFields::CreditNoteTotalsFields(const Widgets &widgets, QObject *
     connect(widgets.discPerc, &QLineEdit::editingFinished, this, [this]() { percentFinished(m_w.discPerc); });
     connect(widgets.discount, &QLineEdit::editingFinished, this, [this]() { amountFinished(m_w.discount); });
     connect(widgets.paid, &QLineEdit::editingFinished, this, [this]() { recalculate(); });
+    // A new note gives no discount until one is typed.
+    widgets.discPerc->setValue(0.0);
 }
 
 void CreditNoteTotalsFields::checkFigures(HYXDialog *form) const

@@ -32,6 +32,7 @@ DialogPayment::DialogPayment(QWidget *parent)
     , m_business(PosBusinessRegistry::instance()->getPayment())
 {
     ui->setupUi(this);
+    ui->txtGrandTotal->fitLargeAmounts();
     m_invoiceLines = new TabPaymentInvoice(this);
     connect(m_invoiceLines, &ItemLineList::ItemAdded, this, &DialogPayment::onPaid);
     ui->tabDetail->addTab(m_invoiceLines, tr("[F3] Purchase Invoices"));
@@ -81,6 +82,12 @@ void DialogPayment::fillPaymentTypes()
 
 void DialogPayment::showEvent(QShowEvent *event)
 {
+    // Opened as wide as the boxes want (the number, the supplier's name),
+    // not only as wide as they can bear.
+    if (!m_sized) {
+        m_sized = true;
+        resize(qMax(width(), sizeHint().width()), height());
+    }
     if (!m_payment && !m_accountOffered) {
         m_accountOffered = true;
         m_account->chooseDefault();

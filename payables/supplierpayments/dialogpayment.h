@@ -67,6 +67,7 @@ private:
     bool m_accountOffered = false;
     // Why the lines make no total (two currencies); empty when they make one.
     QString m_mixedCurrencies;
+    bool m_sized = false;
 };
 
 #endif

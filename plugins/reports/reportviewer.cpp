@@ -4,6 +4,7 @@
 #include "plugincontext.h"
 #include "pluginmessagebox.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcessEnvironment>
@@ -22,6 +23,19 @@ QString ReportViewer::rendererPath()
 void ReportViewer::runReport(const QString &reportName, const QString &parameters)
 {
     const PluginContext *context = PluginContext::instance();
+    const QFileInfo renderer(context->getAppPath() + QLatin1Char('/') + rendererPath());
+    m_output->clear();
+    // The renderer comes with the program; nothing else can show a report.
+    if (!renderer.exists() || !renderer.isFile()) {
+        const QString missing = tr("The report renderer %1 is missing, so no report can be shown. Build or install "
+                                   "the program again: the renderer comes with it.")
+                                    .arg(QDir::toNativeSeparators(renderer.absoluteFilePath()));
+        writeLine(missing);
+        PluginMessageBox::show(QMessageBox::Critical, tr("Error"), missing);
+        emit done();
+        return;
+    }
+
     auto *process = new QProcess(this);
     process->setWorkingDirectory(context->getAppPath());
     process->setProcessChannelMode(QProcess::MergedChannels);
@@ -30,24 +44,16 @@ void ReportViewer::runReport(const QString &reportName, const QString &parameter
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &ReportViewer::processExited);
     connect(process, &QProcess::readyReadStandardOutput, this, &ReportViewer::processReadyRead);
 
-    QString program;
-    QStringList arguments;
-    const QFileInfo renderer(context->getAppPath() + QLatin1Char('/') + rendererPath());
-    if (renderer.exists() && renderer.isFile()) {
-        program = rendererPath();
-    } else {
-        program = QStringLiteral("java");
-        arguments << QStringLiteral("-jar") << QStringLiteral("reports/reports.jar");
-    }
+    const QString program = rendererPath();
     // The password travels in the renderer's environment, where other users'
     // process lists do not show it; its place on the command line stays, empty.
+    QStringList arguments;
     arguments << context->getDbHost() << context->getDbPort() << context->getDbName() << context->getDbUsername()
               << QString() << reportName << parameters;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PGPASSWORD"), context->getDbPassword());
     process->setProcessEnvironment(environment);
 
-    m_output->clear();
     writeLine(tr("executing: %1").arg(program));
     process->start(program, arguments, QIODevice::ReadWrite);
 }

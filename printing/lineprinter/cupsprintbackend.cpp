@@ -1,6 +1,7 @@
 #include "cupsprintbackend.h"
 
 #include "boundedcall.h"
+#include "printservername.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -418,20 +419,6 @@ template<class Work> Exchange onServer(Work work)
     return late;
 }
 
-// The server libcups is set up for, as the texts name it: a local socket by
-// its path, else its host and port.
-QString serverName()
-{
-    // Read afresh, as each exchange's own thread reads it: a thread keeps the
-    // server it read first. cupsServer first: it sets the port that
-    // CUPS_SERVER names.
-    cupsSetServer(nullptr);
-    const char *server = cupsServer();
-    if (server[0] == '/')
-        return QString::fromLocal8Bit(server);
-    return QStringLiteral("%1:%2").arg(QString::fromLocal8Bit(server)).arg(ippPort());
-}
-
 QString translated(const char *text)
 {
     return QCoreApplication::translate("CupsPrintBackend", text);
@@ -446,10 +433,10 @@ QString failureText(const Exchange &exchange)
 {
     if (exchange.unreachable)
         return QCoreApplication::translate("CupsPrintBackend", "The print server %1 could not be reached (%2).")
-            .arg(serverName(), exchange.serverText);
+            .arg(printServerName(), exchange.serverText);
     if (exchange.timedOut)
         return QCoreApplication::translate("CupsPrintBackend", "The print server %1 did not answer within %2 seconds.")
-            .arg(serverName())
+            .arg(printServerName())
             .arg(CupsPrintBackend::callBoundSeconds());
     if (exchange.status == IPP_STATUS_ERROR_NOT_FOUND)
         return translated(QT_TRANSLATE_NOOP("CupsPrintBackend", "No printer has this name."));

@@ -7,8 +7,6 @@
 #include "money.h"
 #include "moneyedit.h"
 
-#include <QStyle>
-
 PurchaseTotalsFields::PurchaseTotalsFields(const Widgets &widgets, QObject *parent)
     : DocumentTotalsFields(totalsOf(widgets), parent)
     , m_w(widgets)
@@ -28,14 +26,9 @@ PurchaseTotalsFields::PurchaseTotalsFields(const Widgets &widgets, QObject *pare
     widgets.discPerc->setValue(0.0);
     widgets.taxPerc->setValue(0.0);
     // The block's boxes show large amounts whole, whatever room the form's
-    // other columns take: as wide as tens of billions need.
-    for (MoneyEdit *box : {widgets.subTotal, widgets.discount, widgets.tax}) {
-        const QString widest = box->numberLocale().toString(99999999999.99, 'f', 2);
-        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-        const QMargins margins = box->textMargins();
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(widest) + 2 * frame + margins.left() + margins.right()
-                             + 8);
-    }
+    // other columns take.
+    for (MoneyEdit *box : {widgets.subTotal, widgets.discount, widgets.tax})
+        box->fitLargeAmounts();
 }
 
 DocumentTotalsFields::Widgets PurchaseTotalsFields::totalsOf(const Widgets &widgets)

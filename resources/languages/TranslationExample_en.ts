@@ -7022,6 +7022,10 @@ Please fill the db connection fields and install the initial data</translation>
         <source>Process exited with code: %1, status: %2</source>
         <translation>Process exited with code: %1, status: %2</translation>
     </message>
+    <message>
+        <source>The report renderer %1 is missing, so no report can be shown. Build or install the program again: the renderer comes with it.</source>
+        <translation>The report renderer %1 is missing, so no report can be shown. Build or install the program again: the renderer comes with it.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreInstallPage</name>
@@ -9027,8 +9031,8 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Are you sure you want to delete order of table: %1 ?</translation>
     </message>
     <message>
-        <source>Table %1 is already have an invoice. Please finish the payment or click Finish button on Payment Dialog</source>
-        <translation>Table %1 is already have an invoice. Please finish the payment or click Finish button on Payment Dialog</translation>
+        <source>Table %1 already has an invoice. Finish its payment, or press %2 in the %3.</source>
+        <translation>Table %1 already has an invoice. Finish its payment, or press %2 in the %3.</translation>
     </message>
 </context>
 <context>

@@ -7022,6 +7022,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>Process exited with code: %1, status: %2</source>
         <translation>Proses selesai dengan kode: %1, status: %2</translation>
     </message>
+    <message>
+        <source>The report renderer %1 is missing, so no report can be shown. Build or install the program again: the renderer comes with it.</source>
+        <translation>Program pembuat laporan %1 tidak ditemukan, sehingga laporan tidak dapat ditampilkan. Bangun ulang atau pasang ulang program ini: program pembuat laporan ikut bersamanya.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreInstallPage</name>
@@ -9027,8 +9031,8 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Apakah Anda yakin ingin menghapus pesanan meja: %1 ?</translation>
     </message>
     <message>
-        <source>Table %1 is already have an invoice. Please finish the payment or click Finish button on Payment Dialog</source>
-        <translation>Meja %1 sudah memiliki faktur. Silakan selesaikan pembayaran atau klik tombol Selesai pada Form Pembayaran</translation>
+        <source>Table %1 already has an invoice. Finish its payment, or press %2 in the %3.</source>
+        <translation>Meja %1 sudah memiliki faktur. Selesaikan pembayarannya, atau tekan %2 di %3.</translation>
     </message>
 </context>
 <context>

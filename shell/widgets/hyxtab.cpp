@@ -9,10 +9,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -53,6 +55,45 @@ private:
         return false;
     }
 };
+
+// A cell whose text its column cuts (it ends in "...") shows the whole text
+// in its tooltip, so that a long name can be read without widening the
+// column.
+class CutTextTips : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto *viewport = qobject_cast<QWidget *>(watched);
+        auto *view = viewport ? qobject_cast<QAbstractItemView *>(viewport->parentWidget()) : nullptr;
+        if (!view)
+            return false;
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = view->indexAt(help->pos());
+        // A tooltip of the model's own comes first.
+        if (!index.isValid() || index.data(Qt::ToolTipRole).isValid())
+            return false;
+        const QRect cell = view->visualRect(index);
+        if (view->sizeHintForIndex(index).width() <= cell.width()) {
+            QToolTip::hideText();
+            return true;
+        }
+        QToolTip::showText(help->globalPos(), index.data().toString(), viewport, cell);
+        return true;
+    }
+};
+
+QObject *cutTextTips()
+{
+    static QPointer<CutTextTips> tips;
+    if (!tips && QCoreApplication::instance())
+        tips = new CutTextTips(QCoreApplication::instance());
+    return tips;
+}
 
 void watchPopupEscape()
 {
@@ -107,6 +148,10 @@ void HYXTab::setupTableView(QTableView *view, HYXEntityModel *model)
         previous->deleteLater();
 
     connect(view, &QAbstractItemView::doubleClicked, this, &HYXTab::doubleClickedSlot, Qt::UniqueConnection);
+    if (QObject *tips = cutTextTips()) {
+        view->viewport()->removeEventFilter(tips);
+        view->viewport()->installEventFilter(tips);
+    }
     view->setAlternatingRowColors(true);
     view->setStyleSheet(QStringLiteral("alternate-background-color: #D4D4D4;background-color: white;"));
     fitColumns(view);
@@ -119,20 +164,27 @@ void HYXTab::fitColumns(QTableView *view)
     if (!model)
         return;
     QHeaderView *header = view->horizontalHeader();
-    const int rows = qMin(model->rowCount(), FittedRows);
     for (int column = 0; column < header->count(); ++column) {
         if (header->isSectionHidden(column))
             continue;
-        int needed = header->sectionSizeHint(column);
-        for (int row = 0; row < rows; ++row) {
-            const QModelIndex index = model->index(row, column);
-            // The grid's line takes a pixel of the cell.
-            if (index.data().toString().size() <= ShortText)
-                needed = qMax(needed, view->sizeHintForIndex(index).width() + (view->showGrid() ? 1 : 0));
-        }
+        const int needed = neededColumnWidth(view, column);
         if (header->sectionSize(column) < needed)
             header->resizeSection(column, needed);
     }
+}
+
+int HYXTab::neededColumnWidth(const QTableView *view, int column)
+{
+    const QAbstractItemModel *model = view->model();
+    int needed = view->horizontalHeader()->sectionSizeHint(column);
+    const int rows = model ? qMin(model->rowCount(), FittedRows) : 0;
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, column);
+        // The grid's line takes a pixel of the cell.
+        if (index.data().toString().size() <= ShortText)
+            needed = qMax(needed, view->sizeHintForIndex(index).width() + (view->showGrid() ? 1 : 0));
+    }
+    return needed;
 }
 
 void HYXTab::showModel(QTableView *view, HYXEntityModel *model)

@@ -48,6 +48,9 @@ public:
     // ends in "...". setupTableView runs it, and once more when the screen
     // has set widths of its own.
     static void fitColumns(QTableView *view);
+    // The width a column needs for that: its title, and the short texts of
+    // its first rows.
+    static int neededColumnWidth(const QTableView *view, int column);
 
     // The selected rows as the user sees them, mapped through the view's
     // proxy to rows of the model: the display value of column 0, the

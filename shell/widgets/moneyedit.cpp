@@ -5,6 +5,7 @@
 #include "money.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 
 #include <cmath>
 
@@ -105,6 +106,14 @@ QString MoneyEdit::tooLargeError(const QString &field)
     if (!read || !std::isfinite(number) || std::fabs(number) <= maximum())
         return QString();
     return FigureChecks::amountError(field, number, text().trimmed());
+}
+
+void MoneyEdit::fitLargeAmounts()
+{
+    const QString widest = numberLocale().toString(99999999999.99, 'f', 2);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QMargins margins = textMargins();
+    setMinimumWidth(fontMetrics().horizontalAdvance(widest) + 2 * frame + margins.left() + margins.right() + 8);
 }
 
 void MoneyEdit::keyPressEvent(QKeyEvent *event)

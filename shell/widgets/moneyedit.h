@@ -61,6 +61,10 @@ public:
     // empty otherwise.
     QString tooLargeError(const QString &field);
 
+    // At least as wide as an amount of tens of billions needs, whatever
+    // room the form's other boxes take.
+    void fitLargeAmounts();
+
     bool displayFlag() const { return m_displayFlag; }
     void setDisplayFlag(bool on) { m_displayFlag = on; }
 

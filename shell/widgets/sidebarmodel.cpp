@@ -1,8 +1,11 @@
 #include "sidebarmodel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QSize>
+#include <QStyle>
 
 SidebarModel::SidebarModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -35,27 +38,39 @@ int SidebarModel::columnCount(const QModelIndex &) const
     return 1;
 }
 
+QString SidebarModel::shownText(int row) const
+{
+    // Long entries such as "Purchases / Receive Inventory" show only their first part.
+    QString label = m_labels.at(row);
+    const int slash = label.indexOf(QLatin1Char('/'));
+    if (slash > 0)
+        label = label.left(slash);
+    return QStringLiteral("  ") + label;
+}
+
+QFont SidebarModel::entryFont()
+{
+    QFont font;
+    font.setPixelSize(14);
+    return font;
+}
+
 QVariant SidebarModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_labels.size())
         return QVariant();
-    if (role == Qt::DisplayRole) {
-        // Long entries such as "Purchases / Receive Inventory" show only their first part.
-        QString label = m_labels.at(index.row());
-        const int slash = label.indexOf(QLatin1Char('/'));
-        if (slash > 0)
-            label = label.left(slash);
-        return QStringLiteral("  ") + label;
-    }
+    if (role == Qt::DisplayRole)
+        return shownText(index.row());
     if (index.column() != 0)
         return QVariant();
-    if (role == Qt::FontRole) {
-        QFont font;
-        font.setPixelSize(14);
-        return font;
+    if (role == Qt::FontRole)
+        return entryFont();
+    if (role == Qt::SizeHintRole) {
+        // As wide as the entry's text with the margins the list draws it
+        // in, so that the side menu can be fitted to its widest entry.
+        const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        return QSize(QFontMetrics(entryFont()).horizontalAdvance(shownText(index.row())) + 2 * margin, 24);
     }
-    if (role == Qt::SizeHintRole)
-        return QSize(200, 24);
     return QVariant();
 }
 

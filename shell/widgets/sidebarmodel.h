@@ -2,6 +2,7 @@
 #define SIDEBARMODEL_H
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -28,6 +29,9 @@ public slots:
     void onSideBarItemClicked(const QModelIndex &index);
 
 private:
+    QString shownText(int row) const;
+    static QFont entryFont();
+
     QList<QAction *> m_actions;
     QList<QString> m_labels;
 };

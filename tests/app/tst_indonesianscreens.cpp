@@ -1,13 +1,31 @@
 #include "appbusinessregistry.h"
 #include "appcontext.h"
 #include "appinstallerwizard.h"
+#include "businesscreditnote.h"
+#include "businesspayment.h"
+#include "businesspurchaseorder.h"
+#include "businesspurchases.h"
 #include "businessuser.h"
 #include "dialoglogin.h"
+#include "entityacquisition.h"
+#include "entityacquisitiondetail.h"
+#include "entitybank.h"
+#include "entitycreditnote.h"
+#include "entitycreditnotedetail.h"
+#include "entityitem.h"
+#include "entitypayment.h"
+#include "entitypaymentinvoices.h"
+#include "entitypurchaseorder.h"
+#include "entitypurchaseorderdetail.h"
+#include "entitysupplier.h"
 #include "formdriver.h"
 #include "installmode.h"
+#include "itemlinelist.h"
 #include "kovarinstaller.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "money.h"
+#include "posbusinessregistry.h"
 #include "programmodules.h"
 #include "testdatabase.h"
 
@@ -16,16 +34,24 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolTip>
 #include <QTranslator>
+#include <QTreeWidget>
+#include <QWebFrame>
+#include <QWebView>
 #include <QWizard>
 #include <QtTest>
 
@@ -40,8 +66,33 @@ const QString AdminPassword = QStringLiteral("Kopi Tubruk 7");
 // order) may end in "...".
 constexpr int ShortText = 40;
 
+// The program's window as it first opens (its form's size).
+constexpr int WindowWidth = 1024;
+constexpr int WindowHeight = 700;
+
+// A supplier's name of 72 characters, and a price of eleven digits.
+const QString LongName = QStringLiteral("PT Sumber Rejeki Makmur Sentosa Abadi Jaya Nusantara Bersama Bali Tengah");
+constexpr qint64 LongPriceRaw = 4938271605475;
+
+QString nameOf(QWidget *widget)
+{
+    return QString::fromLatin1(widget->metaObject()->className());
+}
+
+// Whether the cell's tooltip shows the text, as a mouse resting on it asks.
+bool tooltipShows(QAbstractItemView *view, const QModelIndex &index, const QString &text)
+{
+    const QRect cell = view->visualRect(index);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(view->viewport(), &help);
+    const bool shown = QToolTip::text() == text;
+    QToolTip::hideText();
+    return shown;
+}
+
 // The texts of a list that show less than the whole: a column narrower than
-// its title, or than a short text of its rows.
+// its title, or than a short text of its rows; a longer text it cuts tells
+// the whole in its tooltip.
 void checkList(QTableView *view, const QString &where, QStringList *found)
 {
     QHeaderView *header = view->horizontalHeader();
@@ -66,8 +117,47 @@ void checkList(QTableView *view, const QString &where, QStringList *found)
                               .arg(where, view->objectName(), title, text)
                               .arg(width)
                               .arg(needed);
+            else if (text.size() > ShortText && width < needed
+                     && view->viewport()->rect().contains(view->visualRect(index).center())
+                     && !tooltipShows(view, index, text))
+                *found << QStringLiteral("%1: %2 column \"%3\" cuts \"%4\" and tells no more of it")
+                              .arg(where, view->objectName(), title, text);
         }
     }
+}
+
+// The columns of a document's line grid that wait behind its scroll bar:
+// a line shows every figure beside the item's name.
+void checkLineGrid(QTableView *view, const QString &where, QStringList *found)
+{
+    if (!qobject_cast<ItemLineList *>(view->parentWidget()) || view->horizontalScrollBar()->maximum() == 0)
+        return;
+    QHeaderView *header = view->horizontalHeader();
+    QStringList hidden;
+    for (int column = 0; column < header->count(); ++column) {
+        if (!header->isSectionHidden(column)
+            && header->sectionViewportPosition(column) + header->sectionSize(column) > view->viewport()->width())
+            hidden << view->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    *found << QStringLiteral("%1: %2 shows \"%3\" only behind its scroll bar")
+                  .arg(where, nameOf(view->parentWidget()), hidden.join(QStringLiteral("\", \"")));
+}
+
+// A box's text longer than the box shows its start, and the whole of it is
+// within reach: in a box that takes the cursor by scrolling, in a greyed
+// one by its tooltip.
+void checkLongText(QLineEdit *edit, int room, const QString &where, QStringList *found)
+{
+    edit->repaint();
+    const int shownFirst = edit->cursorPositionAt(QPoint(edit->contentsRect().left() + 3, edit->height() / 2));
+    if (shownFirst != 0)
+        *found << QStringLiteral("%1: %2 \"%3\" shows from its character %4 on")
+                      .arg(where, edit->objectName(), edit->text())
+                      .arg(shownFirst);
+    if (!edit->isEnabled() && edit->toolTip() != edit->text())
+        *found << QStringLiteral("%1: %2 \"%3\" is greyed, %4 wide, and tells no more of it")
+                      .arg(where, edit->objectName(), edit->text())
+                      .arg(room);
 }
 
 // The buttons, labels, boxes and lists of a screen that show less than their text:
@@ -103,8 +193,7 @@ QStringList clippedTexts(QWidget *screen, const QString &where)
     for (QLineEdit *edit : screen->findChildren<QLineEdit *>()) {
         const QString text = edit->displayText();
         // A password's dots stand for no text to read.
-        if (text.isEmpty() || text.size() > ShortText || !edit->isVisibleTo(screen)
-            || edit->echoMode() != QLineEdit::Normal)
+        if (text.isEmpty() || !edit->isVisibleTo(screen) || edit->echoMode() != QLineEdit::Normal)
             continue;
         QStyleOptionFrame option;
         option.initFrom(edit);
@@ -114,16 +203,54 @@ QStringList clippedTexts(QWidget *screen, const QString &where)
         const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width()
             - margins.left() - margins.right() - 4;
         const int needed = edit->fontMetrics().horizontalAdvance(text);
-        if (room < needed)
+        if (room >= needed)
+            continue;
+        if (text.size() <= ShortText)
             found << QStringLiteral("%1: %2 \"%3\" has room for %4, needs %5")
                          .arg(where, edit->objectName(), text)
                          .arg(room)
                          .arg(needed);
+        else
+            checkLongText(edit, room, where, &found);
     }
     for (QTableView *view : screen->findChildren<QTableView *>()) {
-        if (view->isVisibleTo(screen))
+        if (view->isVisibleTo(screen)) {
             checkList(view, where, &found);
+            checkLineGrid(view, where, &found);
+        }
     }
+    return found;
+}
+
+// The side menu's headings and entries that show less than their text, with
+// every category open, and the window grown past its size by the screen
+// beside it.
+QStringList clippedWindow(MainWindow *window, const QString &where)
+{
+    QStringList found;
+    const int needed = window->minimumSizeHint().width();
+    if (needed > WindowWidth)
+        found << QStringLiteral("%1: the window needs %2 wide").arg(where).arg(needed);
+    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+    tree->expandAll();
+    QCoreApplication::processEvents();
+    found << clippedTexts(tree, where + QStringLiteral("/sidebar"));
+    for (QListView *entries : tree->findChildren<QListView *>()) {
+        const QAbstractItemModel *model = entries->model();
+        const int margin = entries->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, entries) + 1;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            const QString text = index.data().toString();
+            const QFont font = index.data(Qt::FontRole).value<QFont>();
+            const int needed = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
+            if (entries->viewport()->width() < needed)
+                found << QStringLiteral("%1/sidebar: \"%2\" has room for %3, needs %4")
+                             .arg(where, text.trimmed())
+                             .arg(entries->viewport()->width())
+                             .arg(needed);
+        }
+    }
+    tree->collapseAll();
     return found;
 }
 
@@ -136,17 +263,16 @@ QString listed(const QStringList &clipped)
     return QStringLiteral("%1 texts are clipped, listed above").arg(clipped.size());
 }
 
-QString nameOf(QWidget *widget)
-{
-    return QString::fromLatin1(widget->metaObject()->className());
-}
-
 }
 
 // Every screen of the program in Indonesian, and in English: the first-run
 // wizard, the login, every screen and form the menus open and the form of
-// each list's Add, on a restaurant's sample data with an open order. No
-// button, label or list column shows less than its whole text.
+// each list's Add, on a restaurant's sample data with an open order, in the
+// program's window at its first size (1024 x 700) beside the side menu; the
+// dashboard with a day's sales, and the purchasing documents of a supplier
+// with a long name at prices of eleven digits. No button, label, side menu
+// entry or list column shows less than its whole text, no screen widens the
+// window, and a long text shows its start and the whole within reach.
 class TestIndonesianScreens : public QObject
 {
     Q_OBJECT
@@ -160,10 +286,23 @@ private slots:
     void wizardAndLogin();
     void everyScreenOfTheMenus_data();
     void everyScreenOfTheMenus();
+    void dashboardCards_data();
+    void dashboardCards();
+    void longNamesAndFigures_data();
+    void longNamesAndFigures();
 
 private:
     static void languages();
     void speak(const QString &language);
+    // The main window at its first size, the side menu shown.
+    static bool showWindow(MainWindow *window);
+    // Closes the screen's tab and brings the window back to its first size;
+    // false when the window kept another.
+    static bool closeScreen(MainWindow *window, QWidget *screen);
+    // Stores an order of the long-named supplier at the long price, a
+    // purchase received against it, a credit note against that purchase
+    // and a payment of it.
+    static void storeLongDocuments();
 
     QTranslator m_program;
     QTranslator m_qt;
@@ -245,6 +384,13 @@ void TestIndonesianScreens::wizardAndLogin()
     QVERIFY(Form::press(&wizard, QWizard::NextButton));
     checkPage();
 
+    // A database without an installation: the administrator to create.
+    AppInstallerWizard admin;
+    admin.setStartId(AppInstallerWizard::Page_AdminAccount);
+    admin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&admin));
+    clipped << clippedTexts(&admin, QStringLiteral("AppInstallerWizard/") + nameOf(admin.currentPage()));
+
     DialogLogin login;
     login.show();
     QVERIFY(QTest::qWaitForWindowExposed(&login));
@@ -263,11 +409,7 @@ void TestIndonesianScreens::everyScreenOfTheMenus()
     speak(language);
     MessageBoxAnswers boxes;
     MainWindow window;
-    AppContext::instance()->setMainWindow(&window);
-    // The screen of a small till.
-    window.resize(1024, 768);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showWindow(&window));
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QVERIFY(tabs);
 
@@ -299,6 +441,7 @@ void TestIndonesianScreens::everyScreenOfTheMenus()
             continue;
         visited << nameOf(screen);
         clipped << clippedTexts(screen, nameOf(screen));
+        clipped << clippedWindow(&window, nameOf(screen));
         // Its form for a new record.
         auto *add = screen->findChild<QAbstractButton *>(QStringLiteral("btnAdd"));
         if (add && add->isVisible() && add->isEnabled()) {
@@ -306,8 +449,268 @@ void TestIndonesianScreens::everyScreenOfTheMenus()
             add->click();
             QVERIFY(Form::waitForClicks());
         }
+        // Each screen on its own beside the side menu: a tab widget is as
+        // wide as its widest screen.
+        QVERIFY(closeScreen(&window, screen));
     }
     QVERIFY2(visited.size() >= 20, qPrintable(visited.join(QLatin1Char(','))));
+    QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
+    AppContext::instance()->setMainWindow(nullptr);
+}
+
+bool TestIndonesianScreens::closeScreen(MainWindow *window, QWidget *screen)
+{
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    emit tabs->tabCloseRequested(tabs->indexOf(screen));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    window->resize(WindowWidth, WindowHeight);
+    // The window system takes the new size a moment later.
+    return QTest::qWaitFor([window] { return window->width() == WindowWidth; }, 1000);
+}
+
+bool TestIndonesianScreens::showWindow(MainWindow *window)
+{
+    AppContext::instance()->setMainWindow(window);
+    // Not maximised: the size of its form, as a small till shows it.
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(WindowWidth, WindowHeight);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    auto *sidebar = window->findChild<QAction *>(QStringLiteral("actionShow_Sidebar"));
+    if (!sidebar->isChecked())
+        sidebar->trigger();
+    return window->findChild<QTreeWidget *>(QStringLiteral("treeWidget"))->isVisible();
+}
+
+void TestIndonesianScreens::dashboardCards_data()
+{
+    languages();
+}
+
+// The dashboard's cards show their figures whole beside the side menu: a
+// day's sales of 234,000 among them.
+void TestIndonesianScreens::dashboardCards()
+{
+    QFETCH(QString, language);
+    speak(language);
+    // A sale of today in the database's currency.
+    const QString currency = Money(nullptr, 0.0, QString()).getCurrency();
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral(
+            "insert into invoice (invoice_date, no, status, invoice_type, sub_total_currency, sub_total_amount,"
+            " disc_perc, discount_currency, discount_amount, tax_perc, tax_currency, tax_amount,"
+            " grandtotal_currency, grandtotal_amount, amount_paid_currency, amount_paid_amount, net_due_currency,"
+            " net_due_amount, other_payment_currency, other_payment_amount, service_perc, service_currency,"
+            " service_amount, acct_code, version) select current_date, 'TRF-CARDS', 1, 'TRF', '%1', 234000, 0,"
+            " '%1', 0, 0, '%1', 0, '%1', 234000, '%1', 234000, '%1', 0, '%1', 0, 0, '%1', 0, '1010', 1"
+            " where not exists (select 1 from invoice where no = 'TRF-CARDS')")
+            .arg(currency)));
+    MessageBoxAnswers boxes;
+    MainWindow window;
+    QVERIFY(showWindow(&window));
+    auto *show = window.findChild<QAction *>(QStringLiteral("actionShow_Dashboard"));
+    if (!show->isChecked())
+        show->trigger();
+    auto *view = window.findChild<QWebView *>(QStringLiteral("webView"));
+    QVERIFY(view);
+    // The page of the source tree, as the program loads its copy.
+    QSignalSpy loaded(view, &QWebView::loadFinished);
+    view->load(QUrl::fromLocalFile(QFINDTESTDATA("../../html/index.html")));
+    QVERIFY(loaded.wait(20000) || !loaded.isEmpty());
+    QVERIFY(loaded.last().first().toBool());
+    QWebFrame *page = view->page()->mainFrame();
+    const QString total =
+        page->evaluateJavaScript(QStringLiteral("document.getElementById('statTotal').textContent")).toString();
+    QVERIFY2(total.contains(QStringLiteral("234")), qPrintable(total));
+    // A card that cuts its figure, or reaches past its row (the page then
+    // scrolls sideways).
+    const QStringList cut =
+        page->evaluateJavaScript(
+                QStringLiteral("Array.prototype.filter.call(document.querySelectorAll('.stat, .stat > div'),"
+                               " function (box) { var row = box.parentNode.getBoundingClientRect();"
+                               " return box.scrollWidth > box.clientWidth"
+                               " || box.getBoundingClientRect().right > row.right + 0.5; })"
+                               ".map(function (box) { return box.className + ' ' + box.textContent.trim(); })"))
+            .toStringList();
+    QVERIFY2(page->evaluateJavaScript(QStringLiteral("document.documentElement.scrollWidth <= window.innerWidth"))
+                 .toBool(),
+             "the page is wider than its view");
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    QStringList clipped = clippedWindow(&window, QStringLiteral("TabDashboard"));
+    QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
+    AppContext::instance()->setMainWindow(nullptr);
+}
+
+void TestIndonesianScreens::storeLongDocuments()
+{
+    if (TestDatabase::scalar(QStringLiteral("select count(*) from supplier where nama = '%1'").arg(LongName)).toInt())
+        return;
+    QVERIFY(TestDatabase::exec(QStringLiteral("update supplier set nama = '%1' where kode = 'SUP1'").arg(LongName)));
+    const int supplierId = TestDatabase::scalar(QStringLiteral("select id from supplier where kode = 'SUP1'")).toInt();
+    const int itemId = TestDatabase::scalar(QStringLiteral("select id from item where kode = 'aym'")).toInt();
+    const int payables = TestDatabase::scalar(QStringLiteral("select id from bank where kode = '2000'")).toInt();
+    const int cash = TestDatabase::scalar(QStringLiteral("select id from bank where kode = '1010'")).toInt();
+    const auto money = [](qint64 raw, QObject *owner) { return Money::fromRaw(raw, QString(), owner); };
+    const auto supplier = [supplierId](QObject *owner) {
+        auto *stub = new EntitySupplier(owner);
+        stub->setId(supplierId);
+        stub->setKode(QStringLiteral("SUP1"));
+        return stub;
+    };
+    const auto item = [itemId](QObject *owner) {
+        auto *stub = new EntityItem(owner);
+        stub->setId(itemId);
+        return stub;
+    };
+    const auto account = [](int id, QObject *owner) {
+        auto *stub = new EntityBank(owner);
+        stub->setId(id);
+        return stub;
+    };
+    const qint64 total = 2 * LongPriceRaw;
+
+    EntityPurchaseOrder order;
+    order.setDate(QDateTime::currentDateTime());
+    order.setShipDate(QDateTime::currentDateTime());
+    order.setSupplier(supplier(&order));
+    order.setStatus(EntityPurchaseOrder::NEW);
+    order.setBank(account(payables, &order));
+    auto *ordered = new EntityPurchaseOrderDetail(&order);
+    ordered->setItem(item(ordered));
+    ordered->setJumlah(2);
+    ordered->setPrice(money(LongPriceRaw, ordered));
+    ordered->setDiscount(money(0, ordered));
+    ordered->setTotalPrice(money(total, ordered));
+    order.setDetails({ordered});
+    order.setSubTotal(money(total, &order));
+    order.setDiscount(money(0, &order));
+    order.setTax(money(0, &order));
+    order.setDeposit(money(0, &order));
+    order.setGrandTotal(money(total, &order));
+    BusinessPurchaseOrder *orders = PosBusinessRegistry::instance()->getPurchaseOrder();
+    QVERIFY2(orders->insert(&order), qPrintable(orders->errorString()));
+
+    EntityAcquisition purchase;
+    purchase.setPurchaseDate(QDate::currentDate());
+    purchase.setDueDate(QDate::currentDate().addMonths(1));
+    purchase.setSupplier(supplier(&purchase));
+    purchase.setInvoiceNo(QStringLiteral("INV-LONG"));
+    purchase.setIsApplyToPurchaseOrder(true);
+    purchase.setPurchaseOrderId(order.getId());
+    purchase.setBank(account(payables, &purchase));
+    auto *received = new EntityAcquisitionDetail(&purchase);
+    received->setItem(item(received));
+    received->setPurchaseOrderDetailId(ordered->getId());
+    received->setQtyOrdered(2);
+    received->setQty(2);
+    received->setPriceEach(money(LongPriceRaw, received));
+    received->setDiscount(money(0, received));
+    received->setTotalPrice(money(total, received));
+    purchase.setDetails({received});
+    purchase.setSubtotal(money(total, &purchase));
+    purchase.setDiscount(money(0, &purchase));
+    purchase.setTax(money(0, &purchase));
+    purchase.setGrandTotal(money(total, &purchase));
+    purchase.setAmountPaid(money(0, &purchase));
+    BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+    QVERIFY2(purchases->insert(&purchase), qPrintable(purchases->errorString()));
+
+    EntityCreditNote note;
+    note.setDate(QDate::currentDate());
+    note.setSupplier(supplier(&note));
+    note.setBank(account(payables, &note));
+    note.setIsApplyToInvoice(true);
+    note.setAcquisitionId(purchase.getId());
+    auto *returned = new EntityCreditNoteDetail(&note);
+    returned->setItem(item(returned));
+    returned->setAcquisitionDetailId(received->getId());
+    returned->setQty(2);
+    returned->setQtyReturned(1);
+    returned->setPriceEach(money(LongPriceRaw, returned));
+    returned->setDiscount(money(0, returned));
+    returned->setTotalPrice(money(LongPriceRaw, returned));
+    note.setDetails({returned});
+    note.setSubtotal(money(LongPriceRaw, &note));
+    note.setDiscount(money(0, &note));
+    note.setGrandTotal(money(LongPriceRaw, &note));
+    note.setAmountPaid(money(0, &note));
+    note.setChange(money(0, &note));
+    note.setStatus(EntityCreditNote::UNPAID);
+    BusinessCreditNote *notes = PosBusinessRegistry::instance()->getCreditNote();
+    QVERIFY2(notes->insert(&note), qPrintable(notes->errorString()));
+
+    EntityPayment payment;
+    payment.setDate(QDate::currentDate());
+    payment.setPaymentType(EntityPayment::CASH);
+    payment.setSupplier(supplier(&payment));
+    payment.setBank(account(cash, &payment));
+    auto *paid = new EntityPaymentInvoices(&payment);
+    auto *paidPurchase = new EntityAcquisition(paid);
+    paidPurchase->setId(purchase.getId());
+    paid->setAcquisition(paidPurchase);
+    paid->setAmountPaid(money(LongPriceRaw / 2, paid));
+    paid->setAmountDue(money(LongPriceRaw, paid));
+    payment.setInvoices({paid});
+    payment.setGrandTotal(money(LongPriceRaw / 2, &payment));
+    BusinessPayment *payments = PosBusinessRegistry::instance()->getPayment();
+    QVERIFY2(payments->insert(&payment), qPrintable(payments->errorString()));
+}
+
+void TestIndonesianScreens::longNamesAndFigures_data()
+{
+    languages();
+}
+
+// A supplier's name of 72 characters and prices of eleven digits on the
+// purchasing documents' lists and forms, and a dine-in order's lines: the
+// name shows from its start and whole within reach, every figure whole.
+void TestIndonesianScreens::longNamesAndFigures()
+{
+    QFETCH(QString, language);
+    storeLongDocuments();
+    if (QTest::currentTestFailed())
+        return;
+    speak(language);
+    MessageBoxAnswers boxes;
+    MainWindow window;
+    QVERIFY(showWindow(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+
+    QStringList clipped;
+    int forms = 0;
+    for (const char *menu : {"actionPesanan_Pembelian", "actionPurchases_Receive_Inventory", "actionCredit_Note",
+                             "actionHutang_Payments", "actionMakan_Ditempat"}) {
+        window.findChild<QAction *>(QLatin1String(menu))->trigger();
+        QVERIFY(Form::waitForClicks());
+        QWidget *screen = tabs->currentWidget();
+        auto *list = screen->findChild<QTableView *>();
+        QVERIFY2(list && list->model()->rowCount() > 0, menu);
+        clipped << clippedTexts(screen, nameOf(screen));
+        clipped << clippedWindow(&window, nameOf(screen));
+        // The first row's form, with each of its pages of lines.
+        FormDriver driver;
+        driver.onNextForm([&](QDialog *form) {
+            QTest::qWait(0);
+            ++forms;
+            const QString where = nameOf(screen) + QLatin1Char('/') + nameOf(form);
+            clipped << clippedTexts(form, where);
+            for (QTabWidget *pages : form->findChildren<QTabWidget *>()) {
+                for (int page = 0; page < pages->count(); ++page) {
+                    pages->setCurrentIndex(page);
+                    QCoreApplication::processEvents();
+                    clipped << clippedTexts(pages->currentWidget(),
+                                            where + QLatin1Char('/') + nameOf(pages->currentWidget()));
+                }
+            }
+            form->reject();
+        });
+        list->selectRow(0);
+        Form::shortcut(list, Qt::Key_F2);
+        QVERIFY(closeScreen(&window, screen));
+    }
+    QCOMPARE(forms, 5);
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
     AppContext::instance()->setMainWindow(nullptr);
 }

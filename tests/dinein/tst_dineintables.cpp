@@ -35,6 +35,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -72,6 +73,8 @@ private slots:
     void editOfAnEmptyTable();
     void cancel_data();
     void cancel();
+    void cancelOfABilledTableNamesTheDoneButton_data();
+    void cancelOfABilledTableNamesTheDoneButton();
     void payFromTheList();
     void printOrderLists();
     void actionsWithoutRowsDoNothing();
@@ -586,8 +589,7 @@ void TestDineInTables::cancel_data()
     QTest::newRow("declined") << false << false << 1 << QList<QStringList>() << QString();
     QTest::newRow("with an invoice")
         << true << true << 1 << QList<QStringList>()
-        << "Table Garden is already have an invoice. Please finish the payment or click Finish button on Payment "
-           "Dialog";
+        << "Table Garden already has an invoice. Finish its payment, or press Done in the Customer Payment Form.";
 }
 
 void TestDineInTables::cancel()
@@ -625,6 +627,54 @@ void TestDineInTables::cancel()
     QCOMPARE(rows().at(1).section(QLatin1Char('|'), 3, 3),
              ordersLeft ? (invoice ? QStringLiteral("Waiting for the menu") : QStringLiteral("Waiting for the menu"))
                         : QStringLiteral("Empty"));
+}
+
+void TestDineInTables::cancelOfABilledTableNamesTheDoneButton_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English")
+        << "en"
+        << "Table Garden already has an invoice. Finish its payment, or press Done in the Customer Payment Form.";
+    QTest::newRow("Indonesian") << "id"
+                                << "Meja Garden sudah memiliki faktur. Selesaikan pembayarannya, atau tekan Selesai di "
+                                   "Formulir Pembayaran Pelanggan.";
+}
+
+// The refusal to cancel a billed table names the payment form and its
+// button as the cashier sees them, in either language.
+void TestDineInTables::cancelOfABilledTableNamesTheDoneButton()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral("TranslationExample_%1.qm").arg(language),
+                             QStringLiteral(KOVAR_LANGUAGES_DIR)));
+    QCoreApplication::installTranslator(&translation);
+    SalesFixture::DineIn sale;
+    sale.date = QDate::currentDate();
+    sale.amountPaid = 0;
+    QVERIFY(SalesFixture::storeDineIn(m_nasi, sale) > 0);
+    open();
+
+    QStringList shown;
+    FormDriver driver({[&](QDialog *form) {
+        shown << form->windowTitle() << form->findChild<QPushButton *>(QStringLiteral("btnFinish"))->text();
+        form->reject();
+    }});
+    select({QStringLiteral("Garden")});
+    press(Qt::Key_F10);
+    QTRY_VERIFY(driver.done());
+    MessageBoxAnswers answers;
+    answers.queue(QMessageBox::Yes);
+    select({QStringLiteral("Garden")});
+    press(Qt::Key_Delete);
+    QCoreApplication::removeTranslator(&translation);
+    QCOMPARE(answers.count(), 2);
+    QCOMPARE(answers.last().text, message);
+    QCOMPARE(shown.size(), 2);
+    for (const QString &label : qAsConst(shown))
+        QVERIFY2(message.contains(label), qPrintable(label));
 }
 
 void TestDineInTables::payFromTheList()

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -174,7 +175,10 @@ private Q_SLOTS:
         QCOMPARE(model->index(0, 4).data(Qt::TextAlignmentRole).toInt(), right);
         QVERIFY(!model->index(0, 5).data(Qt::TextAlignmentRole).isValid());
         QVERIFY(!model->index(0, 8).data().isValid());
-        QCOMPARE(grid(*h)->columnWidth(1), 200);
+        // The name takes the room the figures leave: every column shows
+        // without the grid scrolling sideways.
+        QCOMPARE(grid(*h)->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
+        QCOMPARE(grid(*h)->horizontalScrollBar()->maximum(), 0);
         // A reload never frees the lines, which are the order's.
         h->list->refresh();
         h->list->refresh();

@@ -129,8 +129,8 @@ private:
     }
 
 private Q_SLOTS:
-    // One of ten units at 50 with a line discount of 100 goes back through
-    // "[F3] From Invoice": Select Invoice asks for a supplier first, the
+    // A new note starts at a discount of 0 %. One of ten units at 50 with a
+    // line discount of 100 goes back through "[F3] From Invoice": Select Invoice asks for a supplier first, the
     // picker (F5, Del) lists the supplier's purchase, twelve returned is
     // refused, one gives 40, as the form shows, as stored, with its stock
     // and the purchase's amount due. Edited, Reset takes the purchase's
@@ -153,9 +153,12 @@ private Q_SLOTS:
 
         QStringList shown;
         QStringList refusedQuantities;
+        QString newDiscount;
         MessageBoxAnswers answers;
         FormDriver driver(
             {[&](QDialog *form) {
+                 // No discount to start with.
+                 newDiscount = Form::text(form, "txtDiscPerc");
                  // No supplier yet: the picker is not offered.
                  Form::shortcut(form, Qt::Key_F3);
                  Form::shortcut(Form::grid(form, "TabCreditNoteInvoice"), Qt::Key_F12);
@@ -199,6 +202,7 @@ private Q_SLOTS:
         Form::shortcut(table(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(driver.formsLeftOpen(), 0);
+        QCOMPARE(newDiscount, QStringLiteral("0"));
         QCOMPARE(shown.value(0), QStringLiteral("Please select a supplier"));
         QCOMPARE(shown.value(1), QStringLiteral("1"));
         QCOMPARE(shown.value(2), PurchasingFixture::number(QStringLiteral("NB"), 1));

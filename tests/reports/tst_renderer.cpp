@@ -59,6 +59,22 @@ struct Rendered
     QString output;
 };
 
+// Starts the built renderer with the arguments in the environment and waits
+// for its end.
+Rendered run(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(KOVAR_RENDERER), arguments);
+    Rendered result;
+    if (!process.waitForFinished(120000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.output = QString::fromUtf8(process.readAll());
+    return result;
+}
+
 // Starts the built renderer as the plug-in does (the password place empty,
 // the password in PGPASSWORD unless told otherwise), writing a PDF.
 Rendered render(const QString &pdf, const QString &report, const QString &parameters,
@@ -66,24 +82,25 @@ Rendered render(const QString &pdf, const QString &report, const QString &parame
                 const QString &passwordArgument = QString(), bool setPassword = true,
                 const QStringList &unset = QStringList())
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("PGPASSWORD"));
     for (const QString &variable : unset)
         environment.remove(variable);
     if (setPassword)
         environment.insert(QStringLiteral("PGPASSWORD"), environmentPassword);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(KOVAR_RENDERER),
-                  {QStringLiteral("--pdf"), pdf, TestDatabase::host(), QString::number(TestDatabase::port()),
-                   TestDatabase::currentName(), TestDatabase::user(), passwordArgument, report, parameters});
-    Rendered result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.output = QString::fromUtf8(process.readAll());
-    return result;
+    return run({QStringLiteral("--pdf"), pdf, TestDatabase::host(), QString::number(TestDatabase::port()),
+                TestDatabase::currentName(), TestDatabase::user(), passwordArgument, report, parameters},
+               environment);
+}
+
+// Starts the built renderer with the arguments, with neither a display nor
+// a platform named.
+Rendered runWithoutDisplay(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(variable));
+    return run(arguments, environment);
 }
 
 // The PDF's text, laid out as printed (a row of the table is one line).
@@ -177,6 +194,8 @@ private slots:
     void amountsExactly();
     void journalBeyondSixtyFourBits();
     void pdfWithoutDisplay();
+    void withoutDisplayItSays_data();
+    void withoutDisplayItSays();
     void refused_data();
     void refused();
     void passwordOnlyFromEnvironment();
@@ -731,6 +750,48 @@ void TestRenderer::pdfWithoutDisplay()
     QCOMPARE(rendered.output, QString());
     QCOMPARE(rendered.exitCode, 0);
     QVERIFY(rowLine(pdfLines(pdfPath()), {"NG", "Nasi Goreng", "..."}) >= 0);
+}
+
+void TestRenderer::withoutDisplayItSays_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+
+    const QString usage =
+        QStringLiteral("Usage: reports [--pdf FILE] HOST PORT DATABASE USER \"\" REPORT PARAMETERS\n");
+    QTest::newRow("nothing") << QStringList() << 1 << usage;
+    QTest::newRow("--help") << QStringList {QStringLiteral("--help")} << 0 << usage;
+    QTest::newRow("--help after others") << QStringList {QStringLiteral("localhost"), QStringLiteral("--help")} << 0
+                                         << usage;
+    // Qt ends the program; what it says is told all the same.
+    QTest::newRow("a preview") << QStringList {QStringLiteral("localhost"),
+                                               QStringLiteral("5432"),
+                                               QStringLiteral("kovar"),
+                                               QStringLiteral("kovar"),
+                                               QString(),
+                                               QStringLiteral("items"),
+                                               QStringLiteral("orderby=item.kode%20asc")}
+                               << -2 << QStringLiteral("platform plugin");
+}
+
+// Without a display the renderer says what it needs, never nothing: the
+// usage when given nothing or --help, and why no preview can be shown.
+void TestRenderer::withoutDisplayItSays()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+
+    const Rendered rendered = runWithoutDisplay(arguments);
+    QCOMPARE(rendered.exitCode, exitCode);
+    QVERIFY2(rendered.output.contains(said), qPrintable(rendered.output));
+    if (said.startsWith(QLatin1String("Usage"))) {
+        QVERIFY2(rendered.output.startsWith(said), qPrintable(rendered.output));
+        QVERIFY2(rendered.output.contains(QStringLiteral(
+                     "REPORT is one of: items, suppliers, stock, sales, purchase, cashflow, solditems.\n")),
+                 qPrintable(rendered.output));
+    }
 }
 
 void TestRenderer::refused_data()

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +65,7 @@ private slots:
 
     void tillOffersOnlyAPdfFile();
     void pagePrinterTakesTheReport();
+    void unreachableServerIsSaid();
     void zoomAndClose();
 
 private:
@@ -195,6 +197,40 @@ void TestReportPreview::pagePrinterTakesTheReport()
     for (const RawSocketPrinter *raw : {m_cashier.get(), m_kitchen.get(), m_spare.get()})
         QCOMPARE(raw->pendingConnections(), 0);
     QCOMPARE(kitchenWithDriver.pendingConnections(), 0);
+}
+
+// A print server that does not answer is named, as the printer forms name
+// it, and not taken for one without page printers.
+void TestReportPreview::unreachableServerIsSaid()
+{
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const QString server = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    const QByteArray running = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", server.toUtf8());
+    QString unreachable;
+    const QStringList printers =
+        ReportPrinters::pagePrinters(ReportPrinters::receiptQueues(QSqlDatabase::database()), &unreachable);
+    qputenv("CUPS_SERVER", running);
+    QCOMPARE(printers, QStringList());
+    QVERIFY2(unreachable.startsWith(QStringLiteral("The print server %1 could not be reached (").arg(server)),
+             qPrintable(unreachable));
+
+    const ReportPage page = samplePage();
+    ReportPreview preview(page, printers, unreachable);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const QString where = preview.findChild<QLabel *>(QStringLiteral("lblWhere"))->text();
+    QVERIFY2(where.startsWith(unreachable), qPrintable(where));
+    QVERIFY2(where.contains(QStringLiteral("Save as PDF...")), qPrintable(where));
+    QVERIFY2(!where.contains(QStringLiteral("No page printer is set up")), qPrintable(where));
+    QVERIFY(!preview.findChild<QPushButton *>(QStringLiteral("btnPrint"))->isEnabled());
+
+    // The server answers again: its page printers count once more.
+    QString none;
+    ReportPrinters::pagePrinters({}, &none);
+    QCOMPARE(none, QString());
 }
 
 void TestReportPreview::zoomAndClose()

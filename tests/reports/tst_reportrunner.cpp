@@ -6,12 +6,29 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// A "java" that notes that it was started, in the folder it is in.
+bool writeStubJava(const QString &folder)
+{
+    QFile stub(folder + QStringLiteral("/java"));
+    if (!stub.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    stub.write(QStringLiteral("#!/bin/sh\ntouch '%1/java-called'\n").arg(folder).toUtf8());
+    stub.close();
+    return stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}
 
 class TestReportRunner : public QObject
 {
@@ -27,8 +44,8 @@ private slots:
     void outputChunksEachGetADialog();
     void outputCutAtZeroByte();
     void crashReported();
+    void missingRendererReported_data();
     void missingRendererReported();
-    void folderInRenderersPlaceIsNoRenderer();
     void secondRequestClearsTheBox();
     void closingTheTabEndsItsRenderers();
     void errorDialog();
@@ -149,27 +166,38 @@ void TestReportRunner::crashReported()
     QCOMPARE(m_modals->seen().at(0).text, QStringLiteral("Error: 1"));
 }
 
-void TestReportRunner::missingRendererReported()
+void TestReportRunner::missingRendererReported_data()
 {
-    // Neither the renderer nor a Java runtime: the start fails with code 0.
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", m_app->path().toUtf8());
-    m_viewer->runReport(QStringLiteral("items"), QString());
-    QTRY_COMPARE(m_modals->count(), 1);
-    qputenv("PATH", path);
-    QCOMPARE(m_box->toPlainText(), QStringLiteral("executing: java\nError:0\n"));
-    QCOMPARE(m_modals->seen().at(0).text, QStringLiteral("Error: 0"));
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("nothing there") << false;
+    QTest::newRow("a folder in its place") << true;
 }
 
-void TestReportRunner::folderInRenderersPlaceIsNoRenderer()
+// Without the renderer nothing else is started (a Java runtime on the PATH
+// included): the box and a message say that the renderer is missing, and
+// where it belongs.
+void TestReportRunner::missingRendererReported()
 {
-    QVERIFY(QDir().mkpath(m_app->path() + QStringLiteral("/reports/reports")));
+    QFETCH(bool, folder);
+    const QString renderer = m_app->path() + QStringLiteral("/reports/reports");
+    if (folder)
+        QVERIFY(QDir().mkpath(renderer));
+    QVERIFY(writeStubJava(m_app->path()));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", m_app->path().toUtf8());
+    QSignalSpy done(m_viewer, &ReportViewer::done);
     m_viewer->runReport(QStringLiteral("items"), QString());
-    QTRY_COMPARE(m_modals->count(), 1);
     qputenv("PATH", path);
-    QVERIFY(m_box->toPlainText().startsWith(QStringLiteral("executing: java\n")));
+    const QString missing =
+        QStringLiteral("The report renderer %1 is missing, so no report can be shown. Build or install the program "
+                       "again: the renderer comes with it.")
+            .arg(renderer);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(m_modals->count(), 1);
+    QCOMPARE(m_modals->seen().at(0).title, QStringLiteral("Error"));
+    QCOMPARE(m_modals->seen().at(0).text, missing);
+    QCOMPARE(m_box->toPlainText(), missing + QLatin1Char('\n'));
+    QVERIFY(!QFileInfo::exists(m_app->path() + QStringLiteral("/java-called")));
 }
 
 void TestReportRunner::secondRequestClearsTheBox()

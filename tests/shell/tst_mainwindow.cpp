@@ -17,6 +17,7 @@
 #include "tabfactories.h"
 #include "testdatabase.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -124,7 +125,10 @@ void TestMainWindow::frame()
     QVERIFY(m_window->isMaximized());
     auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
     QVERIFY(tree);
-    QCOMPARE(tree->maximumWidth(), 220);
+    // As wide as its headings and entries need, whatever the screen beside it.
+    QCOMPARE(tree->minimumWidth(), tree->maximumWidth());
+    for (const QAbstractButton *heading : tree->findChildren<QAbstractButton *>())
+        QVERIFY2(heading->sizeHint().width() < tree->minimumWidth(), qPrintable(heading->text()));
     QVERIFY(tree->isHeaderHidden());
     QVERIFY(m_window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabsClosable());
     auto *toolBar = m_window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));

@@ -8,6 +8,7 @@
 #include "tabfactories.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QListView>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -186,8 +187,13 @@ void TestSidebar::rowLabels()
     SidebarModel model;
     model.addItem(label, &action);
     QCOMPARE(model.index(0, 0).data().toString(), shown);
-    QCOMPARE(model.index(0, 0).data(Qt::SizeHintRole).toSize(), QSize(200, 24));
-    QCOMPARE(model.index(0, 0).data(Qt::FontRole).value<QFont>().pixelSize(), 14);
+    const QFont font = model.index(0, 0).data(Qt::FontRole).value<QFont>();
+    QCOMPARE(font.pixelSize(), 14);
+    // As wide as the text shown, with a margin on either side.
+    const QSize hint = model.index(0, 0).data(Qt::SizeHintRole).toSize();
+    QCOMPARE(hint.height(), 24);
+    const int text = QFontMetrics(font).horizontalAdvance(shown);
+    QVERIFY2(hint.width() > text && hint.width() <= text + 12, qPrintable(QString::number(hint.width())));
     QCOMPARE(model.headerData(0, Qt::Vertical, Qt::SizeHintRole).toInt(), 210);
 }
 

@@ -27,7 +27,8 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 
 }
 
-ReportPreview::ReportPreview(const ReportPage &page, const QStringList &pagePrinters, QWidget *parent)
+ReportPreview::ReportPreview(const ReportPage &page, const QStringList &pagePrinters, const QString &unreachableServer,
+                             QWidget *parent)
     : QDialog(parent)
     , m_page(page)
     , m_previewPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
@@ -49,9 +50,13 @@ ReportPreview::ReportPreview(const ReportPage &page, const QStringList &pagePrin
     auto *zoomIn = button(QStringLiteral("btnZoomIn"), QStringLiteral("Zoom In"), this);
     auto *zoomOut = button(QStringLiteral("btnZoomOut"), QStringLiteral("Zoom Out"), this);
     auto *close = button(QStringLiteral("btnClose"), QStringLiteral("Close"), this);
-    if (pagePrinters.isEmpty()) {
-        m_printers->setEnabled(false);
-        print->setEnabled(false);
+    m_printers->setEnabled(!pagePrinters.isEmpty());
+    print->setEnabled(!pagePrinters.isEmpty());
+    if (!unreachableServer.isEmpty()) {
+        m_where->setText(unreachableServer
+                         + QStringLiteral(" No printer can be offered: save the report as a PDF file (Save as "
+                                          "PDF...), or show it again once the print server answers."));
+    } else if (pagePrinters.isEmpty()) {
         m_where->setText(QStringLiteral(
             "No page printer is set up on the print server. The receipt printers that print bills and kitchen "
             "slips cannot print a report: save it as a PDF file (Save as PDF...), or add a page printer to the "

@@ -22,8 +22,10 @@ class ReportPreview : public QDialog
 
 public:
     // pagePrinters: the queues the report may be printed on
-    // (ReportPrinters::pagePrinters), the first chosen.
-    ReportPreview(const ReportPage &page, const QStringList &pagePrinters, QWidget *parent = nullptr);
+    // (ReportPrinters::pagePrinters), the first chosen; unreachableServer:
+    // why the print server could not be asked for them, if it could not.
+    ReportPreview(const ReportPage &page, const QStringList &pagePrinters, const QString &unreachableServer = QString(),
+                  QWidget *parent = nullptr);
     ~ReportPreview() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "reportprinters.h"
 
+#include "printservername.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPrinterInfo>
@@ -7,7 +9,16 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cups/cups.h>
+
 namespace ReportPrinters {
+
+namespace {
+
+// As long as the program waits for the print server.
+constexpr int ConnectBoundMs = 5000;
+
+}
 
 QStringList receiptQueues(const QSqlDatabase &database)
 {
@@ -34,9 +45,29 @@ bool isRaw(const QPrinterInfo &printer)
     return printer.makeAndModel().compare(QLatin1String("Local Raw Printer"), Qt::CaseInsensitive) == 0;
 }
 
-QStringList pagePrinters(const QStringList &receiptQueues)
+QString unreachableServer()
+{
+    // Named first: the name reads the server afresh, which the connection
+    // and the list of queues then ask.
+    const QString name = printServerName();
+    http_t *http =
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectBoundMs, nullptr);
+    if (http) {
+        httpClose(http);
+        return QString();
+    }
+    return QStringLiteral("The print server %1 could not be reached (%2).")
+        .arg(name, QString::fromUtf8(cupsLastErrorString()));
+}
+
+QStringList pagePrinters(const QStringList &receiptQueues, QString *unreachable)
 {
     QStringList names;
+    const QString problem = unreachableServer();
+    if (unreachable)
+        *unreachable = problem;
+    if (!problem.isEmpty())
+        return names;
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
     for (const QPrinterInfo &printer : printers) {
         if (isRaw(printer) || receiptQueues.contains(printer.printerName(), Qt::CaseInsensitive))

@@ -1,6 +1,7 @@
 #ifndef REPORTPRINTERS_H
 #define REPORTPRINTERS_H
 
+#include <QString>
 #include <QStringList>
 
 class QPrinterInfo;
@@ -22,10 +23,15 @@ QStringList receiptQueues(const QSqlDatabase &database);
 // without a driver, as receipt printers are set up.
 bool isRaw(const QPrinterInfo &printer);
 
+// Why the print server cannot be reached, naming it as the printer forms
+// do; empty when it answers.
+QString unreachableServer();
+
 // The print server's queues a report can go to, the default one first:
 // every queue with a driver that is none of the receipt queues (names are
-// compared as the print server compares them, ignoring case).
-QStringList pagePrinters(const QStringList &receiptQueues);
+// compared as the print server compares them, ignoring case). None while
+// the server cannot be reached; unreachable, when given, then says why.
+QStringList pagePrinters(const QStringList &receiptQueues, QString *unreachable = nullptr);
 
 }
 

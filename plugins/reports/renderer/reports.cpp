@@ -492,9 +492,8 @@ QString companyName(const QSqlDatabase &database)
     return query.value(0).toString();
 }
 
-}
-
-bool buildReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+// The reports by name.
+const QList<QPair<QString, Builder>> &builders()
 {
     static const QList<QPair<QString, Builder>> reports = {{QStringLiteral("items"), itemsReport},
                                                            {QStringLiteral("suppliers"), suppliersReport},
@@ -503,7 +502,22 @@ bool buildReport(const ReportRequest &request, const QSqlDatabase &database, Rep
                                                            {QStringLiteral("purchase"), purchaseReport},
                                                            {QStringLiteral("cashflow"), journalReport},
                                                            {QStringLiteral("solditems"), soldItemsReport}};
-    for (const auto &report : reports) {
+    return reports;
+}
+
+}
+
+QStringList reportNames()
+{
+    QStringList names;
+    for (const auto &report : builders())
+        names << report.first;
+    return names;
+}
+
+bool buildReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error)
+{
+    for (const auto &report : builders()) {
         if (report.first == request.report) {
             page->company = companyName(database);
             return report.second(request, database, page, error);

@@ -2,6 +2,7 @@
 #define REPORTS_H
 
 #include <QString>
+#include <QStringList>
 
 class QSqlDatabase;
 class ReportRequest;
@@ -12,5 +13,8 @@ struct ReportPage;
 // value is bound; a value off a list, a missing table or a failing statement
 // gives false and the reason, and no report.
 bool buildReport(const ReportRequest &request, const QSqlDatabase &database, ReportPage *page, QString *error);
+
+// The names of the reports buildReport knows.
+QStringList reportNames();
 
 #endif
