@@ -411,12 +411,6 @@ bool KovarConverter::convertItems()
     std::unique_ptr<EntityJenisItem> type;
     std::unique_ptr<EntitySatuan> unit;
     const Prepare prepare = [&](const QSqlRecord &row) {
-        const QString typeCode = LegacyValues::code(row, "jenisbrg");
-        types->clearErrors();
-        type.reset(types->findByCode(typeCode));
-        if (!type)
-            report(QStringLiteral("item type null: ") + typeCode);
-        types->clearErrors();
         units->clearErrors();
         unit.reset(units->findByCode(LegacyValues::code(row, "satuan")));
         units->clearErrors();
@@ -443,8 +437,19 @@ bool KovarConverter::convertItems()
         item->setInventoryAcctCode(QStringLiteral("1200"));
         item->setCostOfSalesAcctCode(QStringLiteral("5000"));
     };
-    const Check check = [](const QSqlRecord &row, const QString &code) {
+    const Check check = [&](const QSqlRecord &row, const QString &code) {
         LegacyFigures figures(row, QStringLiteral("tblbarang"), code);
+        // An item has a type: one the source does not know is refused here,
+        // not by the server at the write.
+        const QString typeCode = LegacyValues::code(row, "jenisbrg");
+        types->clearErrors();
+        type.reset(types->findByCode(typeCode));
+        if (types->hasErrors())
+            figures.file(types->errorString());
+        else
+            figures.require(type != nullptr,
+                            LegacyFigures::tr("jenisbrg \"%1\" is no item type of the source.").arg(typeCode));
+        types->clearErrors();
         figures.price("hargajual");
         figures.price("hargabeli");
         const double itemType = LegacyValues::number(row, "tipeitem");

@@ -242,9 +242,17 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
         line->setDiscountPercentage(0);
         line->setDiscount(legacyAmount(line, price * discount / 100));
         HYXEntity *item = nullptr;
-        if (!foundByCode(m_items, items, findItem, LegacyValues::code(lineRow, "kode"), &item)) {
+        const QString itemCode = LegacyValues::code(lineRow, "kode");
+        if (!foundByCode(m_items, items, findItem, itemCode, &item)) {
             // Without all its lines the purchase is not converted at all.
             lines.finish();
+            return false;
+        }
+        if (!item) {
+            lines.finish();
+            refuse(LegacyFigures::refusalOf(QStringLiteral("tblbelidetail"), no + QLatin1Char(' ') + itemCode,
+                                            {tr("kode \"%1\" is no converted item.").arg(itemCode)},
+                                            tr("The purchase %1 is not converted.").arg(no)));
             return false;
         }
         line->setItem(static_cast<EntityItem *>(item));

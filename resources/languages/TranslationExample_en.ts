@@ -5861,6 +5861,10 @@ Please install the initial data</translation>
         <source>nonota %1 names no converted purchase.</source>
         <translation>nonota %1 names no converted purchase.</translation>
     </message>
+    <message>
+        <source>kode &quot;%1&quot; is no converted item.</source>
+        <translation>kode &quot;%1&quot; is no converted item.</translation>
+    </message>
 </context>
 <context>
     <name>KovarInstaller</name>
@@ -5923,6 +5927,10 @@ The order was saved. Tell the kitchen, or give a kitchen printer their item type
     <message>
         <source>%1 is empty: the price is not known.</source>
         <translation>%1 is empty: the price is not known.</translation>
+    </message>
+    <message>
+        <source>jenisbrg &quot;%1&quot; is no item type of the source.</source>
+        <translation>jenisbrg &quot;%1&quot; is no item type of the source.</translation>
     </message>
 </context>
 <context>

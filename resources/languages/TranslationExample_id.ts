@@ -5861,6 +5861,10 @@ Silakan pasang data awal</translation>
         <source>nonota %1 names no converted purchase.</source>
         <translation>nonota %1 tidak menunjuk pembelian yang sudah dikonversi.</translation>
     </message>
+    <message>
+        <source>kode &quot;%1&quot; is no converted item.</source>
+        <translation>kode &quot;%1&quot; bukan barang yang dikonversi.</translation>
+    </message>
 </context>
 <context>
     <name>KovarInstaller</name>
@@ -5923,6 +5927,10 @@ Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebua
     <message>
         <source>%1 is empty: the price is not known.</source>
         <translation>%1 kosong: harganya tidak diketahui.</translation>
+    </message>
+    <message>
+        <source>jenisbrg &quot;%1&quot; is no item type of the source.</source>
+        <translation>jenisbrg &quot;%1&quot; bukan jenis barang di sumber.</translation>
     </message>
 </context>
 <context>

@@ -198,7 +198,11 @@ void TestConverter::masterData()
     QStringList statuses;
     for (const auto &line : lines)
         statuses.append(line.second);
-    QVERIFY(statuses.contains(QStringLiteral("item type null: NOPE")));
+    QVERIFY(statuses.contains(QStringLiteral(
+        "tblbarang \"BRG3\": jenisbrg \"NOPE\" is no item type of the source. The row is not converted.")));
+    // Refused before its write: the server is not asked to store an item without a type.
+    QVERIFY2(statuses.filter(QStringLiteral("null value")).isEmpty(),
+             qPrintable(statuses.filter(QStringLiteral("null value")).join(QLatin1Char('\n'))));
 
     QCOMPARE(text("select alamat from data_perusahaan"), QStringLiteral("Jl. Kuta "));
     QCOMPARE(text("select kode || '|' || telp from supplier where nama = 'Toko Panjang'"),
@@ -232,6 +236,8 @@ void TestConverter::purchasesAndPayments()
         statuses.append(line.second);
     QVERIFY(statuses.contains(QStringLiteral("can not find PO no PO-NONE")));
     QVERIFY(statuses.contains(QStringLiteral("payment without a number refused: supplier S1, 2021-03-03")));
+    QVERIFY(statuses.contains(QStringLiteral("tblbelidetail \"B003 NOPE\": kode \"NOPE\" is no converted item. "
+                                             "The purchase B003 is not converted.")));
     QCOMPARE(statuses.last(), QStringLiteral("done"));
 
     // Numbers kept (cut to 20); the blank one skipped; the one with an
