@@ -251,7 +251,7 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
         if (!item) {
             lines.finish();
             refuse(LegacyFigures::refusalOf(QStringLiteral("tblbelidetail"), no + QLatin1Char(' ') + itemCode,
-                                            {tr("kode \"%1\" is no converted item.").arg(itemCode)},
+                                            {tr("item code \"%1\" is no converted item.").arg(itemCode)},
                                             tr("The purchase %1 is not converted.").arg(no)));
             return false;
         }

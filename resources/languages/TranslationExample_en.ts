@@ -5862,8 +5862,8 @@ Please install the initial data</translation>
         <translation>nonota %1 names no converted purchase.</translation>
     </message>
     <message>
-        <source>kode &quot;%1&quot; is no converted item.</source>
-        <translation>kode &quot;%1&quot; is no converted item.</translation>
+        <source>item code &quot;%1&quot; is no converted item.</source>
+        <translation>item code &quot;%1&quot; is no converted item.</translation>
     </message>
 </context>
 <context>

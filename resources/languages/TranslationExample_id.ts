@@ -5862,8 +5862,8 @@ Silakan pasang data awal</translation>
         <translation>nonota %1 tidak menunjuk pembelian yang sudah dikonversi.</translation>
     </message>
     <message>
-        <source>kode &quot;%1&quot; is no converted item.</source>
-        <translation>kode &quot;%1&quot; bukan barang yang dikonversi.</translation>
+        <source>item code &quot;%1&quot; is no converted item.</source>
+        <translation>kode barang &quot;%1&quot; bukan barang yang dikonversi.</translation>
     </message>
 </context>
 <context>

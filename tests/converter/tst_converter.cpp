@@ -236,7 +236,7 @@ void TestConverter::purchasesAndPayments()
         statuses.append(line.second);
     QVERIFY(statuses.contains(QStringLiteral("can not find PO no PO-NONE")));
     QVERIFY(statuses.contains(QStringLiteral("payment without a number refused: supplier S1, 2021-03-03")));
-    QVERIFY(statuses.contains(QStringLiteral("tblbelidetail \"B003 NOPE\": kode \"NOPE\" is no converted item. "
+    QVERIFY(statuses.contains(QStringLiteral("tblbelidetail \"B003 NOPE\": item code \"NOPE\" is no converted item. "
                                              "The purchase B003 is not converted.")));
     QCOMPARE(statuses.last(), QStringLiteral("done"));
 
