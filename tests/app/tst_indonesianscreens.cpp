@@ -5,11 +5,13 @@
 #include "businesspayment.h"
 #include "businesspurchaseorder.h"
 #include "businesspurchases.h"
+#include "businessconfiguration.h"
 #include "businessuser.h"
 #include "dialoglogin.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "entitybank.h"
+#include "entityconfiglocalizationformat.h"
 #include "entitycreditnote.h"
 #include "entitycreditnotedetail.h"
 #include "entityitem.h"
@@ -320,6 +322,12 @@ void TestIndonesianScreens::initTestCase()
     installer.setAdminPassword(AdminPassword);
     installer.run();
     QVERIFY(AppBusinessRegistry::instance()->getUser()->login(AdminName, AdminPassword));
+    // Dates as the started program shows them: the lists' date columns are
+    // measured too.
+    const std::unique_ptr<EntityConfigLocalizationFormat> localization(
+        AppBusinessRegistry::instance()->getConfiguration()->getLocalization());
+    AppContext::instance()->setDateFormat(localization->getDateTimeFormat());
+    QVERIFY(!AppContext::instance()->getDateFormat().isEmpty());
     // A guest waiting for the menu at the first table.
     QVERIFY(TestDatabase::exec(QStringLiteral(
         "insert into makan_ditempat (meja_id, status, member_id, pemesan, tgl, version) select min(id), 1, null, "
