@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -105,14 +106,26 @@ void TestOneCurrency::localeOfAnotherCurrencyRefused_data()
     QTest::addColumn<QString>("installed");
     QTest::addColumn<QString>("other");
     QTest::addColumn<bool>("throughDialog");
+    // Empty: the dialog's refusal in English.
+    QTest::addColumn<QStringList>("indonesian");
     QTest::newRow("en_US to id_ID, through the dialog") << "en_US"
-                                                        << "id_ID" << true;
+                                                        << "id_ID" << true << QStringList();
     QTest::newRow("en_US to id_ID, through the business object") << "en_US"
-                                                                 << "id_ID" << false;
+                                                                 << "id_ID" << false << QStringList();
     QTest::newRow("id_ID to en_US, through the dialog") << "id_ID"
-                                                        << "en_US" << true;
+                                                        << "en_US" << true << QStringList();
     QTest::newRow("id_ID to en_US, through the business object") << "id_ID"
-                                                                 << "en_US" << false;
+                                                                 << "en_US" << false << QStringList();
+    QTest::newRow("en_US to id_ID, through the dialog in Indonesian")
+        << "en_US"
+        << "id_ID" << true
+        << QStringList {QStringLiteral("Pengaturan lokalisasi tidak dapat disimpan."),
+                        QStringLiteral("Lokal id_ID menghitung uang dalam Rp, tetapi jumlah dalam $ sudah tersimpan.")};
+    QTest::newRow("id_ID to en_US, through the dialog in Indonesian")
+        << "id_ID"
+        << "en_US" << true
+        << QStringList {QStringLiteral("Pengaturan lokalisasi tidak dapat disimpan."),
+                        QStringLiteral("Lokal en_US menghitung uang dalam $, tetapi jumlah dalam Rp sudah tersimpan.")};
 }
 
 void TestOneCurrency::localeOfAnotherCurrencyRefused()
@@ -120,6 +133,12 @@ void TestOneCurrency::localeOfAnotherCurrencyRefused()
     QFETCH(QString, installed);
     QFETCH(QString, other);
     QFETCH(bool, throughDialog);
+    QFETCH(QStringList, indonesian);
+    QTranslator translation;
+    if (!indonesian.isEmpty()) {
+        QVERIFY(translation.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));
+        QCoreApplication::installTranslator(&translation);
+    }
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(installWithDocuments(installed));
     const QString ownCurrency = QLocale(installed).currencySymbol(QLocale::CurrencySymbol);
@@ -144,8 +163,14 @@ void TestOneCurrency::localeOfAnotherCurrencyRefused()
         {
             MessageBoxAnswers answers;
             QTest::mouseClick(save, Qt::LeftButton);
-            QCOMPARE(answers.texts(),
-                     QStringList {QStringLiteral("Error: The localization settings could not be saved.\n") + refusal});
+            if (indonesian.isEmpty()) {
+                const QString error = QStringLiteral("Error: The localization settings could not be saved.\n");
+                QCOMPARE(answers.texts(), QStringList {error + refusal});
+            } else {
+                QCOMPARE(answers.texts().size(), 1);
+                for (const QString &text : qAsConst(indonesian))
+                    QVERIFY2(answers.texts().constFirst().contains(text), qPrintable(answers.texts().constFirst()));
+            }
         }
         QCOMPARE(storedLocale(), installed + QStringLiteral(" d MMM yyyy"));
         QCOMPARE(AppContext::instance()->getLocale(), installed);
