@@ -12,8 +12,6 @@
 #include <QDateTime>
 #include <QTimer>
 
-#include <memory>
-
 DialogCashFlow::DialogCashFlow(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogCashFlow)
@@ -48,9 +46,7 @@ void DialogCashFlow::fillTypes()
 bool DialogCashFlow::validate()
 {
     m_account->validate(this);
-    bool read = false;
-    const std::unique_ptr<Money> typed(ui->txtPaid->typedMoney(nullptr, &read));
-    const qint64 amount = read ? typed->getRawAmount() : 0;
+    const qint64 amount = ui->txtPaid->typedMinorUnits();
     if (const QString tooLarge = ui->txtPaid->tooLargeError(tr("The amount")); !tooLarge.isEmpty())
         addError(ui->txtPaid, tooLarge);
     else if (amount == 0)

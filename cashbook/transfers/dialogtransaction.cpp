@@ -12,8 +12,6 @@
 #include <QDateTime>
 #include <QTimer>
 
-#include <memory>
-
 DialogTransaction::DialogTransaction(QWidget *parent)
     : HYXDialog(parent)
     , ui(new Ui::DialogTransaction)
@@ -45,9 +43,7 @@ bool DialogTransaction::validate()
     if (!m_from->accountCode().isEmpty() && m_from->accountCode() == m_to->accountCode())
         addError(ui->txtToAccount,
                  tr("The source account code should not be the same as the destination account code"));
-    bool read = false;
-    const std::unique_ptr<Money> typed(ui->txtPaid->typedMoney(nullptr, &read));
-    const qint64 amount = read ? typed->getRawAmount() : 0;
+    const qint64 amount = ui->txtPaid->typedMinorUnits();
     if (const QString tooLarge = ui->txtPaid->tooLargeError(tr("The amount")); !tooLarge.isEmpty())
         addError(ui->txtPaid, tooLarge);
     else if (amount == 0)

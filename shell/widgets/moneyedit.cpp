@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <memory>
 
 MoneyEdit::MoneyEdit(QWidget *parent)
     : AppNumberEdit(parent)
@@ -78,6 +79,13 @@ Money *MoneyEdit::typedMoney(QObject *owner, bool *ok)
     if (read)
         return new Money(owner, typed, m_currencySymbol);
     return Money::copyOf(m_money, owner);
+}
+
+qint64 MoneyEdit::typedMinorUnits()
+{
+    bool read = false;
+    const std::unique_ptr<Money> typed(typedMoney(nullptr, &read));
+    return read ? typed->getRawAmount() : 0;
 }
 
 QString MoneyEdit::showSumOf(const QList<Money *> &amounts)

@@ -49,6 +49,8 @@ public:
     // rewriting it; else a copy of the amount held. A new value of the
     // owner; *ok, when given, tells whether the text read.
     Money *typedMoney(QObject *owner, bool *ok = nullptr);
+    // The same in minor units; 0 when the text does not read.
+    qint64 typedMinorUnits();
     // Shows the sum of the amounts (none skipped) in their currency, zero in
     // the field's without any; the sum shown before, which is the field's
     // alone, is freed. Amounts of two currencies are not added up: the
