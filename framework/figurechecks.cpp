@@ -7,19 +7,23 @@
 
 namespace {
 
-// "10,000,000,000,000.00": the largest amount in the currency.
+// The largest amount in the currency.
+std::unique_ptr<Money> largest(const QString &currency)
+{
+    return std::unique_ptr<Money>(Money::fromRaw(FigureChecks::LargestMinorUnits, currency));
+}
+
+// "10,000,000,000,000.00"
 QString largestText(const QString &currency)
 {
-    const std::unique_ptr<Money> largest(Money::fromRaw(FigureChecks::LargestMinorUnits, currency));
-    return largest->toStringWithDecimals();
+    return largest(currency)->toStringWithDecimals();
 }
 
 } // namespace
 
 double FigureChecks::largestAmount(const QString &currency)
 {
-    const std::unique_ptr<Money> largest(Money::fromRaw(LargestMinorUnits, currency));
-    return largest->getAmount();
+    return largest(currency)->getAmount();
 }
 
 bool FigureChecks::isPercentage(double value)
