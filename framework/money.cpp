@@ -182,9 +182,13 @@ QString Money::toAbsStringWithDecimals() const
     return format(true, true);
 }
 
+QString Money::toCurrencyString(const QLocale &locale) const
+{
+    return locale.toCurrencyString(getAmount(), m_currency, getDecimals());
+}
+
 QString Money::format(bool absolute, bool allDecimals) const
 {
-    QLocale::setDefault(configuredLocale());
     // Built from the integer so that no amount, however large, falls into
     // exponent notation or loses digits to double precision.
     const WideAmount::Units units = m_rawAmount;

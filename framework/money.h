@@ -69,13 +69,17 @@ public:
     Money *operator*(double factor) const;
     Money *operator/(double divisor) const;
 
-    // Digits in the configured locale's format, without the currency.
+    // Digits in the configured locale's format, without the currency. Qt's
+    // default locale is the language shown and is left as it is.
     QString toString() const;
     QString toAbsString() const;
     // The same with every decimal of the currency, trailing zeros included
     // ("8.50", "17.00"; rupiah has none), as printed bills show amounts.
     QString toStringWithDecimals() const;
     QString toAbsStringWithDecimals() const;
+    // The locale's currency text with this currency as symbol and its own
+    // decimals ("Rp4,000", "$4.00"), as lists show amounts.
+    QString toCurrencyString(const QLocale &locale) const;
 
 private:
     struct WholeUnits

@@ -1,6 +1,8 @@
 #include "applanguage.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -152,6 +154,21 @@ bool AppLanguage::applyInstalled(const QString &code)
 bool AppLanguage::applyStored(const QString &settingsPath)
 {
     return applyInstalled(stored(settingsPath));
+}
+
+QString AppLanguage::dateText(const QDate &date, const QString &format)
+{
+    return QLocale().toString(date, format);
+}
+
+QString AppLanguage::dateText(const QDateTime &time, const QString &format)
+{
+    return QLocale().toString(time, format);
+}
+
+QDateTime AppLanguage::readDateText(const QString &text, const QString &format)
+{
+    return QLocale().toDateTime(text, format);
 }
 
 void AppLanguage::refreshHeaders(QWidget *root)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDate;
+class QDateTime;
 class QWidget;
 
 // The language the whole program shows: the translators of its own texts and
@@ -42,6 +44,14 @@ public:
     // Applies the kept choice when its translation is installed; the start
     // runs this before it shows its first window.
     static bool applyStored(const QString &settingsPath);
+
+    // The date or time in the format given, its month and day names in the
+    // language shown (Qt's default locale, which apply sets): "15 Des 2026"
+    // in Indonesian, whatever locale gives the restaurant's money.
+    static QString dateText(const QDate &date, const QString &format);
+    static QString dateText(const QDateTime &time, const QString &format);
+    // The same read back; invalid when the text is no date in the format.
+    static QDateTime readDateText(const QString &text, const QString &format);
 
     // Makes the item views under root ask their models for the header texts
     // again, which the models translate when asked.

@@ -2,6 +2,7 @@
 #include "ui_tabdashboard.h"
 
 #include "appcontext.h"
+#include "applanguage.h"
 #include "appmessagebox.h"
 #include "dashboarddataprovider.h"
 #include "entitysalessummaryinfo.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLocale>
 #include <QShortcut>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,16 +27,10 @@ namespace {
 const QString kDayFormat = QStringLiteral("dd MMM");
 const QString kRangeFormat = QStringLiteral("dd MMM yyyy");
 
-// Month names in the language shown.
-QString dateText(const QDate &date, const QString &format)
-{
-    return QLocale().toString(date, format);
-}
-
 QString jsonText(QJsonObject object, const QDate &start, const QDate &end)
 {
-    object.insert(QStringLiteral("fromdate"), dateText(start, kRangeFormat));
-    object.insert(QStringLiteral("todate"), dateText(end, kRangeFormat));
+    object.insert(QStringLiteral("fromdate"), AppLanguage::dateText(start, kRangeFormat));
+    object.insert(QStringLiteral("todate"), AppLanguage::dateText(end, kRangeFormat));
     return QString::fromUtf8(QJsonDocument(object).toJson());
 }
 
@@ -196,7 +190,7 @@ QString TabDashboard::salesChartData(const QDate &start, const QDate &end)
     QJsonArray counts;
     QJsonArray totals;
     for (const EntitySalesSummaryInfo *row : rows) {
-        dates.append(dateText(row->getDate(), kDayFormat));
+        dates.append(AppLanguage::dateText(row->getDate(), kDayFormat));
         counts.append(QString::number(row->getNoTrans()));
         totals.append(amountText(row->getTotalCash()));
     }
@@ -242,8 +236,7 @@ QString TabDashboard::getTexts()
 QString TabDashboard::formatAmount(double amount)
 {
     const Money money(nullptr, amount, QString());
-    return AppContext::instance()->configuredLocale().toCurrencyString(money.getAmount(), money.getCurrency(),
-                                                                       money.getDecimals());
+    return money.toCurrencyString(AppContext::instance()->configuredLocale());
 }
 
 void TabDashboard::refresh()

@@ -123,9 +123,12 @@ void AppInstaller::insertUsers()
     if (context->getLocale().isEmpty())
         context->setLocale(BusinessConfiguration::getDefaultLocale());
 
+    // The administrator gave a login, not names: none are made up for it, so
+    // that the welcome names it by its login until names are entered. Empty,
+    // not null: the columns take no null.
     EntityUser admin;
-    admin.setFirstName(QStringLiteral("admin"));
-    admin.setLastName(QStringLiteral("admin"));
+    admin.setFirstName(QStringLiteral(""));
+    admin.setLastName(QStringLiteral(""));
     admin.setUserName(m_adminUsername.isEmpty() ? QStringLiteral("admin") : m_adminUsername);
     admin.setPassword(m_adminPassword.isEmpty() ? defaultPassword() : m_adminPassword);
     admin.setGroup(m_adminGroup.get());

@@ -40,7 +40,7 @@ bool HYXInstaller::run()
     addMappers();
     advance(25, tr("Creating/Updating tables..."));
     installTables();
-    advance(50, tr("Inserting initial datas..."));
+    advance(50, tr("Inserting initial data..."));
     insertInitialData();
     advance(75, tr("Registering permissions..."));
     registerPermissions();

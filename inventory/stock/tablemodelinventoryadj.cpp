@@ -1,6 +1,7 @@
 #include "tablemodelinventoryadj.h"
 
 #include "appcontext.h"
+#include "applanguage.h"
 #include "entitystocktake.h"
 
 TableModelInventoryAdj::TableModelInventoryAdj(const QList<EntityStockTake *> &rows, QObject *parent)
@@ -46,7 +47,7 @@ QString TableModelInventoryAdj::displayText(const EntityStockTake *row, int colu
     case 1:
         return item ? item->getNama() : QString();
     case 2:
-        return row->getStockTakeDate().toString(AppContext::instance()->getDateFormat());
+        return AppLanguage::dateText(row->getStockTakeDate(), AppContext::instance()->getDateFormat());
     case 3:
         return QString::number(row->getQtyBefore());
     case 4:

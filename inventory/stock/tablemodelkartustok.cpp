@@ -1,6 +1,7 @@
 #include "tablemodelkartustok.h"
 
 #include "appcontext.h"
+#include "applanguage.h"
 #include "entityitemhistory.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,8 @@ QVariant TableModelKartuStok::displayValue(const EntityItemHistory *row, int col
     case 1:
         return typeText(row->getTransType());
     case 2:
-        return row->getDate().isNull() ? QString() : row->getDate().toString(AppContext::instance()->getDateFormat());
+        return row->getDate().isNull() ? QString()
+                                       : AppLanguage::dateText(row->getDate(), AppContext::instance()->getDateFormat());
     case 3:
         return row->getQtyIn();
     case 4:

@@ -10,6 +10,6 @@ TableModelPurchaseDetail::TableModelPurchaseDetail(const QList<HYXEntity *> &lin
     addColumn(QMetaType::Int, QT_TR_NOOP("Qty"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Unit"));
     addColumn(moneyType(), QT_TR_NOOP("Unit Price"));
-    addColumn(moneyType(), QT_TR_NOOP("Discout"));
+    addColumn(moneyType(), QT_TR_NOOP("Discount"));
     addColumn(moneyType(), QT_TR_NOOP("Amount"));
 }

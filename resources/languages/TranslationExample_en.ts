@@ -5621,10 +5621,6 @@ Yes uses it: log in with a user of that installation. No goes on to a clean inst
         <translation>Creating/Updating tables...</translation>
     </message>
     <message>
-        <source>Inserting initial datas...</source>
-        <translation>Inserting initial datas...</translation>
-    </message>
-    <message>
         <source>Registering permissions...</source>
         <translation>Registering permissions...</translation>
     </message>
@@ -5647,6 +5643,10 @@ Yes uses it: log in with a user of that installation. No goes on to a clean inst
     <message>
         <source>unknown installation mode %1</source>
         <translation>unknown installation mode %1</translation>
+    </message>
+    <message>
+        <source>Inserting initial data...</source>
+        <translation>Inserting initial data...</translation>
     </message>
 </context>
 <context>
@@ -11514,12 +11514,12 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Unit Price</translation>
     </message>
     <message>
-        <source>Discout</source>
-        <translation>Discout</translation>
-    </message>
-    <message>
         <source>Amount</source>
         <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
     </message>
 </context>
 <context>

@@ -5621,10 +5621,6 @@ Ya menggunakannya: masuk dengan pengguna pemasangan tersebut. Tidak melanjutkan 
         <translation>Membuat/Memperbarui tabel...</translation>
     </message>
     <message>
-        <source>Inserting initial datas...</source>
-        <translation>Mengisi data awal...</translation>
-    </message>
-    <message>
         <source>Registering permissions...</source>
         <translation>Mendaftarkan hak akses...</translation>
     </message>
@@ -5647,6 +5643,10 @@ Ya menggunakannya: masuk dengan pengguna pemasangan tersebut. Tidak melanjutkan 
     <message>
         <source>unknown installation mode %1</source>
         <translation>mode pemasangan tidak dikenal %1</translation>
+    </message>
+    <message>
+        <source>Inserting initial data...</source>
+        <translation>Mengisi data awal...</translation>
     </message>
 </context>
 <context>
@@ -11514,12 +11514,12 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Harga Satuan</translation>
     </message>
     <message>
-        <source>Discout</source>
-        <translation>Diskon</translation>
-    </message>
-    <message>
         <source>Amount</source>
         <translation>Jumlah Harga</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
     </message>
 </context>
 <context>

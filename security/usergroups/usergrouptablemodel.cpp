@@ -1,6 +1,7 @@
 #include "usergrouptablemodel.h"
 
 #include "appcontext.h"
+#include "applanguage.h"
 #include "entityusergroup.h"
 
 UserGroupTableModel::UserGroupTableModel(const QList<EntityUserGroup *> &groups, QObject *parent)
@@ -37,7 +38,7 @@ QVariant UserGroupTableModel::data(const QModelIndex &index, int role) const
     case 1:
         return group->getGroupName();
     case 2:
-        return group->getCreatedTime().toString(AppContext::instance()->getDateFormat());
+        return AppLanguage::dateText(group->getCreatedTime(), AppContext::instance()->getDateFormat());
     default:
         return QVariant();
     }

@@ -1,6 +1,7 @@
 #include "tablemodeluser.h"
 
 #include "appcontext.h"
+#include "applanguage.h"
 #include "entityuser.h"
 #include "entityusergroup.h"
 
@@ -47,7 +48,7 @@ QVariant TableModelUser::data(const QModelIndex &index, int role) const
     case 4:
         return user->getGroup() ? user->getGroup()->getGroupName() : QString();
     case 5:
-        return user->getCreatedTime().toString(AppContext::instance()->getDateFormat());
+        return AppLanguage::dateText(user->getCreatedTime(), AppContext::instance()->getDateFormat());
     default:
         return QVariant();
     }

@@ -1,6 +1,7 @@
 #include "appentitymodel.h"
 
 #include "appcontext.h"
+#include "applanguage.h"
 #include "money.h"
 
 AppEntityModel::AppEntityModel(QObject *parent)
@@ -14,12 +15,12 @@ QString AppEntityModel::moneyToString(Money *money) const
 {
     if (!money)
         return QStringLiteral("");
-    return m_locale.toCurrencyString(money->getAmount(), money->getCurrency());
+    return money->toCurrencyString(m_locale);
 }
 
 QString AppEntityModel::dateToString(const QDate &date) const
 {
-    return m_locale.toString(date, m_dateFormat);
+    return AppLanguage::dateText(date, m_dateFormat);
 }
 
 QString AppEntityModel::timeAgoText(const QDateTime &time) const

@@ -4,8 +4,8 @@
 #include "hyxsortfilterproxymodel.h"
 
 // The application's proxy: date-time columns are read back with the
-// configured date format (and locale), money columns by amount; everything
-// else as the framework's proxy does.
+// configured date format (month names of the language shown), money columns
+// by amount; everything else as the framework's proxy does.
 class AppSortFilterProxyModel : public HYXSortFilterProxyModel
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "hyxsortfilterproxymodel.h"
 
 #include "appcontext.h"
+#include "applanguage.h"
 #include "hyxentitymodel.h"
 #include "money.h"
 
@@ -232,8 +233,7 @@ void HYXSortFilterProxyModel::setSourceModel(QAbstractItemModel *model)
     connect(model, &QAbstractItemModel::dataChanged, this, forget);
 }
 
-QDateTime HYXSortFilterProxyModel::rowDateTime(const QModelIndex &index, const QString &format,
-                                               bool configuredNames) const
+QDateTime HYXSortFilterProxyModel::rowDateTime(const QModelIndex &index, const QString &format, bool shownNames) const
 {
     const auto known = m_rowDates.constFind(index.row());
     if (known != m_rowDates.constEnd())
@@ -242,7 +242,7 @@ QDateTime HYXSortFilterProxyModel::rowDateTime(const QModelIndex &index, const Q
     const QVariant value = sourceModel()->data(index, HYXEntityModel::SortValueRole);
     const QDateTime time = value.userType() == QMetaType::QDateTime
         ? value.toDateTime()
-        : parsedDateTime(sourceModel()->data(index, Qt::DisplayRole).toString(), format, configuredNames);
+        : parsedDateTime(sourceModel()->data(index, Qt::DisplayRole).toString(), format, shownNames);
     m_rowDates.insert(index.row(), time);
     return time;
 }
@@ -256,10 +256,10 @@ int HYXSortFilterProxyModel::columnType(int column) const
     return column >= 0 && column < types.size() ? types.at(column) : int(QVariant::String);
 }
 
-QDateTime HYXSortFilterProxyModel::parsedDateTime(const QString &text, const QString &format,
-                                                  bool configuredNames) const
+QDateTime HYXSortFilterProxyModel::parsedDateTime(const QString &text, const QString &format, bool shownNames) const
 {
-    const QString localeName = configuredNames ? AppContext::instance()->getLocale() : QString();
+    const QString localeName =
+        shownNames ? QLocale().name() + QLatin1Char('/') + AppContext::instance()->getLocale() : QString();
     // Bounded, so that a long-lived list does not keep every text it ever sorted.
     if (format != m_parsedFormat || localeName != m_parsedLocale || m_parsedDates.size() > 100000) {
         m_parsedDates.clear();
@@ -269,9 +269,11 @@ QDateTime HYXSortFilterProxyModel::parsedDateTime(const QString &text, const QSt
     const auto known = m_parsedDates.constFind(text);
     if (known != m_parsedDates.constEnd())
         return known.value();
-    // The table models may write names in the configured locale; a text in
-    // another language still reads with the system's names.
-    QDateTime time = configuredNames ? cachedLocale().toDateTime(text, format) : QDateTime();
+    // The table models write the names of the language shown; a text in
+    // the configured locale's or the system's language still reads.
+    QDateTime time = shownNames ? AppLanguage::readDateText(text, format) : QDateTime();
+    if (!time.isValid() && shownNames)
+        time = cachedLocale().toDateTime(text, format);
     if (!time.isValid())
         time = QDateTime::fromString(text, format);
     m_parsedDates.insert(text, time);

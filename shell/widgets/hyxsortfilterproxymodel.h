@@ -30,15 +30,16 @@ protected:
     // QVariant::String when the source declares none.
     int columnType(int column) const;
 
-    // The text read with the format (with the configured locale's month and
-    // day names first, when asked), remembered per text: a sort compares each
-    // cell many times, and parsing would dominate it.
-    QDateTime parsedDateTime(const QString &text, const QString &format, bool configuredNames = false) const;
+    // The text read with the format (when asked, with the month and day names
+    // of the language shown first, then with the configured locale's),
+    // remembered per text: a sort compares each cell many times, and parsing
+    // would dominate it.
+    QDateTime parsedDateTime(const QString &text, const QString &format, bool shownNames = false) const;
 
     // The date-time of a cell, read once per row and sort: the model's value
     // when it gives one, else its text read with the format. The model
     // writes the text anew on every call, and a sort asks each row many times.
-    QDateTime rowDateTime(const QModelIndex &index, const QString &format, bool configuredNames = false) const;
+    QDateTime rowDateTime(const QModelIndex &index, const QString &format, bool shownNames = false) const;
 
     static bool dateTimeLessThan(const QDateTime &left, const QDateTime &right);
     static bool textLessThan(const QVariant &left, const QVariant &right);

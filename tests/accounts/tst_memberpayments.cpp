@@ -82,9 +82,14 @@ private:
     static QString number(int invoiceId);
     QTableView *table() const { return m_tab->findChild<QTableView *>(QStringLiteral("tblMeja")); }
     QString count() const { return m_tab->findChild<QLabel *>(QStringLiteral("lblCount"))->text(); }
-    // The digits of an amount as a field or a list shows it ("60.000,00" and
-    // "Rp60,000.00" both give "6000000").
-    static QString digits(const QString &text) { return QString(text).remove(QRegularExpression("[^0-9]")); }
+    // The whole rupiah of an amount as a field or a list shows it (the field
+    // "60.000,00" and the list's "Rp60,000" both give "60000").
+    static QString rupiah(const QString &text)
+    {
+        QString amount = QString(text).remove(QRegularExpression("[^0-9]+$"));
+        amount.remove(QRegularExpression("[.,][0-9]{2}$"));
+        return amount.remove(QRegularExpression("[^0-9]"));
+    }
     static int rows(const QString &table) { return TestDatabase::scalar("select count(*) from " + table).toInt(); }
 
     HYXTab *m_tab = nullptr;
@@ -225,9 +230,9 @@ void TestMemberPayments::payOneThenTheRestWithPayAll()
     QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(answers.count(), 0);
     QCOMPARE(seen.size(), 3);
-    QVERIFY2(digits(seen.at(0)) == QLatin1String("6000000"), qPrintable(seen.at(0)));
-    QVERIFY2(digits(seen.at(1)) == QLatin1String("4000000"), qPrintable(seen.at(1)));
-    QVERIFY2(digits(seen.at(2)) == QLatin1String("4000000"), qPrintable(seen.at(2)));
+    QVERIFY2(rupiah(seen.at(0)) == QLatin1String("60000"), qPrintable(seen.at(0)));
+    QVERIFY2(rupiah(seen.at(1)) == QLatin1String("40000"), qPrintable(seen.at(1)));
+    QVERIFY2(rupiah(seen.at(2)) == QLatin1String("40000"), qPrintable(seen.at(2)));
     // 100,000 less 40,000 leaves 60,000, partially paid; B is untouched.
     QCOMPARE(invoiceState(m_a), QStringLiteral("40000 60000 3"));
     QCOMPARE(invoiceState(m_b), QStringLiteral("0 50000 2"));
@@ -255,10 +260,10 @@ void TestMemberPayments::payOneThenTheRestWithPayAll()
     QCOMPARE(answers.count(), 0);
     QCOMPARE(seen.size(), 7);
     // Due before this payment, paid in full, and the amounts entered stay.
-    QVERIFY(digits(seen.at(0)) == QLatin1String("6000000") && digits(seen.at(1)) == QLatin1String("5000000"));
+    QVERIFY(rupiah(seen.at(0)) == QLatin1String("60000") && rupiah(seen.at(1)) == QLatin1String("50000"));
     QCOMPARE(seen.mid(2, 2), seen.mid(0, 2));
     QCOMPARE(seen.mid(4, 2), seen.mid(0, 2));
-    QVERIFY2(digits(seen.at(6)) == QLatin1String("11000000"), qPrintable(seen.at(6)));
+    QVERIFY2(rupiah(seen.at(6)) == QLatin1String("110000"), qPrintable(seen.at(6)));
     QCOMPARE(invoiceState(m_a), QStringLiteral("100000 0 1"));
     QCOMPARE(invoiceState(m_b), QStringLiteral("50000 0 1"));
     QCOMPARE(count(), QStringLiteral("2 Items"));
@@ -303,10 +308,10 @@ void TestMemberPayments::payAtMostWhatIsOwed()
     if (refused) {
         QVERIFY2(answers.last().text.startsWith(QStringLiteral("Enter at most the amount owed: ")),
                  qPrintable(answers.last().text));
-        QCOMPARE(digits(answers.last().text), QStringLiteral("10000000"));
-        QCOMPARE(digits(paid), QStringLiteral("000"));
+        QCOMPARE(rupiah(answers.last().text), QStringLiteral("100000"));
+        QCOMPARE(rupiah(paid), QStringLiteral("0"));
     } else {
-        QCOMPARE(digits(paid), QStringLiteral("10000000"));
+        QCOMPARE(rupiah(paid), QStringLiteral("100000"));
     }
     QCOMPARE(rows(QStringLiteral("piutang")), 0);
 }
@@ -376,11 +381,11 @@ void TestMemberPayments::editAndDeleteFollowTheInvoices()
     QCOMPARE(driver.formsHandled(), 2);
     QCOMPARE(answers.count(), 0);
     QCOMPARE(seen.size(), 5);
-    QVERIFY2(digits(seen.at(0)) == QLatin1String("10000000"), qPrintable(seen.at(0)));
-    QVERIFY2(digits(seen.at(1)) == QLatin1String("5000000"), qPrintable(seen.at(1)));
-    QVERIFY2(digits(seen.at(2)) == QLatin1String("4000000"), qPrintable(seen.at(2)));
-    QVERIFY2(digits(seen.at(3)) == QLatin1String("000"), qPrintable(seen.at(3)));
-    QVERIFY2(digits(seen.at(4)) == QLatin1String("10000000"), qPrintable(seen.at(4)));
+    QVERIFY2(rupiah(seen.at(0)) == QLatin1String("100000"), qPrintable(seen.at(0)));
+    QVERIFY2(rupiah(seen.at(1)) == QLatin1String("50000"), qPrintable(seen.at(1)));
+    QVERIFY2(rupiah(seen.at(2)) == QLatin1String("40000"), qPrintable(seen.at(2)));
+    QVERIFY2(rupiah(seen.at(3)) == QLatin1String("0"), qPrintable(seen.at(3)));
+    QVERIFY2(rupiah(seen.at(4)) == QLatin1String("100000"), qPrintable(seen.at(4)));
     QCOMPARE(invoiceState(m_a), QStringLiteral("70000 30000 3"));
     QCOMPARE(invoiceState(m_b), QStringLiteral("0 50000 2"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select grandtotal_amount::int from piutang")).toInt(), 70000);
@@ -623,9 +628,9 @@ void TestMemberPayments::otherMemberReplacesLinesAndTotal()
     press(Qt::Key_F12);
     QCOMPARE(driver.formsHandled(), 2);
     QCOMPARE(seen.size(), 5);
-    QVERIFY2(digits(seen.at(0)) == QLatin1String("15000000"), qPrintable(seen.at(0)));
+    QVERIFY2(rupiah(seen.at(0)) == QLatin1String("150000"), qPrintable(seen.at(0)));
     QCOMPARE(seen.at(1), QStringLiteral("0 Items"));
-    QVERIFY2(digits(seen.at(2)) == QLatin1String("000"), qPrintable(seen.at(2)));
+    QVERIFY2(rupiah(seen.at(2)) == QLatin1String("0"), qPrintable(seen.at(2)));
     QCOMPARE(seen.mid(3), (QStringList {"0", "1"}));
     QCOMPARE(rows(QStringLiteral("piutang")), 0);
 }

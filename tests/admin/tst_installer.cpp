@@ -49,7 +49,7 @@ QStringList expectedFreshRun()
     QStringList lines = {QStringLiteral("0|Initializing..."), QStringLiteral("25|Creating/Updating tables...")};
     for (const QString &table : AppTables)
         lines.append(QStringLiteral("25|") + table + QStringLiteral(" installed"));
-    lines << QStringLiteral("50|Inserting initial datas...") << QStringLiteral("50|App Data")
+    lines << QStringLiteral("50|Inserting initial data...") << QStringLiteral("50|App Data")
           << QStringLiteral("50|POS Data") << QStringLiteral("50|Kovar Data")
           << QStringLiteral("75|Registering permissions...") << QStringLiteral("100|Done. Please restart the app");
     return lines;
@@ -184,7 +184,7 @@ void TestInstaller::seededAccounts()
                                                  "u.last_name || ':' || g.name, ',' order by u.id) from users u "
                                                  "join user_group g on g.id = u.user_group_id"))
                  .toString(),
-             adminName + QStringLiteral(":admin admin:admin,tavo:operator tavo:operator"));
+             adminName + QStringLiteral(": :admin,tavo:operator tavo:operator"));
     // The currency of the locale the installation configures.
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(distinct currency, ',') from users")).toString(),
              QStringLiteral("$"));
@@ -306,7 +306,7 @@ void TestInstaller::failingTableStepGoesOn()
     }
     // The seeds that follow the failed table report nothing of it.
     const QStringList seedLines = InstallerFixture::statusesAt(lines, 50);
-    const QStringList steps = {QStringLiteral("Inserting initial datas..."), QStringLiteral("App Data"),
+    const QStringList steps = {QStringLiteral("Inserting initial data..."), QStringLiteral("App Data"),
                                QStringLiteral("POS Data"), QStringLiteral("Kovar Data")};
     QStringList failures;
     for (const QString &line : seedLines) {

@@ -101,7 +101,7 @@ void TestInstallerUpdate::upToDateDatabaseGainsNothing()
     QVERIFY(errorLines(lines).isEmpty());
     QCOMPARE(InstallerFixture::statusesAt(lines, 25).size(), 1 + 8);
     // An update seeds nothing: the step names of the fresh seed stay away.
-    QCOMPARE(InstallerFixture::statusesAt(lines, 50), QStringList {QStringLiteral("Inserting initial datas...")});
+    QCOMPARE(InstallerFixture::statusesAt(lines, 50), QStringList {QStringLiteral("Inserting initial data...")});
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from permissions")), permissions);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from access")), grants);
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from business")), modules);

@@ -3,6 +3,7 @@
 #include "appinstaller.h"
 #include "appinstallerwizard.h"
 #include "businessuser.h"
+#include "dashboardpage.h"
 #include "databasemanager.h"
 #include "formdriver.h"
 #include "hyxsimpleencrypt.h"
@@ -14,6 +15,8 @@
 #include "printingmodule.h"
 #include "salesmodule.h"
 #include "securitymodule.h"
+#include "shownlanguage.h"
+#include "tabdashboard.h"
 #include "tablewords.h"
 #include "testdatabase.h"
 #include "appmapperregistry.h"
@@ -55,6 +58,8 @@ private slots:
     void introChoosesPage();
     void freshInstallWritesSettingsAndInstalls();
     void freshInstallStoresTheChosenLocale();
+    void freshInstallWelcomesTheAdministratorByLogin_data();
+    void freshInstallWelcomesTheAdministratorByLogin();
     void existingTablesNeedConfirmation_data();
     void existingTablesNeedConfirmation();
     void existingInstallationCanBeUsed_data();
@@ -69,6 +74,9 @@ private:
     void fillFreshPage(const QString &password);
     // Fills the administrator account that follows page 2.
     void fillAdminPage();
+    // From the first page through page 2 and the administrator account to
+    // the installation, which then runs.
+    void startFreshInstall();
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
 
     QTemporaryDir m_dir;
@@ -129,6 +137,15 @@ void TestInstallerWizard::fillAdminPage()
     QCOMPARE(m_wizard->currentId(), int(AppInstallerWizard::Page_AdminAccount));
     QVERIFY(type(m_wizard.get(), "AdminAccountPage", "txtAdminUsername", AdminName));
     QVERIFY(type(m_wizard.get(), "AdminAccountPage", "txtAdminPassword", AdminPassword));
+}
+
+void TestInstallerWizard::startFreshInstall()
+{
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    fillFreshPage(TestDatabase::password());
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    fillAdminPage();
+    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
 }
 
 void TestInstallerWizard::introChoosesPage_data()
@@ -269,6 +286,43 @@ void TestInstallerWizard::freshInstallStoresTheChosenLocale()
     QCOMPARE(AppContext::instance()->getLocale(), QStringLiteral("id_ID"));
 }
 
+void TestInstallerWizard::freshInstallWelcomesTheAdministratorByLogin_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("progress");
+    QTest::addColumn<QString>("welcome");
+    QTest::newRow("English") << "en"
+                             << "[50%] Inserting initial data..."
+                             << "Welcome, boss";
+    QTest::newRow("Indonesian") << "id"
+                                << "[50%] Mengisi data awal..."
+                                << "Selamat datang, boss";
+}
+
+// The wizard asks the administrator's login, not names: the installation
+// reports its steps in words, and the dashboard welcomes the administrator
+// by the login typed.
+void TestInstallerWizard::freshInstallWelcomesTheAdministratorByLogin()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, progress);
+    QFETCH(QString, welcome);
+    const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+    QVERIFY(shown.loaded());
+    newWizard();
+    MessageBoxAnswers answers;
+    startFreshInstall();
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard->button(QWizard::FinishButton)->isEnabled(), 60000);
+    const QStringList lines = Form::status(m_wizard.get(), "ConclusionPage").split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(progress), qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(answers.count(), 0);
+
+    QVERIFY(AppBusinessRegistry::instance()->getUser()->login(AdminName, AdminPassword));
+    TabDashboard dashboard;
+    QVERIFY(DashboardPage::load(dashboard));
+    QCOMPARE(DashboardPage::text(dashboard, QStringLiteral("#greeting")), welcome);
+}
+
 void TestInstallerWizard::existingTablesNeedConfirmation_data()
 {
     QTest::addColumn<int>("answer");
@@ -388,17 +442,13 @@ void TestInstallerWizard::unreachableDatabaseStaysOnPage()
 void TestInstallerWizard::summaryNamesWhatWasInstalledOnce()
 {
     MessageBoxAnswers answers;
-    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
-    fillFreshPage(TestDatabase::password());
-    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
-    fillAdminPage();
-    QVERIFY(press(m_wizard.get(), QWizard::NextButton));
+    startFreshInstall();
     QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
 
     // The lines of the table step, between its heading and the next step's.
     const QStringList lines = Form::status(m_wizard.get(), "ConclusionPage").split(QLatin1Char('\n'));
     const int first = lines.indexOf(QStringLiteral("[25%] Creating/Updating tables...")) + 1;
-    const int last = lines.indexOf(QStringLiteral("[50%] Inserting initial datas..."));
+    const int last = lines.indexOf(QStringLiteral("[50%] Inserting initial data..."));
     QVERIFY(first > 0 && last > first);
     QStringList parts;
     for (const QString &line : lines.mid(first, last - first)) {

@@ -273,7 +273,7 @@ void TestCashFlowScreen::formStoresAmountsExactlyUpToTheLargest_data()
     QTest::newRow("the largest rupiah amount") << "id_ID"
                                                << "1.000.000.000.000.000"
                                                << "1000000000000000 Rp"
-                                               << "Rp1.000.000.000.000.000,00"
+                                               << "Rp1.000.000.000.000.000"
                                                << "";
     QTest::newRow("a rupiah beyond it")
         << "id_ID"

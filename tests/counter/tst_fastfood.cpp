@@ -6,6 +6,7 @@
 #include "captureprintbackend.h"
 #include "cashaccountchoice.h"
 #include "countermodule.h"
+#include "dashboardpage.h"
 #include "dialogfastfood.h"
 #include "entityemployee.h"
 #include "entityfastfooddetail.h"
@@ -25,6 +26,8 @@
 #include "printingfixture.h"
 #include "salesfixture.h"
 #include "securityfixture.h"
+#include "shownlanguage.h"
+#include "tabdashboard.h"
 #include "tabfactories.h"
 #include "tabfastfood.h"
 #include "tabfastfooddetail.h"
@@ -99,6 +102,8 @@ private Q_SLOTS:
     void amountToPercentage();
     void addedThroughTheList_data();
     void addedThroughTheList();
+    void datesInTheLanguageShown_data();
+    void datesInTheLanguageShown();
     void failedAddIsReported();
     void refusedFigures_data();
     void refusedFigures();
@@ -134,6 +139,7 @@ void TestFastFood::init()
 void TestFastFood::cleanup()
 {
     delete m_list.data();
+    AppContext::instance()->setDateFormat(QString());
     CounterFixture::tearDown(m_backend);
 }
 
@@ -359,6 +365,68 @@ void TestFastFood::addedThroughTheList()
     QCOMPARE(listed(7), QStringList {"Fully Paid"});
     QCOMPARE(listed(8), QStringList {"Nasi Goreng, Es Teh"});
     QCOMPARE(Form::text(m_list, "lblCount"), QStringLiteral("1 Items"));
+}
+
+void TestFastFood::datesInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("Indonesian") << "id";
+}
+
+// The restaurant keeps the American locale; the cashier reads the language
+// chosen. After a sale whose bill printed its amounts, the list, the next
+// sale's form and the dashboard name the day and month in that language.
+void TestFastFood::datesInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+    QVERIFY(shown.loaded());
+    // The weekday tells the languages apart on any day of the year.
+    const QString format = QStringLiteral("ddd, dd MMM yyyy");
+    AppContext::instance()->setDateFormat(format);
+    const QDate today = QDate::currentDate();
+    const QString expected = QLocale(language).toString(today, format);
+    QVERIFY(language == QLatin1String("en") || expected != QLocale(QStringLiteral("en")).toString(today, format));
+    QVERIFY(loginWithSalesGrant(2) > 0);
+    openList();
+    auto *table = m_list->findChild<QTableView *>(QStringLiteral("tblMeja"));
+
+    FormDriver forms;
+    forms.onNextForm([this](QDialog *form) {
+        setLines(form, 1, 0);
+        enter(form, "txtPaid", QStringLiteral("60000"));
+        Form::press(form, QDialogButtonBox::Save);
+    });
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::Yes);
+    Form::shortcut(table, Qt::Key_F12);
+    QTRY_COMPARE(forms.formsHandled(), 1);
+    QCOMPARE(m_backend->jobs().size(), 1);
+    QCOMPARE(listed(6), QStringList {expected});
+
+    QString formDate;
+    forms.onNextForm([&formDate](QDialog *form) {
+        formDate = form->findChild<QDateEdit *>(QStringLiteral("datePay"))->text();
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    Form::shortcut(table, Qt::Key_F12);
+    QTRY_COMPARE(forms.formsHandled(), 2);
+    QCOMPARE(formDate, expected);
+
+    // The dashboard's days: "dd MMM" under the chart, "dd MMM yyyy" for the period.
+    TabDashboard dashboard;
+    QVERIFY(DashboardPage::load(dashboard));
+    const QString fromDate = QLocale(language).toString(TabDashboard::windowStart(QDateTime::currentDateTime()),
+                                                        QStringLiteral("dd MMM yyyy"));
+    QCOMPARE(DashboardPage::text(dashboard, QStringLiteral("#period")),
+             fromDate + QStringLiteral(" \u2013 ") + QLocale(language).toString(today, QStringLiteral("dd MMM yyyy")));
+    QCOMPARE(DashboardPage::evaluate(dashboard,
+                                     QStringLiteral(
+                                         "document.querySelectorAll('#salesChart .day-label')[14].textContent"))
+                 .toString(),
+             QLocale(language).toString(today, QStringLiteral("dd MMM")));
+    QCOMPARE(boxes.count(), 1);
 }
 
 void TestFastFood::failedAddIsReported()

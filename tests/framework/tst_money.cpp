@@ -36,6 +36,8 @@ private slots:
     void toString_data();
     void toString();
     void toStringUnderIndonesianLocale();
+    void textsLeaveTheLanguageShown_data();
+    void textsLeaveTheLanguageShown();
     void toStringWithDecimals_data();
     void toStringWithDecimals();
 
@@ -353,7 +355,35 @@ void TestMoney::toStringUnderIndonesianLocale()
     // The locale of the moment of formatting counts, not that of construction.
     setLocale(QStringLiteral("id_ID"));
     QCOMPARE(money->toString(), QStringLiteral("1.234.567,5"));
-    QCOMPARE(QLocale().name(), QStringLiteral("id_ID"));
+}
+
+void TestMoney::textsLeaveTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("configured");
+    QTest::newRow("Indonesian screens, dollars") << "id"
+                                                 << "en_US";
+    QTest::newRow("English screens, rupiah") << "en"
+                                             << "id_ID";
+}
+
+// Qt's default locale is the language the screens show (the date edits of
+// the forms name their months with it); writing an amount, as a bill or a
+// message does, leaves it alone.
+void TestMoney::textsLeaveTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, configured);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    setLocale(configured);
+    const std::unique_ptr<Money> money(Money::fromRaw(-400000, QString()));
+    const QString texts = money->toString() + money->toAbsString() + money->toStringWithDecimals()
+        + money->toAbsStringWithDecimals() + money->toCurrencyString(QLocale(configured));
+    const QString shown = QLocale().name();
+    QLocale::setDefault(before);
+    QVERIFY(!texts.isEmpty());
+    QCOMPARE(shown, QLocale(language).name());
 }
 
 void TestMoney::toStringWithDecimals_data()

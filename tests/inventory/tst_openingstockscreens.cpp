@@ -137,8 +137,9 @@ void TestOpeningStockScreens::listAndSearch()
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(filterEdit));
     QCOMPARE(Form::column(table(), 3).value(0), QStringLiteral("kg"));
     QCOMPARE(Form::column(table(), 2).value(0), QStringLiteral("0"));
-    QCOMPARE(Form::column(table(), 4).value(0), QStringLiteral("Rp12,500.00"));
-    QCOMPARE(Form::column(table(), 5).value(0), QStringLiteral("Rp0.00"));
+    // Rupiah have no minor unit: the list shows none.
+    QCOMPARE(Form::column(table(), 4).value(0), QStringLiteral("Rp12,500"));
+    QCOMPARE(Form::column(table(), 5).value(0), QStringLiteral("Rp0"));
 
     QTest::keyClicks(filterEdit, filter);
     Form::shortcut(filterEdit, Qt::Key_Return);
@@ -210,11 +211,11 @@ void TestOpeningStockScreens::edit()
     QCOMPARE(stored(QStringLiteral("NSG"), QStringLiteral("jumlah")).toInt(), 0);
     const int row = Form::column(table(), 0).indexOf(QStringLiteral("ETH"));
     const double total = cost.toDouble() * storedQty;
-    // In the row's own currency, whatever the locale's: what is typed
-    // changes the row.
+    // In the row's own currency and its decimals (rupiah have none), whatever
+    // the locale's: what is typed changes the row.
     QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("harga_currency")).toString(), QStringLiteral("Rp"));
     QCOMPARE(Form::column(table(), 5).value(row),
-             QLocale(QStringLiteral("en_US")).toCurrencyString(total, QStringLiteral("Rp")));
+             QLocale(QStringLiteral("en_US")).toCurrencyString(total, QStringLiteral("Rp"), 0));
 }
 
 void TestOpeningStockScreens::editTwoRowsOneAfterTheOther()

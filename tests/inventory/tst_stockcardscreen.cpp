@@ -16,6 +16,7 @@
 #include "posmapperregistry.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
+#include "shownlanguage.h"
 #include "payablesfixture.h"
 #include "payablesmodule.h"
 #include "purchasingfixture.h"
@@ -46,6 +47,8 @@ private slots:
 
     void opensOnCurrentMonthEmpty();
     void movementsOfRangeWithRunningBalance();
+    void datesInTheLanguageShown_data();
+    void datesInTheLanguageShown();
     void itemWithoutOpeningRowStartsAtZero();
     void lookupClosedWithoutChoiceKeepsItem();
     void pagesOfTheStockCard();
@@ -93,6 +96,7 @@ void TestStockCardScreen::cleanup()
     m_tab = nullptr;
     AppContext::instance()->clearMemory();
     AppContext::instance()->setLocale(QString());
+    AppContext::instance()->setDateFormat(QString());
     PosBusinessRegistry::instance()->getInventory()->clearErrors();
     TestDatabase::dropCurrent();
 }
@@ -161,6 +165,38 @@ void TestStockCardScreen::movementsOfRangeWithRunningBalance()
     Form::shortcut(table(), Qt::Key_F5);
     QCOMPARE(Form::column(table(), 0), (QStringList {QStringLiteral("CN-1"), QString()}));
     QCOMPARE(text("lblCount"), QStringLiteral("2 Items"));
+}
+
+void TestStockCardScreen::datesInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("moved");
+    QTest::newRow("English") << "en"
+                             << "1 March 2026"
+                             << "4 March 2026";
+    QTest::newRow("Indonesian") << "id"
+                                << "1 Maret 2026"
+                                << "4 Maret 2026";
+}
+
+// The range and the days of the movements name their month in the language
+// shown; the restaurant's locale is American.
+void TestStockCardScreen::datesInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, from);
+    QFETCH(QString, moved);
+    const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+    QVERIFY(shown.loaded());
+    AppContext::instance()->setDateFormat(QStringLiteral("d MMMM yyyy"));
+    openTab();
+    MessageBoxAnswers answers;
+    setRange(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    pickItem(QStringLiteral("abc"));
+    QCOMPARE(m_tab->findChild<QDateEdit *>(QStringLiteral("dateFrom"))->text(), from);
+    QCOMPARE(Form::column(table(), 2).value(1), moved);
+    QCOMPARE(answers.count(), 0);
 }
 
 void TestStockCardScreen::itemWithoutOpeningRowStartsAtZero()

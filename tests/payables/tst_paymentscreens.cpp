@@ -186,7 +186,7 @@ private Q_SLOTS:
         QTRY_VERIFY2(edit.done(), qPrintable(answers.last().text + edit.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(edited.size(), 5);
         QCOMPARE(edited.value(0), PurchasingFixture::number(QStringLiteral("NB"), 1));
-        QCOMPARE(edited.value(2), QStringLiteral("Rp600,00"));
+        QCOMPARE(edited.value(2), QStringLiteral("Rp600"));
         QCOMPARE(edited.value(4), QStringLiteral("0"));
         QCOMPARE(PayablesFixture::amountsDue(a), owedA);
     }

@@ -17,6 +17,7 @@
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "securityfixture.h"
+#include "shownlanguage.h"
 #include "tabfixture.h"
 #include "tabpurchasedetail.h"
 #include "tabpurchaseorderdetail.h"
@@ -177,10 +178,46 @@ private Q_SLOTS:
             return texts;
         };
         QCOMPARE(headers(h->page->tableView()->model()),
-                 (QStringList {"Code", "Name", "Qty", "Unit", "Unit Price", "Discout", "Amount"}));
+                 (QStringList {"Code", "Name", "Qty", "Unit", "Unit Price", "Discount", "Amount"}));
         auto order = host<TabPurchaseOrderDetail>();
         QCOMPARE(headers(order->page->tableView()->model()),
                  (QStringList {"Code", "Name", "Qty", "Unit", "Price", "Discount", "Amount"}));
+    }
+
+    void linesInTheLanguageShown_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("headers");
+        QTest::newRow("English") << "en"
+                                 << QStringList {"Code", "Name", "Qty", "Unit", "Unit Price", "Discount", "Amount"};
+        QTest::newRow("Indonesian") << "id" << QStringList {"Kode",         "Nama",   "Jml",         "Satuan",
+                                                            "Harga Satuan", "Diskon", "Jumlah Harga"};
+    }
+
+    // A purchase's lines as the storekeeper reads them in either language:
+    // every column named, and rupiah, which have no minor unit, shown whole.
+    void linesInTheLanguageShown()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, headers);
+        const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+        QVERIFY(shown.loaded());
+        auto h = host<TabPurchaseDetail>();
+        EntityAcquisitionDetail *oil = storedLine(h->window.get(), m_oil, 2, 1);
+        oil->setDiscount(new Money(oil, 1500.0, QStringLiteral("Rp")));
+        oil->setTotalPrice(new Money(oil, 18500.0, QStringLiteral("Rp")));
+        h->page->setDetails({oil});
+        QVERIFY(TabFixture::showActive(h->window.get()));
+        QAbstractItemModel *model = h->page->tableView()->model();
+        QStringList titles;
+        QStringList amounts;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            titles << model->headerData(column, Qt::Horizontal).toString();
+            if (column >= 4)
+                amounts << model->index(0, column).data().toString();
+        }
+        QCOMPARE(titles, headers);
+        QCOMPARE(amounts, (QStringList {"Rp10.000", "Rp1.500", "Rp18.500"}));
     }
 
     // 100 x 3 - 15 = 285; the form opens again after each line until it is

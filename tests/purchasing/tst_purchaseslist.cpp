@@ -17,6 +17,7 @@
 #include "purchasingfixture.h"
 #include "purchasingforms.h"
 #include "securityfixture.h"
+#include "shownlanguage.h"
 #include "testdatabase.h"
 
 #include <QComboBox>
@@ -112,6 +113,32 @@ private Q_SLOTS:
         QVERIFY(model->index(1, 7).data().toString().isEmpty());
 
         checkNarrowing(QStringLiteral("NB"), 1, 4); // Fully Paid
+    }
+
+    void amountsInWholeRupiah_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Indonesian") << "id";
+    }
+
+    // Rupiah have no minor unit: the list shows the invoice total and what is
+    // still owed whole, in the restaurant's locale, whatever the language.
+    void amountsInWholeRupiah()
+    {
+        QFETCH(QString, language);
+        const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+        QVERIFY(shown.loaded());
+        QVERIFY(login(EntityAccess::ALL));
+        // Three at 4,000 with 4,000 paid: 12,000, owing 8,000.
+        std::unique_ptr<EntityAcquisition> purchase =
+            PurchasingFixture::newPurchase(QStringLiteral("S1"), m_first, {{m_rice, 3}}, 4000, 4000);
+        QVERIFY(PosBusinessRegistry::instance()->getPurchases()->insert(purchase.get()));
+        QVERIFY(open());
+        QAbstractItemModel *model = table()->model();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->index(0, 6).data().toString(), QStringLiteral("Rp12.000"));
+        QCOMPARE(model->index(0, 7).data().toString(), QStringLiteral("Rp8.000"));
     }
 
     // A free purchase entered through Add: three at 100 less 15, 10 %

@@ -3,6 +3,7 @@
 #include "datamapperitem.h"
 #include "appcontext.h"
 #include "dashboarddataprovider.h"
+#include "dashboardpage.h"
 #include "entitysalessummaryinfo.h"
 #include "entitysolditem.h"
 #include "entityuser.h"
@@ -169,34 +170,6 @@ bool storeMenu()
     return true;
 }
 
-QWebView *webViewOf(TabDashboard &tab)
-{
-    return tab.findChild<QWebView *>(QStringLiteral("webView"));
-}
-
-// Loads our page into the tab's view, as the program does from its folder.
-bool loadPage(TabDashboard &tab)
-{
-    const QString page = QFINDTESTDATA("../../html/index.html");
-    QWebView *view = webViewOf(tab);
-    if (page.isEmpty() || !view)
-        return false;
-    QSignalSpy finished(view, &QWebView::loadFinished);
-    view->load(QUrl::fromLocalFile(page));
-    // The load the tab started on its own (no page next to the test program)
-    // may still report its failure first.
-    for (int tries = 0; tries < 3; ++tries) {
-        if (finished.wait(20000) && finished.last().first().toBool())
-            return true;
-    }
-    return false;
-}
-
-QVariant evaluate(TabDashboard &tab, const QString &script)
-{
-    return webViewOf(tab)->page()->mainFrame()->evaluateJavaScript(script);
-}
-
 }
 
 class TestDashboard : public QObject
@@ -272,7 +245,7 @@ void TestDashboard::constructionLoadsPageFromProgramFolder()
     TabDashboard tab;
     QCOMPARE(tab.objectName(), QStringLiteral("TabDashboard"));
     QCOMPARE(tab.windowTitle(), QStringLiteral("Dashboard"));
-    QWebView *view = webViewOf(tab);
+    QWebView *view = DashboardPage::view(tab);
     QVERIFY(view);
     QCOMPARE(view->parentWidget(), &tab);
     QCOMPARE(view->page()->mainFrame()->requestedUrl(),
@@ -606,8 +579,8 @@ void TestDashboard::commands()
     QCOMPARE(sent.first().first().toString(), command);
 
     // The page's scripts reach the same slot through the "dashboard" object.
-    QVERIFY(loadPage(tab));
-    evaluate(tab, QStringLiteral("dashboard.%1()").arg(slot));
+    QVERIFY(DashboardPage::load(tab));
+    DashboardPage::evaluate(tab, QStringLiteral("dashboard.%1()").arg(slot));
     QCOMPARE(sent.count(), 2);
     QCOMPARE(sent.last().first().toString(), command);
 }
@@ -659,12 +632,14 @@ void TestDashboard::pageDrawsFifteenDays()
 
     MessageBoxAnswers boxes;
     TabDashboard tab;
-    QVERIFY(loadPage(tab));
-    QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar').length")).toInt(), 15);
+    QVERIFY(DashboardPage::load(tab));
+    QCOMPARE(DashboardPage::evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar').length"))
+                 .toInt(),
+             15);
     const QStringList values =
-        evaluate(tab,
-                 QStringLiteral("Array.prototype.map.call(document.querySelectorAll('#salesChart .bar'),"
-                                " function (b) { return b.getAttribute('data-value'); }).join(',')"))
+        DashboardPage::evaluate(tab,
+                                QStringLiteral("Array.prototype.map.call(document.querySelectorAll('#salesChart .bar'),"
+                                               " function (b) { return b.getAttribute('data-value'); }).join(',')"))
             .toString()
             .split(QLatin1Char(','));
     QStringList expected;
@@ -674,19 +649,24 @@ void TestDashboard::pageDrawsFifteenDays()
     expected[11] = QStringLiteral("25000");
     expected[14] = QStringLiteral("40000");
     QCOMPARE(values, expected);
-    QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#soldItemsTable .item-row').length")).toInt(), 2);
-    QVERIFY(evaluate(tab, QStringLiteral("document.getElementById('greeting').textContent"))
+    QCOMPARE(DashboardPage::evaluate(tab,
+                                     QStringLiteral("document.querySelectorAll('#soldItemsTable .item-row').length"))
+                 .toInt(),
+             2);
+    QVERIFY(DashboardPage::evaluate(tab, QStringLiteral("document.getElementById('greeting').textContent"))
                 .toString()
                 .contains(QStringLiteral("Budi Santoso")));
     QCOMPARE(boxes.count(), 0);
 
     // A reload gets the script object again.
-    QSignalSpy finished(webViewOf(tab), &QWebView::loadFinished);
-    webViewOf(tab)->reload();
+    QSignalSpy finished(DashboardPage::view(tab), &QWebView::loadFinished);
+    DashboardPage::view(tab)->reload();
     QVERIFY(finished.wait(20000));
-    QCOMPARE(evaluate(tab, QStringLiteral("typeof dashboard.getSalesChartData")).toString(),
+    QCOMPARE(DashboardPage::evaluate(tab, QStringLiteral("typeof dashboard.getSalesChartData")).toString(),
              QStringLiteral("function"));
-    QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar').length")).toInt(), 15);
+    QCOMPARE(DashboardPage::evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar').length"))
+                 .toInt(),
+             15);
 }
 
 void TestDashboard::pageLinksSendCommands_data()
@@ -699,12 +679,12 @@ void TestDashboard::pageLinksSendCommands()
     QFETCH(QString, command);
     QVERIFY(SalesFixture::createTables());
     TabDashboard tab;
-    QVERIFY(loadPage(tab));
+    QVERIFY(DashboardPage::load(tab));
     QSignalSpy sent(&tab, &TabDashboard::callMainWindowCmd);
     const QString click = QStringLiteral("(function () { var link = document.getElementById('cmd-%1');"
                                          " if (!link) return false; link.click(); return true; })()")
                               .arg(command);
-    QVERIFY(evaluate(tab, click).toBool());
+    QVERIFY(DashboardPage::evaluate(tab, click).toBool());
     QCOMPARE(sent.count(), 1);
     QCOMPARE(sent.first().first().toString(), command);
 }
@@ -715,9 +695,13 @@ void TestDashboard::pageWithoutData()
     QVERIFY(SalesFixture::createTables());
     MessageBoxAnswers boxes;
     TabDashboard tab;
-    QVERIFY(loadPage(tab));
-    QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar.empty').length")).toInt(), 15);
-    QCOMPARE(evaluate(tab, QStringLiteral("document.querySelectorAll('#soldItemsTable').length")).toInt(), 0);
+    QVERIFY(DashboardPage::load(tab));
+    QCOMPARE(DashboardPage::evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar.empty').length"))
+                 .toInt(),
+             15);
+    QCOMPARE(DashboardPage::evaluate(tab, QStringLiteral("document.querySelectorAll('#soldItemsTable').length"))
+                 .toInt(),
+             0);
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -734,12 +718,14 @@ void TestDashboard::pageReadsTheFiguresAgain()
     QVERIFY(storeMenu());
     MessageBoxAnswers boxes;
     TabDashboard tab;
-    QVERIFY(loadPage(tab));
+    QVERIFY(DashboardPage::load(tab));
     tab.resize(1024, 700);
     tab.show();
     QVERIFY(Form::activate(&tab));
     const auto shown = [&tab](const char *id) {
-        return evaluate(tab, QStringLiteral("document.getElementById('%1').textContent").arg(QLatin1String(id)))
+        return DashboardPage::evaluate(tab,
+                                       QStringLiteral("document.getElementById('%1').textContent")
+                                           .arg(QLatin1String(id)))
             .toString();
     };
     QCOMPARE(shown("statTotal"), QStringLiteral("$0.00"));
@@ -763,10 +749,10 @@ void TestDashboard::pageReadsTheFiguresAgain()
     QCOMPARE(shown("statCount"), QStringLiteral("2"));
     QCOMPARE(shown("statTodayCount"), QStringLiteral("2 invoices"));
     QCOMPARE(shown("statAverage"), QStringLiteral("average $32.38 per invoice"));
-    QCOMPARE(evaluate(tab,
-                      QStringLiteral("Array.prototype.map.call(document.querySelectorAll("
-                                     "'#soldItemsTable .item-row td.num'), function (c) {"
-                                     " return c.textContent; }).join('|')"))
+    QCOMPARE(DashboardPage::evaluate(tab,
+                                     QStringLiteral("Array.prototype.map.call(document.querySelectorAll("
+                                                    "'#soldItemsTable .item-row td.num'), function (c) {"
+                                                    " return c.textContent; }).join('|')"))
                  .toString(),
              QStringLiteral("3|$8.25|1|$56.50"));
     QCOMPARE(boxes.count(), 0);
@@ -779,9 +765,10 @@ void TestDashboard::pageFollowsTheLanguage()
                       {{"NG", 1, "56.50"}}));
     MessageBoxAnswers boxes;
     TabDashboard tab;
-    QVERIFY(loadPage(tab));
+    QVERIFY(DashboardPage::load(tab));
     const auto shown = [&tab](const QString &selector) {
-        return evaluate(tab, QStringLiteral("document.querySelector(\"%1\").textContent").arg(selector)).toString();
+        return DashboardPage::evaluate(tab, QStringLiteral("document.querySelector(\"%1\").textContent").arg(selector))
+            .toString();
     };
     QCOMPARE(shown(QStringLiteral("[data-text=cashSales]")), QStringLiteral("Cash sales"));
 
@@ -798,7 +785,8 @@ void TestDashboard::pageFollowsTheLanguage()
     QCOMPARE(shown(QStringLiteral("#soldItemsTable th.num")), QStringLiteral("Jml"));
     // The month in the language shown; the amounts in the configured currency.
     const QDate today = QDate::currentDate();
-    QVERIFY2(shown(QStringLiteral("#period")).endsWith(QLocale().toString(today, QStringLiteral("dd MMM yyyy"))),
+    QVERIFY2(shown(QStringLiteral("#period"))
+                 .endsWith(QLocale(QStringLiteral("id")).toString(today, QStringLiteral("dd MMM yyyy"))),
              qPrintable(shown(QStringLiteral("#period"))));
     QCOMPARE(shown(QStringLiteral("#statTotal")), QStringLiteral("$56.50"));
 

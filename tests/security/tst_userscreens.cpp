@@ -8,6 +8,7 @@
 #include "messageboxanswers.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
+#include "shownlanguage.h"
 #include "tabfixture.h"
 #include "tabuser.h"
 #include "testdatabase.h"
@@ -59,6 +60,8 @@ private slots:
     void refreshFreesWhatItLoaded();
     void sortByCreatedDate_data();
     void sortByCreatedDate();
+    void createdDateInTheLanguageShown_data();
+    void createdDateInTheLanguageShown();
 
 private:
     // Logs in as "admin" (group Admin) with the given grant on the three user
@@ -532,6 +535,52 @@ void TestUserScreens::sortByCreatedDate()
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(header->sectionViewportPosition(5) + header->sectionSize(5) / 2, header->height() / 2));
     QCOMPARE(Form::column(table(), 1), first == ascending ? descending : ascending);
+}
+
+void TestUserScreens::createdDateInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("created");
+    QTest::newRow("English") << "en"
+                             << "Created Date"
+                             << "Mon 2 May 2016";
+    QTest::newRow("Indonesian") << "id"
+                                << "Tanggal Dibuat"
+                                << "Sen 2 Mei 2016";
+}
+
+// The list names the day and month of a user's creation in the language
+// shown, whatever locale the restaurant keeps for its money, and sorts by it.
+void TestUserScreens::createdDateInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, header);
+    QFETCH(QString, created);
+    const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+    QVERIFY(shown.loaded());
+    AppContext::instance()->setLocale(language == QLatin1String("en") ? QStringLiteral("id_ID")
+                                                                      : QStringLiteral("en_US"));
+    AppContext::instance()->setDateFormat(QStringLiteral("ddd d MMM yyyy"));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update users set createdTime = '2016-05-02 08:00' where username = 'budi'")));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update users set createdTime = '2016-12-15 08:00' where username = 'admin'")));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update users set createdTime = '2016-08-01 09:00' where username = 'citra'")));
+    loginWithGrant(EntityAccess::ALL);
+    openTab();
+    QCOMPARE(table()->model()->headerData(5, Qt::Horizontal).toString(), header);
+    const QStringList names = Form::column(table(), 1);
+    QCOMPARE(Form::column(table(), 5).value(names.indexOf(QStringLiteral("budi"))), created);
+
+    QHeaderView *columns = table()->horizontalHeader();
+    const QPoint dateHeader(columns->sectionViewportPosition(5) + columns->sectionSize(5) / 2, columns->height() / 2);
+    QTest::mouseClick(columns->viewport(), Qt::LeftButton, Qt::NoModifier, dateHeader);
+    const QStringList ascending = {QStringLiteral("budi"), QStringLiteral("citra"), QStringLiteral("admin")};
+    const QStringList descending = {QStringLiteral("admin"), QStringLiteral("citra"), QStringLiteral("budi")};
+    const QStringList first = Form::column(table(), 1);
+    QVERIFY2(first == ascending || first == descending, qPrintable(first.join(QLatin1Char(','))));
 }
 
 QTEST_MAIN(TestUserScreens)

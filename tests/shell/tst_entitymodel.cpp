@@ -72,8 +72,8 @@ private slots:
 
     void moneyToString_data();
     void moneyToString();
-    void dateToStringUsesConfiguredLocale_data();
-    void dateToStringUsesConfiguredLocale();
+    void dateToStringNamesMonthsInTheLanguageShown_data();
+    void dateToStringNamesMonthsInTheLanguageShown();
     void settingsAreTakenAtConstruction();
     void timeAgoText_data();
     void timeAgoText();
@@ -305,12 +305,19 @@ void TestEntityModel::moneyToString_data()
     QTest::addColumn<QString>("currency");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("en_US grouping") << "en_US" << 1500.0 << "Rp"
-                                    << "Rp1,500.00";
+    // Rupiah have no minor unit: a list shows none.
+    QTest::newRow("en_US grouping, rupiah") << "en_US" << 1500.0 << "Rp"
+                                            << "Rp1,500";
     QTest::newRow("en_US cents") << "en_US" << 12.5 << "USD"
                                  << "USD12.50";
-    QTest::newRow("id_ID grouping") << "id_ID" << 1500.0 << "Rp"
-                                    << "Rp1.500,00";
+    QTest::newRow("en_US whole dollars") << "en_US" << 4.0 << "$"
+                                         << "$4.00";
+    QTest::newRow("id_ID grouping, rupiah") << "id_ID" << 1500.0 << "Rp"
+                                            << "Rp1.500";
+    QTest::newRow("id_ID four rupiah") << "id_ID" << 4.0 << "Rp"
+                                       << "Rp4";
+    QTest::newRow("id_ID dollars") << "id_ID" << 4.0 << "$"
+                                   << "$4,00";
 }
 
 void TestEntityModel::moneyToString()
@@ -327,33 +334,50 @@ void TestEntityModel::moneyToString()
     QCOMPARE(model.moneyToString(&money), expected);
 }
 
-void TestEntityModel::dateToStringUsesConfiguredLocale_data()
+void TestEntityModel::dateToStringNamesMonthsInTheLanguageShown_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("format");
+    QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("English") << "en_US"
-                             << "d MMM yyyy"
-                             << "2 May 2016";
-    QTest::newRow("Indonesian") << "id_ID"
-                                << "d MMM yyyy"
-                                << "2 Mei 2016";
-    QTest::newRow("numeric") << "id_ID"
-                             << "dd/MM/yyyy"
-                             << "02/05/2016";
+    const QDate may(2016, 5, 2);
+    const QDate december(2026, 12, 15);
+    QTest::newRow("English") << "en"
+                             << "en_US"
+                             << "d MMM yyyy" << may << "2 May 2016";
+    QTest::newRow("Indonesian") << "id"
+                                << "id_ID"
+                                << "d MMM yyyy" << may << "2 Mei 2016";
+    // The restaurant's locale gives the money, not the words of the screens.
+    QTest::newRow("Indonesian screens, American locale") << "id"
+                                                         << "en_US"
+                                                         << "dd MMM yyyy" << december << "15 Des 2026";
+    QTest::newRow("English screens, Indonesian locale") << "en"
+                                                        << "id_ID"
+                                                        << "ddd d MMMM yyyy" << december << "Tue 15 December 2026";
+    QTest::newRow("numeric") << "id"
+                             << "en_US"
+                             << "dd/MM/yyyy" << december << "15/12/2026";
 }
 
-void TestEntityModel::dateToStringUsesConfiguredLocale()
+void TestEntityModel::dateToStringNamesMonthsInTheLanguageShown()
 {
+    QFETCH(QString, language);
     QFETCH(QString, locale);
     QFETCH(QString, format);
+    QFETCH(QDate, date);
     QFETCH(QString, expected);
 
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
     AppContext::instance()->setLocale(locale);
     AppContext::instance()->setDateFormat(format);
     AppEntityModel model;
-    QCOMPARE(model.dateToString(QDate(2016, 5, 2)), expected);
+    const QString shown = model.dateToString(date);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, expected);
 }
 
 void TestEntityModel::settingsAreTakenAtConstruction()
@@ -366,7 +390,7 @@ void TestEntityModel::settingsAreTakenAtConstruction()
 
     QCOMPARE(model.dateToString(QDate(2016, 5, 2)), QStringLiteral("2 May 2016"));
     Money money(nullptr, 1500.0, QStringLiteral("Rp"));
-    QCOMPARE(model.moneyToString(&money), QStringLiteral("Rp1,500.00"));
+    QCOMPARE(model.moneyToString(&money), QStringLiteral("Rp1,500"));
 }
 
 void TestEntityModel::timeAgoText_data()

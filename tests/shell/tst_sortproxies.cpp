@@ -261,23 +261,38 @@ void TestSortProxies::moneyTextsOfTheModelSortByAmount()
 
 void TestSortProxies::datesOfTheModelSortByTime_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("format");
-    QTest::newRow("en_US short months") << "en_US"
+    QTest::newRow("en_US short months") << "en"
+                                        << "en_US"
                                         << "d MMM yyyy";
-    QTest::newRow("id_ID short months") << "id_ID"
+    QTest::newRow("id_ID short months") << "id"
+                                        << "id_ID"
                                         << "d MMM yyyy";
-    QTest::newRow("id_ID long months") << "id_ID"
+    QTest::newRow("id_ID long months") << "id"
+                                       << "id_ID"
                                        << "dddd, d MMMM yyyy";
-    QTest::newRow("de_DE numeric") << "de_DE"
+    QTest::newRow("de_DE numeric") << "en"
+                                   << "de_DE"
                                    << "dd.MM.yyyy";
+    // The names are the language's, whatever locale the restaurant keeps.
+    QTest::newRow("Indonesian screens, en_US") << "id"
+                                               << "en_US"
+                                               << "dd MMM yyyy";
+    QTest::newRow("English screens, id_ID") << "en"
+                                            << "id_ID"
+                                            << "dddd, d MMMM yyyy";
 }
 
 // Every month of a year, as AppEntityModel::dateToString writes it.
 void TestSortProxies::datesOfTheModelSortByTime()
 {
+    QFETCH(QString, language);
     QFETCH(QString, locale);
     QFETCH(QString, format);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
     AppContext::instance()->setLocale(locale);
     AppContext::instance()->setDateFormat(format);
     AppEntityModel renderer;
@@ -291,7 +306,9 @@ void TestSortProxies::datesOfTheModelSortByTime()
     CellModel model(QVariant::DateTime, cells);
     AppSortFilterProxyModel proxy;
     proxy.setSourceModel(&model);
-    QCOMPARE(sortedCells(proxy), chronological);
+    const QStringList sorted = sortedCells(proxy);
+    QLocale::setDefault(before);
+    QCOMPARE(sorted, chronological);
 }
 
 void TestSortProxies::elapsedTextsOfTheModelSortByAge()
