@@ -283,18 +283,25 @@ bool isEndedSessionCode(const QString &code)
 
 // For a statement whose session is gone. Outside a transaction the
 // connection is opened again at once, so that the user can try again
-// straight away, as after a save that met the old session. A transaction's
-// next statements must not run in a new session, and a connection that
-// could not be opened (the server cannot be reached) says why.
+// straight away, as after a save that met the old session, and is told so
+// once. A transaction's next statements must not run in a new session, and
+// a connection that could not be opened (the server cannot be reached)
+// says why.
 QString lostConnectionText(const QSqlDriver *driver, const QString &statementError)
 {
+    QSqlDatabase db = ThreadConnection::existing();
     const bool wasOpen = driver && !driver->isOpenError();
-    if (wasOpen && !SqlTransaction::inProgress() && driver == ThreadConnection::existing().driver()
-        && ThreadConnection::reconnect())
-        return QCoreApplication::translate("ThreadConnection",
-                                           "The connection to the database was interrupted and has been restored. "
-                                           "Please try again.");
-    return notConnectedText(driver, statementError);
+    if (!wasOpen || SqlTransaction::inProgress() || driver != db.driver())
+        return notConnectedText(driver, statementError);
+    // The server's farewell can arrive before the connection is seen to
+    // close: it would otherwise look open until the next statement fails.
+    if (db.isOpen())
+        db.close();
+    if (!ThreadConnection::reconnect())
+        return notConnectedText(driver, statementError);
+    return QCoreApplication::translate("ThreadConnection",
+                                       "The connection to the database was interrupted and has been restored. "
+                                       "Please try again.");
 }
 
 }

@@ -1,11 +1,11 @@
 #include "appcontext.h"
+#include "printedmessages.h"
 #include "sampleentities.h"
 #include "sqltransaction.h"
 #include "testdatabase.h"
 #include "threadconnection.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QThread>
@@ -14,30 +14,6 @@
 #include <memory>
 
 namespace {
-
-// What reaches the message handler that was there before the program's:
-// the messages the program prints, with the thread that printed them.
-QMutex printedLock;
-QList<QPair<Qt::HANDLE, QString>> printed;
-QtMessageHandler printedBefore = nullptr;
-
-void recordPrinted(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    {
-        QMutexLocker lock(&printedLock);
-        printed.append({QThread::currentThreadId(), text});
-    }
-    printedBefore(type, context, text);
-}
-
-int freeWarningsOf(Qt::HANDLE thread)
-{
-    QMutexLocker lock(&printedLock);
-    int count = 0;
-    for (const auto &message : qAsConst(printed))
-        count += message.first == thread && message.second.startsWith(QLatin1String("Unable to free statement"));
-    return count;
-}
 
 const QString Renewed =
     QStringLiteral("The connection to the database was interrupted and has been restored. Please try again.");
@@ -144,14 +120,11 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        // Before any statement, so that the program's own handler, put in
-        // front when it first needs it, hands on what it prints to this one.
-        printedBefore = qInstallMessageHandler(&recordPrinted);
+        // Before any statement: what the program lets through.
+        PrintedMessages::startRecording();
         refs = new DataMapperSampleRef(this);
         samples = new DataMapperSample(this, refs);
     }
-
-    void cleanupTestCase() { qInstallMessageHandler(printedBefore); }
 
     void init()
     {
@@ -276,10 +249,7 @@ private Q_SLOTS:
     // are printed as before.
     void endedSessionIsToldOncePerTerminal()
     {
-        {
-            QMutexLocker lock(&printedLock);
-            printed.clear();
-        }
+        PrintedMessages::clear();
         QCOMPARE(useEveryStatement(QStringLiteral("G1")), 1);
         QSemaphore prepared;
         QSemaphore ended;
@@ -297,6 +267,11 @@ private Q_SLOTS:
             theirRowsAfter = samples->findAll(nullptr).size();
         }));
         other->start();
+        // The other terminal goes on and ends, however this test ends.
+        const auto endOther = qScopeGuard([&] {
+            ended.release();
+            other->wait();
+        });
         QVERIFY(prepared.tryAcquire(1, 60000));
         QCOMPARE(theirRowsBefore, 2);
 
@@ -310,11 +285,13 @@ private Q_SLOTS:
         QCOMPARE(theirError, Renewed);
         QCOMPARE(theirRowsAfter, 2);
 
-        const int ours = freeWarningsOf(QThread::currentThreadId());
+        const QString freeWarning = QStringLiteral("Unable to free statement");
+        const int ours = PrintedMessages::count(freeWarning, QThread::currentThreadId());
         QVERIFY2(ours <= 1, qPrintable(QString::number(ours)));
-        QVERIFY2(freeWarningsOf(theirs) <= 1, qPrintable(QString::number(freeWarningsOf(theirs))));
+        const int theirWarnings = PrintedMessages::count(freeWarning, theirs);
+        QVERIFY2(theirWarnings <= 1, qPrintable(QString::number(theirWarnings)));
         qWarning("Unable to free statement: one of a session that is open");
-        QCOMPARE(freeWarningsOf(QThread::currentThreadId()), ours + 1);
+        QCOMPARE(PrintedMessages::count(freeWarning, QThread::currentThreadId()), ours + 1);
     }
 
     void transactionThatCannotBeginWritesNothing()

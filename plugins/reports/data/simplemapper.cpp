@@ -46,9 +46,16 @@ bool SimpleMapper::connectionRenewed(const QSqlQuery &query)
 {
     const QSqlDriver *driver = query.driver();
     const QString code = query.lastError().nativeErrorCode();
-    const bool ended =
-        !driver->isOpen() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P0"));
-    return ended && !driver->isOpenError() && QSqlDatabase::database().isOpen();
+    const bool ended = code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P0"));
+    if (!driver || driver->isOpenError() || (driver->isOpen() && !ended))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (driver != db.driver())
+        return false;
+    // The server's farewell can arrive before the connection is seen to
+    // close: it would otherwise look open until the next statement fails.
+    db.close();
+    return db.open();
 }
 
 QSqlQuery SimpleMapper::newQuery()
