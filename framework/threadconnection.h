@@ -50,7 +50,10 @@ public:
 
     // What failed with a statement of this query: the server's text, or, for
     // a statement that never reached a server (the connection is lost and
-    // could not be opened again), that and why. Never empty.
+    // could not be opened again), that and why. A statement whose session
+    // ended (the server restarted) outside a transaction has the connection
+    // opened again, and says that it was interrupted and restored, to try
+    // again. Never empty.
     static QString errorText(const QSqlQuery &query);
     // Why no statement can run on the calling thread's connection; empty
     // while it is open.

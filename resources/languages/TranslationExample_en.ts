@@ -12009,6 +12009,10 @@ Please fill the db connection fields and install the initial data</translation>
         <source>The connection to the database was interrupted and has been restored; nothing was stored. Please try again.</source>
         <translation>The connection to the database was interrupted and has been restored; nothing was stored. Please try again.</translation>
     </message>
+    <message>
+        <source>The connection to the database was interrupted and has been restored. Please try again.</source>
+        <translation>The connection to the database was interrupted and has been restored. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>reportpack::SimpleMapper</name>

@@ -12009,6 +12009,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>The connection to the database was interrupted and has been restored; nothing was stored. Please try again.</source>
         <translation>Koneksi ke database sempat terputus dan sudah pulih; tidak ada yang disimpan. Silakan coba lagi.</translation>
     </message>
+    <message>
+        <source>The connection to the database was interrupted and has been restored. Please try again.</source>
+        <translation>Koneksi ke database sempat terputus dan sudah pulih. Silakan coba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>reportpack::SimpleMapper</name>

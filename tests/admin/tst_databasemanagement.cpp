@@ -1,5 +1,6 @@
 #include "appcontext.h"
 #include "appinstallerwizard.h"
+#include "backupfile.h"
 #include "databasemanager.h"
 #include "dialogbackupdb.h"
 #include "documentsfixture.h"
@@ -34,6 +35,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString Restored = QStringLiteral("restored");
@@ -53,6 +57,89 @@ bool databaseExists(const QString &name)
 }
 
 enum Tab { BackupTab, RestoreTab, MaintenanceTab };
+
+// The mode of a file (0640), and its owner and group; -1 when it is not there.
+struct FileOwnership
+{
+    int mode = -1;
+    qint64 owner = -1;
+    qint64 group = -1;
+    bool operator==(const FileOwnership &other) const
+    {
+        return mode == other.mode && owner == other.owner && group == other.group;
+    }
+};
+
+char *toString(const FileOwnership &file)
+{
+    return qstrdup(QStringLiteral("mode %1, owner %2, group %3")
+                       .arg(QString::number(file.mode, 8))
+                       .arg(file.owner)
+                       .arg(file.group)
+                       .toLatin1()
+                       .constData());
+}
+
+FileOwnership ownershipOf(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {int(info.st_mode & 07777), qint64(info.st_uid), qint64(info.st_gid)};
+}
+
+// What each symbolic link of the chain that starts at path names.
+QStringList linkChain(const QString &path)
+{
+    QStringList chain;
+    for (QFileInfo link(path); link.isSymLink() && chain.size() < 10; link.setFile(link.symLinkTarget()))
+        chain << link.symLinkTarget();
+    return chain;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// A backup's name in a folder of its own, and the file the backup goes
+// into: the same, or one in another folder (another disk) that the name
+// leads to through links.
+struct BackupPlace
+{
+    QTemporaryDir here;
+    QTemporaryDir elsewhere;
+    QString named = here.filePath(QStringLiteral("shop.bak"));
+    QString target = named;
+
+    // links: 1, the name links to the file; 2, the name links (relatively)
+    // to a link to the file.
+    bool throughLinks(int links)
+    {
+        if (links == 0)
+            return true;
+        target = elsewhere.filePath(QStringLiteral("shop.bak"));
+        if (links == 1)
+            return QFile::link(target, named);
+        return QFile::link(target, here.filePath(QStringLiteral("middle.bak")))
+            && QFile::link(QStringLiteral("middle.bak"), named);
+    }
+};
+
+// Every file of a folder, hidden ones and links too, by name.
+QStringList filesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.sort();
+    return names;
+}
 
 // Every text the lists of the open screens show.
 QStringList shownTexts(const QTabWidget *tabs)
@@ -100,6 +187,10 @@ private slots:
     void backupReplacesTheFileOnlyWhenDone_data();
     void backupReplacesTheFileOnlyWhenDone();
     void unfinishedBackupLeavesTheFile();
+    void backupKeepsLinksAndWhoMayRead_data();
+    void backupKeepsLinksAndWhoMayRead();
+    void nextBackupRemovesWhatInterruptedOnesLeft_data();
+    void nextBackupRemovesWhatInterruptedOnesLeft();
     void failedRestoreDropsOnlyTheDatabaseItMade_data();
     void failedRestoreDropsOnlyTheDatabaseItMade();
     void vacuumAndReindex_data();
@@ -132,6 +223,8 @@ private:
     // A fake pg_dump in a folder of its own that the dialog then takes; the
     // script runs as the program's body.
     void fakeDump(QTemporaryDir *tools, const QByteArray &script);
+    // A backup through the Backup tab into file, answered with its box.
+    void backUpTo(const QString &file);
 
     QTemporaryDir m_dir;
     std::unique_ptr<DialogBackupDB> m_dialog;
@@ -593,6 +686,117 @@ void TestDatabaseManagement::unfinishedBackupLeavesTheFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("PGDMP an earlier good backup"));
     QCOMPARE(backupFolder(), QStringList {QFileInfo(backupPath()).fileName()});
+}
+
+void TestDatabaseManagement::backUpTo(const QString &file)
+{
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
+    openDialog();
+    fill("txtOutputFile", file);
+    m_dialog->findChild<QPushButton *>(QStringLiteral("btnBackup"))->click();
+    waitForBox();
+}
+
+void TestDatabaseManagement::backupKeepsLinksAndWhoMayRead_data()
+{
+    QTest::addColumn<int>("links");
+    QTest::addColumn<bool>("fileBefore");
+    QTest::newRow("to a new file") << 0 << false;
+    QTest::newRow("over a file") << 0 << true;
+    QTest::newRow("through a link to a file in another folder") << 1 << true;
+    QTest::newRow("through a link to a file not there yet") << 1 << false;
+    QTest::newRow("through a relative link to a link") << 2 << true;
+}
+
+// A backup to a name that is a link to a file elsewhere (another disk, a
+// copy that leaves the machine) goes into that file and leaves the link as
+// it was. The backup holds the users' password digests: its new file is
+// readable by its owner only while it is written, and a file it replaces
+// keeps its mode, owner and group.
+void TestDatabaseManagement::backupKeepsLinksAndWhoMayRead()
+{
+    QFETCH(int, links);
+    QFETCH(bool, fileBefore);
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table dishes (id integer primary key, name text)")));
+    BackupPlace place;
+    QVERIFY(place.throughLinks(links));
+    const QString &named = place.named;
+    const QString &target = place.target;
+    const QStringList chain = linkChain(named);
+    QCOMPARE(chain.size(), links);
+    // Another user's file where this user may give files away.
+    const bool root = ::geteuid() == 0;
+    FileOwnership expected {0600, qint64(::geteuid()), qint64(::getegid())};
+    if (fileBefore) {
+        QVERIFY(writeFile(target, "PGDMP an earlier backup"));
+        expected.mode = 0640;
+        if (root)
+            expected.owner = expected.group = 65534;
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), mode_t(expected.mode)), 0);
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), uid_t(expected.owner), gid_t(expected.group)), 0);
+    }
+    // The real pg_dump, once the mode of the file it is given is noted.
+    const QString realDump = PgClientProgram::programFile(QStringLiteral("pg_dump"));
+    QTemporaryDir tools;
+    const QString previousTools = PgClientProgram::toolsFolder();
+    const QString modeSeen = tools.filePath(QStringLiteral("mode seen"));
+    fakeDump(&tools,
+             "for a in \"$@\"; do [ \"$prev\" = -f ] && out=\"$a\"; prev=\"$a\"; done\n"
+             "stat -c %a \"$out\" > '"
+                 + QFile::encodeName(modeSeen) + "'\nexec '" + QFile::encodeName(realDump) + "' \"$@\"\n");
+
+    backUpTo(named);
+    PgClientProgram::setToolsFolder(previousTools);
+    QCOMPARE(m_answers->texts(), QStringList({QStringLiteral("Info: DB Backup Selesai")}));
+    QCOMPARE(contentsOf(modeSeen), QByteArray("600\n"));
+    QCOMPARE(linkChain(named), chain);
+    const QByteArray backup = contentsOf(target);
+    QVERIFY(backup.startsWith("PGDMP"));
+    QVERIFY(backup.contains("dishes"));
+    QCOMPARE(ownershipOf(target), expected);
+    QCOMPARE(filesIn(place.here.path()),
+             links == 2 ? QStringList({"middle.bak", "shop.bak"}) : QStringList({"shop.bak"}));
+    QCOMPARE(filesIn(place.elsewhere.path()), links == 0 ? QStringList() : QStringList({"shop.bak"}));
+}
+
+void TestDatabaseManagement::nextBackupRemovesWhatInterruptedOnesLeft_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("beside the file") << false;
+    QTest::newRow("beside the file a link leads to") << true;
+}
+
+// A backup that was interrupted (the program killed, the power gone) leaves
+// its new file, a whole dump, under a hidden name beside the backup. The
+// next backup to the same name removes those, and only those: no other
+// file, and not the new file of a backup to the name that is still running.
+void TestDatabaseManagement::nextBackupRemovesWhatInterruptedOnesLeft()
+{
+    QFETCH(bool, throughLink);
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table dishes (id integer primary key, name text)")));
+    BackupPlace place;
+    QVERIFY(place.throughLinks(throughLink ? 1 : 0));
+    const QString &named = place.named;
+    const QString folder = QFileInfo(place.target).absolutePath();
+    const QStringList interrupted {".shop.bak.1a2b3c.part", ".shop.bak.1z141z3.part"};
+    const QStringList others {".shop.bak.part", ".shop.bak.x_y.part", ".other.bak.1a2b3c.part", "shop.bak.1a2b3c.part",
+                              ".shop.bak.1a2b3c.part.txt"};
+    for (const QString &name : interrupted + others)
+        QVERIFY(writeFile(QDir(folder).filePath(name), "PGDMP a whole dump"));
+    std::unique_ptr<QProcess> running(PgClientProgram::newProcess(nullptr, TestDatabase::password()));
+    QString error;
+    const QString stillWritten = BackupFile::prepare(running.get(), named, &error);
+    QVERIFY2(!stillWritten.isEmpty(), qPrintable(error));
+    QCOMPARE(QFileInfo(stillWritten).absolutePath(), folder);
+
+    backUpTo(named);
+    QCOMPARE(m_answers->texts(), QStringList({QStringLiteral("Info: DB Backup Selesai")}));
+    QStringList left = others + QStringList {QStringLiteral("shop.bak"), QFileInfo(stillWritten).fileName()};
+    left.sort();
+    QCOMPARE(filesIn(folder), left);
+    QVERIFY(contentsOf(named).contains("dishes"));
+    running.reset();
+    QVERIFY(!QFile::exists(stillWritten));
 }
 
 void TestDatabaseManagement::failedRestoreDropsOnlyTheDatabaseItMade_data()

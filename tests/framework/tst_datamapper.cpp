@@ -852,7 +852,8 @@ private Q_SLOTS:
         QVERIFY(samples->hasError());
         const QString error = samples->takeError();
         if (sessionEnded) {
-            // The server's own words.
+            // The server's own words, or that the connection could not be
+            // opened again.
             QVERIFY2(error.contains(QStringLiteral("terminat"), Qt::CaseInsensitive)
                          || error.contains(QStringLiteral("server closed"), Qt::CaseInsensitive)
                          || error.contains(QStringLiteral("no connection"), Qt::CaseInsensitive),
@@ -897,11 +898,15 @@ private Q_SLOTS:
             QVERIFY(findAndCheck());
         QCOMPARE(findStatements(), qMakePair(1, 5));
 
-        // A lost session: the find that meets it fails, the next one
-        // prepares its statement on the new session.
+        // A lost session: the find that meets it fails, saying that the
+        // connection was renewed; the next one prepares its statement on the
+        // new session.
         TestDatabase::terminateSessions();
         QVERIFY(!samples->find(s->getId()));
-        QVERIFY(samples->takeError().contains(QStringLiteral("terminating connection")));
+        const QString error = samples->takeError();
+        QVERIFY2(error.startsWith(QStringLiteral("The connection to the database was interrupted and has been "
+                                                 "restored. Please try again.")),
+                 qPrintable(error));
         for (int i = 0; i < 3; ++i)
             QVERIFY2(findAndCheck(), qPrintable(samples->errorText()));
         QCOMPARE(findStatements(), qMakePair(1, 3));

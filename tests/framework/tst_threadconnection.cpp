@@ -1,14 +1,24 @@
 #include "appcontext.h"
+#include "printedmessages.h"
 #include "sampleentities.h"
 #include "sqltransaction.h"
 #include "testdatabase.h"
 #include "threadconnection.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QThread>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+const QString Renewed =
+    QStringLiteral("The connection to the database was interrupted and has been restored. Please try again.");
+
+}
 
 // Stores samples from its own thread, the way the installer's worker does.
 class SampleWorker : public QObject
@@ -72,13 +82,26 @@ private:
     DataMapperSampleRef *refs = nullptr;
     DataMapperSample *samples = nullptr;
 
-    EntitySample *sample(const QString &code)
+    // A child of owner, else of the test.
+    EntitySample *sample(const QString &code, QObject *owner = nullptr)
     {
-        auto s = new EntitySample(this);
+        auto s = new EntitySample(owner ? owner : this);
         s->setCode(code);
         s->setName(code);
         s->setPrice(new Money(s, 1.0, QStringLiteral("Rp")));
         return s;
+    }
+
+    // Stores a sample and reads it back in every way a terminal does, so
+    // that the thread holds a prepared statement for each; the rows read.
+    int useEveryStatement(const QString &code)
+    {
+        QObject owner;
+        EntitySample *stored = sample(code, &owner);
+        if (!samples->insert(stored) || !samples->update(stored))
+            return -1;
+        std::unique_ptr<HYXEntity> found(samples->find(stored->getId()));
+        return found ? samples->findAll(nullptr).size() : -1;
     }
 
     void runWorker(SampleWorker *worker)
@@ -97,6 +120,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // Before any statement: what the program lets through.
+        PrintedMessages::startRecording();
         refs = new DataMapperSampleRef(this);
         samples = new DataMapperSample(this, refs);
     }
@@ -213,6 +238,60 @@ private Q_SLOTS:
         QVERIFY2(attempt(), qPrintable(samples->errorText()));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from sample")).toInt(),
                  operation == QLatin1String("insert") ? 2 : 1);
+    }
+
+    // The server ended every session, as when it restarts, while two
+    // terminals had statements prepared. Each terminal's next read fails
+    // once, saying that the connection was interrupted and has been
+    // restored, and the one after reads. Qt's warning that the statements
+    // of the ended session cannot be freed is printed once per terminal at
+    // most, not once for every statement it had prepared; other messages
+    // are printed as before.
+    void endedSessionIsToldOncePerTerminal()
+    {
+        PrintedMessages::clear();
+        QCOMPARE(useEveryStatement(QStringLiteral("G1")), 1);
+        QSemaphore prepared;
+        QSemaphore ended;
+        Qt::HANDLE theirs = nullptr;
+        int theirRowsBefore = -1;
+        QString theirError;
+        int theirRowsAfter = -1;
+        std::unique_ptr<QThread> other(QThread::create([&] {
+            theirs = QThread::currentThreadId();
+            theirRowsBefore = useEveryStatement(QStringLiteral("T1"));
+            prepared.release();
+            ended.acquire();
+            samples->findAll(nullptr);
+            theirError = samples->takeError();
+            theirRowsAfter = samples->findAll(nullptr).size();
+        }));
+        other->start();
+        // The other terminal goes on and ends, however this test ends.
+        const auto endOther = qScopeGuard([&] {
+            ended.release();
+            other->wait();
+        });
+        QVERIFY(prepared.tryAcquire(1, 60000));
+        QCOMPARE(theirRowsBefore, 2);
+
+        TestDatabase::terminateSessions();
+        QVERIFY(samples->findAll(nullptr).isEmpty());
+        QCOMPARE(samples->takeError(), Renewed);
+        QCOMPARE(samples->findAll(nullptr).size(), 2);
+        QVERIFY2(!samples->hasError(), qPrintable(samples->errorText()));
+        ended.release();
+        QVERIFY(other->wait(60000));
+        QCOMPARE(theirError, Renewed);
+        QCOMPARE(theirRowsAfter, 2);
+
+        const QString freeWarning = QStringLiteral("Unable to free statement");
+        const int ours = PrintedMessages::count(freeWarning, QThread::currentThreadId());
+        QVERIFY2(ours <= 1, qPrintable(QString::number(ours)));
+        const int theirWarnings = PrintedMessages::count(freeWarning, theirs);
+        QVERIFY2(theirWarnings <= 1, qPrintable(QString::number(theirWarnings)));
+        qWarning("Unable to free statement: one of a session that is open");
+        QCOMPARE(PrintedMessages::count(freeWarning, QThread::currentThreadId()), ours + 1);
     }
 
     void transactionThatCannotBeginWritesNothing()

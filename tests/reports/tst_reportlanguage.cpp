@@ -4,6 +4,7 @@
 #include "listscreendriver.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "modalcatcher.h"
 #include "purchasingfixture.h"
 #include "securityfixture.h"
 #include "testdatabase.h"
@@ -54,6 +55,8 @@ private slots:
     void cleanup();
 
     void switchReachesReportTabsAndDates();
+    void endedSessionIsToldInTheLanguageShown_data();
+    void endedSessionIsToldInTheLanguageShown();
 
 private:
     QTabWidget *tabs() const { return m_window->findChild<QTabWidget *>(QStringLiteral("tabWidget")); }
@@ -170,6 +173,50 @@ void TestReportLanguage::switchReachesReportTabsAndDates()
     for (QDateEdit *date : dates)
         QCOMPARE(date->text(), QStringLiteral("05 March 2024"));
     QCOMPARE(m_answers->count(), 0);
+}
+
+void TestReportLanguage::endedSessionIsToldInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("en") << "en"
+                        << "The connection to the database was interrupted and has been restored. Please try again.";
+    QTest::newRow("id") << "id"
+                        << "Koneksi ke database sempat terputus dan sudah pulih. Silakan coba lagi.";
+}
+
+// The server restarted, which ended the program's session: the list
+// searched again, and a report screen opened, each say so once, in the
+// language shown, not with the server's words; the next try reads.
+void TestReportLanguage::endedSessionIsToldInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    switchTo(language);
+    QVERIFY(m_window->openTab(QStringLiteral("TabPurchases")));
+    auto *search = tabs()->currentWidget()->findChild<QPushButton *>(QStringLiteral("btnSearch"));
+    QVERIFY(search);
+    m_answers->clear();
+
+    TestDatabase::terminateSessions();
+    QTest::mouseClick(search, Qt::LeftButton);
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(m_answers->last().text.trimmed(), told);
+    QTest::mouseClick(search, Qt::LeftButton);
+    QCOMPARE(m_answers->count(), 1);
+
+    // The report tab reads its screens' choices as it opens; choosing a
+    // report reads them again.
+    TestDatabase::terminateSessions();
+    ModalCatcher modals;
+    QWidget *cash = openCategory("actionKas");
+    QCOMPARE(modals.count(), 1);
+    QCOMPARE(modals.seen().at(0).text, told);
+    auto *list = cash->findChild<QListWidget *>(QStringLiteral("reports"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    QVERIFY(cash->findChild<QTabWidget *>(QStringLiteral("tabReportPrm"))->currentWidget());
+    QCOMPARE(modals.count(), 1);
+    QCOMPARE(m_answers->count(), 1);
 }
 
 QTEST_MAIN(TestReportLanguage)

@@ -7,12 +7,16 @@
 #include "forwardingproxy.h"
 #include "formdriver.h"
 #include "messageboxanswers.h"
+#include "printedmessages.h"
 #include "stockfixture.h"
 #include "systemfixture.h"
+#include "tabmakanditempat.h"
 #include "terminalprocess.h"
 #include "testdatabase.h"
 
+#include <QAbstractItemModel>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -95,9 +99,23 @@ private:
         return found;
     }
 
+    // Stops the server the way mode says and starts it again; false when it
+    // did not start.
+    bool restartServer(const QString &mode)
+    {
+        runCommon(QStringLiteral("stop_cluster"), {m_data, mode});
+        return !runCommon(QStringLiteral("start_cluster"),
+                          {m_data, QString::fromLatin1(qgetenv("KOVAR_TEST_PGPORT")),
+                           QString::fromLatin1(qgetenv("KOVAR_TEST_PGPASSWORD")), QStringLiteral("-c"),
+                           QStringLiteral("fsync=off")})
+                    .isNull();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
+        // Before any statement: what the program lets through.
+        PrintedMessages::startRecording();
         QVERIFY(m_dir.isValid());
         // The server's own user must reach its folder.
         QFile::setPermissions(m_dir.path(),
@@ -144,6 +162,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, lock);
         QFETCH(QString, mode);
+        PrintedMessages::clear();
         const int orderId = storeOrder(m_menu);
         QVERIFY(orderId > 0);
         std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
@@ -229,6 +248,42 @@ private Q_SLOTS:
         QCOMPARE(invoices, 1);
         QCOMPARE(orderStatus(orderId), int(SalesOrder::DONE));
         QCOMPARE(StockFixture::stockCardDisagreements(m_menu.beer, Day, Day), QStringList());
+        // That the statements of the lost session cannot be freed is said
+        // once, not once for each.
+        QVERIFY(PrintedMessages::count(QStringLiteral("Unable to free statement")) <= 1);
+    }
+
+    // The server restarted while the tables screen was open. Its next
+    // refresh, which reads the open orders and then the tables, says once
+    // that the connection was interrupted and has been restored: not with
+    // the server's farewell, and not once more for the second read. The
+    // refresh after shows the order again, and Qt's warning about the
+    // statements of the lost session is printed once at most.
+    void refreshAfterRestartSaysSoOnce()
+    {
+        PrintedMessages::clear();
+        const int orderId = storeOrder(m_menu);
+        QVERIFY(orderId > 0);
+        TabMakanDitempat tab;
+        tab.show();
+        auto *refresh = tab.findChild<QPushButton *>(QStringLiteral("btnRefresh"));
+        QVERIFY(refresh);
+        const QAbstractItemModel *rows = tab.findChild<QTableView *>(QStringLiteral("tblMeja"))->model();
+        const int shown = rows->rowCount();
+        QVERIFY(shown > 0);
+
+        QVERIFY(restartServer(QStringLiteral("fast")));
+        MessageBoxAnswers answers;
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        QCOMPARE(texts(answers),
+                 QStringList {QStringLiteral("Error: The connection to the database was interrupted "
+                                             "and has been restored. Please try again.")});
+        answers.clear();
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        QCOMPARE(texts(answers), QStringList());
+        rows = tab.findChild<QTableView *>(QStringLiteral("tblMeja"))->model();
+        QCOMPARE(rows->rowCount(), shown);
+        QVERIFY(PrintedMessages::count(QStringLiteral("Unable to free statement")) <= 1);
     }
 
     void lostAnswerThenRestart_data()
@@ -300,12 +355,7 @@ private Q_SLOTS:
         QVERIFY(!save(&error));
         QVERIFY(proxy.hasCut());
         QVERIFY2(error.contains(QStringLiteral("it is not known whether it was stored")), qPrintable(error));
-        runCommon(QStringLiteral("stop_cluster"), {m_data, QStringLiteral("fast")});
-        QVERIFY(!runCommon(QStringLiteral("start_cluster"),
-                           {m_data, QString::fromLatin1(qgetenv("KOVAR_TEST_PGPORT")),
-                            QString::fromLatin1(qgetenv("KOVAR_TEST_PGPASSWORD")), QStringLiteral("-c"),
-                            QStringLiteral("fsync=off")})
-                     .isNull());
+        QVERIFY(restartServer(QStringLiteral("fast")));
         proxy.setServerAway(false);
 
         QVERIFY(!save(&error));

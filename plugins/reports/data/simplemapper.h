@@ -21,12 +21,18 @@ public:
 
     // The statement with its bound values written in, for the error box.
     static QString boundQueryText(QSqlQuery &query);
-    // One critical box titled "Error": the database error and the statement.
+    // One critical box titled "Error": the database error and the statement;
+    // for a statement whose session ended (the server restarted), once the
+    // connection is open again, that it was interrupted and restored, to try
+    // again.
     static void showError(QSqlQuery &query);
 
 protected:
     // A query on the default connection, opened when it is closed.
     static QSqlQuery newQuery();
+
+private:
+    static bool connectionRenewed(const QSqlQuery &query);
 };
 
 }
