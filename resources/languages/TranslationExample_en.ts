@@ -6439,6 +6439,14 @@ Please fill the db connection fields and install the initial data</translation>
         <source>what converted purchases were paid before the conversion</source>
         <translation>what converted purchases were paid before the conversion</translation>
     </message>
+    <message>
+        <source>The update changed the figures of these purchases; check them against the suppliers&apos; statements:</source>
+        <translation>The update changed the figures of these purchases; check them against the suppliers&apos; statements:</translation>
+    </message>
+    <message>
+        <source>Purchase %1 (supplier %2): amount paid at purchase %3 -&gt; %4, other payments and credits %5 -&gt; %6, net due %7 -&gt; %8.</source>
+        <translation>Purchase %1 (supplier %2): amount paid at purchase %3 -&gt; %4, other payments and credits %5 -&gt; %6, net due %7 -&gt; %8.</translation>
+    </message>
 </context>
 <context>
     <name>PgClientProgram</name>

@@ -6439,6 +6439,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>what converted purchases were paid before the conversion</source>
         <translation>apa yang sudah dibayar atas pembelian hasil konversi sebelum konversi</translation>
     </message>
+    <message>
+        <source>The update changed the figures of these purchases; check them against the suppliers&apos; statements:</source>
+        <translation>Pembaruan mengubah angka pembelian berikut; periksa dengan laporan dari pemasoknya:</translation>
+    </message>
+    <message>
+        <source>Purchase %1 (supplier %2): amount paid at purchase %3 -&gt; %4, other payments and credits %5 -&gt; %6, net due %7 -&gt; %8.</source>
+        <translation>Pembelian %1 (pemasok %2): dibayar saat pembelian %3 -&gt; %4, pembayaran dan kredit lain %5 -&gt; %6, sisa tagihan %7 -&gt; %8.</translation>
+    </message>
 </context>
 <context>
     <name>PgClientProgram</name>
