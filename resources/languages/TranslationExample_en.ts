@@ -5932,6 +5932,10 @@ The order was saved. Tell the kitchen, or give a kitchen printer their item type
         <source>jenisbrg &quot;%1&quot; is no item type of the source.</source>
         <translation>jenisbrg &quot;%1&quot; is no item type of the source.</translation>
     </message>
+    <message>
+        <source>%1 must be an amount in steps of %2, not %3.</source>
+        <translation>%1 must be an amount in steps of %2, not %3.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -5932,6 +5932,10 @@ Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebua
         <source>jenisbrg &quot;%1&quot; is no item type of the source.</source>
         <translation>jenisbrg &quot;%1&quot; bukan jenis barang di sumber.</translation>
     </message>
+    <message>
+        <source>%1 must be an amount in steps of %2, not %3.</source>
+        <translation>%1 harus jumlah dengan kelipatan %2, bukan %3.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
