@@ -8,6 +8,7 @@
 #include "businesssupplier.h"
 #include "datamapperitemhistory.h"
 #include "entityacquisition.h"
+#include "entityacquisitiondetail.h"
 #include "entitybank.h"
 #include "entityitem.h"
 #include "entitysupplier.h"
@@ -380,15 +381,44 @@ void TestConverter::amountsReadToTheMinorUnit()
              stored);
 }
 
+// A second run over the same legacy database finds what the first stored
+// and refuses nothing, also where a credit note returned goods of it since.
 void TestConverter::secondRunChangesNothing()
 {
     QVERIFY(!convert().isEmpty());
+    // One of B001's two BRG1 goes back.
+    const std::unique_ptr<EntityAcquisition> purchase(
+        PosBusinessRegistry::instance()->getPurchases()->findByNo(QStringLiteral("B001")));
+    QVERIFY(purchase);
+    int line = 0;
+    const int rice = TestDatabase::scalar(QStringLiteral("select id from item where kode = 'BRG1'")).toInt();
+    while (line < purchase->getDetails().size() && purchase->getDetails().at(line)->getItem()->getId() != rice)
+        ++line;
+    QVERIFY(line < purchase->getDetails().size());
+    auto note = PayablesFixture::newReturn(purchase.get(), QDate(2021, 3, 12), {{line, 1}});
+    BusinessCreditNote *notes = PosBusinessRegistry::instance()->getCreditNote();
+    QVERIFY2(notes->insert(note.get()), qPrintable(notes->errorString()));
+    const QString lines = QStringLiteral("select string_agg(id || ' ' || acquisition_id || ' ' || qty, ',' order by "
+                                         "id) from acquisition_detail");
+    const QString storedLines = text(lines);
+    const QString returned = QStringLiteral("select string_agg(acquisition_detail_id || ' ' || qty_returned, ',') "
+                                            "from credit_note_detail");
+    const QString storedReturns = text(returned);
     const QString first = snapshot();
+
     const InstallerFixture::Lines again = convert();
     QVERIFY(!again.isEmpty());
+    QStringList aboutB001;
+    for (const auto &message : again) {
+        if (message.second.contains(QLatin1String("B001")))
+            aboutB001 << message.second;
+    }
+    QCOMPARE(aboutB001, QStringList());
     QCOMPARE(snapshot(), first);
-    const int rice = TestDatabase::scalar(QStringLiteral("select id from item where kode = 'BRG1'")).toInt();
+    QCOMPARE(text(lines), storedLines);
+    QCOMPARE(text(returned), storedReturns);
     QCOMPARE(StockQuantities::purchased(QDate(2021, 12, 31), rice), 6);
+    QCOMPARE(StockQuantities::returned(QDate(2021, 12, 31), rice), 1);
 }
 
 void TestConverter::missingAndEmptyTables()
