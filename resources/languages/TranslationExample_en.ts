@@ -2792,6 +2792,10 @@ Required permission: %1</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>The conversion has ended.</source>
+        <translation>The conversion has ended.</translation>
+    </message>
 </context>
 <context>
     <name>DialogCreditNote</name>

@@ -2792,6 +2792,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
+    <message>
+        <source>The conversion has ended.</source>
+        <translation>Konversi selesai.</translation>
+    </message>
 </context>
 <context>
     <name>DialogCreditNote</name>
