@@ -1023,7 +1023,7 @@ QList<HYXMigration *> HYXDataMapper::getMigrations()
     return QList<HYXMigration *>();
 }
 
-bool HYXDataMapper::runMigrations(double from, double to)
+bool HYXDataMapper::runMigrations(double from, double to, QStringList *report)
 {
     const QList<HYXMigration *> migrations = getMigrations();
     bool ok = true;
@@ -1037,6 +1037,8 @@ bool HYXDataMapper::runMigrations(double from, double to)
                 failures += migration->description() + QLatin1String(": ") + migration->getError();
                 ok = false;
             }
+            if (report)
+                *report += migration->getReport();
         }
     }
     qDeleteAll(migrations);

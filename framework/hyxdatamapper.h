@@ -130,7 +130,9 @@ public:
     // ("Failing row contains (...)").
     QString writeErrorText(const QSqlQuery &query) const;
 
-    bool runMigrations(double from, double to);
+    // Runs the migrations of the versions from..to; what they report for the
+    // person running the update is added to report, when given.
+    bool runMigrations(double from, double to, QStringList *report = nullptr);
     // Whether the mapper's table is in the database; false with the error
     // text set when that cannot be read.
     bool tableExists(bool *exists);

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QSqlQuery;
 
@@ -22,6 +23,10 @@ public:
 
     QString getError() const { return m_error; }
     void setError(const QString &error) { m_error = error; }
+    // What the migration changed that the person running the update should
+    // check, one line each; empty when there is nothing to check.
+    QStringList getReport() const { return m_report; }
+    void setReport(const QStringList &report) { m_report = report; }
 
     static QString boundQueryText(const QSqlQuery &query);
     void addColumn(const QString &table, const QString &definition);
@@ -35,6 +40,7 @@ protected:
 
 private:
     QString m_error;
+    QStringList m_report;
 };
 
 #endif

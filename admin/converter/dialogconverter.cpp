@@ -130,7 +130,11 @@ void DialogConverter::startConversion()
     connect(converter, &KovarConverter::finished, thread, &QThread::quit);
     // One run at a time: the legacy connection's name is one per program.
     ui->btnConvert->setEnabled(false);
-    connect(converter, &KovarConverter::finished, this, [this] { ui->btnConvert->setEnabled(true); });
+    connect(converter, &KovarConverter::finished, this, [this] {
+        // The last step's last message does not say that the run is over.
+        ui->txtStatus->appendPlainText(tr("The conversion has ended."));
+        ui->btnConvert->setEnabled(true);
+    });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, converter, &QObject::deleteLater);
     thread->start();
@@ -138,7 +142,9 @@ void DialogConverter::startConversion()
 
 void DialogConverter::onProgress(int perc, const QString &status)
 {
-    ui->txtStatus->appendPlainText(QLatin1Char('[') + QString::number(perc) + QStringLiteral("%] ") + status);
+    // The converter numbers its messages: no percentage, which would stop
+    // far below 100 at the end.
+    ui->txtStatus->appendPlainText(QLatin1Char('[') + QString::number(perc) + QStringLiteral("] ") + status);
 }
 
 void DialogConverter::errorString(const QString &err)

@@ -64,6 +64,17 @@ HYXEntity *findItem(const QString &code)
     return PosBusinessRegistry::instance()->getItem()->findByCode(code);
 }
 
+// The first of the lines of the item, taken off the list; null when none is.
+EntityAcquisitionDetail *takeLineOf(QList<EntityAcquisitionDetail *> *lines, int itemId)
+{
+    for (int i = 0; i < lines->size(); ++i) {
+        const EntityItem *item = lines->at(i)->getItem();
+        if (item && item->getId() == itemId)
+            return lines->takeAt(i);
+    }
+    return nullptr;
+}
+
 // A found reference lives as long as the document that points at it.
 template<typename Entity> Entity *heldBy(QObject *owner, Entity *found)
 {
@@ -220,6 +231,11 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
         report(QStringLiteral("tblbelidetail ") + no + QStringLiteral(": ") + lines.lastError().text());
         return false;
     }
+    // A purchase converted before keeps its stored lines, each read line
+    // taking the first stored one of its item: what refers to them (the
+    // credit notes that return their goods) still does, and only the lines
+    // the legacy row no longer has go.
+    QList<EntityAcquisitionDetail *> stored = isNew ? QList<EntityAcquisitionDetail *>() : document->getDetails();
     QList<EntityAcquisitionDetail *> details;
     while (lines.next()) {
         const QSqlRecord lineRow = lines.record();
@@ -238,9 +254,6 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
             refuse(figures.refusal(tr("The purchase %1 is not converted.").arg(no)));
             return false;
         }
-        auto *line = new EntityAcquisitionDetail(document);
-        line->setDiscountPercentage(0);
-        line->setDiscount(legacyAmount(line, price * discount / 100));
         HYXEntity *item = nullptr;
         const QString itemCode = LegacyValues::code(lineRow, "kode");
         if (!foundByCode(m_items, items, findItem, itemCode, &item)) {
@@ -255,6 +268,11 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
                                             tr("The purchase %1 is not converted.").arg(no)));
             return false;
         }
+        EntityAcquisitionDetail *line = takeLineOf(&stored, item->getId());
+        if (!line)
+            line = new EntityAcquisitionDetail(document);
+        line->setDiscountPercentage(0);
+        line->setDiscount(legacyAmount(line, price * discount / 100));
         line->setItem(static_cast<EntityItem *>(item));
         auto *priceEach = legacyAmount(line, price);
         line->setPriceEach(priceEach);
@@ -263,10 +281,7 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
         details.append(line);
     }
     lines.finish();
-    // A purchase converted before gets the lines read now in place of its
-    // own, so a second run adds none.
-    if (!isNew)
-        document->setDeletedDetails(document->getDetails());
+    document->setDeletedDetails(stored);
     document->setDetails(details);
     return save(purchases, document, isNew, QStringLiteral("tblbeli"), no);
 }

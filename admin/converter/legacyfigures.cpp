@@ -2,8 +2,10 @@
 
 #include "figurechecks.h"
 #include "legacyvalues.h"
+#include "money.h"
 
 #include <cmath>
+#include <memory>
 
 LegacyFigures::LegacyFigures(const QSqlRecord &row, const QString &table, const QString &rowName)
     : m_row(row)
@@ -29,9 +31,18 @@ double LegacyFigures::amount(const char *column)
 {
     const double value = LegacyValues::number(m_row, column);
     // Named as the legacy row holds it, not as the nearest double prints.
-    const QString given = m_row.value(QLatin1String(column)).toString().trimmed();
-    file(FigureChecks::amountError(QLatin1String(column), value,
-                                   std::isfinite(value) && !given.isEmpty() ? given : QString::number(value, 'f', 2)));
+    const QString read = m_row.value(QLatin1String(column)).toString().trimmed();
+    const QString given = std::isfinite(value) && !read.isEmpty() ? read : QString::number(value, 'f', 2);
+    const QString error = FigureChecks::amountError(QLatin1String(column), value, given);
+    file(error);
+    // An amount finer than the currency's smallest unit would be stored
+    // rounded to another.
+    const Money stored(nullptr, value, QString());
+    if (error.isEmpty() && stored.getAmount() != value) {
+        const std::unique_ptr<Money> unit(Money::fromRaw(1, stored.getCurrency()));
+        file(tr("%1 must be an amount in steps of %2, not %3.")
+                 .arg(QLatin1String(column), unit->toStringWithDecimals(), given));
+    }
     return value;
 }
 

@@ -19,7 +19,8 @@ public:
     // rowName tells the row apart within its table (its code or number).
     LegacyFigures(const QSqlRecord &row, const QString &table, const QString &rowName);
 
-    // Each reads the column as a number and files what is wrong with it.
+    // Each reads the column as a number and files what is wrong with it; an
+    // amount also when it is finer than the restaurant's currency counts.
     double percentage(const char *column);
     double amount(const char *column);
     int quantity(const char *column);

@@ -33,6 +33,7 @@ void HYXInstaller::process()
 bool HYXInstaller::run()
 {
     advance(0, tr("Initializing..."));
+    m_migrationReport.clear();
     // The migrations of the version the database holds ran when it was
     // installed or updated to it: only those of later versions run.
     if (m_mode == InstallMode::Update)
@@ -44,6 +45,8 @@ bool HYXInstaller::run()
     insertInitialData();
     advance(75, tr("Registering permissions..."));
     registerPermissions();
+    for (const QString &line : qAsConst(m_migrationReport))
+        advance(100, line);
     advance(100, m_doneText.isEmpty() ? tr("Done. Please restart the app") : m_doneText);
     return true;
 }
@@ -119,7 +122,7 @@ bool HYXInstaller::installTable(HYXDataMapper *mapper, QString *failure)
             *failure = mapper->takeError();
             return false;
         }
-        if (exists && !mapper->runMigrations(m_fromVersion, m_version)) {
+        if (exists && !mapper->runMigrations(m_fromVersion, m_version, &m_migrationReport)) {
             *failure = mapper->takeError();
             // A failed migration keeps its text to itself, not in the mapper.
             if (failure->isEmpty())

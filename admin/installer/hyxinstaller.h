@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class HYXDataMapper;
 class HYXLogger;
@@ -90,6 +91,9 @@ private:
     int m_tableErrors = 0;
     bool m_tableLines = true;
     QString m_doneText;
+    // What the migrations changed for the person running the update to
+    // check; shown before the last report.
+    QStringList m_migrationReport;
 };
 
 #endif

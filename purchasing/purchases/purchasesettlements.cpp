@@ -4,6 +4,7 @@
 #include "businesspurchases.h"
 #include "entityacquisition.h"
 #include "hyxentity.h"
+#include "money.h"
 #include "sqltext.h"
 #include "sqltransaction.h"
 #include "threadconnection.h"
@@ -75,6 +76,42 @@ void bindTakenOff(QSqlQuery &q, const SettlementTables &tables, const QList<int>
         q.bindValue(QStringLiteral(":payment_ids"), array);
 }
 
+// What a re-sum stores, as expressions over the purchase's amount paid and
+// what its notes and payments took off it: other payments count at most
+// what the purchase owed after what was paid with it, which counts at most
+// its grand total (beyond it was change); then what it still owes, and its
+// status by the purchase's own constants.
+struct Resummed
+{
+    QString otherPayment;
+    QString netDue;
+    QString status;
+};
+
+Resummed resummed(const QString &paid, const QString &taken)
+{
+    const QString owedBefore = QStringLiteral("greatest(acquisition.grandtotal_amount - %1, 0)").arg(paid);
+    Resummed figures;
+    figures.otherPayment = QStringLiteral("least(%1, %2)").arg(taken, owedBefore);
+    figures.netDue = QStringLiteral("(%1 - %2)").arg(owedBefore, figures.otherPayment);
+    figures.status = QStringLiteral("case when %1 <= 0 then %2 when %3 + %4 > 0 then %5 else %6 end")
+                         .arg(figures.netDue)
+                         .arg(int(EntityAcquisition::FULL_PAID))
+                         .arg(paid, figures.otherPayment)
+                         .arg(int(EntityAcquisition::PARTIALLY_PAID))
+                         .arg(int(EntityAcquisition::UNPAID));
+    return figures;
+}
+
+// The columns a re-sum sets, and who changed the purchase when.
+QString resummedColumns(const Resummed &figures)
+{
+    return QStringLiteral("other_payment_amount = %1, other_payment_currency = acquisition.grandtotal_currency, "
+                          "net_due_amount = %2, net_due_currency = acquisition.grandtotal_currency, status = %3, "
+                          "version = acquisition.version + 1, updatedby = :user, updatedtime = now()")
+        .arg(figures.otherPayment, figures.netDue, figures.status);
+}
+
 // The first number the statement reads for the purchase, or empty.
 bool firstNumber(const QString &sql, int acquisitionId, QString *number, QString *error)
 {
@@ -108,25 +145,12 @@ bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error
     // One statement for every purchase, prepared once per connection. What
     // was taken off is summed once per table in a grouped read: written as a
     // column of its own it would be summed again for every place that
-    // names it. It counts at most what the purchase owed after what was paid
-    // with it, which counts at most its grand total (beyond it was change).
-    // The statuses are the purchase's own constants; the change is the
-    // user's who saved the document that settles it.
-    const QString owedBefore =
-        QStringLiteral("greatest(acquisition.grandtotal_amount - acquisition.amount_paid_amount, 0)");
-    const QString counted = QStringLiteral("least(t.taken, %1)").arg(owedBefore);
-    const QString sql =
-        QStringLiteral("update acquisition set other_payment_amount = %4, "
-                       "other_payment_currency = acquisition.grandtotal_currency, "
-                       "net_due_amount = %5 - %4, net_due_currency = acquisition.grandtotal_currency, status = case "
-                       "when %5 - %4 <= 0 then %1 when acquisition.amount_paid_amount + %4 > 0 then %2 "
-                       "else %3 end, version = acquisition.version + 1, updatedby = :user, updatedtime = now() "
-                       "from (select ids.id, ")
-            .arg(int(EntityAcquisition::FULL_PAID))
-            .arg(int(EntityAcquisition::PARTIALLY_PAID))
-            .arg(int(EntityAcquisition::UNPAID))
-            .arg(counted, owedBefore)
-        + takenOff(tables) + QLatin1String(") t where acquisition.id = t.id returning acquisition.id");
+    // names it. The change is the user's who saved the document that
+    // settles it.
+    const QString sql = QStringLiteral("update acquisition set ")
+        + resummedColumns(resummed(QStringLiteral("acquisition.amount_paid_amount"), QStringLiteral("t.taken")))
+        + QLatin1String(" from (select ids.id, ") + takenOff(tables)
+        + QLatin1String(") t where acquisition.id = t.id returning acquisition.id");
     QSet<int> stored;
     const bool ran = ThreadConnection::runRows(
         sql,
@@ -151,35 +175,75 @@ bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error
     return true;
 }
 
-bool PurchaseSettlements::keepPaidBefore(QString *error)
+bool PurchaseSettlements::keepPaidBefore(QList<Refigured> *changed, QString *error)
 {
+    changed->clear();
     QList<int> ids;
     const bool read = ThreadConnection::runRows(
-        QStringLiteral("select id from acquisition where other_payment_amount > 0 order by id"), [](QSqlQuery &) {},
+        QStringLiteral("select id from acquisition order by id"), [](QSqlQuery &) {},
         [&ids](QSqlQuery &query) {
             while (query.next())
                 ids.append(query.value(0).toInt());
             return true;
         },
         error);
-    if (!read)
-        return false;
-    if (ids.isEmpty())
-        return true;
+    if (!read || ids.isEmpty())
+        return read;
     SettlementTables tables;
     if (!settlementTables(&tables, error))
         return false;
-    // What the purchase owes and its status stay as they are: the two
-    // figures only change places. Minor units of two currencies are not
-    // added.
-    const QString sql = QStringLiteral("update acquisition set amount_paid_amount = acquisition.amount_paid_amount + "
-                                       "acquisition.other_payment_amount - t.taken, other_payment_amount = t.taken, "
-                                       "version = acquisition.version + 1, updatedtime = now() from (select ids.id, ")
-        + takenOff(tables)
-        + QLatin1String(") t where acquisition.id = t.id and acquisition.other_payment_amount > t.taken and "
-                        "acquisition.other_payment_currency = acquisition.amount_paid_currency");
-    return ThreadConnection::runRows(
-        sql, [&](QSqlQuery &q) { bindTakenOff(q, tables, ids); }, [](QSqlQuery &) { return true; }, error);
+    // What was paid before a conversion: the earlier converter stored a
+    // purchase's deposit and credit among its other payments, which the
+    // earlier purchase form stores as 0 for a new purchase (its box takes
+    // no typing), and every later write of a purchase (a re-sum after a note
+    // or a payment, an edit) stamps its update time. Other payments with no
+    // update time are therefore the converter's, and nothing paid the
+    // purchase since: what its notes and payments do not explain of them
+    // moves to its amount paid. Minor units of two currencies are not
+    // added, and no more moves than the purchase still owed.
+    const QString paid =
+        QStringLiteral("a.amount_paid_amount + case when a.updatedtime is null and a.other_payment_currency = "
+                       "a.amount_paid_currency then least(greatest(a.other_payment_amount - t.taken, 0), "
+                       "greatest(a.grandtotal_amount - a.amount_paid_amount, 0)) else 0 end");
+    // Then every purchase is summed again as resum sums it; only one whose
+    // figures change is written.
+    const Resummed figures = resummed(QStringLiteral("f.paid"), QStringLiteral("f.taken"));
+    const QString sql = QStringLiteral("update acquisition set amount_paid_amount = f.paid, ")
+        + resummedColumns(figures)
+        + QLatin1String(" from (select a.id, a.no, s.kode, a.amount_paid_amount as paid_before, "
+                        "a.other_payment_amount as other_before, a.net_due_amount as due_before, t.taken, ")
+        + paid + QLatin1String(" as paid from acquisition a join (select ids.id, ") + takenOff(tables)
+        + QStringLiteral(") t on t.id = a.id left join supplier s on s.id = a.supplier_id) f where acquisition.id = "
+                         "f.id and (f.paid, %1, %2) is distinct from (f.paid_before, f.other_before, f.due_before) "
+                         "returning f.no, f.kode, acquisition.grandtotal_currency, f.paid_before, f.other_before, "
+                         "f.due_before, acquisition.amount_paid_amount, acquisition.other_payment_amount, "
+                         "acquisition.net_due_amount")
+              .arg(figures.otherPayment, figures.netDue);
+    const bool ran = ThreadConnection::runRows(
+        sql,
+        [&](QSqlQuery &q) {
+            bindTakenOff(q, tables, ids);
+            q.bindValue(QStringLiteral(":user"), AppDataMapper::currentUserId());
+        },
+        [changed](QSqlQuery &query) {
+            while (query.next()) {
+                Refigured purchase;
+                purchase.number = query.value(0).toString();
+                purchase.supplierCode = query.value(1).toString();
+                purchase.currency = query.value(2).toString();
+                const auto raw = [&](int column) {
+                    return Money(nullptr, query.value(column).toDouble(), purchase.currency).getRawAmount();
+                };
+                purchase.before = {raw(3), raw(4), raw(5)};
+                purchase.after = {raw(6), raw(7), raw(8)};
+                changed->append(purchase);
+            }
+            return true;
+        },
+        error);
+    std::sort(changed->begin(), changed->end(),
+              [](const Refigured &a, const Refigured &b) { return a.number < b.number; });
+    return ran;
 }
 
 bool PurchaseSettlements::lockOwed(const QList<int> &acquisitionIds, const QList<int> &acquisitionDetailIds,

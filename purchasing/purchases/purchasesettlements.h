@@ -29,14 +29,35 @@ public:
     // is missing.
     static bool resum(const QList<int> &acquisitionIds, QString *error);
 
-    // Purchases whose other payments hold more than their credit notes and
-    // payments took off them (the legacy converter of earlier versions put
-    // what a purchase was paid before the conversion there, which the next
-    // re-sum lost) get the rest moved to their amount paid, where it stays;
-    // what they owe and their status do not change. A purchase re-summed
-    // since has nothing left to move. False with *error set when a
-    // statement fails.
-    static bool keepPaidBefore(QString *error);
+    // A purchase's amount paid, other payments and what it owes, in minor
+    // units of its currency.
+    struct Figures
+    {
+        qint64 amountPaid = 0;
+        qint64 otherPayment = 0;
+        qint64 netDue = 0;
+    };
+    // A purchase whose figures keepPaidBefore changed, as it found and left
+    // them.
+    struct Refigured
+    {
+        QString number;
+        QString supplierCode;
+        QString currency;
+        Figures before;
+        Figures after;
+    };
+    // Brings the figures of a database an earlier version kept to today's
+    // rules, for every purchase in one statement: other payments re-summed
+    // from its credit notes and payments (a cancelled note counts nothing),
+    // what it owes and its status from them. Amount paid stays as stored,
+    // but for a purchase the legacy converter stored with what it was paid
+    // before among its other payments and that nothing wrote since: the part
+    // of them its notes and payments do not explain is moved to its amount
+    // paid. Only purchases whose figures change are written, and listed in
+    // *changed by number; a second run changes nothing. False with *error
+    // set when a statement fails.
+    static bool keepPaidBefore(QList<Refigured> *changed, QString *error);
 
     // The documents that settle a purchase.
     enum class Settling { Payment, CreditNote };

@@ -2792,6 +2792,10 @@ Required permission: %1</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>The conversion has ended.</source>
+        <translation>The conversion has ended.</translation>
+    </message>
 </context>
 <context>
     <name>DialogCreditNote</name>
@@ -5932,6 +5936,10 @@ The order was saved. Tell the kitchen, or give a kitchen printer their item type
         <source>jenisbrg &quot;%1&quot; is no item type of the source.</source>
         <translation>jenisbrg &quot;%1&quot; is no item type of the source.</translation>
     </message>
+    <message>
+        <source>%1 must be an amount in steps of %2, not %3.</source>
+        <translation>%1 must be an amount in steps of %2, not %3.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -6438,6 +6446,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>what converted purchases were paid before the conversion</source>
         <translation>what converted purchases were paid before the conversion</translation>
+    </message>
+    <message>
+        <source>The update changed the figures of these purchases; check them against the suppliers&apos; statements:</source>
+        <translation>The update changed the figures of these purchases; check them against the suppliers&apos; statements:</translation>
+    </message>
+    <message>
+        <source>Purchase %1 (supplier %2): amount paid at purchase %3 -&gt; %4, other payments and credits %5 -&gt; %6, net due %7 -&gt; %8.</source>
+        <translation>Purchase %1 (supplier %2): amount paid at purchase %3 -&gt; %4, other payments and credits %5 -&gt; %6, net due %7 -&gt; %8.</translation>
     </message>
 </context>
 <context>

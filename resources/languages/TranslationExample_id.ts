@@ -2792,6 +2792,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
+    <message>
+        <source>The conversion has ended.</source>
+        <translation>Konversi selesai.</translation>
+    </message>
 </context>
 <context>
     <name>DialogCreditNote</name>
@@ -5932,6 +5936,10 @@ Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebua
         <source>jenisbrg &quot;%1&quot; is no item type of the source.</source>
         <translation>jenisbrg &quot;%1&quot; bukan jenis barang di sumber.</translation>
     </message>
+    <message>
+        <source>%1 must be an amount in steps of %2, not %3.</source>
+        <translation>%1 harus jumlah dengan kelipatan %2, bukan %3.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -6438,6 +6446,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>what converted purchases were paid before the conversion</source>
         <translation>apa yang sudah dibayar atas pembelian hasil konversi sebelum konversi</translation>
+    </message>
+    <message>
+        <source>The update changed the figures of these purchases; check them against the suppliers&apos; statements:</source>
+        <translation>Pembaruan mengubah angka pembelian berikut; periksa dengan laporan dari pemasoknya:</translation>
+    </message>
+    <message>
+        <source>Purchase %1 (supplier %2): amount paid at purchase %3 -&gt; %4, other payments and credits %5 -&gt; %6, net due %7 -&gt; %8.</source>
+        <translation>Pembelian %1 (pemasok %2): dibayar saat pembelian %3 -&gt; %4, pembayaran dan kredit lain %5 -&gt; %6, sisa tagihan %7 -&gt; %8.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "businesssupplier.h"
 #include "datamapperitemhistory.h"
 #include "entityacquisition.h"
+#include "entityacquisitiondetail.h"
 #include "entitybank.h"
 #include "entityitem.h"
 #include "entitysupplier.h"
@@ -31,6 +32,7 @@
 
 #include <QScopeGuard>
 #include <QSqlDatabase>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -291,64 +293,132 @@ void TestConverter::amountsReadToTheMinorUnit_data()
     // The stored price, or empty when the row is refused with the message.
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("indonesian");
     QTest::newRow("the largest dollar amount") << "en_US"
                                                << "10000000000000.00"
                                                << "10000000000000 $"
-                                               << "";
+                                               << "" << false;
     QTest::newRow("a cent below it") << "en_US"
                                      << "9999999999999.99"
                                      << "9999999999999.99 $"
-                                     << "";
+                                     << "" << false;
     QTest::newRow("70,000,000,000,000.03, which a double keeps as .04")
         << "en_US"
         << "70000000000000.03"
         << ""
         << "tblbarang \"BX9\": hargajual must be an amount of at most 10,000,000,000,000.00, not "
-           "70000000000000.03. The row is not converted.";
+           "70000000000000.03. The row is not converted."
+        << false;
     QTest::newRow("the largest rupiah amount") << "id_ID"
                                                << "1000000000000000"
                                                << "1000000000000000 Rp"
-                                               << "";
+                                               << "" << false;
     QTest::newRow("a rupiah beyond it")
         << "id_ID"
         << "1000000000000001"
         << ""
         << "tblbarang \"BX9\": hargajual must be an amount of at most 1.000.000.000.000.000, not "
-           "1000000000000001. The row is not converted.";
+           "1000000000000001. The row is not converted."
+        << false;
+    // Rupiah has no smaller unit: cents would be rounded away.
+    QTest::newRow("rupiah with cents")
+        << "id_ID"
+        << "1234.56"
+        << ""
+        << "tblbarang \"BX9\": hargajual must be an amount in steps of 1, not 1234.56. The row is not converted."
+        << false;
+    QTest::newRow("rupiah with cents, in Indonesian")
+        << "id_ID"
+        << "1234.56"
+        << ""
+        << "tblbarang \"BX9\": hargajual harus jumlah dengan kelipatan 1, bukan 1234.56. Baris ini tidak dikonversi."
+        << true;
+    QTest::newRow("a rupiah cent") << "id_ID"
+                                   << "0.01"
+                                   << ""
+                                   << "tblbarang \"BX9\": hargajual must be an amount in steps of 1, not 0.01. The "
+                                      "row is not converted."
+                                   << false;
+    QTest::newRow("whole rupiah written with cents") << "id_ID"
+                                                     << "1234.00"
+                                                     << "1234 Rp"
+                                                     << "" << false;
+    QTest::newRow("a tenth of a cent") << "en_US"
+                                       << "10.125"
+                                       << ""
+                                       << "tblbarang \"BX9\": hargajual must be an amount in steps of 0.01, not "
+                                          "10.125. The row is not converted."
+                                       << false;
 }
 
 // Legacy amounts are converted to the minor unit of the restaurant's
-// currency; one beyond the largest amount is refused, named as the legacy
-// row holds it and with the largest amount allowed.
+// currency; one beyond the largest amount, or finer than the minor unit, is
+// refused, named as the legacy row holds it and with what is allowed.
 void TestConverter::amountsReadToTheMinorUnit()
 {
     QFETCH(QString, locale);
     QFETCH(QString, legacy);
     QFETCH(QString, stored);
     QFETCH(QString, refusal);
+    QFETCH(bool, indonesian);
     AppContext::instance()->setLocale(locale);
     const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("id_ID")); });
+    QTranslator translation;
+    if (indonesian) {
+        QVERIFY(translation.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));
+        QCoreApplication::installTranslator(&translation);
+    }
     QVERIFY(TestDatabase::exec(
         QStringLiteral("insert into tblbarang values ('BX9', 'Harga besar', %1, 'MKN', 100, 'PCS', '', 1, 0)")
             .arg(legacy)));
     QStringList messages;
     for (const auto &line : convert())
         messages << line.second;
+    QCoreApplication::removeTranslator(&translation);
     QCOMPARE(messages.filter(QStringLiteral("BX9")), refusal.isEmpty() ? QStringList() : QStringList {refusal});
     QCOMPARE(text("select trim_scale(harga_jual_lokal_amount) || ' ' || harga_jual_lokal_currency from item where "
                   "kode = 'BX9'"),
              stored);
 }
 
+// A second run over the same legacy database finds what the first stored
+// and refuses nothing, also where a credit note returned goods of it since.
 void TestConverter::secondRunChangesNothing()
 {
     QVERIFY(!convert().isEmpty());
+    // One of B001's two BRG1 goes back.
+    const std::unique_ptr<EntityAcquisition> purchase(
+        PosBusinessRegistry::instance()->getPurchases()->findByNo(QStringLiteral("B001")));
+    QVERIFY(purchase);
+    int line = 0;
+    const int rice = TestDatabase::scalar(QStringLiteral("select id from item where kode = 'BRG1'")).toInt();
+    while (line < purchase->getDetails().size() && purchase->getDetails().at(line)->getItem()->getId() != rice)
+        ++line;
+    QVERIFY(line < purchase->getDetails().size());
+    auto note = PayablesFixture::newReturn(purchase.get(), QDate(2021, 3, 12), {{line, 1}});
+    BusinessCreditNote *notes = PosBusinessRegistry::instance()->getCreditNote();
+    QVERIFY2(notes->insert(note.get()), qPrintable(notes->errorString()));
+    const QString lines = QStringLiteral("select string_agg(id || ' ' || acquisition_id || ' ' || qty, ',' order by "
+                                         "id) from acquisition_detail");
+    const QString storedLines = text(lines);
+    const QString returned = QStringLiteral("select string_agg(acquisition_detail_id || ' ' || qty_returned, ',') "
+                                            "from credit_note_detail");
+    const QString storedReturns = text(returned);
     const QString first = snapshot();
+
     const InstallerFixture::Lines again = convert();
     QVERIFY(!again.isEmpty());
+    QStringList aboutB001;
+    for (const auto &message : again) {
+        if (message.second.contains(QLatin1String("B001")))
+            aboutB001 << message.second;
+    }
+    QCOMPARE(aboutB001, QStringList());
     QCOMPARE(snapshot(), first);
-    const int rice = TestDatabase::scalar(QStringLiteral("select id from item where kode = 'BRG1'")).toInt();
+    QCOMPARE(text(lines), storedLines);
+    QCOMPARE(text(returned), storedReturns);
     QCOMPARE(StockQuantities::purchased(QDate(2021, 12, 31), rice), 6);
+    QCOMPARE(StockQuantities::returned(QDate(2021, 12, 31), rice), 1);
 }
 
 void TestConverter::missingAndEmptyTables()

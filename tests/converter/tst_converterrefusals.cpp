@@ -42,23 +42,26 @@ const QStringList kNonsense {
         "('PB3', 'S1', '2021-02-01', 0, 0, 100, 0, '', 100, '', 0, '1300', 5000, 0, '2021-01-01', 0, ''), "
         "('PB4', 'S1', '2021-02-01', 0, 0, 300, 300, '', 300, '', 0, '1300', 0, 0, '2021-01-01', 0, ''), "
         "('PB6', 'S1', '2021-02-01', 0, 0, 100, 100, '', 100, '', 0, '1300', 0, 0, '2021-01-01', 0, ''), "
+        "('PB7', 'S1', '2021-02-01', 0, 0, 100, 100, '', 100, '', 0, '1300', 0.01, 0, '2021-01-01', 0, ''), "
         "('PB5', 'S1', '2021-02-01', 0, 0, 500, 500, '', 500, '', 0, '1300', 0, 0, '2021-01-01', 0, '')"),
     QStringLiteral("insert into tblbelidetail values ('PB1', 'BRG1', 1, 100, 0), ('PB2', 'BRG1', 1, 100, 0), "
                    "('PB3', 'BRG1', 1, 100, 0), ('PB4', 'BRG1', 1, 100, 0), ('PB4', 'BRG1', -3, 100, 0), "
-                   "('PB6', 'BRG1', 1, null, 0), ('PB5', 'BRG1', 5, 100, 0)"),
+                   "('PB6', 'BRG1', 1, null, 0), ('PB7', 'BRG1', 1, 100, 0), ('PB5', 'BRG1', 5, 100, 0)"),
     // The store refuses a payment of nothing (PY4) and one of more than
     // the purchase owes (PY5); PY6's total is not its lines', PY7 pays a
-    // purchase that was refused.
+    // purchase that was refused, PY8 pays 10.4 rupiah.
     QStringLiteral("insert into tblbayarbeli values ('PY1', 'S1', '2021-03-01', 'Tunai', 'NaN', '', '', '', '1300'), "
                    "('PY2', 'S1', '2021-03-01', 'Tunai', 10, '', '', '', '1300'), "
                    "('PY4', 'S1', '2021-03-01', 'Tunai', 0, '', '', '', '1300'), "
                    "('PY5', 'S1', '2021-03-01', 'Tunai', 600, '', '', '', '1300'), "
                    "('PY6', 'S1', '2021-03-01', 'Tunai', 100, '', '', '', '1300'), "
                    "('PY7', 'S1', '2021-03-01', 'Tunai', 10, '', '', '', '1300'), "
+                   "('PY8', 'S1', '2021-03-01', 'Tunai', 10, '', '', '', '1300'), "
                    "('PY3', 'S1', '2021-03-01', 'Tunai', 20, '', '', '', '1300')"),
     QStringLiteral("insert into tblbayarbelidetail values ('PY1', 'PB5', 10, 500), ('PY2', 'PB5', 'NaN', 500), "
                    "('PY4', 'PB5', 0, 500), ('PY5', 'PB5', 600, 500), ('PY6', 'PB5', 30, 500), "
-                   "('PY6', 'PB5', 20, 500), ('PY7', 'PB1', 10, 100), ('PY3', 'PB5', 20, 500)"),
+                   "('PY6', 'PB5', 20, 500), ('PY7', 'PB1', 10, 100), ('PY8', 'PB5', 10.4, 500), "
+                   "('PY3', 'PB5', 20, 500)"),
 };
 
 }
@@ -173,6 +176,9 @@ void TestConverterRefusals::refused_data()
         << "tblbeli \"PB3\": tunai + deposit + kredit (5*000*) cannot be more than total (100*). The row is "
            "not converted."
         << purchase.arg("PB3") << purchase.arg("PB5");
+    QTest::newRow("purchase paid a rupiah cent")
+        << "tblbeli \"PB7\": tunai must be an amount in steps of 1, not 0.01. The row is not converted."
+        << purchase.arg("PB7") << purchase.arg("PB5");
     QTest::newRow("purchase line of -3 units")
         << "tblbelidetail \"PB4 BRG1\": jumlah must be a whole number from 1 to 2*147*483*647, not -3. The "
            "purchase PB4 is not converted."
@@ -200,6 +206,10 @@ void TestConverterRefusals::refused_data()
         << "tblbayarbeli \"PY6\": jumlahbayar (100) must be the sum of its lines' jumlah (50). The row is not "
            "converted."
         << payment.arg("PY6") << payment.arg("PY3");
+    QTest::newRow("payment line of rupiah and cents")
+        << "tblbayarbelidetail \"PY8 PB5\": jumlah must be an amount in steps of 1, not 10.4. The payment PY8 is "
+           "not converted."
+        << payment.arg("PY8") << payment.arg("PY3");
     QTest::newRow("payment of a refused purchase")
         << "tblbayarbelidetail \"PY7 PB1\": nonota PB1 names no converted purchase. The payment PY7 is not "
            "converted."

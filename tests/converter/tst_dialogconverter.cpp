@@ -16,7 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -59,6 +61,7 @@ private slots:
     void passwordFields();
     void fieldChecks_data();
     void fieldChecks();
+    void convertShowsNumberedLines_data();
     void convertShowsNumberedLines();
     void buttonsAndEscapeClose_data();
     void buttonsAndEscapeClose();
@@ -170,8 +173,26 @@ void TestDialogConverter::fieldChecks()
     QVERIFY(dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtStatus"))->toPlainText().isEmpty());
 }
 
+void TestDialogConverter::convertShowsNumberedLines_data()
+{
+    QTest::addColumn<bool>("indonesian");
+    QTest::addColumn<QString>("ended");
+    QTest::newRow("English") << false << "The conversion has ended.";
+    QTest::newRow("Indonesian") << true << "Konversi selesai.";
+}
+
+// The converter's messages are numbered, not a percentage that would end
+// far below 100; a line of the dialog's own says when the run is over.
 void TestDialogConverter::convertShowsNumberedLines()
 {
+    QFETCH(bool, indonesian);
+    QFETCH(QString, ended);
+    QTranslator translation;
+    if (indonesian) {
+        QVERIFY(translation.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));
+        QCoreApplication::installTranslator(&translation);
+    }
+    const auto restore = qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
     QVERIFY(TestDatabase::createFresh());
     DialogConverter dialog;
     Form::type(&dialog, "txtSourceHost", TestDatabase::host());
@@ -187,10 +208,12 @@ void TestDialogConverter::convertShowsNumberedLines()
     // Two messages, each starting a line; the driver's text may run over
     // more lines.
     const QStringList lines = statusLines(dialog);
-    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^\\[\\d+%\\] "))).size(), 2);
-    QCOMPARE(lines.at(0), QStringLiteral("[0%] connecting to the source db..."));
-    QVERIFY2(lines.at(1).startsWith(QLatin1String("[0%] Can not connect to the source db: ")), qPrintable(lines.at(1)));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^\\[\\d+\\] "))).size(), 2);
+    QCOMPARE(lines.filter(QLatin1String("%]")), QStringList());
+    QCOMPARE(lines.at(0), QStringLiteral("[0] connecting to the source db..."));
+    QVERIFY2(lines.at(1).startsWith(QLatin1String("[0] Can not connect to the source db: ")), qPrintable(lines.at(1)));
     QVERIFY(!lines.at(1).contains(QLatin1String("not-the-password")));
+    QCOMPARE(lines.last(), ended);
     QCOMPARE(m_answers->count(), 0);
     TestDatabase::dropCurrent();
 }

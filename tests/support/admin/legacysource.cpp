@@ -127,7 +127,7 @@ bool LegacySource::addBulkDocuments(int purchases, int linesPerPurchase, int pay
     const int items = qMax(linesPerPurchase, 50);
     const QStringList statements {
         QStringLiteral("insert into tblbarang select 'LI' || lpad(i::text, 4, '0'), 'Barang ' || i, 20000, 'MNM', "
-                       "1000 + i * 12.25, 'PCS', '', 1, 0 from generate_series(1, %1) as i")
+                       "1000 + i * 12, 'PCS', '', 1, 0 from generate_series(1, %1) as i")
             .arg(items),
         QStringLiteral("insert into tblbelidetail select 'LB' || lpad(n::text, 6, '0'), "
                        "'LI' || lpad((1 + (n + k) % %1)::text, 4, '0'), 1 + (n + k) % 7, 1000 + ((n + k) % %1) "
@@ -141,7 +141,7 @@ bool LegacySource::addBulkDocuments(int purchases, int linesPerPurchase, int pay
         QStringLiteral(
             "insert into tblbeli select t.nonota, 'S1', date '2021-01-31' + t.n % 365, 0, t.n % 3 * 5.5, "
             "t.sub + round(t.sub * (t.n % 3 * 5.5) / 100), t.sub, 'INV-' || t.n, t.sub, '', (t.n % 4) * 10, "
-            "'1300', case when t.n % 6 = 0 then 100.5 else 0 end, (t.n % 2) * 2.25, date '2021-01-01' + t.n % 365, "
+            "'1300', case when t.n % 6 = 0 then 100 else 0 end, (t.n % 2) * 2, date '2021-01-01' + t.n % 365, "
             "0, 'massal ' || t.n from (select nonota, substr(nonota, 3)::int as n, sum(jumlah * hargabeli) as sub "
             "from tblbelidetail where nonota like 'LB%' group by nonota) t order by t.n"),
         QStringLiteral("insert into tblbayarbeli select 'LP' || lpad(m::text, 6, '0'), 'S1', date '2021-06-01' + m "

@@ -148,9 +148,14 @@ std::unique_ptr<EntityCreditNote> newReturn(EntityAcquisition *purchase, const Q
 bool creditNote(int itemId, const QDate &date, int qty, int status)
 {
     auto note = newCreditNote(QStringLiteral("S1"), date, {{itemId, qty}});
+    return storeCreditNote(note.get(), status);
+}
+
+bool storeCreditNote(EntityCreditNote *note, int status)
+{
     note->setStatus(status);
     BusinessCreditNote *notes = PosBusinessRegistry::instance()->getCreditNote();
-    if (notes->insert(note.get()))
+    if (notes->insert(note))
         return true;
     qWarning("%s", qPrintable(notes->errorString()));
     return false;

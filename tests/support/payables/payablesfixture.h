@@ -49,6 +49,9 @@ std::unique_ptr<EntityCreditNote> newReturn(EntityAcquisition *purchase, const Q
 // One credit note of the item stored through its business object; false
 // when it could not be. A cancelled one is stored cancelled.
 bool creditNote(int itemId, const QDate &date, int qty, int status = EntityCreditNote::FULL_PAID);
+// The unsaved note stored with the status through its business object;
+// false (and its refusal as a warning) when it could not be.
+bool storeCreditNote(EntityCreditNote *note, int status = EntityCreditNote::FULL_PAID);
 
 // (purchase id, amount paid) of an invoice line.
 using Invoice = QPair<int, qint64>;
