@@ -13,9 +13,9 @@ PurchaseTotalsFields::PurchaseTotalsFields(const Widgets &widgets, QObject *pare
 {
     addPart(widgets.discPerc, widgets.discount, true,
             QT_TR_NOOP("The discount percentage must be a number from 0 to 100"),
-            QT_TR_NOOP("The discount must be an amount of 0 or more"));
+            QT_TR_NOOP("The discount must be an amount of 0 or more"), QT_TR_NOOP("The discount"));
     addPart(widgets.taxPerc, widgets.tax, false, QT_TR_NOOP("The tax percentage must be a number from 0 to 100"),
-            QT_TR_NOOP("The tax must be an amount of 0 or more"));
+            QT_TR_NOOP("The tax must be an amount of 0 or more"), QT_TR_NOOP("The tax"));
     connect(widgets.discPerc, &QLineEdit::editingFinished, this, [this]() { percentFinished(m_w.discPerc); });
     connect(widgets.taxPerc, &QLineEdit::editingFinished, this, [this]() { percentFinished(m_w.taxPerc); });
     connect(widgets.discount, &QLineEdit::editingFinished, this, [this]() { amountFinished(m_w.discount); });

@@ -6,6 +6,7 @@
 #include "formdriver.h"
 #include "messageboxanswers.h"
 #include "salesfixture.h"
+#include "shownlanguage.h"
 #include "testdatabase.h"
 
 #include <QCheckBox>
@@ -60,6 +61,19 @@ private:
         if (id)
             *id = orderId;
         return order(orderId);
+    }
+
+    // The payment form of the order, shown and active, with the amount paid
+    // that has the focus once the form runs; null when it never has it.
+    static QLineEdit *paidOnShow(DialogBayarMakanDitempat &form, EntityMakanDitempat *order)
+    {
+        if (!form.loadOrder(order))
+            return nullptr;
+        form.show();
+        QLineEdit *paid = Form::edit(&form, "txtPaid");
+        if (!Form::activate(&form) || !QTest::qWaitFor([paid]() { return paid->hasFocus(); }))
+            return nullptr;
+        return paid;
     }
 
 private Q_SLOTS:
@@ -283,6 +297,136 @@ private Q_SLOTS:
         QVERIFY(form.isVisible());
         QCOMPARE(scalarInt(QStringLiteral("select count(*) from invoice")), 0);
         QCOMPARE(orderStatus(id), int(SalesOrder::WAITING_FOR_MENU));
+    }
+
+    void emptiedPaidIsNothing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("less");
+        QTest::addColumn<QString>("printedPaid");
+        QTest::addColumn<QString>("printedLess");
+        QTest::newRow("English") << "en"
+                                 << "Change :"
+                                 << "Less :"
+                                 << "Amount Paid"
+                                 << "Less";
+        QTest::newRow("Indonesian") << "id"
+                                    << "Kembalian :"
+                                    << "Kurang :"
+                                    << "Dibayar"
+                                    << "Kurang";
+    }
+
+    // The cashier types 25,000 for a bill of 20,000, then empties the box
+    // (Ctrl+A, Backspace) and leaves it with Tab: the box is 0 and the form
+    // shows what is still owed; Print stores and prints nothing paid, and
+    // the table is not offered as done. Text typed over an amount is no
+    // amount either: it is refused naming the field.
+    void emptiedPaidIsNothing()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, change);
+        QFETCH(QString, less);
+        QFETCH(QString, printedPaid);
+        QFETCH(QString, printedLess);
+        ShownLanguage shown(language);
+        QVERIFY(shown.isLoaded());
+        int id = -1;
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 2}}, &id);
+        DialogBayarMakanDitempat form;
+        QLineEdit *paid = paidOnShow(form, o.get());
+        QVERIFY(paid);
+        QTest::keyClicks(paid, QStringLiteral("25000"));
+        QCOMPARE(Form::text(&form, "lblNetDue"), change);
+        QCOMPARE(amountOf(&form, "txtNetDue"), 5000.0);
+
+        QTest::keyClick(paid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(paid, Qt::Key_Backspace);
+        QCOMPARE(amountOf(&form, "txtNetDue"), -20000.0);
+        QTest::keyClick(paid, Qt::Key_Tab);
+        QCOMPARE(paid->text(), QStringLiteral("0,00"));
+        QCOMPARE(amountOf(&form, "txtPaid"), 0.0);
+        QCOMPARE(Form::text(&form, "lblNetDue"), less);
+        QCOMPARE(amountOf(&form, "txtNetDue"), -20000.0);
+
+        // Letters over an amount: refused by the field's name, and the
+        // amount before them is gone.
+        Form::enter(&form, "txtPaid", QStringLiteral("25000"));
+        Form::enter(&form, "txtPaid", QStringLiteral("abc"));
+        QCOMPARE(paid->text(), QStringLiteral("abc"));
+        QCOMPARE(amountOf(&form, "txtNetDue"), -20000.0);
+        MessageBoxAnswers answers;
+        Form::shortcut(&form, Qt::Key_F7);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text.trimmed(),
+                 QCoreApplication::translate("DocumentTotalsFields", "The amount paid must be an amount of 0 or more"));
+        QVERIFY(form.isVisible());
+        QCOMPARE(scalarInt(QStringLiteral("select count(*) from invoice")), 0);
+
+        answers.clear();
+        paid->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(paid->text(), QStringLiteral("abc"));
+        QTest::keyClick(paid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(paid, Qt::Key_Backspace);
+        QTest::keyClick(paid, Qt::Key_Tab);
+        Form::shortcut(&form, Qt::Key_F7);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        // Nothing paid: the table goes on, without a question.
+        QCOMPARE(texts(answers), QStringList());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select concat_ws(' ', amount_paid_amount::bigint, "
+                                                     "net_due_amount::bigint, status) from invoice"))
+                     .toString(),
+                 QStringLiteral("0 20000 %1").arg(int(Invoice::Unpaid)));
+        QCOMPARE(orderStatus(id), int(SalesOrder::UNPAID));
+        QCOMPARE(m_backend->jobs().size(), 1);
+        const QByteArray bill = m_backend->jobs().first().data;
+        QCOMPARE(printed(bill, printedPaid), QStringLiteral("0"));
+        QCOMPARE(printed(bill, printedLess), QStringLiteral("20.000"));
+    }
+
+    void clickIntoThePaidZeroReplacesIt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("English") << "en"
+                                 << "Change :";
+        QTest::newRow("Indonesian") << "id"
+                                    << "Kembalian :";
+    }
+
+    // On the second Pay of a billed order the amount paid shows the stored
+    // 0; a click left of it and "25000" is 25,000, not 250,000.
+    void clickIntoThePaidZeroReplacesIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, change);
+        ShownLanguage shown(language);
+        QVERIFY(shown.isLoaded());
+        int id = -1;
+        storedOrder({{m_nasi, 2}}, &id);
+        QVERIFY(storeInvoice(id, {{m_nasi, 2}}, 0) > 0);
+        std::unique_ptr<EntityMakanDitempat> o = order(id);
+        DialogBayarMakanDitempat form;
+        QLineEdit *paid = paidOnShow(form, o.get());
+        QVERIFY(paid);
+        QCOMPARE(paid->text(), QStringLiteral("0"));
+
+        QTest::mouseClick(paid, Qt::LeftButton, Qt::NoModifier, QPoint(3, paid->height() / 2));
+        QTest::keyClicks(paid, QStringLiteral("25000"));
+        QCOMPARE(paid->text(), QStringLiteral("25000"));
+        QCOMPARE(Form::text(&form, "lblNetDue"), change);
+        QCOMPARE(amountOf(&form, "txtNetDue"), 5000.0);
+
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No); // not done with the table
+        Form::shortcut(&form, Qt::Key_F7);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(m_backend->jobs().size(), 1);
+        QCOMPARE(printed(m_backend->jobs().first().data,
+                         QCoreApplication::translate("ReportBillMakanDitempat", "Amount Paid")),
+                 QStringLiteral("25.000"));
+        QCOMPARE(orderStatus(id), int(SalesOrder::PAID));
     }
 
     void billOfNothingIsPaid_data()

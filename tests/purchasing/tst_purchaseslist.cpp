@@ -269,6 +269,16 @@ private Q_SLOTS:
         QTest::newRow("amount paid as text") << "txtPaid"
                                              << "abc"
                                              << "The amount paid must be an amount of 0 or more";
+        // One rupiah beyond the largest amount: the refusal says how large
+        // one may be, and the box keeps what was typed.
+        const QString beyond = QStringLiteral("1000000000000001");
+        const QString largest =
+            QStringLiteral(" must be an amount of at most 1.000.000.000.000.000, not %1.").arg(beyond);
+        QTest::newRow("amount paid beyond the largest")
+            << "txtPaid" << beyond << QStringLiteral("The amount paid") + largest;
+        QTest::newRow("discount beyond the largest")
+            << "txtDiscount" << beyond << QStringLiteral("The discount") + largest;
+        QTest::newRow("tax beyond the largest") << "txtTax" << beyond << QStringLiteral("The tax") + largest;
     }
 
     void badFiguresRefused()
