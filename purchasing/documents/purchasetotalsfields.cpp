@@ -1,6 +1,7 @@
 #include "purchasetotalsfields.h"
 
 #include "appnumberedit.h"
+#include "businesspurchases.h"
 #include "documenttotals.h"
 #include "entityacquisition.h"
 #include "entitypurchaseorder.h"
@@ -42,6 +43,13 @@ DocumentTotalsFields::Widgets PurchaseTotalsFields::totalsOf(const Widgets &widg
     totals.netDueLabel = widgets.netDueLabel;
     totals.deposit = widgets.deposit;
     return totals;
+}
+
+qint64 PurchaseTotalsFields::owedOf(qint64 total, qint64 paid, qint64 credit) const
+{
+    if (paid > total)
+        return total - paid;
+    return BusinessPurchases::owedOf(total, paid, credit);
 }
 
 void PurchaseTotalsFields::showFigures(const PurchaseFigures &figures)
