@@ -7,6 +7,7 @@
 #include "moneyedit.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 
 #include <memory>
@@ -30,6 +31,38 @@ void DocumentTotalsFields::addPart(AppNumberEdit *percent, MoneyEdit *amount, bo
     part.amountMessage = amountMessage;
     part.amountName = amountName;
     m_parts.append(part);
+    percent->installEventFilter(this);
+    amount->installEventFilter(this);
+}
+
+bool DocumentTotalsFields::eventFilter(QObject *watched, QEvent *event)
+{
+    // Read before the box shows its text for editing. The focus coming back
+    // from the box's own menu goes on with the same editing.
+    auto *box = qobject_cast<HYXNumberEdit *>(watched);
+    if (box && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        bool ok = false;
+        m_enteredNumber = box->typedValue(&ok);
+        m_entered = ok ? box : nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool DocumentTotalsFields::unchanged(HYXNumberEdit *box)
+{
+    if (m_entered != box)
+        return false;
+    bool ok = false;
+    const double number = box->typedValue(&ok);
+    const bool same = ok && number == m_enteredNumber;
+    // An editing ended while the box keeps the focus is followed by
+    // another end (Tab after Return): that one compares with this one's
+    // number. A box left is entered anew.
+    m_enteredNumber = number;
+    if (!ok || !box->hasFocus())
+        m_entered = nullptr;
+    return same;
 }
 
 QString DocumentTotalsFields::partMessage(const char *message) const
@@ -181,7 +214,7 @@ void DocumentTotalsFields::follow(Part &part)
 void DocumentTotalsFields::percentFinished(AppNumberEdit *percent)
 {
     Part *part = partOf(percent);
-    if (!part)
+    if (!part || unchanged(percent))
         return;
     part->givenAsPercentage = true;
     follow(*part);
@@ -191,7 +224,7 @@ void DocumentTotalsFields::percentFinished(AppNumberEdit *percent)
 void DocumentTotalsFields::amountFinished(MoneyEdit *amount)
 {
     Part *part = partOf(amount);
-    if (!part)
+    if (!part || unchanged(amount))
         return;
     // The field has parsed its text before it reports the end of editing.
     part->givenAsPercentage = false;

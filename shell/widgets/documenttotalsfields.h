@@ -7,8 +7,10 @@
 
 class AppNumberEdit;
 class HYXDialog;
+class HYXNumberEdit;
 class Money;
 class MoneyEdit;
+class QEvent;
 class QLabel;
 
 // The totals block under the lines of a document form: the subtotal, the
@@ -54,10 +56,14 @@ public:
     void recalculate();
 
     // A percentage field finished editing: the figure is given as that
-    // percentage; its amount follows, then the totals.
+    // percentage; its amount follows, then the totals. A box left reading
+    // the number it read when it took the focus (passed over, or the same
+    // number typed again) changes nothing: a stored amount is not made anew
+    // from the rounded percentage shown beside it, nor the other way round.
     void percentFinished(AppNumberEdit *percent);
     // An amount field finished editing: the figure is given as that amount;
-    // its percentage follows, then the totals.
+    // its percentage follows, then the totals. Unchanged, as above, it
+    // changes nothing.
     void amountFinished(MoneyEdit *amount);
 
     // Files a message on every field whose figure makes no sense: text that
@@ -114,8 +120,15 @@ protected:
     // default the total less both; below 0 is change.
     virtual qint64 owedOf(qint64 total, qint64 paid, qint64 credit) const;
 
+    // Notes what a figure's box reads when it takes the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     Part *partOf(const QObject *field);
+    // Whether a box finishing its editing reads the number it read when it
+    // took the focus; false for text that is no number and for a box the
+    // user did not enter (a figure the form gives).
+    bool unchanged(HYXNumberEdit *box);
     // Files the refusal of an amount field's figure, if any, and tells
     // whether it did: the figure checks' message (naming the field) beyond
     // the largest amount, the form's message for text that is no amount or
@@ -126,6 +139,10 @@ private:
 
     Widgets m_w;
     QList<Part> m_parts;
+    // The figure's box that has the focus, while it reads a number, and
+    // that number.
+    const QObject *m_entered = nullptr;
+    double m_enteredNumber = 0.0;
     // The currency of the subtotal last set or shown; the field itself
     // would take the locale's when it reads its text again.
     QString m_currency;

@@ -8,6 +8,7 @@
 #include "salesfixture.h"
 #include "shownlanguage.h"
 #include "testdatabase.h"
+#include "totalsblockrows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +39,15 @@ QString cell(QTableView *view, int row, int column)
 int orderStatus(int orderId)
 {
     return scalarInt(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId));
+}
+
+// The stored bill's figures, each percentage before its amount.
+QString storedFigures()
+{
+    return TestDatabase::scalar(QStringLiteral("select concat_ws(' ', disc_perc, discount_amount::bigint, tax_perc, "
+                                               "tax_amount::bigint, service_perc, service_amount::bigint, "
+                                               "grandtotal_amount::bigint, net_due_amount::bigint) from invoice"))
+        .toString();
 }
 
 } // namespace
@@ -249,6 +259,63 @@ private Q_SLOTS:
         const QByteArray bill = m_backend->jobs().first().data;
         QCOMPARE(printed(bill, QStringLiteral("Discount")), QStringLiteral("15.000"));
         QCOMPARE(printed(bill, QStringLiteral("Grand Total")), QStringLiteral("135.000"));
+    }
+
+    void tabbedThroughFiguresKept_data()
+    {
+        // The block's boxes in the order Tab goes through them.
+        TotalsBlockRows::passedOver(QStringList {"txtDiscPerc", "txtDiscount", "txtTaxPerc", "txtService"},
+                                    QStringLiteral("1.5 15000 1.2345 12345 0 0 997345 997345"));
+    }
+
+    // A stored bill opened again on the second Pay: passing over boxes of the
+    // totals (a click into the first, Tab out of each, nothing typed) and Save
+    // stores every figure as it was, to the rupiah; only a number the
+    // cashier changed gives its figure anew.
+    void tabbedThroughFiguresKept()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, held);
+        int id = -1;
+        storedOrder({{m_nasi, 100}}, &id);
+        {
+            std::unique_ptr<EntityMakanDitempat> o = order(id);
+            DialogBayarMakanDitempat form;
+            QVERIFY(form.loadOrder(o.get()));
+            form.show();
+            QCOMPARE(amountOf(&form, "txtSubTotal"), 1000000.0);
+            Form::enter(&form, "txtDiscount", QStringLiteral("12345"));
+            Form::enter(&form, "txtTaxPerc", QStringLiteral("1.2345"));
+            QCOMPARE(Form::text(&form, "txtDiscPerc"), QStringLiteral("1,235"));
+            QCOMPARE(Form::text(&form, "txtTax"), QStringLiteral("12.345,00"));
+            MessageBoxAnswers answers;
+            answers.queue(QMessageBox::No); // no print
+            Form::press(&form, QDialogButtonBox::Save);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+        }
+        const QString before = storedFigures();
+        QCOMPARE(before, QStringLiteral("1.235 12345 1.2345 12345 0 0 1000000 1000000"));
+
+        std::unique_ptr<EntityMakanDitempat> o = order(id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        QVERIFY(Form::activate(&form));
+        if (typed.isEmpty())
+            QVERIFY(Form::passThrough(&form, boxes));
+        else
+            Form::enter(&form, qPrintable(boxes.constFirst()), typed);
+        const QString shown =
+            QString::number(amountOf(&form, "txtDiscount")) + QLatin1Char(' ') + Form::text(&form, "txtTaxPerc");
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No);
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(storedFigures(), stored.isEmpty() ? before : stored);
+        // What the form held is what was stored.
+        QCOMPARE(shown, held);
     }
 
     void refusedFigures_data()
