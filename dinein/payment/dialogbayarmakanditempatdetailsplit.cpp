@@ -64,7 +64,9 @@ bool DialogBayarMakanDitempatDetailSplit::validate()
     const double quantity = ui->txtQty->value();
     const double split = ui->txtQtySplit->value();
     QString message;
-    if (split < 0)
+    if (!ui->txtQtySplit->isValid())
+        message = tr("Split number must be a number");
+    else if (split < 0)
         message = tr("Split number cannot be negative");
     else if (quantity < split)
         message = tr("Split number should be less than equal to the number of orders");

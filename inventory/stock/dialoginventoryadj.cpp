@@ -119,10 +119,8 @@ void DialogInventoryAdj::recomputeNewQty()
     const double onHand = std::trunc(ui->txtQtyOnHand->value());
     // Read without value(): that would reformat the text while it is typed.
     // Summed as doubles, so a sum no int holds shows as it is; validate
-    // refuses it.
-    bool ok = false;
-    const double adjustment = ui->txtStok->numberLocale().toDouble(ui->txtStok->text(), &ok);
-    ui->txtNewQty->setValue(onHand + (ok && std::isfinite(adjustment) ? std::trunc(adjustment) : 0.0));
+    // refuses it. Text that is no number adds nothing.
+    ui->txtNewQty->setValue(onHand + std::trunc(ui->txtStok->typedValue()));
 }
 
 void DialogInventoryAdj::readQtyOnHand(const QDate &date)

@@ -13,7 +13,7 @@ CreditNoteTotalsFields::CreditNoteTotalsFields(const Widgets &widgets, QObject *
 {
     addPart(widgets.discPerc, widgets.discount, true,
             QT_TR_NOOP("The discount percentage must be a number from 0 to 100"),
-            QT_TR_NOOP("The discount must be an amount of 0 or more"));
+            QT_TR_NOOP("The discount must be an amount of 0 or more"), QT_TR_NOOP("The discount"));
     connect(widgets.discPerc, &QLineEdit::editingFinished, this, [this]() { percentFinished(m_w.discPerc); });
     connect(widgets.discount, &QLineEdit::editingFinished, this, [this]() { amountFinished(m_w.discount); });
     connect(widgets.paid, &QLineEdit::editingFinished, this, [this]() { recalculate(); });

@@ -48,10 +48,10 @@ void DialogPaymentInvoice::on_txtPaid_textChanged(const QString &)
 void DialogPaymentInvoice::recalculate()
 {
     const Money *due = ui->txtNetDue->getMoney();
-    bool ok = false;
-    const double typed = ui->txtPaid->typedValue(&ok);
     const QString currency = due ? due->getCurrency() : QString();
-    const qint64 paid = ok ? Money(nullptr, typed, currency).getRawAmount() : Money::rawOf(ui->txtPaid->getMoney());
+    // Text that is no amount pays nothing (the check refuses it), never the
+    // amount the field held before.
+    const qint64 paid = Money(nullptr, ui->txtPaid->typedValue(), currency).getRawAmount();
     ui->txtChange->setMoney(Money::fromRaw(Money::rawOf(due) - paid, currency, ui->txtChange));
 }
 

@@ -1,6 +1,7 @@
 #include "purchasetotalsfields.h"
 
 #include "appnumberedit.h"
+#include "businesspurchases.h"
 #include "documenttotals.h"
 #include "entityacquisition.h"
 #include "entitypurchaseorder.h"
@@ -13,9 +14,9 @@ PurchaseTotalsFields::PurchaseTotalsFields(const Widgets &widgets, QObject *pare
 {
     addPart(widgets.discPerc, widgets.discount, true,
             QT_TR_NOOP("The discount percentage must be a number from 0 to 100"),
-            QT_TR_NOOP("The discount must be an amount of 0 or more"));
+            QT_TR_NOOP("The discount must be an amount of 0 or more"), QT_TR_NOOP("The discount"));
     addPart(widgets.taxPerc, widgets.tax, false, QT_TR_NOOP("The tax percentage must be a number from 0 to 100"),
-            QT_TR_NOOP("The tax must be an amount of 0 or more"));
+            QT_TR_NOOP("The tax must be an amount of 0 or more"), QT_TR_NOOP("The tax"));
     connect(widgets.discPerc, &QLineEdit::editingFinished, this, [this]() { percentFinished(m_w.discPerc); });
     connect(widgets.taxPerc, &QLineEdit::editingFinished, this, [this]() { percentFinished(m_w.taxPerc); });
     connect(widgets.discount, &QLineEdit::editingFinished, this, [this]() { amountFinished(m_w.discount); });
@@ -42,6 +43,13 @@ DocumentTotalsFields::Widgets PurchaseTotalsFields::totalsOf(const Widgets &widg
     totals.netDueLabel = widgets.netDueLabel;
     totals.deposit = widgets.deposit;
     return totals;
+}
+
+qint64 PurchaseTotalsFields::owedOf(qint64 total, qint64 paid, qint64 credit) const
+{
+    if (paid > total)
+        return total - paid;
+    return BusinessPurchases::owedOf(total, paid, credit);
 }
 
 void PurchaseTotalsFields::showFigures(const PurchaseFigures &figures)

@@ -49,6 +49,12 @@ public:
     void writeTo(EntityAcquisition *purchase) const;
     void writeTo(EntityPurchaseOrder *order) const;
 
+protected:
+    // Only money handed over at purchase beyond the grand total is change;
+    // short of it the form shows what the purchase would be stored owing,
+    // which its other payments take to 0 at most, never to change.
+    qint64 owedOf(qint64 total, qint64 paid, qint64 credit) const override;
+
 private:
     static DocumentTotalsFields::Widgets totalsOf(const Widgets &widgets);
     // The figures both documents have.

@@ -21,23 +21,10 @@ Money *lineMoney(const HYXEntity *line, const char *property)
 }
 
 // What the field's text reads as it is typed (the field takes it over only
-// when it parses), else what it holds; null when neither.
+// when it parses).
 std::unique_ptr<Money> typedMoney(MoneyEdit *field)
 {
-    const Money *held = field->getMoney();
-    bool ok = false;
-    const double typed = field->typedValue(&ok);
-    if (!ok)
-        return std::unique_ptr<Money>(Money::copyOf(held, nullptr));
-    return std::make_unique<Money>(nullptr, typed, held ? held->getCurrency() : QString());
-}
-
-// An empty field stands for the figure it held.
-bool readable(MoneyEdit *field)
-{
-    bool ok = false;
-    field->typedValue(&ok);
-    return ok || field->text().trimmed().isEmpty();
+    return std::unique_ptr<Money>(field->typedMoney(nullptr));
 }
 
 // Price x quantity, when money holds it (either sign).
@@ -116,7 +103,10 @@ void PurchaseLineFields::validate(HYXDialog *form, const EntityItem *item, const
         form->addError(m_w.code, tr("Enter the item code"));
     bool priceRead = false;
     const double price = m_w.unitPrice->typedValue(&priceRead);
-    QString priceError = priceRead ? FigureChecks::amountError(tr("The unit price"), price) : messages.priceMissing;
+    // Beyond the largest amount the refusal names the largest and the value.
+    QString priceError = m_w.unitPrice->tooLargeError(tr("The unit price"));
+    if (priceError.isEmpty())
+        priceError = priceRead ? FigureChecks::amountError(tr("The unit price"), price) : messages.priceMissing;
     if (!priceError.isEmpty())
         form->addError(m_w.unitPrice, priceError);
 
@@ -135,7 +125,11 @@ void PurchaseLineFields::validate(HYXDialog *form, const EntityItem *item, const
     if (!quantityError.isEmpty())
         form->addError(m_w.quantity, quantityError);
 
-    if (!readable(m_w.discount)) {
+    if (const QString tooLarge = m_w.discount->tooLargeError(tr("The discount")); !tooLarge.isEmpty()) {
+        form->addError(m_w.discount, tooLarge);
+        return;
+    }
+    if (!m_w.discount->isReadable()) {
         form->addError(m_w.discount, tr("The discount must be an amount of 0 or more"));
         return;
     }

@@ -57,15 +57,21 @@ void BusinessPurchases::calculateStatus(EntityAcquisition *purchase)
     if (total && Money::rawOf(purchase->getAmountPaid()) > Money::rawOf(total))
         purchase->setAmountPaid(Money::fromRaw(Money::rawOf(total), currency, purchase));
     const qint64 paid = Money::rawOf(purchase->getAmountPaid()) + Money::rawOf(purchase->getOtherPayment());
-    const qint64 remaining = Money::rawOf(total) - paid;
-    if (remaining <= 0)
+    const qint64 owed =
+        owedOf(Money::rawOf(total), Money::rawOf(purchase->getAmountPaid()), Money::rawOf(purchase->getOtherPayment()));
+    if (owed == 0)
         purchase->setStatus(EntityAcquisition::FULL_PAID);
     else if (paid > 0)
         purchase->setStatus(EntityAcquisition::PARTIALLY_PAID);
     else
         purchase->setStatus(EntityAcquisition::UNPAID);
     if (total)
-        purchase->setNetDue(Money::fromRaw(qMax(remaining, qint64(0)), currency, purchase));
+        purchase->setNetDue(Money::fromRaw(owed, currency, purchase));
+}
+
+qint64 BusinessPurchases::owedOf(qint64 grandTotal, qint64 amountPaid, qint64 otherPayment)
+{
+    return qMax(grandTotal - qMin(amountPaid, grandTotal) - otherPayment, qint64(0));
 }
 
 bool BusinessPurchases::insert(HYXEntity *entity)

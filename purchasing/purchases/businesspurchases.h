@@ -73,6 +73,10 @@ public:
     // payments; positive while money is owed, never below 0), and other
     // payments to 0 when the purchase has none.
     static void calculateStatus(EntityAcquisition *purchase);
+    // What a purchase of the grand total would be stored owing, in minor
+    // units: the grand total less the amount paid at purchase (at most the
+    // grand total) and the other payments; never below 0.
+    static qint64 owedOf(qint64 grandTotal, qint64 amountPaid, qint64 otherPayment);
 
 protected:
     QString permissionName(int key) const override;

@@ -1279,6 +1279,10 @@ Required permission: %1</translation>
         <source>The amount paid cannot be more than the grand total</source>
         <translation>The amount paid cannot be more than the grand total</translation>
     </message>
+    <message>
+        <source>The discount</source>
+        <translation>The discount</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrintBackend</name>
@@ -2492,6 +2496,10 @@ Required permission: %1</translation>
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>Split number must be a number</source>
+        <translation>Split number must be a number</translation>
     </message>
 </context>
 <context>
@@ -5056,6 +5064,18 @@ Required permission: %1</translation>
         <source>The other applied credit must be an amount of 0 or more</source>
         <translation>The other applied credit must be an amount of 0 or more</translation>
     </message>
+    <message>
+        <source>The deposit</source>
+        <translation>The deposit</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>The amount paid</translation>
+    </message>
+    <message>
+        <source>The other applied credit</source>
+        <translation>The other applied credit</translation>
+    </message>
 </context>
 <context>
     <name>DocumentWrite</name>
@@ -6666,6 +6686,14 @@ Please fill the db connection fields and install the initial data</translation>
         <source>The tax must be an amount of 0 or more</source>
         <translation>The tax must be an amount of 0 or more</translation>
     </message>
+    <message>
+        <source>The discount</source>
+        <translation>The discount</translation>
+    </message>
+    <message>
+        <source>The tax</source>
+        <translation>The tax</translation>
+    </message>
 </context>
 <context>
     <name>RecordAccess</name>
@@ -7201,6 +7229,18 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The service must be an amount of 0 or more</source>
         <translation>The service must be an amount of 0 or more</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>The discount</translation>
+    </message>
+    <message>
+        <source>The tax</source>
+        <translation>The tax</translation>
+    </message>
+    <message>
+        <source>The service</source>
+        <translation>The service</translation>
     </message>
 </context>
 <context>

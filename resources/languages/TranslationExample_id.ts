@@ -1279,6 +1279,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>The amount paid cannot be more than the grand total</source>
         <translation>Jumlah yang dibayar tidak boleh lebih dari total akhir</translation>
     </message>
+    <message>
+        <source>The discount</source>
+        <translation>Diskon</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrintBackend</name>
@@ -2492,6 +2496,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>Split number must be a number</source>
+        <translation>Jumlah pisah harus berupa angka</translation>
     </message>
 </context>
 <context>
@@ -5056,6 +5064,18 @@ Hak akses yang diperlukan: %1</translation>
         <source>The other applied credit must be an amount of 0 or more</source>
         <translation>Kredit lain yang dipakai harus 0 atau lebih</translation>
     </message>
+    <message>
+        <source>The deposit</source>
+        <translation>Uang muka</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>Jumlah yang dibayar</translation>
+    </message>
+    <message>
+        <source>The other applied credit</source>
+        <translation>Kredit lain yang dipakai</translation>
+    </message>
 </context>
 <context>
     <name>DocumentWrite</name>
@@ -6666,6 +6686,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <source>The tax must be an amount of 0 or more</source>
         <translation>Pajak harus jumlah 0 atau lebih</translation>
     </message>
+    <message>
+        <source>The discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>The tax</source>
+        <translation>Pajak</translation>
+    </message>
 </context>
 <context>
     <name>RecordAccess</name>
@@ -7201,6 +7229,18 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The service must be an amount of 0 or more</source>
         <translation>Layanan harus jumlah 0 atau lebih</translation>
+    </message>
+    <message>
+        <source>The discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>The tax</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>The service</source>
+        <translation>Layanan</translation>
     </message>
 </context>
 <context>

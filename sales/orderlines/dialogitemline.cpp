@@ -108,15 +108,12 @@ int DialogItemLine::quantity()
 {
     // Read without the edit's own parse, which formats the text anew and
     // would spoil a number while it is being typed ("2." becoming "2").
-    bool ok = false;
-    const double typed = ui->txtQty->typedValue(&ok);
-    if (ok)
-        m_lastQuantity = std::trunc(typed);
-    if (m_lastQuantity >= std::numeric_limits<int>::max())
+    const double typed = std::trunc(ui->txtQty->typedValue());
+    if (typed >= std::numeric_limits<int>::max())
         return std::numeric_limits<int>::max();
-    if (m_lastQuantity <= std::numeric_limits<int>::min())
+    if (typed <= std::numeric_limits<int>::min())
         return std::numeric_limits<int>::min();
-    return static_cast<int>(m_lastQuantity);
+    return static_cast<int>(typed);
 }
 
 void DialogItemLine::updateAmount()

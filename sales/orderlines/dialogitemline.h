@@ -90,7 +90,8 @@ protected:
 
 private:
     // The quantity typed, truncated toward zero and kept inside an int; an
-    // empty or unreadable text counts as the last number it held.
+    // empty text is 0, and so is an unreadable one (the check refuses it),
+    // never the number the field held before.
     int quantity();
     void updateAmount();
     void applyTypeFilter(int jenisId);
@@ -103,8 +104,6 @@ private:
     Options m_options = NoOption;
     HYXEntity *m_line = nullptr;
     QPointer<EntityItem> m_item;
-    // What the quantity field last held as a number; 0 before it held one.
-    double m_lastQuantity = 0.0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DialogItemLine::Options)

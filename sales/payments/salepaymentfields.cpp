@@ -15,12 +15,12 @@ SalePaymentFields::SalePaymentFields(const Widgets &widgets, QObject *parent)
 {
     addPart(widgets.discPerc, widgets.discount, true,
             QT_TR_NOOP("The discount percentage must be a number from 0 to 100"),
-            QT_TR_NOOP("The discount must be an amount of 0 or more"));
+            QT_TR_NOOP("The discount must be an amount of 0 or more"), QT_TR_NOOP("The discount"));
     addPart(widgets.taxPerc, widgets.tax, false, QT_TR_NOOP("The tax percentage must be a number from 0 to 100"),
-            QT_TR_NOOP("The tax must be an amount of 0 or more"));
+            QT_TR_NOOP("The tax must be an amount of 0 or more"), QT_TR_NOOP("The tax"));
     addPart(widgets.servicePerc, widgets.service, false,
             QT_TR_NOOP("The service percentage must be a number from 0 to 100"),
-            QT_TR_NOOP("The service must be an amount of 0 or more"));
+            QT_TR_NOOP("The service must be an amount of 0 or more"), QT_TR_NOOP("The service"));
 }
 
 DocumentTotalsFields::Widgets SalePaymentFields::totalsOf(const Widgets &widgets)

@@ -7,6 +7,7 @@
 #include "moneyedit.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 
 #include <memory>
@@ -20,7 +21,7 @@ DocumentTotalsFields::DocumentTotalsFields(const Widgets &widgets, QObject *pare
 }
 
 void DocumentTotalsFields::addPart(AppNumberEdit *percent, MoneyEdit *amount, bool deducted, const char *percentMessage,
-                                   const char *amountMessage)
+                                   const char *amountMessage, const char *amountName)
 {
     Part part;
     part.percent = percent;
@@ -28,7 +29,40 @@ void DocumentTotalsFields::addPart(AppNumberEdit *percent, MoneyEdit *amount, bo
     part.deducted = deducted;
     part.percentMessage = percentMessage;
     part.amountMessage = amountMessage;
+    part.amountName = amountName;
     m_parts.append(part);
+    percent->installEventFilter(this);
+    amount->installEventFilter(this);
+}
+
+bool DocumentTotalsFields::eventFilter(QObject *watched, QEvent *event)
+{
+    // Read before the box shows its text for editing. The focus coming back
+    // from the box's own menu goes on with the same editing.
+    auto *box = qobject_cast<HYXNumberEdit *>(watched);
+    if (box && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        bool ok = false;
+        m_enteredNumber = box->typedValue(&ok);
+        m_entered = ok ? box : nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool DocumentTotalsFields::unchanged(HYXNumberEdit *box)
+{
+    if (m_entered != box)
+        return false;
+    bool ok = false;
+    const double number = box->typedValue(&ok);
+    const bool same = ok && number == m_enteredNumber;
+    // An editing ended while the box keeps the focus is followed by
+    // another end (Tab after Return): that one compares with this one's
+    // number. A box left is entered anew.
+    m_enteredNumber = number;
+    if (!ok || !box->hasFocus())
+        m_entered = nullptr;
+    return same;
 }
 
 QString DocumentTotalsFields::partMessage(const char *message) const
@@ -45,27 +79,39 @@ void DocumentTotalsFields::validate(HYXDialog *form) const
     // One message a figure, on what the user gave.
     for (const Part &part : m_parts) {
         const double percent = part.percent->value();
-        const bool percentWrong = !readable(part.percent) || percent < 0.0 || percent > 100.0;
-        const bool amountWrong = !readable(part.amount) || fieldRaw(part.amount) < 0;
-        if (part.givenAsPercentage && percentWrong)
+        const bool percentWrong = !part.percent->isReadable() || percent < 0.0 || percent > 100.0;
+        if (part.givenAsPercentage && percentWrong) {
             form->addError(part.percent, partMessage(part.percentMessage));
-        else if (amountWrong)
-            form->addError(part.amount, partMessage(part.amountMessage));
-        else if (part.deducted && fieldRaw(part.amount) > fieldRaw(m_w.subTotal))
+            continue;
+        }
+        if (refuseAmount(form, part.amount, partMessage(part.amountName), partMessage(part.amountMessage)))
+            continue;
+        if (part.deducted && fieldRaw(part.amount) > fieldRaw(m_w.subTotal))
             form->addError(part.amount, tr("The discount cannot be more than the subtotal"));
         else if (percentWrong)
             form->addError(part.percent, partMessage(part.percentMessage));
     }
-    if (m_w.deposit) {
-        if (!readable(m_w.deposit) || fieldRaw(m_w.deposit) < 0)
-            form->addError(m_w.deposit, tr("The deposit must be an amount of 0 or more"));
-        else if (fieldRaw(m_w.deposit) > fieldRaw(m_w.grandTotal))
-            form->addError(m_w.deposit, tr("The deposit cannot be more than the total"));
-    }
-    if (m_w.paid && (!readable(m_w.paid) || fieldRaw(m_w.paid) < 0))
-        form->addError(m_w.paid, tr("The amount paid must be an amount of 0 or more"));
-    if (m_w.credit && (!readable(m_w.credit) || fieldRaw(m_w.credit) < 0))
-        form->addError(m_w.credit, tr("The other applied credit must be an amount of 0 or more"));
+    if (!refuseAmount(form, m_w.deposit, tr("The deposit"), tr("The deposit must be an amount of 0 or more"))
+        && m_w.deposit && fieldRaw(m_w.deposit) > fieldRaw(m_w.grandTotal))
+        form->addError(m_w.deposit, tr("The deposit cannot be more than the total"));
+    refuseAmount(form, m_w.paid, tr("The amount paid"), tr("The amount paid must be an amount of 0 or more"));
+    refuseAmount(form, m_w.credit, tr("The other applied credit"),
+                 tr("The other applied credit must be an amount of 0 or more"));
+}
+
+bool DocumentTotalsFields::refuseAmount(HYXDialog *form, MoneyEdit *field, const QString &name,
+                                        const QString &message) const
+{
+    if (!field)
+        return false;
+    // Beyond the largest amount the figure checks name the largest and the
+    // value, as every other form refusing it does.
+    QString refusal = field->tooLargeError(name);
+    if (refusal.isEmpty() && (!field->isReadable() || fieldRaw(field) < 0))
+        refusal = message;
+    if (!refusal.isEmpty())
+        form->addError(field, refusal);
+    return !refusal.isEmpty();
 }
 
 void DocumentTotalsFields::setNetDueTexts(const QString &change, const QString &less)
@@ -77,24 +123,13 @@ void DocumentTotalsFields::setNetDueTexts(const QString &change, const QString &
 qint64 DocumentTotalsFields::fieldRaw(MoneyEdit *field) const
 {
     // The amount the text reads, without rewriting the text: the user may be
-    // typing in the field (a regrouped text would break the typing). A text
-    // that is no amount counts as the field's last amount; a form without
-    // the field has none.
+    // typing in the field (a regrouped text would break the typing). An
+    // emptied field is 0, and so is text that is no amount (the check
+    // refuses it): the field's earlier amount never stands in for it. A
+    // form without the field has none.
     if (!field)
         return 0;
-    bool ok = false;
-    const double typed = field->typedValue(&ok);
-    const Money *money = field->getMoney();
-    const QString target = currency();
-    if (ok)
-        return Money(nullptr, typed, target).getRawAmount();
-    if (!money)
-        return 0;
-    // Minor units of one currency are not those of another: the sums are
-    // made in the subtotal's.
-    if (money->getCurrency() == target)
-        return money->getRawAmount();
-    return Money(nullptr, money->getAmount(), target).getRawAmount();
+    return Money(nullptr, field->typedValue(), currency()).getRawAmount();
 }
 
 void DocumentTotalsFields::show(MoneyEdit *field, qint64 raw) const
@@ -133,7 +168,12 @@ void DocumentTotalsFields::recalculate()
         show(m_w.grandTotalLarge, total);
     // A document paid later (an order) shows no change.
     if (m_w.netDue)
-        showOwed(total - fieldRaw(m_w.paid) - fieldRaw(m_w.credit));
+        showOwed(owedOf(total, fieldRaw(m_w.paid), fieldRaw(m_w.credit)));
+}
+
+qint64 DocumentTotalsFields::owedOf(qint64 total, qint64 paid, qint64 credit) const
+{
+    return total - paid - credit;
 }
 
 void DocumentTotalsFields::showOwed(qint64 owed) const
@@ -157,7 +197,7 @@ void DocumentTotalsFields::follow(Part &part)
 {
     // A box left with text that is no number keeps it, for the check to
     // refuse: Tab through its neighbour would otherwise write over it.
-    if (!readable(part.givenAsPercentage ? static_cast<HYXNumberEdit *>(part.amount) : part.percent))
+    if (!(part.givenAsPercentage ? static_cast<HYXNumberEdit *>(part.amount) : part.percent)->isReadable())
         return;
     // The subtotal's minor units, in its own currency.
     const std::unique_ptr<Money> subtotal(Money::fromRaw(fieldRaw(m_w.subTotal), currency()));
@@ -174,7 +214,7 @@ void DocumentTotalsFields::follow(Part &part)
 void DocumentTotalsFields::percentFinished(AppNumberEdit *percent)
 {
     Part *part = partOf(percent);
-    if (!part)
+    if (!part || unchanged(percent))
         return;
     part->givenAsPercentage = true;
     follow(*part);
@@ -184,7 +224,7 @@ void DocumentTotalsFields::percentFinished(AppNumberEdit *percent)
 void DocumentTotalsFields::amountFinished(MoneyEdit *amount)
 {
     Part *part = partOf(amount);
-    if (!part)
+    if (!part || unchanged(amount))
         return;
     // The field has parsed its text before it reports the end of editing.
     part->givenAsPercentage = false;
@@ -197,11 +237,4 @@ Money *DocumentTotalsFields::amountFor(MoneyEdit *field, QObject *owner) const
     // Read from its text, which the field would otherwise round to the
     // locale's currency when it parses it.
     return Money::fromRaw(fieldRaw(field), currency(), owner);
-}
-
-bool DocumentTotalsFields::readable(HYXNumberEdit *field)
-{
-    bool ok = false;
-    field->typedValue(&ok);
-    return ok || field->text().trimmed().isEmpty();
 }

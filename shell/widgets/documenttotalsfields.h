@@ -10,6 +10,7 @@ class HYXDialog;
 class HYXNumberEdit;
 class Money;
 class MoneyEdit;
+class QEvent;
 class QLabel;
 
 // The totals block under the lines of a document form: the subtotal, the
@@ -50,20 +51,26 @@ public:
     void setSubtotal(const QList<Money *> &lineTotals);
 
     // Total = subtotal less the deducted figures plus the others; net = paid
-    // + credit - total, labelled "Change" from zero up, "Less" below.
+    // + credit - total (see owedOf), labelled "Change" from zero up, "Less"
+    // below.
     void recalculate();
 
     // A percentage field finished editing: the figure is given as that
-    // percentage; its amount follows, then the totals.
+    // percentage; its amount follows, then the totals. A box left reading
+    // the number it read when it took the focus (passed over, or the same
+    // number typed again) changes nothing: a stored amount is not made anew
+    // from the rounded percentage shown beside it, nor the other way round.
     void percentFinished(AppNumberEdit *percent);
     // An amount field finished editing: the figure is given as that amount;
-    // its percentage follows, then the totals.
+    // its percentage follows, then the totals. Unchanged, as above, it
+    // changes nothing.
     void amountFinished(MoneyEdit *amount);
 
     // Files a message on every field whose figure makes no sense: text that
-    // is no number, a percentage outside 0 to 100, an amount below 0, a
-    // deducted figure above the subtotal, a deposit above the total; or
-    // only that the lines are of two currencies, which make no subtotal.
+    // is no number, a percentage outside 0 to 100, an amount below 0 or
+    // beyond the largest amount, a deducted figure above the subtotal, a
+    // deposit above the total; or only that the lines are of two
+    // currencies, which make no subtotal.
     void validate(HYXDialog *form) const;
 
 protected:
@@ -78,21 +85,21 @@ protected:
         bool deducted = false;
         // Which of the two was given; the other follows it.
         bool givenAsPercentage = true;
-        // What the form says of a wrong percentage or amount: source texts
-        // marked with QT_TR_NOOP in the subclass, translated in its context.
+        // What the form says of a wrong percentage or amount, and the
+        // amount's name in a message of the figure checks ("The discount"):
+        // source texts marked with QT_TR_NOOP in the subclass, translated in
+        // its context.
         const char *percentMessage = nullptr;
         const char *amountMessage = nullptr;
+        const char *amountName = nullptr;
     };
     // Adds the form's next figure, in the order of the total.
     void addPart(AppNumberEdit *percent, MoneyEdit *amount, bool deducted, const char *percentMessage,
-                 const char *amountMessage);
+                 const char *amountMessage, const char *amountName);
     QList<Part> &parts() { return m_parts; }
     const QList<Part> &parts() const { return m_parts; }
     const Widgets &widgets() const { return m_w; }
 
-    // Whether the field's text reads as a number; an empty text stands for
-    // the field's last figure.
-    static bool readable(HYXNumberEdit *field);
     // A part's message in the language of the moment.
     QString partMessage(const char *message) const;
     // The currency the sums are made in: the subtotal's (empty: the
@@ -100,7 +107,7 @@ protected:
     QString currency() const { return m_currency; }
     void setCurrency(const QString &currency) { m_currency = currency; }
     // Whole minor units, in the subtotal's currency, of what a field's text
-    // reads; 0 for an empty field.
+    // reads; 0 for an empty field and for text that is no amount.
     qint64 fieldRaw(MoneyEdit *field) const;
     // What a field holds once its text is read, in the subtotal's currency,
     // as a copy the owner owns.
@@ -108,14 +115,34 @@ protected:
     void show(MoneyEdit *field, qint64 raw) const;
     // What is owed shown as the change (or what is less) and its label.
     void showOwed(qint64 owed) const;
+    // What the document owes of its total with what is paid and the credit
+    // (the other payments), as the change or what is less shows it: by
+    // default the total less both; below 0 is change.
+    virtual qint64 owedOf(qint64 total, qint64 paid, qint64 credit) const;
+
+    // Notes what a figure's box reads when it takes the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Part *partOf(const QObject *field);
+    // Whether a box finishing its editing reads the number it read when it
+    // took the focus; false for text that is no number and for a box the
+    // user did not enter (a figure the form gives).
+    bool unchanged(HYXNumberEdit *box);
+    // Files the refusal of an amount field's figure, if any, and tells
+    // whether it did: the figure checks' message (naming the field) beyond
+    // the largest amount, the form's message for text that is no amount or
+    // an amount below 0. A form without the field refuses nothing.
+    bool refuseAmount(HYXDialog *form, MoneyEdit *field, const QString &name, const QString &message) const;
     // The figure not given follows the one given, on the current subtotal.
     void follow(Part &part);
 
     Widgets m_w;
     QList<Part> m_parts;
+    // The figure's box that has the focus, while it reads a number, and
+    // that number.
+    const QObject *m_entered = nullptr;
+    double m_enteredNumber = 0.0;
     // The currency of the subtotal last set or shown; the field itself
     // would take the locale's when it reads its text again.
     QString m_currency;

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <cmath>
 
@@ -25,11 +26,12 @@ HYXNumberEdit::HYXNumberEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight);
+    // Only the user's own typing, pasting or deleting makes the text theirs.
+    connect(this, &QLineEdit::textEdited, this, [this]() { m_formValue = false; });
 }
 
-QString HYXNumberEdit::plainNumber(const QLocale &locale, double number)
+QString HYXNumberEdit::plainNumber(const QLocale &locale, double number, int decimals)
 {
-    const int decimals = qMax(0, SignificantDigits - wholeDigits(number));
     const double scale = std::pow(10.0, decimals);
     double rounded = std::round(number * scale) / scale;
     if (rounded == 0.0)
@@ -37,17 +39,24 @@ QString HYXNumberEdit::plainNumber(const QLocale &locale, double number)
     return locale.toString(rounded, 'f', QLocale::FloatingPointShortest);
 }
 
+QString HYXNumberEdit::editingText(double number)
+{
+    return plainNumber(numberLocale(), number, qMax(0, SignificantDigits - wholeDigits(number)));
+}
+
 QString HYXNumberEdit::formattedText()
 {
-    return plainNumber(numberLocale(), m_value);
+    // Grouped by the locale, as it is edited.
+    return editingText(m_value);
 }
 
 double HYXNumberEdit::typedValue(bool *ok)
 {
-    bool read = false;
+    // An emptied box is 0, as a box nobody typed in is.
+    bool read = text().trimmed().isEmpty();
     // The locale takes group separators only where it puts them itself, so
     // "1,5" is no number in English instead of becoming 15.
-    const double number = hasExponent(text()) ? 0.0 : numberLocale().toDouble(text(), &read);
+    const double number = read || hasExponent(text()) ? 0.0 : numberLocale().toDouble(text(), &read);
     // "nan", "inf" and numbers a double cannot hold exactly would silently
     // become another value.
     const bool valid = read && std::isfinite(number) && number >= m_minimum && number <= m_maximum;
@@ -56,14 +65,24 @@ double HYXNumberEdit::typedValue(bool *ok)
     return valid ? number : 0.0;
 }
 
+bool HYXNumberEdit::isReadable()
+{
+    bool ok = false;
+    typedValue(&ok);
+    return ok;
+}
+
 void HYXNumberEdit::parse()
 {
     m_rawText = text();
-    const double number = typedValue(&m_ok);
+    // Text that is no number holds no figure (0, and not valid) until it is
+    // mended: the form refuses it by its name.
+    m_value = typedValue(&m_ok);
     if (!m_ok)
         return;
+    if (m_rawText.trimmed().isEmpty())
+        m_rawText = editingText(m_value);
     m_rawText.remove(numberLocale().groupSeparator());
-    m_value = number;
     setText(formattedText());
 }
 
@@ -78,11 +97,17 @@ QLocale HYXNumberEdit::numberLocale()
     return QLocale(QLocale::Indonesian, QLocale::Indonesia);
 }
 
-void HYXNumberEdit::setValue(double number)
+void HYXNumberEdit::showValue(double number)
 {
     m_value = number;
-    m_rawText = plainNumber(numberLocale(), number);
+    m_rawText = editingText(number);
     setText(formattedText());
+}
+
+void HYXNumberEdit::setValue(double number)
+{
+    showValue(number);
+    m_formValue = true;
 }
 
 void HYXNumberEdit::setValue(int number)
@@ -100,6 +125,13 @@ double HYXNumberEdit::value()
 {
     parse();
     return m_value;
+}
+
+bool HYXNumberEdit::replacedByTyping()
+{
+    bool ok = false;
+    const double number = typedValue(&ok);
+    return m_formValue || (ok && number == 0.0);
 }
 
 void HYXNumberEdit::keyPressEvent(QKeyEvent *event)
@@ -123,4 +155,14 @@ void HYXNumberEdit::focusOutEvent(QFocusEvent *event)
     parse();
     QLineEdit::focusOutEvent(event);
     setStyleSheet(QString());
+}
+
+void HYXNumberEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    // A click puts the cursor where it lands, so "50" typed before a 0 the
+    // form showed would read 500: the click selects what the form put there,
+    // as Tab and the form's shortcut keys do. A drag still selects a part.
+    if (event->button() == Qt::LeftButton && !hasSelectedText() && replacedByTyping())
+        selectAll();
 }

@@ -7,11 +7,14 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QMouseEvent;
 class QWidget;
 
 // A line edit for numbers: while it has the focus it shows the number as
 // typed; when the focus leaves, or on Return, it parses the text with its
-// locale and shows the number grouped.
+// locale and shows the number grouped. An empty box is 0; text that is no
+// number holds no figure (value() gives 0, isValid() false) until it is
+// mended: an earlier value never stands in for it.
 class HYXNumberEdit : public QLineEdit
 {
     Q_OBJECT
@@ -40,24 +43,42 @@ public:
     // Parses first, so reading a field also normalises its text.
     double value();
     // The number the text reads as it stands, without rewriting it (the
-    // user may be typing); 0 with *ok false for a text that is no number
-    // in the locale or lies outside the range.
+    // user may be typing); 0 for an empty text, and 0 with *ok false for a
+    // text that is no number in the locale or lies outside the range.
     double typedValue(bool *ok = nullptr);
+    // Whether the text reads as a number as it stands.
+    bool isReadable();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
-    // Ten significant digits as far as the fraction goes, but every digit of
-    // the whole part and never an exponent.
-    static QString plainNumber(const QLocale &locale, double number);
+    // Shows the number as the edit's own reading of its text: unlike
+    // setValue, it does not count as a figure the form put in the box.
+    void showValue(double number);
+    // The number as the box shows it when it gains the focus. By default
+    // ten significant digits as far as the fraction goes (quantities and
+    // percentages need no more).
+    virtual QString editingText(double number);
+    // Every digit of the whole part, at most the decimals given, the last
+    // zeros left off, and never an exponent.
+    static QString plainNumber(const QLocale &locale, double number, int decimals);
 
     double m_value = 0.0;
     QString m_rawText;
     bool m_ok = false;
     double m_minimum = -LargestExactNumber;
     double m_maximum = LargestExactNumber;
+
+private:
+    // Whether a click should select the whole text, so that what is typed
+    // replaces it: a figure the form put in the box, or a 0.
+    bool replacedByTyping();
+
+    // The box holds what the form put in it: nothing typed over it since.
+    bool m_formValue = true;
 };
 
 #endif

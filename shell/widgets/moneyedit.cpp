@@ -30,15 +30,25 @@ QString MoneyEdit::formattedText()
     return numberLocale().toString(m_value, 'f', 2);
 }
 
+QString MoneyEdit::editingText(double number)
+{
+    // Every minor unit, so that an amount tabbed through reads back as it
+    // was stored, up to the largest amount.
+    return plainNumber(numberLocale(), number, Money::decimalsOf(m_currencySymbol));
+}
+
 void MoneyEdit::parse()
 {
     AppNumberEdit::parse();
-    if (!m_ok)
-        return;
     // Earlier amounts stay children of the edit: a form may hold one of them.
-    auto *money = new Money(this, m_value, m_currencySymbol);
-    setText(formattedText());
-    setMoney(money);
+    if (!m_ok) {
+        // Text that is no amount holds none, never the amount before it.
+        if (Money::rawOf(m_money) != 0)
+            m_money = new Money(this, 0.0, m_currencySymbol);
+        return;
+    }
+    m_money = new Money(this, m_value, m_currencySymbol);
+    showValue(m_money->getAmount());
 }
 
 void MoneyEdit::setValue(double number)
@@ -72,20 +82,15 @@ void MoneyEdit::setCurrency(const QString &currency)
 
 Money *MoneyEdit::typedMoney(QObject *owner, bool *ok)
 {
-    bool read = false;
-    const double typed = typedValue(&read);
-    if (ok)
-        *ok = read;
-    if (read)
-        return new Money(owner, typed, m_currencySymbol);
-    return Money::copyOf(m_money, owner);
+    const double typed = typedValue(ok);
+    // Text that is no amount reads as none, never as the amount held.
+    return new Money(owner, typed, m_currencySymbol);
 }
 
 qint64 MoneyEdit::typedMinorUnits()
 {
-    bool read = false;
-    const std::unique_ptr<Money> typed(typedMoney(nullptr, &read));
-    return read ? typed->getRawAmount() : 0;
+    const std::unique_ptr<Money> typed(typedMoney(nullptr));
+    return typed->getRawAmount();
 }
 
 QString MoneyEdit::showSumOf(const QList<Money *> &amounts)

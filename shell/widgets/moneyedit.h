@@ -46,8 +46,8 @@ public:
     void setCurrency(const QString &currency);
 
     // What the text reads as it stands, in the field's currency, without
-    // rewriting it; else a copy of the amount held. A new value of the
-    // owner; *ok, when given, tells whether the text read.
+    // rewriting it; zero when it does not read. A new value of the owner;
+    // *ok, when given, tells whether the text read.
     Money *typedMoney(QObject *owner, bool *ok = nullptr);
     // The same in minor units; 0 when the text does not read.
     qint64 typedMinorUnits();
@@ -72,6 +72,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    QString editingText(double number) override;
 
 private:
     // The range of the field's currency.

@@ -254,6 +254,11 @@ void TestCashFlowScreen::formStoresAmountsExactlyUpToTheLargest_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("refusal");
+    QTest::newRow("a journal entry") << "en_US"
+                                     << "123,456,789.12"
+                                     << "123456789.12 $"
+                                     << "$123,456,789.12"
+                                     << "";
     QTest::newRow("the largest dollar amount") << "en_US"
                                                << "10,000,000,000,000"
                                                << "10000000000000 $"
@@ -323,6 +328,24 @@ void TestCashFlowScreen::formStoresAmountsExactlyUpToTheLargest()
     QCOMPARE(TestDatabase::scalar(entries).toString(), stored);
     select(PurchasingFixture::number(QStringLiteral("KK"), 2));
     QCOMPARE(table()->model()->index(table()->currentIndex().row(), 3).data().toString(), shown);
+
+    // Edited again, the amount shows every minor unit and, tabbed through,
+    // is stored as it was.
+    QString editing;
+    forms.onNextForm([&editing](QDialog *form) {
+        QVERIFY(Form::activate(form));
+        auto *paid = form->findChild<MoneyEdit *>(QStringLiteral("txtPaid"));
+        paid->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(paid->hasFocus());
+        editing = paid->text();
+        QTest::keyClick(paid, Qt::Key_Tab);
+        Form::store(form);
+    });
+    press(Qt::Key_F2);
+    QCOMPARE(forms.formsLeftOpen(), 0);
+    QVERIFY2(answers.texts().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+    QCOMPARE(editing, typed);
+    QCOMPARE(TestDatabase::scalar(entries).toString(), stored);
 }
 
 // The totals of a book whose sums pass what 64 bits hold in minor units are

@@ -104,6 +104,8 @@ private Q_SLOTS:
     void addedThroughTheList();
     void datesInTheLanguageShown_data();
     void datesInTheLanguageShown();
+    void emptiedPaidIsNothing_data();
+    void emptiedPaidIsNothing();
     void failedAddIsReported();
     void refusedFigures_data();
     void refusedFigures();
@@ -269,7 +271,8 @@ void TestFastFood::memberDiscount_data()
     QTest::addColumn<int>("expiresInDays");
     QTest::addColumn<QString>("percentage");
     QTest::newRow("ends today") << 0 << "5";
-    QTest::newRow("ended yesterday") << -1 << "";
+    // The box shows the 0 it holds.
+    QTest::newRow("ended yesterday") << -1 << "0";
 }
 
 void TestFastFood::memberDiscount()
@@ -285,8 +288,8 @@ void TestFastFood::memberDiscount()
     QCOMPARE(Form::text(&form, "txtNamaPelanggan"), QStringLiteral("Member One"));
     QCOMPARE(Form::text(&form, "txtDiscPerc"), percentage);
     // The member pays the discounted price at once.
-    QCOMPARE(amountOf(&form, "txtDiscount"), percentage.isEmpty() ? 0.0 : 6000.0);
-    QCOMPARE(amountOf(&form, "txtGrandTotal"), percentage.isEmpty() ? 120000.0 : 114000.0);
+    QCOMPARE(amountOf(&form, "txtDiscount"), percentage == QLatin1String("0") ? 0.0 : 6000.0);
+    QCOMPARE(amountOf(&form, "txtGrandTotal"), percentage == QLatin1String("0") ? 120000.0 : 114000.0);
 }
 
 void TestFastFood::amountToPercentage()
@@ -427,6 +430,64 @@ void TestFastFood::datesInTheLanguageShown()
                  .toString(),
              QLocale(language).toString(today, QStringLiteral("dd MMM")));
     QCOMPARE(boxes.count(), 1);
+void TestFastFood::emptiedPaidIsNothing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("less");
+    QTest::addColumn<QString>("printedPaid");
+    QTest::newRow("English") << "en"
+                             << "Less :"
+                             << "Amount Paid";
+    QTest::newRow("Indonesian") << "id"
+                                << "Kurang :"
+                                << "Dibayar";
+}
+
+// 150,000 typed for a sale of 120,000, then the box emptied (Ctrl+A,
+// Backspace) and left with Tab: the sale is stored and printed with
+// nothing paid, as the form shows.
+void TestFastFood::emptiedPaidIsNothing()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, less);
+    QFETCH(QString, printedPaid);
+    const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+    QVERIFY(shown.loaded());
+    QVERIFY(loginWithSalesGrant(2) > 0);
+    openList();
+    QStringList seen;
+    FormDriver forms;
+    forms.onNextForm([&](QDialog *form) {
+        setLines(form, 2, 0);
+        QLineEdit *paid = Form::edit(form, "txtPaid");
+        QVERIFY(Form::activate(form));
+        QTRY_VERIFY(paid->hasFocus());
+        QTest::keyClicks(paid, QStringLiteral("150000"));
+        seen << QString::number(amountOf(form, "txtNetDue"));
+        QTest::keyClick(paid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(paid, Qt::Key_Backspace);
+        QTest::keyClick(paid, Qt::Key_Tab);
+        seen << paid->text() << Form::text(form, "lblNetDue") << QString::number(amountOf(form, "txtNetDue"));
+        Form::press(form, QDialogButtonBox::Save);
+    });
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::Yes); // print the bill
+    Form::shortcut(m_list->findChild<QTableView *>(QStringLiteral("tblMeja")), Qt::Key_F12);
+    QTRY_COMPARE(forms.formsHandled(), 1);
+    QCOMPARE(forms.formsLeftOpen(), 0);
+    QCOMPARE(seen, (QStringList {QStringLiteral("30000"), QStringLiteral("0.00"), less, QStringLiteral("-120000")}));
+    QCOMPARE(column(QStringLiteral("select concat_ws(' ', amount_paid_amount::bigint, net_due_amount::bigint, status) "
+                                   "from invoice"))
+                 .toString(),
+             QStringLiteral("0 120000 %1").arg(int(Invoice::Unpaid)));
+    QCOMPARE(m_backend->jobs().size(), 1);
+    const QStringList lines = QString::fromUtf8(m_backend->jobs().first().data).split(QLatin1Char('\n'));
+    QStringList paidLines;
+    for (const QString &line : lines) {
+        if (line.startsWith(printedPaid))
+            paidLines << line.section(QLatin1Char(':'), 1).trimmed();
+    }
+    QCOMPARE(paidLines, QStringList {QStringLiteral("0.00")});
 }
 
 void TestFastFood::failedAddIsReported()

@@ -194,8 +194,9 @@ void TestTakeAwayPayment::memberDiscount_data()
     QTest::addColumn<int>("expiresInDays");
     QTest::addColumn<QString>("percentage");
     QTest::newRow("ends today") << 0 << "5";
-    QTest::newRow("ended yesterday") << -1 << "";
-    QTest::newRow("no expiry date") << 9999 << "";
+    // Without a discount the box shows the 0 it holds.
+    QTest::newRow("ended yesterday") << -1 << "0";
+    QTest::newRow("no expiry date") << 9999 << "0";
 }
 
 void TestTakeAwayPayment::memberDiscount()
@@ -212,9 +213,10 @@ void TestTakeAwayPayment::memberDiscount()
     QCOMPARE(text("txtNamaPelanggan"), QStringLiteral("Member One"));
     QCOMPARE(text("txtDiscPerc"), percentage);
     // The member pays the discounted price at once.
-    QCOMPARE(amountOf("txtDiscount"), percentage.isEmpty() ? 0.0 : 7500.0);
-    QCOMPARE(amountOf("txtGrandTotal"), percentage.isEmpty() ? 150000.0 : 142500.0);
-    if (percentage.isEmpty())
+    const bool none = percentage == QLatin1String("0");
+    QCOMPARE(amountOf("txtDiscount"), none ? 0.0 : 7500.0);
+    QCOMPARE(amountOf("txtGrandTotal"), none ? 150000.0 : 142500.0);
+    if (none)
         return;
     enter("txtDiscPerc", percentage);
     QCOMPARE(amountOf("txtDiscount"), 7500.0);
@@ -245,9 +247,9 @@ void TestTakeAwayPayment::discountTaxAndServiceOfTheSubtotal()
     QCOMPARE(amountOf("txtGrandTotal"), 157500.0);
     QCOMPARE(amountOf("txtGrandTotal_2"), 157500.0);
     // The net due follows the amount while it is typed, and the typing is
-    // left as typed.
+    // left as typed. A click into the box that holds 0 selects it.
     QLineEdit *paid = Form::edit(m_form.get(), "txtPaid");
-    paid->setFocus();
+    QTest::mouseClick(paid, Qt::LeftButton);
     QTRY_VERIFY(paid->hasFocus());
     QTest::keyClicks(paid, QStringLiteral("157500"));
     QCOMPARE(paid->text(), QStringLiteral("157500"));

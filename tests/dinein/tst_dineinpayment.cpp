@@ -6,7 +6,9 @@
 #include "formdriver.h"
 #include "messageboxanswers.h"
 #include "salesfixture.h"
+#include "shownlanguage.h"
 #include "testdatabase.h"
+#include "totalsblockrows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +41,15 @@ int orderStatus(int orderId)
     return scalarInt(QStringLiteral("select status from makan_ditempat where id = %1").arg(orderId));
 }
 
+// The stored bill's figures, each percentage before its amount.
+QString storedFigures()
+{
+    return TestDatabase::scalar(QStringLiteral("select concat_ws(' ', disc_perc, discount_amount::bigint, tax_perc, "
+                                               "tax_amount::bigint, service_perc, service_amount::bigint, "
+                                               "grandtotal_amount::bigint, net_due_amount::bigint) from invoice"))
+        .toString();
+}
+
 } // namespace
 
 // The cashier bills a dine-in order: discount, tax and service, payment,
@@ -60,6 +71,19 @@ private:
         if (id)
             *id = orderId;
         return order(orderId);
+    }
+
+    // The payment form of the order, shown and active, with the amount paid
+    // that has the focus once the form runs; null when it never has it.
+    static QLineEdit *paidOnShow(DialogBayarMakanDitempat &form, EntityMakanDitempat *order)
+    {
+        if (!form.loadOrder(order))
+            return nullptr;
+        form.show();
+        QLineEdit *paid = Form::edit(&form, "txtPaid");
+        if (!Form::activate(&form) || !QTest::qWaitFor([paid]() { return paid->hasFocus(); }))
+            return nullptr;
+        return paid;
     }
 
 private Q_SLOTS:
@@ -237,6 +261,63 @@ private Q_SLOTS:
         QCOMPARE(printed(bill, QStringLiteral("Grand Total")), QStringLiteral("135.000"));
     }
 
+    void tabbedThroughFiguresKept_data()
+    {
+        // The block's boxes in the order Tab goes through them.
+        TotalsBlockRows::passedOver(QStringList {"txtDiscPerc", "txtDiscount", "txtTaxPerc", "txtService"},
+                                    QStringLiteral("1.5 15000 1.2345 12345 0 0 997345 997345"));
+    }
+
+    // A stored bill opened again on the second Pay: passing over boxes of the
+    // totals (a click into the first, Tab out of each, nothing typed) and Save
+    // stores every figure as it was, to the rupiah; only a number the
+    // cashier changed gives its figure anew.
+    void tabbedThroughFiguresKept()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, held);
+        int id = -1;
+        storedOrder({{m_nasi, 100}}, &id);
+        {
+            std::unique_ptr<EntityMakanDitempat> o = order(id);
+            DialogBayarMakanDitempat form;
+            QVERIFY(form.loadOrder(o.get()));
+            form.show();
+            QCOMPARE(amountOf(&form, "txtSubTotal"), 1000000.0);
+            Form::enter(&form, "txtDiscount", QStringLiteral("12345"));
+            Form::enter(&form, "txtTaxPerc", QStringLiteral("1.2345"));
+            QCOMPARE(Form::text(&form, "txtDiscPerc"), QStringLiteral("1,235"));
+            QCOMPARE(Form::text(&form, "txtTax"), QStringLiteral("12.345,00"));
+            MessageBoxAnswers answers;
+            answers.queue(QMessageBox::No); // no print
+            Form::press(&form, QDialogButtonBox::Save);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+        }
+        const QString before = storedFigures();
+        QCOMPARE(before, QStringLiteral("1.235 12345 1.2345 12345 0 0 1000000 1000000"));
+
+        std::unique_ptr<EntityMakanDitempat> o = order(id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        QVERIFY(Form::activate(&form));
+        if (typed.isEmpty())
+            QVERIFY(Form::passThrough(&form, boxes));
+        else
+            Form::enter(&form, qPrintable(boxes.constFirst()), typed);
+        const QString shown =
+            QString::number(amountOf(&form, "txtDiscount")) + QLatin1Char(' ') + Form::text(&form, "txtTaxPerc");
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No);
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(storedFigures(), stored.isEmpty() ? before : stored);
+        // What the form held is what was stored.
+        QCOMPARE(shown, held);
+    }
+
     void refusedFigures_data()
     {
         QTest::addColumn<QString>("field");
@@ -283,6 +364,136 @@ private Q_SLOTS:
         QVERIFY(form.isVisible());
         QCOMPARE(scalarInt(QStringLiteral("select count(*) from invoice")), 0);
         QCOMPARE(orderStatus(id), int(SalesOrder::WAITING_FOR_MENU));
+    }
+
+    void emptiedPaidIsNothing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("less");
+        QTest::addColumn<QString>("printedPaid");
+        QTest::addColumn<QString>("printedLess");
+        QTest::newRow("English") << "en"
+                                 << "Change :"
+                                 << "Less :"
+                                 << "Amount Paid"
+                                 << "Less";
+        QTest::newRow("Indonesian") << "id"
+                                    << "Kembalian :"
+                                    << "Kurang :"
+                                    << "Dibayar"
+                                    << "Kurang";
+    }
+
+    // The cashier types 25,000 for a bill of 20,000, then empties the box
+    // (Ctrl+A, Backspace) and leaves it with Tab: the box is 0 and the form
+    // shows what is still owed; Print stores and prints nothing paid, and
+    // the table is not offered as done. Text typed over an amount is no
+    // amount either: it is refused naming the field.
+    void emptiedPaidIsNothing()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, change);
+        QFETCH(QString, less);
+        QFETCH(QString, printedPaid);
+        QFETCH(QString, printedLess);
+        const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+        QVERIFY(shown.loaded());
+        int id = -1;
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 2}}, &id);
+        DialogBayarMakanDitempat form;
+        QLineEdit *paid = paidOnShow(form, o.get());
+        QVERIFY(paid);
+        QTest::keyClicks(paid, QStringLiteral("25000"));
+        QCOMPARE(Form::text(&form, "lblNetDue"), change);
+        QCOMPARE(amountOf(&form, "txtNetDue"), 5000.0);
+
+        QTest::keyClick(paid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(paid, Qt::Key_Backspace);
+        QCOMPARE(amountOf(&form, "txtNetDue"), -20000.0);
+        QTest::keyClick(paid, Qt::Key_Tab);
+        QCOMPARE(paid->text(), QStringLiteral("0,00"));
+        QCOMPARE(amountOf(&form, "txtPaid"), 0.0);
+        QCOMPARE(Form::text(&form, "lblNetDue"), less);
+        QCOMPARE(amountOf(&form, "txtNetDue"), -20000.0);
+
+        // Letters over an amount: refused by the field's name, and the
+        // amount before them is gone.
+        Form::enter(&form, "txtPaid", QStringLiteral("25000"));
+        Form::enter(&form, "txtPaid", QStringLiteral("abc"));
+        QCOMPARE(paid->text(), QStringLiteral("abc"));
+        QCOMPARE(amountOf(&form, "txtNetDue"), -20000.0);
+        MessageBoxAnswers answers;
+        Form::shortcut(&form, Qt::Key_F7);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.last().text.trimmed(),
+                 QCoreApplication::translate("DocumentTotalsFields", "The amount paid must be an amount of 0 or more"));
+        QVERIFY(form.isVisible());
+        QCOMPARE(scalarInt(QStringLiteral("select count(*) from invoice")), 0);
+
+        answers.clear();
+        paid->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(paid->text(), QStringLiteral("abc"));
+        QTest::keyClick(paid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(paid, Qt::Key_Backspace);
+        QTest::keyClick(paid, Qt::Key_Tab);
+        Form::shortcut(&form, Qt::Key_F7);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        // Nothing paid: the table goes on, without a question.
+        QCOMPARE(texts(answers), QStringList());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select concat_ws(' ', amount_paid_amount::bigint, "
+                                                     "net_due_amount::bigint, status) from invoice"))
+                     .toString(),
+                 QStringLiteral("0 20000 %1").arg(int(Invoice::Unpaid)));
+        QCOMPARE(orderStatus(id), int(SalesOrder::UNPAID));
+        QCOMPARE(m_backend->jobs().size(), 1);
+        const QByteArray bill = m_backend->jobs().first().data;
+        QCOMPARE(printed(bill, printedPaid), QStringLiteral("0"));
+        QCOMPARE(printed(bill, printedLess), QStringLiteral("20.000"));
+    }
+
+    void clickIntoThePaidZeroReplacesIt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("English") << "en"
+                                 << "Change :";
+        QTest::newRow("Indonesian") << "id"
+                                    << "Kembalian :";
+    }
+
+    // On the second Pay of a billed order the amount paid shows the stored
+    // 0; a click left of it and "25000" is 25,000, not 250,000.
+    void clickIntoThePaidZeroReplacesIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, change);
+        const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+        QVERIFY(shown.loaded());
+        int id = -1;
+        storedOrder({{m_nasi, 2}}, &id);
+        QVERIFY(storeInvoice(id, {{m_nasi, 2}}, 0) > 0);
+        std::unique_ptr<EntityMakanDitempat> o = order(id);
+        DialogBayarMakanDitempat form;
+        QLineEdit *paid = paidOnShow(form, o.get());
+        QVERIFY(paid);
+        QCOMPARE(paid->text(), QStringLiteral("0"));
+
+        QTest::mouseClick(paid, Qt::LeftButton, Qt::NoModifier, QPoint(3, paid->height() / 2));
+        QTest::keyClicks(paid, QStringLiteral("25000"));
+        QCOMPARE(paid->text(), QStringLiteral("25000"));
+        QCOMPARE(Form::text(&form, "lblNetDue"), change);
+        QCOMPARE(amountOf(&form, "txtNetDue"), 5000.0);
+
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No); // not done with the table
+        Form::shortcut(&form, Qt::Key_F7);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(m_backend->jobs().size(), 1);
+        QCOMPARE(printed(m_backend->jobs().first().data,
+                         QCoreApplication::translate("ReportBillMakanDitempat", "Amount Paid")),
+                 QStringLiteral("25.000"));
+        QCOMPARE(orderStatus(id), int(SalesOrder::PAID));
     }
 
     void billOfNothingIsPaid_data()

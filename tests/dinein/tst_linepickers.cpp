@@ -157,9 +157,10 @@ private Q_SLOTS:
         const QChar point = form->findChild<AppNumberEdit *>(QStringLiteral("txtQty"))->numberLocale().decimalPoint();
         Form::type(form.get(), "txtQty", qty.replace(QLatin1Char('.'), point));
         QCOMPARE(shownAmount(form.get(), "txtAmount"), amount);
-        // A text that is no number counts as the last number the field held.
+        // A text that is no number counts as none, never as the number the
+        // field held before.
         Form::type(form.get(), "txtQty", qty + QLatin1String("x"));
-        QCOMPARE(shownAmount(form.get(), "txtAmount"), amount);
+        QCOMPARE(shownAmount(form.get(), "txtAmount"), 0.0);
         Form::type(form.get(), "txtQty", qty);
         form->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("no chili"));
 
@@ -222,11 +223,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("stock");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("menu: own box, then the summary")
-            << false
-            << QStringList {"Error: Enter the item code", "Error: Enter the item code\nEnter the qty of the item"};
-        QTest::newRow("stock item: the summary only")
-            << true << QStringList {"Error: Enter the item code\nEnter the qty of the item"};
+        // The empty quantity box is 0, which is no quantity of a line (up to
+        // the largest int, as the box writes it).
+        const QString none =
+            QStringLiteral("Error: Enter the item code\nThe quantity must be a whole number from 1 to %1");
+        QTest::newRow("menu: own box, then the summary") << false << QStringList {"Error: Enter the item code", none};
+        QTest::newRow("stock item: the summary only") << true << QStringList {none};
     }
 
     void okWithNothingEntered()
@@ -237,6 +239,9 @@ private Q_SLOTS:
         auto form = picker(stock);
         form->show();
         Form::press(form.get(), QDialogButtonBox::Ok);
+        const QLocale shown = form->findChild<AppNumberEdit *>(QStringLiteral("txtQty"))->numberLocale();
+        for (QString &box : boxes)
+            box.replace(QLatin1String("%1"), shown.toString(2147483647));
         QCOMPARE(answers.texts(), boxes);
         QVERIFY(form->isVisible());
     }

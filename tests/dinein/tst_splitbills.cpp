@@ -246,6 +246,11 @@ private Q_SLOTS:
         QTest::newRow("negative") << QStringLiteral("-1") << untouched
                                   << QStringList {QStringLiteral("Info: ") + negative,
                                                   QStringLiteral("Error: ") + negative};
+        // Never the number the box held before.
+        const QString letters = QStringLiteral("Split number must be a number");
+        QTest::newRow("letters") << QStringLiteral("abc") << untouched
+                                 << QStringList {QStringLiteral("Info: ") + letters,
+                                                 QStringLiteral("Error: ") + letters};
     }
 
     void splitNumbers()

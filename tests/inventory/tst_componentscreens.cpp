@@ -169,7 +169,10 @@ void TestComponentScreens::add_data()
     QTest::newRow("largest int") << QStringLiteral("TLR") << QStringLiteral("2147483647") << 2147483647 << QString();
     QTest::newRow("beyond an int") << QStringLiteral("TLR") << QStringLiteral("3000000000") << 0
                                    << QStringLiteral("Enter the qty\r\n");
-    QTest::newRow("empty") << QString() << QString() << 0 << QStringLiteral("Enter the item code\r\nEnter the qty\r\n");
+    // An emptied quantity is 0, as a typed 0 is.
+    QTest::newRow("empty") << QString() << QString() << 0 << QStringLiteral("Enter the item code\r\n");
+    QTest::newRow("quantity as text") << QStringLiteral("TLR") << QStringLiteral("abc") << 0
+                                      << QStringLiteral("Enter the qty\r\n");
     QTest::newRow("a menu item is no component")
         << QStringLiteral("TEH") << QStringLiteral("1") << 0 << QStringLiteral("Enter the item code\r\n");
     QTest::newRow("already listed") << QStringLiteral("BRS") << QStringLiteral("5") << 0
@@ -206,7 +209,8 @@ void TestComponentScreens::add()
 
     if (!message.isEmpty()) {
         QVERIFY(stayedOpen);
-        QCOMPARE(kept, (QStringList {kode, qty}));
+        // An emptied box shows the 0 it holds.
+        QCOMPARE(kept, (QStringList {kode, qty.isEmpty() ? QStringLiteral("0") : qty}));
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().title, QStringLiteral("Error"));
         QCOMPARE(answers.last().text, message);

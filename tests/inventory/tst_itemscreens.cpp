@@ -194,9 +194,13 @@ void TestItemScreens::add_data()
                            << QStringLiteral("20000") << QString();
     QTest::newRow("zero prices pass") << QStringLiteral("AYG") << QStringLiteral("Ayam Goreng") << QStringLiteral("0")
                                       << QStringLiteral("0") << QString();
+    // Emptied prices are 0, as typed zeros are; text that is no price is
+    // refused.
     QTest::newRow("all empty") << QString() << QString() << QString() << QString()
-                               << QStringLiteral("Enter the item code\r\nEnter the item name\r\nEnter the unit cost\r\n"
-                                                 "Enter sales price\r\n");
+                               << QStringLiteral("Enter the item code\r\nEnter the item name\r\n");
+    QTest::newRow("prices as text") << QStringLiteral("AYG") << QStringLiteral("Ayam Goreng") << QStringLiteral("abc")
+                                    << QStringLiteral("x")
+                                    << QStringLiteral("Enter the unit cost\r\nEnter sales price\r\n");
     QTest::newRow("negative prices") << QStringLiteral("AYG") << QStringLiteral("Ayam Goreng") << QStringLiteral("-1")
                                      << QStringLiteral("-10000")
                                      << QStringLiteral("The unit cost cannot be negative\r\n"

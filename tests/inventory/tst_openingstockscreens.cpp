@@ -162,8 +162,10 @@ void TestOpeningStockScreens::edit_data()
                                    << QStringLiteral("Enter the qty of the item\r\n");
     QTest::newRow("below an int") << QStringLiteral("1.00") << QStringLiteral("-2147483649") << 0
                                   << QStringLiteral("Enter the qty of the item\r\n");
-    QTest::newRow("both empty") << QString() << QString() << 0
-                                << QStringLiteral("Enter the unit cost\r\nEnter the qty of the item\r\n");
+    // Emptied boxes are 0, as typed zeros are.
+    QTest::newRow("both empty are 0") << QString() << QString() << 0 << QString();
+    QTest::newRow("both as text") << QStringLiteral("abc") << QStringLiteral("x") << 0
+                                  << QStringLiteral("Enter the unit cost\r\nEnter the qty of the item\r\n");
 }
 
 void TestOpeningStockScreens::edit()

@@ -371,14 +371,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
 
-        // Tab leaves a percentage for the amount it gives, whose message then
-        // stands for the discount.
+        // Tab leaves a percentage for the amount it gives; passing over that
+        // amount leaves the discount given as the percentage typed, which the
+        // message names.
         QTest::newRow("discount of 500 %") << "txtDiscPerc"
                                            << "500"
-                                           << "The discount cannot be more than the subtotal";
+                                           << "The discount percentage must be a number from 0 to 100";
         QTest::newRow("discount of -5 %") << "txtDiscPerc"
                                           << "-5"
-                                          << "The discount must be an amount of 0 or more";
+                                          << "The discount percentage must be a number from 0 to 100";
         QTest::newRow("discount as text") << "txtDiscount"
                                           << "abc"
                                           << "The discount must be an amount of 0 or more";

@@ -17,10 +17,12 @@
 #include "posmapperregistry.h"
 #include "purchasingfixture.h"
 #include "purchasingforms.h"
+#include "shownlanguage.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 #include "twoterminals.h"
 
+#include <QLabel>
 #include <QThread>
 #include <QtTest>
 
@@ -120,6 +122,8 @@ private slots:
     void changeOfAnEarlierReadingRefused();
     void staleSaveNamesWhoseNoteChangedIt();
     void paidBeyondTheTotalOwesNothing();
+    void formShowsWhatWouldBeStored_data();
+    void formShowsWhatWouldBeStored();
     void supplierKeptWhileReferred_data();
     void supplierKeptWhileReferred();
     void supplierKeptInTheForm_data();
@@ -349,6 +353,94 @@ void TestPurchaseEdits::paidBeyondTheTotalOwesNothing()
         TestDatabase::exec(QStringLiteral("update acquisition set amount_paid_amount = 800, net_due_amount = -300")));
     QVERIFY2(purchases()->updateNetDue(id), qPrintable(purchases()->errorString()));
     QCOMPARE(amountsDue(id), QStringLiteral("0 0 %1").arg(int(EntityAcquisition::FULL_PAID)));
+}
+
+void TestPurchaseEdits::formShowsWhatWouldBeStored_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("paid");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("stored");
+
+    // 10 at 50, of which a payment took 300: 200 is left to pay.
+    QTest::newRow("less than what is left") << "en"
+                                            << "150"
+                                            << "Less :"
+                                            << "-50,00"
+                                            << "300 50 3";
+    QTest::newRow("what is left") << "en"
+                                  << "200"
+                                  << "Change :"
+                                  << "0,00"
+                                  << "300 0 1";
+    QTest::newRow("the grand total") << "en"
+                                     << "500"
+                                     << "Change :"
+                                     << "0,00"
+                                     << "";
+    QTest::newRow("beyond the grand total") << "en"
+                                            << "600"
+                                            << "Change :"
+                                            << "100,00"
+                                            << "";
+    QTest::newRow("less, in Indonesian") << "id"
+                                         << "150"
+                                         << "Kurang :"
+                                         << "-50,00"
+                                         << "300 50 3";
+    QTest::newRow("the grand total, in Indonesian") << "id"
+                                                    << "500"
+                                                    << "Kembalian :"
+                                                    << "0,00"
+                                                    << "";
+}
+
+// The amount paid at purchase of a purchase a payment took its part of:
+// the form shows as change only money handed over beyond the grand total;
+// short of it, what the purchase would be stored owing, which the payment
+// takes to 0 at most, never to change. What the purchase cannot store is
+// refused at the save, naming the payment, and nothing changes.
+void TestPurchaseEdits::formShowsWhatWouldBeStored()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, paid);
+    QFETCH(QString, label);
+    QFETCH(QString, net);
+    QFETCH(QString, stored);
+    const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+    QVERIFY(shown.loaded());
+
+    auto bought = storedPurchase(m_item, 10, 50);
+    QVERIFY(bought);
+    auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), QDate(2025, 3, 4), {{bought->getId(), 300}});
+    BusinessPayment *payments = PosBusinessRegistry::instance()->getPayment();
+    QVERIFY2(payments->insert(payment.get()), qPrintable(payments->errorString()));
+    // On the accounts-payable account, as the form stores a purchase.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update acquisition set bank_id = (select id from bank where kode = '2000')")));
+    const QString before = amountsDue(bought->getId());
+    DialogPurchases form;
+    form.setEntity(purchases()->findByNo(bought->getNo()));
+    form.show();
+    QVERIFY(Form::activate(&form));
+    QCOMPARE(Form::text(&form, "txtCredit"), QStringLiteral("300,00"));
+
+    PurchasingForms::enter(&form, "txtPaid", paid);
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("lblNetDue"))->text(), label);
+    QCOMPARE(Form::text(&form, "txtNetDue"), net);
+
+    MessageBoxAnswers answers;
+    Form::press(&form, QDialogButtonBox::Ok);
+    if (!stored.isEmpty()) {
+        QVERIFY2(!form.isVisible(), qPrintable(answers.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(amountsDue(bought->getId()), stored);
+        return;
+    }
+    QVERIFY(form.isVisible());
+    QCOMPARE(answers.count(), 1);
+    QVERIFY2(answers.last().text.contains(payment->getNo()), qPrintable(answers.last().text));
+    QCOMPARE(amountsDue(bought->getId()), before);
 }
 
 void TestPurchaseEdits::supplierKeptWhileReferred_data()

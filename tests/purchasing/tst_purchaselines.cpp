@@ -326,6 +326,18 @@ private Q_SLOTS:
                 << "-5"
                 << ""
                 << "The unit price must be an amount of 0 or more, not -5.00.";
+            // One rupiah beyond the largest amount: the refusal says how large
+            // one may be.
+            QTest::addRow("price beyond the largest%s", on.constData())
+                << page << "1"
+                << "1000000000000001"
+                << ""
+                << "The unit price must be an amount of at most 1.000.000.000.000.000, not 1000000000000001.";
+            QTest::addRow("discount beyond the largest%s", on.constData())
+                << page << "1"
+                << ""
+                << "1000000000000001"
+                << "The discount must be an amount of at most 1.000.000.000.000.000, not 1000000000000001.";
             QTest::addRow("price as text%s", on.constData())
                 << page << "1"
                 << "abc"
@@ -345,11 +357,10 @@ private Q_SLOTS:
                                                                 << ""
                                                                 << "abc"
                                                                 << "The discount must be an amount of 0 or more";
-            QTest::addRow("no quantity%s", on.constData())
-                << page << ""
-                << ""
-                << ""
-                << (page == QLatin1String("order") ? "Enter the quantity of the item" : "Enter the qty of the item");
+            // An emptied box is 0, which is no quantity of a line.
+            QTest::addRow("no quantity%s", on.constData()) << page << ""
+                                                           << ""
+                                                           << "" << whole + QStringLiteral("%1, not 0.");
         }
     }
 

@@ -13,12 +13,14 @@
 #include "listscreendriver.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "moneyedit.h"
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "purchasingforms.h"
 #include "securityfixture.h"
 #include "shownlanguage.h"
 #include "testdatabase.h"
+#include "totalsblockrows.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -61,8 +63,10 @@ protected:
 
 private:
     // Through Add: the supplier S1 and a line of 3 "beras" at 100 less 15 (a
-    // subtotal of 285), then the step on the purchase form.
-    void enterPurchase(const std::function<void(QDialog *form)> &then)
+    // subtotal of 285, unless other figures are given), then the step on the
+    // purchase form.
+    void enterPurchase(const std::function<void(QDialog *form)> &then, const QString &qty = QStringLiteral("3"),
+                       const QString &discount = QStringLiteral("15"))
     {
         FormDriver driver({[&](QDialog *form) {
                                PurchasingForms::lookUp(form, "txtSupplier", QStringLiteral("S1"));
@@ -70,11 +74,20 @@ private:
                                Form::shortcut(form->focusWidget(), Qt::Key_F12);
                                then(form);
                            },
-                           PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")),
-                           PurchasingForms::cancel()});
+                           PurchasingForms::line(QStringLiteral("beras"), qty, discount), PurchasingForms::cancel()});
         Form::shortcut(table(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(driver.formsLeftOpen(), 0);
+    }
+
+    // The stored purchase's figures, each percentage before its amount.
+    static QString storedFigures()
+    {
+        return TestDatabase::scalar(
+                   QStringLiteral("select concat_ws(' ', disc_perc, discount_amount::bigint, tax_perc, "
+                                  "tax_amount::bigint, grandtotal_amount::bigint, net_due_amount::bigint) "
+                                  "from acquisition"))
+            .toString();
     }
 
     static QStringList purchaseGrants()
@@ -263,6 +276,59 @@ private Q_SLOTS:
         QCOMPARE(shown.value(1), QStringLiteral("285,00|Change :|0,00"));
     }
 
+    void tabbedThroughFiguresKept_data()
+    {
+        // The block's boxes in the order Tab goes through them.
+        TotalsBlockRows::passedOver(QStringList {"txtDiscPerc", "txtDiscount", "txtTaxPerc"},
+                                    QStringLiteral("1.5 15000 1.2345 12345 997345 997345"));
+    }
+
+    // A stored purchase opened with Edit: passing over boxes of the totals (a
+    // click into the first, Tab out of each, nothing typed) and OK stores
+    // every figure as it was, to the rupiah; only a number the storekeeper
+    // changed gives its figure anew.
+    void tabbedThroughFiguresKept()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, held);
+        QVERIFY(login(EntityAccess::ALL));
+        QVERIFY(open());
+        MessageBoxAnswers answers;
+        // 10,000 at 100: a subtotal of 1,000,000.
+        enterPurchase(
+            [](QDialog *form) {
+                PurchasingForms::enter(form, "txtDiscount", QStringLiteral("12345"));
+                PurchasingForms::enter(form, "txtTaxPerc", QStringLiteral("1.2345"));
+                Form::press(form, QDialogButtonBox::Ok);
+            },
+            QStringLiteral("10000"), QStringLiteral("0"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(answers.count(), 0);
+        const QString before = storedFigures();
+        QCOMPARE(before, QStringLiteral("1.235 12345 1.2345 12345 1000000 1000000"));
+
+        QString shown;
+        FormDriver edit;
+        edit.onNextForm([&](QDialog *form) {
+            if (typed.isEmpty() && !Form::passThrough(form, boxes))
+                shown = QStringLiteral("<not passed through>");
+            if (!typed.isEmpty())
+                PurchasingForms::enter(form, qPrintable(boxes.constFirst()), typed);
+            const Money *discount = form->findChild<MoneyEdit *>(QStringLiteral("txtDiscount"))->getMoney();
+            shown += QString::number(discount->getRawAmount()) + QLatin1Char(' ') + Form::text(form, "txtTaxPerc");
+            Form::press(form, QDialogButtonBox::Ok);
+        });
+        selectAndPress(0, Qt::Key_F2);
+        QTRY_VERIFY(edit.done());
+        QCOMPARE(answers.count(), 0);
+        QCOMPARE(storedFigures(), stored.isEmpty() ? before : stored);
+        // What the form held is what was stored.
+        QCOMPARE(shown, held);
+    }
+
     // Figures of the totals block that make no sense are refused with a
     // message on the field, and the form stays open with them; nothing is
     // stored. The line is 3 at 100 less 15: a subtotal of 285.
@@ -296,6 +362,16 @@ private Q_SLOTS:
         QTest::newRow("amount paid as text") << "txtPaid"
                                              << "abc"
                                              << "The amount paid must be an amount of 0 or more";
+        // One rupiah beyond the largest amount: the refusal says how large
+        // one may be, and the box keeps what was typed.
+        const QString beyond = QStringLiteral("1000000000000001");
+        const QString largest =
+            QStringLiteral(" must be an amount of at most 1.000.000.000.000.000, not %1.").arg(beyond);
+        QTest::newRow("amount paid beyond the largest")
+            << "txtPaid" << beyond << QStringLiteral("The amount paid") + largest;
+        QTest::newRow("discount beyond the largest")
+            << "txtDiscount" << beyond << QStringLiteral("The discount") + largest;
+        QTest::newRow("tax beyond the largest") << "txtTax" << beyond << QStringLiteral("The tax") + largest;
     }
 
     void badFiguresRefused()

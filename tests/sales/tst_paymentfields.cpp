@@ -9,6 +9,7 @@
 #include "moneyedit.h"
 #include "salepaymentfields.h"
 #include "salesfixture.h"
+#include "shownlanguage.h"
 #include "testdatabase.h"
 
 #include <QHash>
@@ -306,6 +307,54 @@ private Q_SLOTS:
         QTest::newRow("negative credit") << "credit"
                                          << "-1"
                                          << QStringLiteral("The other applied credit must be an amount of 0 or more");
+        QTest::newRow("credit as letters")
+            << "credit"
+            << "abc" << QStringLiteral("The other applied credit must be an amount of 0 or more");
+        QTest::newRow("emptied paid is nothing paid") << "paid"
+                                                      << "" << QString();
+        // One rupiah beyond the largest amount: the refusal says how large
+        // one may be.
+        const QString beyond =
+            QStringLiteral(" must be an amount of at most 1.000.000.000.000.000, not 1000000000000001.");
+        QTest::newRow("paid beyond the largest") << "paid"
+                                                 << "1000000000000001" << QStringLiteral("The amount paid") + beyond;
+        QTest::newRow("credit beyond the largest")
+            << "credit"
+            << "1000000000000001" << QStringLiteral("The other applied credit") + beyond;
+        QTest::newRow("service beyond the largest") << "service"
+                                                    << "1000000000000001" << QStringLiteral("The service") + beyond;
+        QTest::newRow("discount beyond the largest") << "discount"
+                                                     << "1000000000000001" << QStringLiteral("The discount") + beyond;
+    }
+
+    void beyondTheLargestNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English") << "en"
+                                 << "The amount paid must be an amount of at most 1.000.000.000.000.000, not "
+                                    "1000000000000001.";
+        QTest::newRow("Indonesian") << "id"
+                                    << "Jumlah yang dibayar harus jumlah paling banyak 1.000.000.000.000.000, bukan "
+                                       "1000000000000001.";
+    }
+
+    // The refusal of an amount beyond the largest names the field and the
+    // largest amount in the language shown.
+    void beyondTheLargestNamed()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+        QVERIFY(shown.loaded());
+        PaymentBlock b;
+        b.setSubtotal(150000.0);
+        b.w.paid->setText(QStringLiteral("1000000000000001"));
+        b.fields->recalculate();
+        ErrorSink form;
+        b.fields->validate(&form);
+        QCOMPARE(form.messages(), QStringList {message});
+        QVERIFY(form.errors().contains(b.w.paid));
     }
 
     // What the payment block refuses, each with its message on its field.
@@ -381,21 +430,27 @@ private Q_SLOTS:
 
     void typingInPaidKeepsTheText_data()
     {
+        QTest::addColumn<double>("held");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("net");
-        QTest::newRow("whole") << "200000" << 50000.0;
-        QTest::newRow("grouped as shown") << "200.000,00" << 50000.0;
-        QTest::newRow("half typed") << "2" << -149998.0;
-        QTest::newRow("no number yet keeps the last amount") << "-" << -150000.0;
+        QTest::newRow("whole") << 0.0 << "200000" << 50000.0;
+        QTest::newRow("grouped as shown") << 0.0 << "200.000,00" << 50000.0;
+        QTest::newRow("half typed") << 0.0 << "2" << -149998.0;
+        // Never the amount the field held before.
+        QTest::newRow("no number yet is nothing paid") << 200000.0 << "-" << -150000.0;
+        QTest::newRow("emptied is nothing paid") << 200000.0 << "" << -150000.0;
     }
 
     // Recalculating while the cashier types the amount paid must not
     // rewrite what is being typed.
     void typingInPaidKeepsTheText()
     {
+        QFETCH(double, held);
         QFETCH(QString, typed);
         PaymentBlock b;
         b.setSubtotal(150000.0);
+        b.w.paid->setValue(held);
+        b.fields->recalculate();
         b.w.paid->setText(typed);
         b.fields->recalculate();
         QCOMPARE(b.w.paid->text(), typed);

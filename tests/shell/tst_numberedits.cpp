@@ -75,8 +75,14 @@ private Q_SLOTS:
     void cleanup();
     void leavingParses_data();
     void leavingParses();
-    void unparsableKeepsPreviousValue_data();
-    void unparsableKeepsPreviousValue();
+    void unparsableHoldsNoFigure_data();
+    void unparsableHoldsNoFigure();
+    void emptiedBoxIsZero_data();
+    void emptiedBoxIsZero();
+    void clickSelectsWhatTheFormPut_data();
+    void clickSelectsWhatTheFormPut();
+    void editingShowsEveryMinorUnit_data();
+    void editingShowsEveryMinorUnit();
     void groupSeparatorsOnlyWhereLocalePutsThem_data();
     void groupSeparatorsOnlyWhereLocalePutsThem();
     void intRangeRefusesWhatDoesNotFit_data();
@@ -149,13 +155,12 @@ void TestNumberEdits::leavingParses()
     QCOMPARE(screen.edit->text(), shown); // reading does not change it
 }
 
-void TestNumberEdits::unparsableKeepsPreviousValue_data()
+void TestNumberEdits::unparsableHoldsNoFigure_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("typed");
 
     QTest::newRow("letters") << App << "abc";
-    QTest::newRow("empty") << App << "";
     QTest::newRow("not a number") << App << "nan";
     QTest::newRow("infinity") << App << "inf";
     QTest::newRow("beyond exact whole numbers") << App << "99999999999999999999";
@@ -167,7 +172,9 @@ void TestNumberEdits::unparsableKeepsPreviousValue_data()
     QTest::newRow("money: beyond exact whole numbers") << Amount << "99999999999999999999";
 }
 
-void TestNumberEdits::unparsableKeepsPreviousValue()
+// Text that is no number is kept for the form to refuse, and holds no
+// figure meanwhile: never the number typed before it.
+void TestNumberEdits::unparsableHoldsNoFigure()
 {
     QFETCH(Kind, kind);
     QFETCH(QString, typed);
@@ -176,17 +183,189 @@ void TestNumberEdits::unparsableKeepsPreviousValue()
     Screen screen(kind);
     QVERIFY(screen.show());
     screen.typeAndLeave(QStringLiteral("2500"));
-    Money *before = screen.money() ? screen.money()->getMoney() : nullptr;
 
     screen.typeAndLeave(typed);
 
     QCOMPARE(screen.edit->text(), typed); // the field keeps what was typed
     QVERIFY(!screen.edit->isValid());
-    QCOMPARE(screen.edit->value(), 2500.0);
-    if (screen.money()) {
-        QCOMPARE(screen.money()->getMoney(), before);
-        QCOMPARE(screen.money()->getMoney()->getRawAmount(), qint64(250000));
+    QCOMPARE(screen.edit->value(), 0.0);
+    bool ok = true;
+    QCOMPARE(screen.edit->typedValue(&ok), 0.0);
+    QVERIFY(!ok);
+    if (MoneyEdit *money = screen.money()) {
+        QCOMPARE(money->getMoney()->getRawAmount(), qint64(0));
+        QCOMPARE(money->typedMinorUnits(), qint64(0));
+        const std::unique_ptr<Money> read(money->typedMoney(nullptr, &ok));
+        QVERIFY(!ok);
+        QCOMPARE(read->getRawAmount(), qint64(0));
     }
+    // Back in the field the text is there to mend.
+    screen.edit->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(screen.edit->text(), typed);
+}
+
+void TestNumberEdits::emptiedBoxIsZero_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("emptied");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("en: number") << "en_US" << App << ""
+                                << "0";
+    QTest::newRow("en: amount") << "en_US" << Amount << ""
+                                << "0.00";
+    QTest::newRow("en: amount of spaces") << "en_US" << Amount << "  "
+                                          << "0.00";
+    QTest::newRow("id: number") << "id_ID" << App << ""
+                                << "0";
+    QTest::newRow("id: amount") << "id_ID" << Amount << ""
+                                << "0,00";
+}
+
+// A box emptied after an amount (select all, Backspace, Tab) is 0, as it
+// shows; it never keeps the amount that was typed before.
+void TestNumberEdits::emptiedBoxIsZero()
+{
+    QFETCH(QString, locale);
+    QFETCH(Kind, kind);
+    QFETCH(QString, emptied);
+    QFETCH(QString, shown);
+
+    AppContext::instance()->setLocale(locale);
+    Screen screen(kind);
+    QVERIFY(screen.show());
+    screen.typeAndLeave(QStringLiteral("20"));
+    QCOMPARE(screen.edit->value(), 20.0);
+
+    screen.edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(screen.edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(screen.edit, Qt::Key_Backspace);
+    QTest::keyClicks(screen.edit, emptied);
+    // While it is empty it reads as 0 already.
+    bool ok = false;
+    QCOMPARE(screen.edit->typedValue(&ok), 0.0);
+    QVERIFY(ok);
+    QTest::keyClick(screen.edit, Qt::Key_Tab);
+
+    QVERIFY(screen.next->hasFocus());
+    QCOMPARE(screen.edit->text(), shown);
+    QVERIFY(screen.edit->isValid());
+    QCOMPARE(screen.edit->value(), 0.0);
+    if (MoneyEdit *money = screen.money())
+        QCOMPARE(money->getMoney()->getRawAmount(), qint64(0));
+}
+
+void TestNumberEdits::clickSelectsWhatTheFormPut_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("formPutIt");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("the form's 0, the box already focused") << Amount << true << "0" << true << "50.00";
+    QTest::newRow("the form's 0, the click focuses") << Amount << true << "0" << false << "50.00";
+    QTest::newRow("the form's amount") << Amount << true << "37.5" << true << "50.00";
+    QTest::newRow("the form's quantity") << App << true << "1" << false << "50";
+    QTest::newRow("a 0 typed") << Amount << false << "0" << true << "50.00";
+    // What the user typed is theirs to edit: the click puts the cursor.
+    QTest::newRow("an amount typed") << Amount << false << "12" << true << "5,012.00";
+}
+
+// A click left of what the box holds, then "50": what the form put there
+// (or a 0) is replaced, as after Tab or F9, never "500".
+void TestNumberEdits::clickSelectsWhatTheFormPut()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, formPutIt);
+    QFETCH(QString, held);
+    QFETCH(bool, focused);
+    QFETCH(QString, after);
+
+    AppContext::instance()->setLocale(QStringLiteral("en_US"));
+    Screen screen(kind);
+    QVERIFY(screen.show());
+    if (formPutIt)
+        screen.edit->setValue(held.toDouble());
+    else
+        screen.typeAndLeave(held);
+    if (focused) {
+        screen.edit->setFocus();
+        QTRY_VERIFY(screen.edit->hasFocus());
+    } else {
+        screen.next->setFocus();
+        QTRY_VERIFY(screen.next->hasFocus());
+    }
+
+    QTest::mouseClick(screen.edit, Qt::LeftButton, Qt::NoModifier, QPoint(2, screen.edit->height() / 2));
+    QVERIFY(screen.edit->hasFocus());
+    QTest::keyClicks(screen.edit, QStringLiteral("50"));
+    QTest::keyClick(screen.edit, Qt::Key_Tab);
+
+    QCOMPARE(screen.edit->text(), after);
+}
+
+void TestNumberEdits::editingShowsEveryMinorUnit_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<QString>("editing");
+
+    QTest::newRow("a journal entry") << "en_US"
+                                     << "$" << qint64(12345678912) << "123,456,789.12";
+    QTest::newRow("a cent below the largest") << "en_US"
+                                              << "$" << qint64(999999999999999) << "9,999,999,999,999.99";
+    QTest::newRow("the largest dollar amount") << "en_US"
+                                               << "$" << qint64(1000000000000000) << "10,000,000,000,000";
+    QTest::newRow("a cent") << "en_US"
+                            << "$" << qint64(1) << "0.01";
+    QTest::newRow("whole dollars") << "en_US"
+                                   << "$" << qint64(2000) << "20";
+    QTest::newRow("the largest rupiah amount") << "id_ID"
+                                               << "Rp" << qint64(1000000000000000) << "1.000.000.000.000.000";
+    QTest::newRow("rupiah below the largest") << "id_ID"
+                                              << "Rp" << qint64(999999999999999) << "999.999.999.999.999";
+    QTest::newRow("dollars in Indonesian") << "id_ID"
+                                           << "$" << qint64(12345678912) << "123.456.789,12";
+}
+
+// An amount shown for editing shows every minor unit, so that tabbing
+// through it stores what was stored, up to the largest amount.
+void TestNumberEdits::editingShowsEveryMinorUnit()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, currency);
+    QFETCH(qint64, raw);
+    QFETCH(QString, editing);
+
+    AppContext::instance()->setLocale(locale);
+    Screen screen(Amount);
+    QVERIFY(screen.show());
+    MoneyEdit *edit = screen.money();
+    edit->setMoney(Money::fromRaw(raw, currency, edit));
+    screen.next->setFocus();
+    QTRY_VERIFY(screen.next->hasFocus());
+
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), editing);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->getMoney()->getCurrency(), currency);
+    QCOMPARE(edit->getMoney()->getRawAmount(), raw);
+    QCOMPARE(edit->typedMinorUnits(), raw);
+    // And again, as a second visit of the field.
+    edit->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(edit->text(), editing);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->getMoney()->getRawAmount(), raw);
+
+    // A percentage keeps its ten significant digits, as it is used.
+    Screen percent(App);
+    QVERIFY(percent.show());
+    percent.edit->setValue(100.0 / 3.0);
+    percent.edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(percent.edit->text(), QLocale(locale).toString(33.33333333, 'f', 8));
 }
 
 void TestNumberEdits::groupSeparatorsOnlyWhereLocalePutsThem_data()
@@ -255,7 +434,8 @@ void TestNumberEdits::groupSeparatorsOnlyWhereLocalePutsThem()
     screen.typeAndLeave(typed);
 
     QCOMPARE(screen.edit->isValid(), valid);
-    QCOMPARE(screen.edit->value(), valid ? value : 7.0);
+    // Refused text holds no figure: never the 7 before it.
+    QCOMPARE(screen.edit->value(), valid ? value : 0.0);
     if (!valid) {
         QCOMPARE(screen.edit->text(), typed);
         return;
@@ -302,7 +482,7 @@ void TestNumberEdits::intRangeRefusesWhatDoesNotFit()
         return;
     }
     QCOMPARE(screen.edit->text(), typed);
-    QCOMPARE(screen.edit->value(), 7.0);
+    QCOMPARE(screen.edit->value(), 0.0);
 
     // Without a range the same number is taken.
     Screen wide(App);

@@ -191,6 +191,28 @@ void enter(QWidget *form, const char *field, const QString &value)
     QTest::keyClick(box, Qt::Key_Tab);
 }
 
+bool passThrough(QWidget *form, const QStringList &boxes)
+{
+    activate(form);
+    QWidget *box = nullptr;
+    for (const QString &name : boxes) {
+        QWidget *previous = box;
+        box = form->findChild<QWidget *>(name);
+        if (!box)
+            return false;
+        if (!previous)
+            QTest::mouseClick(box, Qt::LeftButton);
+        else
+            QTest::keyClick(previous, Qt::Key_Tab);
+        if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, 5000))
+            return false;
+    }
+    if (!box)
+        return false;
+    QTest::keyClick(box, Qt::Key_Tab);
+    return !box->hasFocus();
+}
+
 QTableView *grid(QWidget *form, const char *page)
 {
     auto *table = form->findChild<QWidget *>(QLatin1String(page))->findChild<QTableView *>();

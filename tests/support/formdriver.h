@@ -84,6 +84,10 @@ bool lookUp(QWidget *form, const char *field, const QString &typed);
 // Gives a number box the focus, types the figure (its '.' in the box's
 // decimal point) and leaves the box as Tab does.
 void enter(QWidget *form, const char *field, const QString &value);
+// Clicks into the first box, then leaves each box with Tab in turn, typing
+// nothing, as a person passing over the boxes does; false when the focus
+// does not go from box to box and out of the last.
+bool passThrough(QWidget *form, const QStringList &boxes);
 // The table of a form's page (a child widget of that object name) with the
 // focus and its first row selected.
 QTableView *grid(QWidget *form, const char *page);
