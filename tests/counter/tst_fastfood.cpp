@@ -430,6 +430,8 @@ void TestFastFood::datesInTheLanguageShown()
                  .toString(),
              QLocale(language).toString(today, QStringLiteral("dd MMM")));
     QCOMPARE(boxes.count(), 1);
+}
+
 void TestFastFood::emptiedPaidIsNothing_data()
 {
     QTest::addColumn<QString>("language");
