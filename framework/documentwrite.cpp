@@ -1,5 +1,6 @@
 #include "documentwrite.h"
 
+#include "appdatamapper.h"
 #include "datamapperkey.h"
 #include "entitykey.h"
 
@@ -300,6 +301,12 @@ bool DocumentWrite::fail(const QString &text)
     m_transaction.rollback();
     restore();
     return false;
+}
+
+bool DocumentWrite::failRow(const QString &what, const QString &reason)
+{
+    AppDataMapper::writeLog(what.trimmed() + QLatin1Char(' ') + reason);
+    return fail(reason.isEmpty() ? what.trimmed() : reason);
 }
 
 bool DocumentWrite::commit(const QString &linesFailedText)

@@ -167,6 +167,11 @@ public:
     // Ends the document as failed: the owner's error becomes the text and
     // everything is rolled back. Always false.
     bool fail(const QString &text);
+    // fail() for a row that was not written, what naming the write as the
+    // log knows it ("error: insert Purchase failed"): the text is the
+    // reason alone (a text too long for its field, a row another station
+    // changed), which says what to do; the log keeps both.
+    bool failRow(const QString &what, const QString &reason);
 
     // Commits when every line was written (after drawing and writing the
     // number of numberAtCommit). Otherwise fails with linesFailedText

@@ -383,6 +383,10 @@
         <source>The locale %1 counts money in %2, but amounts in %3 are already stored. A restaurant keeps one currency: its locale may change the number and date formats, not the currency.</source>
         <translation>Lokal %1 menghitung uang dalam %2, tetapi jumlah dalam %3 sudah tersimpan. Sebuah restoran memakai satu mata uang: lokalnya boleh mengubah format angka dan tanggal, bukan mata uangnya.</translation>
     </message>
+    <message>
+        <source>The locale %1 is not known: name one such as en_US or id_ID.</source>
+        <translation>Lokal %1 tidak dikenal: sebutkan lokal seperti en_US atau id_ID.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessCreditNote</name>
@@ -556,6 +560,14 @@
     <message>
         <source>This item is used by: %1. Please delete it first!</source>
         <translation>Barang ini dipakai oleh: %1. Hapus itu terlebih dahulu!</translation>
+    </message>
+    <message>
+        <source>The unit cost</source>
+        <translation>Harga pokok</translation>
+    </message>
+    <message>
+        <source>The sales price</source>
+        <translation>Harga jual</translation>
     </message>
 </context>
 <context>
@@ -5190,6 +5202,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>the sum of its lines</source>
         <translation>jumlah semua barisnya</translation>
+    </message>
+    <message>
+        <source>%1 is in %2, but this restaurant counts money in %3.</source>
+        <translation>%1 dalam %2, tetapi restoran ini menghitung uang dalam %3.</translation>
     </message>
 </context>
 <context>

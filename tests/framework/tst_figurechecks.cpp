@@ -2,6 +2,7 @@
 #include "figurechecks.h"
 #include "money.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
@@ -29,6 +30,10 @@ private slots:
     void discounts();
     void lines_data();
     void lines();
+    void lineBeyondTheLargestShownInItsCurrency_data();
+    void lineBeyondTheLargestShownInItsCurrency();
+    void amountOfAnotherCurrencyRefused_data();
+    void amountOfAnotherCurrencyRefused();
     void messagesNameTheFieldAndTheFigure();
 };
 
@@ -261,7 +266,7 @@ void TestFigureChecks::lines_data()
     QTest::newRow("more than money holds")
         << 2147483647.0 << qint64(10000000000) << qint64(0)
         << QStringList {QStringLiteral("The price of RICE x its quantity must be an amount of at most "
-                                       "10,000,000,000,000.00, not 214748364700000000.00.")};
+                                       "10,000,000,000,000.00, not 214,748,364,700,000,000.00.")};
 }
 
 void TestFigureChecks::lines()
@@ -276,6 +281,108 @@ void TestFigureChecks::lines()
     // A line without a discount has none to refuse.
     if (discount == 0)
         QCOMPARE(FigureChecks::lineErrors(QStringLiteral("RICE"), qty, unitPrice.get(), nullptr), errors);
+}
+
+void TestFigureChecks::lineBeyondTheLargestShownInItsCurrency_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<qint64>("price");
+    QTest::addColumn<double>("qty");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("Rp 1,200,000,000 x 1,000,000")
+        << "id_ID"
+        << "Rp" << qint64(1200000000) << 1000000.0
+        << "The price of RICE x its quantity must be an amount of at most 1.000.000.000.000.000, not "
+           "1.200.000.000.000.000.";
+    QTest::newRow("$ 10,000,000.00 x 1,000,001")
+        << "en_US"
+        << "$" << qint64(1000000000) << 1000001.0
+        << "The price of RICE x its quantity must be an amount of at most 10,000,000,000,000.00, not "
+           "10,000,010,000,000.00.";
+    QTest::newRow("the largest rupiah amount") << "id_ID"
+                                               << "Rp" << qint64(1000000000) << 1000000.0 << "";
+}
+
+// Price x quantity beyond the largest amount is named as its currency shows
+// amounts, to the minor unit.
+void TestFigureChecks::lineBeyondTheLargestShownInItsCurrency()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, currency);
+    QFETCH(qint64, price);
+    QFETCH(double, qty);
+    QFETCH(QString, error);
+    AppContext::instance()->setLocale(locale);
+    const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("en_US")); });
+    const std::unique_ptr<Money> unitPrice(Money::fromRaw(price, currency));
+    QCOMPARE(FigureChecks::lineErrors(QStringLiteral("RICE"), qty, unitPrice.get(), nullptr),
+             error.isEmpty() ? QStringList() : QStringList {error});
+}
+
+void TestFigureChecks::amountOfAnotherCurrencyRefused_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QStringList>("errors");
+    const QString inRupiah = QStringLiteral("%1 is in Rp, but this restaurant counts money in $.");
+    const QString inDollars = QStringLiteral("%1 is in $, but this restaurant counts money in Rp.");
+    QTest::newRow("an amount") << "amount"
+                               << "en_US"
+                               << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The amount paid"))};
+    QTest::newRow("a discount") << "discount"
+                                << "en_US"
+                                << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The discount"))};
+    QTest::newRow("the price of a line") << "line price"
+                                         << "en_US"
+                                         << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The price of RICE"))};
+    QTest::newRow("the discount of a line")
+        << "line discount"
+        << "en_US"
+        << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The discount of RICE"))};
+    QTest::newRow("a total of the same minor units") << "sum"
+                                                     << "en_US"
+                                                     << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The total"))};
+    QTest::newRow("$10.00 paid against Rp 1,000 of lines")
+        << "lines sum"
+        << "id_ID"
+        << "$" << QStringList {inDollars.arg(QStringLiteral("The total of the payment"))};
+    QTest::newRow("a total of the restaurant's currency") << "sum"
+                                                          << "id_ID"
+                                                          << "Rp" << QStringList();
+}
+
+// The figures of a document compare minor units: an amount of another
+// currency than the restaurant's is refused first, naming its field, so
+// that $10.00 never passes for Rp 1,000.
+void TestFigureChecks::amountOfAnotherCurrencyRefused()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, locale);
+    QFETCH(QString, currency);
+    QFETCH(QStringList, errors);
+    AppContext::instance()->setLocale(locale);
+    const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("en_US")); });
+    const QString own = QLocale(locale).currencySymbol(QLocale::CurrencySymbol);
+    const std::unique_ptr<Money> other(Money::fromRaw(1000, currency));
+    const std::unique_ptr<Money> ownPrice(Money::fromRaw(1000, own));
+    const std::unique_ptr<Money> ownTotal(Money::fromRaw(5000, own));
+    QStringList found;
+    if (check == QLatin1String("amount"))
+        found << FigureChecks::amountError(QStringLiteral("The amount paid"), other.get());
+    else if (check == QLatin1String("discount"))
+        found << FigureChecks::discountError(QStringLiteral("The discount"), other.get(), ownTotal.get());
+    else if (check == QLatin1String("line price"))
+        found << FigureChecks::lineErrors(QStringLiteral("RICE"), 5, other.get(), nullptr);
+    else if (check == QLatin1String("line discount"))
+        found << FigureChecks::lineErrors(QStringLiteral("RICE"), 5, ownPrice.get(), other.get());
+    else if (check == QLatin1String("sum"))
+        found << FigureChecks::sumError(QStringLiteral("The total"), other.get(), 1000, QStringLiteral("its parts"));
+    else
+        found << FigureChecks::linesSumError(QStringLiteral("The total of the payment"), other.get(), 1000);
+    found.removeAll(QString());
+    QCOMPARE(found, errors);
 }
 
 void TestFigureChecks::messagesNameTheFieldAndTheFigure()
