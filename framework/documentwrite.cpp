@@ -303,10 +303,14 @@ bool DocumentWrite::fail(const QString &text)
     return false;
 }
 
-bool DocumentWrite::failRow(const QString &what, const QString &reason)
+bool DocumentWrite::failRow(HYXDataMapper *mapper, const QString &failure, const QString &separator)
 {
-    AppDataMapper::writeLog(what.trimmed() + QLatin1Char(' ') + reason);
-    return fail(reason.isEmpty() ? what.trimmed() : reason);
+    const bool refused = mapper->errorIsRefusal();
+    const QString reason = mapper->takeError();
+    if (!refused)
+        return fail(failure + separator + reason);
+    AppDataMapper::writeLog(failure.trimmed() + QLatin1Char(' ') + reason);
+    return fail(reason);
 }
 
 bool DocumentWrite::commit(const QString &linesFailedText)

@@ -123,8 +123,7 @@ QString FigureChecks::currencyError(const QString &field, const Money *amount)
     QString error;
     if (!RestaurantCurrency::read(&currency, &error))
         return error;
-    // Without a locale of its own (none stored, none configured) nothing
-    // tells another currency.
+    // A restaurant that has stored no locale yet has no currency to keep.
     if (currency.isEmpty() || amount->getCurrency() == currency)
         return QString();
     return tr("%1 is in %2, but this restaurant counts money in %3.").arg(field, amount->getCurrency(), currency);

@@ -56,7 +56,8 @@ public:
     static QString discountError(const QString &field, const Money *discount, const Money *discounted);
     static QString quantityError(const QString &field, double value);
     // An amount of another currency than the restaurant's (that of its
-    // locale as stored: RestaurantCurrency), whoever gives it; none passes.
+    // locale as stored: RestaurantCurrency), whoever gives it; none passes,
+    // and any passes where no locale is stored.
     static QString currencyError(const QString &field, const Money *amount);
 
     // The messages of a document line named by its item (its code): its

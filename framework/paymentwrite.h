@@ -23,9 +23,9 @@
 // carries a number keeps it (a converted document).
 namespace PaymentWrite {
 
-// The kind's own texts: a failed header (for the log, the reason the
-// refusal: DocumentWrite::failRow) and failed lines (followed by each
-// failing line's text).
+// The kind's own texts: a failed header (followed by "\r\n" and the
+// reason, unless the mapper refused it: DocumentWrite::failRow) and failed
+// lines (followed by each failing line's text).
 struct Texts
 {
     QString headerFailed;
@@ -71,7 +71,7 @@ bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, P
     if (drawn)
         payment->setNo(DocumentWrite::provisionalNumber());
     if (!write.row(payment, [&] { return owner->AppDataMapper::insert(payment); }))
-        return write.failRow(texts.headerFailed, owner->takeError());
+        return write.failRow(owner, texts.headerFailed);
     if (drawn) {
         DataMapperKey::Place place;
         place.table = owner->getTableName();
@@ -108,7 +108,7 @@ bool update(AppDataMapper *owner, Payment *payment, const QList<Line *> &removed
     if (!write.begin())
         return false;
     if (!write.row(payment, [&] { return owner->AppDataMapper::update(payment); }))
-        return write.failRow(texts.headerFailed, owner->takeError());
+        return write.failRow(owner, texts.headerFailed);
     const auto lines = payment->getDetails();
     for (auto *line : lines)
         attach(line);

@@ -1,6 +1,5 @@
 #include "restaurantcurrency.h"
 
-#include "appcontext.h"
 #include "appmapperregistry.h"
 #include "datamapperappconfig.h"
 #include "entityappconfig.h"
@@ -24,6 +23,9 @@ const QString lockKey = QStringLiteral("5435693436160398674");
 const QString localizationKey = QStringLiteral("localization");
 
 // The currency read in the transaction open on the thread, by its number.
+// A read that failed is told once: its statement aborted the transaction,
+// which stores nothing now, so the checks after it have nothing to keep
+// from being stored (and a refusal of each would only repeat the failure).
 struct ReadInTransaction
 {
     quint64 transaction = 0;
@@ -31,21 +33,16 @@ struct ReadInTransaction
 };
 thread_local ReadInTransaction readInTransaction;
 
-QString configuredCurrency()
-{
-    return AppContext::instance()->configuredLocale().currencySymbol(QLocale::CurrencySymbol);
-}
-
 // Takes the lock (in the open transaction, shared unless exclusive) and
 // tells whether the configuration table is there: a database being made
 // has none yet, and a statement on a missing table would abort the
 // transaction.
 bool lockAndFindTable(bool exclusive, bool *tableFound, QString *error)
 {
-    const QString sql = QStringLiteral("select %1(%2), to_regclass('appconfig') is not null")
-                            .arg(exclusive ? QStringLiteral("pg_advisory_xact_lock")
-                                           : QStringLiteral("pg_advisory_xact_lock_shared"),
-                                 lockKey);
+    const QString sql =
+        QStringLiteral("select %1(%2), to_regclass('appconfig') is not null")
+            .arg(exclusive ? QStringLiteral("pg_advisory_xact_lock") : QStringLiteral("pg_advisory_xact_lock_shared"),
+                 lockKey);
     return ThreadConnection::runRows(
         sql, [](QSqlQuery &) {},
         [tableFound](QSqlQuery &query) {
@@ -57,7 +54,7 @@ bool lockAndFindTable(bool exclusive, bool *tableFound, QString *error)
         error);
 }
 
-// The currency of the stored locale, the configured one's without it.
+// The currency of the stored locale; none without one.
 bool readStored(QString *currency, QString *error)
 {
     DataMapperAppConfig *rows = AppMapperRegistry::instance()->getAppConfig();
@@ -68,7 +65,7 @@ bool readStored(QString *currency, QString *error)
         return false;
     }
     if (!stored) {
-        *currency = configuredCurrency();
+        currency->clear();
         return true;
     }
     EntityConfigLocalizationFormat localization;
@@ -82,10 +79,8 @@ bool readStored(QString *currency, QString *error)
 
 bool read(QString *currency, QString *error)
 {
-    // Without a database (a program not connected yet) only the configured
-    // locale tells.
     if (!ThreadConnection::database().isOpen()) {
-        *currency = configuredCurrency();
+        currency->clear();
         return true;
     }
     const quint64 transaction = SqlTransaction::currentNumber();
@@ -94,15 +89,12 @@ bool read(QString *currency, QString *error)
         return true;
     }
     bool tableFound = false;
-    if (!lockAndFindTable(false, &tableFound, error))
-        return false;
-    if (!tableFound)
-        *currency = configuredCurrency();
-    else if (!readStored(currency, error))
-        return false;
+    const bool read = lockAndFindTable(false, &tableFound, error) && (!tableFound || readStored(currency, error));
+    if (!read || !tableFound)
+        currency->clear();
     if (transaction != 0)
         readInTransaction = {transaction, *currency};
-    return true;
+    return read;
 }
 
 bool lockForChange(QString *error)

@@ -5,8 +5,9 @@
 
 // The one currency of the restaurant: that of its locale as the database
 // holds it, not the one a terminal read when it started (another terminal
-// may have changed it since). Where no locale is stored yet (a database
-// being installed), the configured locale's.
+// may have changed it since). A database that holds no locale yet (one
+// being installed, or made without the installer) has none: its amounts
+// have nothing to be compared with.
 //
 // A change of the locale and the amounts checked against the currency take
 // turns: a transaction that reads the currency holds a shared lock until it
@@ -15,9 +16,11 @@
 // changes, and no change slips in between a check and its write.
 namespace RestaurantCurrency {
 
-// The currency; false with *error set when it could not be read. Inside a
-// transaction of the calling thread it is read under the shared lock, once
-// per transaction.
+// The currency, empty when none is stored (or no database is connected);
+// false with *error set when it could not be read. Inside a transaction of
+// the calling thread it is read under the shared lock, once per
+// transaction: a failure is told once, as the transaction it aborted
+// stores nothing.
 bool read(QString *currency, QString *error);
 
 // Taken by a change of the locale in its transaction, before it looks at

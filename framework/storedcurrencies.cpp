@@ -36,8 +36,8 @@ bool otherCurrencySelects(QStringList *selects, QString *error)
         const QString table = driver->escapeIdentifier(columns.value(0).toString(), QSqlDriver::TableName);
         const QString column = driver->escapeIdentifier(columns.value(1).toString(), QSqlDriver::FieldName);
         // An empty currency names none.
-        selects->append(QStringLiteral("(select %1::text from %2 where %1 <> ? and %1 <> '' limit 1)")
-                            .arg(column, table));
+        selects->append(
+            QStringLiteral("(select %1::text from %2 where %1 <> ? and %1 <> '' limit 1)").arg(column, table));
     }
     return true;
 }

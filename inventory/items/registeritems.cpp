@@ -116,7 +116,8 @@ void insertItems(const InstallSeeds::Report &report)
                                {"llp", QT_TRANSLATE_NOOP("AppInstaller", "Rice with fresh vegetables"), 4, 6,
                                 EntityItem::SERVICE, true}};
     // Priced in the currency of the locale the installation stored, which
-    // the terminal installing need not have configured.
+    // the terminal installing need not have configured (without one, the
+    // configured locale's: an empty currency).
     QString currency;
     QString error;
     if (!RestaurantCurrency::read(&currency, &error)) {

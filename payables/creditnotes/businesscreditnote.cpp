@@ -140,10 +140,10 @@ bool BusinessCreditNote::checkFigures(EntityCreditNote *note, const QString &ope
                     return QStringList {tr("The quantity returned of %1 must be at least 1.").arg(item)};
                 // Its figures are those it was bought at (checkNote), of the
                 // restaurant's currency.
-                QStringList found {
-                    FigureChecks::currencyError(FigureChecks::tr("The price of %1").arg(item), line->getPriceEach()),
-                    FigureChecks::currencyError(FigureChecks::tr("The discount of %1").arg(item),
-                                                line->getDiscount())};
+                QStringList found {FigureChecks::currencyError(FigureChecks::tr("The price of %1").arg(item),
+                                                               line->getPriceEach()),
+                                   FigureChecks::currencyError(FigureChecks::tr("The discount of %1").arg(item),
+                                                               line->getDiscount())};
                 found.removeAll(QString());
                 return found;
             }

@@ -79,7 +79,7 @@ bool BusinessPayment::checkPayment(EntityPayment *payment, const QString &operat
     else if (carriesLines || payment->getId() == HYXEntity::NoValue)
         refused << FigureChecks::linesSumError(tr("The total of the payment"), payment->getGrandTotal(), paid);
     refused.removeAll(QString());
-    // The total refused for its currency is measured against the lines too.
+    // A total of another currency is refused once, not again for its lines.
     refused.removeDuplicates();
     for (const QString &message : qAsConst(refused))
         addError(operation, message);

@@ -110,9 +110,9 @@ protected:
     static QString invoiceCountSource();
     static QString typeCondition(const QString &keyName);
 
-    // The kind's own texts for a failed header or kind row (for the log:
-    // DocumentWrite::failRow) and for failed lines (followed by each line's
-    // text).
+    // The kind's own texts for a failed header or kind row (followed by the
+    // reason, unless the mapper refused it: DocumentWrite::failRow) and for
+    // failed lines (followed by each line's text).
     struct SaleTexts
     {
         QString headerFailed;

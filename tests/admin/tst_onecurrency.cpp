@@ -30,6 +30,7 @@
 #include "entitypaymentinvoices.h"
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
+#include "figurechecks.h"
 #include "formdriver.h"
 #include "installerfixture.h"
 #include "installmode.h"
@@ -45,6 +46,7 @@
 #include "posmapperregistry.h"
 #include "purchasingfixture.h"
 #include "salesfixture.h"
+#include "sqltransaction.h"
 #include "testdatabase.h"
 #include "twoterminals.h"
 
@@ -141,6 +143,9 @@ private slots:
     void localeOfAnotherCurrencyRefused();
     void localeNotKnownRefused_data();
     void localeNotKnownRefused();
+    void storedAmountsReadToTheFirstOfAnotherCurrency();
+    void figureChecksRefuseAnotherCurrency_data();
+    void figureChecksRefuseAnotherCurrency();
     void amountOfAnotherCurrencyRefused_data();
     void amountOfAnotherCurrencyRefused();
     void terminalStartedBeforeTheChangeStoresNoOldCurrency();
@@ -191,13 +196,14 @@ bool TestOneCurrency::installWithDocuments(const QString &locale)
         AppContext::instance()->setUser(nullptr);
         AppContext::instance()->clearMemory();
         return TestDatabase::exec(
-            QStringLiteral("do $$ declare r record; begin for r in select c.table_name, c.column_name from "
-                           "information_schema.columns c join information_schema.tables t on t.table_schema = "
-                           "c.table_schema and t.table_name = c.table_name and t.table_type = 'BASE TABLE' where "
-                           "c.table_schema = current_schema() and c.column_name like '%\\_currency' loop execute "
-                           "format('update %I set %I = %L where %I <> ''''', r.table_name, r.column_name, '%1', "
-                           "r.column_name); end loop; end $$")
-                .arg(QLocale(locale).currencySymbol(QLocale::CurrencySymbol)))
+                   QStringLiteral(
+                       "do $$ declare r record; begin for r in select c.table_name, c.column_name from "
+                       "information_schema.columns c join information_schema.tables t on t.table_schema = "
+                       "c.table_schema and t.table_name = c.table_name and t.table_type = 'BASE TABLE' where "
+                       "c.table_schema = current_schema() and c.column_name like '%\\_currency' loop execute "
+                       "format('update %I set %I = %L where %I <> ''''', r.table_name, r.column_name, '%1', "
+                       "r.column_name); end loop; end $$")
+                       .arg(QLocale(locale).currencySymbol(QLocale::CurrencySymbol)))
             && TestDatabase::exec(QStringLiteral("update appconfig set appvalue = replace(appvalue, 'id_ID', '%1') "
                                                  "where appkey = 'localization'")
                                       .arg(locale));
@@ -390,6 +396,101 @@ void TestOneCurrency::localeNotKnownRefused()
     QCOMPARE(storedLocale(), QStringLiteral("en_US d MMM yyyy"));
 }
 
+// The look at the stored amounts stops at the first of another currency:
+// a table of many amounts after it is not read at all.
+void TestOneCurrency::storedAmountsReadToTheFirstOfAnotherCurrency()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(installWithDocuments(QStringLiteral("en_US")));
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("create table zz_amounts (id serial primary key, price_currency varchar(4) not null, "
+                       "price_amount numeric not null); insert into zz_amounts (price_currency, price_amount) "
+                       "select '$', g from generate_series(1, 10000) g")));
+    BusinessConfiguration *configuration = AppBusinessRegistry::instance()->getConfiguration();
+    configuration->clearErrors();
+    const std::unique_ptr<EntityConfigLocalizationFormat> localization(configuration->getLocalization());
+    localization->setLocale(QStringLiteral("id_ID"));
+    // The rows read are counted in the transaction that reads them.
+    SqlTransaction counting;
+    QVERIFY(counting.begin(SqlTransaction::Use::Reading));
+    QVERIFY(!configuration->update(localization.get()));
+    const QVariant read = TestDatabase::scalar(QStringLiteral(
+        "select seq_tup_read + coalesce(idx_tup_fetch, 0) from pg_stat_xact_user_tables where relname = 'zz_amounts'"));
+    counting.rollback();
+    const QString refusal = configuration->errorString();
+    QVERIFY2(refusal.startsWith(QStringLiteral("The locale id_ID counts money in Rp, but amounts in $ are already "
+                                               "stored.")),
+             qPrintable(refusal));
+    QVERIFY(read.isValid());
+    QCOMPARE(read.toInt(), 0);
+    QCOMPARE(storedLocale(), QStringLiteral("en_US d MMM yyyy"));
+}
+
+void TestOneCurrency::figureChecksRefuseAnotherCurrency_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QStringList>("errors");
+    const QString inRupiah = QStringLiteral("%1 is in Rp, but this restaurant counts money in $.");
+    const QString inDollars = QStringLiteral("%1 is in $, but this restaurant counts money in Rp.");
+    QTest::newRow("an amount") << "amount"
+                               << "en_US"
+                               << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The amount paid"))};
+    QTest::newRow("a discount") << "discount"
+                                << "en_US"
+                                << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The discount"))};
+    QTest::newRow("the price of a line") << "line price"
+                                         << "en_US"
+                                         << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The price of RICE"))};
+    QTest::newRow("the discount of a line")
+        << "line discount"
+        << "en_US"
+        << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The discount of RICE"))};
+    QTest::newRow("a total of as many minor units") << "sum"
+                                                    << "en_US"
+                                                    << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The total"))};
+    QTest::newRow("$10.00 paid against Rp 1,000 of lines")
+        << "lines sum"
+        << "id_ID"
+        << "$" << QStringList {inDollars.arg(QStringLiteral("The total of the payment"))};
+    QTest::newRow("a total of the restaurant's currency") << "sum"
+                                                          << "id_ID"
+                                                          << "Rp" << QStringList();
+}
+
+// The figures of a document compare minor units: an amount of another
+// currency than the restaurant's is refused first, naming its field, so
+// that $10.00 never passes for Rp 1,000.
+void TestOneCurrency::figureChecksRefuseAnotherCurrency()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, locale);
+    QFETCH(QString, currency);
+    QFETCH(QStringList, errors);
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(installWithoutAmounts(locale));
+    const QString own = QLocale(locale).currencySymbol(QLocale::CurrencySymbol);
+    const std::unique_ptr<Money> other(Money::fromRaw(1000, currency));
+    const std::unique_ptr<Money> ownPrice(Money::fromRaw(1000, own));
+    const std::unique_ptr<Money> ownTotal(Money::fromRaw(5000, own));
+    QStringList found;
+    if (check == QLatin1String("amount"))
+        found << FigureChecks::amountError(QStringLiteral("The amount paid"), other.get());
+    else if (check == QLatin1String("discount"))
+        found << FigureChecks::discountError(QStringLiteral("The discount"), other.get(), ownTotal.get());
+    else if (check == QLatin1String("line price"))
+        found << FigureChecks::lineErrors(QStringLiteral("RICE"), 5, other.get(), nullptr);
+    else if (check == QLatin1String("line discount"))
+        found << FigureChecks::lineErrors(QStringLiteral("RICE"), 5, ownPrice.get(), other.get());
+    else if (check == QLatin1String("sum"))
+        found << FigureChecks::sumError(QStringLiteral("The total"), other.get(), 1000, QStringLiteral("its parts"));
+    else
+        found << FigureChecks::linesSumError(QStringLiteral("The total of the payment"), other.get(), 1000);
+    found.removeAll(QString());
+    QCOMPARE(found, errors);
+}
+
 void TestOneCurrency::amountOfAnotherCurrencyRefused_data()
 {
     QTest::addColumn<QString>("document");
@@ -397,9 +498,9 @@ void TestOneCurrency::amountOfAnotherCurrencyRefused_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("inIndonesian");
     QTest::newRow("a supplier payment of $10.00 on a purchase in rupiah") << "payment"
-                                                                         << "The total of the payment" << false;
+                                                                          << "The total of the payment" << false;
     QTest::newRow("a return of 3 at $100.00 of what was bought at Rp 10,000") << "return"
-                                                                               << "The price of aym" << false;
+                                                                              << "The price of aym" << false;
     QTest::newRow("a line in $ under a purchase in rupiah") << "purchase line"
                                                             << "The price of aym" << false;
     QTest::newRow("a purchase in $") << "purchase"
@@ -437,8 +538,8 @@ void TestOneCurrency::amountOfAnotherCurrencyRefused()
     }
     const QDate today = QDate::currentDate();
     const int item = idOf(QStringLiteral("select id from item where kode = 'aym'"));
-    const int purchaseId = idOf(QStringLiteral(
-        "select min(a.id) from acquisition a join acquisition_detail d on d.acquisition_id = a.id where d.item_id = ")
+    const int purchaseId = idOf(QStringLiteral("select min(a.id) from acquisition a join acquisition_detail d on "
+                                               "d.acquisition_id = a.id where d.item_id = ")
                                 + QString::number(item));
     QVERIFY(item > 0 && purchaseId > 0);
     const QStringList before = DocumentsFixture::tableDigests();
@@ -551,8 +652,9 @@ void TestOneCurrency::terminalStartedBeforeTheChangeStoresNoOldCurrency()
     QCOMPARE(mine->getHargaJualLokal()->getCurrency(), QStringLiteral("$"));
     QString errors;
     QVERIFY(!storeItem(mine.get(), &errors));
-    QCOMPARE(errors, QStringLiteral("The unit cost is in $, but this restaurant counts money in Rp.\r\n"
-                                    "The sales price is in $, but this restaurant counts money in Rp.\r\n"));
+    QCOMPARE(errors,
+             QStringLiteral("The unit cost is in $, but this restaurant counts money in Rp.\r\n"
+                            "The sales price is in $, but this restaurant counts money in Rp.\r\n"));
     QCOMPARE(storedLocale(), QStringLiteral("id_ID d MMM yyyy"));
     QCOMPARE(currencies(), QStringLiteral("Rp"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(distinct harga_currency, ' ') from stok_awal"))
@@ -587,9 +689,8 @@ void TestOneCurrency::localeChangeAndFirstAmountTakeTurns()
         outcome = TwoTerminals::saveAtOnce([item](QString *errors) { return storeItem(item, errors); }, item,
                                            [&] { mineStored = storeLocale(QStringLiteral("id_ID"), &myErrors); });
     } else {
-        outcome = TwoTerminals::saveAtOnce(
-            [](QString *errors) { return storeLocale(QStringLiteral("id_ID"), errors); }, locale,
-            [&] { mineStored = storeItem(item, &myErrors); });
+        outcome = TwoTerminals::saveAtOnce([](QString *errors) { return storeLocale(QStringLiteral("id_ID"), errors); },
+                                           locale, [&] { mineStored = storeItem(item, &myErrors); });
     }
     // Moved to a thread that has ended: they go from here.
     delete item;
@@ -598,14 +699,16 @@ void TestOneCurrency::localeChangeAndFirstAmountTakeTurns()
     QVERIFY(outcome.waitedForTheirs);
     QVERIFY(!mineStored);
     if (amountFirst) {
-        QCOMPARE(myErrors, QStringLiteral("The locale id_ID counts money in Rp, but amounts in $ are already stored. "
-                                          "A restaurant keeps one currency: its locale may change the number and "
-                                          "date formats, not the currency.\r\n"));
+        QCOMPARE(myErrors,
+                 QStringLiteral("The locale id_ID counts money in Rp, but amounts in $ are already stored. "
+                                "A restaurant keeps one currency: its locale may change the number and "
+                                "date formats, not the currency.\r\n"));
         QCOMPARE(storedLocale(), QStringLiteral("en_US d MMM yyyy"));
         QCOMPARE(currencies(), QStringLiteral("$"));
     } else {
-        QCOMPARE(myErrors, QStringLiteral("The unit cost is in $, but this restaurant counts money in Rp.\r\n"
-                                          "The sales price is in $, but this restaurant counts money in Rp.\r\n"));
+        QCOMPARE(myErrors,
+                 QStringLiteral("The unit cost is in $, but this restaurant counts money in Rp.\r\n"
+                                "The sales price is in $, but this restaurant counts money in Rp.\r\n"));
         QCOMPARE(storedLocale(), QStringLiteral("id_ID d MMM yyyy"));
         QCOMPARE(currencies(), QString());
     }

@@ -328,6 +328,11 @@ void TestConverter::amountsReadToTheMinorUnit()
     QFETCH(QString, refusal);
     AppContext::instance()->setLocale(locale);
     const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("id_ID")); });
+    // A restaurant of that locale: its currency is the one its amounts take.
+    QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = regexp_replace(appvalue, "
+                                              "'\"locale\": \"[^\"]*\"', '\"locale\": \"%1\"') where appkey = "
+                                              "'localization'")
+                                   .arg(locale)));
     QVERIFY(TestDatabase::exec(
         QStringLiteral("insert into tblbarang values ('BX9', 'Harga besar', %1, 'MKN', 100, 'PCS', '', 1, 0)")
             .arg(legacy)));

@@ -32,8 +32,6 @@ private slots:
     void lines();
     void lineBeyondTheLargestShownInItsCurrency_data();
     void lineBeyondTheLargestShownInItsCurrency();
-    void amountOfAnotherCurrencyRefused_data();
-    void amountOfAnotherCurrencyRefused();
     void messagesNameTheFieldAndTheFigure();
 };
 
@@ -318,71 +316,6 @@ void TestFigureChecks::lineBeyondTheLargestShownInItsCurrency()
     const std::unique_ptr<Money> unitPrice(Money::fromRaw(price, currency));
     QCOMPARE(FigureChecks::lineErrors(QStringLiteral("RICE"), qty, unitPrice.get(), nullptr),
              error.isEmpty() ? QStringList() : QStringList {error});
-}
-
-void TestFigureChecks::amountOfAnotherCurrencyRefused_data()
-{
-    QTest::addColumn<QString>("check");
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("currency");
-    QTest::addColumn<QStringList>("errors");
-    const QString inRupiah = QStringLiteral("%1 is in Rp, but this restaurant counts money in $.");
-    const QString inDollars = QStringLiteral("%1 is in $, but this restaurant counts money in Rp.");
-    QTest::newRow("an amount") << "amount"
-                               << "en_US"
-                               << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The amount paid"))};
-    QTest::newRow("a discount") << "discount"
-                                << "en_US"
-                                << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The discount"))};
-    QTest::newRow("the price of a line") << "line price"
-                                         << "en_US"
-                                         << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The price of RICE"))};
-    QTest::newRow("the discount of a line")
-        << "line discount"
-        << "en_US"
-        << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The discount of RICE"))};
-    QTest::newRow("a total of the same minor units") << "sum"
-                                                     << "en_US"
-                                                     << "Rp" << QStringList {inRupiah.arg(QStringLiteral("The total"))};
-    QTest::newRow("$10.00 paid against Rp 1,000 of lines")
-        << "lines sum"
-        << "id_ID"
-        << "$" << QStringList {inDollars.arg(QStringLiteral("The total of the payment"))};
-    QTest::newRow("a total of the restaurant's currency") << "sum"
-                                                          << "id_ID"
-                                                          << "Rp" << QStringList();
-}
-
-// The figures of a document compare minor units: an amount of another
-// currency than the restaurant's is refused first, naming its field, so
-// that $10.00 never passes for Rp 1,000.
-void TestFigureChecks::amountOfAnotherCurrencyRefused()
-{
-    QFETCH(QString, check);
-    QFETCH(QString, locale);
-    QFETCH(QString, currency);
-    QFETCH(QStringList, errors);
-    AppContext::instance()->setLocale(locale);
-    const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("en_US")); });
-    const QString own = QLocale(locale).currencySymbol(QLocale::CurrencySymbol);
-    const std::unique_ptr<Money> other(Money::fromRaw(1000, currency));
-    const std::unique_ptr<Money> ownPrice(Money::fromRaw(1000, own));
-    const std::unique_ptr<Money> ownTotal(Money::fromRaw(5000, own));
-    QStringList found;
-    if (check == QLatin1String("amount"))
-        found << FigureChecks::amountError(QStringLiteral("The amount paid"), other.get());
-    else if (check == QLatin1String("discount"))
-        found << FigureChecks::discountError(QStringLiteral("The discount"), other.get(), ownTotal.get());
-    else if (check == QLatin1String("line price"))
-        found << FigureChecks::lineErrors(QStringLiteral("RICE"), 5, other.get(), nullptr);
-    else if (check == QLatin1String("line discount"))
-        found << FigureChecks::lineErrors(QStringLiteral("RICE"), 5, ownPrice.get(), other.get());
-    else if (check == QLatin1String("sum"))
-        found << FigureChecks::sumError(QStringLiteral("The total"), other.get(), 1000, QStringLiteral("its parts"));
-    else
-        found << FigureChecks::linesSumError(QStringLiteral("The total of the payment"), other.get(), 1000);
-    found.removeAll(QString());
-    QCOMPARE(found, errors);
 }
 
 void TestFigureChecks::messagesNameTheFieldAndTheFigure()
