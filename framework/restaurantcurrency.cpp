@@ -1,5 +1,6 @@
 #include "restaurantcurrency.h"
 
+#include "appcontext.h"
 #include "appmapperregistry.h"
 #include "datamapperappconfig.h"
 #include "entityappconfig.h"
@@ -9,6 +10,7 @@
 
 #include <QLocale>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <memory>
@@ -54,6 +56,20 @@ bool lockAndFindTable(bool exclusive, bool *tableFound, QString *error)
         error);
 }
 
+// The terminal counts money as the restaurant does from here on: what it
+// makes next (a form it opens, an amount it types) is in the stored
+// currency, not in the one of the locale it read when it started. Only on
+// the thread of the terminal's context: its other threads share the
+// context and do not change it.
+void follow(const QString &locale, const QString &currency)
+{
+    AppContext *context = AppContext::instance();
+    if (QThread::currentThread() != context->thread())
+        return;
+    if (context->configuredLocale().currencySymbol(QLocale::CurrencySymbol) != currency)
+        context->setLocale(locale);
+}
+
 // The currency of the stored locale; none without one.
 bool readStored(QString *currency, QString *error)
 {
@@ -72,6 +88,7 @@ bool readStored(QString *currency, QString *error)
     localization.copyRow(*stored);
     localization.loadJson();
     *currency = QLocale(localization.getLocale()).currencySymbol(QLocale::CurrencySymbol);
+    follow(localization.getLocale(), *currency);
     return true;
 }
 

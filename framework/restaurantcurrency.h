@@ -20,7 +20,10 @@ namespace RestaurantCurrency {
 // false with *error set when it could not be read. Inside a transaction of
 // the calling thread it is read under the shared lock, once per
 // transaction: a failure is told once, as the transaction it aborted
-// stores nothing.
+// stores nothing. A terminal whose locale counts money in another currency
+// (it started before the locale was changed elsewhere) takes the stored
+// locale, so that what it makes from then on is in the restaurant's
+// currency; what it made before is refused (FigureChecks::currencyError).
 bool read(QString *currency, QString *error);
 
 // Taken by a change of the locale in its transaction, before it looks at

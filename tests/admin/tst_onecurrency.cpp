@@ -10,10 +10,13 @@
 #include "businesspenjualan.h"
 #include "businesspurchaseorder.h"
 #include "businesspurchases.h"
+#include "businessuser.h"
+#include "businessusergroup.h"
 #include "cashbookfixture.h"
 #include "cashbookmodule.h"
 #include "configdialog.h"
 #include "datamapperacquisition.h"
+#include "dialogitem.h"
 #include "documentsfixture.h"
 #include "entityaccountingtransaction.h"
 #include "entityacquisition.h"
@@ -30,6 +33,8 @@
 #include "entitypaymentinvoices.h"
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
+#include "entityuser.h"
+#include "entityusergroup.h"
 #include "figurechecks.h"
 #include "formdriver.h"
 #include "installerfixture.h"
@@ -125,6 +130,23 @@ std::unique_ptr<EntityItem> priced(const QString &kode, int price, const QString
     return item;
 }
 
+// The item form of this terminal as a clerk fills it: a new stock item of
+// the code, its unit cost and sales price typed as the price; saved. True
+// when it was stored; *shown gets the message boxes it showed.
+bool saveItemForm(const QString &kode, const QString &price, QStringList *shown)
+{
+    MessageBoxAnswers answers;
+    DialogItem form;
+    form.show();
+    Form::type(&form, "txtKode", kode);
+    Form::type(&form, "txtNama", QStringLiteral("Item ") + kode);
+    Form::type(&form, "txtHargaBeli", price);
+    Form::type(&form, "txtHargaJualLokal", price);
+    Form::store(&form);
+    *shown = answers.texts();
+    return form.result() == QDialog::Accepted;
+}
+
 } // namespace
 
 // A restaurant keeps one currency: once items and documents are stored, a
@@ -149,6 +171,7 @@ private slots:
     void amountOfAnotherCurrencyRefused_data();
     void amountOfAnotherCurrencyRefused();
     void terminalStartedBeforeTheChangeStoresNoOldCurrency();
+    void userAddedOnATerminalStartedBeforeTheChange();
     void localeChangeAndFirstAmountTakeTurns_data();
     void localeChangeAndFirstAmountTakeTurns();
 
@@ -624,9 +647,10 @@ void TestOneCurrency::amountOfAnotherCurrencyRefused()
 
 // Fresh, with no amount stored: terminal A changes the locale to id_ID and
 // stores an item at Rp 20,000; terminal B, started in en_US before the
-// change, stores an item at 20 of its currency. Only rupiah are stored: B
-// is refused, as what it writes is checked against the restaurant's
-// currency as the database holds it.
+// change, saves an item in its item form. Only rupiah are stored: what B
+// made in dollars before it knew of the change is refused, naming the
+// prices, and from then on B counts money as the restaurant does: the item
+// it enters next is stored in rupiah.
 void TestOneCurrency::terminalStartedBeforeTheChangeStoresNoOldCurrency()
 {
     QVERIFY(TestDatabase::createFresh());
@@ -648,17 +672,58 @@ void TestOneCurrency::terminalStartedBeforeTheChangeStoresNoOldCurrency()
     QVERIFY2(changed && theirsStored, qPrintable(theirErrors));
     QCOMPARE(AppContext::instance()->getLocale(), QStringLiteral("en_US"));
 
-    auto mine = priced(QStringLiteral("mine"), 20, QString());
-    QCOMPARE(mine->getHargaJualLokal()->getCurrency(), QStringLiteral("$"));
-    QString errors;
-    QVERIFY(!storeItem(mine.get(), &errors));
-    QCOMPARE(errors,
-             QStringLiteral("The unit cost is in $, but this restaurant counts money in Rp.\r\n"
-                            "The sales price is in $, but this restaurant counts money in Rp.\r\n"));
+    QStringList shown;
+    QVERIFY(!saveItemForm(QStringLiteral("mine"), QStringLiteral("20"), &shown));
+    QCOMPARE(shown,
+             QStringList {QStringLiteral("Error: The unit cost is in $, but this restaurant counts money in "
+                                         "Rp.\nThe sales price is in $, but this restaurant counts money in "
+                                         "Rp.")});
+    QCOMPARE(currencies(), QStringLiteral("Rp"));
+
+    QVERIFY2(saveItemForm(QStringLiteral("mine"), QStringLiteral("20000"), &shown), qPrintable(shown.join('\n')));
+    QCOMPARE(shown, QStringList());
+    QCOMPARE(AppContext::instance()->getLocale(), QStringLiteral("id_ID"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select harga_beli_currency || ' ' || harga_beli_amount || ' ' || "
+                                                 "harga_jual_lokal_currency || ' ' || harga_jual_lokal_amount from "
+                                                 "item where kode = 'mine'"))
+                 .toString(),
+             QStringLiteral("Rp 20000 Rp 20000"));
     QCOMPARE(storedLocale(), QStringLiteral("id_ID d MMM yyyy"));
     QCOMPARE(currencies(), QStringLiteral("Rp"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select string_agg(distinct harga_currency, ' ') from stok_awal"))
                  .toString(),
+             QStringLiteral("Rp"));
+}
+
+// Fresh: terminal A changes the locale to id_ID; terminal B, started in
+// en_US before the change, adds a user. The currency stored with the user
+// is the restaurant's as stored, not the one B read when it started.
+void TestOneCurrency::userAddedOnATerminalStartedBeforeTheChange()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(installWithoutAmounts(QStringLiteral("en_US")));
+    bool changed = false;
+    QString theirErrors;
+    std::unique_ptr<QThread> terminalA(
+        QThread::create([&] { changed = storeLocale(QStringLiteral("id_ID"), &theirErrors); }));
+    terminalA->start();
+    QVERIFY(terminalA->wait(60000));
+    QVERIFY2(changed, qPrintable(theirErrors));
+    QCOMPARE(AppContext::instance()->getLocale(), QStringLiteral("en_US"));
+
+    const std::unique_ptr<HYXEntity> group(
+        AppBusinessRegistry::instance()->getUserGroup()->find(idOf(QStringLiteral("select min(id) from user_group"))));
+    QVERIFY(group);
+    EntityUser user;
+    user.setFirstName(QStringLiteral("Budi"));
+    user.setLastName(QStringLiteral("Santoso"));
+    user.setUserName(QStringLiteral("budi"));
+    user.setPassword(QStringLiteral("rahasia"));
+    user.setGroup(static_cast<EntityUserGroup *>(group.get()));
+    BusinessUser *users = AppBusinessRegistry::instance()->getUser();
+    users->clearErrors();
+    QVERIFY2(users->insert(&user), qPrintable(users->errorString()));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select currency from users where username = 'budi'")).toString(),
              QStringLiteral("Rp"));
 }
 
