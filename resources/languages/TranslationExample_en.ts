@@ -871,6 +871,10 @@
         <source>Update Beginning Balance</source>
         <translation>Update Beginning Balance</translation>
     </message>
+    <message>
+        <source>The unit cost</source>
+        <translation>The unit cost</translation>
+    </message>
 </context>
 <context>
     <name>BusinessSupplier</name>
@@ -7174,6 +7178,10 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The payment pays nothing: enter an amount paid on an invoice.</source>
         <translation>The payment pays nothing: enter an amount paid on an invoice.</translation>
+    </message>
+    <message>
+        <source>The commission on invoice %1</source>
+        <translation>The commission on invoice %1</translation>
     </message>
 </context>
 <context>

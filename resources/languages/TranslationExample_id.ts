@@ -871,6 +871,10 @@
         <source>Update Beginning Balance</source>
         <translation>Ubah Stok Awal</translation>
     </message>
+    <message>
+        <source>The unit cost</source>
+        <translation>Harga pokok</translation>
+    </message>
 </context>
 <context>
     <name>BusinessSupplier</name>
@@ -7174,6 +7178,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The payment pays nothing: enter an amount paid on an invoice.</source>
         <translation>Pembayaran ini tidak membayar apa pun: isi jumlah yang dibayar untuk suatu faktur.</translation>
+    </message>
+    <message>
+        <source>The commission on invoice %1</source>
+        <translation>Komisi atas faktur %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "businesspenjualan.h"
 #include "businesspurchaseorder.h"
 #include "businesspurchases.h"
+#include "businessstokawal.h"
 #include "businessuser.h"
 #include "businessusergroup.h"
 #include "cashbookfixture.h"
@@ -28,11 +29,13 @@
 #include "entityinvoicedetail.h"
 #include "entityinvoicefastfood.h"
 #include "entityitem.h"
+#include "entitykomisiagen.h"
 #include "entitymakanditempat.h"
 #include "entitypayment.h"
 #include "entitypaymentinvoices.h"
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
+#include "entitystokawal.h"
 #include "entityuser.h"
 #include "entityusergroup.h"
 #include "figurechecks.h"
@@ -538,6 +541,10 @@ void TestOneCurrency::amountOfAnotherCurrencyRefused_data()
                                           << "The debit" << false;
     QTest::newRow("a transfer in $") << "transfer"
                                      << "The amount" << false;
+    QTest::newRow("an opening stock at a unit cost in $") << "opening stock"
+                                                          << "The unit cost" << false;
+    QTest::newRow("an agent commission payment in $") << "commission"
+                                                      << "The total of the payment" << false;
     QTest::newRow("an item priced in $") << "item"
                                          << "The unit cost" << false;
     QTest::newRow("an item priced in $, in Indonesian") << "item"
@@ -630,6 +637,23 @@ void TestOneCurrency::amountOfAnotherCurrencyRefused()
         moved.setNotes(QStringLiteral("transfer"));
         refusing = business->getAccountingTransaction();
         stored = refusing->insert(&moved);
+    } else if (document == QLatin1String("opening stock")) {
+        BusinessStokAwal *opening = business->getBeginningBalance();
+        const QList<EntityStokAwal *> rows = opening->findAll(QStringLiteral("aym"));
+        QCOMPARE(rows.size(), 1);
+        rows.constFirst()->setParent(&owner);
+        rows.constFirst()->setHarga(Money::fromRaw(500, QStringLiteral("$"), &owner));
+        refusing = opening;
+        stored = opening->update(rows.constFirst());
+    } else if (document == QLatin1String("commission")) {
+        EntityKomisiAgen payment;
+        payment.setPaymentDate(today);
+        inDollars(&payment);
+        payment.setGrandTotal(Money::fromRaw(500, QStringLiteral("$"), &payment));
+        payment.setAmountPaid(Money::fromRaw(500, QStringLiteral("$"), &payment));
+        BusinessPenjualan *sales = KovarBusinessRegistry::instance()->getSales();
+        refusing = sales;
+        stored = sales->insertCommision(&payment);
     } else {
         auto dollars = priced(QStringLiteral("usd"), 20, QStringLiteral("$"));
         refusing = business->getItem();
