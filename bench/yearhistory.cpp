@@ -124,7 +124,8 @@ bool install()
 {
     KovarInstaller installer;
     installer.setMode(InstallMode::Fresh);
-    installer.setLocale(QStringLiteral("en_US"));
+    // The history's amounts are rupiah: the restaurant's currency.
+    installer.setLocale(QStringLiteral("id_ID"));
     installer.setAdminUsername(AdminName);
     installer.setAdminPassword(AdminPassword);
     bool failed = false;

@@ -4,6 +4,8 @@
 #include "datamapperappconfig.h"
 #include "entityappconfig.h"
 #include "entityconfiglocalizationformat.h"
+#include "restaurantcurrency.h"
+#include "sqltransaction.h"
 #include "storedcurrencies.h"
 
 #include <QLocale>
@@ -58,27 +60,55 @@ bool BusinessConfiguration::setValue(const QString &key, const QString &value)
     EntityAppConfig row;
     row.setKey(key);
     row.setValue(value);
-    if (!localeAllowed(row, QStringLiteral("setValue")))
-        return false;
-    return callMapper(m_mapper, QStringLiteral("setValue"), [&] { return m_mapper->setValue(key, value); });
+    return writeRow(row, QStringLiteral("setValue"), [&] {
+        return callMapper(m_mapper, QStringLiteral("setValue"), [&] { return m_mapper->setValue(key, value); });
+    });
 }
 
 bool BusinessConfiguration::insert(HYXEntity *entity)
 {
     const auto *row = qobject_cast<const EntityAppConfig *>(entity);
-    return (!row || localeAllowed(*row, QStringLiteral("insert"))) && HYXBusinessLogic::insert(entity);
+    if (!row)
+        return HYXBusinessLogic::insert(entity);
+    return writeRow(*row, QStringLiteral("insert"), [&] { return HYXBusinessLogic::insert(entity); });
 }
 
 bool BusinessConfiguration::update(HYXEntity *entity)
 {
     const auto *row = qobject_cast<const EntityAppConfig *>(entity);
-    return (!row || localeAllowed(*row, QStringLiteral("update"))) && HYXBusinessLogic::update(entity);
+    if (!row)
+        return HYXBusinessLogic::update(entity);
+    return writeRow(*row, QStringLiteral("update"), [&] { return HYXBusinessLogic::update(entity); });
+}
+
+bool BusinessConfiguration::writeRow(const EntityAppConfig &row, const QString &operation,
+                                     const std::function<bool()> &write)
+{
+    if (row.getKey() != localizationKey)
+        return write();
+    SqlTransaction transaction;
+    if (!transaction.begin()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    // From the look at the stored amounts to the commit, no amount is
+    // checked against the currency elsewhere.
+    QString error;
+    if (!RestaurantCurrency::lockForChange(&error)) {
+        addError(operation, error);
+        return false;
+    }
+    if (!localeAllowed(row, operation) || !write())
+        return false;
+    if (!transaction.commit()) {
+        addError(operation, transaction.errorText());
+        return false;
+    }
+    return true;
 }
 
 bool BusinessConfiguration::localeAllowed(const EntityAppConfig &row, const QString &operation)
 {
-    if (row.getKey() != localizationKey)
-        return true;
     // The locale of a typed row, or of the text of a plain one.
     EntityConfigLocalizationFormat localization;
     localization.copyRow(row);
@@ -95,7 +125,12 @@ bool BusinessConfiguration::localeAllowed(const EntityAppConfig &row, const QStr
 
 QString BusinessConfiguration::localeError(const QString &locale)
 {
-    const QString currency = QLocale(locale).currencySymbol(QLocale::CurrencySymbol);
+    const QLocale chosen(locale);
+    // A name Qt does not know reads as another locale (its "C" one counts
+    // no money at all).
+    if (chosen.language() == QLocale::C || chosen.name() != locale)
+        return tr("The locale %1 is not known: name one such as en_US or id_ID.").arg(locale);
+    const QString currency = chosen.currencySymbol(QLocale::CurrencySymbol);
     m_mapper->clearError();
     const std::unique_ptr<EntityAppConfig> stored(m_mapper->getByKey(localizationKey));
     if (m_mapper->hasError())
@@ -107,16 +142,15 @@ QString BusinessConfiguration::localeError(const QString &locale)
         if (QLocale(configured.getLocale()).currencySymbol(QLocale::CurrencySymbol) == currency)
             return QString();
     }
-    QStringList others;
+    QString other;
     QString error;
-    if (!StoredCurrencies::read(&others, &error))
+    if (!StoredCurrencies::findOther(currency, &other, &error))
         return error;
-    others.removeAll(currency);
-    if (others.isEmpty())
+    if (other.isEmpty())
         return QString();
     return tr("The locale %1 counts money in %2, but amounts in %3 are already stored. A restaurant keeps one "
               "currency: its locale may change the number and date formats, not the currency.")
-        .arg(locale, currency, others.join(QLatin1String(", ")));
+        .arg(locale, currency, other);
 }
 
 QString BusinessConfiguration::getDefaultLocale()

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class DataMapperAppConfig;
 class EntityAppConfig;
 class EntityConfigLocalizationFormat;
@@ -26,16 +28,18 @@ public:
     EntityAppConfig *getConfig(const QString &key);
     QList<EntityAppConfig *> getConfigsLike(const QString &text);
     // Writes of the localization row are refused, saying why, when its
-    // locale would change the currency of a restaurant that has stored
-    // amounts (localeError).
+    // locale is not known or would change the currency of a restaurant that
+    // has stored amounts (localeError); the check and the write go in one
+    // transaction that holds the currency's lock (RestaurantCurrency).
     bool setValue(const QString &key, const QString &value);
     bool insert(HYXEntity *entity) override;
     bool update(HYXEntity *entity) override;
 
-    // Why the locale cannot be configured, empty when it can: a restaurant
-    // keeps one currency, so once amounts are stored a locale of another
-    // currency than theirs is refused. A locale of the configured one's
-    // currency (another number or date format) is always taken.
+    // Why the locale cannot be configured, empty when it can: a name Qt
+    // does not know is refused, and a restaurant keeps one currency, so
+    // once amounts are stored a locale of another currency than theirs is
+    // refused. A locale of the configured one's currency (another number or
+    // date format) is always taken.
     QString localeError(const QString &locale);
 
     static QString getDefaultLocale();
@@ -52,8 +56,11 @@ protected:
     QString permissionName(int key) const override;
 
 private:
-    // Files localeError's refusal under the operation when the row is the
-    // localization row; true when it may be written.
+    // Runs write; for the localization row only once localeAllowed, with
+    // the check and the write in one transaction under the currency's lock.
+    bool writeRow(const EntityAppConfig &row, const QString &operation, const std::function<bool()> &write);
+    // Files localeError's refusal of the localization row's locale under
+    // the operation; true when it may be written.
     bool localeAllowed(const EntityAppConfig &row, const QString &operation);
 
     DataMapperAppConfig *m_mapper = nullptr;

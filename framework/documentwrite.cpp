@@ -1,5 +1,6 @@
 #include "documentwrite.h"
 
+#include "appdatamapper.h"
 #include "datamapperkey.h"
 #include "entitykey.h"
 
@@ -300,6 +301,16 @@ bool DocumentWrite::fail(const QString &text)
     m_transaction.rollback();
     restore();
     return false;
+}
+
+bool DocumentWrite::failRow(HYXDataMapper *mapper, const QString &failure, const QString &separator)
+{
+    const bool refused = mapper->errorIsRefusal();
+    const QString reason = mapper->takeError();
+    if (!refused)
+        return fail(failure + separator + reason);
+    AppDataMapper::writeLog(failure.trimmed() + QLatin1Char(' ') + reason);
+    return fail(reason);
 }
 
 bool DocumentWrite::commit(const QString &linesFailedText)

@@ -167,6 +167,12 @@ public:
     // Ends the document as failed: the owner's error becomes the text and
     // everything is rolled back. Always false.
     bool fail(const QString &text);
+    // fail() for a row the mapper did not write, with its error: the
+    // mapper's own refusal (a text too long for its field) is the text as it
+    // stands, as it says what to fix, and the log keeps which write it
+    // refused; any other failure follows failure, the technical text of the
+    // write ("error: insert Purchase failed"), and the separator.
+    bool failRow(HYXDataMapper *mapper, const QString &failure, const QString &separator = QStringLiteral("\r\n"));
 
     // Commits when every line was written (after drawing and writing the
     // number of numberAtCommit). Otherwise fails with linesFailedText

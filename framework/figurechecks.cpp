@@ -1,6 +1,8 @@
 #include "figurechecks.h"
 
 #include "money.h"
+#include "restaurantcurrency.h"
+#include "wideamount.h"
 
 #include <cmath>
 #include <memory>
@@ -17,6 +19,13 @@ std::unique_ptr<Money> largest(const QString &currency)
 QString largestText(const QString &currency)
 {
     return largest(currency)->toStringWithDecimals();
+}
+
+// The refusal of an amount above the largest one of its currency, the
+// amount as given.
+QString tooLargeText(const QString &field, const QString &currency, const QString &given)
+{
+    return FigureChecks::tr("%1 must be an amount of at most %2, not %3.").arg(field, largestText(currency), given);
 }
 
 } // namespace
@@ -69,22 +78,25 @@ QString FigureChecks::amountError(const QString &field, double value, const QStr
     if (isAmount(value))
         return QString();
     if (std::isfinite(value) && value > 0.0)
-        return tr("%1 must be an amount of at most %2, not %3.").arg(field, largestText(QString()), given);
+        return tooLargeText(field, QString(), given);
     return tr("%1 must be an amount of 0 or more, not %2.").arg(field, given);
 }
 
 QString FigureChecks::amountError(const QString &field, const Money *amount)
 {
+    if (const QString error = currencyError(field, amount); !error.isEmpty())
+        return error;
     if (isAmount(amount))
         return QString();
     if (amount->getRawAmount() > 0)
-        return tr("%1 must be an amount of at most %2, not %3.")
-            .arg(field, largestText(amount->getCurrency()), amount->toStringWithDecimals());
+        return tooLargeText(field, amount->getCurrency(), amount->toStringWithDecimals());
     return tr("%1 must be an amount of 0 or more, not %2.").arg(field, amount->toStringWithDecimals());
 }
 
 QString FigureChecks::discountError(const QString &field, const Money *discount, const Money *discounted)
 {
+    if (const QString error = currencyError(field, discount); !error.isEmpty())
+        return error;
     const qint64 raw = Money::rawOf(discount);
     if (isDiscount(raw, Money::rawOf(discounted)))
         return QString();
@@ -103,6 +115,20 @@ QString FigureChecks::quantityError(const QString &field, double value)
              QString::number(value, 'f', std::isfinite(value) && value == std::trunc(value) ? 0 : 3));
 }
 
+QString FigureChecks::currencyError(const QString &field, const Money *amount)
+{
+    if (!amount)
+        return QString();
+    QString currency;
+    QString error;
+    if (!RestaurantCurrency::read(&currency, &error))
+        return error;
+    // A restaurant that has stored no locale yet has no currency to keep.
+    if (currency.isEmpty() || amount->getCurrency() == currency)
+        return QString();
+    return tr("%1 is in %2, but this restaurant counts money in %3.").arg(field, amount->getCurrency(), currency);
+}
+
 QStringList FigureChecks::lineErrors(const QString &item, double qty, const Money *price, const Money *discount)
 {
     QStringList errors;
@@ -117,17 +143,25 @@ QStringList FigureChecks::lineErrors(const QString &item, double qty, const Mone
         refuse(amountError(discountField, discount));
         return errors;
     }
-    // Price x quantity, where money holds it.
-    if (refuse(amountError(tr("The price of %1 x its quantity").arg(item), price ? price->getAmount() * qty : 0.0)))
+    // Price x quantity, where money holds it; beyond, shown as its currency
+    // shows amounts, from the exact product.
+    const QString currency = price ? price->getCurrency() : QString();
+    const WideAmount::Units product = WideAmount::Units(Money::rawOf(price)) * qint64(qty);
+    if (product > LargestMinorUnits) {
+        errors.append(tooLargeText(tr("The price of %1 x its quantity").arg(item), currency,
+                                   WideAmount::text(product, currency)));
         return errors;
-    const std::unique_ptr<Money> gross(
-        Money::fromRaw(Money::rawOf(price) * qint64(qty), price ? price->getCurrency() : QString()));
+    }
+    const std::unique_ptr<Money> gross(Money::fromRaw(qint64(product), currency));
     refuse(discountError(discountField, discount, gross.get()));
     return errors;
 }
 
 QString FigureChecks::sumError(const QString &field, const Money *given, qint64 expected, const QString &rule)
 {
+    // The expected minor units are of the restaurant's currency.
+    if (const QString error = currencyError(field, given); !error.isEmpty())
+        return error;
     if (Money::rawOf(given) == expected)
         return QString();
     const QString currency = given ? given->getCurrency() : QString();

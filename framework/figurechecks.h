@@ -44,7 +44,9 @@ public:
     static bool isQuantity(double value);
 
     // The messages of a failed check, naming the field (as the user knows
-    // it, "The discount of RICE"); empty when the figure passes.
+    // it, "The discount of RICE"); empty when the figure passes. An amount
+    // given as a Money is refused first when it is not of the restaurant's
+    // currency (currencyError).
     static QString percentageError(const QString &field, double value);
     static QString amountError(const QString &field, double value);
     // The same, naming the value as it was given (a legacy row's text).
@@ -53,6 +55,10 @@ public:
     // What is discounted is named by its amount.
     static QString discountError(const QString &field, const Money *discount, const Money *discounted);
     static QString quantityError(const QString &field, double value);
+    // An amount of another currency than the restaurant's (that of its
+    // locale as stored: RestaurantCurrency), whoever gives it; none passes,
+    // and any passes where no locale is stored.
+    static QString currencyError(const QString &field, const Money *amount);
 
     // The messages of a document line named by its item (its code): its
     // quantity, its unit price, and its discount (none is none) at most

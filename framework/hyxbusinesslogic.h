@@ -1,6 +1,8 @@
 #ifndef HYXBUSINESSLOGIC_H
 #define HYXBUSINESSLOGIC_H
 
+#include "sqltransaction.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -69,6 +71,25 @@ protected:
         if (ok)
             *ok = !filed;
         return result;
+    }
+
+    // Runs write in a transaction (of its own, or a part of the caller's)
+    // and commits when it says true; a failure of either is filed under the
+    // operation. What write checks and what it writes so see one restaurant
+    // currency (RestaurantCurrency).
+    template<typename Write> bool inTransaction(const QString &operation, Write write)
+    {
+        SqlTransaction transaction;
+        if (!transaction.begin()) {
+            addError(operation, transaction.errorText());
+            return false;
+        }
+        if (!write())
+            return false;
+        if (transaction.commit())
+            return true;
+        addError(operation, transaction.errorText());
+        return false;
     }
 
 private:

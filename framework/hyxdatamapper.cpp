@@ -79,6 +79,8 @@ QString joinConditions(QStringList conditions, bool any)
 struct HYXDataMapper::ThreadState
 {
     QString error;
+    // The error is checkTexts' refusal.
+    bool refusal = false;
     QString lastStatement;
 };
 
@@ -132,7 +134,15 @@ QString HYXDataMapper::errorText() const
 
 void HYXDataMapper::clearError()
 {
-    threadState().error.clear();
+    ThreadState &state = threadState();
+    state.error.clear();
+    state.refusal = false;
+}
+
+bool HYXDataMapper::errorIsRefusal() const
+{
+    const ThreadState &state = threadState();
+    return state.refusal && !state.error.isEmpty();
 }
 
 bool HYXDataMapper::runStatement(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
@@ -147,6 +157,7 @@ bool HYXDataMapper::runStatement(const QString &sql, const std::function<void(QS
 
 void HYXDataMapper::setError(const QString &text)
 {
+    threadState().refusal = false;
     QString &error = threadState().error;
     error = text;
     if (!error.trimmed().isEmpty())
@@ -171,6 +182,7 @@ QString HYXDataMapper::takeError()
     ThreadState &state = threadState();
     QString text = state.error;
     state.error.clear();
+    state.refusal = false;
     return text;
 }
 
@@ -797,6 +809,7 @@ bool HYXDataMapper::checkTexts(const QList<HYXEntity *> &entities)
     if (refused.isEmpty())
         return true;
     setError(refused.join(QLatin1String("\r\n")));
+    threadState().refusal = true;
     return false;
 }
 

@@ -112,6 +112,10 @@ public:
     void clearError();
     QString takeError();
     QString errorText() const;
+    // Whether the error is the mapper's own refusal of what it was given (a
+    // text its column cannot keep), which says what to fix, rather than a
+    // failure of the database.
+    bool errorIsRefusal() const;
 
     void addJoin(const QString &property, HYXDataMapper *related, const QString &joinType, const QString &column,
                  const QString &referencedColumn);

@@ -24,7 +24,8 @@
 namespace PaymentWrite {
 
 // The kind's own texts: a failed header (followed by "\r\n" and the
-// reason) and failed lines (followed by each failing line's text).
+// reason, unless the mapper refused it: DocumentWrite::failRow) and failed
+// lines (followed by each failing line's text).
 struct Texts
 {
     QString headerFailed;
@@ -70,7 +71,7 @@ bool insert(AppDataMapper *owner, DataMapperKey *keys, const QString &keyName, P
     if (drawn)
         payment->setNo(DocumentWrite::provisionalNumber());
     if (!write.row(payment, [&] { return owner->AppDataMapper::insert(payment); }))
-        return write.fail(texts.headerFailed + QLatin1String("\r\n") + owner->takeError());
+        return write.failRow(owner, texts.headerFailed);
     if (drawn) {
         DataMapperKey::Place place;
         place.table = owner->getTableName();
@@ -107,7 +108,7 @@ bool update(AppDataMapper *owner, Payment *payment, const QList<Line *> &removed
     if (!write.begin())
         return false;
     if (!write.row(payment, [&] { return owner->AppDataMapper::update(payment); }))
-        return write.fail(texts.headerFailed + QLatin1String("\r\n") + owner->takeError());
+        return write.failRow(owner, texts.headerFailed);
     const auto lines = payment->getDetails();
     for (auto *line : lines)
         attach(line);

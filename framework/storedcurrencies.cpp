@@ -4,13 +4,18 @@
 
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 namespace StoredCurrencies {
 
-bool read(QStringList *currencies, QString *error)
+namespace {
+
+// One select per money column of the database's tables, each giving at most
+// one currency other than the bound one; empty when there is no such
+// column.
+bool otherCurrencySelects(QStringList *selects, QString *error)
 {
-    currencies->clear();
     QSqlDatabase db = ThreadConnection::database();
     QSqlQuery columns(db);
     columns.setForwardOnly(true);
@@ -26,25 +31,40 @@ bool read(QStringList *currencies, QString *error)
         *error = ThreadConnection::errorText(columns);
         return false;
     }
-    QStringList selects;
     const QSqlDriver *driver = db.driver();
     while (columns.next()) {
         const QString table = driver->escapeIdentifier(columns.value(0).toString(), QSqlDriver::TableName);
         const QString column = driver->escapeIdentifier(columns.value(1).toString(), QSqlDriver::FieldName);
-        selects.append(QStringLiteral("select distinct %1::text as currency from %2").arg(column, table));
+        // An empty currency names none.
+        selects->append(
+            QStringLiteral("(select %1::text from %2 where %1 <> ? and %1 <> '' limit 1)").arg(column, table));
     }
+    return true;
+}
+
+} // namespace
+
+bool findOther(const QString &currency, QString *other, QString *error)
+{
+    other->clear();
+    QStringList selects;
+    if (!otherCurrencySelects(&selects, error))
+        return false;
     if (selects.isEmpty())
         return true;
-    QSqlQuery found(db);
+    QSqlQuery found(ThreadConnection::database());
     found.setForwardOnly(true);
-    // An empty currency names none.
-    if (!found.exec(QStringLiteral("select distinct currency from (") + selects.join(QLatin1String(" union "))
-                    + QLatin1String(") stored where currency <> '' order by 1"))) {
+    // The tables are read one after another, each up to its first amount of
+    // another currency; the limit ends the read at the first one found.
+    bool ran = found.prepare(selects.join(QLatin1String(" union all ")) + QLatin1String(" limit 1"));
+    for (int i = 0; ran && i < selects.size(); ++i)
+        found.addBindValue(currency);
+    if (!ran || !found.exec()) {
         *error = ThreadConnection::errorText(found);
         return false;
     }
-    while (found.next())
-        currencies->append(found.value(0).toString());
+    if (found.next())
+        *other = found.value(0).toString();
     return true;
 }
 

@@ -46,14 +46,18 @@ bool BusinessCashFlow::clearTransactions()
 
 bool BusinessCashFlow::insert(HYXEntity *entity)
 {
-    return checkFigures(static_cast<EntityCashFlow *>(entity), QStringLiteral("insert"))
-        && HYXBusinessLogic::insert(entity);
+    const QString operation = QStringLiteral("insert");
+    return inTransaction(operation, [&] {
+        return checkFigures(static_cast<EntityCashFlow *>(entity), operation) && HYXBusinessLogic::insert(entity);
+    });
 }
 
 bool BusinessCashFlow::update(HYXEntity *entity)
 {
-    return checkFigures(static_cast<EntityCashFlow *>(entity), QStringLiteral("update"))
-        && HYXBusinessLogic::update(entity);
+    const QString operation = QStringLiteral("update");
+    return inTransaction(operation, [&] {
+        return checkFigures(static_cast<EntityCashFlow *>(entity), operation) && HYXBusinessLogic::update(entity);
+    });
 }
 
 bool BusinessCashFlow::checkFigures(const EntityCashFlow *entry, const QString &operation)

@@ -38,14 +38,20 @@ bool BusinessAccountingTransaction::clearTransactions()
 
 bool BusinessAccountingTransaction::insert(HYXEntity *entity)
 {
-    return checkFigures(static_cast<EntityAccountingTransaction *>(entity), QStringLiteral("insert"))
-        && HYXBusinessLogic::insert(entity);
+    const QString operation = QStringLiteral("insert");
+    return inTransaction(operation, [&] {
+        return checkFigures(static_cast<EntityAccountingTransaction *>(entity), operation)
+            && HYXBusinessLogic::insert(entity);
+    });
 }
 
 bool BusinessAccountingTransaction::update(HYXEntity *entity)
 {
-    return checkFigures(static_cast<EntityAccountingTransaction *>(entity), QStringLiteral("update"))
-        && HYXBusinessLogic::update(entity);
+    const QString operation = QStringLiteral("update");
+    return inTransaction(operation, [&] {
+        return checkFigures(static_cast<EntityAccountingTransaction *>(entity), operation)
+            && HYXBusinessLogic::update(entity);
+    });
 }
 
 bool BusinessAccountingTransaction::checkFigures(const EntityAccountingTransaction *transfer, const QString &operation)

@@ -6,6 +6,7 @@
 #include "entitygroupeditem.h"
 #include "entityitem.h"
 #include "entitystokawal.h"
+#include "figurechecks.h"
 #include "hyxpaging.h"
 #include "sqltransaction.h"
 
@@ -86,6 +87,30 @@ bool BusinessItem::insert(HYXEntity *entity)
     return false;
 }
 
+bool BusinessItem::update(HYXEntity *entity)
+{
+    auto *item = qobject_cast<EntityItem *>(entity);
+    if (!item) {
+        addError(QStringLiteral("update"), tr("Not an item."));
+        return false;
+    }
+    const QString operation = QStringLiteral("update");
+    return inTransaction(operation, [&] { return checkPrices(item, operation) && HYXBusinessLogic::update(item); });
+}
+
+bool BusinessItem::checkPrices(const EntityItem *item, const QString &operation)
+{
+    bool ok = true;
+    for (const QString &error : {FigureChecks::amountError(tr("The unit cost"), item->getHargaBeli()),
+                                 FigureChecks::amountError(tr("The sales price"), item->getHargaJualLokal())}) {
+        if (error.isEmpty())
+            continue;
+        addError(operation, error);
+        ok = false;
+    }
+    return ok;
+}
+
 bool BusinessItem::insertWithOpeningStock(EntityItem *item)
 {
     const QString tag = QStringLiteral("insert");
@@ -94,6 +119,10 @@ bool BusinessItem::insertWithOpeningStock(EntityItem *item)
         addError(tag, transaction.errorText());
         return false;
     }
+    // Checked in the transaction that writes them: against the restaurant's
+    // currency as it stays until the commit.
+    if (!checkPrices(item, tag))
+        return false;
     if (!callMapper(m_itemMapper, tag, [&] { return m_itemMapper->insert(item); }))
         return false;
     EntityStokAwal opening;

@@ -37,6 +37,8 @@ public:
     // Stores the item and its opening-stock row (quantity 0 at the purchase
     // price) together, or neither.
     bool insert(HYXEntity *entity) override;
+    // The prices are checked as the form checks them, whoever calls.
+    bool update(HYXEntity *entity) override;
     // Refused while a grouped item uses the item. The item goes together
     // with its opening-stock row, or neither goes.
     bool remove(HYXEntity *entity) override;
@@ -45,6 +47,10 @@ protected:
     QString permissionName(int key) const override;
 
 private:
+    // The unit cost and the sales price: amounts of the restaurant's
+    // currency from 0 to the largest amount; the refusals filed under the
+    // operation.
+    bool checkPrices(const EntityItem *item, const QString &operation);
     bool insertWithOpeningStock(EntityItem *item);
     // Deletes orphan component rows; returns the names of the grouped items
     // that still use the item.

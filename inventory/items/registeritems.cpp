@@ -20,6 +20,7 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "restaurantcurrency.h"
 #include "tablewords.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,15 @@ void insertItems(const InstallSeeds::Report &report)
                                {"fr", QT_TRANSLATE_NOOP("AppInstaller", "Fried Rice"), 3, 5, EntityItem::SERVICE, true},
                                {"llp", QT_TRANSLATE_NOOP("AppInstaller", "Rice with fresh vegetables"), 4, 6,
                                 EntityItem::SERVICE, true}};
+    // Priced in the currency of the locale the installation stored, which
+    // the terminal installing need not have configured (without one, the
+    // configured locale's: an empty currency).
+    QString currency;
+    QString error;
+    if (!RestaurantCurrency::read(&currency, &error)) {
+        report(error);
+        return;
+    }
     // The items outlive the loop: the components refer to them.
     QObject owner;
     QHash<QString, EntityItem *> items;
@@ -123,9 +133,8 @@ void insertItems(const InstallSeeds::Report &report)
         item->setNama(QCoreApplication::translate("AppInstaller", row.nama));
         item->setJenis(jenis);
         item->setSatuan(satuan);
-        // An empty currency takes the configured locale's.
-        item->setHargaBeli(new Money(item, row.hargaBeli, QString()));
-        item->setHargaJualLokal(new Money(item, row.hargaJual, QString()));
+        item->setHargaBeli(new Money(item, row.hargaBeli, currency));
+        item->setHargaJualLokal(new Money(item, row.hargaJual, currency));
         item->setItemType(row.itemType);
         item->setIsGroup(row.isGroup);
         item->setSalesAcctCode(salesCode);

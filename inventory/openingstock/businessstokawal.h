@@ -24,6 +24,9 @@ public:
     BusinessStokAwal(QObject *parent, DataMapperStokAwal *mapper, HYXDataMapper *itemHistoryMapper);
 
     bool clearTransactions() override;
+    // The unit cost is refused when it is not of the restaurant's currency.
+    bool insert(HYXEntity *entity) override;
+    bool update(HYXEntity *entity) override;
 
     // Every row for an empty code, else the row of the item with that code
     // (pass it lower-cased).
@@ -33,6 +36,10 @@ protected:
     QString permissionName(int key) const override;
 
 private:
+    // The check of the row's unit cost, in the caller's transaction; its
+    // refusal filed under the operation.
+    bool costPasses(const EntityStokAwal *row, const QString &operation);
+
     DataMapperStokAwal *m_mapper;
     HYXDataMapper *m_itemHistoryMapper;
 };

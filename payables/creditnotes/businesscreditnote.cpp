@@ -138,7 +138,14 @@ bool BusinessCreditNote::checkFigures(EntityCreditNote *note, const QString &ope
             if (line->getAcquisitionDetailId() != HYXEntity::NoValue) {
                 if (line->getQtyReturned() < 1)
                     return QStringList {tr("The quantity returned of %1 must be at least 1.").arg(item)};
-                return QStringList();
+                // Its figures are those it was bought at (checkNote), of the
+                // restaurant's currency.
+                QStringList found {FigureChecks::currencyError(FigureChecks::tr("The price of %1").arg(item),
+                                                               line->getPriceEach()),
+                                   FigureChecks::currencyError(FigureChecks::tr("The discount of %1").arg(item),
+                                                               line->getDiscount())};
+                found.removeAll(QString());
+                return found;
             }
             QStringList found =
                 FigureChecks::lineErrors(item, line->getQtyReturned(), line->getPriceEach(), line->getDiscount());
@@ -266,14 +273,15 @@ PaymentWrite::Step resumPurchases(const QList<int> &acquisitionIds)
 
 bool BusinessCreditNote::write(EntityCreditNote *note, const QString &operation, bool stored)
 {
-    // Refused before anything is written.
-    if (!checkFigures(note, operation))
-        return false;
+    // Refused before anything is written, in the transaction that writes
+    // it: against the restaurant's currency as it stays until the commit.
     SqlTransaction transaction;
     if (!transaction.begin()) {
         addError(operation, transaction.errorText());
         return false;
     }
+    if (!checkFigures(note, operation))
+        return false;
     // The purchase a stored note was applied to is re-summed too, should it
     // have changed.
     int before = HYXEntity::NoValue;

@@ -79,6 +79,8 @@ bool BusinessPayment::checkPayment(EntityPayment *payment, const QString &operat
     else if (carriesLines || payment->getId() == HYXEntity::NoValue)
         refused << FigureChecks::linesSumError(tr("The total of the payment"), payment->getGrandTotal(), paid);
     refused.removeAll(QString());
+    // A total of another currency is refused once, not again for its lines.
+    refused.removeDuplicates();
     for (const QString &message : qAsConst(refused))
         addError(operation, message);
     return refused.isEmpty();
@@ -148,14 +150,15 @@ bool BusinessPayment::checkOwed(EntityPayment *payment, const QString &operation
 
 bool BusinessPayment::write(EntityPayment *payment, const QString &operation, bool stored)
 {
-    // Refused before anything is written.
-    if (!checkPayment(payment, operation))
-        return false;
+    // Refused before anything is written, in the transaction that writes
+    // it: against the restaurant's currency as it stays until the commit.
     SqlTransaction transaction;
     if (!transaction.begin()) {
         addError(operation, transaction.errorText());
         return false;
     }
+    if (!checkPayment(payment, operation))
+        return false;
     if (!checkOwed(payment, operation))
         return false;
     QList<int> before;

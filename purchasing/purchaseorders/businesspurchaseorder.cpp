@@ -52,15 +52,20 @@ bool BusinessPurchaseOrder::check(const EntityPurchaseOrder *order, const QStrin
 
 bool BusinessPurchaseOrder::insert(HYXEntity *entity)
 {
-    if (!check(static_cast<EntityPurchaseOrder *>(entity), QStringLiteral("insert")))
-        return false;
-    return HYXBusinessLogic::insert(entity);
+    const QString operation = QStringLiteral("insert");
+    return inTransaction(operation, [&] {
+        return check(static_cast<EntityPurchaseOrder *>(entity), operation) && HYXBusinessLogic::insert(entity);
+    });
 }
 
 bool BusinessPurchaseOrder::update(HYXEntity *entity)
 {
     const QString operation = QStringLiteral("update");
-    auto *order = static_cast<EntityPurchaseOrder *>(entity);
+    return inTransaction(operation, [&] { return store(static_cast<EntityPurchaseOrder *>(entity), operation); });
+}
+
+bool BusinessPurchaseOrder::store(EntityPurchaseOrder *order, const QString &operation)
+{
     if (!check(order, operation))
         return false;
     if (!checkRemovedLines(order, operation))

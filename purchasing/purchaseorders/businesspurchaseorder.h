@@ -74,6 +74,9 @@ private:
     // A removed line that a purchase received goods against stays: its
     // refusal names the purchase (the database would refuse it anyway).
     bool checkRemovedLines(const EntityPurchaseOrder *order, const QString &operation);
+    // The checks and the write of a stored order, in the caller's
+    // transaction.
+    bool store(EntityPurchaseOrder *order, const QString &operation);
     // The refusal of a change of the order's supplier that the purchases
     // were received against.
     static QString supplierKeptText(const QString &order, const QStringList &purchases);

@@ -86,16 +86,18 @@ bool BusinessPurchases::update(HYXEntity *entity)
 
 bool BusinessPurchases::store(EntityAcquisition *purchase, const QString &operation, bool stored)
 {
-    const bool figures = checkFigures(PurchaseFigures::of(purchase), operation);
-    const bool lines = checkLines(entitiesOf(purchase->getDetails()), "Qty", "PriceEach", operation);
-    if (!figures || !lines)
-        return false;
-    calculateStatus(purchase);
+    // The figures are checked in the transaction that writes them: against
+    // the restaurant's currency as it stays until the commit.
     SqlTransaction transaction;
     if (!transaction.begin()) {
         addError(operation, transaction.errorText());
         return false;
     }
+    const bool figures = checkFigures(PurchaseFigures::of(purchase), operation);
+    const bool lines = checkLines(entitiesOf(purchase->getDetails()), "Qty", "PriceEach", operation);
+    if (!figures || !lines)
+        return false;
+    calculateStatus(purchase);
     // The orders it names are locked before anything is written, as a
     // change of an order's supplier locks them: the two take turns, and
     // the purchase sees the supplier the order has.

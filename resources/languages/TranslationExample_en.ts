@@ -383,6 +383,10 @@
         <source>The locale %1 counts money in %2, but amounts in %3 are already stored. A restaurant keeps one currency: its locale may change the number and date formats, not the currency.</source>
         <translation>The locale %1 counts money in %2, but amounts in %3 are already stored. A restaurant keeps one currency: its locale may change the number and date formats, not the currency.</translation>
     </message>
+    <message>
+        <source>The locale %1 is not known: name one such as en_US or id_ID.</source>
+        <translation>The locale %1 is not known: name one such as en_US or id_ID.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessCreditNote</name>
@@ -556,6 +560,14 @@
     <message>
         <source>This item is used by: %1. Please delete it first!</source>
         <translation>This item is used by: %1. Please delete it first!</translation>
+    </message>
+    <message>
+        <source>The unit cost</source>
+        <translation>The unit cost</translation>
+    </message>
+    <message>
+        <source>The sales price</source>
+        <translation>The sales price</translation>
     </message>
 </context>
 <context>
@@ -858,6 +870,10 @@
     <message>
         <source>Update Beginning Balance</source>
         <translation>Update Beginning Balance</translation>
+    </message>
+    <message>
+        <source>The unit cost</source>
+        <translation>The unit cost</translation>
     </message>
 </context>
 <context>
@@ -5215,6 +5231,10 @@ Required permission: %1</translation>
         <source>the sum of its lines</source>
         <translation>the sum of its lines</translation>
     </message>
+    <message>
+        <source>%1 is in %2, but this restaurant counts money in %3.</source>
+        <translation>%1 is in %2, but this restaurant counts money in %3.</translation>
+    </message>
 </context>
 <context>
     <name>FreshInstallPage</name>
@@ -7202,6 +7222,10 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The payment pays nothing: enter an amount paid on an invoice.</source>
         <translation>The payment pays nothing: enter an amount paid on an invoice.</translation>
+    </message>
+    <message>
+        <source>The commission on invoice %1</source>
+        <translation>The commission on invoice %1</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,10 @@
         <source>The locale %1 counts money in %2, but amounts in %3 are already stored. A restaurant keeps one currency: its locale may change the number and date formats, not the currency.</source>
         <translation>Lokal %1 menghitung uang dalam %2, tetapi jumlah dalam %3 sudah tersimpan. Sebuah restoran memakai satu mata uang: lokalnya boleh mengubah format angka dan tanggal, bukan mata uangnya.</translation>
     </message>
+    <message>
+        <source>The locale %1 is not known: name one such as en_US or id_ID.</source>
+        <translation>Lokal %1 tidak dikenal: sebutkan lokal seperti en_US atau id_ID.</translation>
+    </message>
 </context>
 <context>
     <name>BusinessCreditNote</name>
@@ -556,6 +560,14 @@
     <message>
         <source>This item is used by: %1. Please delete it first!</source>
         <translation>Barang ini dipakai oleh: %1. Hapus itu terlebih dahulu!</translation>
+    </message>
+    <message>
+        <source>The unit cost</source>
+        <translation>Harga pokok</translation>
+    </message>
+    <message>
+        <source>The sales price</source>
+        <translation>Harga jual</translation>
     </message>
 </context>
 <context>
@@ -858,6 +870,10 @@
     <message>
         <source>Update Beginning Balance</source>
         <translation>Ubah Stok Awal</translation>
+    </message>
+    <message>
+        <source>The unit cost</source>
+        <translation>Harga pokok</translation>
     </message>
 </context>
 <context>
@@ -5215,6 +5231,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>the sum of its lines</source>
         <translation>jumlah semua barisnya</translation>
     </message>
+    <message>
+        <source>%1 is in %2, but this restaurant counts money in %3.</source>
+        <translation>%1 dalam %2, tetapi restoran ini menghitung uang dalam %3.</translation>
+    </message>
 </context>
 <context>
     <name>FreshInstallPage</name>
@@ -7202,6 +7222,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The payment pays nothing: enter an amount paid on an invoice.</source>
         <translation>Pembayaran ini tidak membayar apa pun: isi jumlah yang dibayar untuk suatu faktur.</translation>
+    </message>
+    <message>
+        <source>The commission on invoice %1</source>
+        <translation>Komisi atas faktur %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "entitykomisiagen.h"
 #include "entitykomisiagendetail.h"
 #include "invoice.h"
+#include "salefigures.h"
 #include "sqltransaction.h"
 
 #include <QScopeGuard>
@@ -26,6 +27,10 @@ bool CommissionPayments::save(EntityKomisiAgen *payment, bool isNew, const QStri
     DocumentWrite write(m_mappers.commissions);
     if (!write.begin())
         return fileError(m_mappers.commissions, operation);
+    // Checked in the transaction that writes them: against the restaurant's
+    // currency as it stays until the commit.
+    if (!figuresPass(SaleFigures::ofCommissionPayment(payment), operation))
+        return false;
     const auto nothing = [] { return true; };
     write.row(payment, nothing);
     // The payment's own row first, as its removal takes it.

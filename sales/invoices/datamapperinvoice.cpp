@@ -263,12 +263,12 @@ bool DataMapperInvoice::insertSale(HYXEntity *sale, Invoice *header, const QList
     header->setInvoiceNo(DocumentWrite::provisionalNumber());
     header->setInvoiceType(keyName);
     if (!write.row(header, [&] { return m_headerMapper->insert(header); }))
-        return write.fail(texts.headerFailed + m_headerMapper->takeError());
+        return write.failRow(m_headerMapper, texts.headerFailed, QString());
     write.numberAtCommit(m_keyMapper, keyName,
                          StockCard::numberPlace(DataMapperInvoiceDetail::stockLines(), header->getId()),
                          DocumentWrite::NumberTaken([&](const QString &drawn) { header->setInvoiceNo(drawn); }));
     if (!write.row(sale, [&] { return AppDataMapper::insert(sale); }))
-        return write.fail(texts.headerFailed + takeError());
+        return write.failRow(this, texts.headerFailed, QString());
     insertLines(write, header, lines);
     return write.commit(texts.linesFailed);
 }
@@ -280,9 +280,9 @@ bool DataMapperInvoice::updateSale(HYXEntity *sale, Invoice *header, const QList
     if (!write.begin())
         return false;
     if (!write.row(header, [&] { return m_headerMapper->update(header); }))
-        return write.fail(texts.headerFailed + m_headerMapper->takeError());
+        return write.failRow(m_headerMapper, texts.headerFailed, QString());
     if (!write.row(sale, [&] { return AppDataMapper::update(sale); }))
-        return write.fail(texts.headerFailed + takeError());
+        return write.failRow(this, texts.headerFailed, QString());
     // The lines as stored go; a failed read must not pass for no lines.
     m_detailMapper->clearError();
     QList<EntityInvoiceDetail *> stored = m_detailMapper->findByInvoiceId(header->getId());

@@ -111,7 +111,8 @@ protected:
     static QString typeCondition(const QString &keyName);
 
     // The kind's own texts for a failed header or kind row (followed by the
-    // reason) and for failed lines (followed by each line's text).
+    // reason, unless the mapper refused it: DocumentWrite::failRow) and for
+    // failed lines (followed by each line's text).
     struct SaleTexts
     {
         QString headerFailed;

@@ -76,14 +76,16 @@ bool SaleInvoices::save(HYXEntity *invoice, bool isNew, const QString &operation
         return false;
     }
     Invoice *header = sale.record->getInvoice();
-    if (!figuresPass(SaleFigures::ofSale(header, sale.record->getDetails()), operation))
-        return false;
-    header->setStatus(SalesOrders::invoiceStatus(header));
     DataMapperInvoice *mapper = sale.mapper;
     mapper->clearError();
     DocumentWrite write(mapper);
     if (!write.begin())
         return fileError(mapper, operation);
+    // Checked in the transaction that writes them: against the restaurant's
+    // currency as it stays until the commit.
+    if (!figuresPass(SaleFigures::ofSale(header, sale.record->getDetails()), operation))
+        return false;
+    header->setStatus(SalesOrders::invoiceStatus(header));
     rememberSale(write, sale.record);
     // Stored by an earlier save whose answer was lost: said before the
     // order, which that save changed, is looked at.

@@ -30,9 +30,6 @@ MemberPaymentLedger::MemberPaymentLedger(HYXBusinessLogic *owner, const SalesMap
 
 bool MemberPaymentLedger::change(EntityPiutang *payment, Change change, const QString &operation)
 {
-    // Refused before anything is written.
-    if (change != Change::Remove && !figuresPass(SaleFigures::ofMemberPayment(payment), operation))
-        return false;
     DataMapperPiutangDetail *lineMapper = m_mappers.memberPayments->getDetailMapper();
     m_mappers.memberPayments->clearError();
     DocumentWrite write(m_mappers.memberPayments);
@@ -43,6 +40,10 @@ bool MemberPaymentLedger::change(EntityPiutang *payment, Change change, const QS
         addError(operation, tr("create transaction failed"));
         return false;
     }
+    // Refused before anything is written, in the transaction that writes
+    // it: against the restaurant's currency as it stays until the commit.
+    if (change != Change::Remove && !figuresPass(SaleFigures::ofMemberPayment(payment), operation))
+        return false;
     const auto nothing = [] { return true; };
     write.row(payment, nothing);
     // The payment's own row first, as every change of it takes it.

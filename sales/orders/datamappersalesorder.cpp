@@ -92,7 +92,7 @@ bool DataMapperSalesOrder::insert(HYXEntity *entity)
     if (!write.begin())
         return false;
     if (!write.row(order, [&] { return AppDataMapper::insert(order); }))
-        return write.fail(withReason(texts().insertFailed));
+        return write.failRow(this, texts().insertFailed);
     markLines(order);
     write.insertLines(m_lineMapper, order->lines());
     return write.commit(texts().insertLinesFailed);
@@ -105,7 +105,7 @@ bool DataMapperSalesOrder::update(HYXEntity *entity)
     if (!write.begin())
         return false;
     if (!write.row(order, [&] { return AppDataMapper::update(order); }))
-        return write.fail(withReason(texts().updateFailed));
+        return write.failRow(this, texts().updateFailed);
     markLines(order);
     write.saveLines(m_lineMapper, order->lines());
     write.removeLines(m_lineMapper, order->deletedLines());

@@ -4,6 +4,8 @@
 #include "entitypiutang.h"
 #include "entitypiutangdetail.h"
 #include "entityitem.h"
+#include "entitykomisiagen.h"
+#include "entitykomisiagendetail.h"
 #include "figurechecks.h"
 #include "itemcodes.h"
 #include "invoice.h"
@@ -117,5 +119,18 @@ QStringList SaleFigures::ofMemberPayment(const EntityPiutang *payment)
         errors << tr("The payment pays nothing: enter an amount paid on an invoice.");
     else
         append(errors, FigureChecks::linesSumError(total, payment->getGrandTotal(), paid));
+    return errors;
+}
+
+QStringList SaleFigures::ofCommissionPayment(const EntityKomisiAgen *payment)
+{
+    QStringList errors;
+    for (const EntityKomisiAgenDetail *line : payment->getDetails()) {
+        const QString invoice = line->getInvoice() ? line->getInvoice()->getInvoiceNo() : QString();
+        append(errors,
+               FigureChecks::currencyError(tr("The commission on invoice %1").arg(invoice), line->getCommision()));
+    }
+    append(errors, FigureChecks::currencyError(tr("The total of the payment"), payment->getGrandTotal()));
+    append(errors, FigureChecks::currencyError(tr("The amount paid"), payment->getAmountPaid()));
     return errors;
 }

@@ -8,6 +8,7 @@
 
 class EntityInvoiceDetail;
 class EntityItem;
+class EntityKomisiAgen;
 class EntityPiutang;
 class Invoice;
 class ItemCodes;
@@ -30,6 +31,9 @@ public:
     // A member payment: what it pays on each invoice is an amount, and its
     // total what its lines pay, which is more than nothing.
     static QStringList ofMemberPayment(const EntityPiutang *payment);
+    // An agent commission payment: its amounts are of the restaurant's
+    // currency.
+    static QStringList ofCommissionPayment(const EntityKomisiAgen *payment);
 
 private:
     // The messages of a line, named by its item's code (looked up when the

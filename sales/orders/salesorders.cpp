@@ -205,13 +205,15 @@ bool SalesOrders::orderFiguresPass(const SalesOrder *order, const QString &opera
 
 bool SalesOrders::update(SalesOrder *order, const Kind &kind, const QString &operation)
 {
-    if (!orderFiguresPass(order, operation))
-        return false;
     DataMapperSalesOrder *mapper = kind.orders;
     mapper->clearError();
     DocumentWrite write(mapper);
     if (!write.begin())
         return fileError(mapper, operation);
+    // Checked in the transaction that writes them: against the restaurant's
+    // currency as it stays until the commit.
+    if (!orderFiguresPass(order, operation))
+        return false;
     for (OrderLine *line : order->lines())
         write.row(line, [] { return true; });
     if (!write.row(order, [&] { return mapper->update(order); }))

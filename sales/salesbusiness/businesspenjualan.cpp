@@ -179,7 +179,9 @@ bool BusinessPenjualan::remove(HYXEntity *entity)
 
 bool BusinessPenjualan::insertNewOrder(EntityMakanDitempat *order)
 {
-    return m_orders->orderFiguresPass(order, kInsertNewOrder) && m_dineInOrders->insert(order, kInsertNewOrder);
+    return inTransaction(kInsertNewOrder, [&] {
+        return m_orders->orderFiguresPass(order, kInsertNewOrder) && m_dineInOrders->insert(order, kInsertNewOrder);
+    });
 }
 
 bool BusinessPenjualan::isMejaAvailable(EntityMakanDitempat *order)
@@ -224,10 +226,11 @@ QList<EntityMakanDitempat *> BusinessPenjualan::getMakanDitempatList(const Makan
 
 bool BusinessPenjualan::insertNewOrder(EntityBawaPulang *order)
 {
-    if (!m_orders->orderFiguresPass(order, kInsertNewOrder))
-        return false;
-    return callMapper(m_mappers.takeAwayOrders, kInsertNewOrder,
-                      [&] { return m_mappers.takeAwayOrders->insert(order); });
+    return inTransaction(kInsertNewOrder, [&] {
+        return m_orders->orderFiguresPass(order, kInsertNewOrder)
+            && callMapper(m_mappers.takeAwayOrders, kInsertNewOrder,
+                          [&] { return m_mappers.takeAwayOrders->insert(order); });
+    });
 }
 
 bool BusinessPenjualan::updateOrder(EntityBawaPulang *order)

@@ -4,6 +4,7 @@
 #include "businessuseraccess.h"
 #include "datamapperuser.h"
 #include "entityuser.h"
+#include "restaurantcurrency.h"
 
 #include <QLocale>
 
@@ -66,8 +67,19 @@ bool BusinessUser::login(const QString &username, const QString &password)
 
 bool BusinessUser::insert(HYXEntity *entity)
 {
-    if (auto *user = qobject_cast<EntityUser *>(entity))
-        user->setCurrency(AppContext::instance()->configuredLocale().currencySymbol(QLocale::CurrencySymbol));
+    if (auto *user = qobject_cast<EntityUser *>(entity)) {
+        // The restaurant's as stored, not the one this terminal read when it
+        // started; without a stored locale, the configured one's.
+        QString currency;
+        QString error;
+        if (!RestaurantCurrency::read(&currency, &error)) {
+            addError(QStringLiteral("insert"), error);
+            return false;
+        }
+        user->setCurrency(currency.isEmpty()
+                              ? AppContext::instance()->configuredLocale().currencySymbol(QLocale::CurrencySymbol)
+                              : currency);
+    }
     return HYXBusinessLogic::insert(entity);
 }
 

@@ -4,10 +4,14 @@
 #include "businessconfiguration.h"
 #include "businessinventory.h"
 #include "businesspenjualan.h"
+#include "businesspurchaseorder.h"
+#include "businesspurchases.h"
 #include "cashbookfixture.h"
 #include "cashbookmodule.h"
 #include "documentsfixture.h"
+#include "entityacquisition.h"
 #include "entitymakanditempat.h"
+#include "entitypurchaseorder.h"
 #include "entitystocktake.h"
 #include "hyxbusinesslogic.h"
 #include "hyxcolumnmap.h"
@@ -18,6 +22,8 @@
 #include "kovarmapperregistry.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
+#include "purchasingfixture.h"
+#include "salesfixture.h"
 #include "testdatabase.h"
 
 #include <QRegularExpression>
@@ -106,6 +112,8 @@ private slots:
     void everyTextColumnNamesItsField();
     void storedRecords_data();
     void storedRecords();
+    void newDocuments_data();
+    void newDocuments();
     void settingValue();
     void refusalInIndonesian();
 
@@ -252,9 +260,71 @@ void TestTextRefusals::storedRecords()
     QVERIFY(!written);
     const QString expected = kind == QLatin1String("NUL") ? QStringLiteral("%1 may not hold a NUL character")
                                                           : QStringLiteral("%1 may hold at most ");
-    QVERIFY2(refusal.contains(expected.arg(field)), qPrintable(refusal));
+    // It reads as what to fix, from its first word.
+    QVERIFY2(refusal.startsWith(expected.arg(field)), qPrintable(refusal));
     QVERIFY2(!refusal.contains(ServerText), qPrintable(refusal));
     QVERIFY(!refusal.contains(text));
+    QCOMPARE(DocumentsFixture::tableDigests(), before);
+}
+
+void TestTextRefusals::newDocuments_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("a purchase") << "purchase"
+                                << "acquisition"
+                                << "InvoiceNo"
+                                << "The invoice number";
+    QTest::newRow("a purchase order") << "order"
+                                      << "purchase_order"
+                                      << "NoRek"
+                                      << "The account number";
+    QTest::newRow("a dine-in order") << "dine-in"
+                                     << "makan_ditempat"
+                                     << "Pemesan"
+                                     << "The guest's name";
+}
+
+// A new document whose header holds a text its column cannot keep is
+// refused as the stored ones are: the refusal says what to fix, from its
+// first word.
+void TestTextRefusals::newDocuments()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, table);
+    QFETCH(QString, property);
+    QFETCH(QString, field);
+    const QString text = hostileText(mapperOf(table), property, QStringLiteral("too long"));
+    QVERIFY(!text.isEmpty());
+    const int item = TestDatabase::scalar(QStringLiteral("select id from item where kode = 'aym'")).toInt();
+    const QDate today = QDate::currentDate();
+    const QStringList before = DocumentsFixture::tableDigests();
+    bool written = true;
+    QString refusal;
+    if (document == QLatin1String("purchase")) {
+        auto purchase = PurchasingFixture::newPurchase(QStringLiteral("S1"), today, {{item, 1}});
+        QVERIFY(purchase->setProperty(property.toLatin1().constData(), text));
+        BusinessPurchases *purchases = PosBusinessRegistry::instance()->getPurchases();
+        written = purchases->insert(purchase.get());
+        refusal = purchases->errorString();
+    } else if (document == QLatin1String("order")) {
+        auto order = PurchasingFixture::newOrder(QStringLiteral("S1"), QDateTime(today, QTime(9, 0)), {{item, 1}});
+        QVERIFY(order->setProperty(property.toLatin1().constData(), text));
+        BusinessPurchaseOrder *orders = PosBusinessRegistry::instance()->getPurchaseOrder();
+        written = orders->insert(order.get());
+        refusal = orders->errorString();
+    } else {
+        auto order = SalesFixture::newOrder(QString(), today, {{item, 1}});
+        QVERIFY(order->setProperty(property.toLatin1().constData(), text));
+        BusinessPenjualan *sales = KovarBusinessRegistry::instance()->getSales();
+        written = sales->insertNewOrder(order.get());
+        refusal = sales->errorString();
+    }
+    QVERIFY(!written);
+    QVERIFY2(refusal.startsWith(QStringLiteral("%1 may hold at most ").arg(field)), qPrintable(refusal));
+    QVERIFY2(!refusal.contains(ServerText), qPrintable(refusal));
     QCOMPARE(DocumentsFixture::tableDigests(), before);
 }
 
@@ -285,7 +355,7 @@ void TestTextRefusals::refusalInIndonesian()
     const QString refusal = writeAgain(QStringLiteral("Purchases"), purchase.get(), &written);
     QCoreApplication::removeTranslator(&indonesian);
     QVERIFY(!written);
-    QVERIFY2(refusal.contains(QStringLiteral("No. faktur paling banyak 100 karakter")), qPrintable(refusal));
+    QVERIFY2(refusal.startsWith(QStringLiteral("No. faktur paling banyak 100 karakter")), qPrintable(refusal));
 }
 
 QTEST_MAIN(TestTextRefusals)

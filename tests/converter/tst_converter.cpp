@@ -363,6 +363,11 @@ void TestConverter::amountsReadToTheMinorUnit()
     QFETCH(bool, indonesian);
     AppContext::instance()->setLocale(locale);
     const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("id_ID")); });
+    // A restaurant of that locale: its currency is the one its amounts take.
+    QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = regexp_replace(appvalue, "
+                                              "'\"locale\": \"[^\"]*\"', '\"locale\": \"%1\"') where appkey = "
+                                              "'localization'")
+                                   .arg(locale)));
     QTranslator translation;
     if (indonesian) {
         QVERIFY(translation.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));

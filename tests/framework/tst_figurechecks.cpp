@@ -2,6 +2,7 @@
 #include "figurechecks.h"
 #include "money.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
@@ -29,6 +30,8 @@ private slots:
     void discounts();
     void lines_data();
     void lines();
+    void lineBeyondTheLargestShownInItsCurrency_data();
+    void lineBeyondTheLargestShownInItsCurrency();
     void messagesNameTheFieldAndTheFigure();
 };
 
@@ -261,7 +264,7 @@ void TestFigureChecks::lines_data()
     QTest::newRow("more than money holds")
         << 2147483647.0 << qint64(10000000000) << qint64(0)
         << QStringList {QStringLiteral("The price of RICE x its quantity must be an amount of at most "
-                                       "10,000,000,000,000.00, not 214748364700000000.00.")};
+                                       "10,000,000,000,000.00, not 214,748,364,700,000,000.00.")};
 }
 
 void TestFigureChecks::lines()
@@ -276,6 +279,43 @@ void TestFigureChecks::lines()
     // A line without a discount has none to refuse.
     if (discount == 0)
         QCOMPARE(FigureChecks::lineErrors(QStringLiteral("RICE"), qty, unitPrice.get(), nullptr), errors);
+}
+
+void TestFigureChecks::lineBeyondTheLargestShownInItsCurrency_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<qint64>("price");
+    QTest::addColumn<double>("qty");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("Rp 1,200,000,000 x 1,000,000")
+        << "id_ID"
+        << "Rp" << qint64(1200000000) << 1000000.0
+        << "The price of RICE x its quantity must be an amount of at most 1.000.000.000.000.000, not "
+           "1.200.000.000.000.000.";
+    QTest::newRow("$ 10,000,000.00 x 1,000,001")
+        << "en_US"
+        << "$" << qint64(1000000000) << 1000001.0
+        << "The price of RICE x its quantity must be an amount of at most 10,000,000,000,000.00, not "
+           "10,000,010,000,000.00.";
+    QTest::newRow("the largest rupiah amount") << "id_ID"
+                                               << "Rp" << qint64(1000000000) << 1000000.0 << "";
+}
+
+// Price x quantity beyond the largest amount is named as its currency shows
+// amounts, to the minor unit.
+void TestFigureChecks::lineBeyondTheLargestShownInItsCurrency()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, currency);
+    QFETCH(qint64, price);
+    QFETCH(double, qty);
+    QFETCH(QString, error);
+    AppContext::instance()->setLocale(locale);
+    const auto restore = qScopeGuard([] { AppContext::instance()->setLocale(QStringLiteral("en_US")); });
+    const std::unique_ptr<Money> unitPrice(Money::fromRaw(price, currency));
+    QCOMPARE(FigureChecks::lineErrors(QStringLiteral("RICE"), qty, unitPrice.get(), nullptr),
+             error.isEmpty() ? QStringList() : QStringList {error});
 }
 
 void TestFigureChecks::messagesNameTheFieldAndTheFigure()

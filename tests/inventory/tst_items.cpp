@@ -6,16 +6,21 @@
 #include "entitygroupeditem.h"
 #include "entityitem.h"
 #include "entitypermission.h"
+#include "figurechecks.h"
 #include "hyxjoinmapper.h"
 #include "inventorymodule.h"
 #include "itemsfixture.h"
 #include "masterdatamodule.h"
+#include "money.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <memory>
 
 using namespace ItemsFixture;
 
@@ -32,6 +37,8 @@ private slots:
     void roundTrip();
     void refusedInsert_data();
     void refusedInsert();
+    void pricesRefused_data();
+    void pricesRefused();
     void insertFailingOpeningStockStoresNothing();
     void insertWithoutTransactionWritesNothing();
     void findByCode_data();
@@ -190,6 +197,56 @@ void TestItems::refusedInsert()
     QVERIFY(m_items->errorString().contains(QLatin1String("violates")));
     QCOMPARE(count(QStringLiteral("item")), 1);
     QCOMPARE(count(QStringLiteral("stok_awal")), 1);
+}
+
+void TestItems::pricesRefused_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<QString>("refusal");
+    const qint64 beyond = FigureChecks::LargestMinorUnits + 1;
+    QTest::newRow("a sales price of -1") << false << "HargaJualLokal" << qint64(-1)
+                                         << "The sales price must be an amount of 0 or more, not -1.";
+    QTest::newRow("a sales price beyond the largest amount")
+        << false << "HargaJualLokal" << beyond
+        << "The sales price must be an amount of at most 1.000.000.000.000.000, not 1.000.000.000.000.001.";
+    QTest::newRow("a unit cost of -1") << false << "HargaBeli" << qint64(-1)
+                                       << "The unit cost must be an amount of 0 or more, not -1.";
+    QTest::newRow("a sales price of -1 on a stored item")
+        << true << "HargaJualLokal" << qint64(-1) << "The sales price must be an amount of 0 or more, not -1.";
+    QTest::newRow("a unit cost beyond the largest amount on a stored item")
+        << true << "HargaBeli" << beyond
+        << "The unit cost must be an amount of at most 1.000.000.000.000.000, not 1.000.000.000.000.001.";
+}
+
+// The prices the item form refuses are refused by the business object too,
+// whoever calls it, naming the price; nothing is stored.
+void TestItems::pricesRefused()
+{
+    QFETCH(bool, stored);
+    QFETCH(QString, price);
+    QFETCH(qint64, raw);
+    QFETCH(QString, refusal);
+    const QString before = AppContext::instance()->getLocale();
+    AppContext::instance()->setLocale(QStringLiteral("id_ID"));
+    const auto restore = qScopeGuard([before] { AppContext::instance()->setLocale(before); });
+    std::unique_ptr<EntityItem> item = newItem(QStringLiteral("BRG1"), QStringLiteral("Beras"));
+    if (stored)
+        QVERIFY2(m_items->insert(item.get()), qPrintable(m_items->errorString()));
+    const auto prices = [] {
+        return TestDatabase::scalar(
+                   QStringLiteral("select count(*) || ': ' || coalesce(string_agg(harga_beli_amount || ' ' || "
+                                  "harga_jual_lokal_amount, ','), '') || ' ' || (select count(*) from stok_awal) "
+                                  "from item"))
+            .toString();
+    };
+    const QString storedPrices = prices();
+    QVERIFY(item->setProperty(price.toLatin1().constData(),
+                              QVariant::fromValue(Money::fromRaw(raw, QStringLiteral("Rp"), item.get()))));
+    QVERIFY(!(stored ? m_items->update(item.get()) : m_items->insert(item.get())));
+    QCOMPARE(m_items->errorString(), refusal + QStringLiteral("\r\n"));
+    QCOMPARE(prices(), storedPrices);
 }
 
 void TestItems::insertFailingOpeningStockStoresNothing()

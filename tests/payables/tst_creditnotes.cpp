@@ -527,11 +527,12 @@ void TestCreditNotes::statementsGrowOnlyWithLines()
     };
     auto one = newReturn(purchase.get(), QDate(2025, 3, 6), {{0, 1}});
     auto two = newReturn(purchase.get(), QDate(2025, 3, 6), {{0, 1}, {1, 1}});
-    // Begin, the purchase locked, what is left to return, the header, each
-    // line and its stock-card row, the tables there, the re-sum, the number
-    // drawn into the note and its stock-card rows in one statement, commit.
-    QCOMPARE(statementsOf(one.get()), qint64(9 + 2 * 1));
-    QCOMPARE(statementsOf(two.get()), qint64(9 + 2 * 2));
+    // Begin, the restaurant's currency (its lock taken), the purchase
+    // locked, what is left to return, the header, each line and its
+    // stock-card row, the tables there, the re-sum, the number drawn into the
+    // note and its stock-card rows in one statement, commit.
+    QCOMPARE(statementsOf(one.get()), qint64(10 + 2 * 1));
+    QCOMPARE(statementsOf(two.get()), qint64(10 + 2 * 2));
     QCOMPARE(amountsDue(purchase->getId()), QStringLiteral("200 800 3"));
     QCOMPARE(stockOut(m_other), PurchasingFixture::number(QStringLiteral("NR"), 3) + QStringLiteral(" out 1"));
 }

@@ -400,11 +400,11 @@ void TestSupplierPayments::statementsGrowOnlyWithLines()
     };
     auto one = newPayment(QStringLiteral("S1"), QDate(2025, 3, 6), {{m_b, 100}});
     auto three = newPayment(QStringLiteral("S1"), QDate(2025, 3, 6), {{m_a, 100}, {m_b, 100}, {third, 100}});
-    // Begin, what the purchases owe (locked), the header, each line, the
-    // tables there, the re-sum, the number drawn into the header in one
-    // statement, commit.
-    QCOMPARE(statementsOf(one.get()), qint64(7 + 1));
-    QCOMPARE(statementsOf(three.get()), qint64(7 + 3));
+    // Begin, the restaurant's currency (its lock taken), what the purchases
+    // owe (locked), the header, each line, the tables there, the re-sum, the
+    // number drawn into the header in one statement, commit.
+    QCOMPARE(statementsOf(one.get()), qint64(8 + 1));
+    QCOMPARE(statementsOf(three.get()), qint64(8 + 3));
     QCOMPARE(amountsDue(m_a), QStringLiteral("200 800 3"));
     QCOMPARE(amountsDue(m_b), QStringLiteral("200 800 3"));
     QCOMPARE(amountsDue(third), QStringLiteral("100 900 3"));

@@ -384,10 +384,11 @@ void TestAccountPayments::failedHeaderStoresNothing_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
 
+    // The refusal says what to fix, from its first word.
     QTest::newRow("PIU") << "PIU"
-                         << "error: insert credit invoice failed\r\n";
+                         << "The reference number may hold at most 20 characters";
     QTest::newRow("KAG") << "KAG"
-                         << "error: insert agent commision failed\r\n";
+                         << "The reference number may hold at most 20 characters";
 }
 
 void TestAccountPayments::failedHeaderStoresNothing()

@@ -208,8 +208,9 @@ void TestFastFoodInvoices::failedInsertLeavesNothing_data()
                                                     << "error: insert fast food invoice  detail failed.\r\n";
     QTest::newRow("fast-food row of an unknown agent") << "row"
                                                        << "error: insert fast food invoice failed\r\n";
+    // The refusal says what to fix, from its first word.
     QTest::newRow("guest name too long for the header") << "guest"
-                                                        << "error: insert fast food invoice failed\r\n";
+                                                        << "The guest's name may hold at most 50 characters";
     QTest::newRow("no running number") << "key"
                                        << "There is no running number TRF.";
 }

@@ -1,5 +1,6 @@
 #include "installerfixture.h"
 
+#include "appcontext.h"
 #include "hyxinstaller.h"
 #include "installmode.h"
 #include "kovarinstaller.h"
@@ -25,7 +26,10 @@ Lines install(int mode, HYXLogger *logger, const QString &adminName, const QStri
     KovarInstaller installer;
     installer.setMode(mode);
     installer.setLogger(logger);
-    installer.setLocale(QStringLiteral("en_US"));
+    // The restaurant counts money as the test does (its fixtures' amounts
+    // are in that currency); in en_US where the test set no locale.
+    const QString configured = AppContext::instance()->getLocale();
+    installer.setLocale(configured.isEmpty() ? QStringLiteral("en_US") : configured);
     installer.setAdminUsername(adminName);
     installer.setAdminPassword(adminPassword);
     return runHere(&installer);

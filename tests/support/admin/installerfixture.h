@@ -17,6 +17,8 @@ using Lines = QList<QPair<int, QString>>;
 // Runs the installer on the calling thread and returns its progress reports.
 Lines runHere(HYXInstaller *installer);
 
+// An installation of the mode, of the configured locale (en_US when none
+// is configured).
 Lines install(int mode, HYXLogger *logger = nullptr, const QString &adminName = QString(),
               const QString &adminPassword = QString());
 
