@@ -11,10 +11,13 @@
 // a few seconds, answered or not, while the screens stay responsive. A
 // document's bytes go to the server in one exchange when it is finished;
 // then the queue is asked whether it prints: a document that a stopped or
-// paused queue keeps back is withdrawn and reported as not printed, so that
+// paused queue keeps back is withdrawn and reported as not printed once the
+// server confirms that the printer never received any of it, so that
 // printing it again gives one copy. A hand-over whose answer is lost is
 // asked about first: a job that holds its document prints, and is reported
-// so.
+// so. Where the server's answers are lost or late, or it does not confirm a
+// withdrawal in time, whether the document printed is not known, and the
+// outcome says so.
 class CupsPrintBackend : public RawPrintBackend
 {
 public:
@@ -29,6 +32,9 @@ public:
 
     // How long one exchange with the print server may take, in seconds.
     static int callBoundSeconds();
+    // How long a queue may take to get a document to its printer, in
+    // seconds, before the document is withdrawn.
+    static int deliveryWaitSeconds();
 };
 
 #endif

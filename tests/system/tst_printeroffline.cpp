@@ -2,7 +2,9 @@
 #include "dialogbayarmakanditempat.h"
 #include "entitymakanditempat.h"
 #include "formdriver.h"
+#include "forwardingproxy.h"
 #include "messageboxanswers.h"
+#include "proxiedprintserver.h"
 #include "rawsocketprinter.h"
 #include "systemfixture.h"
 #include "terminalprocess.h"
@@ -21,7 +23,9 @@ using namespace SystemFixture;
 // network (its port closed). The payment is stored whole and nothing of it
 // is marked, the cashier reads why the bill did not print, nothing prints
 // later by itself, and once the printer is back the bill printed again
-// from the payment form comes out once.
+// from the payment form comes out once. Where the print server does not
+// confirm that it withdrew the bill, the cashier reads that it is not known
+// whether it printed.
 class TestPrinterOffline : public QObject
 {
     Q_OBJECT
@@ -136,6 +140,65 @@ private Q_SLOTS:
         QCOMPARE(orderStatus(orderId), int(SalesOrder::DONE));
         queued = m_printer->queuedJobs(&error);
         QVERIFY2(queued.isEmpty(), qPrintable(queued.join(QLatin1Char('\n')) + error));
+        QCOMPARE(m_printer->pendingConnections(), 0);
+    }
+
+    // The printer is off the network, and the withdrawal of the bill never
+    // reaches the print server, which cannot be reached again in time: the
+    // server keeps the bill. The cashier is told that it is not known
+    // whether it printed and to look at the printer before Retry; the
+    // printer, back on the network, prints the bill the server kept, once,
+    // as the cashier did not press Retry.
+    void billWhoseWithdrawalIsLost()
+    {
+        const int orderId = storeOrder(m_menu);
+        QVERIFY(orderId > 0);
+        ProxiedPrintServer server;
+        QVERIFY(server.isListening());
+        server.proxy().cutAt(ProxiedPrintServer::withdrawalRequests(), ForwardingProxy::Cut::RequestLost, true);
+        QString error;
+        QVERIFY2(setOffline(QStringLiteral("unplugged"), true, &error), qPrintable(error));
+        {
+            std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+            DialogBayarMakanDitempat form;
+            QVERIFY(form.loadOrder(order.get()));
+            form.show();
+            Form::activate(&form);
+            QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("50000")));
+            MessageBoxAnswers answers;
+            answers.queue(QMessageBox::Yes); // print the bill
+            answers.queue(QMessageBox::Ok);  // not known: the cashier looks at the printer first
+            answers.queue(QMessageBox::No);  // the table stays open
+            Form::press(&form, QDialogButtonBox::Save);
+            QVERIFY(form.hasStoredInvoice());
+            const QStringList shown = texts(answers);
+            QCOMPARE(shown.size(), 3);
+            const QString box = shown.at(1);
+            QVERIFY2(box.contains(QStringLiteral("Error Printing on Printer:") + m_printer->queueName()
+                                  + QLatin1Char('\n')),
+                     qPrintable(box));
+            QVERIFY2(box.contains(QStringLiteral("The printer did not take the document within 3 seconds."))
+                         && box.contains(QStringLiteral("The print server did not confirm the withdrawal.\n"))
+                         && box.contains(QStringLiteral("\nThe sale was saved.\n")),
+                     qPrintable(box));
+            QVERIFY2(box.endsWith(QStringLiteral(
+                         "\nIt is not known whether it was printed: look at the printer before you press Retry.")),
+                     qPrintable(box));
+            QCOMPARE(answers.shown().at(1).buttons, QMessageBox::Retry | QMessageBox::Ok);
+        }
+        QVERIFY(server.proxy().hasCut());
+        server.goDirect();
+        QCOMPARE(FaultChecks::halfWrittenSales(m_menu.beer), QStringList());
+        QCOMPARE(invoiceCount(orderId), 1);
+        QCOMPARE(orderStatus(orderId), int(SalesOrder::PAID));
+
+        // The printer is back: the bill comes out once.
+        QVERIFY2(setOffline(QStringLiteral("unplugged"), false, &error), qPrintable(error));
+        QByteArray bill;
+        QVERIFY2(m_printer->waitForJob(&bill, 60000), "the printer received no bill");
+        QVERIFY2(bill.contains(invoiceNumber(orderId).toUtf8()), bill.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 10000);
+        QTest::qWait(500);
         QCOMPARE(m_printer->pendingConnections(), 0);
     }
 };
