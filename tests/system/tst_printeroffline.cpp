@@ -173,7 +173,7 @@ private Q_SLOTS:
             QVERIFY(form.hasStoredInvoice());
             const QStringList shown = texts(answers);
             QCOMPARE(shown.size(), 3);
-            const QString box = shown.at(1);
+            const QString &box = shown.at(1);
             QVERIFY2(box.contains(QStringLiteral("Error Printing on Printer:") + m_printer->queueName()
                                   + QLatin1Char('\n')),
                      qPrintable(box));
