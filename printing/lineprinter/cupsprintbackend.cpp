@@ -243,23 +243,24 @@ ipp_t *jobAttributes(const ServerConnection &server, const QByteArray &queue, in
 
 enum class Delivery { Delivered, NotDelivered, NoAnswer };
 
-// Whether the job (as the server last described it) is on its way to the
-// printer: the printer takes it, or the queue keeps finishing the jobs ahead
-// of it until the exchange must end (a busy queue in a rush): it stays
-// queued and comes out in its turn. A queue that finishes no job within the
-// delivery wait cannot reach its printer: a printer off the network leaves
-// its state "processing" and names no reason, only the backend's message.
-// NoAnswer when the server stopped answering about it.
+// Whether the job (as the server last described it, null when it did not
+// answer) is on its way to the printer: the printer takes it, or the queue
+// keeps finishing the jobs ahead of it until the exchange must end (a busy
+// queue in a rush): it stays queued and comes out in its turn. A queue that
+// finishes no job within the delivery wait cannot reach its printer: a
+// printer off the network leaves its state "processing" and names no
+// reason, only the backend's message. A question the server does not answer
+// is asked again; NoAnswer when none came until the exchange's time ran out.
 Delivery delivered(const ServerConnection &server, const QByteArray &queue, int jobId, ipp_t *job)
 {
     QDeadlineTimer wait(DeliveryWaitMs);
     int first = 0;
-    if (!job || !firstUnfinishedJob(server, queue, &first))
-        return Delivery::NoAnswer;
+    bool firstKnown = firstUnfinishedJob(server, queue, &first);
     bool moved = false;
+    bool known = job != nullptr;
     int jobState = numberIn(job, "job-state");
     bool reached = reachedPrinter(job);
-    while (!reached && (jobState == IPP_JSTATE_PENDING || jobState == IPP_JSTATE_PROCESSING)) {
+    while (!reached && (!known || jobState == IPP_JSTATE_PENDING || jobState == IPP_JSTATE_PROCESSING)) {
         if (server.timedOut())
             return Delivery::NoAnswer;
         if (wait.hasExpired())
@@ -268,18 +269,21 @@ Delivery delivered(const ServerConnection &server, const QByteArray &queue, int 
             return moved ? Delivery::Delivered : Delivery::NotDelivered;
         QThread::msleep(20);
         ipp_t *now = jobAttributes(server, queue, jobId);
-        int firstNow = 0;
-        const bool answered = now && succeeded() && firstUnfinishedJob(server, queue, &firstNow);
-        jobState = numberIn(now, "job-state");
-        reached = reachedPrinter(now);
+        known = now && succeeded();
+        if (known) {
+            jobState = numberIn(now, "job-state");
+            reached = reachedPrinter(now);
+        }
         ippDelete(now);
-        if (!answered)
-            return Delivery::NoAnswer;
-        if (firstNow != first) {
-            first = firstNow;
+        int firstNow = 0;
+        if (!firstUnfinishedJob(server, queue, &firstNow))
+            continue;
+        if (firstKnown && firstNow != first) {
             moved = true;
             wait.setRemainingTime(DeliveryWaitMs);
         }
+        first = firstNow;
+        firstKnown = true;
     }
     return reached ? Delivery::Delivered : Delivery::NotDelivered;
 }
@@ -365,6 +369,10 @@ Exchange afterHandOver(const ServerConnection &server, const QByteArray &queue, 
     Exchange exchange;
     ipp_t *state = printerState(server, queue);
     ipp_t *job = jobAttributes(server, queue, jobId);
+    if (!succeeded()) {
+        ippDelete(job);
+        job = nullptr;
+    }
     const int jobState = numberIn(job, "job-state");
     if (numberIn(state, "printer-state") == IPP_PSTATE_STOPPED) {
         exchange.kept = Exchange::QueueStopped;
@@ -426,7 +434,13 @@ Exchange afterFailedHandOver(const QByteArray &queue, int jobId, qint64 boundMs,
     const ServerConnection again(boundMs);
     if (!again.http())
         return failed;
-    switch (documentTaken(again, queue, jobId)) {
+    // A question not answered is asked again while there is time.
+    Taken taken = documentTaken(again, queue, jobId);
+    while (taken == Taken::NotAnswered && !again.timedOut()) {
+        QThread::msleep(20);
+        taken = documentTaken(again, queue, jobId);
+    }
+    switch (taken) {
     case Taken::Yes:
         return afterHandOver(again, queue, jobId);
     case Taken::NotAnswered:
