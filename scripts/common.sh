@@ -157,10 +157,16 @@ DefaultAuthType None
   </Limit>
 </Policy>
 EOF
+    rm -f "$dir/log/error_log"
     /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
     local pid=$!
+    # A port that another scheduler took meanwhile answers for that one,
+    # while ours goes on with its socket alone: ours must say it listens.
     for _ in $(seq 1 200); do
-        if (echo >/dev/tcp/127.0.0.1/"$port") 2>/dev/null; then
+        grep -qF "Unable to open listen socket for address 127.0.0.1:$port " "$dir/log/error_log" 2>/dev/null \
+            && break
+        if grep -qF "Listening to 127.0.0.1:$port on " "$dir/log/error_log" 2>/dev/null \
+            && (echo >/dev/tcp/127.0.0.1/"$port") 2>/dev/null; then
             STARTED_CUPS_PID="$pid"
             echo "$pid"
             return 0
@@ -170,7 +176,7 @@ EOF
     done
     echo "cupsd did not start on port $port:" >&2
     tail -n 5 "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
-    kill "$pid" 2>/dev/null || true
+    stop_cups "$pid"
     return 1
 }
 

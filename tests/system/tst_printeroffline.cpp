@@ -49,6 +49,24 @@ private:
         return RawSocketPrinter::run(QStringLiteral("cupsdisable"), {QStringLiteral("-r"), how, queue}, error);
     }
 
+    // Pays the order whole in its payment form and has the bill printed,
+    // which fails: the cashier answers its box with Ok, not Retry, and keeps
+    // the table open. The boxes shown go to answers.
+    void payPrintingTheBill(int orderId, MessageBoxAnswers &answers)
+    {
+        std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(order.get()));
+        form.show();
+        Form::activate(&form);
+        QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("50000")));
+        answers.queue(QMessageBox::Yes); // print the bill
+        answers.queue(QMessageBox::Ok);  // no Retry for now
+        answers.queue(QMessageBox::No);  // the table stays open
+        Form::press(&form, QDialogButtonBox::Save);
+        QVERIFY(form.hasStoredInvoice());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -91,18 +109,10 @@ private Q_SLOTS:
         QVERIFY2(setOffline(how, true, &error), qPrintable(error));
 
         {
-            std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
-            DialogBayarMakanDitempat form;
-            QVERIFY(form.loadOrder(order.get()));
-            form.show();
-            Form::activate(&form);
-            QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("50000")));
             MessageBoxAnswers answers;
-            answers.queue(QMessageBox::Yes); // print the bill
-            answers.queue(QMessageBox::Ok);  // not printed: the cashier gives up for now
-            answers.queue(QMessageBox::No);  // the table stays open
-            Form::press(&form, QDialogButtonBox::Save);
-            QVERIFY(form.hasStoredInvoice());
+            payPrintingTheBill(orderId, answers);
+            if (QTest::currentTestFailed())
+                return;
             const QStringList shown = texts(answers);
             QCOMPARE(shown.size(), 3);
             QVERIFY2(shown.at(1).contains(m_printer->queueName()) && shown.at(1).contains(told)
@@ -159,18 +169,11 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(setOffline(QStringLiteral("unplugged"), true, &error), qPrintable(error));
         {
-            std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
-            DialogBayarMakanDitempat form;
-            QVERIFY(form.loadOrder(order.get()));
-            form.show();
-            Form::activate(&form);
-            QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("50000")));
+            // Not known: the cashier looks at the printer first.
             MessageBoxAnswers answers;
-            answers.queue(QMessageBox::Yes); // print the bill
-            answers.queue(QMessageBox::Ok);  // not known: the cashier looks at the printer first
-            answers.queue(QMessageBox::No);  // the table stays open
-            Form::press(&form, QDialogButtonBox::Save);
-            QVERIFY(form.hasStoredInvoice());
+            payPrintingTheBill(orderId, answers);
+            if (QTest::currentTestFailed())
+                return;
             const QStringList shown = texts(answers);
             QCOMPARE(shown.size(), 3);
             const QString &box = shown.at(1);
