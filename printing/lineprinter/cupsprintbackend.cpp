@@ -22,6 +22,7 @@ constexpr int ThreadGraceMs = 1000;
 // How long a document the queue took may take to reach the printer: a
 // receipt printer on the network has a slip within milliseconds.
 constexpr int DeliveryWaitMs = 3000;
+using Bounds = CupsPrintBackend::Bounds;
 // What the exchange keeps back of its bound to withdraw a document.
 constexpr int CancelRoomMs = 1000;
 
@@ -55,7 +56,7 @@ class ServerConnection
 {
 public:
     // A connection whose exchanges end within boundMs, all told.
-    explicit ServerConnection(qint64 boundMs = CallBoundMs)
+    explicit ServerConnection(qint64 boundMs)
         : m_deadline(boundMs)
     {
         // cupsServer first: it sets the port that CUPS_SERVER names.
@@ -171,10 +172,10 @@ void cancelJob(const ServerConnection &server, const QByteArray &queue, int jobI
     ippDelete(server.send(jobRequest(IPP_OP_CANCEL_JOB, queue, jobId), resourceOf(queue)));
 }
 
-Exchange createJob(const QByteArray &queue, const QByteArray &title, const std::atomic_bool &abandoned)
+Exchange createJob(const QByteArray &queue, const QByteArray &title, const std::atomic_bool &abandoned, int boundMs)
 {
     Exchange exchange;
-    const ServerConnection server;
+    const ServerConnection server(boundMs);
     if (!server.http()) {
         server.noteFailure(&exchange);
         return exchange;
@@ -251,9 +252,9 @@ enum class Delivery { Delivered, NotDelivered, NoAnswer };
 // printer off the network leaves its state "processing" and names no
 // reason, only the backend's message. A question the server does not answer
 // is asked again; NoAnswer when none came until the exchange's time ran out.
-Delivery delivered(const ServerConnection &server, const QByteArray &queue, int jobId, ipp_t *job)
+Delivery delivered(const ServerConnection &server, const QByteArray &queue, int jobId, ipp_t *job, int deliveryWaitMs)
 {
-    QDeadlineTimer wait(DeliveryWaitMs);
+    QDeadlineTimer wait(deliveryWaitMs);
     int first = 0;
     bool firstKnown = firstUnfinishedJob(server, queue, &first);
     bool moved = false;
@@ -280,7 +281,7 @@ Delivery delivered(const ServerConnection &server, const QByteArray &queue, int 
             continue;
         if (firstKnown && firstNow != first) {
             moved = true;
-            wait.setRemainingTime(DeliveryWaitMs);
+            wait.setRemainingTime(deliveryWaitMs);
         }
         first = firstNow;
         firstKnown = true;
@@ -364,7 +365,7 @@ Taken documentTaken(const ServerConnection &server, const QByteArray &queue, int
 
 // The document is the server's: asks whether the queue prints it, and
 // withdraws it when kept back or not at the printer within the delivery wait.
-Exchange afterHandOver(const ServerConnection &server, const QByteArray &queue, int jobId)
+Exchange afterHandOver(const ServerConnection &server, const QByteArray &queue, int jobId, int deliveryWaitMs)
 {
     Exchange exchange;
     ipp_t *state = printerState(server, queue);
@@ -387,7 +388,7 @@ Exchange afterHandOver(const ServerConnection &server, const QByteArray &queue, 
         // A printer off the network leaves the document waiting while the
         // server tries again: it would come out whenever the printer is
         // back, perhaps after the staff printed it again, or never.
-        switch (delivered(server, queue, jobId, job)) {
+        switch (delivered(server, queue, jobId, job, deliveryWaitMs)) {
         case Delivery::Delivered:
             break;
         case Delivery::NotDelivered:
@@ -426,7 +427,7 @@ bool documentAccepted(http_t *http, const QByteArray &queue)
 // have taken the document and only its answer been lost, and the document
 // then prints. One the server did not take is withdrawn; without an answer
 // it is not known whether it prints.
-Exchange afterFailedHandOver(const QByteArray &queue, int jobId, qint64 boundMs, Exchange failed)
+Exchange afterFailedHandOver(const QByteArray &queue, int jobId, qint64 boundMs, int deliveryWaitMs, Exchange failed)
 {
     failed.notKnown = true;
     if (boundMs <= 0)
@@ -442,7 +443,7 @@ Exchange afterFailedHandOver(const QByteArray &queue, int jobId, qint64 boundMs,
     }
     switch (taken) {
     case Taken::Yes:
-        return afterHandOver(again, queue, jobId);
+        return afterHandOver(again, queue, jobId, deliveryWaitMs);
     case Taken::NotAnswered:
         return failed;
     case Taken::No:
@@ -457,12 +458,12 @@ Exchange afterFailedHandOver(const QByteArray &queue, int jobId, qint64 boundMs,
 // A hand-over that fails is asked about before it counts as failed. Nothing
 // is sent once the caller stopped waiting.
 Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &documentName, const char *format,
-                      const QByteArray &data, const std::atomic_bool &abandoned)
+                      const QByteArray &data, const std::atomic_bool &abandoned, Bounds bounds)
 {
     Exchange exchange;
     qint64 left = 0;
     {
-        const ServerConnection server;
+        const ServerConnection server(bounds.exchangeMs);
         if (!server.http()) {
             server.noteFailure(&exchange);
             return exchange;
@@ -476,29 +477,29 @@ Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &docu
                 == HTTP_STATUS_CONTINUE
             && cupsWriteRequestData(http, data.constData(), static_cast<size_t>(data.size())) == HTTP_STATUS_CONTINUE
             && documentAccepted(http, queue))
-            return afterHandOver(server, queue, jobId);
+            return afterHandOver(server, queue, jobId, bounds.deliveryWaitMs);
         server.noteFailure(&exchange);
         left = server.remainingMs();
     }
     // Asked once the connection is closed: the server drops a document it
     // received only in part.
-    return afterFailedHandOver(queue, jobId, left, exchange);
+    return afterFailedHandOver(queue, jobId, left, bounds.deliveryWaitMs, exchange);
 }
 
-Exchange withdrawJob(const QByteArray &queue, int jobId)
+Exchange withdrawJob(const QByteArray &queue, int jobId, int boundMs)
 {
     Exchange exchange;
-    const ServerConnection server;
+    const ServerConnection server(boundMs);
     if (server.http())
         cancelJob(server, queue, jobId);
     exchange.ok = server.http() && succeeded();
     return exchange;
 }
 
-Exchange listPrinters()
+Exchange listPrinters(int boundMs)
 {
     Exchange exchange;
-    const ServerConnection server;
+    const ServerConnection server(boundMs);
     if (!server.http()) {
         server.noteFailure(&exchange);
         return exchange;
@@ -522,8 +523,9 @@ Exchange listPrinters()
     return exchange;
 }
 
-// Runs the exchange on a thread of its own, waiting at most the bound.
-template<class Work> Exchange onServer(Work work)
+// Runs the exchange, bound to boundMs, on a thread of its own, waiting at
+// most the bound.
+template<class Work> Exchange onServer(Work work, int boundMs)
 {
     struct Shared
     {
@@ -531,7 +533,7 @@ template<class Work> Exchange onServer(Work work)
         Exchange exchange;
     };
     const auto shared = std::make_shared<Shared>();
-    if (BoundedCall::run([shared, work] { shared->exchange = work(shared->abandoned); }, CallBoundMs + ThreadGraceMs))
+    if (BoundedCall::run([shared, work] { shared->exchange = work(shared->abandoned); }, boundMs + ThreadGraceMs))
         return shared->exchange;
     shared->abandoned = true;
     Exchange late;
@@ -551,8 +553,8 @@ QString withReason(const QString &text, const QString &reason)
     return reason.isEmpty() ? text : QCoreApplication::translate("CupsPrintBackend", "%1 Reason: %2").arg(text, reason);
 }
 
-// Why the exchange failed.
-QString causeText(const Exchange &exchange)
+// Why the exchange, bound by the bounds, failed.
+QString causeText(const Exchange &exchange, Bounds bounds)
 {
     if (exchange.unreachable)
         return QCoreApplication::translate("CupsPrintBackend", "The print server %1 could not be reached (%2).")
@@ -560,7 +562,7 @@ QString causeText(const Exchange &exchange)
     if (exchange.timedOut)
         return QCoreApplication::translate("CupsPrintBackend", "The print server %1 did not answer within %2 seconds.")
             .arg(printServerName())
-            .arg(CupsPrintBackend::callBoundSeconds());
+            .arg(bounds.exchangeMs / 1000);
     if (exchange.status == IPP_STATUS_ERROR_NOT_FOUND)
         return translated(QT_TRANSLATE_NOOP("CupsPrintBackend", "No printer has this name."));
     switch (exchange.kept) {
@@ -574,7 +576,7 @@ QString causeText(const Exchange &exchange)
     case Exchange::NotDelivered:
         return withReason(QCoreApplication::translate("CupsPrintBackend",
                                                       "The printer did not take the document within %1 seconds.")
-                              .arg(CupsPrintBackend::deliveryWaitSeconds()),
+                              .arg(bounds.deliveryWaitMs / 1000),
                           exchange.queueReason);
     case Exchange::NotKept:
     case Exchange::Unanswered:
@@ -585,9 +587,9 @@ QString causeText(const Exchange &exchange)
 
 // Why the exchange failed, and for a document it was to withdraw, that the
 // server did not confirm the withdrawal.
-QString failureText(const Exchange &exchange)
+QString failureText(const Exchange &exchange, Bounds bounds)
 {
-    const QString text = causeText(exchange);
+    const QString text = causeText(exchange, bounds);
     if (!exchange.notKnown || exchange.kept == Exchange::NotKept)
         return text;
     return text + QLatin1Char(' ')
@@ -599,11 +601,12 @@ QString failureText(const Exchange &exchange)
 class CupsPrintJob : public RawPrintJob
 {
 public:
-    CupsPrintJob(const QByteArray &queue, const QByteArray &documentName, const char *format, int jobId)
+    CupsPrintJob(const QByteArray &queue, const QByteArray &documentName, const char *format, int jobId, Bounds bounds)
         : m_queue(queue)
         , m_documentName(documentName)
         , m_format(format)
         , m_jobId(jobId)
+        , m_bounds(bounds)
     {
     }
 
@@ -638,12 +641,14 @@ public:
         const char *format = m_format;
         const int jobId = m_jobId;
         const QByteArray data = m_data;
-        const Exchange exchange = onServer([=](const std::atomic_bool &abandoned) {
-            return sendDocument(queue, jobId, name, format, data, abandoned);
-        });
+        const Bounds bounds = m_bounds;
+        const Exchange exchange =
+            onServer([=](const std::atomic_bool
+                             &abandoned) { return sendDocument(queue, jobId, name, format, data, abandoned, bounds); },
+                     bounds.exchangeMs);
         if (exchange.ok)
             return Printed;
-        *error = failureText(exchange);
+        *error = failureText(exchange, bounds);
         return exchange.notKnown ? OutcomeNotKnown : NotPrinted;
     }
 
@@ -653,17 +658,29 @@ private:
         m_done = true;
         const QByteArray queue = m_queue;
         const int jobId = m_jobId;
-        onServer([=](const std::atomic_bool &) { return withdrawJob(queue, jobId); });
+        const int boundMs = m_bounds.exchangeMs;
+        onServer([=](const std::atomic_bool &) { return withdrawJob(queue, jobId, boundMs); }, boundMs);
     }
 
     QByteArray m_queue;
     QByteArray m_documentName;
     const char *m_format;
     int m_jobId;
+    Bounds m_bounds;
     QByteArray m_data;
     bool m_done = false;
 };
 
+}
+
+CupsPrintBackend::Bounds CupsPrintBackend::programBounds()
+{
+    return {CallBoundMs, DeliveryWaitMs};
+}
+
+CupsPrintBackend::CupsPrintBackend(Bounds bounds)
+    : m_bounds(bounds)
+{
 }
 
 int CupsPrintBackend::callBoundSeconds()
@@ -698,21 +715,24 @@ std::unique_ptr<RawPrintJob> CupsPrintBackend::open(const QString &printerName, 
     }
     const QByteArray queue = printerName.toUtf8();
     const QByteArray title = documentName.toUtf8();
+    const int boundMs = m_bounds.exchangeMs;
     const Exchange exchange =
-        onServer([=](const std::atomic_bool &abandoned) { return createJob(queue, title, abandoned); });
+        onServer([=](const std::atomic_bool &abandoned) { return createJob(queue, title, abandoned, boundMs); },
+                 boundMs);
     if (!exchange.ok) {
-        *error = failureText(exchange);
+        *error = failureText(exchange, m_bounds);
         return nullptr;
     }
     // The spooler's "RAW" data type is CUPS's raw format: no filter runs.
     const char *format = dataType == QLatin1String("RAW") ? CUPS_FORMAT_RAW : CUPS_FORMAT_AUTO;
-    return std::make_unique<CupsPrintJob>(queue, title, format, exchange.jobId);
+    return std::make_unique<CupsPrintJob>(queue, title, format, exchange.jobId, m_bounds);
 }
 
 QStringList CupsPrintBackend::printerNames(QString *error)
 {
-    const Exchange exchange = onServer([](const std::atomic_bool &) { return listPrinters(); });
+    const int boundMs = m_bounds.exchangeMs;
+    const Exchange exchange = onServer([=](const std::atomic_bool &) { return listPrinters(boundMs); }, boundMs);
     if (!exchange.ok)
-        *error = failureText(exchange);
+        *error = failureText(exchange, m_bounds);
     return exchange.printerNames;
 }

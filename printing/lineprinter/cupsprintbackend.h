@@ -21,6 +21,22 @@
 class CupsPrintBackend : public RawPrintBackend
 {
 public:
+    // How long the program waits on the print server, in milliseconds: for
+    // one exchange, and for a queue to get a document to its printer before
+    // the document is withdrawn.
+    struct Bounds
+    {
+        int exchangeMs;
+        int deliveryWaitMs;
+    };
+
+    // The program's own bounds.
+    static Bounds programBounds();
+
+    // Bounds other than the program's are for a print server on a machine
+    // too busy to meet them, as the tests' is.
+    explicit CupsPrintBackend(Bounds bounds = programBounds());
+
     std::unique_ptr<RawPrintJob> open(const QString &printerName, const QString &documentName, const QString &dataType,
                                       QString *error) override;
     QStringList printerNames(QString *error) override;
@@ -30,11 +46,12 @@ public:
     // (a slash, a question mark, blanks ...) is refused before it is sent.
     static bool isQueueName(const QString &name);
 
-    // How long one exchange with the print server may take, in seconds.
+    // The program's bounds, in seconds.
     static int callBoundSeconds();
-    // How long a queue may take to get a document to its printer, in
-    // seconds, before the document is withdrawn.
     static int deliveryWaitSeconds();
+
+private:
+    Bounds m_bounds;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "entityprintertype.h"
 #include "forwardingproxy.h"
 #include "messageboxanswers.h"
+#include "printserverbounds.h"
 #include "proxiedprintserver.h"
 #include "rawsocketprinter.h"
 #include "silentprintserver.h"
@@ -53,6 +54,8 @@ private:
     QString queueName() const;
 
     std::unique_ptr<RawSocketPrinter> m_printer;
+    // Unhurried, but where a case tests a bound.
+    std::unique_ptr<PrintServerBounds> m_bounds;
     int m_case = 0;
 };
 
@@ -80,6 +83,7 @@ QString TestCupsPrinting::queueName() const
 void TestCupsPrinting::init()
 {
     ++m_case;
+    m_bounds = std::make_unique<PrintServerBounds>();
     m_printer = std::make_unique<RawSocketPrinter>(queueName());
     QString error;
     QVERIFY2(m_printer->install(&error), qPrintable(error));
@@ -88,6 +92,7 @@ void TestCupsPrinting::init()
 void TestCupsPrinting::cleanup()
 {
     m_printer.reset();
+    m_bounds.reset();
 }
 
 void TestCupsPrinting::sameBytesAsCaptured_data()
@@ -225,6 +230,7 @@ void TestCupsPrinting::silentServerIsBounded()
     QFETCH(int, kind);
     QFETCH(bool, listPrinters);
     const bool hung = kind == SilentPrintServer::Hung;
+    const PrintServerBounds programBounds(CupsPrintBackend::programBounds());
     SilentPrintServer server(static_cast<SilentPrintServer::Kind>(kind));
     QVERIFY(server.isListening());
     EntityConfigCashierPrinter config;
@@ -325,24 +331,34 @@ void TestCupsPrinting::queueThatDoesNotPrint()
     QCOMPARE(m_printer->pendingConnections(), 0);
 }
 
+namespace {
+
+// The wait for delivery in the busy queue's cases: longer than a busy
+// machine takes to start a job, shorter than the queue takes for the bill.
+constexpr int BusyDeliveryWaitMs = 10000;
+
+}
+
 void TestCupsPrinting::busyQueuePrintsEverything_data()
 {
     QTest::addColumn<int>("jobsAhead");
     QTest::addColumn<int>("takeDelayMs");
     // A lunch rush: every terminal prints to the one cashier queue, and the
-    // bill waits its turn for longer than the printer needs for one.
-    QTest::newRow("30 jobs ahead, one taken every 150 ms") << 30 << 150;
+    // bill waits its turn for longer than the wait for delivery, longer than
+    // the printer needs for one.
+    QTest::newRow("20 jobs ahead, one taken every 700 ms") << 20 << 700;
     // A printer still busy with the last slip leaves the bill's bytes in its
     // network buffer for longer than the wait for delivery: it has them and
     // prints them, so the call must not say otherwise (a retry would print
     // the bill twice).
-    QTest::newRow("nothing ahead, the bill taken after 4.5 s") << 0 << 4500;
+    QTest::newRow("nothing ahead, the bill taken after 12 s") << 0 << 12000;
 }
 
 void TestCupsPrinting::busyQueuePrintsEverything()
 {
     QFETCH(int, jobsAhead);
     QFETCH(int, takeDelayMs);
+    const PrintServerBounds bounds({PrintServerBounds::unhurried().exchangeMs, BusyDeliveryWaitMs});
     m_printer->setTakeDelay(takeDelayMs);
     QTemporaryFile slip;
     QVERIFY(slip.open());
@@ -366,10 +382,10 @@ void TestCupsPrinting::busyQueuePrintsEverything()
     // Every document comes out, in its turn, the bill last.
     QByteArray received;
     for (int i = 0; i < jobsAhead; ++i) {
-        QVERIFY2(m_printer->waitForJob(&received, 10000), qPrintable(QString::number(i)));
+        QVERIFY2(m_printer->waitForJob(&received, 60000), qPrintable(QString::number(i)));
         QCOMPARE(received, QByteArray("slip\n"));
     }
-    QVERIFY2(m_printer->waitForJob(&received, 10000), "the bill did not come out");
+    QVERIFY2(m_printer->waitForJob(&received, 60000), "the bill did not come out");
     QCOMPARE(received, QByteArray("Nasi Goreng 2\n"));
     QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 5000);
     QTest::qWait(500);
@@ -418,6 +434,8 @@ void TestCupsPrinting::notPrintedOnlyWhenConfirmed_data()
     QTest::addColumn<bool>("unplugged");
     QTest::addColumn<int>("slowMs");
     QTest::addColumn<int>("fault");
+    // The bound of an exchange; the delivery wait is the program's.
+    QTest::addColumn<int>("exchangeMs");
     QTest::addColumn<bool>("indonesian");
     // Parts of the print server's answer the box shows; "{server}" stands
     // for the forwarder the program asks.
@@ -428,30 +446,33 @@ void TestCupsPrinting::notPrintedOnlyWhenConfirmed_data()
     // The printer is off the network: the print server confirms that the
     // bill it withdrew never reached the printer, also when it is slow to
     // answer.
-    QTest::newRow("unplugged") << true << 0 << int(NoFault) << false << QStringList {notTaken} << true;
+    const int unhurried = PrintServerBounds::programDeliveryWait().exchangeMs;
+    QTest::newRow("unplugged") << true << 0 << int(NoFault) << unhurried << false << QStringList {notTaken} << true;
     QTest::newRow("unplugged, the print server slow")
-        << true << 50 << int(NoFault) << false << QStringList {notTaken} << true;
+        << true << 50 << int(NoFault) << unhurried << false << QStringList {notTaken} << true;
     // The withdrawal never reaches the print server, which cannot be reached
-    // again in time: the bill stays queued and comes out once the printer is
-    // back.
+    // again before the exchange ends: the bill stays queued and comes out
+    // once the printer is back.
+    const int lostAfter = 10000;
     QTest::newRow("unplugged, the withdrawal lost")
-        << true << 0 << int(WithdrawalLost) << false << QStringList {notTaken, notConfirmed} << false;
+        << true << 0 << int(WithdrawalLost) << lostAfter << false << QStringList {notTaken, notConfirmed} << false;
     QTest::newRow("unplugged, the withdrawal lost, Indonesian")
-        << true << 0 << int(WithdrawalLost) << true
+        << true << 0 << int(WithdrawalLost) << lostAfter << true
         << QStringList {QStringLiteral("Printer tidak menerima dokumen dalam 3 detik. Alasan: "),
                         QStringLiteral(" Server cetak tidak mengonfirmasi penarikan dokumen.")}
         << false;
     // The print server takes the bill and prints it, but its answers come
-    // after the program stopped waiting: each one two seconds late, or the
-    // one to the hand-over held back.
+    // after the program stopped waiting (its own bound): each one two
+    // seconds late, or the one to the hand-over held back.
+    const int program = CupsPrintBackend::programBounds().exchangeMs;
     const QString notAnswered = QStringLiteral("The print server {server} did not answer within 5 seconds.");
     QTest::newRow("the print server slow")
-        << false << 2000 << int(NoFault) << false << QStringList {notAnswered} << false;
+        << false << 2000 << int(NoFault) << program << false << QStringList {notAnswered} << false;
     QTest::newRow("the print server slow, Indonesian")
-        << false << 2000 << int(NoFault) << true
+        << false << 2000 << int(NoFault) << program << true
         << QStringList {QStringLiteral("Server cetak {server} tidak menjawab dalam 5 detik.")} << false;
     QTest::newRow("the hand-over's answer late")
-        << false << 0 << int(HandOverAnswerLate) << false << QStringList {notAnswered} << false;
+        << false << 0 << int(HandOverAnswerLate) << program << false << QStringList {notAnswered} << false;
 }
 
 // "Not printed" only where the print server confirms that the printer never
@@ -463,9 +484,11 @@ void TestCupsPrinting::notPrintedOnlyWhenConfirmed()
     QFETCH(bool, unplugged);
     QFETCH(int, slowMs);
     QFETCH(int, fault);
+    QFETCH(int, exchangeMs);
     QFETCH(bool, indonesian);
     QFETCH(QStringList, told);
     QFETCH(bool, known);
+    const PrintServerBounds bounds({exchangeMs, CupsPrintBackend::programBounds().deliveryWaitMs});
     ProxiedPrintServer server;
     QVERIFY(server.isListening());
     server.proxy().delayAnswers(slowMs);

@@ -4,6 +4,7 @@
 #include "formdriver.h"
 #include "forwardingproxy.h"
 #include "messageboxanswers.h"
+#include "printserverbounds.h"
 #include "proxiedprintserver.h"
 #include "rawsocketprinter.h"
 #include "systemfixture.h"
@@ -109,6 +110,8 @@ private Q_SLOTS:
         QVERIFY2(setOffline(how, true, &error), qPrintable(error));
 
         {
+            // The printer never takes the bill: the program's wait for it.
+            const PrintServerBounds bounds(PrintServerBounds::programDeliveryWait());
             MessageBoxAnswers answers;
             payPrintingTheBill(orderId, answers);
             if (QTest::currentTestFailed())
@@ -132,6 +135,7 @@ private Q_SLOTS:
         // The printer is back: the bill printed again from the payment form.
         QVERIFY2(setOffline(how, false, &error), qPrintable(error));
         {
+            const PrintServerBounds bounds;
             std::unique_ptr<EntityMakanDitempat> order(sales()->findOrder(orderId));
             DialogBayarMakanDitempat form;
             QVERIFY(form.loadOrder(order.get()));
@@ -166,6 +170,9 @@ private Q_SLOTS:
         ProxiedPrintServer server;
         QVERIFY(server.isListening());
         server.proxy().cutAt(ProxiedPrintServer::withdrawalRequests(), ForwardingProxy::Cut::RequestLost, true);
+        // The program's wait for the printer; the exchange long enough to
+        // get there, and to give up on the withdrawal's answer.
+        const PrintServerBounds bounds({10000, CupsPrintBackend::programBounds().deliveryWaitMs});
         QString error;
         QVERIFY2(setOffline(QStringLiteral("unplugged"), true, &error), qPrintable(error));
         {
