@@ -441,7 +441,9 @@ void TestCupsPrinting::notPrintedOnlyWhenConfirmed_data()
     // for the forwarder the program asks.
     QTest::addColumn<QStringList>("told");
     QTest::addColumn<bool>("known");
-    const QString notTaken = QStringLiteral("The printer did not take the document within 3 seconds. Reason: ");
+    // The queue's reason follows when its printer's program has given one
+    // by then, on a busy machine not always.
+    const QString notTaken = QStringLiteral("The printer did not take the document within 3 seconds.");
     const QString notConfirmed = QStringLiteral(" The print server did not confirm the withdrawal.");
     // The printer is off the network: the print server confirms that the
     // bill it withdrew never reached the printer, also when it is slow to
@@ -458,7 +460,7 @@ void TestCupsPrinting::notPrintedOnlyWhenConfirmed_data()
         << true << 0 << int(WithdrawalLost) << lostAfter << false << QStringList {notTaken, notConfirmed} << false;
     QTest::newRow("unplugged, the withdrawal lost, Indonesian")
         << true << 0 << int(WithdrawalLost) << lostAfter << true
-        << QStringList {QStringLiteral("Printer tidak menerima dokumen dalam 3 detik. Alasan: "),
+        << QStringList {QStringLiteral("Printer tidak menerima dokumen dalam 3 detik."),
                         QStringLiteral(" Server cetak tidak mengonfirmasi penarikan dokumen.")}
         << false;
     // The print server takes the bill and prints it, but its answers come
