@@ -12,9 +12,17 @@
 // the stock card, the cash book's totals equal to the documents' sums, no
 // number issued twice and no failed save, and reports orders per minute and
 // the slowest save and print, with one terminal doing all the work and with
-// eight. Exits 1 on any breach.
+// eight. Exits 1 on any breach, a print that ran past the print server's
+// bounds included (not taken by the printer in time, or not known whether
+// it printed).
 //
-//   bench_lunchrush [--orders=N] [--terminals=1,8]
+// With --test it runs as a test of money and counts, which must hold on a
+// machine of any speed: a print whose outcome the print server's bounds
+// decided is counted, not a breach; the printers must then have received
+// every document said to be printed once, none said not to be, and at most
+// once each whose outcome is not known.
+//
+//   bench_lunchrush [--orders=N] [--terminals=1,8] [--test]
 //
 // Needs the KOVAR_TEST_PG* variables and CUPS_SERVER naming a private print
 // server (see README).
@@ -31,6 +39,7 @@
 #include "cashbookfixture.h"
 #include "cashbookrows.h"
 #include "cashflowfilter.h"
+#include "cupsprintbackend.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "entitybawapulang.h"
@@ -52,6 +61,7 @@
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "printingfixture.h"
+#include "printservername.h"
 #include "programmodules.h"
 #include "purchasingfixture.h"
 #include "rawsocketprinter.h"
@@ -143,6 +153,35 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
+// The boxes shown while a print runs; outside a print every box is said.
+bool inPrint = false;
+QStringList printBoxes;
+
+// What a print that failed came to, by the box it showed: "notknown" where
+// it is not known whether it printed, "late" where one of the print
+// server's bounds ran out before the printer took it (not printed), "failed"
+// for any other cause.
+QString failedPrint(const QStringList &boxes)
+{
+    if (boxes.size() != 1)
+        return QStringLiteral("failed");
+    const QString &text = boxes.first();
+    const QString notKnown = QCoreApplication::translate(
+        "AppLinePrinter", "It is not known whether it was printed: look at the printer before you press Retry.");
+    const QString notTaken =
+        QCoreApplication::translate("CupsPrintBackend", "The printer did not take the document within %1 seconds.")
+            .arg(CupsPrintBackend::deliveryWaitSeconds());
+    const QString notAnswered =
+        QCoreApplication::translate("CupsPrintBackend", "The print server %1 did not answer within %2 seconds.")
+            .arg(printServerName())
+            .arg(CupsPrintBackend::callBoundSeconds());
+    if (text.contains(notKnown))
+        return QStringLiteral("notknown");
+    if (text.contains(notTaken) || text.contains(notAnswered))
+        return QStringLiteral("late");
+    return QStringLiteral("failed");
+}
+
 class Terminal
 {
 public:
@@ -184,15 +223,25 @@ private:
             say(QStringLiteral("fail %1: %2").arg(what, errorText()));
         return ok;
     }
+    // A print, timed: "print MS OUTCOME QUEUE WHAT", OUTCOME "printed" or
+    // what failedPrint says (a box with a print that went through is a
+    // failure too), then the boxes it showed.
     template<class Print> void timedPrint(const QString &queue, const QString &what, Print print)
     {
+        printBoxes.clear();
+        inPrint = true;
         QElapsedTimer timer;
         timer.start();
         const bool ok = print();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        inPrint = false;
         say(QStringLiteral("print %1 %2 %3 %4")
-                .arg(timer.nsecsElapsed() / 1e6, 0, 'f', 2)
-                .arg(int(ok))
+                .arg(ms, 0, 'f', 2)
+                .arg(ok && printBoxes.isEmpty() ? QStringLiteral("printed")
+                                                : failedPrint(ok ? QStringList() : printBoxes))
                 .arg(queue, what));
+        for (const QString &text : qAsConst(printBoxes))
+            say(QStringLiteral("printbox ") + text.simplified());
     }
     QString errorText()
     {
@@ -512,10 +561,13 @@ int runTerminal(int argc, char **argv)
         std::fprintf(stderr, "The administrator could not log in\n");
         return 1;
     }
-    // A box the program shows is a finding: said, and answered No where
-    // offered (never "print again" for ever).
+    // A box the program shows is a finding: said (a print's with the
+    // print), and answered No where offered (never "print again").
     AppMessageBox::setAnswerer([](const AppMessageBox::Shown &box) {
-        say(QStringLiteral("box %1: %2").arg(box.title, box.text.simplified()));
+        if (inPrint)
+            printBoxes << box.text;
+        else
+            say(QStringLiteral("box %1: %2").arg(box.title, box.text.simplified()));
         if (box.buttons & QMessageBox::No)
             return QMessageBox::No;
         return (box.buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
@@ -579,8 +631,13 @@ std::vector<Figures> figures;
 struct Reports
 {
     QStringList numbers;
-    QMap<QString, int> printsOk; // by queue
-    QStringList billsPrinted;
+    // By queue: printed, and not known whether printed.
+    QMap<QString, int> printsOk, printsNotKnown;
+    // Bills by number: printed, not printed, not known whether printed.
+    QStringList billsPrinted, billsNotPrinted, billsNotKnown;
+    // Prints the print server's bounds decided, and the boxes failed
+    // prints showed.
+    QStringList boundPrints, printBoxes;
     QSet<int> paidDineIn, openDineIn, paidTakeAway, openTakeAway;
     int fastFood = 0;
     qint64 debit = 0, credit = 0;
@@ -604,13 +661,9 @@ struct Reports
             } else if (what == QLatin1String("print")) {
                 slowestPrint = std::max(slowestPrint, w.value(1).toDouble());
                 printing += w.value(1).toDouble();
-                if (w.value(2) == QLatin1String("1")) {
-                    printsOk[w.value(3)] += 1;
-                    if (w.value(4) == QLatin1String("bill"))
-                        billsPrinted << w.value(5);
-                } else {
-                    breaches << who + QLatin1String(": a print failed: ") + line;
-                }
+                readPrint(who, line, w);
+            } else if (what == QLatin1String("printbox")) {
+                printBoxes << who + QLatin1String(": ") + line;
             } else if (what == QLatin1String("number")) {
                 numbers << w.value(1) + QLatin1Char(' ') + w.value(2);
             } else if (what == QLatin1String("money")) {
@@ -637,6 +690,30 @@ struct Reports
             }
         }
     }
+
+    // "print MS OUTCOME QUEUE WHAT", split in words.
+    void readPrint(const QString &who, const QString &line, const QStringList &w)
+    {
+        const QString &outcome = w.value(2);
+        const QString &queue = w.value(3);
+        const bool bill = w.value(4) == QLatin1String("bill");
+        if (outcome == QLatin1String("printed")) {
+            printsOk[queue] += 1;
+            if (bill)
+                billsPrinted << w.value(5);
+        } else if (outcome == QLatin1String("notknown")) {
+            printsNotKnown[queue] += 1;
+            if (bill)
+                billsNotKnown << w.value(5);
+            boundPrints << who + QLatin1String(": ") + line;
+        } else if (outcome == QLatin1String("late")) {
+            if (bill)
+                billsNotPrinted << w.value(5);
+            boundPrints << who + QLatin1String(": ") + line;
+        } else {
+            breaches << who + QLatin1String(": a print failed: ") + line;
+        }
+    }
 };
 
 QVariant scalar(const QString &sql)
@@ -657,6 +734,9 @@ struct Restaurant
     Menu menu;
     QList<int> items;
 };
+
+// Run as a test (--test): the print server's bounds are the benchmark's.
+bool asTest = false;
 
 // Master data for the rush: the codes, the supplier, the dine-in tables,
 // four stock items and four dishes, and the cashier's and kitchen's
@@ -719,6 +799,64 @@ void breach(const QString &text)
     std::fprintf(stderr, "BREACH: %s\n", qPrintable(text));
 }
 
+// How often the printer received the bill.
+int timesReceived(const QList<QByteArray> &jobs, const QString &number)
+{
+    return int(std::count_if(jobs.cbegin(), jobs.cend(),
+                             [&number](const QByteArray &job) { return job.contains(number.toUtf8()); }));
+}
+
+// Slips and bills: what the socket printers received, each printed one once,
+// none said not to be printed, at most once each whose outcome is not known.
+// A print the print server's bounds decided breaches the benchmark, not the
+// test.
+void checkPrints(const Reports &reports, RawSocketPrinter &cashier, RawSocketPrinter &kitchen)
+{
+    for (const QString &line : reports.boundPrints) {
+        if (asTest)
+            std::printf("decided by the print server's bounds: %s\n", qPrintable(line));
+        else
+            breach(QStringLiteral("a print ran past the print server's bounds: ") + line);
+    }
+    for (const QString &line : reports.printBoxes)
+        std::printf("%s\n", qPrintable(line));
+    const int slips = reports.printsOk.value(KitchenQueue);
+    const int slipsNotKnown = reports.printsNotKnown.value(KitchenQueue);
+    const int bills = reports.printsOk.value(CashierQueue);
+    const int billsNotKnown = reports.printsNotKnown.value(CashierQueue);
+    const QList<QByteArray> slipJobs = jobsOf(kitchen, slips);
+    const QList<QByteArray> billJobs = jobsOf(cashier, bills);
+    std::printf("kitchen slips: %d printed, %d not known, %d received; bills: %d printed, %d not printed, %d not "
+                "known, %d received; kitchen statuses set: %d\n",
+                slips, slipsNotKnown, int(slipJobs.size()), bills, int(reports.billsNotPrinted.size()), billsNotKnown,
+                int(billJobs.size()), reports.statuses);
+    if (slipJobs.size() < slips || slipJobs.size() > slips + slipsNotKnown)
+        breach(QStringLiteral("the kitchen printer received %1 slips of %2 printed and %3 not known")
+                   .arg(slipJobs.size())
+                   .arg(slips)
+                   .arg(slipsNotKnown));
+    if (billJobs.size() < bills || billJobs.size() > bills + billsNotKnown)
+        breach(QStringLiteral("the cashier printer received %1 bills of %2 printed and %3 not known")
+                   .arg(billJobs.size())
+                   .arg(bills)
+                   .arg(billsNotKnown));
+    for (const QString &number : reports.billsPrinted) {
+        const int times = timesReceived(billJobs, number);
+        if (times != 1)
+            breach(QStringLiteral("the bill %1 was received %2 times").arg(number).arg(times));
+    }
+    for (const QString &number : reports.billsNotPrinted) {
+        const int times = timesReceived(billJobs, number);
+        if (times != 0)
+            breach(QStringLiteral("the bill %1, not printed, was received %2 times").arg(number).arg(times));
+    }
+    for (const QString &number : reports.billsNotKnown) {
+        const int times = timesReceived(billJobs, number);
+        if (times > 1)
+            breach(QStringLiteral("the bill %1 was received %2 times").arg(number).arg(times));
+    }
+}
+
 // Every check of the rush's end state; breaches go to failures.
 void checkTheRush(const Reports &reports, const Restaurant &restaurant, RawSocketPrinter &cashier,
                   RawSocketPrinter &kitchen)
@@ -774,24 +912,7 @@ void checkTheRush(const Reports &reports, const Restaurant &restaurant, RawSocke
         breach(q.lastError().text());
     }
 
-    // Slips and bills: what the socket printers received, each once.
-    const int slips = reports.printsOk.value(KitchenQueue);
-    const int bills = reports.printsOk.value(CashierQueue);
-    const QList<QByteArray> slipJobs = jobsOf(kitchen, slips);
-    const QList<QByteArray> billJobs = jobsOf(cashier, bills);
-    std::printf("kitchen slips: %d printed, %d received; bills: %d printed, %d received; kitchen statuses set: %d\n",
-                slips, int(slipJobs.size()), bills, int(billJobs.size()), reports.statuses);
-    if (slipJobs.size() != slips)
-        breach(QStringLiteral("the kitchen printer received %1 slips of %2 printed").arg(slipJobs.size()).arg(slips));
-    if (billJobs.size() != bills)
-        breach(QStringLiteral("the cashier printer received %1 bills of %2 printed").arg(billJobs.size()).arg(bills));
-    for (const QString &number : reports.billsPrinted) {
-        const int times = int(std::count_if(billJobs.cbegin(), billJobs.cend(), [&number](const QByteArray &job) {
-            return job.contains(number.toUtf8());
-        }));
-        if (times != 1)
-            breach(QStringLiteral("the bill %1 was received %2 times").arg(number).arg(times));
-    }
+    checkPrints(reports, cashier, kitchen);
 
     // Stock on hand and the stock card, every item.
     for (int item : restaurant.items) {
@@ -1001,6 +1122,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const QStringList arguments = app.arguments();
+    asTest = arguments.contains(QStringLiteral("--test"));
     const int orders = intOption(arguments, QStringLiteral("--orders="), 120);
     const int ordersPerSlot = std::max(1, (orders + OrderSlots - 1) / OrderSlots);
     QList<int> terminalCounts {1, 8};

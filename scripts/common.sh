@@ -106,7 +106,7 @@ stop_cluster() {
 # $1, listening only on 127.0.0.1:$2 (and a socket in $1), open to every
 # client and operation without authentication: for tests only. It keeps its
 # own printers and printcap, so the machine's printers are never touched.
-# Prints the scheduler's PID.
+# Prints the scheduler's PID and keeps it in STARTED_CUPS_PID.
 start_cups() {
     local dir="$1" port="$2" user=lp group=lp
     if [ "$(id -u)" -ne 0 ]; then
@@ -157,10 +157,17 @@ DefaultAuthType None
   </Limit>
 </Policy>
 EOF
+    rm -f "$dir/log/error_log"
     /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
     local pid=$!
+    # A port that another scheduler took meanwhile answers for that one,
+    # while ours goes on with its socket alone: ours must say it listens.
     for _ in $(seq 1 200); do
-        if (echo >/dev/tcp/127.0.0.1/"$port") 2>/dev/null; then
+        grep -qF "Unable to open listen socket for address 127.0.0.1:$port " "$dir/log/error_log" 2>/dev/null \
+            && break
+        if grep -qF "Listening to 127.0.0.1:$port on " "$dir/log/error_log" 2>/dev/null \
+            && (echo >/dev/tcp/127.0.0.1/"$port") 2>/dev/null; then
+            STARTED_CUPS_PID="$pid"
             echo "$pid"
             return 0
         fi
@@ -169,7 +176,26 @@ EOF
     done
     echo "cupsd did not start on port $port:" >&2
     tail -n 5 "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
-    kill "$pid" 2>/dev/null || true
+    stop_cups "$pid"
+    return 1
+}
+
+# Starts a private scheduler (start_cups) in $1 on a free port, a child of
+# this shell; a port taken between the check and the bind costs one more
+# try. Sets CUPS_PID and exports CUPS_SERVER, which points libcups and the
+# CUPS tools at it.
+start_private_cups() {
+    local dir="$1" port
+    CUPS_PID=""
+    for _ in 1 2 3; do
+        port="$(free_port)" || continue
+        if start_cups "$dir" "$port" >/dev/null; then
+            # shellcheck disable=SC2034 # the caller stops it
+            CUPS_PID="$STARTED_CUPS_PID"
+            export CUPS_SERVER="127.0.0.1:$port"
+            return 0
+        fi
+    done
     return 1
 }
 

@@ -54,14 +54,10 @@ export KOVAR_TEST_PGPASSWORD="$PASSWORD"
 export QT_QPA_PLATFORM=offscreen
 
 # A private print server for the printing tests: the queues on it are the
-# tests' own, and the machine's printers are never seen.
-# A port taken between the check and the bind costs one more try.
-for _ in 1 2 3; do
-    CUPS_PORT="$(free_port)"
-    CUPS_PID="$(start_cups "$CUPS_DIR" "$CUPS_PORT")" && break
-done
-[ -n "$CUPS_PID" ] || exit 1
-export CUPS_SERVER="127.0.0.1:$CUPS_PORT"
+# tests' own, and the machine's printers are never seen. The tests that need
+# it to answer within the program's bounds start one of their own
+# (scripts/with-print-server.sh).
+start_private_cups "$CUPS_DIR" || exit 1
 
 cd "$BUILD_DIR"
 set +e

@@ -34,6 +34,7 @@ bool AppLinePrinter::open(const QString &documentName)
 {
     m_job.reset();
     m_error.clear();
+    m_outcomeKnown = true;
     QString error;
     m_job = RawPrintBackend::current()->open(m_printerName, documentName, RawDataType, &error);
     if (!m_job)
@@ -57,11 +58,13 @@ bool AppLinePrinter::close()
     if (!m_job)
         return false;
     QString error;
-    const bool finished = m_job->finish(&error);
+    const RawPrintJob::Outcome outcome = m_job->finish(&error);
     m_job.reset();
-    if (!finished)
-        keepError(error);
-    return finished;
+    if (outcome == RawPrintJob::Printed)
+        return true;
+    keepError(error);
+    m_outcomeKnown = outcome != RawPrintJob::OutcomeNotKnown;
+    return false;
 }
 
 void AppLinePrinter::keepError(const QString &error)
@@ -156,6 +159,7 @@ bool AppLinePrinter::printJob(const QString &documentName, const QString &text, 
     const QByteArray cutBytes = cuts ? commandBytes(printerType->getCutPapperCmd()) : QByteArray();
     for (;;) {
         m_error.clear();
+        m_outcomeKnown = true;
         const bool opened = config && open(documentName);
         bool printed = opened;
         if (opened) {
@@ -178,7 +182,8 @@ bool AppLinePrinter::printJob(const QString &documentName, const QString &text, 
 bool AppLinePrinter::reportFailure(bool opened, const QString &documentName) const
 {
     if (HYXLogger *logger = AppContext::instance()->getLogger())
-        logger->write(QStringLiteral("Printing \"%1\" on the printer \"%2\" failed: %3")
+        logger->write((m_outcomeKnown ? QStringLiteral("Printing \"%1\" on the printer \"%2\" failed: %3")
+                                      : QStringLiteral("Whether \"%1\" printed on the printer \"%2\" is not known: %3"))
                           .arg(documentName, m_printerName, m_error.isEmpty() ? QStringLiteral("-") : m_error));
     QStringList lines {(opened ? tr("Error Printing on Printer:") : openErrorText()) + m_printerName};
     if (!m_error.isEmpty())
@@ -191,7 +196,10 @@ bool AppLinePrinter::reportFailure(bool opened, const QString &documentName) con
         AppMessageBox::critical(nullptr, openErrorTitle(), lines.join(QLatin1Char('\n')));
         return false;
     }
-    lines << tr("Press Retry to print it again.");
+    // Retry after a print that may have come out prints it twice.
+    lines << (m_outcomeKnown ? tr("Press Retry to print it again.")
+                             : tr("It is not known whether it was printed: look at the printer before you press "
+                                  "Retry."));
     return AppMessageBox::critical(nullptr, openErrorTitle(), lines.join(QLatin1Char('\n')),
                                    QMessageBox::Retry | QMessageBox::Ok)
         == QMessageBox::Retry;

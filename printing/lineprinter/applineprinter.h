@@ -41,6 +41,9 @@ public:
     // Why the first failed open, write or close since the last open failed,
     // in the print system's words; empty when it said nothing.
     QString errorText() const { return m_error; }
+    // False when the last close failed without the print system knowing
+    // whether the printer received the document.
+    bool outcomeKnown() const { return m_outcomeKnown; }
 
     // Count copies of the character; empty for a count of 0 or less.
     static QString fill(QChar c, int count);
@@ -73,8 +76,9 @@ protected:
     // printer type's cut command when the configuration's auto_cutter is
     // "Yes". True only when the printer opened and every copy reached the
     // printer. A failure shows one box, with the print system's reason and
-    // what became of the record, that offers to print again at once; every
-    // failure is written to the log.
+    // what became of the record, that offers to print again at once (where
+    // it is not known whether the document printed, after a look at the
+    // printer); every failure is written to the log.
     bool printJob(const QString &documentName, const QString &text, const EntityConfigPrinter *config,
                   const EntityPrinterType *printerType);
 
@@ -95,6 +99,7 @@ private:
     QString m_printerName;
     std::unique_ptr<RawPrintJob> m_job;
     QString m_error;
+    bool m_outcomeKnown = true;
 };
 
 #endif

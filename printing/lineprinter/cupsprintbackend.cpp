@@ -22,6 +22,7 @@ constexpr int ThreadGraceMs = 1000;
 // How long a document the queue took may take to reach the printer: a
 // receipt printer on the network has a slip within milliseconds.
 constexpr int DeliveryWaitMs = 3000;
+using Bounds = CupsPrintBackend::Bounds;
 // What the exchange keeps back of its bound to withdraw a document.
 constexpr int CancelRoomMs = 1000;
 
@@ -29,7 +30,9 @@ constexpr int CancelRoomMs = 1000;
 // caller's thread turns it into text.
 struct Exchange
 {
-    enum Kept { NotKept, QueueStopped, DocumentHeld, NotDelivered };
+    // Why a document the server took is withdrawn; Unanswered: the server
+    // stopped answering about it.
+    enum Kept { NotKept, QueueStopped, DocumentHeld, NotDelivered, Unanswered };
 
     bool ok = false;
     bool timedOut = false;
@@ -42,6 +45,9 @@ struct Exchange
     QStringList printerNames;
     // No connection to the server could be made.
     bool unreachable = false;
+    // The document may have reached the printer or not: the server's
+    // answers were lost or late, or it did not confirm the withdrawal.
+    bool notKnown = false;
 };
 
 // One connection to the server, on the worker thread: connecting and every
@@ -50,7 +56,7 @@ class ServerConnection
 {
 public:
     // A connection whose exchanges end within boundMs, all told.
-    explicit ServerConnection(qint64 boundMs = CallBoundMs)
+    explicit ServerConnection(qint64 boundMs)
         : m_deadline(boundMs)
     {
         // cupsServer first: it sets the port that CUPS_SERVER names.
@@ -166,10 +172,10 @@ void cancelJob(const ServerConnection &server, const QByteArray &queue, int jobI
     ippDelete(server.send(jobRequest(IPP_OP_CANCEL_JOB, queue, jobId), resourceOf(queue)));
 }
 
-Exchange createJob(const QByteArray &queue, const QByteArray &title, const std::atomic_bool &abandoned)
+Exchange createJob(const QByteArray &queue, const QByteArray &title, const std::atomic_bool &abandoned, int boundMs)
 {
     Exchange exchange;
-    const ServerConnection server;
+    const ServerConnection server(boundMs);
     if (!server.http()) {
         server.noteFailure(&exchange);
         return exchange;
@@ -199,18 +205,19 @@ Exchange createJob(const QByteArray &queue, const QByteArray &title, const std::
     return exchange;
 }
 
-// The oldest unfinished job of the queue, the one it prints first; 0 when
-// there is none.
-int firstUnfinishedJob(const ServerConnection &server, const QByteArray &queue)
+// The oldest unfinished job of the queue, the one it prints first, in
+// *jobId (0 when there is none); false when the server did not answer.
+bool firstUnfinishedJob(const ServerConnection &server, const QByteArray &queue, int *jobId)
 {
     ipp_t *request = queueRequest(IPP_OP_GET_JOBS, queue);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-id");
     ipp_t *response = server.send(request, resourceOf(queue));
-    const int jobId = numberIn(response, "job-id");
+    const bool answered = response && succeeded();
+    *jobId = numberIn(response, "job-id");
     ippDelete(response);
-    return jobId;
+    return answered;
 }
 
 // Whether the printer started to take the job: the socket backend counts
@@ -228,78 +235,145 @@ bool reachedPrinter(ipp_t *job)
 
 ipp_t *jobAttributes(const ServerConnection &server, const QByteArray &queue, int jobId)
 {
-    static const char *const wanted[] = {"job-state", "job-state-reasons", "job-impressions-completed"};
+    static const char *const wanted[] = {"job-state", "job-state-reasons", "job-impressions-completed",
+                                         "time-at-processing"};
     ipp_t *request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, queue, jobId);
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
     return server.send(request, resourceOf(queue));
 }
 
-// Whether the job is on its way to the printer: the printer takes it, or the
-// queue keeps finishing the jobs ahead of it until the exchange must end (a
-// busy queue in a rush): it stays queued and comes out in its turn. A queue
-// that finishes no job within the delivery wait cannot reach its printer: a
+enum class Delivery { Delivered, NotDelivered, NoAnswer };
+
+// Whether the job (as the server last described it, null when it did not
+// answer) is on its way to the printer: the printer takes it, or the queue
+// keeps finishing the jobs ahead of it until the exchange must end (a busy
+// queue in a rush): it stays queued and comes out in its turn. A queue that
+// finishes no job within the delivery wait cannot reach its printer: a
 // printer off the network leaves its state "processing" and names no
-// reason, only the backend's message.
-bool delivered(const ServerConnection &server, const QByteArray &queue, int jobId, ipp_t *job)
+// reason, only the backend's message. A question the server does not answer
+// is asked again; NoAnswer when none came until the exchange's time ran out.
+Delivery delivered(const ServerConnection &server, const QByteArray &queue, int jobId, ipp_t *job, int deliveryWaitMs)
 {
-    QDeadlineTimer wait(DeliveryWaitMs);
-    int first = firstUnfinishedJob(server, queue);
+    QDeadlineTimer wait(deliveryWaitMs);
+    int first = 0;
+    bool firstKnown = firstUnfinishedJob(server, queue, &first);
     bool moved = false;
+    bool known = job != nullptr;
     int jobState = numberIn(job, "job-state");
     bool reached = reachedPrinter(job);
-    while (!reached && (jobState == IPP_JSTATE_PENDING || jobState == IPP_JSTATE_PROCESSING)) {
-        if (wait.hasExpired() || server.timedOut())
-            return false;
+    while (!reached && (!known || jobState == IPP_JSTATE_PENDING || jobState == IPP_JSTATE_PROCESSING)) {
+        if (server.timedOut())
+            return Delivery::NoAnswer;
+        if (wait.hasExpired())
+            return Delivery::NotDelivered;
         if (server.remainingMs() < CancelRoomMs)
-            return moved;
+            return moved ? Delivery::Delivered : Delivery::NotDelivered;
         QThread::msleep(20);
         ipp_t *now = jobAttributes(server, queue, jobId);
-        jobState = numberIn(now, "job-state");
-        reached = reachedPrinter(now);
-        ippDelete(now);
-        const int firstNow = firstUnfinishedJob(server, queue);
-        if (firstNow != first) {
-            first = firstNow;
-            moved = true;
-            wait.setRemainingTime(DeliveryWaitMs);
+        known = now && succeeded();
+        if (known) {
+            jobState = numberIn(now, "job-state");
+            reached = reachedPrinter(now);
         }
+        ippDelete(now);
+        int firstNow = 0;
+        if (!firstUnfinishedJob(server, queue, &firstNow))
+            continue;
+        if (firstKnown && firstNow != first) {
+            moved = true;
+            wait.setRemainingTime(deliveryWaitMs);
+        }
+        first = firstNow;
+        firstKnown = true;
     }
-    return reached;
+    return reached ? Delivery::Delivered : Delivery::NotDelivered;
 }
 
-// Withdraws a job that did not reach its printer in time; false when the
-// printer took it meanwhile (between the last look and the withdrawal), so
-// that it counts as printed.
-bool withdrawnBeforePrinting(const ServerConnection &server, const QByteArray &queue, int jobId)
+// What became of a job the program withdrew.
+enum class Withdrawal { Withdrawn, Printed, NotKnown, Undecided };
+
+bool hasEnded(ipp_t *job)
 {
-    cancelJob(server, queue, jobId);
-    ipp_t *job = jobAttributes(server, queue, jobId);
-    const bool reached = reachedPrinter(job);
-    ippDelete(job);
-    return !reached;
+    const int state = numberIn(job, "job-state");
+    return state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_COMPLETED;
 }
+
+// What the server's view of a job says of its withdrawal. A job is withdrawn
+// only once it ended with none of its processes left and no page counted:
+// the socket backend counts its page before it sends the first byte, and
+// the count is final once the backend is gone. CUPS names a job
+// "processing-to-stop-point" while its processes stop, and keeps the name on
+// one that never started (it has none). One the server aborted after the
+// printer started on it may have printed in part.
+Withdrawal withdrawalOf(ipp_t *job)
+{
+    if (reachedPrinter(job))
+        return Withdrawal::Printed;
+    const bool started = numberIn(job, "time-at-processing") > 0;
+    if (!hasEnded(job)
+        || (started && textsIn(job, "job-state-reasons").contains(QLatin1String("processing-to-stop-point"))))
+        return Withdrawal::Undecided;
+    return numberIn(job, "job-impressions-completed") == 0 ? Withdrawal::Withdrawn : Withdrawal::NotKnown;
+}
+
+// Withdraws a job that is not to print and asks the server what became of
+// it until its answer decides: printed when the printer took it meanwhile
+// (between the last look and the withdrawal); not known when no answer
+// decides within the exchange's time.
+Withdrawal withdraw(const ServerConnection &server, const QByteArray &queue, int jobId)
+{
+    bool ended = false;
+    for (;;) {
+        // A cancel whose request was lost is sent again.
+        if (!ended)
+            cancelJob(server, queue, jobId);
+        ipp_t *job = jobAttributes(server, queue, jobId);
+        const bool answered = job && succeeded();
+        const Withdrawal withdrawal = withdrawalOf(job);
+        ended = answered && hasEnded(job);
+        ippDelete(job);
+        if (answered && withdrawal != Withdrawal::Undecided)
+            return withdrawal;
+        if (server.timedOut())
+            return Withdrawal::NotKnown;
+        QThread::msleep(20);
+    }
+}
+
+// The exchange's document was to be withdrawn: what became of it.
+void noteWithdrawal(Exchange *exchange, Withdrawal withdrawal)
+{
+    exchange->ok = withdrawal == Withdrawal::Printed;
+    exchange->notKnown = withdrawal == Withdrawal::NotKnown;
+}
+
+enum class Taken { Yes, No, NotAnswered };
 
 // Whether the job holds its document: the server took it, whatever became
 // of its answer to the hand-over.
-bool documentTaken(const ServerConnection &server, const QByteArray &queue, int jobId)
+Taken documentTaken(const ServerConnection &server, const QByteArray &queue, int jobId)
 {
     static const char *const wanted[] = {"number-of-documents"};
     ipp_t *request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, queue, jobId);
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
     ipp_t *job = server.send(request, resourceOf(queue));
-    const bool taken = succeeded() && numberIn(job, "number-of-documents") > 0;
+    const Taken taken =
+        !job || !succeeded() ? Taken::NotAnswered : (numberIn(job, "number-of-documents") > 0 ? Taken::Yes : Taken::No);
     ippDelete(job);
     return taken;
 }
 
 // The document is the server's: asks whether the queue prints it, and
 // withdraws it when kept back or not at the printer within the delivery wait.
-Exchange afterHandOver(const ServerConnection &server, const QByteArray &queue, int jobId)
+Exchange afterHandOver(const ServerConnection &server, const QByteArray &queue, int jobId, int deliveryWaitMs)
 {
     Exchange exchange;
-    exchange.ok = true;
     ipp_t *state = printerState(server, queue);
     ipp_t *job = jobAttributes(server, queue, jobId);
+    if (!succeeded()) {
+        ippDelete(job);
+        job = nullptr;
+    }
     const int jobState = numberIn(job, "job-state");
     if (numberIn(state, "printer-state") == IPP_PSTATE_STOPPED) {
         exchange.kept = Exchange::QueueStopped;
@@ -310,75 +384,122 @@ Exchange afterHandOver(const ServerConnection &server, const QByteArray &queue, 
         exchange.queueReason = queueReason(state);
         if (exchange.queueReason.isEmpty())
             exchange.queueReason = textsIn(job, "job-state-reasons").join(QStringLiteral(", "));
-    }
-    if (exchange.kept != Exchange::NotKept) {
-        exchange.ok = false;
-        cancelJob(server, queue, jobId);
-    } else if (!delivered(server, queue, jobId, job)) {
+    } else {
         // A printer off the network leaves the document waiting while the
         // server tries again: it would come out whenever the printer is
         // back, perhaps after the staff printed it again, or never.
-        ippDelete(state);
-        state = printerState(server, queue);
-        if (withdrawnBeforePrinting(server, queue, jobId)) {
-            exchange.ok = false;
+        switch (delivered(server, queue, jobId, job, deliveryWaitMs)) {
+        case Delivery::Delivered:
+            break;
+        case Delivery::NotDelivered:
+            ippDelete(state);
+            state = printerState(server, queue);
             exchange.kept = Exchange::NotDelivered;
             exchange.queueReason = queueReason(state);
+            break;
+        case Delivery::NoAnswer:
+            server.noteFailure(&exchange);
+            exchange.kept = Exchange::Unanswered;
+            break;
         }
     }
     ippDelete(job);
     ippDelete(state);
+    if (exchange.kept == Exchange::NotKept)
+        exchange.ok = true;
+    else
+        noteWithdrawal(&exchange, withdraw(server, queue, jobId));
     return exchange;
+}
+
+// Ends the document's request; true only when the server's answer says it
+// took the document. (libcups' cupsFinishDocument reports the status of an
+// earlier answer when none came.)
+bool documentAccepted(http_t *http, const QByteArray &queue)
+{
+    ipp_t *answer = cupsGetResponse(http, resourceOf(queue).constData());
+    const bool accepted = answer && ippGetStatusCode(answer) <= IPP_STATUS_OK_CONFLICTING;
+    ippDelete(answer);
+    return accepted;
+}
+
+// A hand-over that failed, asked about on a new connection: the server may
+// have taken the document and only its answer been lost, and the document
+// then prints. One the server did not take is withdrawn; without an answer
+// it is not known whether it prints.
+Exchange afterFailedHandOver(const QByteArray &queue, int jobId, qint64 boundMs, int deliveryWaitMs, Exchange failed)
+{
+    failed.notKnown = true;
+    if (boundMs <= 0)
+        return failed;
+    const ServerConnection again(boundMs);
+    if (!again.http())
+        return failed;
+    // A question not answered is asked again while there is time.
+    Taken taken = documentTaken(again, queue, jobId);
+    while (taken == Taken::NotAnswered && !again.timedOut()) {
+        QThread::msleep(20);
+        taken = documentTaken(again, queue, jobId);
+    }
+    switch (taken) {
+    case Taken::Yes:
+        return afterHandOver(again, queue, jobId, deliveryWaitMs);
+    case Taken::NotAnswered:
+        return failed;
+    case Taken::No:
+        break;
+    }
+    noteWithdrawal(&failed, withdraw(again, queue, jobId));
+    return failed;
 }
 
 // Sends the whole document and asks whether the queue prints it; a document
 // kept back, or not at the printer within the delivery wait, is withdrawn.
-// A hand-over that fails is asked about on a new connection before it counts
-// as failed: the server may have taken the document and only its answer been
-// lost, and the document then prints. Nothing is sent once the caller
-// stopped waiting: it has said "not printed".
+// A hand-over that fails is asked about before it counts as failed. Nothing
+// is sent once the caller stopped waiting.
 Exchange sendDocument(const QByteArray &queue, int jobId, const QByteArray &documentName, const char *format,
-                      const QByteArray &data, const std::atomic_bool &abandoned)
+                      const QByteArray &data, const std::atomic_bool &abandoned, Bounds bounds)
 {
     Exchange exchange;
-    const ServerConnection server;
-    if (!server.http()) {
+    qint64 left = 0;
+    {
+        const ServerConnection server(bounds.exchangeMs);
+        if (!server.http()) {
+            server.noteFailure(&exchange);
+            return exchange;
+        }
+        if (abandoned) {
+            cancelJob(server, queue, jobId);
+            return exchange;
+        }
+        http_t *http = server.http();
+        if (cupsStartDocument(http, queue.constData(), jobId, documentName.constData(), format, 1)
+                == HTTP_STATUS_CONTINUE
+            && cupsWriteRequestData(http, data.constData(), static_cast<size_t>(data.size())) == HTTP_STATUS_CONTINUE
+            && documentAccepted(http, queue))
+            return afterHandOver(server, queue, jobId, bounds.deliveryWaitMs);
         server.noteFailure(&exchange);
-        return exchange;
+        left = server.remainingMs();
     }
-    if (abandoned) {
-        cancelJob(server, queue, jobId);
-        return exchange;
-    }
-    http_t *http = server.http();
-    if (cupsStartDocument(http, queue.constData(), jobId, documentName.constData(), format, 1) == HTTP_STATUS_CONTINUE
-        && cupsWriteRequestData(http, data.constData(), static_cast<size_t>(data.size())) == HTTP_STATUS_CONTINUE
-        && cupsFinishDocument(http, queue.constData()) <= IPP_STATUS_OK_CONFLICTING)
-        return afterHandOver(server, queue, jobId);
-    server.noteFailure(&exchange);
-    const ServerConnection again(server.remainingMs());
-    if (!again.http())
-        return exchange;
-    if (documentTaken(again, queue, jobId))
-        return afterHandOver(again, queue, jobId);
-    cancelJob(again, queue, jobId);
-    return exchange;
+    // Asked once the connection is closed: the server drops a document it
+    // received only in part.
+    return afterFailedHandOver(queue, jobId, left, bounds.deliveryWaitMs, exchange);
 }
 
-Exchange withdrawJob(const QByteArray &queue, int jobId)
+Exchange withdrawJob(const QByteArray &queue, int jobId, int boundMs)
 {
     Exchange exchange;
-    const ServerConnection server;
+    const ServerConnection server(boundMs);
     if (server.http())
         cancelJob(server, queue, jobId);
     exchange.ok = server.http() && succeeded();
     return exchange;
 }
 
-Exchange listPrinters()
+Exchange listPrinters(int boundMs)
 {
     Exchange exchange;
-    const ServerConnection server;
+    const ServerConnection server(boundMs);
     if (!server.http()) {
         server.noteFailure(&exchange);
         return exchange;
@@ -402,8 +523,9 @@ Exchange listPrinters()
     return exchange;
 }
 
-// Runs the exchange on a thread of its own, waiting at most the bound.
-template<class Work> Exchange onServer(Work work)
+// Runs the exchange, bound to boundMs, on a thread of its own, waiting at
+// most the bound.
+template<class Work> Exchange onServer(Work work, int boundMs)
 {
     struct Shared
     {
@@ -411,11 +533,13 @@ template<class Work> Exchange onServer(Work work)
         Exchange exchange;
     };
     const auto shared = std::make_shared<Shared>();
-    if (BoundedCall::run([shared, work] { shared->exchange = work(shared->abandoned); }, CallBoundMs + ThreadGraceMs))
+    if (BoundedCall::run([shared, work] { shared->exchange = work(shared->abandoned); }, boundMs + ThreadGraceMs))
         return shared->exchange;
     shared->abandoned = true;
     Exchange late;
     late.timedOut = true;
+    // The work may still be sending the document.
+    late.notKnown = true;
     return late;
 }
 
@@ -429,7 +553,8 @@ QString withReason(const QString &text, const QString &reason)
     return reason.isEmpty() ? text : QCoreApplication::translate("CupsPrintBackend", "%1 Reason: %2").arg(text, reason);
 }
 
-QString failureText(const Exchange &exchange)
+// Why the exchange, bound by the bounds, failed.
+QString causeText(const Exchange &exchange, Bounds bounds)
 {
     if (exchange.unreachable)
         return QCoreApplication::translate("CupsPrintBackend", "The print server %1 could not be reached (%2).")
@@ -437,7 +562,7 @@ QString failureText(const Exchange &exchange)
     if (exchange.timedOut)
         return QCoreApplication::translate("CupsPrintBackend", "The print server %1 did not answer within %2 seconds.")
             .arg(printServerName())
-            .arg(CupsPrintBackend::callBoundSeconds());
+            .arg(bounds.exchangeMs / 1000);
     if (exchange.status == IPP_STATUS_ERROR_NOT_FOUND)
         return translated(QT_TRANSLATE_NOOP("CupsPrintBackend", "No printer has this name."));
     switch (exchange.kept) {
@@ -451,12 +576,24 @@ QString failureText(const Exchange &exchange)
     case Exchange::NotDelivered:
         return withReason(QCoreApplication::translate("CupsPrintBackend",
                                                       "The printer did not take the document within %1 seconds.")
-                              .arg(DeliveryWaitMs / 1000),
+                              .arg(bounds.deliveryWaitMs / 1000),
                           exchange.queueReason);
     case Exchange::NotKept:
+    case Exchange::Unanswered:
         break;
     }
     return withReason(exchange.serverText, exchange.queueReason);
+}
+
+// Why the exchange failed, and for a document it was to withdraw, that the
+// server did not confirm the withdrawal.
+QString failureText(const Exchange &exchange, Bounds bounds)
+{
+    const QString text = causeText(exchange, bounds);
+    if (!exchange.notKnown || exchange.kept == Exchange::NotKept)
+        return text;
+    return text + QLatin1Char(' ')
+        + translated(QT_TRANSLATE_NOOP("CupsPrintBackend", "The print server did not confirm the withdrawal."));
 }
 
 // One job on the server; its bytes are gathered and sent as one document
@@ -464,11 +601,12 @@ QString failureText(const Exchange &exchange)
 class CupsPrintJob : public RawPrintJob
 {
 public:
-    CupsPrintJob(const QByteArray &queue, const QByteArray &documentName, const char *format, int jobId)
+    CupsPrintJob(const QByteArray &queue, const QByteArray &documentName, const char *format, int jobId, Bounds bounds)
         : m_queue(queue)
         , m_documentName(documentName)
         , m_format(format)
         , m_jobId(jobId)
+        , m_bounds(bounds)
     {
     }
 
@@ -488,14 +626,14 @@ public:
         return true;
     }
 
-    bool finish(QString *error) override
+    Outcome finish(QString *error) override
     {
         if (m_done)
-            return true;
+            return Printed;
         // CUPS refuses an empty document and would keep the job waiting.
         if (m_data.isEmpty()) {
             withdraw();
-            return true;
+            return Printed;
         }
         m_done = true;
         const QByteArray queue = m_queue;
@@ -503,13 +641,15 @@ public:
         const char *format = m_format;
         const int jobId = m_jobId;
         const QByteArray data = m_data;
-        const Exchange exchange = onServer([=](const std::atomic_bool &abandoned) {
-            return sendDocument(queue, jobId, name, format, data, abandoned);
-        });
+        const Bounds bounds = m_bounds;
+        const Exchange exchange =
+            onServer([=](const std::atomic_bool
+                             &abandoned) { return sendDocument(queue, jobId, name, format, data, abandoned, bounds); },
+                     bounds.exchangeMs);
         if (exchange.ok)
-            return true;
-        *error = failureText(exchange);
-        return false;
+            return Printed;
+        *error = failureText(exchange, bounds);
+        return exchange.notKnown ? OutcomeNotKnown : NotPrinted;
     }
 
 private:
@@ -518,22 +658,39 @@ private:
         m_done = true;
         const QByteArray queue = m_queue;
         const int jobId = m_jobId;
-        onServer([=](const std::atomic_bool &) { return withdrawJob(queue, jobId); });
+        const int boundMs = m_bounds.exchangeMs;
+        onServer([=](const std::atomic_bool &) { return withdrawJob(queue, jobId, boundMs); }, boundMs);
     }
 
     QByteArray m_queue;
     QByteArray m_documentName;
     const char *m_format;
     int m_jobId;
+    Bounds m_bounds;
     QByteArray m_data;
     bool m_done = false;
 };
 
 }
 
+CupsPrintBackend::Bounds CupsPrintBackend::programBounds()
+{
+    return {CallBoundMs, DeliveryWaitMs};
+}
+
+CupsPrintBackend::CupsPrintBackend(Bounds bounds)
+    : m_bounds(bounds)
+{
+}
+
 int CupsPrintBackend::callBoundSeconds()
 {
     return CallBoundMs / 1000;
+}
+
+int CupsPrintBackend::deliveryWaitSeconds()
+{
+    return DeliveryWaitMs / 1000;
 }
 
 bool CupsPrintBackend::isQueueName(const QString &name)
@@ -558,21 +715,24 @@ std::unique_ptr<RawPrintJob> CupsPrintBackend::open(const QString &printerName, 
     }
     const QByteArray queue = printerName.toUtf8();
     const QByteArray title = documentName.toUtf8();
+    const int boundMs = m_bounds.exchangeMs;
     const Exchange exchange =
-        onServer([=](const std::atomic_bool &abandoned) { return createJob(queue, title, abandoned); });
+        onServer([=](const std::atomic_bool &abandoned) { return createJob(queue, title, abandoned, boundMs); },
+                 boundMs);
     if (!exchange.ok) {
-        *error = failureText(exchange);
+        *error = failureText(exchange, m_bounds);
         return nullptr;
     }
     // The spooler's "RAW" data type is CUPS's raw format: no filter runs.
     const char *format = dataType == QLatin1String("RAW") ? CUPS_FORMAT_RAW : CUPS_FORMAT_AUTO;
-    return std::make_unique<CupsPrintJob>(queue, title, format, exchange.jobId);
+    return std::make_unique<CupsPrintJob>(queue, title, format, exchange.jobId, m_bounds);
 }
 
 QStringList CupsPrintBackend::printerNames(QString *error)
 {
-    const Exchange exchange = onServer([](const std::atomic_bool &) { return listPrinters(); });
+    const int boundMs = m_bounds.exchangeMs;
+    const Exchange exchange = onServer([=](const std::atomic_bool &) { return listPrinters(boundMs); }, boundMs);
     if (!exchange.ok)
-        *error = failureText(exchange);
+        *error = failureText(exchange, m_bounds);
     return exchange.printerNames;
 }

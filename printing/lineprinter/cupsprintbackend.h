@@ -11,13 +11,32 @@
 // a few seconds, answered or not, while the screens stay responsive. A
 // document's bytes go to the server in one exchange when it is finished;
 // then the queue is asked whether it prints: a document that a stopped or
-// paused queue keeps back is withdrawn and reported as not printed, so that
+// paused queue keeps back is withdrawn and reported as not printed once the
+// server confirms that the printer never received any of it, so that
 // printing it again gives one copy. A hand-over whose answer is lost is
 // asked about first: a job that holds its document prints, and is reported
-// so.
+// so. Where the server's answers are lost or late, or it does not confirm a
+// withdrawal in time, whether the document printed is not known, and the
+// outcome says so.
 class CupsPrintBackend : public RawPrintBackend
 {
 public:
+    // How long the program waits on the print server, in milliseconds: for
+    // one exchange, and for a queue to get a document to its printer before
+    // the document is withdrawn.
+    struct Bounds
+    {
+        int exchangeMs;
+        int deliveryWaitMs;
+    };
+
+    // The program's own bounds.
+    static Bounds programBounds();
+
+    // Bounds other than the program's are for a print server on a machine
+    // too busy to meet them, as the tests' is.
+    explicit CupsPrintBackend(Bounds bounds = programBounds());
+
     std::unique_ptr<RawPrintJob> open(const QString &printerName, const QString &documentName, const QString &dataType,
                                       QString *error) override;
     QStringList printerNames(QString *error) override;
@@ -27,8 +46,12 @@ public:
     // (a slash, a question mark, blanks ...) is refused before it is sent.
     static bool isQueueName(const QString &name);
 
-    // How long one exchange with the print server may take, in seconds.
+    // The program's bounds, in seconds.
     static int callBoundSeconds();
+    static int deliveryWaitSeconds();
+
+private:
+    Bounds m_bounds;
 };
 
 #endif

@@ -15,14 +15,24 @@ class RawPrintJob
 public:
     virtual ~RawPrintJob() = default;
 
+    // What became of a document handed to the printer.
+    enum Outcome {
+        Printed,
+        // The print system confirms that the printer never received it.
+        NotPrinted,
+        // The print system's answers were lost or late, or it did not
+        // confirm the withdrawal: the printer may have received it or not.
+        OutcomeNotKnown
+    };
+
     // Every byte, zero bytes included. On failure *error holds the print
     // system's own text (empty when it gave none).
     virtual bool write(const QByteArray &bytes, QString *error) = 0;
     // Hands the document to the printer. A document that received no byte
-    // is withdrawn instead, which is a success: there was nothing to print.
-    // A document the printer will not print (its queue keeps it back) is
-    // withdrawn and fails, with the queue's reason in *error.
-    virtual bool finish(QString *error) = 0;
+    // is withdrawn instead, which counts as printed: there was nothing to
+    // print. A document the printer will not print (its queue keeps it back)
+    // is withdrawn; unless printed, *error holds why.
+    virtual Outcome finish(QString *error) = 0;
 };
 
 // The print system that raw documents go through. The program uses the

@@ -258,6 +258,10 @@
         <source>The order was saved.</source>
         <translation>The order was saved.</translation>
     </message>
+    <message>
+        <source>It is not known whether it was printed: look at the printer before you press Retry.</source>
+        <translation>It is not known whether it was printed: look at the printer before you press Retry.</translation>
+    </message>
 </context>
 <context>
     <name>BackupFile</name>
@@ -1333,6 +1337,10 @@ Required permission: %1</translation>
     <message>
         <source>The print server %1 did not answer within %2 seconds.</source>
         <translation>The print server %1 did not answer within %2 seconds.</translation>
+    </message>
+    <message>
+        <source>The print server did not confirm the withdrawal.</source>
+        <translation>The print server did not confirm the withdrawal.</translation>
     </message>
 </context>
 <context>

@@ -258,6 +258,10 @@
         <source>The order was saved.</source>
         <translation>Pesanan sudah disimpan.</translation>
     </message>
+    <message>
+        <source>It is not known whether it was printed: look at the printer before you press Retry.</source>
+        <translation>Tidak diketahui apakah dokumen sudah tercetak: periksa printer sebelum menekan Coba Lagi.</translation>
+    </message>
 </context>
 <context>
     <name>BackupFile</name>
@@ -1333,6 +1337,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The print server %1 did not answer within %2 seconds.</source>
         <translation>Server cetak %1 tidak menjawab dalam %2 detik.</translation>
+    </message>
+    <message>
+        <source>The print server did not confirm the withdrawal.</source>
+        <translation>Server cetak tidak mengonfirmasi penarikan dokumen.</translation>
     </message>
 </context>
 <context>

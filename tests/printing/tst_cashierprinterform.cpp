@@ -9,6 +9,7 @@
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
 #include "printerrows.h"
+#include "printserverbounds.h"
 #include "printingmodule.h"
 #include "rawsocketprinter.h"
 #include "securitymodule.h"
@@ -353,6 +354,7 @@ void TestCashierPrinterForm::listsThePrintServersQueues()
     QString why;
     if (!RawSocketPrinter::testServerSet(&why))
         QFAIL(qPrintable(why));
+    const PrintServerBounds bounds;
     RawSocketPrinter queue(QStringLiteral("kovar_form_%1").arg(QCoreApplication::applicationPid()));
     QString error;
     QVERIFY2(queue.install(&error), qPrintable(error));

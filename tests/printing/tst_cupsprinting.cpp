@@ -5,15 +5,17 @@
 #include "entityprintertype.h"
 #include "forwardingproxy.h"
 #include "messageboxanswers.h"
+#include "printserverbounds.h"
+#include "proxiedprintserver.h"
 #include "rawsocketprinter.h"
 #include "silentprintserver.h"
 #include "textreport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -45,11 +47,15 @@ private slots:
     void busyQueuePrintsEverything_data();
     void busyQueuePrintsEverything();
     void handOverAnswerLost();
+    void notPrintedOnlyWhenConfirmed_data();
+    void notPrintedOnlyWhenConfirmed();
 
 private:
     QString queueName() const;
 
     std::unique_ptr<RawSocketPrinter> m_printer;
+    // Unhurried, but where a case tests a bound.
+    std::unique_ptr<PrintServerBounds> m_bounds;
     int m_case = 0;
 };
 
@@ -77,6 +83,7 @@ QString TestCupsPrinting::queueName() const
 void TestCupsPrinting::init()
 {
     ++m_case;
+    m_bounds = std::make_unique<PrintServerBounds>();
     m_printer = std::make_unique<RawSocketPrinter>(queueName());
     QString error;
     QVERIFY2(m_printer->install(&error), qPrintable(error));
@@ -85,6 +92,7 @@ void TestCupsPrinting::init()
 void TestCupsPrinting::cleanup()
 {
     m_printer.reset();
+    m_bounds.reset();
 }
 
 void TestCupsPrinting::sameBytesAsCaptured_data()
@@ -222,6 +230,7 @@ void TestCupsPrinting::silentServerIsBounded()
     QFETCH(int, kind);
     QFETCH(bool, listPrinters);
     const bool hung = kind == SilentPrintServer::Hung;
+    const PrintServerBounds programBounds(CupsPrintBackend::programBounds());
     SilentPrintServer server(static_cast<SilentPrintServer::Kind>(kind));
     QVERIFY(server.isListening());
     EntityConfigCashierPrinter config;
@@ -322,24 +331,34 @@ void TestCupsPrinting::queueThatDoesNotPrint()
     QCOMPARE(m_printer->pendingConnections(), 0);
 }
 
+namespace {
+
+// The wait for delivery in the busy queue's cases: longer than a busy
+// machine takes to start a job, shorter than the queue takes for the bill.
+constexpr int BusyDeliveryWaitMs = 10000;
+
+}
+
 void TestCupsPrinting::busyQueuePrintsEverything_data()
 {
     QTest::addColumn<int>("jobsAhead");
     QTest::addColumn<int>("takeDelayMs");
     // A lunch rush: every terminal prints to the one cashier queue, and the
-    // bill waits its turn for longer than the printer needs for one.
-    QTest::newRow("30 jobs ahead, one taken every 150 ms") << 30 << 150;
+    // bill waits its turn for longer than the wait for delivery, longer than
+    // the printer needs for one.
+    QTest::newRow("20 jobs ahead, one taken every 700 ms") << 20 << 700;
     // A printer still busy with the last slip leaves the bill's bytes in its
     // network buffer for longer than the wait for delivery: it has them and
     // prints them, so the call must not say otherwise (a retry would print
     // the bill twice).
-    QTest::newRow("nothing ahead, the bill taken after 4.5 s") << 0 << 4500;
+    QTest::newRow("nothing ahead, the bill taken after 12 s") << 0 << 12000;
 }
 
 void TestCupsPrinting::busyQueuePrintsEverything()
 {
     QFETCH(int, jobsAhead);
     QFETCH(int, takeDelayMs);
+    const PrintServerBounds bounds({PrintServerBounds::unhurried().exchangeMs, BusyDeliveryWaitMs});
     m_printer->setTakeDelay(takeDelayMs);
     QTemporaryFile slip;
     QVERIFY(slip.open());
@@ -363,10 +382,10 @@ void TestCupsPrinting::busyQueuePrintsEverything()
     // Every document comes out, in its turn, the bill last.
     QByteArray received;
     for (int i = 0; i < jobsAhead; ++i) {
-        QVERIFY2(m_printer->waitForJob(&received, 10000), qPrintable(QString::number(i)));
+        QVERIFY2(m_printer->waitForJob(&received, 60000), qPrintable(QString::number(i)));
         QCOMPARE(received, QByteArray("slip\n"));
     }
-    QVERIFY2(m_printer->waitForJob(&received, 10000), "the bill did not come out");
+    QVERIFY2(m_printer->waitForJob(&received, 60000), "the bill did not come out");
     QCOMPARE(received, QByteArray("Nasi Goreng 2\n"));
     QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 5000);
     QTest::qWait(500);
@@ -380,22 +399,18 @@ void TestCupsPrinting::busyQueuePrintsEverything()
 // which would print the bill twice.
 void TestCupsPrinting::handOverAnswerLost()
 {
-    const QByteArray server = qgetenv("CUPS_SERVER");
-    const int colon = server.lastIndexOf(':');
-    ForwardingProxy proxy(QString::fromLatin1(server.left(colon)), server.mid(colon + 1).toInt());
-    QVERIFY(proxy.isListening());
-    qputenv("CUPS_SERVER", QByteArrayLiteral("127.0.0.1:") + QByteArray::number(proxy.port()));
-    const auto direct = qScopeGuard([server] { qputenv("CUPS_SERVER", server); });
+    ProxiedPrintServer server;
+    QVERIFY(server.isListening());
     const QByteArray bill("Nasi Goreng 3\n");
     // The answer's status line and headers come, its body does not.
-    proxy.cutAt({bill}, ForwardingProxy::Cut::AnswerLost, false, QByteArrayLiteral("\r\n\r\n"));
+    server.proxy().cutAt({bill}, ForwardingProxy::Cut::AnswerLost, false, QByteArrayLiteral("\r\n\r\n"));
     EntityConfigCashierPrinter config;
     config.setPrinterName(queueName());
     config.setNoOfCopy(QStringLiteral("1"));
     MessageBoxAnswers answers;
     TextReport report(QStringLiteral("Bill"), QString::fromLatin1(bill), &config, nullptr);
     const bool printed = report.print();
-    QVERIFY(proxy.hasCut());
+    QVERIFY(server.proxy().hasCut());
     QVERIFY2(printed, qPrintable(answers.count() > 0 ? answers.last().text : QString()));
     QCOMPARE(answers.count(), 0);
     // Printed once.
@@ -404,6 +419,142 @@ void TestCupsPrinting::handOverAnswerLost()
     QCOMPARE(received, bill);
     QString error;
     QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 5000);
+    QTest::qWait(500);
+    QCOMPARE(m_printer->pendingConnections(), 0);
+}
+
+namespace {
+
+enum Fault { NoFault, WithdrawalLost, HandOverAnswerLate };
+
+}
+
+void TestCupsPrinting::notPrintedOnlyWhenConfirmed_data()
+{
+    QTest::addColumn<bool>("unplugged");
+    QTest::addColumn<int>("slowMs");
+    QTest::addColumn<int>("fault");
+    // The bound of an exchange; the delivery wait is the program's.
+    QTest::addColumn<int>("exchangeMs");
+    QTest::addColumn<bool>("indonesian");
+    // Parts of the print server's answer the box shows; "{server}" stands
+    // for the forwarder the program asks.
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<bool>("known");
+    // The queue's reason follows when its printer's program has given one
+    // by then, on a busy machine not always.
+    const QString notTaken = QStringLiteral("The printer did not take the document within 3 seconds.");
+    const QString notConfirmed = QStringLiteral(" The print server did not confirm the withdrawal.");
+    // The printer is off the network: the print server confirms that the
+    // bill it withdrew never reached the printer, also when it is slow to
+    // answer.
+    const int unhurried = PrintServerBounds::programDeliveryWait().exchangeMs;
+    QTest::newRow("unplugged") << true << 0 << int(NoFault) << unhurried << false << QStringList {notTaken} << true;
+    QTest::newRow("unplugged, the print server slow")
+        << true << 50 << int(NoFault) << unhurried << false << QStringList {notTaken} << true;
+    // The withdrawal never reaches the print server, which cannot be reached
+    // again before the exchange ends: the bill stays queued and comes out
+    // once the printer is back.
+    const int lostAfter = 10000;
+    QTest::newRow("unplugged, the withdrawal lost")
+        << true << 0 << int(WithdrawalLost) << lostAfter << false << QStringList {notTaken, notConfirmed} << false;
+    QTest::newRow("unplugged, the withdrawal lost, Indonesian")
+        << true << 0 << int(WithdrawalLost) << lostAfter << true
+        << QStringList {QStringLiteral("Printer tidak menerima dokumen dalam 3 detik."),
+                        QStringLiteral(" Server cetak tidak mengonfirmasi penarikan dokumen.")}
+        << false;
+    // The print server takes the bill and prints it, but its answers come
+    // after the program stopped waiting (its own bound): each one two
+    // seconds late, or the one to the hand-over held back.
+    const int program = CupsPrintBackend::programBounds().exchangeMs;
+    const QString notAnswered = QStringLiteral("The print server {server} did not answer within 5 seconds.");
+    QTest::newRow("the print server slow")
+        << false << 2000 << int(NoFault) << program << false << QStringList {notAnswered} << false;
+    QTest::newRow("the print server slow, Indonesian")
+        << false << 2000 << int(NoFault) << program << true
+        << QStringList {QStringLiteral("Server cetak {server} tidak menjawab dalam 5 detik.")} << false;
+    QTest::newRow("the hand-over's answer late")
+        << false << 0 << int(HandOverAnswerLate) << program << false << QStringList {notAnswered} << false;
+}
+
+// "Not printed" only where the print server confirms that the printer never
+// received the bill; where its answers do not tell, the cashier reads that
+// it is not known whether the bill printed, and looks at the printer before
+// Retry, which would otherwise print it twice.
+void TestCupsPrinting::notPrintedOnlyWhenConfirmed()
+{
+    QFETCH(bool, unplugged);
+    QFETCH(int, slowMs);
+    QFETCH(int, fault);
+    QFETCH(int, exchangeMs);
+    QFETCH(bool, indonesian);
+    QFETCH(QStringList, told);
+    QFETCH(bool, known);
+    const PrintServerBounds bounds({exchangeMs, CupsPrintBackend::programBounds().deliveryWaitMs});
+    ProxiedPrintServer server;
+    QVERIFY(server.isListening());
+    server.proxy().delayAnswers(slowMs);
+    const QByteArray bill("Nasi Goreng 4\n");
+    if (fault == WithdrawalLost)
+        server.proxy().cutAt(ProxiedPrintServer::withdrawalRequests(), ForwardingProxy::Cut::RequestLost, true);
+    if (fault == HandOverAnswerLate)
+        server.proxy().cutAt({bill}, ForwardingProxy::Cut::AnswerHeld);
+    if (unplugged)
+        m_printer->unplug();
+    QTranslator translator;
+    if (indonesian) {
+        QVERIFY(translator.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    EntityConfigCashierPrinter config;
+    config.setPrinterName(queueName());
+    config.setNoOfCopy(QStringLiteral("1"));
+    // The cashier reads the box and has the printer put back on the network.
+    QList<AppMessageBox::Shown> shown;
+    AppMessageBox::setAnswerer([&](const AppMessageBox::Shown &box) {
+        shown.append(box);
+        QString error;
+        m_printer->plugIn(&error);
+        return QMessageBox::Ok;
+    });
+    TextReport report(QStringLiteral("Bill"), QString::fromLatin1(bill), &config, nullptr);
+    const bool printed = report.print();
+    AppMessageBox::setAnswerer({});
+    QCoreApplication::removeTranslator(&translator);
+    const bool cut = server.proxy().hasCut();
+    const QString proxyName = server.name();
+    server.goDirect();
+
+    QVERIFY(!printed);
+    QCOMPARE(cut, fault != NoFault);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().buttons, QMessageBox::Retry | QMessageBox::Ok);
+    const QStringList lines = shown.first().text.split(QLatin1Char('\n'));
+    const QString headline =
+        indonesian ? QStringLiteral("Gagal Mencetak pada Printer:") : QStringLiteral("Error Printing on Printer:");
+    const QString answered =
+        indonesian ? QStringLiteral("Jawaban server cetak: ") : QStringLiteral("The print server answered: ");
+    const QString notKnown = indonesian
+        ? QStringLiteral("Tidak diketahui apakah dokumen sudah tercetak: periksa printer sebelum menekan Coba Lagi.")
+        : QStringLiteral("It is not known whether it was printed: look at the printer before you press Retry.");
+    const QString retry = indonesian ? QStringLiteral("Tekan Coba Lagi untuk mencetak lagi.")
+                                     : QStringLiteral("Press Retry to print it again.");
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), headline + queueName());
+    QVERIFY2(lines.at(1).startsWith(answered), qPrintable(lines.at(1)));
+    for (const QString &part : told.replaceInStrings(QStringLiteral("{server}"), proxyName))
+        QVERIFY2(lines.at(1).contains(part), qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(2), known ? retry : notKnown);
+
+    // The printer back, a bill that may have printed comes out once; one
+    // the print server withdrew never does.
+    QByteArray received;
+    if (!known) {
+        QVERIFY2(m_printer->waitForJob(&received, 60000), "the bill did not come out");
+        QCOMPARE(received, bill);
+    }
+    QString error;
+    QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 10000);
     QTest::qWait(500);
     QCOMPARE(m_printer->pendingConnections(), 0);
 }

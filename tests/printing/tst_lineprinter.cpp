@@ -10,6 +10,7 @@
 #include "textreport.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 // The raw line printer: the layout helpers, the bytes of a command text and
@@ -41,6 +42,8 @@ private slots:
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void failedHandOverIsReported();
+    void handOverOfUnknownOutcome_data();
+    void handOverOfUnknownOutcome();
     void oneFailureOneMessage();
     void retryPrintsAgain();
     void failuresAreLogged();
@@ -411,6 +414,72 @@ void TestLinePrinter::failedHandOverIsReported()
              qPrintable(answers.last().text));
     QVERIFY(capture.jobs().first().withdrawn);
     QVERIFY(!report.isOpen());
+}
+
+void TestLinePrinter::handOverOfUnknownOutcome_data()
+{
+    QTest::addColumn<bool>("indonesian");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << false
+                             << QStringLiteral("Error Printing on Printer:POS-80\n"
+                                               "The print server answered: The print server did not answer.\n"
+                                               "It is not known whether it was printed: look at the printer before "
+                                               "you press Retry.");
+    QTest::newRow("Indonesian") << true
+                                << QStringLiteral("Gagal Mencetak pada Printer:POS-80\n"
+                                                  "Jawaban server cetak: The print server did not answer.\n"
+                                                  "Tidak diketahui apakah dokumen sudah tercetak: periksa printer "
+                                                  "sebelum menekan Coba Lagi.");
+}
+
+// A hand-over whose outcome the print system does not know may have
+// printed: the user is told to look at the printer before Retry, and the
+// log says it is not known.
+void TestLinePrinter::handOverOfUnknownOutcome()
+{
+    QFETCH(bool, indonesian);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    HYXLogger *before = AppContext::instance()->getLogger();
+    HYXLogger logger(nullptr, dir.filePath(QStringLiteral("kovar.log")));
+    AppContext::instance()->setLogger(&logger);
+    QTranslator translator;
+    if (indonesian) {
+        QVERIFY(translator.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    CapturePrintBackend capture;
+    capture.addPrinter(Printer);
+    capture.failFinish(QStringLiteral("The print server did not answer."), false);
+    EntityConfigCashierPrinter config;
+    configure(&config, QStringLiteral("1"), QStringLiteral("No"));
+    // The printer shows no bill: the user presses Retry, and it prints.
+    QList<AppMessageBox::Shown> shown;
+    AppMessageBox::setAnswerer([&](const AppMessageBox::Shown &box) {
+        shown.append(box);
+        capture.failFinish(QString());
+        return QMessageBox::Retry;
+    });
+    TextReport report(QStringLiteral("Bill"), QStringLiteral("abc\n"), &config, nullptr);
+    const bool printed = report.print();
+    AppMessageBox::setAnswerer({});
+    QCoreApplication::removeTranslator(&translator);
+    AppContext::instance()->setLogger(before);
+
+    QVERIFY(printed);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, text);
+    QCOMPARE(shown.first().buttons, QMessageBox::Retry | QMessageBox::Ok);
+    QCOMPARE(capture.jobs().size(), 2);
+    QVERIFY(capture.jobs().last().finished);
+    QFile file(dir.filePath(QStringLiteral("kovar.log")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().endsWith(QStringLiteral("Whether \"Bill\" printed on the printer \"POS-80\" is not known: "
+                                                   "The print server did not answer.")),
+             qPrintable(lines.first()));
 }
 
 void TestLinePrinter::oneFailureOneMessage()

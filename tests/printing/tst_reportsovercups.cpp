@@ -12,6 +12,7 @@
 #include "messageboxanswers.h"
 #include "posbusinessregistry.h"
 #include "printingfixture.h"
+#include "printserverbounds.h"
 #include "cupsprintbackend.h"
 #include "rawsocketprinter.h"
 #include "salesfixture.h"
@@ -47,6 +48,8 @@ private:
 
     std::unique_ptr<RawSocketPrinter> m_cashier;
     std::unique_ptr<RawSocketPrinter> m_kitchen;
+    // Unhurried, but where a case tests a bound.
+    std::unique_ptr<PrintServerBounds> m_bounds;
 };
 
 void TestReportsOverCups::initTestCase()
@@ -66,6 +69,7 @@ void TestReportsOverCups::init()
 {
     QVERIFY(TestDatabase::createFresh());
     QVERIFY(PrintingFixture::createTables());
+    m_bounds = std::make_unique<PrintServerBounds>();
     m_cashier = std::make_unique<RawSocketPrinter>(queueName(QStringLiteral("cashier")));
     m_kitchen = std::make_unique<RawSocketPrinter>(queueName(QStringLiteral("kitchen")));
     QString error;
@@ -77,6 +81,7 @@ void TestReportsOverCups::cleanup()
 {
     m_cashier.reset();
     m_kitchen.reset();
+    m_bounds.reset();
     AppContext::instance()->clearMemory();
     TestDatabase::dropCurrent();
 }
@@ -193,6 +198,7 @@ void TestReportsOverCups::silentServerHoldsEachKitchenBriefly()
         SalesFixture::newOrder(QStringLiteral("A1"), QDate(2024, 5, 10), {{item->getId(), 2}});
     QVERIFY(sales()->insertNewOrder(order.get()));
 
+    const PrintServerBounds programBounds(CupsPrintBackend::programBounds());
     SilentPrintServer server;
     QVERIFY(server.isListening());
     MessageBoxAnswers answers;

@@ -14,11 +14,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Part of an answer that waits to be forwarded.
+struct HeldAnswer
+{
+    Clock::time_point due;
+    QByteArray data;
+};
 
 struct Link
 {
@@ -32,6 +42,12 @@ struct Link
     // has come so far.
     QByteArray answerUntil;
     QByteArray answer;
+    // Answers never forwarded (an answer held back).
+    bool holdAnswer = false;
+    // Answers forwarded late, in order, and whether the server closed its
+    // side after them.
+    std::vector<HeldAnswer> late;
+    bool serverEnded = false;
 };
 
 void closeFd(int &fd)
@@ -96,6 +112,7 @@ struct ForwardingProxy::State
     QByteArray answerUntil;
     bool away = false;
     bool cut = false;
+    int answerDelayMs = 0;
 
     std::vector<Link> links;
     // The servers' ends of connections whose program's end was closed.
@@ -103,9 +120,12 @@ struct ForwardingProxy::State
 
     void run();
     void accept();
+    // How long the next poll may wait: until the first late answer is due.
+    int pollTimeoutMs() const;
     // False when the link is over.
     bool fromProgram(Link &link);
     bool fromServer(Link &link);
+    bool forwardDue(Link &link);
 };
 
 ForwardingProxy::ForwardingProxy(const QString &host, int port)
@@ -182,6 +202,25 @@ void ForwardingProxy::setServerAway(bool away)
     m_state->away = away;
 }
 
+void ForwardingProxy::delayAnswers(int ms)
+{
+    const std::lock_guard<std::mutex> locked(m_state->lock);
+    m_state->answerDelayMs = ms;
+}
+
+int ForwardingProxy::State::pollTimeoutMs() const
+{
+    int timeout = 1000;
+    const Clock::time_point now = Clock::now();
+    for (const Link &link : links) {
+        if (link.late.empty())
+            continue;
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(link.late.front().due - now);
+        timeout = std::min(timeout, std::max(0, int(wait.count())));
+    }
+    return timeout;
+}
+
 void ForwardingProxy::State::run()
 {
     while (!stopping) {
@@ -190,7 +229,7 @@ void ForwardingProxy::State::run()
             watched.push_back({link.program, POLLIN, 0});
             watched.push_back({link.server, POLLIN, 0});
         }
-        if (::poll(watched.data(), nfds_t(watched.size()), 1000) <= 0)
+        if (::poll(watched.data(), nfds_t(watched.size()), pollTimeoutMs()) < 0)
             continue;
         const size_t polled = links.size();
         if (watched[1].revents & POLLIN)
@@ -204,8 +243,10 @@ void ForwardingProxy::State::run()
             bool open = true;
             if (program & (POLLIN | POLLHUP | POLLERR))
                 open = fromProgram(link);
-            if (open && link.program >= 0 && (server & (POLLIN | POLLHUP | POLLERR)))
+            if (open && link.program >= 0 && link.server >= 0 && (server & (POLLIN | POLLHUP | POLLERR)))
                 open = fromServer(link);
+            if (open)
+                open = forwardDue(link);
             if (open)
                 kept.push_back(link);
         }
@@ -272,8 +313,10 @@ bool ForwardingProxy::State::fromProgram(Link &link)
         link.server = -1;
         return false;
     }
-    if (cutHere)
+    if (cutHere && cutHow == Cut::AnswerLost)
         link.dropAnswer = true;
+    if (cutHere && cutHow == Cut::AnswerHeld)
+        link.holdAnswer = true;
     if (!sendAll(link.server, data.constData(), got)) {
         closeFd(link.program);
         closeFd(link.server);
@@ -286,6 +329,24 @@ bool ForwardingProxy::State::fromServer(Link &link)
 {
     char buffer[65536];
     const ssize_t got = ::recv(link.server, buffer, sizeof buffer, 0);
+    // The link ends with the program's side.
+    if (got > 0 && link.holdAnswer)
+        return true;
+    int delayMs = 0;
+    {
+        const std::lock_guard<std::mutex> locked(lock);
+        delayMs = answerDelayMs;
+    }
+    // Behind an answer already held, the rest of it waits its turn.
+    if (got > 0 && !link.dropAnswer && (delayMs > 0 || !link.late.empty())) {
+        link.late.push_back({Clock::now() + std::chrono::milliseconds(delayMs), QByteArray(buffer, int(got))});
+        return true;
+    }
+    if (got <= 0 && !link.late.empty()) {
+        closeFd(link.server);
+        link.serverEnded = true;
+        return true;
+    }
     if (got > 0 && link.dropAnswer) {
         link.answer.append(buffer, int(got));
         const int until = link.answerUntil.isEmpty() ? -1 : link.answer.indexOf(link.answerUntil);
@@ -304,6 +365,24 @@ bool ForwardingProxy::State::fromServer(Link &link)
         return false;
     }
     return true;
+}
+
+bool ForwardingProxy::State::forwardDue(Link &link)
+{
+    const Clock::time_point now = Clock::now();
+    while (!link.late.empty() && link.late.front().due <= now) {
+        const QByteArray data = link.late.front().data;
+        link.late.erase(link.late.begin());
+        if (!sendAll(link.program, data.constData(), data.size())) {
+            closeFd(link.program);
+            closeFd(link.server);
+            return false;
+        }
+    }
+    if (!link.serverEnded || !link.late.empty())
+        return true;
+    closeFd(link.program);
+    return false;
 }
 
 bool ForwardingProxy::carryDefaultConnection() const

@@ -22,7 +22,11 @@ public:
         // The request never reaches the server: the program's side is
         // closed, the server's side stays open, as the server sees a
         // connection whose other end went silent.
-        RequestLost
+        RequestLost,
+        // The request reaches the server; its answer is held back until the
+        // program stops waiting for it, as a server too slow to answer in
+        // time looks to the program.
+        AnswerHeld
     };
 
     // Forwards to the server at host:port; listens on 127.0.0.1.
@@ -44,6 +48,9 @@ public:
                const QByteArray &answerUntil = QByteArray());
     bool hasCut() const;
     void setServerAway(bool away);
+    // Every answer of the server reaches the program this much later, as a
+    // slow server's would; 0 forwards them at once.
+    void delayAnswers(int ms);
 
     // The program's connection (the calling thread's default one) goes
     // through the proxy from now on, as over a network; the statements

@@ -27,15 +27,15 @@ public:
         return true;
     }
 
-    bool finish(QString *error) override
+    Outcome finish(QString *error) override
     {
         if (!m_backend->m_finishError.isEmpty()) {
             *error = m_backend->m_finishError;
             job().withdrawn = true;
-            return false;
+            return m_backend->m_finishOutcomeKnown ? NotPrinted : OutcomeNotKnown;
         }
         job().finished = true;
-        return true;
+        return Printed;
     }
 
 private:

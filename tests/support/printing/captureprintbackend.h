@@ -36,8 +36,13 @@ public:
     // The writes of these numbers (1 for the first write of this backend)
     // fail with the text; their bytes are not received.
     void failWrites(const QSet<int> &numbers, const QString &error);
-    // Every end of a document fails with the text.
-    void failFinish(const QString &error) { m_finishError = error; }
+    // Every end of a document fails with the text; with outcomeKnown false
+    // the print system does not know whether the printer received it.
+    void failFinish(const QString &error, bool outcomeKnown = true)
+    {
+        m_finishError = error;
+        m_finishOutcomeKnown = outcomeKnown;
+    }
 
     const QList<Job> &jobs() const { return m_jobs; }
 
@@ -53,6 +58,7 @@ private:
     QSet<int> m_failingWrites;
     QString m_writeError;
     QString m_finishError;
+    bool m_finishOutcomeKnown = true;
     int m_writeCount = 0;
     QList<Job> m_jobs;
 };

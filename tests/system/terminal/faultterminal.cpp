@@ -5,7 +5,8 @@
 //   system_terminal DATABASE pay|split ORDER_ID [--print] [--pause-at TEXT]
 //
 // It reaches the server through the KOVAR_TEST_PG* variables and prints on
-// the print server CUPS_SERVER names. On standard output it writes
+// the print server CUPS_SERVER names, with bounds a busy machine meets. On
+// standard output it writes
 // "backend <pid>" once connected, "box <title>: <text>" for every message
 // box, and "finished" when the form is done. With --pause-at it writes
 // "paused" when a box whose text holds TEXT appears and reads one line from
@@ -18,6 +19,7 @@
 #include "dialogbayarmakanditempat.h"
 #include "entitymakanditempat.h"
 #include "formdriver.h"
+#include "printserverbounds.h"
 #include "securityfixture.h"
 #include "testdatabase.h"
 
@@ -143,6 +145,7 @@ void split(DialogBayarMakanDitempat *form)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const PrintServerBounds bounds;
     Options options;
     if (!parse(app.arguments(), &options)) {
         say(QStringLiteral("usage: system_terminal DATABASE pay|split ORDER_ID [--print] [--pause-at TEXT]"));
