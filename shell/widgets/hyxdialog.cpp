@@ -3,6 +3,7 @@
 #include "applanguage.h"
 #include "appmessagebox.h"
 #include "hyxbusinesslogic.h"
+#include "screenfit.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -50,6 +51,8 @@ void HYXDialog::changeEvent(QEvent *event)
 
 void HYXDialog::showEvent(QShowEvent *event)
 {
+    // Fitted before the dialog centres itself on what it is.
+    ScreenFit::fitWithinScreen(this);
     QDialog::showEvent(event);
     for (QLabel *label : findChildren<QLabel *>()) {
         if (label->wordWrap() && label->isVisibleTo(this) && !label->text().isEmpty())

@@ -21,6 +21,8 @@
 #include "entitypurchaseorderdetail.h"
 #include "entitysupplier.h"
 #include "formdriver.h"
+#include "hyxentitymodel.h"
+#include "hyxtab.h"
 #include "installmode.h"
 #include "itemlinelist.h"
 #include "kovarinstaller.h"
@@ -30,6 +32,7 @@
 #include "posbusinessregistry.h"
 #include "programmodules.h"
 #include "testdatabase.h"
+#include "testscreen.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -42,6 +45,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -92,19 +96,73 @@ bool tooltipShows(QAbstractItemView *view, const QModelIndex &index, const QStri
     return shown;
 }
 
+// Whether the title's tooltip shows it, as a mouse resting on the header
+// asks.
+bool titleTipShows(QHeaderView *header, int column, const QString &title)
+{
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, centre, header->viewport()->mapToGlobal(centre));
+    QCoreApplication::sendEvent(header->viewport(), &help);
+    const bool shown = QToolTip::text() == title;
+    QToolTip::hideText();
+    return shown;
+}
+
+bool isAmount(QTableView *view, int column)
+{
+    return HYXTab::columnType(view, column) == HYXEntityModel::moneyType();
+}
+
+// What a column of a list needs to show its title and its short texts
+// whole.
+int neededWidth(QTableView *view, int column)
+{
+    int needed = view->horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, column);
+        // The grid's line takes a pixel of the cell.
+        if (index.data().toString().size() <= ShortText)
+            needed = qMax(needed, view->sizeHintForIndex(index).width() + (view->showGrid() ? 1 : 0));
+    }
+    return needed;
+}
+
+// Whether a list's amounts take room its other columns need: with each of
+// those as wide as it needs, its last amount would end beyond its view.
+// Those columns then may show less, each cut text whole in its tooltip.
+bool amountsTakeRoom(QTableView *view)
+{
+    QHeaderView *header = view->horizontalHeader();
+    int end = 0;
+    int amountsEnd = 0;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (header->isSectionHidden(column))
+            continue;
+        end += isAmount(view, column) ? header->sectionSize(column) : neededWidth(view, column);
+        if (isAmount(view, column))
+            amountsEnd = end;
+    }
+    return amountsEnd > view->viewport()->width();
+}
+
 // The texts of a list that show less than the whole: a column narrower than
 // its title, or than a short text of its rows; a longer text it cuts tells
-// the whole in its tooltip.
+// the whole in its tooltip, and so does any text a list cuts to show its
+// amounts.
 void checkList(QTableView *view, const QString &where, QStringList *found)
 {
     QHeaderView *header = view->horizontalHeader();
     const QAbstractItemModel *model = view->model();
+    const bool forAmounts = model && amountsTakeRoom(view);
     for (int column = 0; model && column < header->count(); ++column) {
         if (header->isSectionHidden(column))
             continue;
         const int width = header->sectionSize(column);
         const QString title = model->headerData(column, Qt::Horizontal).toString();
-        if (width < header->sectionSizeHint(column))
+        const bool toldWhole = forAmounts && !isAmount(view, column);
+        if (width < header->sectionSizeHint(column) && !(toldWhole && titleTipShows(header, column, title)))
             *found << QStringLiteral("%1: %2 column \"%3\" is %4 wide, needs %5")
                           .arg(where, view->objectName(), title)
                           .arg(width)
@@ -114,35 +172,49 @@ void checkList(QTableView *view, const QString &where, QStringList *found)
             const QString text = index.data().toString();
             // The grid's line takes a pixel of the cell.
             const int needed = view->sizeHintForIndex(index).width() + (view->showGrid() ? 1 : 0);
-            if (!text.isEmpty() && text.size() <= ShortText && width < needed)
+            if (text.isEmpty() || width >= needed)
+                continue;
+            const bool inView = view->viewport()->rect().contains(view->visualRect(index).center());
+            if (text.size() <= ShortText && !(toldWhole && inView && tooltipShows(view, index, text)))
                 *found << QStringLiteral("%1: %2 column \"%3\" shows \"%4\" %5 wide, needs %6")
                               .arg(where, view->objectName(), title, text)
                               .arg(width)
                               .arg(needed);
-            else if (text.size() > ShortText && width < needed
-                     && view->viewport()->rect().contains(view->visualRect(index).center())
-                     && !tooltipShows(view, index, text))
+            else if (text.size() > ShortText && inView && !tooltipShows(view, index, text))
                 *found << QStringLiteral("%1: %2 column \"%3\" cuts \"%4\" and tells no more of it")
                               .arg(where, view->objectName(), title, text);
         }
     }
 }
 
-// The columns of a document's line grid that wait behind its scroll bar:
-// a line shows every figure beside the item's name.
-void checkLineGrid(QTableView *view, const QString &where, QStringList *found)
+// The columns of a list that wait behind its scroll bar: a list shows its
+// amounts, and a line of a document's grid every figure beside the item's
+// name.
+void checkHiddenColumns(QTableView *view, const QString &where, QStringList *found)
 {
-    if (!qobject_cast<ItemLineList *>(view->parentWidget()) || view->horizontalScrollBar()->maximum() == 0)
-        return;
+    const bool lineGrid = qobject_cast<ItemLineList *>(view->parentWidget());
     QHeaderView *header = view->horizontalHeader();
     QStringList hidden;
-    for (int column = 0; column < header->count(); ++column) {
-        if (!header->isSectionHidden(column)
+    for (int column = 0; view->model() && column < header->count(); ++column) {
+        if (!header->isSectionHidden(column) && (lineGrid || isAmount(view, column))
             && header->sectionViewportPosition(column) + header->sectionSize(column) > view->viewport()->width())
             hidden << view->model()->headerData(column, Qt::Horizontal).toString();
     }
-    *found << QStringLiteral("%1: %2 shows \"%3\" only behind its scroll bar")
-                  .arg(where, nameOf(view->parentWidget()), hidden.join(QStringLiteral("\", \"")));
+    if (!hidden.isEmpty())
+        *found << QStringLiteral("%1: %2 shows \"%3\" only behind its scroll bar")
+                      .arg(where, nameOf(view->parentWidget()), hidden.join(QStringLiteral("\", \"")));
+    // Columns wait behind the scroll bar while another keeps room it does
+    // not need; the last one only stretches over what the others leave.
+    if (lineGrid || !view->model() || header->length() <= view->viewport()->width())
+        return;
+    for (int column = 0; column < header->count(); ++column) {
+        const bool last = header->visualIndex(column) == header->count() - 1;
+        if (!header->isSectionHidden(column) && !last && header->sectionSize(column) > neededWidth(view, column))
+            *found << QStringLiteral("%1: %2 column \"%3\" is %4 wide, needs %5, and the list scrolls")
+                          .arg(where, view->objectName(), view->model()->headerData(column, Qt::Horizontal).toString())
+                          .arg(header->sectionSize(column))
+                          .arg(neededWidth(view, column));
+    }
 }
 
 // A box's text longer than the box shows its start, and the whole of it is
@@ -218,10 +290,35 @@ QStringList clippedTexts(QWidget *screen, const QString &where)
     for (QTableView *view : screen->findChildren<QTableView *>()) {
         if (view->isVisibleTo(screen)) {
             checkList(view, where, &found);
-            checkLineGrid(view, where, &found);
+            checkHiddenColumns(view, where, &found);
         }
     }
     return found;
+}
+
+// A form that opens wider or higher than the screen leaves it room for,
+// or partly off it: what lies beyond the screen's edge is not seen.
+void checkOpening(QWidget *form, const QString &where, QStringList *found)
+{
+    const QRect room = form->screen()->availableGeometry();
+    const QRect opened = form->frameGeometry();
+    if (!room.contains(opened))
+        *found << QStringLiteral("%1 opens %2 x %3 at %4, %5 on a screen of %6 x %7")
+                      .arg(where)
+                      .arg(opened.width())
+                      .arg(opened.height())
+                      .arg(opened.x())
+                      .arg(opened.y())
+                      .arg(room.width())
+                      .arg(room.height());
+}
+
+// A form as it opens: within the screen, and its texts whole.
+QStringList clippedForm(QWidget *form, const QString &where)
+{
+    QStringList found;
+    checkOpening(form, where, &found);
+    return found << clippedTexts(form, where);
 }
 
 // The side menu's headings and entries that show less than their text, with
@@ -292,6 +389,8 @@ private slots:
     void dashboardCards();
     void longNamesAndFigures_data();
     void longNamesAndFigures();
+    void formsOpenedByForms_data();
+    void formsOpenedByForms();
 
 private:
     static void languages();
@@ -313,6 +412,8 @@ private:
 void TestIndonesianScreens::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // A till's screen, which the window fills at its first size.
+    QVERIFY(TestScreen::resize(QSize(WindowWidth, WindowHeight)));
     registerProgramModules();
     QVERIFY(TestDatabase::createFresh());
     // A database as the first-run wizard installs it.
@@ -424,10 +525,14 @@ void TestIndonesianScreens::everyScreenOfTheMenus()
     QStringList clipped;
     QStringList visited;
     FormDriver driver;
-    const auto checkForm = [&](const QString &from) {
-        driver.onNextForm([&clipped, from](QDialog *form) {
+    // What opened the form: a step left over by an entry that opened a
+    // screen goes to the next form.
+    QString from;
+    const auto checkForm = [&](const QString &opener) {
+        from = opener;
+        driver.onNextForm([&clipped, &from](QDialog *form) {
             QTest::qWait(0);
-            clipped << clippedTexts(form, from + QLatin1Char('/') + nameOf(form));
+            clipped << clippedForm(form, from + QLatin1Char('/') + nameOf(form));
             form->reject();
         });
     };
@@ -703,7 +808,7 @@ void TestIndonesianScreens::longNamesAndFigures()
             QTest::qWait(0);
             ++forms;
             const QString where = nameOf(screen) + QLatin1Char('/') + nameOf(form);
-            clipped << clippedTexts(form, where);
+            clipped << clippedForm(form, where);
             for (QTabWidget *pages : form->findChildren<QTabWidget *>()) {
                 for (int page = 0; page < pages->count(); ++page) {
                     pages->setCurrentIndex(page);
@@ -719,6 +824,77 @@ void TestIndonesianScreens::longNamesAndFigures()
         QVERIFY(closeScreen(&window, screen));
     }
     QCOMPARE(forms, 5);
+    QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
+    AppContext::instance()->setMainWindow(nullptr);
+}
+
+void TestIndonesianScreens::formsOpenedByForms_data()
+{
+    languages();
+}
+
+// The forms that the other buttons of a screen and the forms themselves
+// open: the payment of a table's order, the purchases a credit note takes
+// its lines from, the orders a purchase receives, a line of a purchase and
+// of an order. Each opens within the till's screen, its texts whole.
+void TestIndonesianScreens::formsOpenedByForms()
+{
+    QFETCH(QString, language);
+    storeLongDocuments();
+    if (QTest::currentTestFailed())
+        return;
+    speak(language);
+    MessageBoxAnswers boxes;
+    MainWindow window;
+    QVERIFY(showWindow(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+
+    QStringList clipped;
+    QStringList seen;
+    const auto look = [&](QDialog *form) {
+        QTest::qWait(0);
+        seen << nameOf(form);
+        clipped << clippedForm(form, nameOf(tabs->currentWidget()) + QLatin1Char('/') + nameOf(form));
+    };
+    const FormDriver::Step close = [&](QDialog *form) {
+        look(form);
+        form->reject();
+    };
+    // A document of the supplier, and the button of one of its pages that
+    // opens another form.
+    const auto through = [&](int page, const char *button) {
+        return [&look, page, button](QDialog *form) {
+            look(form);
+            QVERIFY(Form::lookUp(form, "txtSupplier", QStringLiteral("SUP1")));
+            auto *pages = form->findChild<QTabWidget *>(QStringLiteral("tabDetail"));
+            pages->setCurrentIndex(page);
+            auto *opener = pages->currentWidget()->findChild<QAbstractButton *>(QLatin1String(button));
+            QVERIFY2(opener, button);
+            QTest::mouseClick(opener, Qt::LeftButton);
+            form->reject();
+        };
+    };
+    // The button of a screen, its first row chosen.
+    const auto press = [&](const char *menu, const char *button, const QList<FormDriver::Step> &steps) {
+        window.findChild<QAction *>(QLatin1String(menu))->trigger();
+        QVERIFY(Form::waitForClicks());
+        QWidget *screen = tabs->currentWidget();
+        FormDriver driver(steps);
+        screen->findChild<QTableView *>()->selectRow(0);
+        QTest::mouseClick(screen->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
+        QVERIFY(Form::waitForClicks());
+        QTRY_VERIFY(driver.done());
+        QVERIFY(closeScreen(&window, screen));
+    };
+    press("actionMakan_Ditempat", "btnPay", {close});
+    press("actionCredit_Note", "btnAdd", {through(0, "btnSelectPO"), close});
+    press("actionPurchases_Receive_Inventory", "btnAdd", {through(1, "btnSelectPO"), close});
+    press("actionPurchases_Receive_Inventory", "btnAdd", {through(0, "btnAddItem"), close});
+    press("actionPesanan_Pembelian", "btnAdd", {through(0, "btnAddItem"), close});
+    QCOMPARE(seen,
+             QStringList({"DialogBayarMakanDitempat", "DialogCreditNote", "DialogSelectPurchases", "DialogPurchases",
+                          "DialogSelectPO", "DialogPurchases", "DialogPurchaseDetail", "DialogPurchaseOrder",
+                          "DialogPurchaseOrderDetail"}));
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
     AppContext::instance()->setMainWindow(nullptr);
 }
