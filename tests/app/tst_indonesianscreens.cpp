@@ -620,6 +620,14 @@ void TestIndonesianScreens::dashboardCards()
             " '%1', 0, 0, '%1', 0, '%1', 234000, '%1', 234000, '%1', 0, '%1', 0, 0, '%1', 0, '1010', 1"
             " where not exists (select 1 from invoice where no = 'TRF-CARDS')")
             .arg(currency)));
+    // Its line: the best-selling item, with a name of some length.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into invoice_detail (invoice_id, item_id, qty, price_each_currency, price_each_amount,"
+                       " discount_currency, discount_amount, total_currency, total_amount)"
+                       " select invoice.id, item.id, 2, '%1', 117000, '%1', 0, '%1', 234000 from invoice, item"
+                       " where invoice.no = 'TRF-CARDS' and item.kode = 'llp'"
+                       " and not exists (select 1 from invoice_detail where invoice_id = invoice.id)")
+            .arg(currency)));
     MessageBoxAnswers boxes;
     MainWindow window;
     QVERIFY(showWindow(&window));
@@ -651,6 +659,21 @@ void TestIndonesianScreens::dashboardCards()
                  .toBool(),
              "the page is wider than its view");
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    // The best-selling items show their amounts whole within their card; a
+    // name cut to leave them room shows whole where the mouse rests.
+    const QStringList items =
+        page->evaluateJavaScript(
+                QStringLiteral("(function () { var box = document.getElementById('soldItems'), found = [];"
+                               " var cells = box.querySelectorAll('tr.item-row td');"
+                               " if (!cells.length) return ['no items'];"
+                               " for (var i = 0; i < cells.length; i++) { var cell = cells[i];"
+                               " var text = cell.firstChild ? cell.firstChild.textContent : '';"
+                               " var cut = cell.scrollWidth > cell.clientWidth"
+                               " || cell.getBoundingClientRect().right > box.getBoundingClientRect().right + 0.5;"
+                               " if (cut && (cell.className === 'num' || cell.title !== text)) found.push(text); }"
+                               " return found; })()"))
+            .toStringList();
+    QVERIFY2(items.isEmpty(), qPrintable(items.join(QStringLiteral(" | "))));
     QStringList clipped = clippedWindow(&window, QStringLiteral("TabDashboard"));
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
     AppContext::instance()->setMainWindow(nullptr);
