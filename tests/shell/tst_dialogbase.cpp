@@ -4,12 +4,14 @@
 #include "hyxdialog.h"
 #include "messageboxanswers.h"
 #include "sampleentities.h"
+#include "testscreen.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -108,6 +110,8 @@ private Q_SLOTS:
     void execByKeyWithoutFinderGetsNoEntity();
     void formOwnsTheEntityItEdits();
     void returnInNumberFieldConfirmsWithParsedValue();
+    void opensWithinItsScreen_data();
+    void opensWithinItsScreen();
 
 private:
     QString m_savedLocale;
@@ -313,6 +317,32 @@ void TestDialogBase::returnInNumberFieldConfirmsWithParsedValue()
     QVERIFY(!form.isVisible());
     auto *entity = qobject_cast<EntitySample *>(form.getEntity());
     QCOMPARE(entity->getQuantity(), 1500);
+}
+
+void TestDialogBase::opensWithinItsScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("drawn");
+    QTest::newRow("wider than a till's screen") << QSize(1024, 700) << QSize(1049, 568);
+    QTest::newRow("larger every way") << QSize(1024, 700) << QSize(1300, 900);
+    QTest::newRow("higher than a small screen") << QSize(800, 600) << QSize(700, 722);
+    QTest::newRow("within the screen") << QSize(1024, 700) << QSize(500, 300);
+}
+
+// A form drawn for a larger screen opens within the one it opens on, frame
+// and all, its layout shrunk; one that fits keeps its size.
+void TestDialogBase::opensWithinItsScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, drawn);
+    QVERIFY(TestScreen::resize(screen));
+    SampleForm form;
+    form.resize(drawn);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize frame = form.frameGeometry().size() - form.size();
+    QCOMPARE(form.size(), drawn.boundedTo(screen - frame));
+    QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
 }
 
 QTEST_MAIN(TestDialogBase)
