@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -42,6 +44,32 @@ public:
         if (role != Qt::DisplayRole || !user)
             return QVariant();
         return index.column() == 0 ? QVariant(QString::number(user->getId())) : QVariant(user->getUserName());
+    }
+};
+
+// Sales as a back-office list shows them: a number, a guest's name, a note
+// and two amounts last.
+class SaleModel : public HYXEntityModel
+{
+public:
+    explicit SaleModel(QObject *parent)
+        : HYXEntityModel(parent)
+    {
+        addColumn(QVariant::Int, QStringLiteral("No"));
+        addColumn(QVariant::String, QStringLiteral("Guest Name"));
+        addColumn(QVariant::String, QStringLiteral("Note"));
+        addColumn(moneyType(), QStringLiteral("Invoice Total"));
+        addColumn(moneyType(), QStringLiteral("Net Due"));
+        auto *sale = new EntityUser(this);
+        setEntities({sale});
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        static const QStringList row = {QStringLiteral("7"), QStringLiteral("Made Wirawan"),
+                                        QStringLiteral("Table by the window, birthday cake at eight"),
+                                        QStringLiteral("$1,234,567.00"), QStringLiteral("$1,234,567.00")};
+        return role == Qt::DisplayRole ? QVariant(row.value(index.column())) : QVariant();
     }
 };
 
@@ -160,6 +188,8 @@ private slots:
     void escapeOnAnOpenListClosesOnlyTheList();
     void sortIndicatorTellsTheOrder_data();
     void sortIndicatorTellsTheOrder();
+    void amountsShowBesideTheNames_data();
+    void amountsShowBesideTheNames();
 
     void doubleClickPostsF2();
     void doubleClickEditsLikeF2();
@@ -409,6 +439,58 @@ void TestTabBase::sortIndicatorTellsTheOrder()
     QCOMPARE(header->sortIndicatorSection(), column);
     QCOMPARE(int(header->sortIndicatorOrder()), order);
     QCOMPARE(Form::column(screen.view, 0), ids);
+}
+
+void TestTabBase::amountsShowBesideTheNames_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("namesWhole");
+    QTest::newRow("room for all") << 900 << true;
+    QTest::newRow("room beyond the names' need") << 620 << true;
+    QTest::newRow("amounts take the names' room") << 440 << false;
+}
+
+// The columns a screen makes generous give their room back when the list
+// is narrower than they are, the texts first: the amounts show whole beside
+// the names, without scrolling. A name or a title cut for them shows whole
+// in its tooltip; the sort arrow's room goes to the sorted column alone.
+void TestTabBase::amountsShowBesideTheNames()
+{
+    QFETCH(int, width);
+    QFETCH(bool, namesWhole);
+    HYXTab tab;
+    auto *view = new QTableView(&tab);
+    auto *layout = new QVBoxLayout(&tab);
+    layout->addWidget(view);
+    auto *model = new SaleModel(&tab);
+    tab.setupTableView(view, model);
+    // As the screens set their name columns.
+    view->setColumnWidth(1, 300);
+    view->setColumnWidth(2, 300);
+    HYXTab::fitColumns(view);
+    tab.resize(width, 300);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QHeaderView *header = view->horizontalHeader();
+    QTRY_VERIFY(header->sectionViewportPosition(4) + header->sectionSize(4) <= view->viewport()->width());
+    for (int amount : {3, 4})
+        QVERIFY2(header->sectionSize(amount) >= HYXTab::neededColumnWidth(view, amount),
+                 qPrintable(QString::number(amount)));
+    QCOMPARE(header->sectionSize(1) >= HYXTab::neededColumnWidth(view, 1), namesWhole);
+    if (!namesWhole) {
+        const QPoint title(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, title, header->viewport()->mapToGlobal(title));
+        QCoreApplication::sendEvent(header->viewport(), &help);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Guest Name"));
+        QToolTip::hideText();
+    }
+    // The title of an unsorted column needs no room for an arrow; sorted,
+    // it does.
+    const int unsorted = header->sectionSizeHint(0);
+    view->sortByColumn(0, Qt::AscendingOrder);
+    QVERIFY(header->sectionSizeHint(0) > unsorted);
+    // Given room, the column takes it.
+    QCOMPARE(header->sectionSize(0) >= header->sectionSizeHint(0), namesWhole);
 }
 
 void TestTabBase::doubleClickPostsF2()
