@@ -22,8 +22,6 @@ ItemLineList::ItemLineList(QWidget *parent, QWidget *nextFocusWidget)
 {
     m_view->setObjectName(QStringLiteral("tableView"));
     m_view->setNextFocusWidget(nextFocusWidget);
-    // The sorted column's arrow widens the grid.
-    connect(m_view->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &ItemLineList::fitLineColumns);
 }
 
 ItemLineList::~ItemLineList()
@@ -94,9 +92,6 @@ void ItemLineList::fitLineColumns()
     // The figures show whole beside the item's name, which takes the room
     // that is left: no column of a line waits behind a scroll bar.
     QHeaderView *header = m_view->horizontalHeader();
-    // Not while the grid is between two models.
-    if (header->count() <= NameColumn)
-        return;
     header->setStretchLastSection(false);
     header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     int figures = 0;

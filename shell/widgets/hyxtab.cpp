@@ -140,8 +140,14 @@ HYXSortFilterProxyModel *HYXTab::createProxyModel()
 
 void HYXTab::setupTableView(QTableView *view, HYXEntityModel *model)
 {
-    if (!qobject_cast<SortedColumnHeader *>(view->horizontalHeader()))
+    if (!qobject_cast<SortedColumnHeader *>(view->horizontalHeader())) {
+        // A list filled once its screen shows (the lines of the row clicked)
+        // shows its titles as the view did: a child added to a shown widget
+        // stays hidden until told.
+        const bool shown = view->horizontalHeader()->isVisibleTo(view);
         view->setHorizontalHeader(new SortedColumnHeader(view));
+        view->horizontalHeader()->setVisible(shown);
+    }
     // The header shows the order the rows are in: none of its own (the
     // model's order) until the user sorts by a column, which a reload keeps.
     if (!view->isSortingEnabled())

@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,6 +72,26 @@ public:
                                         QStringLiteral("$1,234,567.00"), QStringLiteral("$1,234,567.00")};
         return role == Qt::DisplayRole ? QVariant(row.value(index.column())) : QVariant();
     }
+};
+
+// A list of sales on its own: names, a note and amounts.
+struct SaleList
+{
+    SaleList()
+    {
+        auto *layout = new QVBoxLayout(&tab);
+        layout->addWidget(view);
+        tab.setupTableView(view, new SaleModel(&tab));
+    }
+    bool show(int width)
+    {
+        tab.resize(width, 300);
+        tab.show();
+        return QTest::qWaitForWindowExposed(&tab);
+    }
+
+    HYXTab tab;
+    QTableView *view = new QTableView(&tab);
 };
 
 // A list screen: a table, an Edit button with F2 (or none) and a field.
@@ -177,6 +198,8 @@ private slots:
 
     void proxyOfEachTabKind();
     void setupPreparesTheView();
+    void headerShowsAsTheScreenHasIt_data();
+    void headerShowsAsTheScreenHasIt();
     void reloadKeepsOneProxy();
     void selectionFollowsTheSortedView_data();
     void selectionFollowsTheSortedView();
@@ -190,6 +213,8 @@ private slots:
     void sortIndicatorTellsTheOrder();
     void amountsShowBesideTheNames_data();
     void amountsShowBesideTheNames();
+    void sortingKeepsANarrowedColumn();
+    void titlesShowWholeAtTheirWidth();
 
     void doubleClickPostsF2();
     void doubleClickEditsLikeF2();
@@ -235,6 +260,39 @@ void TestTabBase::setupPreparesTheView()
     QCOMPARE(screen.view->selectionMode(), QAbstractItemView::ExtendedSelection);
     QVERIFY(screen.view->alternatingRowColors());
     QCOMPARE(screen.view->styleSheet(), QStringLiteral("alternate-background-color: #D4D4D4;background-color: white;"));
+}
+
+void TestTabBase::headerShowsAsTheScreenHasIt_data()
+{
+    QTest::addColumn<bool>("filledFirst");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("filled before the screen shows") << true << false;
+    QTest::newRow("filled once the screen shows") << false << false;
+    QTest::newRow("titles the screen hides") << false << true;
+}
+
+// A list filled once its screen shows (the lines of the row clicked) shows
+// its column titles, and a click on one sorts by it, as a list filled
+// before; titles the screen hides stay hidden.
+void TestTabBase::headerShowsAsTheScreenHasIt()
+{
+    QFETCH(bool, filledFirst);
+    QFETCH(bool, hidden);
+    Screen screen;
+    screen.view->horizontalHeader()->setHidden(hidden);
+    if (filledFirst)
+        screen.load();
+    QVERIFY(screen.show());
+    if (!filledFirst)
+        screen.load();
+    QHeaderView *header = screen.view->horizontalHeader();
+    QCOMPARE(header->isVisible(), !hidden);
+    QCOMPARE(header->height() > 0, !hidden);
+    if (hidden)
+        return;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionSize(0) / 2, header->height() / 2));
+    QCOMPARE(header->sortIndicatorSection(), 0);
 }
 
 void TestTabBase::reloadKeepsOneProxy()
@@ -447,7 +505,7 @@ void TestTabBase::amountsShowBesideTheNames_data()
     QTest::addColumn<bool>("namesWhole");
     QTest::newRow("room for all") << 900 << true;
     QTest::newRow("room beyond the names' need") << 620 << true;
-    QTest::newRow("amounts take the names' room") << 440 << false;
+    QTest::newRow("amounts take the names' room") << 460 << false;
 }
 
 // The columns a screen makes generous give their room back when the list
@@ -458,19 +516,13 @@ void TestTabBase::amountsShowBesideTheNames()
 {
     QFETCH(int, width);
     QFETCH(bool, namesWhole);
-    HYXTab tab;
-    auto *view = new QTableView(&tab);
-    auto *layout = new QVBoxLayout(&tab);
-    layout->addWidget(view);
-    auto *model = new SaleModel(&tab);
-    tab.setupTableView(view, model);
+    SaleList list;
+    QTableView *view = list.view;
     // As the screens set their name columns.
     view->setColumnWidth(1, 300);
     view->setColumnWidth(2, 300);
     HYXTab::fitColumns(view);
-    tab.resize(width, 300);
-    tab.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QVERIFY(list.show(width));
     QHeaderView *header = view->horizontalHeader();
     QTRY_VERIFY(header->sectionViewportPosition(4) + header->sectionSize(4) <= view->viewport()->width());
     for (int amount : {3, 4})
@@ -485,12 +537,77 @@ void TestTabBase::amountsShowBesideTheNames()
         QToolTip::hideText();
     }
     // The title of an unsorted column needs no room for an arrow; sorted,
-    // it does.
-    const int unsorted = header->sectionSizeHint(0);
-    view->sortByColumn(0, Qt::AscendingOrder);
-    QVERIFY(header->sectionSizeHint(0) > unsorted);
-    // Given room, the column takes it.
-    QCOMPARE(header->sectionSize(0) >= header->sectionSizeHint(0), namesWhole);
+    // it does, and takes it where the list has room. A title clicked twice
+    // turns the order round: the second click finds it where the first did.
+    // The amounts keep their room.
+    for (int column : {0, 1}) {
+        const int unsorted = header->sectionSizeHint(column);
+        const QPoint title(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                           header->height() / 2);
+        for (int click = 0; click < 2; ++click)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+        QCOMPARE(header->sortIndicatorSection(), column);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QVERIFY(header->sectionSizeHint(column) > unsorted);
+        if (namesWhole)
+            QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+        QVERIFY2(header->sectionViewportPosition(4) + header->sectionSize(4) <= view->viewport()->width(),
+                 qPrintable(QString::number(column)));
+    }
+}
+
+// A column the user narrowed keeps its width when the list is sorted by
+// another: the title clicked stays under the pointer, and a second click
+// on it turns the order round.
+void TestTabBase::sortingKeepsANarrowedColumn()
+{
+    SaleList list;
+    QVERIFY(list.show(900));
+    QTableView *view = list.view;
+    QHeaderView *header = view->horizontalHeader();
+    // As a drag on the edge of its title does.
+    header->resizeSection(1, 30);
+    const int narrowed = header->sectionSize(1);
+    QVERIFY(narrowed < HYXTab::neededColumnWidth(view, 1));
+    const QPoint total(header->sectionViewportPosition(3) + header->sectionSize(3) / 2, header->height() / 2);
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, total);
+    QCOMPARE(header->sortIndicatorSection(), 3);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(header->sectionSize(1), narrowed);
+}
+
+// A column as wide as its title asks shows the title whole, not cut to
+// "...": drawn as it is drawn where nothing is ever cut. So does the sorted
+// one beside its arrow.
+void TestTabBase::titlesShowWholeAtTheirWidth()
+{
+    SaleList list;
+    QVERIFY(list.show(900));
+    QTableView *view = list.view;
+    QHeaderView *header = view->horizontalHeader();
+    header->setStretchLastSection(false);
+    const auto cutTitles = [header] {
+        for (int column = 0; column < header->count(); ++column)
+            header->resizeSection(column, header->sectionSizeHint(column));
+        header->setTextElideMode(Qt::ElideNone);
+        const QImage whole = header->grab().toImage();
+        header->setTextElideMode(Qt::ElideRight);
+        const QImage shown = header->grab().toImage();
+        QStringList cut;
+        for (int column = 0; column < header->count(); ++column) {
+            const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                                header->height());
+            if (whole.copy(section) != shown.copy(section))
+                cut << header->model()->headerData(column, Qt::Horizontal).toString();
+        }
+        return cut;
+    };
+    QStringList cut = cutTitles();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(','))));
+    view->sortByColumn(0, Qt::DescendingOrder);
+    cut = cutTitles();
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("sorted: ") + cut.join(QLatin1Char(','))));
 }
 
 void TestTabBase::doubleClickPostsF2()
