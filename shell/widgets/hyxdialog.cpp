@@ -51,7 +51,8 @@ void HYXDialog::changeEvent(QEvent *event)
 
 void HYXDialog::showEvent(QShowEvent *event)
 {
-    // Fitted before the dialog centres itself on what it is.
+    // After what a form's own showEvent did before it (widened to its boxes'
+    // wish), and before the form centres itself on what it is.
     ScreenFit::fitWithinScreen(this);
     QDialog::showEvent(event);
     for (QLabel *label : findChildren<QLabel *>()) {

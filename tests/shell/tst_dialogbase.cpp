@@ -4,6 +4,7 @@
 #include "hyxdialog.h"
 #include "messageboxanswers.h"
 #include "sampleentities.h"
+#include "screenfit.h"
 #include "testscreen.h"
 
 #include <QDialog>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWizard>
+#include <QWizardPage>
 #include <QtTest>
 
 #include <memory>
@@ -321,28 +324,46 @@ void TestDialogBase::returnInNumberFieldConfirmsWithParsedValue()
 
 void TestDialogBase::opensWithinItsScreen_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QSize>("drawn");
-    QTest::newRow("wider than a till's screen") << QSize(1024, 700) << QSize(1049, 568);
-    QTest::newRow("larger every way") << QSize(1024, 700) << QSize(1300, 900);
-    QTest::newRow("higher than a small screen") << QSize(800, 600) << QSize(700, 722);
-    QTest::newRow("within the screen") << QSize(1024, 700) << QSize(500, 300);
+    for (const QString &kind : {QStringLiteral("form"), QStringLiteral("dialog"), QStringLiteral("wizard")}) {
+        const QByteArray name = kind.toLatin1();
+        QTest::newRow(name + ", wider than a till's screen") << kind << QSize(1024, 700) << QSize(1049, 568);
+        QTest::newRow(name + ", larger every way") << kind << QSize(1024, 700) << QSize(1300, 900);
+        QTest::newRow(name + ", higher than a small screen") << kind << QSize(800, 600) << QSize(700, 722);
+        QTest::newRow(name + ", within the screen") << kind << QSize(1024, 700) << QSize(500, 300);
+    }
 }
 
-// A form drawn for a larger screen opens within the one it opens on, frame
-// and all, its layout shrunk; one that fits keeps its size.
+// A dialog drawn for a larger screen, an edit form, another dialog or a
+// wizard, opens within the one it opens on, frame and all, its layout
+// shrunk; one that fits keeps its size.
 void TestDialogBase::opensWithinItsScreen()
 {
+    QFETCH(QString, kind);
     QFETCH(QSize, screen);
     QFETCH(QSize, drawn);
     QVERIFY(TestScreen::resize(screen));
-    SampleForm form;
-    form.resize(drawn);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QSize frame = form.frameGeometry().size() - form.size();
-    QCOMPARE(form.size(), drawn.boundedTo(screen - frame));
-    QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+    // As the program does at its start.
+    ScreenFit::watchDialogs();
+    std::unique_ptr<QDialog> dialog;
+    if (kind == QLatin1String("form")) {
+        dialog = std::make_unique<SampleForm>();
+    } else if (kind == QLatin1String("wizard")) {
+        dialog = std::make_unique<QWizard>();
+        static_cast<QWizard *>(dialog.get())->addPage(new QWizardPage);
+    } else {
+        dialog = std::make_unique<QDialog>();
+        auto *layout = new QVBoxLayout(dialog.get());
+        layout->addWidget(new QLineEdit(dialog.get()));
+    }
+    dialog->resize(drawn);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QSize frame = dialog->frameGeometry().size() - dialog->size();
+    QCOMPARE(dialog->size(), drawn.boundedTo(screen - frame));
+    QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
 }
 
 QTEST_MAIN(TestDialogBase)
