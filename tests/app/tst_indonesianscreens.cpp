@@ -1,5 +1,6 @@
 #include "appbusinessregistry.h"
 #include "appcontext.h"
+#include "appdbupdaterwizard.h"
 #include "appinstallerwizard.h"
 #include "businesscreditnote.h"
 #include "businesspayment.h"
@@ -7,16 +8,27 @@
 #include "businesspurchases.h"
 #include "businessconfiguration.h"
 #include "businessuser.h"
+#include "dialogbayarbawapulang.h"
+#include "dialogbayarmakanditempatdetailsplit.h"
+#include "dialogbayarpiutang.h"
 #include "dialoglogin.h"
+#include "dialogselectsplitinvoice.h"
+#include "dialogsetpercentage.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "entitybank.h"
+#include "entitybawapulang.h"
+#include "entitybawapulangdetail.h"
 #include "entityconfiglocalizationformat.h"
 #include "entitycreditnote.h"
 #include "entitycreditnotedetail.h"
+#include "entityinvoicedetail.h"
+#include "entityinvoicemakanditempat.h"
 #include "entityitem.h"
+#include "entitykomisiagendetail.h"
 #include "entitypayment.h"
 #include "entitypaymentinvoices.h"
+#include "entitypiutangdetail.h"
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
 #include "entitysupplier.h"
@@ -24,6 +36,7 @@
 #include "hyxentitymodel.h"
 #include "hyxtab.h"
 #include "installmode.h"
+#include "invoice.h"
 #include "itemlinelist.h"
 #include "kovarinstaller.h"
 #include "mainwindow.h"
@@ -31,6 +44,7 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "programmodules.h"
+#include "screenfit.h"
 #include "testdatabase.h"
 #include "testscreen.h"
 
@@ -43,6 +57,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
@@ -61,6 +76,7 @@
 #include <QWizard>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -79,10 +95,22 @@ constexpr int WindowHeight = 700;
 // A supplier's name of 72 characters, and a price of eleven digits.
 const QString LongName = QStringLiteral("PT Sumber Rejeki Makmur Sentosa Abadi Jaya Nusantara Bersama Bali Tengah");
 constexpr qint64 LongPriceRaw = 4938271605475;
+// A guest's name as long as the forms take it: 50 characters.
+const QString LongGuest = QStringLiteral("Rombongan Arisan Banjar Kaja Sesetan Denpasar Bali");
 
 QString nameOf(QWidget *widget)
 {
     return QString::fromLatin1(widget->metaObject()->className());
+}
+
+// The button of a screen that adds a record: "btnAdd", or one of its kin.
+QAbstractButton *addButton(QWidget *screen)
+{
+    for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
+        if (button->objectName().startsWith(QLatin1String("btnAdd")))
+            return button;
+    }
+    return nullptr;
 }
 
 // Whether the cell's tooltip shows the text, as a mouse resting on it asks.
@@ -365,13 +393,15 @@ QString listed(const QStringList &clipped)
 }
 
 // Every screen of the program in Indonesian, and in English: the first-run
-// wizard, the login, every screen and form the menus open and the form of
-// each list's Add, on a restaurant's sample data with an open order, in the
+// wizard, the update and the login, every screen and form the menus open,
+// the forms of each list's Add and of its first row, and the forms that the
+// forms open, on a restaurant's sample data with an open order, in the
 // program's window at its first size (1024 x 700) beside the side menu; the
 // dashboard with a day's sales, and the purchasing documents of a supplier
-// with a long name at prices of eleven digits. No button, label, side menu
-// entry or list column shows less than its whole text, no screen widens the
-// window, and a long text shows its start and the whole within reach.
+// with a long name at prices of eleven digits. Every form opens within the
+// screen; no button, label, side menu entry or list column shows less than
+// its whole text, no screen widens the window, and a long text shows its
+// start and the whole within reach.
 class TestIndonesianScreens : public QObject
 {
     Q_OBJECT
@@ -391,6 +421,8 @@ private slots:
     void longNamesAndFigures();
     void formsOpenedByForms_data();
     void formsOpenedByForms();
+    void formsOnRecordsTheSampleLacks_data();
+    void formsOnRecordsTheSampleLacks();
 
 private:
     static void languages();
@@ -404,6 +436,9 @@ private:
     // purchase received against it, a credit note against that purchase
     // and a payment of it.
     static void storeLongDocuments();
+    // The language spoken, the long documents stored; false when they could
+    // not be.
+    bool speakOnLongDocuments(const QString &language);
 
     QTranslator m_program;
     QTranslator m_qt;
@@ -414,6 +449,8 @@ void TestIndonesianScreens::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     // A till's screen, which the window fills at its first size.
     QVERIFY(TestScreen::resize(QSize(WindowWidth, WindowHeight)));
+    // As the program's start does: its dialogs open within the screen.
+    ScreenFit::watchDialogs();
     registerProgramModules();
     QVERIFY(TestDatabase::createFresh());
     // A database as the first-run wizard installs it.
@@ -482,6 +519,7 @@ void TestIndonesianScreens::wizardAndLogin()
     AppInstallerWizard wizard;
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    checkOpening(&wizard, nameOf(&wizard), &clipped);
     const auto checkPage = [&]() {
         clipped << clippedTexts(&wizard, QStringLiteral("AppInstallerWizard/") + nameOf(wizard.currentPage()));
     };
@@ -498,12 +536,19 @@ void TestIndonesianScreens::wizardAndLogin()
     admin.setStartId(AppInstallerWizard::Page_AdminAccount);
     admin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&admin));
-    clipped << clippedTexts(&admin, QStringLiteral("AppInstallerWizard/") + nameOf(admin.currentPage()));
+    clipped << clippedForm(&admin, QStringLiteral("AppInstallerWizard/") + nameOf(admin.currentPage()));
+
+    // An older database: the update, as the program offers it at its start.
+    AppDBUpdaterWizard update;
+    update.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&update));
+    clipped << clippedForm(&update, nameOf(&update) + QLatin1Char('/') + nameOf(update.currentPage()));
+    update.reject();
 
     DialogLogin login;
     login.show();
     QVERIFY(QTest::qWaitForWindowExposed(&login));
-    clipped << clippedTexts(&login, nameOf(&login));
+    clipped << clippedForm(&login, nameOf(&login));
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
 }
 
@@ -541,9 +586,10 @@ void TestIndonesianScreens::everyScreenOfTheMenus()
     for (QAction *action : actions) {
         const QString name = action->objectName();
         // The entries that open something: not the switches of the window,
-        // not the languages, and not the one that empties the database.
-        if (!name.startsWith(QLatin1String("action")) || action->isCheckable() || action->menu() || !action->isEnabled()
-            || name == QLatin1String("actionClear_Transactions"))
+        // not the languages. The one that empties the database opens its
+        // form, which is cancelled.
+        if (!name.startsWith(QLatin1String("action")) || action->isCheckable() || action->menu()
+            || !action->isEnabled())
             continue;
         QWidget *before = tabs->currentWidget();
         checkForm(name);
@@ -555,18 +601,61 @@ void TestIndonesianScreens::everyScreenOfTheMenus()
         visited << nameOf(screen);
         clipped << clippedTexts(screen, nameOf(screen));
         clipped << clippedWindow(&window, nameOf(screen));
-        // Its form for a new record.
-        auto *add = screen->findChild<QAbstractButton *>(QStringLiteral("btnAdd"));
-        if (add && add->isVisible() && add->isEnabled()) {
+        // Its form for a new record, and that of its first row.
+        const auto open = [&](QAbstractButton *button) {
+            if (!button || !button->isVisible() || !button->isEnabled())
+                return;
             checkForm(nameOf(screen));
-            add->click();
+            button->click();
             QVERIFY(Form::waitForClicks());
+        };
+        open(addButton(screen));
+        auto *list = screen->findChild<QTableView *>();
+        if (list && list->model() && list->model()->rowCount() > 0) {
+            list->selectRow(0);
+            open(screen->findChild<QAbstractButton *>(QStringLiteral("btnEdit")));
         }
         // Each screen on its own beside the side menu: a tab widget is as
         // wide as its widest screen.
         QVERIFY(closeScreen(&window, screen));
     }
     QVERIFY2(visited.size() >= 20, qPrintable(visited.join(QLatin1Char(','))));
+    QStringList forms = driver.formsSeen();
+    forms.removeDuplicates();
+    QCOMPARE(forms,
+             QStringList({"DialogUser",
+                          "DialogUserGroup",
+                          "DialogDataPerusahaan",
+                          "DialogJenisItem",
+                          "DialogSatuan",
+                          "DialogMeja",
+                          "DialogBank",
+                          "DialogSupplier",
+                          "DialogMember",
+                          "DialogAgent",
+                          "DialogEmployee",
+                          "DialogItem",
+                          "DialogStokAwal",
+                          "DialogInventoryAdj",
+                          "DialogPurchaseOrder",
+                          "DialogPurchases",
+                          "DialogCreditNote",
+                          "DialogPayment",
+                          "DialogMakanDitempat",
+                          "DialogFastFood",
+                          "DialogBawaPulang",
+                          "DialogPiutang",
+                          "DialogKomisiAgen",
+                          "DialogCashFlow",
+                          "DialogTransaction",
+                          "ConfigDialog",
+                          "DialogKeyTable",
+                          "DialogCashierAndKitchenPrinter",
+                          "DialogKitchenFoodPrinter",
+                          "DialogBackupDB",
+                          "DialogClearTransactions",
+                          "DialogConverter",
+                          "DialogAbout"}));
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
     AppContext::instance()->setMainWindow(nullptr);
 }
@@ -794,6 +883,15 @@ void TestIndonesianScreens::storeLongDocuments()
     QVERIFY2(payments->insert(&payment), qPrintable(payments->errorString()));
 }
 
+bool TestIndonesianScreens::speakOnLongDocuments(const QString &language)
+{
+    storeLongDocuments();
+    if (QTest::currentTestFailed())
+        return false;
+    speak(language);
+    return true;
+}
+
 void TestIndonesianScreens::longNamesAndFigures_data()
 {
     languages();
@@ -805,10 +903,8 @@ void TestIndonesianScreens::longNamesAndFigures_data()
 void TestIndonesianScreens::longNamesAndFigures()
 {
     QFETCH(QString, language);
-    storeLongDocuments();
-    if (QTest::currentTestFailed())
+    if (!speakOnLongDocuments(language))
         return;
-    speak(language);
     MessageBoxAnswers boxes;
     MainWindow window;
     QVERIFY(showWindow(&window));
@@ -858,15 +954,15 @@ void TestIndonesianScreens::formsOpenedByForms_data()
 
 // The forms that the other buttons of a screen and the forms themselves
 // open: the payment of a table's order, the purchases a credit note takes
-// its lines from, the orders a purchase receives, a line of a purchase and
-// of an order. Each opens within the till's screen, its texts whole.
+// its lines from, the orders a purchase receives, a line of a purchase, of
+// an order, of a note and of a payment, the menu and stock items of the
+// three kinds of order, a grouped item's component, a kitchen's item types
+// and a group's grant. Each opens within the till's screen, its texts whole.
 void TestIndonesianScreens::formsOpenedByForms()
 {
     QFETCH(QString, language);
-    storeLongDocuments();
-    if (QTest::currentTestFailed())
+    if (!speakOnLongDocuments(language))
         return;
-    speak(language);
     MessageBoxAnswers boxes;
     MainWindow window;
     QVERIFY(showWindow(&window));
@@ -883,31 +979,70 @@ void TestIndonesianScreens::formsOpenedByForms()
         look(form);
         form->reject();
     };
-    // A document of the supplier, and the button of one of its pages that
-    // opens another form.
-    const auto through = [&](int page, const char *button) {
-        return [&look, page, button](QDialog *form) {
+    // The button of a page of the form (of the whole form for page -1), a
+    // line of the page chosen first where asked, that opens another form.
+    const auto on = [&](int page, const char *button, bool line = false,
+                        const std::function<bool(QDialog *)> &before = {}) -> FormDriver::Step {
+        return [&look, page, button, line, before](QDialog *form) {
             look(form);
-            QVERIFY(Form::lookUp(form, "txtSupplier", QStringLiteral("SUP1")));
-            auto *pages = form->findChild<QTabWidget *>(QStringLiteral("tabDetail"));
-            pages->setCurrentIndex(page);
-            auto *opener = pages->currentWidget()->findChild<QAbstractButton *>(QLatin1String(button));
-            QVERIFY2(opener, button);
+            QVERIFY(!before || before(form));
+            QWidget *where = form;
+            if (page >= 0) {
+                auto *pages = form->findChild<QTabWidget *>();
+                pages->setCurrentIndex(page);
+                where = pages->currentWidget();
+            }
+            if (line) {
+                auto *lines = where->findChild<QTableView *>();
+                QVERIFY2(lines && lines->model() && lines->model()->rowCount() > 0, button);
+                lines->selectRow(0);
+            }
+            auto *opener = where->findChild<QAbstractButton *>(QLatin1String(button));
+            QVERIFY2(opener && opener->isEnabled(), button);
             QTest::mouseClick(opener, Qt::LeftButton);
             form->reject();
         };
     };
-    // The button of a screen, its first row chosen.
-    const auto press = [&](const char *menu, const char *button, const QList<FormDriver::Step> &steps) {
+    // The same on a new document of the supplier.
+    const auto through = [&](int page, const char *button, bool line = false) {
+        return on(page, button, line,
+                  [](QDialog *form) { return Form::lookUp(form, "txtSupplier", QStringLiteral("SUP1")); });
+    };
+    // The button of a screen, its first row (or the one chose picks) chosen.
+    const auto press = [&](const char *menu, const char *button, const QList<FormDriver::Step> &steps,
+                           const std::function<void(QWidget *)> &choose = {}) {
         window.findChild<QAction *>(QLatin1String(menu))->trigger();
         QVERIFY(Form::waitForClicks());
         QWidget *screen = tabs->currentWidget();
         FormDriver driver(steps);
-        screen->findChild<QTableView *>()->selectRow(0);
+        if (choose)
+            choose(screen);
+        else
+            screen->findChild<QTableView *>()->selectRow(0);
         QTest::mouseClick(screen->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
         QVERIFY(Form::waitForClicks());
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QVERIFY(closeScreen(&window, screen));
+    };
+    // The row of the list that shows the text.
+    const auto rowOf = [](const QString &text) {
+        return [text](QWidget *screen) {
+            auto *list = screen->findChild<QTableView *>();
+            const QModelIndexList found =
+                list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+            if (found.isEmpty()) {
+                for (int column = 1; column < list->model()->columnCount(); ++column) {
+                    const QModelIndexList other = list->model()->match(list->model()->index(0, column), Qt::DisplayRole,
+                                                                       text, 1, Qt::MatchExactly);
+                    if (!other.isEmpty()) {
+                        list->selectRow(other.first().row());
+                        return;
+                    }
+                }
+                QFAIL(qPrintable(text));
+            }
+            list->selectRow(found.first().row());
+        };
     };
     press("actionMakan_Ditempat", "btnPay", {close});
     press("actionCredit_Note", "btnAdd", {through(0, "btnSelectPO"), close});
@@ -918,8 +1053,148 @@ void TestIndonesianScreens::formsOpenedByForms()
              QStringList({"DialogBayarMakanDitempat", "DialogCreditNote", "DialogSelectPurchases", "DialogPurchases",
                           "DialogSelectPO", "DialogPurchases", "DialogPurchaseDetail", "DialogPurchaseOrder",
                           "DialogPurchaseOrderDetail"}));
+    seen.clear();
+    // A line of the stored documents, a payment's and a note's lines.
+    press("actionCredit_Note", "btnEdit", {on(0, "btnUpdateItem", true), close});
+    press("actionCredit_Note", "btnAdd", {through(1, "btnAddItem"), close});
+    press("actionPurchases_Receive_Inventory", "btnEdit", {on(1, "btnUpdateItem", true), close});
+    press("actionHutang_Payments", "btnAdd", {through(0, "pushButton", true), close});
+    press("actionHutang_Payments", "btnAdd", {through(1, "btnAddItem"), close});
+    QCOMPARE(seen,
+             QStringList({"DialogCreditNote", "DialogCreditNoteInvoice", "DialogCreditNote",
+                          "DialogCreditNotePurchases", "DialogPurchases", "DialogPurchaseDetailPO", "DialogPayment",
+                          "DialogPaymentInvoice", "DialogPayment", "DialogPaymentExpenses"}));
+    seen.clear();
+    // The pickers of the orders' menu and stock items.
+    for (const char *menu : {"actionMakan_Ditempat", "actionFastfood", "actionBawa_Pulang"}) {
+        press(menu, "btnAdd", {on(-1, "btnAdd"), close});
+        press(menu, "btnAdd", {on(-1, "btnAddInv"), close});
+    }
+    QCOMPARE(seen,
+             QStringList({"DialogMakanDitempat", "DialogSelectMenu", "DialogMakanDitempat", "DialogSelectInventory",
+                          "DialogFastFood", "DialogSelectFastFoodMenu", "DialogFastFood",
+                          "DialogSelectFastFoodInventory", "DialogBawaPulang", "DialogSelectBawaPulangMenu",
+                          "DialogBawaPulang", "DialogSelectBawaPulangInventory"}));
+    seen.clear();
+    // A grouped item's component, a kitchen's item types, a group's grant.
+    press("actionItem", "btnEdit", {on(1, "btnAdd"), close}, rowOf(QStringLiteral("fr")));
+    press("actionDapur", "btnAdd", {on(-1, "btnBrowseJenisItem"), close});
+    press("actionUser_access", "btnEdit", {close}, [](QWidget *screen) {
+        screen->findChild<QListWidget *>(QStringLiteral("lvBusiness"))->setCurrentRow(0);
+        auto *grants = screen->findChild<QTableView *>(QStringLiteral("tblPermission"));
+        QTRY_VERIFY(grants->model() && grants->model()->rowCount() > 0);
+        grants->selectRow(0);
+    });
+    QCOMPARE(seen,
+             QStringList({"DialogItem", "DialogSubItem", "DialogKitchenFoodPrinter", "DialogFilterJenisItem",
+                          "DialogUserAccess"}));
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
     AppContext::instance()->setMainWindow(nullptr);
+}
+
+void TestIndonesianScreens::formsOnRecordsTheSampleLacks_data()
+{
+    languages();
+}
+
+// The forms a screen opens only on records of kinds the sample data has
+// none of, each on such a record as its screen gives it, at prices of
+// eleven digits: the bills an order was split into, a line of a bill to
+// split, a take-away order to pay, a member's bill to pay and a sale's
+// commission. Each opens within the till's screen, its texts whole.
+void TestIndonesianScreens::formsOnRecordsTheSampleLacks()
+{
+    QFETCH(QString, language);
+    speak(language);
+    MessageBoxAnswers boxes;
+    QObject owner;
+    const auto money = [&owner](qint64 raw) { return Money::fromRaw(raw, QString(), &owner); };
+    const auto bill = [&](const QString &number) {
+        auto *header = new Invoice(&owner);
+        header->setInvoiceNo(number);
+        header->setInvoiceDate(QDate::currentDate());
+        header->setPemesan(LongGuest);
+        header->setStatus(Invoice::Unpaid);
+        for (void (Invoice::*set)(Money *) :
+             {&Invoice::setSubtotal, &Invoice::setGrandTotal, &Invoice::setNetDue, &Invoice::setDiscount,
+              &Invoice::setTax, &Invoice::setService, &Invoice::setAmountPaid, &Invoice::setOtherPayment})
+            (header->*set)(money(set == &Invoice::setAmountPaid || set == &Invoice::setOtherPayment
+                                         || set == &Invoice::setDiscount || set == &Invoice::setTax
+                                         || set == &Invoice::setService
+                                     ? 0
+                                     : LongPriceRaw));
+        return header;
+    };
+    auto *item = new EntityItem(&owner);
+    item->setId(TestDatabase::scalar(QStringLiteral("select id from item where kode = 'llp'")).toInt());
+    item->setKode(QStringLiteral("llp"));
+    item->setNama(QStringLiteral("Rice with fresh vegetables"));
+
+    QStringList clipped;
+    QStringList seen;
+    const auto look = [&](QDialog *form) {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        seen << nameOf(form);
+        clipped << clippedForm(form, nameOf(form));
+        form->reject();
+    };
+    {
+        QList<EntityInvoiceMakanDitempat *> bills;
+        for (const QString &number : {QStringLiteral("TRD12260001"), QStringLiteral("TRD12260002")}) {
+            auto *sale = new EntityInvoiceMakanDitempat(&owner);
+            sale->setInvoice(bill(number));
+            bills << sale;
+        }
+        DialogSelectSplitInvoice picker(nullptr, bills);
+        look(&picker);
+    }
+    {
+        auto *line = new EntityInvoiceDetail(&owner);
+        line->setItem(item);
+        line->setQty(3);
+        line->setPriceEach(money(LongPriceRaw));
+        line->setTotal(money(3 * LongPriceRaw));
+        DialogBayarMakanDitempatDetailSplit split(nullptr);
+        split.setEntity(line);
+        look(&split);
+    }
+    {
+        auto *order = new EntityBawaPulang(&owner);
+        order->setTgl(QDate::currentDate());
+        order->setPemesan(LongGuest);
+        auto *line = new EntityBawaPulangDetail(order);
+        line->setItem(item);
+        line->setQty(2);
+        line->setPriceEach(money(LongPriceRaw));
+        line->setTotal(money(2 * LongPriceRaw));
+        order->setDetails({line});
+        DialogBayarBawaPulang pay;
+        pay.loadOrder(order);
+        look(&pay);
+    }
+    {
+        auto *line = new EntityPiutangDetail(&owner);
+        line->setInvoice(bill(QStringLiteral("TRD12260003")));
+        line->setAmountDue(money(LongPriceRaw));
+        line->setAmountPaid(money(LongPriceRaw / 2));
+        DialogBayarPiutang pay(nullptr);
+        pay.setEntity(line);
+        look(&pay);
+    }
+    {
+        auto *line = new EntityKomisiAgenDetail(&owner);
+        line->setInvoice(bill(QStringLiteral("TRD12260004")));
+        line->setCommisionPerc(2.5);
+        line->setCommision(money(LongPriceRaw / 40));
+        DialogSetPercentage percentage(nullptr);
+        percentage.setEntity(line);
+        look(&percentage);
+    }
+    QCOMPARE(seen,
+             QStringList({"DialogSelectSplitInvoice", "DialogBayarMakanDitempatDetailSplit", "DialogBayarBawaPulang",
+                          "DialogBayarPiutang", "DialogSetPercentage"}));
+    QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
 }
 
 QTEST_MAIN(TestIndonesianScreens)
