@@ -14,6 +14,7 @@
 #include "hyxlogger.h"
 #include "hyxsimpleencrypt.h"
 #include "mainwindow.h"
+#include "screenfit.h"
 #include "shellresources.h"
 #include "threadconnection.h"
 
@@ -29,6 +30,8 @@ KovarApplication::KovarApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     ShellResources::ensure();
+    // The first-run wizard and every dialog after it open within the screen.
+    ScreenFit::watchDialogs();
     const QString dataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     dataDir.setPath(dataPath);
     if (!dataDir.exists())

@@ -4,7 +4,7 @@
 KOVAR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KOVAR_PACKAGES=(
     build-essential cmake ninja-build ccache mold pkg-config
-    qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
+    qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qttools5-dev qttools5-dev-tools
     libqt5sql5-psql libqt5webkit5-dev libqt5svg5-dev
     postgresql-15 postgresql-client-15 libpq-dev
     libcups2-dev cups cups-daemon cups-client cups-bsd

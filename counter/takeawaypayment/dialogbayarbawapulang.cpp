@@ -97,11 +97,11 @@ void DialogBayarBawaPulang::showMember()
 {
     m_member = m_order ? m_order->getMember() : nullptr;
     if (!m_member) {
-        ui->txtNamaPelanggan->setText(m_order ? m_order->getPemesan() : QString());
+        showGuest(m_order ? m_order->getPemesan() : QString());
         return;
     }
     ui->txtMember->setText(m_member->getKode());
-    ui->txtNamaPelanggan->setText(m_member->getNama());
+    showGuest(m_member->getNama());
     // A stored invoice keeps the discount it was given.
     if (!m_invoice)
         payment()->applyMemberDiscount(m_member);
@@ -119,11 +119,20 @@ void DialogBayarBawaPulang::onMemberSelected()
 {
     m_member = keepCopy<EntityMember>(m_memberBox->getSelectedEntity(), m_memberBusiness);
     if (!m_member) {
-        ui->txtNamaPelanggan->clear();
+        showGuest(QString());
         return;
     }
-    ui->txtNamaPelanggan->setText(m_member->getNama());
+    showGuest(m_member->getNama());
     payment()->applyMemberDiscount(m_member);
+}
+
+void DialogBayarBawaPulang::showGuest(const QString &name)
+{
+    // A name longer than its greyed box shows its start, and whole in the
+    // box's tooltip: the box takes no cursor to scroll with.
+    ui->txtNamaPelanggan->setText(name);
+    ui->txtNamaPelanggan->setCursorPosition(0);
+    ui->txtNamaPelanggan->setToolTip(name);
 }
 
 bool DialogBayarBawaPulang::hasLines() const

@@ -70,6 +70,7 @@ private:
     // One invoice line per order line, children of the form.
     QList<EntityInvoiceDetail *> toInvoiceDetails(const QList<EntityBawaPulangDetail *> &lines);
     void showMember();
+    void showGuest(const QString &name);
     // True while the form holds an invoice that is stored.
     bool holdsStoredInvoice() const;
     void print(int invoiceId);

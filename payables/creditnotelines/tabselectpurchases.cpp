@@ -87,7 +87,8 @@ void TabSelectPurchases::search()
     }
     m_model = new TableModelPurchases(found, this);
     setupTableView(ui->tbl, m_model);
-    // The supplier's name whole, at least as wide as in the purchases list.
+    // The supplier's name whole, at least as wide as in the purchases list,
+    // where the picker has room for it beside the amounts.
     ui->tbl->resizeColumnToContents(SupplierColumn);
     ui->tbl->setColumnWidth(SupplierColumn, qMax(ui->tbl->columnWidth(SupplierColumn), 200));
 }

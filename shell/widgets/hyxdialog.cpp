@@ -3,6 +3,7 @@
 #include "applanguage.h"
 #include "appmessagebox.h"
 #include "hyxbusinesslogic.h"
+#include "screenfit.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -50,6 +51,9 @@ void HYXDialog::changeEvent(QEvent *event)
 
 void HYXDialog::showEvent(QShowEvent *event)
 {
+    // After what a form's own showEvent did before it (widened to its boxes'
+    // wish), and before the form centres itself on what it is.
+    ScreenFit::fitWithinScreen(this);
     QDialog::showEvent(event);
     for (QLabel *label : findChildren<QLabel *>()) {
         if (label->wordWrap() && label->isVisibleTo(this) && !label->text().isEmpty())

@@ -109,9 +109,11 @@ protected:
     // A language change sets the texts again (retranslate) and the lists'
     // headers, so an open form follows the switch.
     void changeEvent(QEvent *event) override;
-    // A wrapped label (a hint) keeps the lines its text needs at the width
-    // the form gives it: in a tab page, or in a form at its least size, it
-    // would get the height of its shortest form and show half its text.
+    // The form opens within its screen (at most as large as the room the
+    // screen leaves it), also when its own showEvent widened it. A wrapped
+    // label (a hint) keeps the lines its text needs at the width the form
+    // gives it: in a tab page, or in a form at its least size, it would get
+    // the height of its shortest form and show half its text.
     void showEvent(QShowEvent *event) override;
     // The form's texts (retranslateUi) and those the form set itself; the
     // base has none.

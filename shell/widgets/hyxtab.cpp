@@ -1,8 +1,10 @@
 #include "hyxtab.h"
 
 #include "applanguage.h"
+#include "columnroom.h"
 #include "hyxentitymodel.h"
 #include "hyxsortfilterproxymodel.h"
+#include "sortedcolumnheader.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -58,7 +60,7 @@ private:
 
 // A cell whose text its column cuts (it ends in "...") shows the whole text
 // in its tooltip, so that a long name can be read without widening the
-// column.
+// column; so does a title its header cuts.
 class CutTextTips : public QObject
 {
 public:
@@ -73,6 +75,8 @@ public:
         if (!view)
             return false;
         const auto *help = static_cast<QHelpEvent *>(event);
+        if (auto *header = qobject_cast<QHeaderView *>(view))
+            return titleTip(header, help);
         const QModelIndex index = view->indexAt(help->pos());
         // A tooltip of the model's own comes first.
         if (!index.isValid() || index.data(Qt::ToolTipRole).isValid())
@@ -83,6 +87,17 @@ public:
             return true;
         }
         QToolTip::showText(help->globalPos(), index.data().toString(), viewport, cell);
+        return true;
+    }
+
+private:
+    static bool titleTip(QHeaderView *header, const QHelpEvent *help)
+    {
+        const int section = header->logicalIndexAt(help->pos());
+        if (section < 0 || header->sectionSizeHint(section) <= header->sectionSize(section))
+            return false;
+        const QString title = header->model()->headerData(section, header->orientation()).toString();
+        QToolTip::showText(help->globalPos(), title, header->viewport());
         return true;
     }
 };
@@ -125,6 +140,14 @@ HYXSortFilterProxyModel *HYXTab::createProxyModel()
 
 void HYXTab::setupTableView(QTableView *view, HYXEntityModel *model)
 {
+    if (!qobject_cast<SortedColumnHeader *>(view->horizontalHeader())) {
+        // A list filled once its screen shows (the lines of the row clicked)
+        // shows its titles as the view did: a child added to a shown widget
+        // stays hidden until told.
+        const bool shown = view->horizontalHeader()->isVisibleTo(view);
+        view->setHorizontalHeader(new SortedColumnHeader(view));
+        view->horizontalHeader()->setVisible(shown);
+    }
     // The header shows the order the rows are in: none of its own (the
     // model's order) until the user sorts by a column, which a reload keeps.
     if (!view->isSortingEnabled())
@@ -149,9 +172,12 @@ void HYXTab::setupTableView(QTableView *view, HYXEntityModel *model)
 
     connect(view, &QAbstractItemView::doubleClicked, this, &HYXTab::doubleClickedSlot, Qt::UniqueConnection);
     if (QObject *tips = cutTextTips()) {
-        view->viewport()->removeEventFilter(tips);
-        view->viewport()->installEventFilter(tips);
+        for (QWidget *viewport : {view->viewport(), view->horizontalHeader()->viewport()}) {
+            viewport->removeEventFilter(tips);
+            viewport->installEventFilter(tips);
+        }
     }
+    ColumnRoom::watch(view);
     view->setAlternatingRowColors(true);
     view->setStyleSheet(QStringLiteral("alternate-background-color: #D4D4D4;background-color: white;"));
     fitColumns(view);
@@ -171,6 +197,16 @@ void HYXTab::fitColumns(QTableView *view)
         if (header->sectionSize(column) < needed)
             header->resizeSection(column, needed);
     }
+    ColumnRoom::fitIntoView(view);
+}
+
+int HYXTab::columnType(const QTableView *view, int column)
+{
+    const QAbstractItemModel *model = view->model();
+    while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model))
+        model = proxy->sourceModel();
+    const auto *entities = qobject_cast<const HYXEntityModel *>(model);
+    return entities ? entities->columnTypes().value(column, QMetaType::UnknownType) : int(QMetaType::UnknownType);
 }
 
 int HYXTab::neededColumnWidth(const QTableView *view, int column)

@@ -32,9 +32,10 @@ public:
 
     // Shows the model in the view through a new proxy, in the model's order
     // and without a sort indicator until the user sorts by a column; a
-    // reload keeps the user's sort and its indicator. The proxy the view
-    // showed before, when this tab made it, is deleted: a list that reloads
-    // keeps one proxy, not one per reload. The model keeps its own owner.
+    // reload keeps the user's sort and its indicator; the view's header
+    // becomes a SortedColumnHeader. The proxy the view showed before, when
+    // this tab made it, is deleted: a list that reloads keeps one proxy,
+    // not one per reload. The model keeps its own owner.
     void setupTableView(QTableView *view, HYXEntityModel *model);
     // Shows the model as setupTableView does and takes it over as the tab's
     // child: the model this call gave the view before is deleted, rows and
@@ -43,11 +44,16 @@ public:
     // Deletes the model showModel gave the view; the view shows no rows.
     void dropModel(QTableView *view);
     // Widens each column of the view that shows less than its whole title
-    // (with room for the sort arrow) or than a short text of its first rows;
-    // a long text (a note, the dishes of an order) keeps to its column and
-    // ends in "...". setupTableView runs it, and once more when the screen
+    // (the sorted one's with room for the arrow) or than a short text of its
+    // first rows; a long text (a note, the dishes of an order) keeps to its
+    // column and ends in "...". Then the columns share the view's width
+    // (ColumnRoom). setupTableView runs it, and once more when the screen
     // has set widths of its own.
     static void fitColumns(QTableView *view);
+    // The type id the model declares for the column (HYXEntityModel's
+    // column types), through the view's proxies; QMetaType::UnknownType
+    // for a model of another kind.
+    static int columnType(const QTableView *view, int column);
     // The width a column needs for that: its title, and the short texts of
     // its first rows.
     static int neededColumnWidth(const QTableView *view, int column);

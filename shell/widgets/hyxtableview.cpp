@@ -1,10 +1,14 @@
 #include "hyxtableview.h"
 
+#include "sortedcolumnheader.h"
+
 #include <QKeyEvent>
 
 HYXTableView::HYXTableView(QWidget *parent)
     : QTableView(parent)
 {
+    // From the start: a grid's page follows the header's sorting.
+    setHorizontalHeader(new SortedColumnHeader(this));
 }
 
 void HYXTableView::keyPressEvent(QKeyEvent *event)

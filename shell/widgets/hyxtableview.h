@@ -5,7 +5,8 @@
 #include <QTableView>
 
 // The line grid of document forms: Tab leaves the grid for a chosen widget
-// instead of walking the cells.
+// instead of walking the cells. Its header (SortedColumnHeader) is there
+// from the start.
 class HYXTableView : public QTableView
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "appbusinessregistry.h"
 #include "appcontext.h"
+#include "appdbupdaterwizard.h"
 #include "appinstallerwizard.h"
 #include "businesscreditnote.h"
 #include "businesspayment.h"
@@ -7,21 +8,35 @@
 #include "businesspurchases.h"
 #include "businessconfiguration.h"
 #include "businessuser.h"
+#include "dialogbayarbawapulang.h"
+#include "dialogbayarmakanditempatdetailsplit.h"
+#include "dialogbayarpiutang.h"
 #include "dialoglogin.h"
+#include "dialogselectsplitinvoice.h"
+#include "dialogsetpercentage.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "entitybank.h"
+#include "entitybawapulang.h"
+#include "entitybawapulangdetail.h"
 #include "entityconfiglocalizationformat.h"
 #include "entitycreditnote.h"
 #include "entitycreditnotedetail.h"
+#include "entityinvoicedetail.h"
+#include "entityinvoicemakanditempat.h"
 #include "entityitem.h"
+#include "entitykomisiagendetail.h"
 #include "entitypayment.h"
 #include "entitypaymentinvoices.h"
+#include "entitypiutangdetail.h"
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
 #include "entitysupplier.h"
 #include "formdriver.h"
+#include "hyxentitymodel.h"
+#include "hyxtab.h"
 #include "installmode.h"
+#include "invoice.h"
 #include "itemlinelist.h"
 #include "kovarinstaller.h"
 #include "mainwindow.h"
@@ -29,7 +44,9 @@
 #include "money.h"
 #include "posbusinessregistry.h"
 #include "programmodules.h"
+#include "screenfit.h"
 #include "testdatabase.h"
+#include "testscreen.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,8 +57,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -57,6 +76,7 @@
 #include <QWizard>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -75,10 +95,22 @@ constexpr int WindowHeight = 700;
 // A supplier's name of 72 characters, and a price of eleven digits.
 const QString LongName = QStringLiteral("PT Sumber Rejeki Makmur Sentosa Abadi Jaya Nusantara Bersama Bali Tengah");
 constexpr qint64 LongPriceRaw = 4938271605475;
+// A guest's name as long as the forms take it: 50 characters.
+const QString LongGuest = QStringLiteral("Rombongan Arisan Banjar Kaja Sesetan Denpasar Bali");
 
 QString nameOf(QWidget *widget)
 {
     return QString::fromLatin1(widget->metaObject()->className());
+}
+
+// The button of a screen that adds a record: "btnAdd", or one of its kin.
+QAbstractButton *addButton(QWidget *screen)
+{
+    for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
+        if (button->objectName().startsWith(QLatin1String("btnAdd")))
+            return button;
+    }
+    return nullptr;
 }
 
 // Whether the cell's tooltip shows the text, as a mouse resting on it asks.
@@ -92,19 +124,73 @@ bool tooltipShows(QAbstractItemView *view, const QModelIndex &index, const QStri
     return shown;
 }
 
+// Whether the title's tooltip shows it, as a mouse resting on the header
+// asks.
+bool titleTipShows(QHeaderView *header, int column, const QString &title)
+{
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, centre, header->viewport()->mapToGlobal(centre));
+    QCoreApplication::sendEvent(header->viewport(), &help);
+    const bool shown = QToolTip::text() == title;
+    QToolTip::hideText();
+    return shown;
+}
+
+bool isAmount(QTableView *view, int column)
+{
+    return HYXTab::columnType(view, column) == HYXEntityModel::moneyType();
+}
+
+// What a column of a list needs to show its title and its short texts
+// whole.
+int neededWidth(QTableView *view, int column)
+{
+    int needed = view->horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, column);
+        // The grid's line takes a pixel of the cell.
+        if (index.data().toString().size() <= ShortText)
+            needed = qMax(needed, view->sizeHintForIndex(index).width() + (view->showGrid() ? 1 : 0));
+    }
+    return needed;
+}
+
+// Whether a list's amounts take room its other columns need: with each of
+// those as wide as it needs, its last amount would end beyond its view.
+// Those columns then may show less, each cut text whole in its tooltip.
+bool amountsTakeRoom(QTableView *view)
+{
+    QHeaderView *header = view->horizontalHeader();
+    int end = 0;
+    int amountsEnd = 0;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (header->isSectionHidden(column))
+            continue;
+        end += isAmount(view, column) ? header->sectionSize(column) : neededWidth(view, column);
+        if (isAmount(view, column))
+            amountsEnd = end;
+    }
+    return amountsEnd > view->viewport()->width();
+}
+
 // The texts of a list that show less than the whole: a column narrower than
 // its title, or than a short text of its rows; a longer text it cuts tells
-// the whole in its tooltip.
+// the whole in its tooltip, and so does any text a list cuts to show its
+// amounts.
 void checkList(QTableView *view, const QString &where, QStringList *found)
 {
     QHeaderView *header = view->horizontalHeader();
     const QAbstractItemModel *model = view->model();
+    const bool forAmounts = model && amountsTakeRoom(view);
     for (int column = 0; model && column < header->count(); ++column) {
         if (header->isSectionHidden(column))
             continue;
         const int width = header->sectionSize(column);
         const QString title = model->headerData(column, Qt::Horizontal).toString();
-        if (width < header->sectionSizeHint(column))
+        const bool toldWhole = forAmounts && !isAmount(view, column);
+        if (width < header->sectionSizeHint(column) && !(toldWhole && titleTipShows(header, column, title)))
             *found << QStringLiteral("%1: %2 column \"%3\" is %4 wide, needs %5")
                           .arg(where, view->objectName(), title)
                           .arg(width)
@@ -114,35 +200,49 @@ void checkList(QTableView *view, const QString &where, QStringList *found)
             const QString text = index.data().toString();
             // The grid's line takes a pixel of the cell.
             const int needed = view->sizeHintForIndex(index).width() + (view->showGrid() ? 1 : 0);
-            if (!text.isEmpty() && text.size() <= ShortText && width < needed)
+            if (text.isEmpty() || width >= needed)
+                continue;
+            const bool inView = view->viewport()->rect().contains(view->visualRect(index).center());
+            if (text.size() <= ShortText && !(toldWhole && inView && tooltipShows(view, index, text)))
                 *found << QStringLiteral("%1: %2 column \"%3\" shows \"%4\" %5 wide, needs %6")
                               .arg(where, view->objectName(), title, text)
                               .arg(width)
                               .arg(needed);
-            else if (text.size() > ShortText && width < needed
-                     && view->viewport()->rect().contains(view->visualRect(index).center())
-                     && !tooltipShows(view, index, text))
+            else if (text.size() > ShortText && inView && !tooltipShows(view, index, text))
                 *found << QStringLiteral("%1: %2 column \"%3\" cuts \"%4\" and tells no more of it")
                               .arg(where, view->objectName(), title, text);
         }
     }
 }
 
-// The columns of a document's line grid that wait behind its scroll bar:
-// a line shows every figure beside the item's name.
-void checkLineGrid(QTableView *view, const QString &where, QStringList *found)
+// The columns of a list that wait behind its scroll bar: a list shows its
+// amounts, and a line of a document's grid every figure beside the item's
+// name.
+void checkHiddenColumns(QTableView *view, const QString &where, QStringList *found)
 {
-    if (!qobject_cast<ItemLineList *>(view->parentWidget()) || view->horizontalScrollBar()->maximum() == 0)
-        return;
+    const bool lineGrid = qobject_cast<ItemLineList *>(view->parentWidget());
     QHeaderView *header = view->horizontalHeader();
     QStringList hidden;
-    for (int column = 0; column < header->count(); ++column) {
-        if (!header->isSectionHidden(column)
+    for (int column = 0; view->model() && column < header->count(); ++column) {
+        if (!header->isSectionHidden(column) && (lineGrid || isAmount(view, column))
             && header->sectionViewportPosition(column) + header->sectionSize(column) > view->viewport()->width())
             hidden << view->model()->headerData(column, Qt::Horizontal).toString();
     }
-    *found << QStringLiteral("%1: %2 shows \"%3\" only behind its scroll bar")
-                  .arg(where, nameOf(view->parentWidget()), hidden.join(QStringLiteral("\", \"")));
+    if (!hidden.isEmpty())
+        *found << QStringLiteral("%1: %2 shows \"%3\" only behind its scroll bar")
+                      .arg(where, nameOf(view->parentWidget()), hidden.join(QStringLiteral("\", \"")));
+    // Columns wait behind the scroll bar while another keeps room it does
+    // not need; the last one only stretches over what the others leave.
+    if (lineGrid || !view->model() || header->length() <= view->viewport()->width())
+        return;
+    for (int column = 0; column < header->count(); ++column) {
+        const bool last = header->visualIndex(column) == header->count() - 1;
+        if (!header->isSectionHidden(column) && !last && header->sectionSize(column) > neededWidth(view, column))
+            *found << QStringLiteral("%1: %2 column \"%3\" is %4 wide, needs %5, and the list scrolls")
+                          .arg(where, view->objectName(), view->model()->headerData(column, Qt::Horizontal).toString())
+                          .arg(header->sectionSize(column))
+                          .arg(neededWidth(view, column));
+    }
 }
 
 // A box's text longer than the box shows its start, and the whole of it is
@@ -218,10 +318,35 @@ QStringList clippedTexts(QWidget *screen, const QString &where)
     for (QTableView *view : screen->findChildren<QTableView *>()) {
         if (view->isVisibleTo(screen)) {
             checkList(view, where, &found);
-            checkLineGrid(view, where, &found);
+            checkHiddenColumns(view, where, &found);
         }
     }
     return found;
+}
+
+// A form that opens wider or higher than the screen leaves it room for,
+// or partly off it: what lies beyond the screen's edge is not seen.
+void checkOpening(QWidget *form, const QString &where, QStringList *found)
+{
+    const QRect room = form->screen()->availableGeometry();
+    const QRect opened = form->frameGeometry();
+    if (!room.contains(opened))
+        *found << QStringLiteral("%1 opens %2 x %3 at %4, %5 on a screen of %6 x %7")
+                      .arg(where)
+                      .arg(opened.width())
+                      .arg(opened.height())
+                      .arg(opened.x())
+                      .arg(opened.y())
+                      .arg(room.width())
+                      .arg(room.height());
+}
+
+// A form as it opens: within the screen, and its texts whole.
+QStringList clippedForm(QWidget *form, const QString &where)
+{
+    QStringList found;
+    checkOpening(form, where, &found);
+    return found << clippedTexts(form, where);
 }
 
 // The side menu's headings and entries that show less than their text, with
@@ -268,13 +393,15 @@ QString listed(const QStringList &clipped)
 }
 
 // Every screen of the program in Indonesian, and in English: the first-run
-// wizard, the login, every screen and form the menus open and the form of
-// each list's Add, on a restaurant's sample data with an open order, in the
+// wizard, the update and the login, every screen and form the menus open,
+// the forms of each list's Add and of its first row, and the forms that the
+// forms open, on a restaurant's sample data with an open order, in the
 // program's window at its first size (1024 x 700) beside the side menu; the
 // dashboard with a day's sales, and the purchasing documents of a supplier
-// with a long name at prices of eleven digits. No button, label, side menu
-// entry or list column shows less than its whole text, no screen widens the
-// window, and a long text shows its start and the whole within reach.
+// with a long name at prices of eleven digits. Every form opens within the
+// screen; no button, label, side menu entry or list column shows less than
+// its whole text, no screen widens the window, and a long text shows its
+// start and the whole within reach.
 class TestIndonesianScreens : public QObject
 {
     Q_OBJECT
@@ -292,6 +419,10 @@ private slots:
     void dashboardCards();
     void longNamesAndFigures_data();
     void longNamesAndFigures();
+    void formsOpenedByForms_data();
+    void formsOpenedByForms();
+    void formsOnRecordsTheSampleLacks_data();
+    void formsOnRecordsTheSampleLacks();
 
 private:
     static void languages();
@@ -305,6 +436,9 @@ private:
     // purchase received against it, a credit note against that purchase
     // and a payment of it.
     static void storeLongDocuments();
+    // The language spoken, the long documents stored; false when they could
+    // not be.
+    bool speakOnLongDocuments(const QString &language);
 
     QTranslator m_program;
     QTranslator m_qt;
@@ -313,6 +447,10 @@ private:
 void TestIndonesianScreens::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // A till's screen, which the window fills at its first size.
+    QVERIFY(TestScreen::resize(QSize(WindowWidth, WindowHeight)));
+    // As the program's start does: its dialogs open within the screen.
+    ScreenFit::watchDialogs();
     registerProgramModules();
     QVERIFY(TestDatabase::createFresh());
     // A database as the first-run wizard installs it.
@@ -381,6 +519,7 @@ void TestIndonesianScreens::wizardAndLogin()
     AppInstallerWizard wizard;
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    checkOpening(&wizard, nameOf(&wizard), &clipped);
     const auto checkPage = [&]() {
         clipped << clippedTexts(&wizard, QStringLiteral("AppInstallerWizard/") + nameOf(wizard.currentPage()));
     };
@@ -397,12 +536,19 @@ void TestIndonesianScreens::wizardAndLogin()
     admin.setStartId(AppInstallerWizard::Page_AdminAccount);
     admin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&admin));
-    clipped << clippedTexts(&admin, QStringLiteral("AppInstallerWizard/") + nameOf(admin.currentPage()));
+    clipped << clippedForm(&admin, QStringLiteral("AppInstallerWizard/") + nameOf(admin.currentPage()));
+
+    // An older database: the update, as the program offers it at its start.
+    AppDBUpdaterWizard update;
+    update.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&update));
+    clipped << clippedForm(&update, nameOf(&update) + QLatin1Char('/') + nameOf(update.currentPage()));
+    update.reject();
 
     DialogLogin login;
     login.show();
     QVERIFY(QTest::qWaitForWindowExposed(&login));
-    clipped << clippedTexts(&login, nameOf(&login));
+    clipped << clippedForm(&login, nameOf(&login));
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
 }
 
@@ -424,10 +570,14 @@ void TestIndonesianScreens::everyScreenOfTheMenus()
     QStringList clipped;
     QStringList visited;
     FormDriver driver;
-    const auto checkForm = [&](const QString &from) {
-        driver.onNextForm([&clipped, from](QDialog *form) {
+    // What opened the form: a step left over by an entry that opened a
+    // screen goes to the next form.
+    QString from;
+    const auto checkForm = [&](const QString &opener) {
+        from = opener;
+        driver.onNextForm([&clipped, &from](QDialog *form) {
             QTest::qWait(0);
-            clipped << clippedTexts(form, from + QLatin1Char('/') + nameOf(form));
+            clipped << clippedForm(form, from + QLatin1Char('/') + nameOf(form));
             form->reject();
         });
     };
@@ -436,9 +586,10 @@ void TestIndonesianScreens::everyScreenOfTheMenus()
     for (QAction *action : actions) {
         const QString name = action->objectName();
         // The entries that open something: not the switches of the window,
-        // not the languages, and not the one that empties the database.
-        if (!name.startsWith(QLatin1String("action")) || action->isCheckable() || action->menu() || !action->isEnabled()
-            || name == QLatin1String("actionClear_Transactions"))
+        // not the languages. The one that empties the database opens its
+        // form, which is cancelled.
+        if (!name.startsWith(QLatin1String("action")) || action->isCheckable() || action->menu()
+            || !action->isEnabled())
             continue;
         QWidget *before = tabs->currentWidget();
         checkForm(name);
@@ -450,18 +601,61 @@ void TestIndonesianScreens::everyScreenOfTheMenus()
         visited << nameOf(screen);
         clipped << clippedTexts(screen, nameOf(screen));
         clipped << clippedWindow(&window, nameOf(screen));
-        // Its form for a new record.
-        auto *add = screen->findChild<QAbstractButton *>(QStringLiteral("btnAdd"));
-        if (add && add->isVisible() && add->isEnabled()) {
+        // Its form for a new record, and that of its first row.
+        const auto open = [&](QAbstractButton *button) {
+            if (!button || !button->isVisible() || !button->isEnabled())
+                return;
             checkForm(nameOf(screen));
-            add->click();
+            button->click();
             QVERIFY(Form::waitForClicks());
+        };
+        open(addButton(screen));
+        auto *list = screen->findChild<QTableView *>();
+        if (list && list->model() && list->model()->rowCount() > 0) {
+            list->selectRow(0);
+            open(screen->findChild<QAbstractButton *>(QStringLiteral("btnEdit")));
         }
         // Each screen on its own beside the side menu: a tab widget is as
         // wide as its widest screen.
         QVERIFY(closeScreen(&window, screen));
     }
     QVERIFY2(visited.size() >= 20, qPrintable(visited.join(QLatin1Char(','))));
+    QStringList forms = driver.formsSeen();
+    forms.removeDuplicates();
+    QCOMPARE(forms,
+             QStringList({"DialogUser",
+                          "DialogUserGroup",
+                          "DialogDataPerusahaan",
+                          "DialogJenisItem",
+                          "DialogSatuan",
+                          "DialogMeja",
+                          "DialogBank",
+                          "DialogSupplier",
+                          "DialogMember",
+                          "DialogAgent",
+                          "DialogEmployee",
+                          "DialogItem",
+                          "DialogStokAwal",
+                          "DialogInventoryAdj",
+                          "DialogPurchaseOrder",
+                          "DialogPurchases",
+                          "DialogCreditNote",
+                          "DialogPayment",
+                          "DialogMakanDitempat",
+                          "DialogFastFood",
+                          "DialogBawaPulang",
+                          "DialogPiutang",
+                          "DialogKomisiAgen",
+                          "DialogCashFlow",
+                          "DialogTransaction",
+                          "ConfigDialog",
+                          "DialogKeyTable",
+                          "DialogCashierAndKitchenPrinter",
+                          "DialogKitchenFoodPrinter",
+                          "DialogBackupDB",
+                          "DialogClearTransactions",
+                          "DialogConverter",
+                          "DialogAbout"}));
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
     AppContext::instance()->setMainWindow(nullptr);
 }
@@ -515,6 +709,14 @@ void TestIndonesianScreens::dashboardCards()
             " '%1', 0, 0, '%1', 0, '%1', 234000, '%1', 234000, '%1', 0, '%1', 0, 0, '%1', 0, '1010', 1"
             " where not exists (select 1 from invoice where no = 'TRF-CARDS')")
             .arg(currency)));
+    // Its line: the best-selling item, with a name of some length.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("insert into invoice_detail (invoice_id, item_id, qty, price_each_currency, price_each_amount,"
+                       " discount_currency, discount_amount, total_currency, total_amount)"
+                       " select invoice.id, item.id, 2, '%1', 117000, '%1', 0, '%1', 234000 from invoice, item"
+                       " where invoice.no = 'TRF-CARDS' and item.kode = 'llp'"
+                       " and not exists (select 1 from invoice_detail where invoice_id = invoice.id)")
+            .arg(currency)));
     MessageBoxAnswers boxes;
     MainWindow window;
     QVERIFY(showWindow(&window));
@@ -546,6 +748,21 @@ void TestIndonesianScreens::dashboardCards()
                  .toBool(),
              "the page is wider than its view");
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    // The best-selling items show their amounts whole within their card; a
+    // name cut to leave them room shows whole where the mouse rests.
+    const QStringList items =
+        page->evaluateJavaScript(
+                QStringLiteral("(function () { var box = document.getElementById('soldItems'), found = [];"
+                               " var cells = box.querySelectorAll('tr.item-row td');"
+                               " if (!cells.length) return ['no items'];"
+                               " for (var i = 0; i < cells.length; i++) { var cell = cells[i];"
+                               " var text = cell.firstChild ? cell.firstChild.textContent : '';"
+                               " var cut = cell.scrollWidth > cell.clientWidth"
+                               " || cell.getBoundingClientRect().right > box.getBoundingClientRect().right + 0.5;"
+                               " if (cut && (cell.className === 'num' || cell.title !== text)) found.push(text); }"
+                               " return found; })()"))
+            .toStringList();
+    QVERIFY2(items.isEmpty(), qPrintable(items.join(QStringLiteral(" | "))));
     QStringList clipped = clippedWindow(&window, QStringLiteral("TabDashboard"));
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
     AppContext::instance()->setMainWindow(nullptr);
@@ -666,6 +883,15 @@ void TestIndonesianScreens::storeLongDocuments()
     QVERIFY2(payments->insert(&payment), qPrintable(payments->errorString()));
 }
 
+bool TestIndonesianScreens::speakOnLongDocuments(const QString &language)
+{
+    storeLongDocuments();
+    if (QTest::currentTestFailed())
+        return false;
+    speak(language);
+    return true;
+}
+
 void TestIndonesianScreens::longNamesAndFigures_data()
 {
     languages();
@@ -677,10 +903,8 @@ void TestIndonesianScreens::longNamesAndFigures_data()
 void TestIndonesianScreens::longNamesAndFigures()
 {
     QFETCH(QString, language);
-    storeLongDocuments();
-    if (QTest::currentTestFailed())
+    if (!speakOnLongDocuments(language))
         return;
-    speak(language);
     MessageBoxAnswers boxes;
     MainWindow window;
     QVERIFY(showWindow(&window));
@@ -703,7 +927,7 @@ void TestIndonesianScreens::longNamesAndFigures()
             QTest::qWait(0);
             ++forms;
             const QString where = nameOf(screen) + QLatin1Char('/') + nameOf(form);
-            clipped << clippedTexts(form, where);
+            clipped << clippedForm(form, where);
             for (QTabWidget *pages : form->findChildren<QTabWidget *>()) {
                 for (int page = 0; page < pages->count(); ++page) {
                     pages->setCurrentIndex(page);
@@ -721,6 +945,256 @@ void TestIndonesianScreens::longNamesAndFigures()
     QCOMPARE(forms, 5);
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
     AppContext::instance()->setMainWindow(nullptr);
+}
+
+void TestIndonesianScreens::formsOpenedByForms_data()
+{
+    languages();
+}
+
+// The forms that the other buttons of a screen and the forms themselves
+// open: the payment of a table's order, the purchases a credit note takes
+// its lines from, the orders a purchase receives, a line of a purchase, of
+// an order, of a note and of a payment, the menu and stock items of the
+// three kinds of order, a grouped item's component, a kitchen's item types
+// and a group's grant. Each opens within the till's screen, its texts whole.
+void TestIndonesianScreens::formsOpenedByForms()
+{
+    QFETCH(QString, language);
+    if (!speakOnLongDocuments(language))
+        return;
+    MessageBoxAnswers boxes;
+    MainWindow window;
+    QVERIFY(showWindow(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+
+    QStringList clipped;
+    QStringList seen;
+    const auto look = [&](QDialog *form) {
+        QTest::qWait(0);
+        seen << nameOf(form);
+        clipped << clippedForm(form, nameOf(tabs->currentWidget()) + QLatin1Char('/') + nameOf(form));
+    };
+    const FormDriver::Step close = [&](QDialog *form) {
+        look(form);
+        form->reject();
+    };
+    // The button of a page of the form (of the whole form for page -1), a
+    // line of the page chosen first where asked, that opens another form.
+    const auto on = [&](int page, const char *button, bool line = false,
+                        const std::function<bool(QDialog *)> &before = {}) -> FormDriver::Step {
+        return [&look, page, button, line, before](QDialog *form) {
+            look(form);
+            QVERIFY(!before || before(form));
+            QWidget *where = form;
+            if (page >= 0) {
+                auto *pages = form->findChild<QTabWidget *>();
+                pages->setCurrentIndex(page);
+                where = pages->currentWidget();
+            }
+            if (line) {
+                auto *lines = where->findChild<QTableView *>();
+                QVERIFY2(lines && lines->model() && lines->model()->rowCount() > 0, button);
+                lines->selectRow(0);
+            }
+            auto *opener = where->findChild<QAbstractButton *>(QLatin1String(button));
+            QVERIFY2(opener && opener->isEnabled(), button);
+            QTest::mouseClick(opener, Qt::LeftButton);
+            form->reject();
+        };
+    };
+    // The same on a new document of the supplier.
+    const auto through = [&](int page, const char *button, bool line = false) {
+        return on(page, button, line,
+                  [](QDialog *form) { return Form::lookUp(form, "txtSupplier", QStringLiteral("SUP1")); });
+    };
+    // The button of a screen, its first row (or the one chose picks) chosen.
+    const auto press = [&](const char *menu, const char *button, const QList<FormDriver::Step> &steps,
+                           const std::function<void(QWidget *)> &choose = {}) {
+        window.findChild<QAction *>(QLatin1String(menu))->trigger();
+        QVERIFY(Form::waitForClicks());
+        QWidget *screen = tabs->currentWidget();
+        FormDriver driver(steps);
+        if (choose)
+            choose(screen);
+        else
+            screen->findChild<QTableView *>()->selectRow(0);
+        QTest::mouseClick(screen->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
+        QVERIFY(Form::waitForClicks());
+        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QVERIFY(closeScreen(&window, screen));
+    };
+    // The row of the list that shows the text.
+    const auto rowOf = [](const QString &text) {
+        return [text](QWidget *screen) {
+            auto *list = screen->findChild<QTableView *>();
+            const QModelIndexList found =
+                list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+            if (found.isEmpty()) {
+                for (int column = 1; column < list->model()->columnCount(); ++column) {
+                    const QModelIndexList other = list->model()->match(list->model()->index(0, column), Qt::DisplayRole,
+                                                                       text, 1, Qt::MatchExactly);
+                    if (!other.isEmpty()) {
+                        list->selectRow(other.first().row());
+                        return;
+                    }
+                }
+                QFAIL(qPrintable(text));
+            }
+            list->selectRow(found.first().row());
+        };
+    };
+    press("actionMakan_Ditempat", "btnPay", {close});
+    press("actionCredit_Note", "btnAdd", {through(0, "btnSelectPO"), close});
+    press("actionPurchases_Receive_Inventory", "btnAdd", {through(1, "btnSelectPO"), close});
+    press("actionPurchases_Receive_Inventory", "btnAdd", {through(0, "btnAddItem"), close});
+    press("actionPesanan_Pembelian", "btnAdd", {through(0, "btnAddItem"), close});
+    QCOMPARE(seen,
+             QStringList({"DialogBayarMakanDitempat", "DialogCreditNote", "DialogSelectPurchases", "DialogPurchases",
+                          "DialogSelectPO", "DialogPurchases", "DialogPurchaseDetail", "DialogPurchaseOrder",
+                          "DialogPurchaseOrderDetail"}));
+    seen.clear();
+    // A line of the stored documents, a payment's and a note's lines.
+    press("actionCredit_Note", "btnEdit", {on(0, "btnUpdateItem", true), close});
+    press("actionCredit_Note", "btnAdd", {through(1, "btnAddItem"), close});
+    press("actionPurchases_Receive_Inventory", "btnEdit", {on(1, "btnUpdateItem", true), close});
+    press("actionHutang_Payments", "btnAdd", {through(0, "pushButton", true), close});
+    press("actionHutang_Payments", "btnAdd", {through(1, "btnAddItem"), close});
+    QCOMPARE(seen,
+             QStringList({"DialogCreditNote", "DialogCreditNoteInvoice", "DialogCreditNote",
+                          "DialogCreditNotePurchases", "DialogPurchases", "DialogPurchaseDetailPO", "DialogPayment",
+                          "DialogPaymentInvoice", "DialogPayment", "DialogPaymentExpenses"}));
+    seen.clear();
+    // The pickers of the orders' menu and stock items.
+    for (const char *menu : {"actionMakan_Ditempat", "actionFastfood", "actionBawa_Pulang"}) {
+        press(menu, "btnAdd", {on(-1, "btnAdd"), close});
+        press(menu, "btnAdd", {on(-1, "btnAddInv"), close});
+    }
+    QCOMPARE(seen,
+             QStringList({"DialogMakanDitempat", "DialogSelectMenu", "DialogMakanDitempat", "DialogSelectInventory",
+                          "DialogFastFood", "DialogSelectFastFoodMenu", "DialogFastFood",
+                          "DialogSelectFastFoodInventory", "DialogBawaPulang", "DialogSelectBawaPulangMenu",
+                          "DialogBawaPulang", "DialogSelectBawaPulangInventory"}));
+    seen.clear();
+    // A grouped item's component, a kitchen's item types, a group's grant.
+    press("actionItem", "btnEdit", {on(1, "btnAdd"), close}, rowOf(QStringLiteral("fr")));
+    press("actionDapur", "btnAdd", {on(-1, "btnBrowseJenisItem"), close});
+    press("actionUser_access", "btnEdit", {close}, [](QWidget *screen) {
+        screen->findChild<QListWidget *>(QStringLiteral("lvBusiness"))->setCurrentRow(0);
+        auto *grants = screen->findChild<QTableView *>(QStringLiteral("tblPermission"));
+        QTRY_VERIFY(grants->model() && grants->model()->rowCount() > 0);
+        grants->selectRow(0);
+    });
+    QCOMPARE(seen,
+             QStringList({"DialogItem", "DialogSubItem", "DialogKitchenFoodPrinter", "DialogFilterJenisItem",
+                          "DialogUserAccess"}));
+    QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
+    AppContext::instance()->setMainWindow(nullptr);
+}
+
+void TestIndonesianScreens::formsOnRecordsTheSampleLacks_data()
+{
+    languages();
+}
+
+// The forms a screen opens only on records of kinds the sample data has
+// none of, each on such a record as its screen gives it, at prices of
+// eleven digits: the bills an order was split into, a line of a bill to
+// split, a take-away order to pay, a member's bill to pay and a sale's
+// commission. Each opens within the till's screen, its texts whole.
+void TestIndonesianScreens::formsOnRecordsTheSampleLacks()
+{
+    QFETCH(QString, language);
+    speak(language);
+    MessageBoxAnswers boxes;
+    QObject owner;
+    const auto money = [&owner](qint64 raw) { return Money::fromRaw(raw, QString(), &owner); };
+    const auto bill = [&](const QString &number) {
+        auto *header = new Invoice(&owner);
+        header->setInvoiceNo(number);
+        header->setInvoiceDate(QDate::currentDate());
+        header->setPemesan(LongGuest);
+        header->setStatus(Invoice::Unpaid);
+        for (void (Invoice::*set)(Money *) :
+             {&Invoice::setSubtotal, &Invoice::setGrandTotal, &Invoice::setNetDue, &Invoice::setDiscount,
+              &Invoice::setTax, &Invoice::setService, &Invoice::setAmountPaid, &Invoice::setOtherPayment})
+            (header->*set)(money(set == &Invoice::setAmountPaid || set == &Invoice::setOtherPayment
+                                         || set == &Invoice::setDiscount || set == &Invoice::setTax
+                                         || set == &Invoice::setService
+                                     ? 0
+                                     : LongPriceRaw));
+        return header;
+    };
+    auto *item = new EntityItem(&owner);
+    item->setId(TestDatabase::scalar(QStringLiteral("select id from item where kode = 'llp'")).toInt());
+    item->setKode(QStringLiteral("llp"));
+    item->setNama(QStringLiteral("Rice with fresh vegetables"));
+
+    QStringList clipped;
+    QStringList seen;
+    const auto look = [&](QDialog *form) {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        seen << nameOf(form);
+        clipped << clippedForm(form, nameOf(form));
+        form->reject();
+    };
+    {
+        QList<EntityInvoiceMakanDitempat *> bills;
+        for (const QString &number : {QStringLiteral("TRD12260001"), QStringLiteral("TRD12260002")}) {
+            auto *sale = new EntityInvoiceMakanDitempat(&owner);
+            sale->setInvoice(bill(number));
+            bills << sale;
+        }
+        DialogSelectSplitInvoice picker(nullptr, bills);
+        look(&picker);
+    }
+    {
+        auto *line = new EntityInvoiceDetail(&owner);
+        line->setItem(item);
+        line->setQty(3);
+        line->setPriceEach(money(LongPriceRaw));
+        line->setTotal(money(3 * LongPriceRaw));
+        DialogBayarMakanDitempatDetailSplit split(nullptr);
+        split.setEntity(line);
+        look(&split);
+    }
+    {
+        auto *order = new EntityBawaPulang(&owner);
+        order->setTgl(QDate::currentDate());
+        order->setPemesan(LongGuest);
+        auto *line = new EntityBawaPulangDetail(order);
+        line->setItem(item);
+        line->setQty(2);
+        line->setPriceEach(money(LongPriceRaw));
+        line->setTotal(money(2 * LongPriceRaw));
+        order->setDetails({line});
+        DialogBayarBawaPulang pay;
+        pay.loadOrder(order);
+        look(&pay);
+    }
+    {
+        auto *line = new EntityPiutangDetail(&owner);
+        line->setInvoice(bill(QStringLiteral("TRD12260003")));
+        line->setAmountDue(money(LongPriceRaw));
+        line->setAmountPaid(money(LongPriceRaw / 2));
+        DialogBayarPiutang pay(nullptr);
+        pay.setEntity(line);
+        look(&pay);
+    }
+    {
+        auto *line = new EntityKomisiAgenDetail(&owner);
+        line->setInvoice(bill(QStringLiteral("TRD12260004")));
+        line->setCommisionPerc(2.5);
+        line->setCommision(money(LongPriceRaw / 40));
+        DialogSetPercentage percentage(nullptr);
+        percentage.setEntity(line);
+        look(&percentage);
+    }
+    QCOMPARE(seen,
+             QStringList({"DialogSelectSplitInvoice", "DialogBayarMakanDitempatDetailSplit", "DialogBayarBawaPulang",
+                          "DialogBayarPiutang", "DialogSetPercentage"}));
+    QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
 }
 
 QTEST_MAIN(TestIndonesianScreens)

@@ -14,6 +14,7 @@
 #include "messageboxanswers.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
+#include "testscreen.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QStandardPaths>
@@ -75,6 +77,7 @@ private slots:
     void connectionDialogCancelledEndsStart();
     void keptLanguageBeforeFirstWindow_data();
     void keptLanguageBeforeFirstWindow();
+    void dialogsOpenWithinTheScreen();
 
 private:
     static QString settingsPath() { return application()->getDataDir().filePath(QStringLiteral("settings.ini")); }
@@ -466,6 +469,24 @@ void TestStartup::keptLanguageBeforeFirstWindow()
     QCOMPARE(shownTitle, title);
     QCOMPARE(shownCancel, cancel);
     QCOMPARE(shownLanguage, inForce);
+}
+
+// From its start the program opens its dialogs within the screen: the
+// connection dialog, drawn for a larger screen, opens within a till's.
+void TestStartup::dialogsOpenWithinTheScreen()
+{
+    const QSize before = QGuiApplication::primaryScreen()->size();
+    QVERIFY(TestScreen::resize(QSize(1024, 700)));
+    ConfigDialog dialog;
+    dialog.resize(1300, 900);
+    dialog.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&dialog);
+    const QRect opened = dialog.frameGeometry();
+    const QRect room = dialog.screen()->availableGeometry();
+    dialog.close();
+    QVERIFY(TestScreen::resize(before));
+    QVERIFY(exposed);
+    QVERIFY2(room.contains(opened), qPrintable(QStringLiteral("%1 x %2").arg(opened.width()).arg(opened.height())));
 }
 
 int main(int argc, char *argv[])

@@ -23,11 +23,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -540,8 +543,9 @@ private Q_SLOTS:
         QCOMPARE(answers.count() > 0, pickers < 2);
     }
 
-    // The purchase picker shows a long supplier name whole.
-    void pickerShowsSupplierWhole()
+    // The purchase picker shows a long supplier name from its start and
+    // whole where the mouse rests on it, beside the purchase's amounts.
+    void pickerShowsSupplierBesideTheAmounts()
     {
         QVERIFY(login(EntityAccess::ALL));
         const QString name = QStringLiteral("PT Sumber Pangan Nusantara Sejahtera Abadi Makmur");
@@ -549,8 +553,8 @@ private Q_SLOTS:
         QVERIFY(PurchasingFixture::purchase(m_rice, m_first, 3));
         QVERIFY(open());
         QString listed;
-        int width = 0;
-        int needed = 0;
+        QString told;
+        QStringList hidden;
         MessageBoxAnswers answers;
         FormDriver driver({[&](QDialog *form) {
                                Form::lookUp(form, "txtSupplier", QStringLiteral("S1"));
@@ -558,17 +562,38 @@ private Q_SLOTS:
                                Form::press(form, QDialogButtonBox::Cancel);
                            },
                            [&](QDialog *picker) {
-                               // The fourth column, "Supplier".
+                               // The fourth column, "Supplier"; the amounts last.
                                auto *list = picker->findChild<QTableView *>(QStringLiteral("tbl"));
                                listed = Form::column(list, 3).value(0);
-                               width = list->columnWidth(3);
-                               needed = static_cast<QAbstractItemView *>(list)->sizeHintForColumn(3);
+                               told = shownOrTold(list, list->model()->index(0, 3));
+                               QHeaderView *header = list->horizontalHeader();
+                               for (int amount : {6, 7}) {
+                                   if (header->sectionViewportPosition(amount) + header->sectionSize(amount)
+                                       > list->viewport()->width())
+                                       hidden << list->model()->headerData(amount, Qt::Horizontal).toString();
+                               }
                                Form::press(picker, QDialogButtonBox::Cancel);
                            }});
         Form::shortcut(table(), Qt::Key_F12);
         QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
         QCOMPARE(listed, name);
-        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+        QCOMPARE(told, name);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char(','))));
+    }
+
+private:
+    // The cell's text as its column shows it whole, or as its tooltip tells
+    // it where the column cuts it.
+    static QString shownOrTold(QTableView *list, const QModelIndex &cell)
+    {
+        const QRect rect = list->visualRect(cell);
+        if (list->sizeHintForIndex(cell).width() <= rect.width())
+            return cell.data().toString();
+        QHelpEvent help(QEvent::ToolTip, rect.center(), list->viewport()->mapToGlobal(rect.center()));
+        QCoreApplication::sendEvent(list->viewport(), &help);
+        const QString told = QToolTip::text();
+        QToolTip::hideText();
+        return told;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "reportpreview.h"
 #include "reportprinters.h"
 #include "testdatabase.h"
+#include "testscreen.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -67,6 +69,8 @@ private slots:
     void pagePrinterTakesTheReport();
     void unreachableServerIsSaid();
     void zoomAndClose();
+    void opensWithinItsScreen_data();
+    void opensWithinItsScreen();
 
 private:
     // The queues of the configuration and a raw queue nobody configured.
@@ -249,6 +253,35 @@ void TestReportPreview::zoomAndClose()
     QTest::mouseClick(preview.findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
     QVERIFY(!preview.isVisible());
     QCOMPARE(preview.result(), int(QDialog::Rejected));
+}
+
+void TestReportPreview::opensWithinItsScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("a till's") << QSize(1024, 700);
+    QTest::newRow("a small one") << QSize(800, 600);
+}
+
+// The preview opens within the screen, frame and all, its Close within
+// reach.
+void TestReportPreview::opensWithinItsScreen()
+{
+    QFETCH(QSize, screen);
+    QVERIFY(TestScreen::resize(screen));
+    const ReportPage page = samplePage();
+    ReportPreview preview(page, {});
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const QRect room = preview.screen()->availableGeometry();
+    const QRect opened = preview.frameGeometry();
+    QVERIFY2(room.contains(opened),
+             qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                            .arg(opened.width())
+                            .arg(opened.height())
+                            .arg(opened.x())
+                            .arg(opened.y())));
+    auto *close = preview.findChild<QPushButton *>(QStringLiteral("btnClose"));
+    QVERIFY(room.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
 }
 
 QTEST_MAIN(TestReportPreview)

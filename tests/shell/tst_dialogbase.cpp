@@ -4,13 +4,18 @@
 #include "hyxdialog.h"
 #include "messageboxanswers.h"
 #include "sampleentities.h"
+#include "screenfit.h"
+#include "testscreen.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWizard>
+#include <QWizardPage>
 #include <QtTest>
 
 #include <memory>
@@ -108,6 +113,8 @@ private Q_SLOTS:
     void execByKeyWithoutFinderGetsNoEntity();
     void formOwnsTheEntityItEdits();
     void returnInNumberFieldConfirmsWithParsedValue();
+    void opensWithinItsScreen_data();
+    void opensWithinItsScreen();
 
 private:
     QString m_savedLocale;
@@ -313,6 +320,50 @@ void TestDialogBase::returnInNumberFieldConfirmsWithParsedValue()
     QVERIFY(!form.isVisible());
     auto *entity = qobject_cast<EntitySample *>(form.getEntity());
     QCOMPARE(entity->getQuantity(), 1500);
+}
+
+void TestDialogBase::opensWithinItsScreen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("drawn");
+    for (const QString &kind : {QStringLiteral("form"), QStringLiteral("dialog"), QStringLiteral("wizard")}) {
+        const QByteArray name = kind.toLatin1();
+        QTest::newRow(name + ", wider than a till's screen") << kind << QSize(1024, 700) << QSize(1049, 568);
+        QTest::newRow(name + ", larger every way") << kind << QSize(1024, 700) << QSize(1300, 900);
+        QTest::newRow(name + ", higher than a small screen") << kind << QSize(800, 600) << QSize(700, 722);
+        QTest::newRow(name + ", within the screen") << kind << QSize(1024, 700) << QSize(500, 300);
+    }
+}
+
+// A dialog drawn for a larger screen, an edit form, another dialog or a
+// wizard, opens within the one it opens on, frame and all, its layout
+// shrunk; one that fits keeps its size.
+void TestDialogBase::opensWithinItsScreen()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, screen);
+    QFETCH(QSize, drawn);
+    QVERIFY(TestScreen::resize(screen));
+    // As the program does at its start.
+    ScreenFit::watchDialogs();
+    std::unique_ptr<QDialog> dialog;
+    if (kind == QLatin1String("form")) {
+        dialog = std::make_unique<SampleForm>();
+    } else if (kind == QLatin1String("wizard")) {
+        dialog = std::make_unique<QWizard>();
+        static_cast<QWizard *>(dialog.get())->addPage(new QWizardPage);
+    } else {
+        dialog = std::make_unique<QDialog>();
+        auto *layout = new QVBoxLayout(dialog.get());
+        layout->addWidget(new QLineEdit(dialog.get()));
+    }
+    dialog->resize(drawn);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QSize frame = dialog->frameGeometry().size() - dialog->size();
+    QCOMPARE(dialog->size(), drawn.boundedTo(screen - frame));
+    QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
 }
 
 QTEST_MAIN(TestDialogBase)

@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -43,6 +46,52 @@ public:
             return QVariant();
         return index.column() == 0 ? QVariant(QString::number(user->getId())) : QVariant(user->getUserName());
     }
+};
+
+// Sales as a back-office list shows them: a number, a guest's name, a note
+// and two amounts last.
+class SaleModel : public HYXEntityModel
+{
+public:
+    explicit SaleModel(QObject *parent)
+        : HYXEntityModel(parent)
+    {
+        addColumn(QVariant::Int, QStringLiteral("No"));
+        addColumn(QVariant::String, QStringLiteral("Guest Name"));
+        addColumn(QVariant::String, QStringLiteral("Note"));
+        addColumn(moneyType(), QStringLiteral("Invoice Total"));
+        addColumn(moneyType(), QStringLiteral("Net Due"));
+        auto *sale = new EntityUser(this);
+        setEntities({sale});
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        static const QStringList row = {QStringLiteral("7"), QStringLiteral("Made Wirawan"),
+                                        QStringLiteral("Table by the window, birthday cake at eight"),
+                                        QStringLiteral("$1,234,567.00"), QStringLiteral("$1,234,567.00")};
+        return role == Qt::DisplayRole ? QVariant(row.value(index.column())) : QVariant();
+    }
+};
+
+// A list of sales on its own: names, a note and amounts.
+struct SaleList
+{
+    SaleList()
+    {
+        auto *layout = new QVBoxLayout(&tab);
+        layout->addWidget(view);
+        tab.setupTableView(view, new SaleModel(&tab));
+    }
+    bool show(int width)
+    {
+        tab.resize(width, 300);
+        tab.show();
+        return QTest::qWaitForWindowExposed(&tab);
+    }
+
+    HYXTab tab;
+    QTableView *view = new QTableView(&tab);
 };
 
 // A list screen: a table, an Edit button with F2 (or none) and a field.
@@ -149,6 +198,8 @@ private slots:
 
     void proxyOfEachTabKind();
     void setupPreparesTheView();
+    void headerShowsAsTheScreenHasIt_data();
+    void headerShowsAsTheScreenHasIt();
     void reloadKeepsOneProxy();
     void selectionFollowsTheSortedView_data();
     void selectionFollowsTheSortedView();
@@ -160,6 +211,10 @@ private slots:
     void escapeOnAnOpenListClosesOnlyTheList();
     void sortIndicatorTellsTheOrder_data();
     void sortIndicatorTellsTheOrder();
+    void amountsShowBesideTheNames_data();
+    void amountsShowBesideTheNames();
+    void sortingKeepsANarrowedColumn();
+    void titlesShowWholeAtTheirWidth();
 
     void doubleClickPostsF2();
     void doubleClickEditsLikeF2();
@@ -205,6 +260,39 @@ void TestTabBase::setupPreparesTheView()
     QCOMPARE(screen.view->selectionMode(), QAbstractItemView::ExtendedSelection);
     QVERIFY(screen.view->alternatingRowColors());
     QCOMPARE(screen.view->styleSheet(), QStringLiteral("alternate-background-color: #D4D4D4;background-color: white;"));
+}
+
+void TestTabBase::headerShowsAsTheScreenHasIt_data()
+{
+    QTest::addColumn<bool>("filledFirst");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("filled before the screen shows") << true << false;
+    QTest::newRow("filled once the screen shows") << false << false;
+    QTest::newRow("titles the screen hides") << false << true;
+}
+
+// A list filled once its screen shows (the lines of the row clicked) shows
+// its column titles, and a click on one sorts by it, as a list filled
+// before; titles the screen hides stay hidden.
+void TestTabBase::headerShowsAsTheScreenHasIt()
+{
+    QFETCH(bool, filledFirst);
+    QFETCH(bool, hidden);
+    Screen screen;
+    screen.view->horizontalHeader()->setHidden(hidden);
+    if (filledFirst)
+        screen.load();
+    QVERIFY(screen.show());
+    if (!filledFirst)
+        screen.load();
+    QHeaderView *header = screen.view->horizontalHeader();
+    QCOMPARE(header->isVisible(), !hidden);
+    QCOMPARE(header->height() > 0, !hidden);
+    if (hidden)
+        return;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionSize(0) / 2, header->height() / 2));
+    QCOMPARE(header->sortIndicatorSection(), 0);
 }
 
 void TestTabBase::reloadKeepsOneProxy()
@@ -409,6 +497,117 @@ void TestTabBase::sortIndicatorTellsTheOrder()
     QCOMPARE(header->sortIndicatorSection(), column);
     QCOMPARE(int(header->sortIndicatorOrder()), order);
     QCOMPARE(Form::column(screen.view, 0), ids);
+}
+
+void TestTabBase::amountsShowBesideTheNames_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("namesWhole");
+    QTest::newRow("room for all") << 900 << true;
+    QTest::newRow("room beyond the names' need") << 620 << true;
+    QTest::newRow("amounts take the names' room") << 460 << false;
+}
+
+// The columns a screen makes generous give their room back when the list
+// is narrower than they are, the texts first: the amounts show whole beside
+// the names, without scrolling. A name or a title cut for them shows whole
+// in its tooltip; the sort arrow's room goes to the sorted column alone.
+void TestTabBase::amountsShowBesideTheNames()
+{
+    QFETCH(int, width);
+    QFETCH(bool, namesWhole);
+    SaleList list;
+    QTableView *view = list.view;
+    // As the screens set their name columns.
+    view->setColumnWidth(1, 300);
+    view->setColumnWidth(2, 300);
+    HYXTab::fitColumns(view);
+    QVERIFY(list.show(width));
+    QHeaderView *header = view->horizontalHeader();
+    QTRY_VERIFY(header->sectionViewportPosition(4) + header->sectionSize(4) <= view->viewport()->width());
+    for (int amount : {3, 4})
+        QVERIFY2(header->sectionSize(amount) >= HYXTab::neededColumnWidth(view, amount),
+                 qPrintable(QString::number(amount)));
+    QCOMPARE(header->sectionSize(1) >= HYXTab::neededColumnWidth(view, 1), namesWhole);
+    if (!namesWhole) {
+        const QPoint title(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, title, header->viewport()->mapToGlobal(title));
+        QCoreApplication::sendEvent(header->viewport(), &help);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Guest Name"));
+        QToolTip::hideText();
+    }
+    // The title of an unsorted column needs no room for an arrow; sorted,
+    // it does, and takes it where the list has room. A title clicked twice
+    // turns the order round: the second click finds it where the first did.
+    // The amounts keep their room.
+    for (int column : {0, 1}) {
+        const int unsorted = header->sectionSizeHint(column);
+        const QPoint title(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                           header->height() / 2);
+        for (int click = 0; click < 2; ++click)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+        QCOMPARE(header->sortIndicatorSection(), column);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QVERIFY(header->sectionSizeHint(column) > unsorted);
+        if (namesWhole)
+            QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+        QVERIFY2(header->sectionViewportPosition(4) + header->sectionSize(4) <= view->viewport()->width(),
+                 qPrintable(QString::number(column)));
+    }
+}
+
+// A column the user narrowed keeps its width when the list is sorted by
+// another: the title clicked stays under the pointer, and a second click
+// on it turns the order round.
+void TestTabBase::sortingKeepsANarrowedColumn()
+{
+    SaleList list;
+    QVERIFY(list.show(900));
+    QTableView *view = list.view;
+    QHeaderView *header = view->horizontalHeader();
+    // As a drag on the edge of its title does.
+    header->resizeSection(1, 30);
+    const int narrowed = header->sectionSize(1);
+    QVERIFY(narrowed < HYXTab::neededColumnWidth(view, 1));
+    const QPoint total(header->sectionViewportPosition(3) + header->sectionSize(3) / 2, header->height() / 2);
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, total);
+    QCOMPARE(header->sortIndicatorSection(), 3);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(header->sectionSize(1), narrowed);
+}
+
+// A column as wide as its title asks shows the title whole, not cut to
+// "...": drawn as it is drawn where nothing is ever cut. So does the sorted
+// one beside its arrow.
+void TestTabBase::titlesShowWholeAtTheirWidth()
+{
+    SaleList list;
+    QVERIFY(list.show(900));
+    QTableView *view = list.view;
+    QHeaderView *header = view->horizontalHeader();
+    header->setStretchLastSection(false);
+    const auto cutTitles = [header] {
+        for (int column = 0; column < header->count(); ++column)
+            header->resizeSection(column, header->sectionSizeHint(column));
+        header->setTextElideMode(Qt::ElideNone);
+        const QImage whole = header->grab().toImage();
+        header->setTextElideMode(Qt::ElideRight);
+        const QImage shown = header->grab().toImage();
+        QStringList cut;
+        for (int column = 0; column < header->count(); ++column) {
+            const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                                header->height());
+            if (whole.copy(section) != shown.copy(section))
+                cut << header->model()->headerData(column, Qt::Horizontal).toString();
+        }
+        return cut;
+    };
+    QStringList cut = cutTitles();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(','))));
+    view->sortByColumn(0, Qt::DescendingOrder);
+    cut = cutTitles();
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("sorted: ") + cut.join(QLatin1Char(','))));
 }
 
 void TestTabBase::doubleClickPostsF2()

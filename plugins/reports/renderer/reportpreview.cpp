@@ -1,6 +1,7 @@
 #include "reportpreview.h"
 
 #include "reportpage.h"
+#include "screenfit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -98,6 +100,13 @@ ReportPreview::ReportPreview(const ReportPage &page, const QStringList &pagePrin
 }
 
 ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::showEvent(QShowEvent *event)
+{
+    // Before the dialog centres itself on what it is.
+    ScreenFit::fitWithinScreen(this);
+    QDialog::showEvent(event);
+}
 
 void ReportPreview::print()
 {

@@ -10,12 +10,14 @@ class QComboBox;
 class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
+class QShowEvent;
 struct ReportPage;
 
 // The report on screen, with the two places it can go: a page printer of
 // the print server, chosen from the page printers only, or a PDF file. The
 // receipt printers' raw queues are never offered (see ReportPrinters), and
-// the dialog says so, and where the report can go instead.
+// the dialog says so, and where the report can go instead. It opens within
+// its screen.
 class ReportPreview : public QDialog
 {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
     ReportPreview(const ReportPage &page, const QStringList &pagePrinters, const QString &unreachableServer = QString(),
                   QWidget *parent = nullptr);
     ~ReportPreview() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void print();
