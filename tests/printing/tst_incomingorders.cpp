@@ -266,6 +266,9 @@ QStringList TestIncomingOrders::kitchenStatuses(const QString &table)
 
 int TestIncomingOrders::descendants(const QObject *object)
 {
+    // Objects already handed to deleteLater are gone for the screen; whether
+    // the event loop freed them yet depends on the machine's load.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int count = 0;
     for (const QObject *child : object->children())
         count += 1 + descendants(child);
