@@ -1,12 +1,11 @@
 #include "screenfit.h"
 
+#include "windowfit.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
-#include <QRect>
-#include <QScreen>
-#include <QSize>
 #include <QWidget>
 
 void ScreenFit::watchDialogs()
@@ -31,14 +30,5 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
 
 void ScreenFit::fitWithinScreen(QWidget *window)
 {
-    const QScreen *screen = window->isWindow() ? window->screen() : nullptr;
-    if (!screen)
-        return;
-    // The frame the window system draws around it (known once it was shown)
-    // takes its part of the room.
-    const QSize frame = window->frameGeometry().size() - window->size();
-    const QSize room = screen->availableGeometry().size() - frame;
-    const QSize fitted = window->size().boundedTo(room).expandedTo(window->minimumSize());
-    if (fitted != window->size())
-        window->resize(fitted);
+    WindowFit::withinScreen(window);
 }

@@ -1,7 +1,7 @@
 #include "reportpreview.h"
 
 #include "reportpage.h"
-#include "screenfit.h"
+#include "windowfit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -104,7 +104,7 @@ ReportPreview::~ReportPreview() = default;
 void ReportPreview::showEvent(QShowEvent *event)
 {
     // Before the dialog centres itself on what it is.
-    ScreenFit::fitWithinScreen(this);
+    WindowFit::withinScreen(this);
     QDialog::showEvent(event);
 }
 
