@@ -367,32 +367,34 @@ void TestUpdatePurchaseFigures::conclusionListsChangedPurchases_data()
     QTest::addColumn<QStringList>("listed");
     // The heading of the list in the file, after its date and time.
     QTest::addColumn<QString>("fileHeading");
-    QTest::newRow("English") << false << "The update has ended"
-                             << "The purchases it lists below are also kept in %1 and in the log."
-                             << QStringList {updateHeading(),
-                                             "Purchase %1 (supplier SUP1): amount paid at purchase 100 -> 175, other "
-                                             "payments and credits 75 -> 0, net due 825 -> 825.",
-                                             "Purchase %2 (supplier SUP1): amount paid at purchase 100 -> 140, other "
-                                             "payments and credits 40 -> 0, net due 860 -> 860.",
-                                             checkHeading(),
-                                             "Purchase %2 (supplier SUP1): 40 that no credit note or payment explains.",
-                                             "This list is also kept in %3 and in the log."}
-                             << ", update of database %1 to version 1.1:";
+    QTest::newRow("English")
+        << false << "The update has ended"
+        << "The purchases it lists below are also kept in %1 and in the log."
+        << QStringList {updateHeading(),
+                        QStringLiteral("Purchase %1 (supplier SUP1): amount paid at purchase 100 -> 175, other "
+                                       "payments and credits 75 -> 0, net due 825 -> 825."),
+                        QStringLiteral("Purchase %2 (supplier SUP1): amount paid at purchase 100 -> 140, other "
+                                       "payments and credits 40 -> 0, net due 860 -> 860."),
+                        checkHeading(),
+                        "Purchase %2 (supplier SUP1): 40 that no credit note or payment explains.",
+                        "This list is also kept in %3 and in the log."}
+        << ", update of database %1 to version 1.1:";
     QTest::newRow("Indonesian")
         << true << "Pembaruan telah selesai"
         << "Pembelian yang didaftarnya di bawah juga disimpan di %1 dan di log."
         << QStringList {"Pembaruan mengubah angka pembelian berikut; periksa dengan laporan dari pemasoknya:",
-                        "Pembelian %1 (pemasok SUP1): dibayar saat pembelian 100 -> 175, pembayaran dan kredit lain "
-                        "75 -> 0, sisa tagihan 825 -> 825.",
-                        "Pembelian %2 (pemasok SUP1): dibayar saat pembelian 100 -> 140, pembayaran dan kredit lain "
-                        "40 -> 0, sisa tagihan 860 -> 860.",
-                        "Tidak ada nota kredit atau pembayaran tersimpan yang menjelaskan jumlah berikut di antara "
-                        "pembayaran dan kredit lain dari pembelian yang diubah setelah disimpan: masing-masing mungkin "
-                        "uang muka dari konversi atau pembayaran yang dihapus di versi sebelumnya. Pembaruan tetap "
-                        "menghitungnya sebagai sudah dibayar, sehingga sisa tagihan pembelian ini tetap seperti "
-                        "sebelumnya; periksa dengan laporan dari pemasoknya:",
-                        "Pembelian %2 (pemasok SUP1): 40 yang tidak dijelaskan oleh nota kredit atau pembayaran mana "
-                        "pun.",
+                        QStringLiteral("Pembelian %1 (pemasok SUP1): dibayar saat pembelian 100 -> 175, pembayaran "
+                                       "dan kredit lain 75 -> 0, sisa tagihan 825 -> 825."),
+                        QStringLiteral("Pembelian %2 (pemasok SUP1): dibayar saat pembelian 100 -> 140, pembayaran "
+                                       "dan kredit lain 40 -> 0, sisa tagihan 860 -> 860."),
+                        QStringLiteral(
+                            "Tidak ada nota kredit atau pembayaran tersimpan yang menjelaskan jumlah berikut di antara "
+                            "pembayaran dan kredit lain dari pembelian yang diubah setelah disimpan: masing-masing "
+                            "mungkin uang muka dari konversi atau pembayaran yang dihapus di versi sebelumnya. "
+                            "Pembaruan tetap menghitungnya sebagai sudah dibayar, sehingga sisa tagihan pembelian ini "
+                            "tetap seperti sebelumnya; periksa dengan laporan dari pemasoknya:"),
+                        QStringLiteral("Pembelian %2 (pemasok SUP1): 40 yang tidak dijelaskan oleh nota kredit atau "
+                                       "pembayaran mana pun."),
                         "Daftar ini juga disimpan di %3 dan di log."}
         << ", pembaruan database %1 ke versi 1.1:";
 }
