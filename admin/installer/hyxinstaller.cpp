@@ -3,6 +3,12 @@
 #include "hyxdatamapper.h"
 #include "hyxlogger.h"
 #include "installmode.h"
+#include "threadconnection.h"
+#include "updatereportfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSqlDatabase>
 
 #include <cmath>
 #include <limits>
@@ -45,8 +51,7 @@ bool HYXInstaller::run()
     insertInitialData();
     advance(75, tr("Registering permissions..."));
     registerPermissions();
-    for (const QString &line : qAsConst(m_migrationReport))
-        advance(100, line);
+    keepMigrationReport();
     advance(100, m_doneText.isEmpty() ? tr("Done. Please restart the app") : m_doneText);
     return true;
 }
@@ -96,6 +101,34 @@ void HYXInstaller::writeLog(const QString &text) const
 {
     if (m_logger)
         m_logger->write(text);
+}
+
+void HYXInstaller::keepMigrationReport()
+{
+    if (m_migrationReport.isEmpty())
+        return;
+    // Shown, and kept after the updater has closed: in the log and in a file
+    // beside it that holds only such lists.
+    for (const QString &line : qAsConst(m_migrationReport)) {
+        advance(100, line);
+        writeLog(line);
+    }
+    const QString file = UpdateReportFile::besideLog(m_logger ? m_logger->getFileName() : QString());
+    if (file.isEmpty())
+        return;
+    const QString heading = tr("%1, update of database %2 to version %3:")
+                                .arg(QDateTime::currentDateTime().toString(Qt::ISODate),
+                                     ThreadConnection::database().databaseName(), QString::number(m_version));
+    QString failure;
+    QString kept;
+    if (UpdateReportFile::append(file, heading, m_migrationReport, &failure))
+        kept = tr("This list is also kept in %1 and in the log.").arg(QDir::toNativeSeparators(file));
+    else
+        kept = tr("This list could not be kept in %1: %2").arg(QDir::toNativeSeparators(file), failure);
+    advance(100, kept);
+    writeLog(kept);
+    if (failure.isEmpty())
+        Q_EMIT reportKept(file);
 }
 
 void HYXInstaller::advance(int progress, const QString &status)

@@ -61,6 +61,9 @@ Q_SIGNALS:
     // it was created or updated, and why not.
     void tableInstalled(int perc, QString table, bool installed, QString failure);
     void finished();
+    // The file beside the log in which the run kept the lines its
+    // migrations reported, once it has written them there.
+    void reportKept(QString file);
     // Belongs to the worker interface; the installer reports failures as
     // status texts instead.
     void error(QString err);
@@ -79,6 +82,7 @@ protected:
 
 private:
     void advance(int progress, const QString &status);
+    void keepMigrationReport();
     bool installTable(HYXDataMapper *mapper, QString *failure);
 
     int m_mode = 0;

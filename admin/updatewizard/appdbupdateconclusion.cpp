@@ -6,6 +6,7 @@
 #include "kovarinstaller.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -36,6 +37,9 @@ void AppDBUpdateConclusion::runUpdate()
     if (isRunning())
         return;
     setRunning(true);
+    setTitle(tr("Installing..."));
+    setSubTitle(tr("Please wait until the installation completed."));
+    m_keptIn.clear();
     ui->txtStatus->clear();
 
     QElapsedTimer clock;
@@ -55,9 +59,19 @@ void AppDBUpdateConclusion::runUpdate()
     connect(installer, &HYXInstaller::error, this, &AppDBUpdateConclusion::errorString);
     connect(thread, &QThread::started, installer, &HYXInstaller::process);
     connect(installer, &HYXInstaller::finished, thread, &QThread::quit);
-    connect(installer, &HYXInstaller::finished, this, [this] { setRunning(false); });
+    connect(installer, &HYXInstaller::reportKept, this, [this](const QString &file) { m_keptIn = file; });
+    connect(installer, &HYXInstaller::finished, this, &AppDBUpdateConclusion::updateEnded);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
+}
+
+void AppDBUpdateConclusion::updateEnded()
+{
+    setTitle(tr("The update has ended"));
+    setSubTitle(m_keptIn.isEmpty() ? tr("Read what it reports below, then press Finish and start the program again.")
+                                   : tr("The purchases it lists below are also kept in %1 and in the log.")
+                                         .arg(QDir::toNativeSeparators(m_keptIn)));
+    setRunning(false);
 }
 
 void AppDBUpdateConclusion::onProgress(int perc, QString status)

@@ -8,11 +8,12 @@
 #include <QStringList>
 
 // The purchases' figures of a database an earlier version kept, brought to
-// today's rules: what a purchase converted from a legacy database was paid
-// before the conversion kept where the re-sum of its credit notes and
-// payments keeps it, and nothing booked as paid that no document paid
-// (PurchaseSettlements::keepPaidBefore). Its report lists every purchase
-// whose figures changed, before and after. A second run changes nothing.
+// today's rules (PurchaseSettlements::keepPaidBefore): what a purchase owes
+// changes only where a cancelled credit note was counted; what no document
+// explains stays counted as paid, where the re-sum of its credit notes and
+// payments keeps it. Its report lists every purchase whose figures changed,
+// before and after, then those whose unexplained amount may also be a
+// deleted payment, with the amount. A second run changes nothing.
 class PaidBeforeMigration : public HYXMigration
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
 
 private:
     static QStringList report(const QList<PurchaseSettlements::Refigured> &changed);
+    static QStringList report(const QList<PurchaseSettlements::Unplaced> &toCheck);
+    // The amount of minor units as the restaurant's locale writes it.
+    static QString amount(qint64 raw, const QString &currency);
 };
 
 #endif

@@ -41,25 +41,43 @@ bool settlementTables(SettlementTables *tables, QString *error)
 // What the tables there take off each purchase of :ids, as the column
 // taken and the rows it is read from: each table summed once, grouped by
 // purchase, a note at most its grand total; nothing when neither table is
-// there.
-QString takenOff(const SettlementTables &tables)
+// there. With the earlier count, also the column counted: what the earlier
+// version summed of the same documents, every credit note in full whatever
+// its status.
+enum class EarlierCount { Left, Read };
+
+QString takenOff(const SettlementTables &tables, EarlierCount earlier = EarlierCount::Left)
 {
+    const bool counted = earlier == EarlierCount::Read;
     QStringList sums;
+    QStringList counts;
     QString joins;
     if (tables.creditNotes) {
         sums << QStringLiteral("coalesce(c.taken, 0)");
-        joins += QStringLiteral(" left join (select acquisition_id, sum(least(amount_paid_amount, grandtotal_amount)) "
-                                "as taken from credit_note where acquisition_id = any(cast(:credit_ids as integer[])) "
-                                "and status <> :cancelled group by acquisition_id) c on c.acquisition_id = ids.id");
+        counts << QStringLiteral("coalesce(c.counted, 0)");
+        joins += counted
+            ? QStringLiteral(" left join (select acquisition_id, sum(least(amount_paid_amount, grandtotal_amount)) "
+                             "filter (where status <> :cancelled) as taken, sum(amount_paid_amount) as counted from "
+                             "credit_note where acquisition_id = any(cast(:credit_ids as integer[])) group by "
+                             "acquisition_id) c on c.acquisition_id = ids.id")
+            : QStringLiteral(" left join (select acquisition_id, sum(least(amount_paid_amount, grandtotal_amount)) "
+                             "as taken from credit_note where acquisition_id = any(cast(:credit_ids as integer[])) "
+                             "and status <> :cancelled group by acquisition_id) c on c.acquisition_id = ids.id");
     }
     if (tables.payments) {
         sums << QStringLiteral("coalesce(p.taken, 0)");
+        counts << QStringLiteral("coalesce(p.taken, 0)");
         joins += QStringLiteral(" left join (select acquisition_id, sum(amount_paid_amount) as taken from "
                                 "payment_invoice where acquisition_id = any(cast(:payment_ids as integer[])) group by "
                                 "acquisition_id) p on p.acquisition_id = ids.id");
     }
-    return (sums.isEmpty() ? QStringLiteral("0") : sums.join(QLatin1String(" + ")))
-        + QLatin1String(" as taken from unnest(cast(:ids as integer[])) as ids(id)") + joins;
+    const auto total = [](const QStringList &parts) {
+        return parts.isEmpty() ? QStringLiteral("0") : parts.join(QLatin1String(" + "));
+    };
+    QString columns = total(sums) + QLatin1String(" as taken");
+    if (counted)
+        columns += QLatin1String(", ") + total(counts) + QLatin1String(" as counted");
+    return columns + QLatin1String(" from unnest(cast(:ids as integer[])) as ids(id)") + joins;
 }
 
 // Binds the ids of the purchases to the statement of takenOff.
@@ -110,6 +128,104 @@ QString resummedColumns(const Resummed &figures)
                           "net_due_amount = %2, net_due_currency = acquisition.grandtotal_currency, status = %3, "
                           "version = acquisition.version + 1, updatedby = :user, updatedtime = now()")
         .arg(figures.otherPayment, figures.netDue, figures.status);
+}
+
+// Each purchase as the earlier version left it, with what its notes and
+// payments take off it by today's rules (taken) and the part of its other
+// payments that none of them explains as that version counted them
+// (unplaced). That part is a conversion's deposit and credit, or the figure
+// of a payment deleted without a sum again; that version kept no trace of
+// what it deleted, so the two look the same. It can be moved to the amount
+// paid where both are in one currency (minor units of two are not added).
+QString foundBefore(const SettlementTables &tables)
+{
+    return QStringLiteral("select a.id, a.no, s.kode, a.grandtotal_amount, a.other_payment_currency, "
+                          "a.amount_paid_amount as paid_before, a.other_payment_amount as other_before, "
+                          "a.net_due_amount as due_before, a.updatedtime is not null as written, "
+                          "a.other_payment_currency = a.amount_paid_currency as movable, t.taken, "
+                          "greatest(a.other_payment_amount - t.counted, 0) as unplaced from acquisition a join "
+                          "(select ids.id, ")
+        + takenOff(tables, EarlierCount::Read)
+        + QLatin1String(") t on t.id = a.id left join supplier s on s.id = a.supplier_id");
+}
+
+// The amount in minor units of the column, an amount of the currency.
+qint64 rawAt(const QSqlQuery &query, int column, const QString &currency)
+{
+    return Money(nullptr, query.value(column).toDouble(), currency).getRawAmount();
+}
+
+// The purchases of foundBefore whose unplaced part is kept counted as paid
+// and cannot be told from a payment deleted since: one that something wrote
+// after it was stored (every write of the earlier version stamped the update
+// time; its form stored a new purchase's other payments as 0, so without
+// one the part is the conversion's), and one whose part stays where it is.
+bool readUnplaced(const QString &found, const std::function<void(QSqlQuery &)> &bind,
+                  QList<PurchaseSettlements::Unplaced> *toCheck, QString *error)
+{
+    return ThreadConnection::runRows(
+        QStringLiteral("select u.no, u.kode, u.other_payment_currency, u.unplaced from (") + found
+            + QLatin1String(") u where u.unplaced > 0 and (u.written or not u.movable) order by u.no"),
+        bind,
+        [toCheck](QSqlQuery &query) {
+            while (query.next()) {
+                PurchaseSettlements::Unplaced purchase;
+                purchase.number = query.value(0).toString();
+                purchase.supplierCode = query.value(1).toString();
+                purchase.currency = query.value(2).toString();
+                purchase.amount = rawAt(query, 3, purchase.currency);
+                toCheck->append(purchase);
+            }
+            return true;
+        },
+        error);
+}
+
+// Sums every purchase of foundBefore again as resum sums it, its unplaced
+// part moved to its amount paid first (at most what it still owed), so that
+// it owes what it owed and a later re-sum keeps that. One whose part cannot
+// be moved is left as it is. Only a purchase whose figures change is
+// written, and listed in *changed by number.
+bool refigure(const QString &found, const std::function<void(QSqlQuery &)> &bind,
+              QList<PurchaseSettlements::Refigured> *changed, QString *error)
+{
+    const Resummed figures = resummed(QStringLiteral("f.paid"), QStringLiteral("f.taken"));
+    const QString sql = QStringLiteral("update acquisition set amount_paid_amount = f.paid, ")
+        + resummedColumns(figures)
+        + QLatin1String(" from (select u.*, u.paid_before + case when u.movable then least(u.unplaced, "
+                        "greatest(u.grandtotal_amount - u.paid_before, 0)) else 0 end as paid from (")
+        + found
+        + QStringLiteral(") u where u.movable or u.unplaced = 0) f where acquisition.id = f.id and (f.paid, %1, %2) "
+                         "is distinct from (f.paid_before, f.other_before, f.due_before) returning f.no, f.kode, "
+                         "acquisition.grandtotal_currency, f.paid_before, f.other_before, f.due_before, "
+                         "acquisition.amount_paid_amount, acquisition.other_payment_amount, "
+                         "acquisition.net_due_amount")
+              .arg(figures.otherPayment, figures.netDue);
+    const bool ran = ThreadConnection::runRows(
+        sql,
+        [&](QSqlQuery &q) {
+            bind(q);
+            q.bindValue(QStringLiteral(":user"), AppDataMapper::currentUserId());
+        },
+        [changed](QSqlQuery &query) {
+            while (query.next()) {
+                PurchaseSettlements::Refigured purchase;
+                purchase.number = query.value(0).toString();
+                purchase.supplierCode = query.value(1).toString();
+                purchase.currency = query.value(2).toString();
+                const auto raw = [&](int column) { return rawAt(query, column, purchase.currency); };
+                purchase.before = {raw(3), raw(4), raw(5)};
+                purchase.after = {raw(6), raw(7), raw(8)};
+                changed->append(purchase);
+            }
+            return true;
+        },
+        error);
+    std::sort(changed->begin(), changed->end(),
+              [](const PurchaseSettlements::Refigured &a, const PurchaseSettlements::Refigured &b) {
+                  return a.number < b.number;
+              });
+    return ran;
 }
 
 // The first number the statement reads for the purchase, or empty.
@@ -175,9 +291,10 @@ bool PurchaseSettlements::resum(const QList<int> &acquisitionIds, QString *error
     return true;
 }
 
-bool PurchaseSettlements::keepPaidBefore(QList<Refigured> *changed, QString *error)
+bool PurchaseSettlements::keepPaidBefore(QList<Refigured> *changed, QList<Unplaced> *toCheck, QString *error)
 {
     changed->clear();
+    toCheck->clear();
     QList<int> ids;
     const bool read = ThreadConnection::runRows(
         QStringLiteral("select id from acquisition order by id"), [](QSqlQuery &) {},
@@ -192,58 +309,10 @@ bool PurchaseSettlements::keepPaidBefore(QList<Refigured> *changed, QString *err
     SettlementTables tables;
     if (!settlementTables(&tables, error))
         return false;
-    // What was paid before a conversion: the earlier converter stored a
-    // purchase's deposit and credit among its other payments, which the
-    // earlier purchase form stores as 0 for a new purchase (its box takes
-    // no typing), and every later write of a purchase (a re-sum after a note
-    // or a payment, an edit) stamps its update time. Other payments with no
-    // update time are therefore the converter's, and nothing paid the
-    // purchase since: what its notes and payments do not explain of them
-    // moves to its amount paid. Minor units of two currencies are not
-    // added, and no more moves than the purchase still owed.
-    const QString paid =
-        QStringLiteral("a.amount_paid_amount + case when a.updatedtime is null and a.other_payment_currency = "
-                       "a.amount_paid_currency then least(greatest(a.other_payment_amount - t.taken, 0), "
-                       "greatest(a.grandtotal_amount - a.amount_paid_amount, 0)) else 0 end");
-    // Then every purchase is summed again as resum sums it; only one whose
-    // figures change is written.
-    const Resummed figures = resummed(QStringLiteral("f.paid"), QStringLiteral("f.taken"));
-    const QString sql = QStringLiteral("update acquisition set amount_paid_amount = f.paid, ")
-        + resummedColumns(figures)
-        + QLatin1String(" from (select a.id, a.no, s.kode, a.amount_paid_amount as paid_before, "
-                        "a.other_payment_amount as other_before, a.net_due_amount as due_before, t.taken, ")
-        + paid + QLatin1String(" as paid from acquisition a join (select ids.id, ") + takenOff(tables)
-        + QStringLiteral(") t on t.id = a.id left join supplier s on s.id = a.supplier_id) f where acquisition.id = "
-                         "f.id and (f.paid, %1, %2) is distinct from (f.paid_before, f.other_before, f.due_before) "
-                         "returning f.no, f.kode, acquisition.grandtotal_currency, f.paid_before, f.other_before, "
-                         "f.due_before, acquisition.amount_paid_amount, acquisition.other_payment_amount, "
-                         "acquisition.net_due_amount")
-              .arg(figures.otherPayment, figures.netDue);
-    const bool ran = ThreadConnection::runRows(
-        sql,
-        [&](QSqlQuery &q) {
-            bindTakenOff(q, tables, ids);
-            q.bindValue(QStringLiteral(":user"), AppDataMapper::currentUserId());
-        },
-        [changed](QSqlQuery &query) {
-            while (query.next()) {
-                Refigured purchase;
-                purchase.number = query.value(0).toString();
-                purchase.supplierCode = query.value(1).toString();
-                purchase.currency = query.value(2).toString();
-                const auto raw = [&](int column) {
-                    return Money(nullptr, query.value(column).toDouble(), purchase.currency).getRawAmount();
-                };
-                purchase.before = {raw(3), raw(4), raw(5)};
-                purchase.after = {raw(6), raw(7), raw(8)};
-                changed->append(purchase);
-            }
-            return true;
-        },
-        error);
-    std::sort(changed->begin(), changed->end(),
-              [](const Refigured &a, const Refigured &b) { return a.number < b.number; });
-    return ran;
+    const QString found = foundBefore(tables);
+    const auto bind = [&](QSqlQuery &q) { bindTakenOff(q, tables, ids); };
+    // Read before they are written: once written, every amount is placed.
+    return readUnplaced(found, bind, toCheck, error) && refigure(found, bind, changed, error);
 }
 
 bool PurchaseSettlements::lockOwed(const QList<int> &acquisitionIds, const QList<int> &acquisitionDetailIds,

@@ -47,17 +47,31 @@ public:
         Figures before;
         Figures after;
     };
+    // A purchase whose other payments held an amount that none of its
+    // credit notes and payments explains, which keepPaidBefore kept counted
+    // as paid although it cannot tell what it was.
+    struct Unplaced
+    {
+        QString number;
+        QString supplierCode;
+        QString currency;
+        qint64 amount = 0;
+    };
     // Brings the figures of a database an earlier version kept to today's
-    // rules, for every purchase in one statement: other payments re-summed
+    // rules, for every purchase in two statements: other payments re-summed
     // from its credit notes and payments (a cancelled note counts nothing),
-    // what it owes and its status from them. Amount paid stays as stored,
-    // but for a purchase the legacy converter stored with what it was paid
-    // before among its other payments and that nothing wrote since: the part
-    // of them its notes and payments do not explain is moved to its amount
-    // paid. Only purchases whose figures change are written, and listed in
-    // *changed by number; a second run changes nothing. False with *error
-    // set when a statement fails.
-    static bool keepPaidBefore(QList<Refigured> *changed, QString *error);
+    // what it owes and its status from them. The earlier version counted
+    // every note among other payments, cancelled or not: that is the only
+    // change of what a purchase owes. The part of its other payments that
+    // its notes and payments do not explain as that version counted them (a
+    // conversion's deposit and credit, or a payment deleted since) stays
+    // counted as paid: it moves to the amount paid, so the purchase owes what
+    // it owed and a later re-sum keeps it. Only purchases whose figures
+    // change are written, and listed in *changed by number; *toCheck lists by
+    // number those whose part could also be a deleted payment, as something
+    // wrote them after they were stored, with the part. A second run changes
+    // and lists nothing. False with *error set when a statement fails.
+    static bool keepPaidBefore(QList<Refigured> *changed, QList<Unplaced> *toCheck, QString *error);
 
     // The documents that settle a purchase.
     enum class Settling { Payment, CreditNote };

@@ -52,6 +52,18 @@
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
+    <message>
+        <source>The update has ended</source>
+        <translation>The update has ended</translation>
+    </message>
+    <message>
+        <source>Read what it reports below, then press Finish and start the program again.</source>
+        <translation>Read what it reports below, then press Finish and start the program again.</translation>
+    </message>
+    <message>
+        <source>The purchases it lists below are also kept in %1 and in the log.</source>
+        <translation>The purchases it lists below are also kept in %1 and in the log.</translation>
+    </message>
 </context>
 <context>
     <name>AppDBUpdaterWizard</name>
@@ -5700,6 +5712,18 @@ Yes uses it: log in with a user of that installation. No goes on to a clean inst
         <source>Inserting initial data...</source>
         <translation>Inserting initial data...</translation>
     </message>
+    <message>
+        <source>%1, update of database %2 to version %3:</source>
+        <translation>%1, update of database %2 to version %3:</translation>
+    </message>
+    <message>
+        <source>This list is also kept in %1 and in the log.</source>
+        <translation>This list is also kept in %1 and in the log.</translation>
+    </message>
+    <message>
+        <source>This list could not be kept in %1: %2</source>
+        <translation>This list could not be kept in %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HYXSimpleEncrypt</name>
@@ -6502,6 +6526,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Purchase %1 (supplier %2): amount paid at purchase %3 -&gt; %4, other payments and credits %5 -&gt; %6, net due %7 -&gt; %8.</source>
         <translation>Purchase %1 (supplier %2): amount paid at purchase %3 -&gt; %4, other payments and credits %5 -&gt; %6, net due %7 -&gt; %8.</translation>
+    </message>
+    <message>
+        <source>No credit note or payment on file explains these amounts among the other payments and credits of purchases changed since they were stored: each may be a deposit from the conversion or a payment deleted in the earlier version. The update keeps them counted as paid, so these purchases still owe what they owed; check them against the suppliers&apos; statements:</source>
+        <translation>No credit note or payment on file explains these amounts among the other payments and credits of purchases changed since they were stored: each may be a deposit from the conversion or a payment deleted in the earlier version. The update keeps them counted as paid, so these purchases still owe what they owed; check them against the suppliers&apos; statements:</translation>
+    </message>
+    <message>
+        <source>Purchase %1 (supplier %2): %3 that no credit note or payment explains.</source>
+        <translation>Purchase %1 (supplier %2): %3 that no credit note or payment explains.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,18 @@
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
+    <message>
+        <source>The update has ended</source>
+        <translation>Pembaruan telah selesai</translation>
+    </message>
+    <message>
+        <source>Read what it reports below, then press Finish and start the program again.</source>
+        <translation>Baca laporannya di bawah, lalu tekan Selesai dan jalankan program lagi.</translation>
+    </message>
+    <message>
+        <source>The purchases it lists below are also kept in %1 and in the log.</source>
+        <translation>Pembelian yang didaftarnya di bawah juga disimpan di %1 dan di log.</translation>
+    </message>
 </context>
 <context>
     <name>AppDBUpdaterWizard</name>
@@ -5700,6 +5712,18 @@ Ya menggunakannya: masuk dengan pengguna pemasangan tersebut. Tidak melanjutkan 
         <source>Inserting initial data...</source>
         <translation>Mengisi data awal...</translation>
     </message>
+    <message>
+        <source>%1, update of database %2 to version %3:</source>
+        <translation>%1, pembaruan database %2 ke versi %3:</translation>
+    </message>
+    <message>
+        <source>This list is also kept in %1 and in the log.</source>
+        <translation>Daftar ini juga disimpan di %1 dan di log.</translation>
+    </message>
+    <message>
+        <source>This list could not be kept in %1: %2</source>
+        <translation>Daftar ini tidak dapat disimpan di %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HYXSimpleEncrypt</name>
@@ -6502,6 +6526,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Purchase %1 (supplier %2): amount paid at purchase %3 -&gt; %4, other payments and credits %5 -&gt; %6, net due %7 -&gt; %8.</source>
         <translation>Pembelian %1 (pemasok %2): dibayar saat pembelian %3 -&gt; %4, pembayaran dan kredit lain %5 -&gt; %6, sisa tagihan %7 -&gt; %8.</translation>
+    </message>
+    <message>
+        <source>No credit note or payment on file explains these amounts among the other payments and credits of purchases changed since they were stored: each may be a deposit from the conversion or a payment deleted in the earlier version. The update keeps them counted as paid, so these purchases still owe what they owed; check them against the suppliers&apos; statements:</source>
+        <translation>Tidak ada nota kredit atau pembayaran tersimpan yang menjelaskan jumlah berikut di antara pembayaran dan kredit lain dari pembelian yang diubah setelah disimpan: masing-masing mungkin uang muka dari konversi atau pembayaran yang dihapus di versi sebelumnya. Pembaruan tetap menghitungnya sebagai sudah dibayar, sehingga sisa tagihan pembelian ini tetap seperti sebelumnya; periksa dengan laporan dari pemasoknya:</translation>
+    </message>
+    <message>
+        <source>Purchase %1 (supplier %2): %3 that no credit note or payment explains.</source>
+        <translation>Pembelian %1 (pemasok %2): %3 yang tidak dijelaskan oleh nota kredit atau pembayaran mana pun.</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,10 @@ void TestUpdaterWizard::updateReportsLines()
     QCOMPARE(answers.count(), 0);
     QCOMPARE(status.count(QStringLiteral("Initializing...")), 1);
     QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
+    // Once it has ended the page says so, no longer that it is installing.
+    QCOMPARE(m_wizard->currentPage()->title(), QStringLiteral("The update has ended"));
+    QCOMPARE(m_wizard->currentPage()->subTitle(),
+             QStringLiteral("Read what it reports below, then press Finish and start the program again."));
     QVERIFY(m_wizard->button(QWizard::BackButton)->isEnabled());
     QVERIFY(Form::press(m_wizard.get(), QWizard::FinishButton));
     QVERIFY(!m_wizard->isVisible());
