@@ -1,5 +1,7 @@
 #include "backupfile.h"
 
+#include "pgclientprogram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,21 +84,61 @@ bool createWritten(const QString &path, int *handle, QString *reason)
 #endif
 }
 
-// Whether the new file of another run may still be written: its run holds
-// it locked, or this user cannot tell.
-bool stillWritten(const QString &path)
+#ifndef Q_OS_WIN
+// Whether the open file is empty or begins as every dump a backup writes.
+bool holdsADumpOrNothing(int handle)
+{
+    const QByteArray header = PgClientProgram::dumpHeader();
+    QByteArray head(header.size(), '\0');
+    int got = 0;
+    while (got < head.size()) {
+        const ssize_t count = ::read(handle, head.data() + got, size_t(head.size() - got));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        got += int(count);
+    }
+    return got == 0 || head == header;
+}
+
+// Whether the file open in handle under path is the new file of an
+// interrupted run of this user: a file of this user's that holds a dump, or
+// nothing, which no run holds locked (the lock then stays with handle), and
+// which the name still leads to.
+bool leftByAnInterruptedRun(int handle, const QByteArray &path)
+{
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
+        && ::flock(handle, LOCK_EX | LOCK_NB) == 0 && holdsADumpOrNothing(handle)
+        && ::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+#endif
+
+// A file under the name of a run's new file goes only when an interrupted
+// backup of this user left it; notes or another user's file under such a
+// name stay, and so does the new file of a run that is still writing it.
+void removeIfLeftOver(const QString &path)
 {
 #ifdef Q_OS_WIN
-    // There a file that a run has open cannot be removed.
-    Q_UNUSED(path)
-    return false;
+    // There a file that a run has open cannot be removed, and the owner is
+    // not asked.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray head = file.read(PgClientProgram::dumpHeader().size());
+    file.close();
+    if (head.isEmpty() || head == PgClientProgram::dumpHeader())
+        QFile::remove(path);
 #else
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const QByteArray native = QFile::encodeName(path);
+    const int handle = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0)
-        return true;
-    const bool held = ::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        return;
+    if (leftByAnInterruptedRun(handle, native))
+        ::unlink(native.constData());
     ::close(handle);
-    return held;
 #endif
 }
 
@@ -108,9 +150,8 @@ void removeLeftovers(const QFileInfo &target)
     const QStringList names =
         folder.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
-        const QString path = folder.filePath(name);
-        if (isWrittenName(name, target.fileName()) && !stillWritten(path))
-            QFile::remove(path);
+        if (isWrittenName(name, target.fileName()))
+            removeIfLeftOver(folder.filePath(name));
     }
 }
 
@@ -220,14 +261,38 @@ QString BackupFile::prepare(QProcess *run, const QString &file, QString *error)
 {
     QString reason;
     const QString target = finalTarget(file, &reason);
-    int handle = -1;
-    const QString written = target.isEmpty() ? QString() : createBeside(QFileInfo(target), &handle, &reason);
-    if (written.isEmpty()) {
+    if (target.isEmpty()) {
         *error = tr("The backup file %1 cannot be written: %2").arg(QDir::toNativeSeparators(file), reason);
+        return QString();
+    }
+    const QFileInfo replaced(target);
+    // pg_dump would write the whole dump before the folder refuses its place.
+    if (replaced.isDir()) {
+        *error = folderRefusal(file, target);
+        return QString();
+    }
+    int handle = -1;
+    const QString written = createBeside(replaced, &handle, &reason);
+    if (written.isEmpty()) {
+        // The new file, not the one named, is what cannot be made.
+        *error = tr("The backup file %1 cannot be written: no new file can be made in its folder %2 (%3). A backup "
+                    "is written as a new file in that folder first and replaces the old file only when it is "
+                    "complete.")
+                     .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(replaced.absolutePath()), reason);
         return QString();
     }
     new BackupFile(run, file, target, written, handle);
     return written;
+}
+
+QString BackupFile::folderRefusal(const QString &file, const QString &folder)
+{
+    if (!QFileInfo(file).isSymLink())
+        return tr("The backup cannot be saved as %1: it is a folder. Enter the name of a file for the backup.")
+            .arg(QDir::toNativeSeparators(file));
+    return tr("The backup cannot be saved as %1: it is a link to the folder %2. Enter the name of a file for the "
+              "backup.")
+        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(folder));
 }
 
 bool BackupFile::place(QProcess *run, QString *error)

@@ -18,7 +18,8 @@ class QProcess;
 // A backup holds the users' password digests: the new file is readable by
 // its owner only from the moment it is made. It is locked while its run
 // holds it, so that the next backup to the same name removes the new files
-// that interrupted runs left, and never one that is still being written.
+// that interrupted runs of the same user left (empty, or a dump), and never
+// one that is still being written nor any other file under such a name.
 class BackupFile : public QObject
 {
     Q_OBJECT
@@ -29,7 +30,8 @@ public:
 
     // The new, empty file that the run is to write, held by the run, after
     // the new files of interrupted runs to the same file went; empty, with
-    // *error set, when none can be made there.
+    // *error set, when none can be made there or file is, or leads to, a
+    // folder (so the run refuses before it dumps anything).
     static QString prepare(QProcess *run, const QString &file, QString *error);
     // After the run succeeded: its new file takes the place of the file it
     // replaces, with that file's mode and, where this user may give them,
@@ -42,6 +44,8 @@ public:
 private:
     BackupFile(QProcess *run, const QString &file, const QString &target, const QString &written, int handle);
     static BackupFile *of(QProcess *run);
+    // Why no backup can be saved as file, which is, or leads to, folder.
+    static QString folderRefusal(const QString &file, const QString &folder);
     void removeWritten();
     void release();
 

@@ -79,6 +79,11 @@ QStringList PgClientProgram::dumpArguments(const QString &host, const QString &p
             QStringLiteral("--"), databaseName};
 }
 
+QByteArray PgClientProgram::dumpHeader()
+{
+    return QByteArrayLiteral("PGDMP");
+}
+
 QStringList PgClientProgram::createdbArguments(const QString &host, int port, const QString &user,
                                                const QString &databaseName)
 {

@@ -1,6 +1,7 @@
 #ifndef PGCLIENTPROGRAM_H
 #define PGCLIENTPROGRAM_H
 
+#include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -43,6 +44,9 @@ public:
     // pg_dump takes the port as typed.
     static QStringList dumpArguments(const QString &host, const QString &port, const QString &user,
                                      const QString &backupFile, const QString &databaseName);
+    // The first bytes of every file that dumpArguments has pg_dump write (its
+    // custom format).
+    static QByteArray dumpHeader();
     static QStringList createdbArguments(const QString &host, int port, const QString &user,
                                          const QString &databaseName);
     static QStringList restoreArguments(const QString &host, int port, const QString &user, const QString &databaseName,

@@ -285,6 +285,18 @@
         <source>The backup could not be saved as %1: %2</source>
         <translation>The backup could not be saved as %1: %2</translation>
     </message>
+    <message>
+        <source>The backup file %1 cannot be written: no new file can be made in its folder %2 (%3). A backup is written as a new file in that folder first and replaces the old file only when it is complete.</source>
+        <translation>The backup file %1 cannot be written: no new file can be made in its folder %2 (%3). A backup is written as a new file in that folder first and replaces the old file only when it is complete.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be saved as %1: it is a folder. Enter the name of a file for the backup.</source>
+        <translation>The backup cannot be saved as %1: it is a folder. Enter the name of a file for the backup.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be saved as %1: it is a link to the folder %2. Enter the name of a file for the backup.</source>
+        <translation>The backup cannot be saved as %1: it is a link to the folder %2. Enter the name of a file for the backup.</translation>
+    </message>
 </context>
 <context>
     <name>BankTextBox</name>

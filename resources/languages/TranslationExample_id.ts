@@ -285,6 +285,18 @@
         <source>The backup could not be saved as %1: %2</source>
         <translation>Cadangan tidak dapat disimpan sebagai %1: %2</translation>
     </message>
+    <message>
+        <source>The backup file %1 cannot be written: no new file can be made in its folder %2 (%3). A backup is written as a new file in that folder first and replaces the old file only when it is complete.</source>
+        <translation>Berkas cadangan %1 tidak dapat ditulis: tidak ada berkas baru yang dapat dibuat di foldernya %2 (%3). Cadangan ditulis dulu sebagai berkas baru di folder itu dan menggantikan berkas lama hanya setelah selesai.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be saved as %1: it is a folder. Enter the name of a file for the backup.</source>
+        <translation>Cadangan tidak dapat disimpan sebagai %1: itu sebuah folder. Masukkan nama berkas untuk cadangan.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be saved as %1: it is a link to the folder %2. Enter the name of a file for the backup.</source>
+        <translation>Cadangan tidak dapat disimpan sebagai %1: itu tautan ke folder %2. Masukkan nama berkas untuk cadangan.</translation>
+    </message>
 </context>
 <context>
     <name>BankTextBox</name>

@@ -256,7 +256,8 @@ void TestClearTransactions::failedBackupClearsNothing_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("file that cannot be written")
         << "output"
-        << "The backup file /nonexistent folder/x.bak cannot be written: No such file or directory";
+        << "The backup file /nonexistent folder/x.bak cannot be written: no new file can be made in its folder "
+           "/nonexistent folder (No such file or directory).";
     QTest::newRow("no pg_dump") << "no programs"
                                 << "pg_dump could not be started: ";
     QTest::newRow("backup that fails after it began writing")

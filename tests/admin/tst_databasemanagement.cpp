@@ -13,6 +13,7 @@
 #include "messageboxanswers.h"
 #include "pgclientprogram.h"
 #include "shellscreens.h"
+#include "shownlanguage.h"
 #include "testdatabase.h"
 
 #include <QAbstractItemView>
@@ -35,6 +36,9 @@
 
 #include <memory>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +145,61 @@ QStringList filesIn(const QString &folder)
     return names;
 }
 
+// The user other files belong to ("nobody"), where this user may give files
+// away.
+constexpr uid_t OtherUser = 65534;
+constexpr gid_t OtherGroup = 65534;
+
+// While it lives, the process works with the rights of user and group on
+// files, as a restaurant's own login does, and not with root's, which may
+// write in any folder; the identity before comes back when it ends.
+class ActingAs
+{
+public:
+    ActingAs(uid_t user, gid_t group)
+    {
+        if (user != m_user)
+            m_acting = ::setegid(group) == 0 && ::seteuid(user) == 0;
+    }
+    ~ActingAs()
+    {
+        if (::seteuid(m_user) != 0 || ::setegid(m_group) != 0)
+            qFatal("The test cannot act as its own user again");
+    }
+    ActingAs(const ActingAs &) = delete;
+    ActingAs &operator=(const ActingAs &) = delete;
+
+    bool acting() const { return m_acting; }
+
+private:
+    uid_t m_user = ::geteuid();
+    gid_t m_group = ::getegid();
+    bool m_acting = true;
+};
+
+// Whether the acting user may make a new file in folder (the probe goes
+// again at once).
+bool mayMakeFileIn(const QString &folder)
+{
+    const QByteArray probe = QFile::encodeName(QDir(folder).filePath(QStringLiteral("probe")));
+    const int handle = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (handle < 0)
+        return false;
+    ::close(handle);
+    ::unlink(probe.constData());
+    return true;
+}
+
+// Whether the acting user may write the file (nothing is written).
+bool mayWrite(const QString &file)
+{
+    const int handle = ::open(QFile::encodeName(file).constData(), O_WRONLY);
+    if (handle < 0)
+        return false;
+    ::close(handle);
+    return true;
+}
+
 // Every text the lists of the open screens show.
 QStringList shownTexts(const QTabWidget *tabs)
 {
@@ -191,6 +250,10 @@ private slots:
     void backupKeepsLinksAndWhoMayRead();
     void nextBackupRemovesWhatInterruptedOnesLeft_data();
     void nextBackupRemovesWhatInterruptedOnesLeft();
+    void nextBackupLeavesWhatNoBackupOfTheUserLeft_data();
+    void nextBackupLeavesWhatNoBackupOfTheUserLeft();
+    void backupRefusedBeforeTheDump_data();
+    void backupRefusedBeforeTheDump();
     void failedRestoreDropsOnlyTheDatabaseItMade_data();
     void failedRestoreDropsOnlyTheDatabaseItMade();
     void vacuumAndReindex_data();
@@ -506,7 +569,9 @@ void TestDatabaseManagement::failuresAreReported_data()
                                          << "pg_dump crashed.";
     QTest::newRow("backup to a file that cannot be written")
         << "output" << int(BackupTab)
-        << "The backup file /nonexistent folder/shop.bak cannot be written: No such file or directory"
+        << "The backup file /nonexistent folder/shop.bak cannot be written: no new file can be made in its folder "
+           "/nonexistent folder (No such file or directory). A backup is written as a new file in that folder first "
+           "and replaces the old file only when it is complete."
         << "The backup file /nonexistent folder/shop.bak cannot be written: ";
     QTest::newRow("restore of a missing backup file")
         << "input" << int(RestoreTab) << "process exited with code: 1, status: 0"
@@ -797,6 +862,162 @@ void TestDatabaseManagement::nextBackupRemovesWhatInterruptedOnesLeft()
     QVERIFY(contentsOf(named).contains("dishes"));
     running.reset();
     QVERIFY(!QFile::exists(stillWritten));
+}
+
+void TestDatabaseManagement::nextBackupLeavesWhatNoBackupOfTheUserLeft_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("ofAnotherUser");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("an interrupted backup's dump")
+        << "1a2b3c" << QByteArray("PGDMP\x01\x0e\x00 a dump", 15) << false << true;
+    QTest::newRow("an interrupted backup that wrote nothing") << "k9" << QByteArray() << false << true;
+    QTest::newRow("notes under such a name") << "backup" << QByteArray("my notes, not a dump") << false << false;
+    QTest::newRow("another user's dump") << "2024" << QByteArray("PGDMP a whole dump") << true << false;
+    QTest::newRow("another user's empty file") << "zz1" << QByteArray() << true << false;
+}
+
+// A file beside the backup whose name only looks like that of an
+// interrupted backup's new file is someone's own: the next backup (here
+// root's, which may remove any file) removes only an empty file or a dump
+// of its own user.
+void TestDatabaseManagement::nextBackupLeavesWhatNoBackupOfTheUserLeft()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, ofAnotherUser);
+    QFETCH(bool, removed);
+    if (ofAnotherUser && ::geteuid() != 0)
+        QSKIP("Only root can give a file to another user.");
+    QVERIFY(TestDatabase::exec(QStringLiteral("create table dishes (id integer primary key, name text)")));
+    BackupPlace place;
+    const QString part = place.here.filePath(QStringLiteral(".shop.bak.%1.part").arg(suffix));
+    QVERIFY(writeFile(part, contents));
+    if (ofAnotherUser)
+        QCOMPARE(::chown(QFile::encodeName(part).constData(), OtherUser, OtherGroup), 0);
+    const FileOwnership before = ownershipOf(part);
+
+    backUpTo(place.named);
+    QCOMPARE(m_answers->texts(), QStringList({QStringLiteral("Info: DB Backup Selesai")}));
+    QVERIFY(contentsOf(place.named).contains("dishes"));
+    QCOMPARE(QFile::exists(part), !removed);
+    if (removed)
+        return;
+    QCOMPARE(contentsOf(part), contents);
+    QCOMPARE(ownershipOf(part), before);
+}
+
+void TestDatabaseManagement::backupRefusedBeforeTheDump_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("refusal");
+    const QString complete = QStringLiteral(" A backup is written as a new file in that folder first and replaces the "
+                                            "old file only when it is complete.");
+    const QString selesai = QStringLiteral(" Cadangan ditulis dulu sebagai berkas baru di folder itu dan menggantikan "
+                                           "berkas lama hanya setelah selesai.");
+    QTest::newRow("English, a folder")
+        << "en"
+        << "folder"
+        << "The backup cannot be saved as %1: it is a folder. Enter the name of a file for the backup.";
+    QTest::newRow("English, a link to a folder")
+        << "en"
+        << "link"
+        << "The backup cannot be saved as %1: it is a link to the folder %2. Enter the name of a file for the backup.";
+    QTest::newRow("English, the user's file in a folder the user may not write")
+        << "en"
+        << "locked"
+        << "The backup file %1 cannot be written: no new file can be made in its folder %2 (Permission denied)."
+            + complete;
+    QTest::newRow("Indonesian, a folder")
+        << "id"
+        << "folder"
+        << "Cadangan tidak dapat disimpan sebagai %1: itu sebuah folder. Masukkan nama berkas untuk cadangan.";
+    QTest::newRow("Indonesian, a link to a folder")
+        << "id"
+        << "link"
+        << "Cadangan tidak dapat disimpan sebagai %1: itu tautan ke folder %2. Masukkan nama berkas untuk cadangan.";
+    QTest::newRow("Indonesian, the user's file in a folder the user may not write")
+        << "id"
+        << "locked"
+        << "Berkas cadangan %1 tidak dapat ditulis: tidak ada berkas baru yang dapat dibuat di foldernya %2 "
+           "(Permission denied)."
+            + selesai;
+}
+
+// A backup that cannot be put in its place is refused before pg_dump runs
+// (a dump of a large database takes minutes), saying what stands in the
+// way: the folder the name is, or leads to; or, for a file of the user's
+// own, its folder, where the backup's new file is made. The last runs with
+// a user's rights on files, as root may write in any folder.
+void TestDatabaseManagement::backupRefusedBeforeTheDump()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, place);
+    QFETCH(QString, refusal);
+    BackupPlace where;
+    const bool locked = place == QLatin1String("locked");
+    const bool root = ::geteuid() == 0;
+    QString named = where.here.filePath(QStringLiteral("backups"));
+    QString folder = named;
+    if (place == QLatin1String("link")) {
+        named = where.here.filePath(QStringLiteral("shop.bak"));
+        folder = where.elsewhere.filePath(QStringLiteral("backups"));
+        QVERIFY(QFile::link(folder, named));
+        folder = QFileInfo(named).symLinkTarget();
+    }
+    QVERIFY(QDir().mkpath(folder));
+    // The user's earlier backup, in a folder that takes no new file from
+    // the user: root's folder for another user, else the user's own,
+    // read-only folder.
+    const uid_t user = locked && root ? OtherUser : ::geteuid();
+    const gid_t group = locked && root ? OtherGroup : ::getegid();
+    const QByteArray earlier("PGDMP an earlier backup");
+    if (locked) {
+        named = QDir(folder).filePath(QStringLiteral("shop.bak"));
+        QVERIFY(writeFile(named, earlier));
+        QCOMPARE(::chown(QFile::encodeName(named).constData(), user, group), 0);
+        QCOMPARE(::chmod(QFile::encodeName(named).constData(), 0600), 0);
+        QCOMPARE(::chmod(QFile::encodeName(where.here.path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), root ? 0755 : 0555), 0);
+    }
+    QTemporaryDir tools;
+    const QString previousTools = PgClientProgram::toolsFolder();
+    const QString dumped = tools.filePath(QStringLiteral("dumped"));
+    fakeDump(&tools,
+             "touch '" + QFile::encodeName(dumped)
+                 + "'\nfor a in \"$@\"; do [ \"$prev\" = -f ] && printf PGDMP > \"$a\"; prev=\"$a\"; done\n");
+    const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+    QVERIFY(shown.loaded());
+    writeSettings(TestDatabase::currentName(), TestDatabase::password());
+    openDialog();
+    fill("txtOutputFile", named);
+    {
+        const ActingAs acting(user, group);
+        QVERIFY(acting.acting());
+        // Not a test that passes because nothing stands in the way.
+        QCOMPARE(mayMakeFileIn(folder), !locked);
+        QVERIFY(!locked || mayWrite(named));
+        QVERIFY(Form::activate(m_dialog.get()));
+        // The Backup button's shortcut: "&Backup", "&Cadangkan".
+        Form::shortcut(m_dialog.get(), language == QLatin1String("id") ? Qt::Key_C : Qt::Key_B, Qt::AltModifier);
+    }
+    QTest::qWait(200);
+    PgClientProgram::setToolsFolder(previousTools);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+
+    const QString expected = refusal.contains(QLatin1String("%2")) ? refusal.arg(named, folder) : refusal.arg(named);
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(m_answers->last().icon, QMessageBox::Critical);
+    QCOMPARE(m_answers->last().text, expected);
+    QVERIFY2(status("txtBackupStatus").contains(expected + QStringLiteral("\n")),
+             qPrintable(status("txtBackupStatus")));
+    QVERIFY(!QFile::exists(dumped));
+    QCOMPARE(m_dialog->findChildren<QProcess *>().size(), 0);
+    QCOMPARE(filesIn(folder), locked ? QStringList {QStringLiteral("shop.bak")} : QStringList());
+    if (locked)
+        QCOMPARE(contentsOf(named), earlier);
 }
 
 void TestDatabaseManagement::failedRestoreDropsOnlyTheDatabaseItMade_data()
