@@ -35,7 +35,7 @@ QString languagesDir()
 }
 
 // What a person reads on a screen, one line a text, where it shows. Digits
-// are left out: a list of waiting orders counts the seconds.
+// are left out: the open documents' numbers and counts are the same in both.
 QStringList shownTexts(QWidget *screen)
 {
     QStringList texts;
@@ -115,6 +115,12 @@ void TestListLanguage::initTestCase()
     InstallerFixture::runHere(&installer);
     QString error;
     QVERIFY2(DocumentsFixture::storeEveryKind(QDate::currentDate(), &error), qPrintable(error));
+    // The kitchen's waiting orders came in weeks ago: their waiting time reads
+    // the same before and after the switch, however long the test takes.
+    for (const char *table : {"makan_ditempat", "makan_ditempat_detail", "bawa_pulang", "bawa_pulang_detail"})
+        QVERIFY(TestDatabase::exec(QStringLiteral("update %1 set createdtime = createdtime - interval '40 days', "
+                                                  "updatedtime = updatedtime - interval '40 days'")
+                                       .arg(QLatin1String(table))));
 }
 
 void TestListLanguage::cleanupTestCase()
