@@ -13,8 +13,8 @@ TableModelAllKomisiAgen::TableModelAllKomisiAgen(const QList<EntityAllKomisiAgen
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Agent Name"));
     addColumn(moneyType(), QT_TR_NOOP("Invoice Total"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("% Commision"));
-    addColumn(moneyType(), QT_TR_NOOP("Total Commision"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("% Commission"));
+    addColumn(moneyType(), QT_TR_NOOP("Total Commission"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Status"));
 }
 

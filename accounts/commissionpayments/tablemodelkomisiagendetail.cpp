@@ -13,8 +13,8 @@ TableModelKomisiAgenDetail::TableModelKomisiAgenDetail(const QList<EntityKomisiA
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Guest"));
     addColumn(moneyType(), QT_TR_NOOP("Invoice Total"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("% Commision"));
-    addColumn(moneyType(), QT_TR_NOOP("Total Commision"));
+    addColumn(QMetaType::QString, QT_TR_NOOP("% Commission"));
+    addColumn(moneyType(), QT_TR_NOOP("Total Commission"));
 }
 
 QString TableModelKomisiAgenDetail::displayText(const HYXEntity *entity, int column) const

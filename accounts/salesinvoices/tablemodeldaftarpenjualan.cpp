@@ -39,7 +39,9 @@ QString TableModelDaftarPenjualan::displayText(const HYXEntity *entity, int colu
     const EntityMember *member = row->getMember();
     switch (column) {
     case Type:
-        return row->getInvoiceType();
+        // From the code, so that the kind follows a change of language.
+        return row->getInvoice() ? EntityPenjualanInfo::kindText(row->getInvoice()->getInvoiceType())
+                                 : row->getInvoiceType();
     case User:
         return row->getUser() ? row->getUser()->getUserName() : QString();
     case MemberCode:

@@ -118,6 +118,7 @@ bool CashBookRows::read(const CashFlowFilter &filter, QList<EntityCashFlow *> *r
         row->setDebet(moneyOf(query->value(Column::DebitAmount), query->value(Column::DebitCurrency), row));
         row->setNotes(query->value(Column::Note).toString());
         row->setTransType(query->value(Column::Type).toString());
+        row->setDocumentKind(query->value(Column::Kind).toInt());
         row->setUserName(query->value(Column::UserName).toString());
         rows->append(row);
         lastKey = {query->value(Column::Date), query->value(Column::Kind)};

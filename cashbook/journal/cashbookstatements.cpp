@@ -31,24 +31,27 @@ struct DocumentBranch
 };
 
 const DocumentBranch DocumentBranches[] = {
-    {1, "purchase_order", "purchase_date", "no", "bank.id = purchase_order.bank_id", "bank.kode", "deposit_amount",
-     "deposit_currency", false, "note", ":type_deposit", "purchase_order.deposit_amount <> 0"},
-    {2, "acquisition", "purchase_date", "no", "bank.id = acquisition.bank_id", "bank.kode", "grandtotal_amount",
-     "grandtotal_currency", false, "note", ":type_purchase", nullptr},
-    {3, "credit_note", "credit_note_date", "no", "bank.id = credit_note.bank_id", "bank.kode", "grandtotal_amount",
-     "grandtotal_currency", true, "note", ":type_creditnote", nullptr},
-    {4, "payment", "payment_date", "no", "bank.id = payment.bank_id", "bank.kode", "grandtotal_amount",
-     "grandtotal_currency", false, "note", ":type_payment", nullptr},
-    {5, "piutang", "payment_date", "no", "bank.id = piutang.bank_id", "bank.kode", "grandtotal_amount",
-     "grandtotal_currency", true, "note", ":type_member", nullptr},
-    {6, "komisi_agen", "payment_date", "no", "bank.id = komisi_agen.bank_id", "bank.kode", "grandtotal_amount",
-     "grandtotal_currency", false, "note", ":type_commission", nullptr},
-    {7, "invoice", "invoice_date", "no", "bank.kode = invoice.acct_code", "invoice.acct_code", "grandtotal_amount",
-     "grandtotal_currency", true, "note", ":type_sales", nullptr},
-    {9, "accounting_trans", "trans_date", "trans_no", "bank.id = accounting_trans.from_account_id", "bank.kode",
-     "amount_amount", "amount_currency", false, "notes", ":type_transfer", nullptr},
-    {10, "accounting_trans", "trans_date", "trans_no", "bank.id = accounting_trans.to_account_id", "bank.kode",
-     "amount_amount", "amount_currency", true, "notes", ":type_transfer", nullptr},
+    {CashBookStatements::DepositKind, "purchase_order", "purchase_date", "no", "bank.id = purchase_order.bank_id",
+     "bank.kode", "deposit_amount", "deposit_currency", false, "note", ":type_deposit",
+     "purchase_order.deposit_amount <> 0"},
+    {CashBookStatements::PurchaseKind, "acquisition", "purchase_date", "no", "bank.id = acquisition.bank_id",
+     "bank.kode", "grandtotal_amount", "grandtotal_currency", false, "note", ":type_purchase", nullptr},
+    {CashBookStatements::CreditNoteKind, "credit_note", "credit_note_date", "no", "bank.id = credit_note.bank_id",
+     "bank.kode", "grandtotal_amount", "grandtotal_currency", true, "note", ":type_creditnote", nullptr},
+    {CashBookStatements::PaymentKind, "payment", "payment_date", "no", "bank.id = payment.bank_id", "bank.kode",
+     "grandtotal_amount", "grandtotal_currency", false, "note", ":type_payment", nullptr},
+    {CashBookStatements::MemberPaymentKind, "piutang", "payment_date", "no", "bank.id = piutang.bank_id", "bank.kode",
+     "grandtotal_amount", "grandtotal_currency", true, "note", ":type_member", nullptr},
+    {CashBookStatements::CommissionKind, "komisi_agen", "payment_date", "no", "bank.id = komisi_agen.bank_id",
+     "bank.kode", "grandtotal_amount", "grandtotal_currency", false, "note", ":type_commission", nullptr},
+    {CashBookStatements::SalesKind, "invoice", "invoice_date", "no", "bank.kode = invoice.acct_code",
+     "invoice.acct_code", "grandtotal_amount", "grandtotal_currency", true, "note", ":type_sales", nullptr},
+    {CashBookStatements::TransferFromKind, "accounting_trans", "trans_date", "trans_no",
+     "bank.id = accounting_trans.from_account_id", "bank.kode", "amount_amount", "amount_currency", false, "notes",
+     ":type_transfer", nullptr},
+    {CashBookStatements::TransferToKind, "accounting_trans", "trans_date", "trans_no",
+     "bank.id = accounting_trans.to_account_id", "bank.kode", "amount_amount", "amount_currency", true, "notes",
+     ":type_transfer", nullptr},
 };
 
 QString documentSql(const DocumentBranch &b)
@@ -77,12 +80,13 @@ QString documentSql(const DocumentBranch &b)
 QString journalEntriesSql()
 {
     return QStringLiteral(
-        "select cash_flow.trans_date, 8 as kind, cash_flow.id, cash_flow.trans_no::varchar, "
-        "cash_flow.account_code::varchar, bank.nama::varchar, cash_flow.credit_amount, "
-        "cash_flow.credit_currency::varchar, cash_flow.debet_amount, cash_flow.debet_currency::varchar, "
-        "cash_flow.notes::text, cash_flow.trans_type::varchar, cash_flow.createdby from cash_flow "
-        "left join bank on bank.kode = cash_flow.account_code "
-        "where cash_flow.trans_date >= :from and cash_flow.trans_date < :until");
+               "select cash_flow.trans_date, %1 as kind, cash_flow.id, cash_flow.trans_no::varchar, "
+               "cash_flow.account_code::varchar, bank.nama::varchar, cash_flow.credit_amount, "
+               "cash_flow.credit_currency::varchar, cash_flow.debet_amount, cash_flow.debet_currency::varchar, "
+               "cash_flow.notes::text, cash_flow.trans_type::varchar, cash_flow.createdby from cash_flow "
+               "left join bank on bank.kode = cash_flow.account_code "
+               "where cash_flow.trans_date >= :from and cash_flow.trans_date < :until")
+        .arg(CashBookStatements::JournalEntryKind);
 }
 
 // Every document of the range, as the columns of one cash book row.
@@ -91,7 +95,7 @@ QString everyDocument()
     static const QString sql = [] {
         QStringList branches;
         for (const DocumentBranch &b : DocumentBranches) {
-            if (b.kind == 9)
+            if (b.kind == CashBookStatements::TransferFromKind)
                 branches.append(journalEntriesSql());
             branches.append(documentSql(b));
         }
@@ -161,6 +165,30 @@ QString CashBookStatements::newestFirst()
 QString CashBookStatements::oldestFirst()
 {
     return QStringLiteral(" order by cash.trans_date, cash.kind, cash.id");
+}
+
+QString CashBookStatements::typeText(int kind, const QString &stored)
+{
+    switch (kind) {
+    case DepositKind:
+        return depositText();
+    case PurchaseKind:
+        return purchaseText();
+    case CreditNoteKind:
+        return creditNoteText();
+    case PaymentKind:
+        return paymentText();
+    case MemberPaymentKind:
+        return memberPaymentText();
+    case CommissionKind:
+        return commissionText();
+    case SalesKind:
+        return salesText();
+    case TransferFromKind:
+    case TransferToKind:
+        return transferText();
+    }
+    return stored;
 }
 
 QString CashBookStatements::serialRead()

@@ -28,6 +28,21 @@ class CashBookStatements
 public:
     using Binds = QList<QPair<QString, QVariant>>;
 
+    // The kinds of document, in the order the rows of one day are listed (a
+    // transfer is two rows: its source, then its destination).
+    enum DocumentKind {
+        DepositKind = 1,
+        PurchaseKind,
+        CreditNoteKind,
+        PaymentKind,
+        MemberPaymentKind,
+        CommissionKind,
+        SalesKind,
+        JournalEntryKind,
+        TransferFromKind,
+        TransferToKind
+    };
+
     // The columns of the rows statement, in order. Amounts are numbers in
     // major units with their currency beside them; a row is on one side, its
     // other side zero with an empty currency.
@@ -75,6 +90,10 @@ public:
     static QString commissionText() { return tr("Agent Commission"); }
     static QString salesText() { return tr("Sales"); }
     static QString transferText() { return tr("Transferring Funds"); }
+    // The type text of a row of the kind (its Kind column) in the language
+    // now active; a journal entry, or a kind not known, has the text it
+    // stored.
+    static QString typeText(int kind, const QString &stored);
 };
 
 #endif

@@ -48,6 +48,11 @@ public:
     void setAccountName(const QString &name) { m_accountName = name; }
     QString getUserName() const { return m_userName; }
     void setUserName(const QString &name) { m_userName = name; }
+    // The kind of document of a cash book line (CashBookStatements), by
+    // which the book names its type in the language shown; 0 for an entry
+    // not read by the cash book.
+    int getDocumentKind() const { return m_documentKind; }
+    void setDocumentKind(int kind) { m_documentKind = kind; }
 
 private:
     QDate m_date;
@@ -59,6 +64,7 @@ private:
     QString m_transType;
     QString m_accountName;
     QString m_userName;
+    int m_documentKind = 0;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "tablemodelcashflow.h"
 
+#include "cashbookstatements.h"
 #include "entitycashflow.h"
 
 TableModelCashFlow::TableModelCashFlow(const QList<EntityCashFlow *> &rows, QObject *parent)
@@ -36,7 +37,8 @@ QString TableModelCashFlow::displayText(const HYXEntity *entity, int column) con
     case TransNo:
         return row->getTransNo();
     case Type:
-        return row->getTransType();
+        // Asked when shown, so that the type follows a change of language.
+        return CashBookStatements::typeText(row->getDocumentKind(), row->getTransType());
     case Description:
         return row->getNotes();
     case Operator:

@@ -191,7 +191,8 @@ void DialogBayarBawaPulang::offerToClose()
     if (!m_order || m_order->getStatus() != EntityBawaPulang::PAID)
         return;
     if (AppMessageBox::question(this, tr("Question"),
-                                tr("Do you want to close this order: %1 ?").arg(m_invoice->getId()))
+                                tr("Do you want to close this order: %1 ?")
+                                    .arg(m_invoice->getInvoice()->getInvoiceNo()))
         != QMessageBox::Yes)
         return;
     if (!m_sales->bawaPulangSelesai(m_order))

@@ -34,7 +34,7 @@ void DialogBank::fillTypes()
     ui->ddlType->addItem(tr("Inventory"), 8);
     ui->ddlType->addItem(tr("Accounts Payable"), 2);
     ui->ddlType->addItem(tr("Account Receivable"), 3);
-    ui->ddlType->addItem(tr("Commisions and Fees Expense"), 5);
+    ui->ddlType->addItem(tr("Commissions and Fees Expense"), 5);
     ui->ddlType->setCurrentIndex(0);
 }
 
@@ -117,7 +117,7 @@ void DialogBank::retranslate()
                                  tr("Inventory"),
                                  tr("Accounts Payable"),
                                  tr("Account Receivable"),
-                                 tr("Commisions and Fees Expense")};
+                                 tr("Commissions and Fees Expense")};
     for (int i = 0; i < ui->ddlType->count(); ++i) {
         if (i < offered.size()) {
             ui->ddlType->setItemText(i, offered.at(i));

@@ -41,7 +41,7 @@ void insertAccounts(const InstallSeeds::Report &report)
                                {"1200", QT_TRANSLATE_NOOP("AppInstaller", "Inventory"), 8},
                                {"2000", QT_TRANSLATE_NOOP("AppInstaller", "Accounts Payable"), 2},
                                {"1100", QT_TRANSLATE_NOOP("AppInstaller", "Account Receivable"), 3},
-                               {"6650", QT_TRANSLATE_NOOP("AppInstaller", "Commisions and Fees Expense"), 5},
+                               {"6650", QT_TRANSLATE_NOOP("AppInstaller", "Commissions and Fees Expense"), 5},
                                {"4050", QT_TRANSLATE_NOOP("AppInstaller", "Sales of Materials"), 4}};
     for (const Row &row : rows) {
         EntityBank account;

@@ -90,10 +90,6 @@
         <translation>1 second</translation>
     </message>
     <message>
-        <source> second</source>
-        <translation> second</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minute</translation>
     </message>
@@ -114,10 +110,6 @@
         <translation>yesterday</translation>
     </message>
     <message>
-        <source> day</source>
-        <translation> day</translation>
-    </message>
-    <message>
         <source>1 month</source>
         <translation>1 month</translation>
     </message>
@@ -132,6 +124,14 @@
     <message>
         <source> years</source>
         <translation> years</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> seconds</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> days</translation>
     </message>
 </context>
 <context>
@@ -171,10 +171,6 @@
     <message>
         <source>Account Receivable</source>
         <translation>Account Receivable</translation>
-    </message>
-    <message>
-        <source>Commisions and Fees Expense</source>
-        <translation>Commisions and Fees Expense</translation>
     </message>
     <message>
         <source>Sales of Materials</source>
@@ -219,6 +215,10 @@
     <message>
         <source>Thanks</source>
         <translation>Thanks</translation>
+    </message>
+    <message>
+        <source>Commissions and Fees Expense</source>
+        <translation>Commissions and Fees Expense</translation>
     </message>
 </context>
 <context>
@@ -1584,20 +1584,20 @@ Required permission: %1</translation>
 <context>
     <name>DataMapperKomisiAgen</name>
     <message>
-        <source>error: insert agent commision failed</source>
-        <translation>error: insert agent commision failed</translation>
-    </message>
-    <message>
-        <source>error: insert agent commision  detail failed.</source>
-        <translation>error: insert agent commision  detail failed.</translation>
-    </message>
-    <message>
-        <source>error: update agent commision detail failed</source>
-        <translation>error: update agent commision detail failed</translation>
-    </message>
-    <message>
         <source>index of the commission payments by date</source>
         <translation>index of the commission payments by date</translation>
+    </message>
+    <message>
+        <source>error: insert agent commission failed</source>
+        <translation>error: insert agent commission failed</translation>
+    </message>
+    <message>
+        <source>error: insert agent commission detail failed.</source>
+        <translation>error: insert agent commission detail failed.</translation>
+    </message>
+    <message>
+        <source>error: update agent commission detail failed</source>
+        <translation>error: update agent commission detail failed</translation>
     </message>
 </context>
 <context>
@@ -1665,21 +1665,6 @@ Required permission: %1</translation>
     <message>
         <source>error: insert payment detail:invoice failed.</source>
         <translation>error: insert payment detail:invoice failed.</translation>
-    </message>
-</context>
-<context>
-    <name>DataMapperPenjualanInfo</name>
-    <message>
-        <source>Dine</source>
-        <translation>Dine</translation>
-    </message>
-    <message>
-        <source>Fast Food</source>
-        <translation>Fast Food</translation>
-    </message>
-    <message>
-        <source>Take Away Food</source>
-        <translation>Take Away Food</translation>
     </message>
 </context>
 <context>
@@ -2158,10 +2143,6 @@ Required permission: %1</translation>
         <translation>Account Receivable</translation>
     </message>
     <message>
-        <source>Commisions and Fees Expense</source>
-        <translation>Commisions and Fees Expense</translation>
-    </message>
-    <message>
         <source>Enter the account name</source>
         <translation>Enter the account name</translation>
     </message>
@@ -2184,6 +2165,10 @@ Required permission: %1</translation>
     <message>
         <source>The name</source>
         <translation>The name</translation>
+    </message>
+    <message>
+        <source>Commissions and Fees Expense</source>
+        <translation>Commissions and Fees Expense</translation>
     </message>
 </context>
 <context>
@@ -5008,6 +4993,10 @@ Required permission: %1</translation>
         <source>The username</source>
         <translation>The username</translation>
     </message>
+    <message>
+        <source>Choose the User Group</source>
+        <translation>Choose the User Group</translation>
+    </message>
 </context>
 <context>
     <name>DialogUserAccess</name>
@@ -5215,6 +5204,21 @@ Required permission: %1</translation>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>EntityPenjualanInfo</name>
+    <message>
+        <source>Dine</source>
+        <translation>Dine</translation>
+    </message>
+    <message>
+        <source>Fast Food</source>
+        <translation>Fast Food</translation>
+    </message>
+    <message>
+        <source>Take Away Food</source>
+        <translation>Take Away Food</translation>
     </message>
 </context>
 <context>
@@ -10611,16 +10615,16 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Application needs to be restarted to take the effect</source>
-        <translation>Application needs to be restarted to take the effect</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
         <source> Items</source>
         <translation> Items</translation>
+    </message>
+    <message>
+        <source>The change takes effect when the program is started again.</source>
+        <translation>The change takes effect when the program is started again.</translation>
     </message>
 </context>
 <context>
@@ -10767,14 +10771,6 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Invoice Total</translation>
     </message>
     <message>
-        <source>% Commision</source>
-        <translation>% Commision</translation>
-    </message>
-    <message>
-        <source>Total Commision</source>
-        <translation>Total Commision</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -10785,6 +10781,14 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Unpaid</source>
         <translation>Unpaid</translation>
+    </message>
+    <message>
+        <source>% Commission</source>
+        <translation>% Commission</translation>
+    </message>
+    <message>
+        <source>Total Commission</source>
+        <translation>Total Commission</translation>
     </message>
 </context>
 <context>
@@ -11352,10 +11356,6 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Agent Name</translation>
     </message>
     <message>
-        <source>Total Commision</source>
-        <translation>Total Commision</translation>
-    </message>
-    <message>
         <source>Total Amount Paid</source>
         <translation>Total Amount Paid</translation>
     </message>
@@ -11366,6 +11366,10 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>Description</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>Total Commission</source>
+        <translation>Total Commission</translation>
     </message>
 </context>
 <context>
@@ -11387,12 +11391,12 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>Invoice Total</translation>
     </message>
     <message>
-        <source>% Commision</source>
-        <translation>% Commision</translation>
+        <source>% Commission</source>
+        <translation>% Commission</translation>
     </message>
     <message>
-        <source>Total Commision</source>
-        <translation>Total Commision</translation>
+        <source>Total Commission</source>
+        <translation>Total Commission</translation>
     </message>
 </context>
 <context>

@@ -90,10 +90,6 @@
         <translation>1 detik</translation>
     </message>
     <message>
-        <source> second</source>
-        <translation> detik</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 menit</translation>
     </message>
@@ -114,10 +110,6 @@
         <translation>kemarin</translation>
     </message>
     <message>
-        <source> day</source>
-        <translation> hari</translation>
-    </message>
-    <message>
         <source>1 month</source>
         <translation>1 bulan</translation>
     </message>
@@ -132,6 +124,14 @@
     <message>
         <source> years</source>
         <translation> tahun</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> detik</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> hari</translation>
     </message>
 </context>
 <context>
@@ -171,10 +171,6 @@
     <message>
         <source>Account Receivable</source>
         <translation>Piutang Usaha</translation>
-    </message>
-    <message>
-        <source>Commisions and Fees Expense</source>
-        <translation>Beban Komisi dan Biaya</translation>
     </message>
     <message>
         <source>Sales of Materials</source>
@@ -219,6 +215,10 @@
     <message>
         <source>Thanks</source>
         <translation>Terima kasih</translation>
+    </message>
+    <message>
+        <source>Commissions and Fees Expense</source>
+        <translation>Beban Komisi dan Biaya</translation>
     </message>
 </context>
 <context>
@@ -1584,20 +1584,20 @@ Hak akses yang diperlukan: %1</translation>
 <context>
     <name>DataMapperKomisiAgen</name>
     <message>
-        <source>error: insert agent commision failed</source>
+        <source>index of the commission payments by date</source>
+        <translation>indeks pembayaran komisi menurut tanggal</translation>
+    </message>
+    <message>
+        <source>error: insert agent commission failed</source>
         <translation>error: gagal menyimpan pembayaran komisi agen</translation>
     </message>
     <message>
-        <source>error: insert agent commision  detail failed.</source>
+        <source>error: insert agent commission detail failed.</source>
         <translation>error: gagal menyimpan rincian pembayaran komisi agen.</translation>
     </message>
     <message>
-        <source>error: update agent commision detail failed</source>
+        <source>error: update agent commission detail failed</source>
         <translation>error: gagal mengubah rincian pembayaran komisi agen</translation>
-    </message>
-    <message>
-        <source>index of the commission payments by date</source>
-        <translation>indeks pembayaran komisi menurut tanggal</translation>
     </message>
 </context>
 <context>
@@ -1665,21 +1665,6 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: insert payment detail:invoice failed.</source>
         <translation>error: gagal menyimpan rincian pembayaran:faktur.</translation>
-    </message>
-</context>
-<context>
-    <name>DataMapperPenjualanInfo</name>
-    <message>
-        <source>Dine</source>
-        <translation>Makan di Tempat</translation>
-    </message>
-    <message>
-        <source>Fast Food</source>
-        <translation>Makanan Cepat Saji</translation>
-    </message>
-    <message>
-        <source>Take Away Food</source>
-        <translation>Bawa Pulang</translation>
     </message>
 </context>
 <context>
@@ -2158,10 +2143,6 @@ Hak akses yang diperlukan: %1</translation>
         <translation>Piutang Usaha</translation>
     </message>
     <message>
-        <source>Commisions and Fees Expense</source>
-        <translation>Beban Komisi dan Biaya</translation>
-    </message>
-    <message>
         <source>Enter the account name</source>
         <translation>Masukkan nama akun</translation>
     </message>
@@ -2184,6 +2165,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The name</source>
         <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Commissions and Fees Expense</source>
+        <translation>Beban Komisi dan Biaya</translation>
     </message>
 </context>
 <context>
@@ -5008,6 +4993,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>The username</source>
         <translation>Nama pengguna</translation>
     </message>
+    <message>
+        <source>Choose the User Group</source>
+        <translation>Pilih Grup Pengguna</translation>
+    </message>
 </context>
 <context>
     <name>DialogUserAccess</name>
@@ -5215,6 +5204,21 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Delete</source>
         <translation>Hapus</translation>
+    </message>
+</context>
+<context>
+    <name>EntityPenjualanInfo</name>
+    <message>
+        <source>Dine</source>
+        <translation>Makan di Tempat</translation>
+    </message>
+    <message>
+        <source>Fast Food</source>
+        <translation>Makanan Cepat Saji</translation>
+    </message>
+    <message>
+        <source>Take Away Food</source>
+        <translation>Bawa Pulang</translation>
     </message>
 </context>
 <context>
@@ -10611,16 +10615,16 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Application needs to be restarted to take the effect</source>
-        <translation>Aplikasi perlu dimulai ulang agar perubahan berlaku</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
     <message>
         <source> Items</source>
         <translation> Data</translation>
+    </message>
+    <message>
+        <source>The change takes effect when the program is started again.</source>
+        <translation>Perubahan berlaku setelah program dimulai ulang.</translation>
     </message>
 </context>
 <context>
@@ -10767,14 +10771,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Total Faktur</translation>
     </message>
     <message>
-        <source>% Commision</source>
-        <translation>% Komisi</translation>
-    </message>
-    <message>
-        <source>Total Commision</source>
-        <translation>Total Komisi</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -10785,6 +10781,14 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Unpaid</source>
         <translation>Belum Dibayar</translation>
+    </message>
+    <message>
+        <source>% Commission</source>
+        <translation>% Komisi</translation>
+    </message>
+    <message>
+        <source>Total Commission</source>
+        <translation>Total Komisi</translation>
     </message>
 </context>
 <context>
@@ -11352,10 +11356,6 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Nama Agen</translation>
     </message>
     <message>
-        <source>Total Commision</source>
-        <translation>Total Komisi</translation>
-    </message>
-    <message>
         <source>Total Amount Paid</source>
         <translation>Total Dibayar</translation>
     </message>
@@ -11366,6 +11366,10 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>Description</source>
         <translation>Keterangan</translation>
+    </message>
+    <message>
+        <source>Total Commission</source>
+        <translation>Total Komisi</translation>
     </message>
 </context>
 <context>
@@ -11387,11 +11391,11 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Total Faktur</translation>
     </message>
     <message>
-        <source>% Commision</source>
+        <source>% Commission</source>
         <translation>% Komisi</translation>
     </message>
     <message>
-        <source>Total Commision</source>
+        <source>Total Commission</source>
         <translation>Total Komisi</translation>
     </message>
 </context>

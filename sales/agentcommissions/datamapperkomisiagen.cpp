@@ -102,8 +102,8 @@ bool DataMapperKomisiAgen::insert(HYXEntity *entity)
     payment->calculateNetDue();
     return PaymentWrite::insert(this, m_keyMapper, EntityKomisiAgen::getKeyName(), payment, m_detailMapper,
                                 [payment](EntityKomisiAgenDetail *line) { line->setKomisiAgenID(payment->getId()); },
-                                {tr("error: insert agent commision failed"),
-                                 tr("error: insert agent commision  detail failed.") + QLatin1String("\r\n")});
+                                {tr("error: insert agent commission failed"),
+                                 tr("error: insert agent commission detail failed.") + QLatin1String("\r\n")});
 }
 
 bool DataMapperKomisiAgen::update(HYXEntity *entity)
@@ -113,7 +113,7 @@ bool DataMapperKomisiAgen::update(HYXEntity *entity)
     return PaymentWrite::update(this, payment, payment->getRemovedDetails(), m_detailMapper,
                                 [payment](EntityKomisiAgenDetail *line) { line->setKomisiAgenID(payment->getId()); },
                                 {QStringLiteral("error: update komisi agen failed"),
-                                 tr("error: update agent commision detail failed") + QLatin1String("\r\n")});
+                                 tr("error: update agent commission detail failed") + QLatin1String("\r\n")});
 }
 
 bool DataMapperKomisiAgen::createTable(int mode)

@@ -9,9 +9,6 @@
 #include "datamappermakanditempat.h"
 #include "datamappermember.h"
 #include "datamapperuser.h"
-#include "entityinvoicebawapulang.h"
-#include "entityinvoicefastfood.h"
-#include "entityinvoicemakanditempat.h"
 #include "entitypenjualaninfo.h"
 #include "penjualanfilter.h"
 #include "salessummaries.h"
@@ -93,13 +90,7 @@ HYXEntity *DataMapperPenjualanInfo::loadProperties(QSqlQuery &query, HYXEntity *
     if (!invoice)
         return row;
     invoice->setEmployee(waiter);
-    const QString code = invoice->getInvoiceType();
-    if (code == EntityInvoiceMakanDitempat::getInvoiceTypeCode())
-        row->setInvoiceType(tr("Dine"));
-    else if (code == EntityInvoiceFastFood::getInvoiceTypeCode())
-        row->setInvoiceType(tr("Fast Food"));
-    else if (code == EntityInvoiceBawaPulang::getInvoiceTypeCode())
-        row->setInvoiceType(tr("Take Away Food"));
+    row->setInvoiceType(EntityPenjualanInfo::kindText(invoice->getInvoiceType()));
     return row;
 }
 

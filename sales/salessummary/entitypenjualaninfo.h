@@ -24,6 +24,10 @@ class EntityPenjualanInfo : public Invoice
 public:
     Q_INVOKABLE explicit EntityPenjualanInfo(QObject *parent = nullptr);
 
+    // The kind's text of an invoice type code in the language shown, asked
+    // whenever it is shown; a code of no known kind is its own text.
+    static QString kindText(const QString &code);
+
     EntityUser *getUser() const { return m_user; }
     void setUser(EntityUser *user) { m_user = user; }
 

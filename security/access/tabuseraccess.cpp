@@ -77,7 +77,7 @@ void TabUserAccess::on_btnEdit_clicked()
         loadPermissions();
     }
     if (changed)
-        AppMessageBox::information(this, tr("Info"), tr("Application needs to be restarted to take the effect"),
+        AppMessageBox::information(this, tr("Info"), tr("The change takes effect when the program is started again."),
                                    QMessageBox::Ok);
 }
 

@@ -35,11 +35,10 @@ EntityUser *BusinessUser::findByUsername(const QString &username)
     bool read = false;
     EntityUser *user = callMapper(
         m_mapper, QStringLiteral("username"), [&] { return m_mapper->findByUsername(username); }, &read);
-    if (!read)
-        return nullptr;
-    if (!user)
-        addError(QStringLiteral("username"), tr("Invalid login"));
-    return user;
+    if (read)
+        return user;
+    delete user;
+    return nullptr;
 }
 
 bool BusinessUser::login(const QString &username, const QString &password)

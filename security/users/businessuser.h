@@ -22,8 +22,9 @@ public:
 
     BusinessUser(QObject *parent, DataMapperUser *mapper, BusinessUserAccess *access);
 
-    // Null when no user has exactly that name ("Invalid login" is filed
-    // under "username") or when the lookup fails (the driver's text is).
+    // Null when no user has exactly that name (nothing is filed: a free
+    // name is no failure) or when the lookup fails (the driver's text is
+    // filed under "username").
     EntityUser *findByUsername(const QString &username);
     // On success the context holds a copy of the user and its group's grants.
     bool login(const QString &username, const QString &password);

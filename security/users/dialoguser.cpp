@@ -35,6 +35,9 @@ void DialogUser::loadGroups()
     for (const EntityUserGroup *group : groups)
         ui->cbGroup->addItem(group->getGroupName(), group->getId());
     qDeleteAll(groups);
+    // The owner picks the group: a preselected one (the first, "admin") would
+    // give a hurried new cashier every right.
+    ui->cbGroup->setCurrentIndex(-1);
 }
 
 void DialogUser::setEntity(HYXEntity *entity)
@@ -89,6 +92,8 @@ bool DialogUser::validate()
     // An edit without a password keeps the stored one; a new user needs one.
     if (!m_editing && ui->txtPassword->text().isEmpty())
         addError(ui->txtPassword, tr("Enter Password"));
+    if (ui->cbGroup->currentIndex() < 0)
+        addError(ui->cbGroup, tr("Choose the User Group"));
     return !hasErrors();
 }
 
@@ -114,14 +119,14 @@ void DialogUser::checkUsername()
 bool DialogUser::isTakenUsername(const QString &username)
 {
     EntityUser *found = m_businessUser->findByUsername(username);
-    if (!found) {
-        // A free name is what this check hopes for; the lookup's
-        // "Invalid login" for it is no error here.
-        m_businessUser->clearErrors();
-        return false;
+    if (found) {
+        delete found;
+        return true;
     }
-    delete found;
-    return true;
+    // A lookup that failed cannot tell the name is free.
+    if (m_businessUser->hasErrors())
+        addError(ui->txtUsername, m_businessUser->errorString().trimmed());
+    return false;
 }
 
 bool DialogUser::save()

@@ -30,19 +30,19 @@ QString AppEntityModel::timeAgoText(const QDateTime &time) const
     if (s == 1)
         return tr("1 second");
     if (s < 60)
-        return count(s, tr(" second"));
+        return count(s, tr(" seconds"));
     if (s < 120)
         return tr("1 minute");
     if (s < 2700)
         return count(s / 60, tr(" minutes"));
-    if (s < 5400)
+    if (s < 7200)
         return tr("1 hour");
     if (s < 86400)
         return count(s / 3600, tr(" hours"));
     if (s < 172800)
         return tr("yesterday");
     if (s < 2592000)
-        return count(s / 86400, tr(" day"));
+        return count(s / 86400, tr(" days"));
     if (s < 31104000) {
         const qint64 months = (s / 86400) / 30;
         return months < 2 ? tr("1 month") : count(months, tr(" months"));

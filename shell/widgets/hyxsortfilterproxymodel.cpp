@@ -149,8 +149,8 @@ SortKey elapsedKey(const QVariant &cell)
     };
     static const Word single[] = {{"1 second", 1},      {"1 minute", 60},        {"1 hour", 3600},
                                   {"yesterday", 86400}, {"1 month", 30 * 86400}, {"1 year", 365 * 86400}};
-    static const Word counted[] = {{" second", 1},  {" minutes", 60},        {" hours", 3600},
-                                   {" day", 86400}, {" months", 30 * 86400}, {" years", 365 * 86400}};
+    static const Word counted[] = {{" seconds", 1},  {" minutes", 60},        {" hours", 3600},
+                                   {" days", 86400}, {" months", 30 * 86400}, {" years", 365 * 86400}};
     SortKey key;
     for (const Word &word : single) {
         if (text == translated(word.text)) {

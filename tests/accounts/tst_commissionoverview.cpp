@@ -107,6 +107,8 @@ void TestCommissionOverview::rowsAndStatusFilter()
     QVERIFY(TestDatabase::exec(QStringLiteral("update agent set commision_perc = 4 where kode = 'G2'")));
     openTab(QStringLiteral("TabAllKomisiAgen"));
     QCOMPARE(m_tab->windowTitle(), QStringLiteral("Agent Commissions"));
+    QCOMPARE(table()->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("% Commission"));
+    QCOMPARE(table()->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Total Commission"));
     auto *statuses = m_tab->findChild<QComboBox *>(QStringLiteral("ddlStatus"));
     QCOMPARE(statuses->count(), 3);
     QCOMPARE(statuses->currentText(), QStringLiteral("All"));

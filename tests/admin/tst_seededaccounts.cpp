@@ -59,7 +59,7 @@ void TestSeededAccounts::freshInstallation()
                  .toString(),
              QStringLiteral("1010=Cash on Hand=1,1020=Checking Account=1,5000=Cost of Sales=9,1200=Inventory=8,"
                             "2000=Accounts Payable=2,1100=Account Receivable=3,"
-                            "6650=Commisions and Fees Expense=5,4050=Sales of Materials=4"));
+                            "6650=Commissions and Fees Expense=5,4050=Sales of Materials=4"));
     QCOMPARE(InstallerFixture::count(QStringLiteral("select count(*) from data_perusahaan where "
                                                     "nama_perusahaan = 'VelkApp' and alamat <> '' and phone <> ''")),
              1);

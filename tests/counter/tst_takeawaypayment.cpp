@@ -20,6 +20,7 @@
 #include "printingfixture.h"
 #include "salesfixture.h"
 #include "securityfixture.h"
+#include "shownlanguage.h"
 #include "testdatabase.h"
 
 #include <QDateEdit>
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void amountToPercentage();
     void paidInFullAndClosed_data();
     void paidInFullAndClosed();
+    void closeQuestionNamesTheNumber_data();
+    void closeQuestionNamesTheNumber();
     void partlyPaidOrUnpaid_data();
     void partlyPaidOrUnpaid();
     void printPrintsWithoutAsking_data();
@@ -321,9 +324,14 @@ void TestTakeAwayPayment::paidInFullAndClosed()
     const int sale =
         column(QStringLiteral("select id from invoice_bawa_pulang where bawa_pulang_id = %1").arg(orderId)).toInt();
     QVERIFY(sale > 0);
+    const QString number = column(QStringLiteral("select no from invoice where id = (select invoice_id from "
+                                                 "invoice_bawa_pulang where id = %1)")
+                                      .arg(sale))
+                               .toString();
+    QVERIFY(number.startsWith(QLatin1String("TRP")));
     QCOMPARE(boxes.texts(),
              (QStringList {"Question: Do you want to print the invoice ?",
-                           QStringLiteral("Question: Do you want to close this order: %1 ?").arg(sale)}));
+                           QStringLiteral("Question: Do you want to close this order: %1 ?").arg(number)}));
     QCOMPARE(m_backend->jobs().size(), printBill ? 1 : 0);
     if (printBill)
         QCOMPARE(m_backend->jobs().first().documentName, QStringLiteral("Bill"));
@@ -341,6 +349,42 @@ void TestTakeAwayPayment::paidInFullAndClosed()
     QCOMPARE(column(header.arg(QStringLiteral("pemesan")).arg(sale)).toString(), QStringLiteral("Budi"));
     QVERIFY(column(header.arg(QStringLiteral("no")).arg(sale)).toString().startsWith(QStringLiteral("TRP")));
     QCOMPARE(column(QStringLiteral("select count(*) from invoice_detail")).toInt(), 2);
+}
+
+void TestTakeAwayPayment::closeQuestionNamesTheNumber_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("English") << "en"
+                             << "Do you want to close this order: %1 ?";
+    QTest::newRow("Indonesian") << "id"
+                                << "Apakah Anda ingin menutup pesanan ini: %1 ?";
+}
+
+// The question that closes a paid order names it by the number its bill
+// carries, in the language shown.
+void TestTakeAwayPayment::closeQuestionNamesTheNumber()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, question);
+    const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+    QVERIFY(shown.loaded());
+    const int orderId = storeOrder(QStringLiteral("Budi"));
+    openForm(orderId);
+    enter("txtPaid", QStringLiteral("150000"));
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::No);
+    boxes.queue(QMessageBox::Yes);
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+
+    const QString number = column(QStringLiteral("select i.no from invoice i join invoice_bawa_pulang b on "
+                                                 "b.invoice_id = i.id where b.bawa_pulang_id = %1")
+                                      .arg(orderId))
+                               .toString();
+    QVERIFY(number.startsWith(QLatin1String("TRP")));
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text, question.arg(number));
+    QCOMPARE(orderStatus(orderId), int(EntityBawaPulang::DONE));
 }
 
 void TestTakeAwayPayment::partlyPaidOrUnpaid_data()

@@ -195,7 +195,7 @@ void TestAccountScreens::addAccount_data()
     QTest::newRow("valid, default type") << AccountForm {QStringLiteral("1030"), QStringLiteral("Bank BCA"), QString()}
                                          << QString() << 1;
     QTest::newRow("valid, chosen type") << AccountForm {QStringLiteral("6650"), QStringLiteral("Commissions"),
-                                                        QStringLiteral("Commisions and Fees Expense")}
+                                                        QStringLiteral("Commissions and Fees Expense")}
                                         << QString() << 5;
     QTest::newRow("quote in the name") << AccountForm {QStringLiteral("1031"), QStringLiteral("Kas 'besar'"),
                                                        QStringLiteral("Inventory")}

@@ -312,7 +312,8 @@ void TestIncomingOrders::queueRows()
         expected << (code.contains(QLatin1Char('%')) ? code.arg(m_takeAway) : code);
     QCOMPARE(Form::column(queue(), 0), expected);
     for (const QString &elapsed : Form::column(queue(), 1))
-        QVERIFY2(elapsed.endsWith(QStringLiteral(" second")) || elapsed == QStringLiteral("1 minute"),
+        QVERIFY2(elapsed.endsWith(QStringLiteral(" seconds")) || elapsed == QStringLiteral("1 second")
+                     || elapsed == QStringLiteral("1 minute"),
                  qPrintable(elapsed));
 }
 

@@ -334,7 +334,7 @@ void TestAccountPayments::failedLinesStoreNothing_data()
     QTest::addColumn<QString>("text");
 
     const QString piu = QStringLiteral("error: insert credit detail invoice failed.\r\n");
-    const QString kag = QStringLiteral("error: insert agent commision  detail failed.\r\n");
+    const QString kag = QStringLiteral("error: insert agent commission detail failed.\r\n");
     QTest::newRow("PIU one of three") << "PIU" << QList<bool> {false, true, false} << piu;
     QTest::newRow("PIU two of three") << "PIU" << QList<bool> {true, false, true} << piu;
     QTest::newRow("KAG one of three") << "KAG" << QList<bool> {false, false, true} << kag;
@@ -574,7 +574,7 @@ void TestAccountPayments::failedUpdateChangesNothing_data()
                                << "error: update komisi agen failed\r\n";
     QTest::newRow("KAG line") << "KAG"
                               << "line"
-                              << "error: update agent commision detail failed\r\n";
+                              << "error: update agent commission detail failed\r\n";
 }
 
 void TestAccountPayments::failedUpdateChangesNothing()

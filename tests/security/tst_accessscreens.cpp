@@ -267,7 +267,7 @@ void TestAccessScreens::editInsertsThenUpdatesOneRow()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, QMessageBox::Information);
     QCOMPARE(boxes.last().title, QStringLiteral("Info"));
-    QCOMPARE(boxes.last().text, QStringLiteral("Application needs to be restarted to take the effect"));
+    QCOMPARE(boxes.last().text, QStringLiteral("The change takes effect when the program is started again."));
 
     selectPermissionRows({QStringLiteral("Cancel an Order")});
     {

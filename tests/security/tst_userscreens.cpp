@@ -5,6 +5,7 @@
 #include "dialoguser.h"
 #include "entityaccess.h"
 #include "formdriver.h"
+#include "hyxlogger.h"
 #include "messageboxanswers.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -50,6 +52,9 @@ private slots:
     void listAndSearch();
     void addUser_data();
     void addUser();
+    void newUserWaitsForItsGroup_data();
+    void newUserWaitsForItsGroup();
+    void nameCheckLogsNoLoginFailure();
     void editUser_data();
     void editUser();
     void editSeveralOneAfterAnother();
@@ -76,6 +81,7 @@ private:
     QString countText() const { return m_tab->findChild<QLabel *>(QStringLiteral("lblCount"))->text(); }
 
     TabUser *m_tab = nullptr;
+    QTemporaryDir m_logDir;
     int m_kasir = -1;
     int m_admin = -1;
     int m_adminUser = -1;
@@ -83,6 +89,10 @@ private:
 
 void TestUserScreens::initTestCase()
 {
+    // The business objects log their failures to the logger the context
+    // holds when they are built.
+    QVERIFY(m_logDir.isValid());
+    AppContext::instance()->setLogger(new HYXLogger(this, m_logDir.filePath(QStringLiteral("kovar.log"))));
     registerSecurityModule();
     qRegisterMetaType<UserForm>();
 }
@@ -207,9 +217,10 @@ void TestUserScreens::addUser_data()
     QTest::newRow("empty password") << noPassword << QStringLiteral("Enter Password\r\n") << QString();
 
     UserForm empty;
-    QTest::newRow("everything empty")
-        << empty << QStringLiteral("Enter Username\r\nEnter First Name\r\nEnter Last Name\r\nEnter Password\r\n")
-        << QString();
+    QTest::newRow("everything empty") << empty
+                                      << QStringLiteral("Enter Username\r\nEnter First Name\r\nEnter Last "
+                                                        "Name\r\nEnter Password\r\nChoose the User Group\r\n")
+                                      << QString();
     UserForm space = siti;
     space.userName = QStringLiteral("siti a");
     QTest::newRow("space") << space << QStringLiteral("Enter alpha numeric for Username\r\n") << QString();
@@ -270,6 +281,98 @@ void TestUserScreens::addUser()
     QCOMPARE(countText(), QStringLiteral("4 Items"));
     QVERIFY(Form::column(table(), 1).contains(storedName));
     QVERIFY(!AppBusinessRegistry::instance()->getUser()->hasErrors());
+}
+
+void TestUserScreens::newUserWaitsForItsGroup_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("English") << "en"
+                             << "Choose the User Group\r\n";
+    QTest::newRow("Indonesian") << "id"
+                                << "Pilih Grup Pengguna\r\n";
+}
+
+// A new user's form has no group chosen: Save refuses until the owner picks
+// one, and keeps what was typed.
+void TestUserScreens::newUserWaitsForItsGroup()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, refusal);
+    const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+    QVERIFY(shown.loaded());
+    loginWithGrant(EntityAccess::ALL);
+    openTab();
+
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    int groupOnOpen = 0;
+    QString groupShown;
+    bool stayedOpen = false;
+    int refusals = 0;
+    driver.onNextForm([&](QDialog *form) {
+        auto *group = form->findChild<QComboBox *>(QStringLiteral("cbGroup"));
+        groupOnOpen = group->currentIndex();
+        groupShown = group->currentText();
+        fill(form,
+             {QStringLiteral("siti"), QStringLiteral("Siti"), QStringLiteral("Aminah"), QStringLiteral("kopi"),
+              QString()});
+        Form::press(form, QDialogButtonBox::Save);
+        stayedOpen = form->isVisible();
+        refusals = answers.count();
+        Form::choose(form, "cbGroup", QStringLiteral("Kasir"));
+        Form::press(form, QDialogButtonBox::Save);
+    });
+    Form::shortcut(table(), Qt::Key_F12);
+
+    QCOMPARE(driver.formsHandled(), 1);
+    QCOMPARE(groupOnOpen, -1);
+    QCOMPARE(groupShown, QString());
+    QVERIFY(stayedOpen);
+    QCOMPARE(refusals, 1);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.shown().first().icon, QMessageBox::Critical);
+    QCOMPARE(answers.shown().first().text, refusal);
+    QCOMPARE(driver.formsLeftOpen(), 0);
+    QCOMPARE(userCount(), 4);
+    QCOMPARE(storedField(QStringLiteral("siti"), QStringLiteral("user_group_id")).toInt(), m_kasir);
+}
+
+// Whether a new name is free is no login: the log holds no login failure
+// for it, while a failed login is logged as one.
+void TestUserScreens::nameCheckLogsNoLoginFailure()
+{
+    loginWithGrant(EntityAccess::ALL);
+    openTab();
+    QFile log(m_logDir.filePath(QStringLiteral("kovar.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.seek(log.size());
+
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    driver.onNextForm([](QDialog *form) {
+        fill(form,
+             {QStringLiteral("siti"), QStringLiteral("Siti"), QStringLiteral("Aminah"), QStringLiteral("kopi"),
+              QStringLiteral("Kasir")});
+        Form::press(form, QDialogButtonBox::Save);
+    });
+    Form::shortcut(table(), Qt::Key_F12);
+    Form::selectRows(table(), {QStringLiteral("budi")});
+    driver.onNextForm([](QDialog *form) {
+        Form::type(form, "txtUsername", QStringLiteral("budiman"));
+        Form::press(form, QDialogButtonBox::Save);
+    });
+    Form::shortcut(table(), Qt::Key_F2);
+
+    QCOMPARE(driver.formsHandled(), 2);
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(userCount(), 4);
+    QCOMPARE(storedField(QStringLiteral("budiman"), QStringLiteral("first_name")), QStringLiteral("Budi"));
+    const QString written = QString::fromUtf8(log.readAll());
+    QVERIFY2(!written.contains(QStringLiteral("Invalid login")), qPrintable(written));
+
+    QVERIFY(!AppBusinessRegistry::instance()->getUser()->login(QStringLiteral("nobody"), QStringLiteral("x")));
+    QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("[login \"nobody\"] Invalid login")));
 }
 
 void TestUserScreens::editUser_data()

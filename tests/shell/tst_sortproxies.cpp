@@ -148,10 +148,10 @@ void TestSortProxies::ordering_data()
             << QStringList {"", "n/a", "Rp1.00", "Rp3.00"};
         QTest::newRow(name + "elapsed by age")
             << kind << elapsed << "en_US" << dmy
-            << QStringList {"2 day",    "1 minute", "44 minutes", "yesterday", "1 hour",  "30 second", "1 year",
-                            "2 months", "23 hours", "1 second",   "-5 second", "2 years", "1 month"}
-            << QStringList {"-5 second", "1 second", "30 second", "1 minute", "44 minutes", "1 hour", "23 hours",
-                            "yesterday", "2 day",    "1 month",   "2 months", "1 year",     "2 years"};
+            << QStringList {"2 days",   "1 minute", "44 minutes", "yesterday",  "1 hour",  "30 seconds", "1 year",
+                            "2 months", "23 hours", "1 second",   "-5 seconds", "2 years", "1 month"}
+            << QStringList {"-5 seconds", "1 second", "30 seconds", "1 minute", "44 minutes", "1 hour", "23 hours",
+                            "yesterday",  "2 days",   "1 month",    "2 months", "1 year",     "2 years"};
     }
     QTest::newRow("framework: fixed date pattern")
         << Framework << dateTime << "en_US" << dmy
