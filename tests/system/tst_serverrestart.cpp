@@ -7,6 +7,7 @@
 #include "forwardingproxy.h"
 #include "formdriver.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "printedmessages.h"
 #include "stockfixture.h"
 #include "systemfixture.h"
@@ -44,7 +45,7 @@ QString runCommon(const QString &function, const QStringList &arguments)
     bash.start(QStringLiteral("bash"),
                QStringList {QStringLiteral("-c"), QStringLiteral("source \"$0\" && \"$@\""), Common, function}
                    + arguments);
-    if (!bash.waitForFinished(120000) || bash.exitStatus() != QProcess::NormalExit || bash.exitCode() != 0)
+    if (!bash.waitForFinished(PatientWait::Ms) || bash.exitStatus() != QProcess::NormalExit || bash.exitCode() != 0)
         return QString();
     const QString out = QString::fromLocal8Bit(bash.readAllStandardOutput()).trimmed();
     return out.isNull() ? QStringLiteral("") : out;

@@ -7,6 +7,7 @@
 #include "formdriver.h"
 #include "hyxsimpleencrypt.h"
 #include "kovarapplication.h"
+#include "patientwait.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
 #include "shellscreens.h"
@@ -161,7 +162,7 @@ private Q_SLOTS:
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ProgramSwitch)});
-        QVERIFY(program.waitForFinished(90000));
+        QVERIFY(program.waitForFinished(PatientWait::Ms));
         const QStringList said =
             QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
