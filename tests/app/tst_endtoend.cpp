@@ -167,7 +167,7 @@ QStringList TestEndToEnd::drive(bool expectWizard)
             top->close();
         QCoreApplication::exit(1);
     });
-    deadline.start(120000);
+    deadline.start(PatientWait::Ms);
     // Nothing on the console of a first run a person would wonder about.
     std::optional<ConsoleCapture> console;
     if (expectWizard)

@@ -189,7 +189,7 @@ private Q_SLOTS:
             {
                 QSqlDatabase db = QSqlDatabase::cloneDatabase(QLatin1String(QSqlDatabase::defaultConnection), watcher);
                 if (db.open()) {
-                    for (int i = 0; i < 400 && !sawWait; ++i) {
+                    for (int i = 0; i < PatientWait::Ms / 50 && !sawWait; ++i) {
                         sawWait = someoneWaits(watcher);
                         if (!sawWait)
                             std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -80,7 +80,7 @@ int runAsProgram(int argc, char **argv)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     person.start();
-    QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(PatientWait::Ms, qApp, [] { QCoreApplication::exit(7); });
     return app.start();
 }
 
@@ -162,7 +162,7 @@ private Q_SLOTS:
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ProgramSwitch)});
-        QVERIFY(program.waitForFinished(PatientWait::Ms));
+        QVERIFY(program.waitForFinished(2 * PatientWait::Ms));
         const QStringList said =
             QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
