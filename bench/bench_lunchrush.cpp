@@ -780,17 +780,39 @@ QString joined(const QList<int> &ids)
     return texts.join(QLatin1Char(','));
 }
 
-// The printers' jobs, waited for until the count expected arrived (or a
-// while longer, to catch a job delivered twice).
-QList<QByteArray> jobsOf(RawSocketPrinter &printer, int expected)
+bool serveUntil(const std::function<bool()> &done, int timeoutMs, int checkEveryMs = 50);
+
+// Every job that reached the printer: taken once the print server has handed
+// on each document of the queue (none left, as it lists them) and each
+// connection to the printer has ended, so that none still on its way is
+// missed and none delivered twice goes unseen, however long the machine's
+// load makes that take. False with the reason when the queue keeps documents.
+bool jobsOf(RawSocketPrinter &printer, QList<QByteArray> *jobs, QString *why)
 {
-    QList<QByteArray> jobs;
+    QString error;
+    QStringList left;
+    const auto handedOn = [&] {
+        error.clear();
+        left = printer.queuedJobs(&error);
+        return left.isEmpty() && error.isEmpty();
+    };
+    // Asking the print server starts a program: every half second is enough.
+    if (!serveUntil(handedOn, TerminalTimeoutMs, 500)) {
+        *why = QStringLiteral("the print server kept %1 for %2: %3")
+                   .arg(left.join(QLatin1String(", ")), printer.queueName(), error);
+        return false;
+    }
     QByteArray bytes;
-    while (jobs.size() < expected && printer.waitForJob(&bytes, 60000))
-        jobs << bytes;
-    while (printer.waitForJob(&bytes, 1000))
-        jobs << bytes;
-    return jobs;
+    const auto ended = [&] {
+        while (printer.waitForJob(&bytes, 0))
+            *jobs << bytes;
+        return printer.pendingConnections() == 0;
+    };
+    if (!serveUntil(ended, TerminalTimeoutMs)) {
+        *why = QStringLiteral("a connection to %1 did not end").arg(printer.queueName());
+        return false;
+    }
+    return true;
 }
 
 void breach(const QString &text)
@@ -824,8 +846,10 @@ void checkPrints(const Reports &reports, RawSocketPrinter &cashier, RawSocketPri
     const int slipsNotKnown = reports.printsNotKnown.value(KitchenQueue);
     const int bills = reports.printsOk.value(CashierQueue);
     const int billsNotKnown = reports.printsNotKnown.value(CashierQueue);
-    const QList<QByteArray> slipJobs = jobsOf(kitchen, slips);
-    const QList<QByteArray> billJobs = jobsOf(cashier, bills);
+    QList<QByteArray> slipJobs, billJobs;
+    QString why;
+    if (!jobsOf(kitchen, &slipJobs, &why) || !jobsOf(cashier, &billJobs, &why))
+        breach(why);
     std::printf("kitchen slips: %d printed, %d not known, %d received; bills: %d printed, %d not printed, %d not "
                 "known, %d received; kitchen statuses set: %d\n",
                 slips, slipsNotKnown, int(slipJobs.size()), bills, int(reports.billsNotPrinted.size()), billsNotKnown,
@@ -981,13 +1005,13 @@ bool freshRestaurant(int ordersPerSlot, Restaurant *restaurant)
 // Runs the event loop until done() holds or the time is up. The socket
 // printers live on this thread: QTest::qWaitFor sleeps between its rounds of
 // events, which would hold every job the print server sends for that long.
-bool serveUntil(const std::function<bool()> &done, int timeoutMs)
+bool serveUntil(const std::function<bool()> &done, int timeoutMs, int checkEveryMs)
 {
     if (done())
         return true;
     QEventLoop loop;
     QTimer check;
-    check.setInterval(50);
+    check.setInterval(checkEveryMs);
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
         if (done())
             loop.quit();
@@ -1038,7 +1062,7 @@ bool rush(int terminals, int ordersPerSlot)
     }
     for (Started &t : started) {
         if (!QTest::qWaitFor([&t] { return t.process->canReadLine() || t.process->state() == QProcess::NotRunning; },
-                             120000)
+                             TerminalTimeoutMs)
             || t.process->readLine() != "ready\n") {
             breach(QStringLiteral("the terminal %1 did not start").arg(t.role));
             return false;
@@ -1068,7 +1092,7 @@ bool rush(int terminals, int ordersPerSlot)
                 return std::all_of(started.cbegin(), started.cend(),
                                    [](const Started &t) { return t.process->state() == QProcess::NotRunning; });
             },
-            120000))
+            TerminalTimeoutMs))
         breach(QStringLiteral("the kitchen did not stop"));
 
     Reports reports;

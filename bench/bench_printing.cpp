@@ -18,6 +18,7 @@
 #include "benchfailures.h"
 #include "businesspenjualan.h"
 #include "captureprintbackend.h"
+#include "cupsprintbackend.h"
 #include "entityconfigcashierprinter.h"
 #include "entityinvoicemakanditempat.h"
 #include "entitymakanditempat.h"
@@ -26,11 +27,13 @@
 #include "kovarbusinessregistry.h"
 #include "kovarreportfactory.h"
 #include "messageboxanswers.h"
+#include "printserverbounds.h"
 #include "printingfixture.h"
 #include "ratioreporter.h"
 #include "rawsocketprinter.h"
 #include "salesfixture.h"
 #include "salesorder.h"
+#include "silentprintserver.h"
 #include "sqlrows.h"
 #include "tablemodelqueue.h"
 #include "tabpesananmasuk.h"
@@ -65,6 +68,8 @@ constexpr int JobTimeoutMs = 30000;
 
 RawSocketPrinter *printer = nullptr;
 int invoiceId = -1;
+// The boxes the prints showed.
+MessageBoxAnswers *boxes = nullptr;
 
 // What the queue must show: the fixture's orders, or on a year's history
 // every open order the database holds.
@@ -260,6 +265,34 @@ bool sameQueue(const TabPesananMasuk &tab, QString *why)
     return true;
 }
 
+// A bill printed while the print server is silent: hung (it takes the
+// connection and never answers) or not running (its port refuses). The
+// print ends by the program's own bound with one box that says why; how long
+// the cashier waits for it is measured here, not in the tests, where a
+// loaded machine would decide it.
+void BM_BillToSilentServer(benchmark::State &state)
+{
+    const PrintServerBounds programBounds(CupsPrintBackend::programBounds());
+    SilentPrintServer server(static_cast<SilentPrintServer::Kind>(state.range(0)));
+    if (!server.isListening()) {
+        fail(state, QStringLiteral("no silent print server"));
+        return;
+    }
+    boxes->clear();
+    for (auto _ : state) {
+        const bool printed = printBill();
+        if (printed || boxes->count() != 1) {
+            fail(state,
+                 QStringLiteral("a print to a silent print server %1 with %2 boxes")
+                     .arg(printed ? QStringLiteral("printed") : QStringLiteral("failed"))
+                     .arg(boxes->count()));
+            return;
+        }
+        boxes->clear();
+    }
+    state.counters["bound_s"] = CupsPrintBackend::callBoundSeconds();
+}
+
 // The screen opened afresh (it reads the queue once as it opens), so that
 // its ten-second tick never fires while the bills are timed.
 void BM_QueueRefresh_Screen(benchmark::State &state)
@@ -274,6 +307,12 @@ void BM_QueueRefresh_Sql(benchmark::State &state)
 
 BENCHMARK(BM_BillThroughFactory)->Unit(benchmark::kMillisecond)->Iterations(PrintIterations)->UseRealTime();
 BENCHMARK(BM_BillThroughLibcups)->Unit(benchmark::kMillisecond)->Iterations(PrintIterations)->UseRealTime();
+BENCHMARK(BM_BillToSilentServer)
+    ->Arg(SilentPrintServer::Hung)
+    ->Arg(SilentPrintServer::NotRunning)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 BENCHMARK(BM_QueueRefresh_Screen)->Unit(benchmark::kMillisecond)->Iterations(RefreshIterations)->UseRealTime();
 BENCHMARK(BM_QueueRefresh_Sql)->Unit(benchmark::kMillisecond)->Iterations(RefreshIterations)->UseRealTime();
 
@@ -381,6 +420,7 @@ int setUpAndRun(int argc, char **argv)
     }
     // A print that fails shows a box; here it is answered and recorded.
     MessageBoxAnswers answers;
+    boxes = &answers;
     if (!sameBytes(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
@@ -404,6 +444,19 @@ int setUpAndRun(int argc, char **argv)
                                    : QStringLiteral("50 orders of 10 lines");
     printRatio(qPrintable(QStringLiteral("incoming-orders refresh, %1, screen/SQL").arg(queued)),
                reporter.timeOf("BM_QueueRefresh_Screen"), reporter.timeOf("BM_QueueRefresh_Sql"), 3);
+    // A silent print server holds the cashier for the program's bound and a
+    // moment more, not for a second bound or minutes.
+    const double bound = CupsPrintBackend::callBoundSeconds() * 1000.0;
+    for (const auto &silent : {std::make_pair("hung", SilentPrintServer::Hung),
+                               std::make_pair("not running", SilentPrintServer::NotRunning)}) {
+        const double ms = reporter.timeOf("BM_BillToSilentServer/" + std::to_string(int(silent.second)));
+        std::printf("bill to a print server %s: %.0f ms (bound %.0f ms)\n", silent.first, ms, bound);
+        if (ms > bound + 3000)
+            failures << QStringLiteral("a print to a print server %1 took %2 ms, the bound is %3 ms")
+                            .arg(QLatin1String(silent.first))
+                            .arg(ms, 0, 'f', 0)
+                            .arg(bound, 0, 'f', 0);
+    }
     for (const AppMessageBox::Shown &box : answers.shown())
         failures << QStringLiteral("a print showed: ") + box.text;
     return failures.isEmpty() ? 0 : 1;

@@ -77,7 +77,7 @@ start_cluster() {
             --pwfile="$pwfile" -E UTF8 --locale=C.UTF-8 >/dev/null
     fi
     rm -f "$pwfile"
-    "${runas[@]}" "$bindir/pg_ctl" -D "$data" -l "$data/server.log" -w -t 60 \
+    "${runas[@]}" "$bindir/pg_ctl" -D "$data" -l "$data/server.log" -w -t 300 \
         -o "-p $port -k $data -c listen_addresses=127.0.0.1 $*" start >/dev/null
 }
 
@@ -162,7 +162,9 @@ EOF
     local pid=$!
     # A port that another scheduler took meanwhile answers for that one,
     # while ours goes on with its socket alone: ours must say it listens.
-    for _ in $(seq 1 200); do
+    # A loaded machine may take a while to start it; one that fails says so
+    # or ends, which ends the wait at once.
+    for _ in $(seq 1 3000); do
         grep -qF "Unable to open listen socket for address 127.0.0.1:$port " "$dir/log/error_log" 2>/dev/null \
             && break
         if grep -qF "Listening to 127.0.0.1:$port on " "$dir/log/error_log" 2>/dev/null \

@@ -11,6 +11,16 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 echo "clang-format: ${#sources[@]} files as laid out"
 
+# Tests wait patiently (tests/support/patientwait.h): QtTest's own waits give
+# up after five seconds, which a loaded machine can take for a moment's work.
+short_waits="$(git grep -nE '\bQTRY_(VERIFY|VERIFY2|COMPARE)\(|qWaitForWindow(Exposed|Active)\([^,()]*\)' \
+    -- 'tests/*' 'bench/*' || true)"
+if [ -n "$short_waits" ]; then
+    echo "QtTest's five-second waits; give them PatientWait::Ms:" >&2
+    echo "$short_waits" >&2
+    exit 1
+fi
+
 case "${1:-}" in
     --tidy) scope="${2:-all}" ;;
     "") exit 0 ;;

@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "businesspenjualan.h"
 #include "kovarbusinessregistry.h"
+#include "patientwait.h"
 #include "tabfixture.h"
 
 #include <QApplication>
@@ -141,7 +142,8 @@ void TestCommissionOverview::payUnpaidRowPaysEveryPendingInvoiceOfItsAgent()
     FormDriver driver;
     QStringList seen;
     driver.onNextForm([&](QDialog *form) {
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(form, "txtAgen")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(form, "txtAgen")),
+                                  PatientWait::Ms);
         seen << Form::text(form, "txtAgen") << lineNumbers(form).join(QLatin1Char(','));
         Form::type(form, "txtPaid", QStringLiteral("3500"));
         Form::press(form, QDialogButtonBox::Save);

@@ -5,6 +5,7 @@
 #include "entitypenjualaninfo.h"
 #include "appnumberedit.h"
 #include "kovarbusinessregistry.h"
+#include "patientwait.h"
 #include "tabfixture.h"
 
 #include <QApplication>
@@ -108,7 +109,8 @@ void TestCommissionPayments::payPendingInvoicesOneAdjusted()
     bool stayedOpen = true;
     driver.onNextForm([&](QDialog *form) {
         seen << form->windowTitle();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(form, "txtAgen")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(form, "txtAgen")),
+                                  PatientWait::Ms);
         seen << Form::text(form, "txtExpenseAccount") << Form::text(form, "lblExpenseAccount");
         pickAgent(form, QStringLiteral("g2"));
         seen << Form::text(form, "txtAgen") << Form::text(form, "txtName");
@@ -221,7 +223,7 @@ void TestCommissionPayments::refusedForm()
     QVERIFY(zeroSale > 0);
     DialogKomisiAgen form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, PatientWait::Ms));
     if (!agent.isEmpty()) {
         pickAgent(&form, agent.left(2));
         if (agent.size() > 2)
@@ -484,7 +486,7 @@ void TestCommissionPayments::doubleClickOpensPayment()
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QVERIFY(Form::waitForClicks());
-    QTRY_COMPARE(driver.formsHandled(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(driver.formsHandled(), 1, PatientWait::Ms);
     QCOMPARE(seen,
              (QStringList {SalesFixture::saleNumber(QStringLiteral("KAG"), 1),
                            invoiceNo(m_sales.g2Large) + QLatin1Char(',') + invoiceNo(m_sales.g2Small)}));
@@ -519,7 +521,7 @@ void TestCommissionPayments::formShortcutsAndCancel()
         Form::press(form, QDialogButtonBox::Cancel);
     });
     QTest::mouseClick(m_tab->findChild<QPushButton *>(QStringLiteral("btnAdd")), Qt::LeftButton);
-    QTRY_COMPARE(driver.formsHandled(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(driver.formsHandled(), 2, PatientWait::Ms);
     QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(seen,
              (QStringList {QStringLiteral("[F3] Sales Invoices"), QStringLiteral("0"), QStringLiteral("1"),
@@ -551,7 +553,7 @@ void TestCommissionPayments::percentageForm()
     const std::unique_ptr<HYXEntity> agent(agents->findOne(QStringLiteral("kode"), QStringLiteral("G2")));
     DialogKomisiAgen form(nullptr, static_cast<EntityAgent *>(agent.get()));
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, PatientWait::Ms));
     QCOMPARE(lineNumbers(&form).size(), 2);
     MessageBoxAnswers answers;
     FormDriver driver;
@@ -566,7 +568,7 @@ void TestCommissionPayments::percentageForm()
     lineTable(&form)->setFocus();
     lineTable(&form)->selectRow(0);
     Form::shortcut(lineTable(&form), Qt::Key_F2);
-    QTRY_COMPARE(driver.formsHandled(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(driver.formsHandled(), 1, PatientWait::Ms);
     QCOMPARE(stayedOpen, !valid);
     if (!valid) {
         QCOMPARE(answers.count(), 1);

@@ -12,6 +12,7 @@
 #include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "printingfixture.h"
 #include "salesfixture.h"
 #include "securityfixture.h"
@@ -543,7 +544,7 @@ void TestMemberPayments::formRefusesWhatIsMissing()
             QVERIFY(Form::type(form, "txtMember", typedOver));
             // The lookup's offers are not taken.
             auto *box = Form::edit(form, "txtMember")->findChild<HYXTextBoxExtender *>();
-            QTRY_VERIFY(box->popup()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(box->popup()->isVisible(), PatientWait::Ms);
             QTest::keyClick(box->popup(), Qt::Key_Escape);
         }
         if (clearAccount)

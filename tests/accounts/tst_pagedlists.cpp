@@ -7,6 +7,7 @@
 #include "datamapperbawapulang.h"
 #include "listpager.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "salesfixture.h"
 #include "stockfixture.h"
 #include "tabfixture.h"
@@ -220,7 +221,7 @@ void TestPagedLists::pagesThroughTheList()
     QScrollBar *bar = table()->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum());
-    QTRY_COMPARE(Form::column(table(), 0), all);
+    QTRY_COMPARE_WITH_TIMEOUT(Form::column(table(), 0), all, PatientWait::Ms);
     QVERIFY(!more()->isEnabled());
     QCOMPARE(count(), QStringLiteral("7 Items"));
 

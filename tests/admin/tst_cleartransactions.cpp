@@ -6,6 +6,7 @@
 #include "installerfixture.h"
 #include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "pgclientprogram.h"
 #include "posbusinessregistry.h"
 #include "testdatabase.h"
@@ -102,7 +103,7 @@ void TestClearTransactions::openDialog()
 {
     m_dialog = std::make_unique<DialogClearTransactions>();
     m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get(), PatientWait::Ms));
 }
 
 void TestClearTransactions::install()
@@ -204,7 +205,7 @@ void TestClearTransactions::backsUpThenClears()
     auto *run = m_dialog->findChild<QPushButton *>(QStringLiteral("btnBackupAndClearTransactions"));
     Form::shortcut(m_dialog.get(), Qt::Key_B, Qt::AltModifier);
     QVERIFY(!run->isEnabled() || m_answers->count() > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_answers->count() > 0, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_answers->count() > 0, PatientWait::Ms);
     QCOMPARE(m_answers->texts(), QStringList {QStringLiteral("Info: Done.")});
     QCOMPARE(m_answers->last().text, QStringLiteral("Done. "));
     QVERIFY(run->isEnabled());
@@ -244,7 +245,7 @@ void TestClearTransactions::backsUpThenClears()
     list.start(PgClientProgram::programFile(QStringLiteral("pg_restore")),
                {QStringLiteral("-a"), QStringLiteral("-t"), QStringLiteral("invoice"), QStringLiteral("-f"),
                 QStringLiteral("-"), backupPath()});
-    QVERIFY(list.waitForFinished(60000));
+    QVERIFY(list.waitForFinished(PatientWait::Ms));
     const QString data = QString::fromUtf8(list.readAllStandardOutput());
     QVERIFY2(data.contains(QStringLiteral("COPY public.invoice ")), qPrintable(data));
     QVERIFY2(data.contains(QStringLiteral("TRD")), qPrintable(data));
@@ -300,7 +301,7 @@ void TestClearTransactions::failedBackupClearsNothing()
                failure == QLatin1String("output") ? QStringLiteral("/nonexistent folder/x.bak") : backupPath());
     auto *run = m_dialog->findChild<QPushButton *>(QStringLiteral("btnBackupAndClearTransactions"));
     run->click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_answers->count() > 0, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_answers->count() > 0, PatientWait::Ms);
     QTest::qWait(300);
     PgClientProgram::setToolsFolder(previousTools);
     qputenv("PATH", previousPath);
@@ -327,7 +328,7 @@ void TestClearTransactions::failingBusinessIsCounted()
     openDialog();
     Form::type(m_dialog.get(), "txtOutputFile", backupPath());
     m_dialog->findChild<QPushButton *>(QStringLiteral("btnBackupAndClearTransactions"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_answers->count() > 0, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_answers->count() > 0, PatientWait::Ms);
     QCOMPARE(m_answers->last().text, QStringLiteral("Done. Error: 2"));
     const QString shown = status();
     QVERIFY2(shown.contains(QStringLiteral("resetting transactions: Inventory [error]\n")), qPrintable(shown));

@@ -5,6 +5,7 @@
 #include "formdriver.h"
 #include "hyxsimpleencrypt.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "pgclientprogram.h"
 #include "testdatabase.h"
 
@@ -134,7 +135,7 @@ bool TestClientPrograms::makeBackup(QString *error)
                {QStringLiteral("-h"), TestDatabase::host(), QStringLiteral("-p"), QString::number(TestDatabase::port()),
                 QStringLiteral("-U"), TestDatabase::user(), QStringLiteral("-F"), QStringLiteral("c"),
                 QStringLiteral("-b"), QStringLiteral("-f"), backupPath(), TestDatabase::currentName()});
-    const bool done = dump.waitForFinished(60000);
+    const bool done = dump.waitForFinished(PatientWait::Ms);
     *error = QString::fromUtf8(dump.readAll()) + dump.errorString();
     return done && dump.exitStatus() == QProcess::NormalExit && dump.exitCode() == 0;
 }
@@ -145,7 +146,7 @@ void TestClientPrograms::runRestore(const QString &password, const QString &file
     m_wizard = std::make_unique<AppInstallerWizard>();
     m_wizard->setSettingsPath(settingsPath());
     m_wizard->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get(), PatientWait::Ms));
     auto *restoreChoice = m_wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("rbRestoreInstall"));
     QVERIFY(restoreChoice);
     QTest::mouseClick(restoreChoice, Qt::LeftButton, {}, QPoint(4, restoreChoice->height() / 2));
@@ -197,7 +198,7 @@ void TestClientPrograms::failureText()
                            PgClientProgram::dumpArguments(TestDatabase::host(), QString::number(TestDatabase::port()),
                                                           TestDatabase::user(), backupPath(),
                                                           QStringLiteral("--no-such-db")));
-    QVERIFY(dump->waitForFinished(60000));
+    QVERIFY(dump->waitForFinished(PatientWait::Ms));
     const QString text = PgClientProgram::failureText(dump.get(), dump->exitCode(), dump->exitStatus());
     QVERIFY2(text.startsWith(QStringLiteral("pg_dump ended with exit code 1.\npg_dump: error: ")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("database \"--no-such-db\" does not exist")), qPrintable(text));
@@ -205,7 +206,7 @@ void TestClientPrograms::failureText()
     QProcess crash;
     crash.start(QStandardPaths::findExecutable(QStringLiteral("sh")),
                 {QStringLiteral("-c"), QStringLiteral("echo working; kill -SEGV $$")});
-    QVERIFY(crash.waitForFinished(10000));
+    QVERIFY(crash.waitForFinished(PatientWait::Ms));
     QCOMPARE(PgClientProgram::failureText(&crash, crash.exitCode(), crash.exitStatus()),
              QStringLiteral("sh crashed.\nworking"));
     QCOMPARE(PgClientProgram::failureText(&crash, 0, QProcess::NormalExit), QString());
@@ -257,7 +258,7 @@ void TestClientPrograms::backupFileTakesTheNameOnlyWhenDone()
                                                               ? QStringLiteral("1")
                                                               : QString::number(TestDatabase::port()),
                                                           TestDatabase::user(), written, TestDatabase::currentName()));
-    QVERIFY(dump->waitForFinished(60000));
+    QVERIFY(dump->waitForFinished(PatientWait::Ms));
     QCOMPARE(bytes(backupPath()), earlier);
     const bool done = PgClientProgram::succeeded(dump->exitCode(), dump->exitStatus());
     QCOMPARE(done, failure.isEmpty());
@@ -322,7 +323,7 @@ void TestClientPrograms::outputStopsAtNul()
     QProcess process;
     process.start(QStandardPaths::findExecutable(QStringLiteral("printf")),
                   {QStringLiteral("caf\\303\\251\\000hidden")});
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(process.waitForFinished(PatientWait::Ms));
     QCOMPARE(PgClientProgram::readOutput(&process), QStringLiteral("caf\u00e9"));
 }
 
@@ -345,8 +346,8 @@ void TestClientPrograms::restoreFromBackup()
         return;
     // No second restore beside the first, and no leaving while it runs.
     QVERIFY(Form::jobLocked(m_wizard.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, 60000);
-    QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, PatientWait::Ms);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard->button(QWizard::FinishButton)->isEnabled(), PatientWait::Ms);
     // Restored and in use: only Finish is left, and the page says where it leads.
     QVERIFY(!m_wizard->button(QWizard::BackButton)->isEnabled());
     QVERIFY(!m_wizard->button(QWizard::CancelButton)->isEnabled());
@@ -426,9 +427,9 @@ void TestClientPrograms::failedRunIsReported()
         qputenv("PATH", previousPath);
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), StatusPage).contains(expectedLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), StatusPage).contains(expectedLine), PatientWait::Ms);
     if (!boxText.isEmpty())
-        QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, PatientWait::Ms);
     QTest::qWait(200);
     PgClientProgram::setToolsFolder(previousTools);
     qputenv("PATH", previousPath);
@@ -474,7 +475,8 @@ void TestClientPrograms::failedRestoreDropsOnlyTheDatabaseItMade()
 
     MessageBoxAnswers answers;
     runRestore(TestDatabase::password(), broken, targetName(), createDb);
-    QTRY_VERIFY_WITH_TIMEOUT(m_wizard->currentPage()->title() == QStringLiteral("Installation failed"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard->currentPage()->title() == QStringLiteral("Installation failed"),
+                             PatientWait::Ms);
     const QString status = Form::status(m_wizard.get(), StatusPage);
     QVERIFY2(status.contains(QStringLiteral("Restoring the database failed")), qPrintable(status));
     QCOMPARE(databaseExists(targetName()), !createDb);
@@ -488,7 +490,7 @@ void TestClientPrograms::failedRestoreDropsOnlyTheDatabaseItMade()
     QVERIFY(press(m_wizard.get(), QWizard::BackButton));
     QVERIFY(type(m_wizard.get(), RestorePage, "txtBackupFile", backupPath()));
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settingsPath()), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settingsPath()), PatientWait::Ms);
     QCOMPARE(QSqlDatabase::database().databaseName(), targetName());
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select name from dishes where id = 2")).toString(),
              QStringLiteral("Es teh manis"));

@@ -11,6 +11,7 @@
 #include "installerfixture.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "pgclientprogram.h"
 #include "shellscreens.h"
 #include "shownlanguage.h"
@@ -275,7 +276,7 @@ private:
     void fill(const char *name, const QString &text);
     QString status(const char *name) const;
     // Waits until a box was shown; the boxes since the last wait.
-    void waitForBox(int timeout = 120000);
+    void waitForBox(int timeout = PatientWait::Ms);
     // A backup of the test database made without the dialog.
     bool dumpTestDatabase();
     QString targetName() const { return TestDatabase::currentName() + QStringLiteral("_") + Restored; }
@@ -332,7 +333,7 @@ void TestDatabaseManagement::openDialog()
 {
     m_dialog = std::make_unique<DialogBackupDB>();
     m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get(), PatientWait::Ms));
 }
 
 void TestDatabaseManagement::showTab(Tab tab)
@@ -362,7 +363,7 @@ bool TestDatabaseManagement::dumpTestDatabase()
     dump.start(PgClientProgram::programFile(QStringLiteral("pg_dump")),
                PgClientProgram::dumpArguments(TestDatabase::host(), QString::number(TestDatabase::port()),
                                               TestDatabase::user(), backupPath(), TestDatabase::currentName()));
-    return dump.waitForFinished(60000) && dump.exitStatus() == QProcess::NormalExit && dump.exitCode() == 0;
+    return dump.waitForFinished(PatientWait::Ms) && dump.exitStatus() == QProcess::NormalExit && dump.exitCode() == 0;
 }
 
 void TestDatabaseManagement::opensWithTheSettings_data()
@@ -745,7 +746,7 @@ void TestDatabaseManagement::unfinishedBackupLeavesTheFile()
     openDialog();
     fill("txtOutputFile", backupPath());
     m_dialog->findChild<QPushButton *>(QStringLiteral("btnBackup"))->click();
-    QTRY_VERIFY(status("txtBackupStatus").contains(QStringLiteral("started\n")));
+    QTRY_VERIFY_WITH_TIMEOUT(status("txtBackupStatus").contains(QStringLiteral("started\n")), PatientWait::Ms);
     m_dialog.reset();
     PgClientProgram::setToolsFolder(previousTools);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -1060,7 +1061,7 @@ void TestDatabaseManagement::failedRestoreDropsOnlyTheDatabaseItMade()
     const QString dropped =
         QStringLiteral("The database %1 that the restore created was dropped again.\n").arg(targetName());
     if (createDb)
-        QTRY_VERIFY_WITH_TIMEOUT(status("txtRestoreStatus").contains(dropped), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(status("txtRestoreStatus").contains(dropped), PatientWait::Ms);
     QTest::qWait(200);
     QCOMPARE(status("txtRestoreStatus").contains(dropped), createDb);
     QCOMPARE(databaseExists(targetName()), !createDb);

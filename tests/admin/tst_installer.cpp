@@ -16,6 +16,7 @@
 #include "hyxlogger.h"
 #include "installerfixture.h"
 #include "kovarinstaller.h"
+#include "patientwait.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 
@@ -136,7 +137,7 @@ void TestInstaller::freshInstallOnWorkerThread()
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QPointer<QThread> running(thread);
     thread->start();
-    QTRY_VERIFY_WITH_TIMEOUT(running.isNull(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(running.isNull(), PatientWait::Ms);
     delete installer;
 
     QCOMPARE(asText(lines), expectedFreshRun());

@@ -11,6 +11,7 @@
 #include "kovarmapperregistry.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "posmapperregistry.h"
 #include "printingmodule.h"
 #include "salesmodule.h"
@@ -119,7 +120,7 @@ void TestInstallerWizard::newWizard()
     m_wizard = std::make_unique<AppInstallerWizard>();
     m_wizard->setSettingsPath(settingsPath());
     m_wizard->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get(), PatientWait::Ms));
 }
 
 void TestInstallerWizard::fillFreshPage(const QString &password)
@@ -200,8 +201,8 @@ void TestInstallerWizard::freshInstallWritesSettingsAndInstalls()
     // While it runs, the wizard can neither be finished, left nor sent back
     // to start a second installation.
     QVERIFY(Form::jobLocked(m_wizard.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
-    QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), PatientWait::Ms);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard->button(QWizard::FinishButton)->isEnabled(), PatientWait::Ms);
     // Done: the page says so and what Finish leads to, and nothing else is
     // left to press (going back would install again; cancelling undoes nothing).
     QCOMPARE(m_wizard->currentPage()->title(), QStringLiteral("Installation finished"));
@@ -273,7 +274,7 @@ void TestInstallerWizard::freshInstallStoresTheChosenLocale()
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
     fillAdminPage();
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
-    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), PatientWait::Ms);
     QCOMPARE(answers.count(), 0);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select appvalue::json->>'locale' from appconfig where appkey = "
                                                  "'localization'"))
@@ -312,7 +313,7 @@ void TestInstallerWizard::freshInstallWelcomesTheAdministratorByLogin()
     newWizard();
     MessageBoxAnswers answers;
     startFreshInstall();
-    QTRY_VERIFY_WITH_TIMEOUT(m_wizard->button(QWizard::FinishButton)->isEnabled(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard->button(QWizard::FinishButton)->isEnabled(), PatientWait::Ms);
     const QStringList lines = Form::status(m_wizard.get(), "ConclusionPage").split(QLatin1Char('\n'));
     QVERIFY2(lines.contains(progress), qPrintable(lines.join(QLatin1Char('\n'))));
     QCOMPARE(answers.count(), 0);
@@ -353,7 +354,7 @@ void TestInstallerWizard::existingTablesNeedConfirmation()
     fillAdminPage();
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
     QCOMPARE(m_wizard->currentId(), 4);
-    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), PatientWait::Ms);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'tavo'")).toInt(), 1);
 }
 
@@ -416,7 +417,7 @@ void TestInstallerWizard::existingInstallationCanBeUsed()
     }
     fillAdminPage();
     QVERIFY(press(m_wizard.get(), QWizard::NextButton));
-    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), PatientWait::Ms);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from users where username = 'cashier'")).toInt(), 0);
     QCOMPARE(m_wizard->installedAdministrator(), AdminName);
 }
@@ -443,7 +444,7 @@ void TestInstallerWizard::summaryNamesWhatWasInstalledOnce()
 {
     MessageBoxAnswers answers;
     startFreshInstall();
-    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "ConclusionPage").endsWith(NextLine), PatientWait::Ms);
 
     // The lines of the table step, between its heading and the next step's.
     const QStringList lines = Form::status(m_wizard.get(), "ConclusionPage").split(QLatin1Char('\n'));

@@ -49,6 +49,7 @@
 #include "messageboxanswers.h"
 #include "money.h"
 #include "orderline.h"
+#include "patientwait.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -325,7 +326,7 @@ void TestOneCurrency::localeOfAnotherCurrencyRefused()
     if (throughDialog) {
         ConfigDialog dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, PatientWait::Ms));
         auto *locale = dialog.findChild<QComboBox *>(QStringLiteral("txtLocale"));
         QCOMPARE(locale->currentText(), installed);
         locale->setCurrentText(other);
@@ -403,7 +404,7 @@ void TestOneCurrency::localeNotKnownRefused()
     if (throughDialog) {
         ConfigDialog dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, PatientWait::Ms));
         auto *locale = dialog.findChild<QComboBox *>(QStringLiteral("txtLocale"));
         locale->lineEdit()->selectAll();
         QTest::keyClicks(locale->lineEdit(), QStringLiteral("xx_XX"));

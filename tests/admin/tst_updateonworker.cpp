@@ -3,6 +3,7 @@
 #include "inventorymodule.h"
 #include "kovarinstaller.h"
 #include "masterdatamodule.h"
+#include "patientwait.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 
@@ -78,13 +79,13 @@ void TestUpdateOnWorker::migrationsMadeOnWorkerThread()
     messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
     worker.start();
-    const bool finished = done.wait(120000);
+    const bool finished = done.wait(PatientWait::Ms);
     qInstallMessageHandler(previous);
     QVERIFY(finished);
     worker.wait();
     delete installer;
 
-    QTRY_VERIFY(statuses.contains(QStringLiteral("Done. Please restart the app")));
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(QStringLiteral("Done. Please restart the app")), PatientWait::Ms);
     for (const QString &status : qAsConst(statuses))
         QVERIFY2(!status.contains(QStringLiteral(" error: ")), qPrintable(status));
     const QMutexLocker locker(&messagesLock);

@@ -9,6 +9,7 @@
 #include "hyxlogger.h"
 #include "installerfixture.h"
 #include "installmode.h"
+#include "patientwait.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
@@ -439,9 +440,9 @@ void TestUpdatePurchaseFigures::conclusionListsChangedPurchases()
 
     AppDBUpdaterWizard wizard;
     wizard.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard, PatientWait::Ms));
     QVERIFY(Form::press(&wizard, QWizard::NextButton));
-    QTRY_VERIFY_WITH_TIMEOUT(wizard.button(QWizard::FinishButton)->isEnabled(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.button(QWizard::FinishButton)->isEnabled(), PatientWait::Ms);
 
     const QStringList status = Form::status(&wizard, "AppDBUpdateConclusion").split(QLatin1Char('\n'));
     QVERIFY(status.size() > listed.size());

@@ -4,6 +4,7 @@
 #include "formdriver.h"
 #include "installerfixture.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 
@@ -50,7 +51,7 @@ void TestUpdaterWizard::init()
     QVERIFY(TestDatabase::exec(QStringLiteral("update appconfig set appvalue = '1.0' where appkey = 'app_version'")));
     m_wizard = std::make_unique<AppDBUpdaterWizard>();
     m_wizard->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get(), PatientWait::Ms));
 }
 
 void TestUpdaterWizard::cleanup()
@@ -108,7 +109,7 @@ void TestUpdaterWizard::updateReportsLines()
     // While it runs, the wizard can neither be finished, left nor sent back
     // to start a second update.
     QVERIFY(Form::jobLocked(m_wizard.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "AppDBUpdateConclusion").endsWith(DoneLine), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form::status(m_wizard.get(), "AppDBUpdateConclusion").endsWith(DoneLine), PatientWait::Ms);
 
     const QString status = Form::status(m_wizard.get(), "AppDBUpdateConclusion");
     QVERIFY2(status.startsWith(QStringLiteral("[0%] Initializing...")), qPrintable(status));
@@ -116,7 +117,7 @@ void TestUpdaterWizard::updateReportsLines()
     QCOMPARE(TestDatabase::scalar(VersionQuery).toString(), version);
     QCOMPARE(answers.count(), 0);
     QCOMPARE(status.count(QStringLiteral("Initializing...")), 1);
-    QTRY_VERIFY(m_wizard->button(QWizard::FinishButton)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard->button(QWizard::FinishButton)->isEnabled(), PatientWait::Ms);
     // Once it has ended the page says so, no longer that it is installing.
     QCOMPARE(m_wizard->currentPage()->title(), QStringLiteral("The update has ended"));
     QCOMPARE(m_wizard->currentPage()->subTitle(),

@@ -8,6 +8,7 @@
 #include "masterdatamodule.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "securitymodule.h"
 #include "shellscreens.h"
 #include "testdatabase.h"
@@ -112,7 +113,7 @@ QStringList TestEndToEnd::drive(bool expectWizard)
             QVERIFY(status);
             QVERIFY(QTest::qWaitFor(
                 [wizard] { return wizard->currentPage()->title() == QStringLiteral("Installation finished"); },
-                100000));
+                PatientWait::Ms));
             seen << (status->toPlainText().contains(QStringLiteral("could not be installed"))
                          ? QStringLiteral("install errors")
                          : QStringLiteral("installed"));
@@ -166,7 +167,7 @@ QStringList TestEndToEnd::drive(bool expectWizard)
             top->close();
         QCoreApplication::exit(1);
     });
-    deadline.start(120000);
+    deadline.start(PatientWait::Ms);
     // Nothing on the console of a first run a person would wonder about.
     std::optional<ConsoleCapture> console;
     if (expectWizard)

@@ -42,6 +42,7 @@
 #include "mainwindow.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "programmodules.h"
 #include "screenfit.h"
@@ -518,7 +519,7 @@ void TestIndonesianScreens::wizardAndLogin()
     QStringList clipped;
     AppInstallerWizard wizard;
     wizard.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard, PatientWait::Ms));
     checkOpening(&wizard, nameOf(&wizard), &clipped);
     const auto checkPage = [&]() {
         clipped << clippedTexts(&wizard, QStringLiteral("AppInstallerWizard/") + nameOf(wizard.currentPage()));
@@ -535,19 +536,19 @@ void TestIndonesianScreens::wizardAndLogin()
     AppInstallerWizard admin;
     admin.setStartId(AppInstallerWizard::Page_AdminAccount);
     admin.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&admin));
+    QVERIFY(QTest::qWaitForWindowExposed(&admin, PatientWait::Ms));
     clipped << clippedForm(&admin, QStringLiteral("AppInstallerWizard/") + nameOf(admin.currentPage()));
 
     // An older database: the update, as the program offers it at its start.
     AppDBUpdaterWizard update;
     update.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&update));
+    QVERIFY(QTest::qWaitForWindowExposed(&update, PatientWait::Ms));
     clipped << clippedForm(&update, nameOf(&update) + QLatin1Char('/') + nameOf(update.currentPage()));
     update.reject();
 
     DialogLogin login;
     login.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    QVERIFY(QTest::qWaitForWindowExposed(&login, PatientWait::Ms));
     clipped << clippedForm(&login, nameOf(&login));
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
 }
@@ -668,7 +669,7 @@ bool TestIndonesianScreens::closeScreen(MainWindow *window, QWidget *screen)
     QCoreApplication::processEvents();
     window->resize(WindowWidth, WindowHeight);
     // The window system takes the new size a moment later.
-    return QTest::qWaitFor([window] { return window->width() == WindowWidth; }, 1000);
+    return QTest::qWaitFor([window] { return window->width() == WindowWidth; }, PatientWait::Ms);
 }
 
 bool TestIndonesianScreens::showWindow(MainWindow *window)
@@ -678,7 +679,7 @@ bool TestIndonesianScreens::showWindow(MainWindow *window)
     window->setWindowState(Qt::WindowNoState);
     window->resize(WindowWidth, WindowHeight);
     window->show();
-    if (!QTest::qWaitForWindowExposed(window))
+    if (!QTest::qWaitForWindowExposed(window, PatientWait::Ms))
         return false;
     auto *sidebar = window->findChild<QAction *>(QStringLiteral("actionShow_Sidebar"));
     if (!sidebar->isChecked())
@@ -728,7 +729,7 @@ void TestIndonesianScreens::dashboardCards()
     // The page of the source tree, as the program loads its copy.
     QSignalSpy loaded(view, &QWebView::loadFinished);
     view->load(QUrl::fromLocalFile(QFINDTESTDATA("../../html/index.html")));
-    QVERIFY(loaded.wait(20000) || !loaded.isEmpty());
+    QVERIFY(loaded.wait(PatientWait::Ms) || !loaded.isEmpty());
     QVERIFY(loaded.last().first().toBool());
     QWebFrame *page = view->page()->mainFrame();
     const QString total =
@@ -1021,7 +1022,8 @@ void TestIndonesianScreens::formsOpenedByForms()
             screen->findChild<QTableView *>()->selectRow(0);
         QTest::mouseClick(screen->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
         QVERIFY(Form::waitForClicks());
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QVERIFY(closeScreen(&window, screen));
     };
     // The row of the list that shows the text.
@@ -1082,7 +1084,7 @@ void TestIndonesianScreens::formsOpenedByForms()
     press("actionUser_access", "btnEdit", {close}, [](QWidget *screen) {
         screen->findChild<QListWidget *>(QStringLiteral("lvBusiness"))->setCurrentRow(0);
         auto *grants = screen->findChild<QTableView *>(QStringLiteral("tblPermission"));
-        QTRY_VERIFY(grants->model() && grants->model()->rowCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(grants->model() && grants->model()->rowCount() > 0, PatientWait::Ms);
         grants->selectRow(0);
     });
     QCOMPARE(seen,
@@ -1134,7 +1136,7 @@ void TestIndonesianScreens::formsOnRecordsTheSampleLacks()
     QStringList seen;
     const auto look = [&](QDialog *form) {
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowExposed(form, PatientWait::Ms));
         seen << nameOf(form);
         clipped << clippedForm(form, nameOf(form));
         form->reject();

@@ -7,6 +7,7 @@
 #include "kovarinstaller.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "programmodules.h"
 #include "testdatabase.h"
 
@@ -182,7 +183,7 @@ void TestListLanguage::openListsFollowTheSwitch()
     MainWindow window;
     AppContext::instance()->setMainWindow(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, PatientWait::Ms));
     const QStringList screens = openEveryScreen(&window);
     QVERIFY2(screens.size() >= 20, qPrintable(screens.join(QLatin1Char(','))));
 

@@ -6,6 +6,7 @@
 #include "kovarinstaller.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "programmodules.h"
 #include "testdatabase.h"
 
@@ -143,11 +144,12 @@ void TestMenuShortcuts::cleanup()
 void TestMenuShortcuts::showIn(const QString &language)
 {
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), PatientWait::Ms));
     if (language == QLatin1String("id")) {
         // Switched while the window is up, as the Language menu does.
         QCoreApplication::installTranslator(&m_indonesian);
-        QTRY_COMPARE(m_window->findChild<QAction *>(QStringLiteral("actionUser"))->text(), QStringLiteral("Pengguna"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->findChild<QAction *>(QStringLiteral("actionUser"))->text(),
+                                  QStringLiteral("Pengguna"), PatientWait::Ms);
     }
     QVERIFY(Form::activate(m_window.get()));
 }
@@ -236,7 +238,7 @@ void TestMenuShortcuts::mnemonicOpensItsMenu()
     auto *inventory = m_window->findChild<QMenu *>(QStringLiteral("menuPersediaan"));
     QCOMPARE(inventory->title(), title);
     press(m_window.get(), QKeySequence::mnemonic(title));
-    QTRY_COMPARE(QApplication::activePopupWidget(), inventory);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(), inventory, PatientWait::Ms);
     inventory->close();
 }
 

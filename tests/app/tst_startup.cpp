@@ -12,6 +12,7 @@
 #include "hyxsimpleencrypt.h"
 #include "kovarapplication.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 #include "testscreen.h"
@@ -480,7 +481,7 @@ void TestStartup::dialogsOpenWithinTheScreen()
     ConfigDialog dialog;
     dialog.resize(1300, 900);
     dialog.show();
-    const bool exposed = QTest::qWaitForWindowExposed(&dialog);
+    const bool exposed = QTest::qWaitForWindowExposed(&dialog, PatientWait::Ms);
     const QRect opened = dialog.frameGeometry();
     const QRect room = dialog.screen()->availableGeometry();
     dialog.close();

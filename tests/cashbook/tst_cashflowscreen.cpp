@@ -10,6 +10,7 @@
 #include "messageboxanswers.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "securityfixture.h"
@@ -137,7 +138,7 @@ void TestCashFlowScreen::entryAddedChangedAndDeleted()
         QCOMPARE(Form::text(form, "txtNoTrans"), QString());
         QCOMPARE(Form::text(form, "txtOperator"), QStringLiteral("admin"));
         CashbookFixture::chooseAccount(form, "txtAccount", QStringLiteral("1100"));
-        QTRY_COMPARE(Form::text(form, "lblAccountName"), QStringLiteral("Bank BCA"));
+        QTRY_COMPARE_WITH_TIMEOUT(Form::text(form, "lblAccountName"), QStringLiteral("Bank BCA"), PatientWait::Ms);
         Form::choose(form, "ddlType", QStringLiteral("CREDIT"));
         QVERIFY(Form::type(form, "txtPaid", QStringLiteral("250")));
         Form::store(form);
@@ -226,7 +227,7 @@ void TestCashFlowScreen::formRefuses()
     forms.onNextForm([&](QDialog *form) {
         if (pick) {
             CashbookFixture::chooseAccount(form, "txtAccount", QStringLiteral("1100"));
-            QTRY_COMPARE(Form::text(form, "lblAccountName"), QStringLiteral("Bank BCA"));
+            QTRY_COMPARE_WITH_TIMEOUT(Form::text(form, "lblAccountName"), QStringLiteral("Bank BCA"), PatientWait::Ms);
             if (account != QStringLiteral("1100"))
                 QVERIFY(Form::type(form, "txtAccount", account));
         } else if (!account.isEmpty()) {
@@ -306,7 +307,7 @@ void TestCashFlowScreen::formStoresAmountsExactlyUpToTheLargest()
     bool stayedOpen = false;
     forms.onNextForm([&](QDialog *form) {
         CashbookFixture::chooseAccount(form, "txtAccount", QStringLiteral("1100"));
-        QTRY_COMPARE(Form::text(form, "lblAccountName"), QStringLiteral("Bank BCA"));
+        QTRY_COMPARE_WITH_TIMEOUT(Form::text(form, "lblAccountName"), QStringLiteral("Bank BCA"), PatientWait::Ms);
         QVERIFY(Form::type(form, "txtPaid", typed));
         Form::store(form);
         stayedOpen = form->isVisible();
@@ -336,7 +337,7 @@ void TestCashFlowScreen::formStoresAmountsExactlyUpToTheLargest()
         QVERIFY(Form::activate(form));
         auto *paid = form->findChild<MoneyEdit *>(QStringLiteral("txtPaid"));
         paid->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(paid->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(paid->hasFocus(), PatientWait::Ms);
         editing = paid->text();
         QTest::keyClick(paid, Qt::Key_Tab);
         Form::store(form);
@@ -457,12 +458,12 @@ void TestCashFlowScreen::filtersAndButtons()
     QCOMPARE(text("lblCount"), QStringLiteral("161 Items"));
     QCOMPARE(table()->model()->rowCount(), 100);
     QTest::mouseClick(m_tab->findChild<QPushButton *>(QStringLiteral("btnMore")), Qt::LeftButton);
-    QTRY_COMPARE(table()->model()->rowCount(), 161);
+    QTRY_COMPARE_WITH_TIMEOUT(table()->model()->rowCount(), 161, PatientWait::Ms);
 
     // Close closes the screen.
     QSignalSpy closed(m_tab, &HYXTab::onclose);
     act("btnClose", Qt::Key_Escape);
-    QTRY_COMPARE(closed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, PatientWait::Ms);
 }
 
 int TestCashFlowScreen::group(int grant)

@@ -11,6 +11,7 @@
 #include "messageboxanswers.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "securityfixture.h"
@@ -100,9 +101,10 @@ void TestTransferScreen::transferAddedChangedAndDeleted()
         QCOMPARE(Form::text(form, "txtNoTrans"), QString());
         QCOMPARE(Form::text(form, "txtOperator"), QStringLiteral("admin"));
         CashbookFixture::chooseAccount(form, "txtFromAccount", QStringLiteral("1010"));
-        QTRY_COMPARE(Form::text(form, "lblFromAccountName"), QStringLiteral("Cash on Hand"));
+        QTRY_COMPARE_WITH_TIMEOUT(Form::text(form, "lblFromAccountName"), QStringLiteral("Cash on Hand"),
+                                  PatientWait::Ms);
         CashbookFixture::chooseAccount(form, "txtToAccount", QStringLiteral("1100"));
-        QTRY_COMPARE(Form::text(form, "lblToAccountName"), QStringLiteral("Bank BCA"));
+        QTRY_COMPARE_WITH_TIMEOUT(Form::text(form, "lblToAccountName"), QStringLiteral("Bank BCA"), PatientWait::Ms);
         QVERIFY(Form::type(form, "txtPaid", QStringLiteral("500")));
         Form::store(form);
     });
@@ -269,7 +271,7 @@ void TestTransferScreen::buttons()
     QCOMPARE(rows(), 2);
     QSignalSpy closed(m_tab, &HYXTab::onclose);
     act("btnClose", Qt::Key_Escape);
-    QTRY_COMPARE(closed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, PatientWait::Ms);
 }
 
 void TestTransferScreen::grants_data()

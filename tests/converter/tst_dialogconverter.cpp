@@ -7,6 +7,7 @@
 #include "hyxsimpleencrypt.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
 
@@ -204,7 +205,7 @@ void TestDialogConverter::convertShowsNumberedLines()
     QTest::mouseClick(convert, Qt::LeftButton);
     // One run at a time.
     QVERIFY(!convert->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(convert->isEnabled(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(convert->isEnabled(), PatientWait::Ms);
     // Two messages, each starting a line; the driver's text may run over
     // more lines.
     const QStringList lines = statusLines(dialog);

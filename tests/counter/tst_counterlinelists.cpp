@@ -11,6 +11,7 @@
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "pickerfixture.h"
 #include "posbusinessregistry.h"
 #include "printingmodule.h"
@@ -260,7 +261,7 @@ private Q_SLOTS:
             break;
         }
         press(*h, Action(action), Way(way));
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QTest::qWait(100);
         QCOMPARE(driver.formsLeftOpen(), 0);
         const QStringList lines = Form::column(h->list->tableView(), 0);
@@ -296,7 +297,8 @@ private Q_SLOTS:
         }
         QCOMPARE(added.count(), 1);
         QCOMPARE(count(*h), QString::number(lines.size()) + QStringLiteral(" Items"));
-        QTRY_COMPARE(h->window->focusWidget(), static_cast<QWidget *>(h->list->tableView()));
+        QTRY_COMPARE_WITH_TIMEOUT(h->window->focusWidget(), static_cast<QWidget *>(h->list->tableView()),
+                                  PatientWait::Ms);
     }
 
     void editOpensThePickerOfTheItemKind_data()
@@ -322,7 +324,7 @@ private Q_SLOTS:
         }});
         Form::selectRows(h->list->tableView(), {QStringLiteral("Beras")});
         Form::shortcut(h->window.get(), Qt::Key_F2);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(driver.formsSeen(), QStringList {picker});
         QCOMPARE(stock->property("Qty").toInt(), 6);
         QCOMPARE(menu->property("Qty").toInt(), 1);
@@ -356,7 +358,7 @@ private Q_SLOTS:
         QSignalSpy added(h->list, &OrderLineList::ItemAdded);
         FormDriver driver({pick(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("less rice"))});
         Form::shortcut(h->window.get(), Qt::Key_F11);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QTest::qWait(100);
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().title, QStringLiteral("Question"));
@@ -386,7 +388,7 @@ private Q_SLOTS:
         QVERIFY(TabFixture::showActive(h->window.get()));
         h->list->tableView()->setFocus();
         QTest::keyClick(h->list->tableView(), Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h->next));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(h->next), PatientWait::Ms);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "messageboxanswers.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "pickerfixture.h"
 #include "posbusinessregistry.h"
 #include "printingmodule.h"
@@ -138,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(PickerFixture::typeEntries(form.get()), PickerFixture::storedTypeEntries());
         QCOMPARE(form->findChild<QComboBox *>(QStringLiteral("ddlType"))->currentIndex(), 0);
         QVERIFY(Form::activate(form.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), Form::edit(form.get(), "txtCode"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form::edit(form.get(), "txtCode"), PatientWait::Ms);
         QVERIFY(!Form::edit(form.get(), "txtName")->isEnabled());
         QVERIFY(Form::edit(form.get(), "txtQty")->text().isEmpty());
         QVERIFY(form->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->tabChangesFocus());

@@ -22,6 +22,7 @@
 #include "messageboxanswers.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "printingfixture.h"
 #include "salesfixture.h"
@@ -197,9 +198,9 @@ void TestFastFood::pick(QWidget *form, const char *field, const QString &text)
     edit->setFocus();
     Form::type(form, field, text);
     QTest::qWait(HYXTextBoxExtender::SuggestDelayMs + 50);
-    QTRY_VERIFY(lookup->rowCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(lookup->rowCount() > 0, PatientWait::Ms);
     QTest::keyClick(lookup->popup(), Qt::Key_Return);
-    QTRY_VERIFY(!lookup->popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!lookup->popup()->isVisible(), PatientWait::Ms);
 }
 
 void TestFastFood::openList()
@@ -228,7 +229,7 @@ void TestFastFood::newSaleForm()
     DialogFastFood form;
     QVERIFY(TabFixture::showActive(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("Fast Food Form"));
-    QTRY_COMPARE(QApplication::focusWidget(), Form::edit(&form, "txtPaid"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form::edit(&form, "txtPaid"), PatientWait::Ms);
     QCOMPARE(Form::text(&form, "txtCashAccount"), QStringLiteral("1010"));
     QCOMPARE(Form::text(&form, "lblCashAccount"), QStringLiteral("Cash on Hand"));
     QCOMPARE(form.findChild<QDateEdit *>(QStringLiteral("datePay"))->date(), QDate::currentDate());
@@ -334,7 +335,7 @@ void TestFastFood::addedThroughTheList()
     MessageBoxAnswers boxes;
     boxes.queue(printBill ? QMessageBox::Yes : QMessageBox::No);
     Form::shortcut(m_list->findChild<QTableView *>(QStringLiteral("tblMeja")), Qt::Key_F12);
-    QTRY_COMPARE(forms.formsHandled(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(forms.formsHandled(), 1, PatientWait::Ms);
     QCOMPARE(forms.formsLeftOpen(), 0);
     QCOMPARE(boxes.texts(), QStringList {"Question: Do you want to print this invoice ?"});
     QCOMPARE(m_backend->jobs().size(), printBill ? 1 : 0);
@@ -404,7 +405,7 @@ void TestFastFood::datesInTheLanguageShown()
     MessageBoxAnswers boxes;
     boxes.queue(QMessageBox::Yes);
     Form::shortcut(table, Qt::Key_F12);
-    QTRY_COMPARE(forms.formsHandled(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(forms.formsHandled(), 1, PatientWait::Ms);
     QCOMPARE(m_backend->jobs().size(), 1);
     QCOMPARE(listed(6), QStringList {expected});
 
@@ -414,7 +415,7 @@ void TestFastFood::datesInTheLanguageShown()
         Form::press(form, QDialogButtonBox::Cancel);
     });
     Form::shortcut(table, Qt::Key_F12);
-    QTRY_COMPARE(forms.formsHandled(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(forms.formsHandled(), 2, PatientWait::Ms);
     QCOMPARE(formDate, expected);
 
     // The dashboard's days: "dd MMM" under the chart, "dd MMM yyyy" for the period.
@@ -463,7 +464,7 @@ void TestFastFood::emptiedPaidIsNothing()
         setLines(form, 2, 0);
         QLineEdit *paid = Form::edit(form, "txtPaid");
         QVERIFY(Form::activate(form));
-        QTRY_VERIFY(paid->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(paid->hasFocus(), PatientWait::Ms);
         QTest::keyClicks(paid, QStringLiteral("150000"));
         seen << QString::number(amountOf(form, "txtNetDue"));
         QTest::keyClick(paid, Qt::Key_A, Qt::ControlModifier);
@@ -475,7 +476,7 @@ void TestFastFood::emptiedPaidIsNothing()
     MessageBoxAnswers boxes;
     boxes.queue(QMessageBox::Yes); // print the bill
     Form::shortcut(m_list->findChild<QTableView *>(QStringLiteral("tblMeja")), Qt::Key_F12);
-    QTRY_COMPARE(forms.formsHandled(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(forms.formsHandled(), 1, PatientWait::Ms);
     QCOMPARE(forms.formsLeftOpen(), 0);
     QCOMPARE(seen, (QStringList {QStringLiteral("30000"), QStringLiteral("0.00"), less, QStringLiteral("-120000")}));
     QCOMPARE(column(QStringLiteral("select concat_ws(' ', amount_paid_amount::bigint, net_due_amount::bigint, status) "
@@ -512,7 +513,7 @@ void TestFastFood::failedAddIsReported()
     });
     MessageBoxAnswers boxes;
     QTest::mouseClick(m_list->findChild<QPushButton *>(QStringLiteral("btnAdd")), Qt::LeftButton);
-    QTRY_COMPARE(forms.formsHandled(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(forms.formsHandled(), 1, PatientWait::Ms);
     QVERIFY(stayedOpen);
     QVERIFY2(paidKept.startsWith(QStringLiteral("60")), qPrintable(paidKept));
     QCOMPARE(boxes.count(), 1);
@@ -559,7 +560,7 @@ void TestFastFood::refusedFigures()
     });
     MessageBoxAnswers boxes;
     QTest::mouseClick(m_list->findChild<QPushButton *>(QStringLiteral("btnAdd")), Qt::LeftButton);
-    QTRY_COMPARE(forms.formsHandled(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(forms.formsHandled(), 1, PatientWait::Ms);
     QVERIFY(stayedOpen);
     QCOMPARE(boxes.texts(), QStringList {QStringLiteral("Error: ") + message});
     QCOMPARE(count(QStringLiteral("invoice")), 0);
@@ -624,14 +625,14 @@ void TestFastFood::formKeys()
     QWidget *start = Form::edit(&form, "txtNamaPelanggan");
     start->setFocus();
     Form::shortcut(start, Qt::Key_F10);
-    QTRY_COMPARE(QApplication::focusWidget(), Form::edit(&form, "txtCredit"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form::edit(&form, "txtCredit"), PatientWait::Ms);
     Form::shortcut(QApplication::focusWidget(), Qt::Key_F9);
-    QTRY_COMPARE(QApplication::focusWidget(), Form::edit(&form, "txtPaid"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form::edit(&form, "txtPaid"), PatientWait::Ms);
     Form::shortcut(QApplication::focusWidget(), Qt::Key_F3);
     auto *grid = form.findChild<TabFastFoodDetail *>()->tableView();
-    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), grid, PatientWait::Ms);
     QTest::keyClick(grid, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtNotes"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget()->objectName(), QStringLiteral("txtNotes"), PatientWait::Ms);
     Form::press(&form, QDialogButtonBox::Cancel);
     QCOMPARE(form.result(), int(QDialog::Rejected));
 }
@@ -694,7 +695,7 @@ void TestFastFood::editASale()
     });
     MessageBoxAnswers boxes;
     Form::shortcut(table, Qt::Key_F2);
-    QTRY_COMPARE(forms.formsHandled(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(forms.formsHandled(), 1, PatientWait::Ms);
     QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(shownNumber, number);
     QCOMPARE(shownWaitress, QStringLiteral("E1"));
@@ -824,7 +825,7 @@ void TestFastFood::buttonsAndKeys()
     if (key == Qt::Key_Return || key == Qt::Key_F5) {
         QCOMPARE(rows(), 2);
     } else if (key == Qt::Key_F12 || key == Qt::Key_F2) {
-        QTRY_COMPARE(forms.formsHandled(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(forms.formsHandled(), 1, PatientWait::Ms);
         QCOMPARE(titles, QStringList {"Fast Food Form"});
     } else if (key == Qt::Key_Delete) {
         QCOMPARE(boxes.count(), 1);

@@ -12,6 +12,7 @@
 #include "messageboxanswers.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "pickerfixture.h"
 #include "posbusinessregistry.h"
 #include "salesfixture.h"
@@ -62,7 +63,7 @@ private:
         auto *lookup = Form::edit(form, "txtMember")->findChild<HYXTextBoxExtender *>();
         lookup->setRowCount(-1);
         Form::type(form, "txtMember", typed);
-        QVERIFY(QTest::qWaitFor([lookup]() { return lookup->rowCount() >= 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([lookup]() { return lookup->rowCount() >= 0; }, PatientWait::Ms));
         QTest::keyClick(lookup->popup(), Qt::Key_Return);
     }
 
@@ -96,13 +97,16 @@ private Q_SLOTS:
         QCOMPARE(tabs->count(), 1);
         QCOMPARE(tabs->tabText(0), QStringLiteral("[F3] Menu"));
         QCOMPARE(tabs->widget(0), static_cast<QWidget *>(lines(&form)));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(&form, "txtMember")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(&form, "txtMember")),
+                                  PatientWait::Ms);
         QCOMPARE(total(&form), 0.0);
         // F3 goes to the lines, Tab in their grid back to the member.
         Form::shortcut(&form, Qt::Key_F3);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(lines(&form)->tableView()));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(lines(&form)->tableView()),
+                                  PatientWait::Ms);
         QTest::keyClick(lines(&form)->tableView(), Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(&form, "txtMember")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(&form, "txtMember")),
+                                  PatientWait::Ms);
     }
 
     void saveNeedsALine()
@@ -121,7 +125,7 @@ private Q_SLOTS:
             Form::press(picker, QDialogButtonBox::Ok);
         }});
         Form::shortcut(&form, Qt::Key_F11);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(driver.formsSeen(), QStringList {"DialogSelectBawaPulangInventory"});
         QCOMPARE(total(&form), 24000.0);
         boxes.clear();
@@ -154,7 +158,7 @@ private Q_SLOTS:
              },
              [](QDialog *picker) { Form::press(picker, QDialogButtonBox::Cancel); }});
         Form::shortcut(form.get(), Qt::Key_F12);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(total(form.get()), 58000.0);
         Form::press(form.get(), QDialogButtonBox::Save);
         QCOMPARE(boxes.count(), 0);

@@ -15,6 +15,7 @@
 #include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "pickerfixture.h"
 #include "posbusinessregistry.h"
 #include "printingfixture.h"
@@ -326,7 +327,7 @@ private Q_SLOTS:
         MessageBoxAnswers boxes;
         FormDriver driver({takeOrder(QStringLiteral("Budi")), pickStock(QStringLiteral("beras"), QStringLiteral("2"))});
         press("btnAdd", Qt::Key_F12, Way(way));
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(driver.formsSeen(), (QStringList {"DialogBawaPulang", "DialogSelectBawaPulangInventory"}));
         QCOMPARE(boxes.texts(), QStringList());
@@ -343,7 +344,7 @@ private Q_SLOTS:
         QVERIFY(slips().first().contains(QLatin1String("Beras")));
         QCOMPARE(guests(), QStringList {"Budi"});
         QCOMPARE(Form::column(grid(), 2), QStringList {"Waiting for the menu"});
-        QTRY_COMPARE(m_tab->focusWidget(), static_cast<QWidget *>(grid()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_tab->focusWidget(), static_cast<QWidget *>(grid()), PatientWait::Ms);
     }
 
     void addThatFailsToSave()
@@ -370,7 +371,7 @@ private Q_SLOTS:
              },
              pickStock(QStringLiteral("beras"), QStringLiteral("2"))});
         press("btnAdd", Qt::Key_F12, Key);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(firstTry.size(), 1);
         QVERIFY(firstTry.first().startsWith(QLatin1String("Error: ")));
@@ -398,7 +399,7 @@ private Q_SLOTS:
                            },
                            pickStock(QStringLiteral("beras"), QStringLiteral("2"))});
         press("btnAdd", Qt::Key_F12, Key);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("Error"));
         QCOMPARE(boxes.last().icon, QMessageBox::Information);
@@ -423,7 +424,7 @@ private Q_SLOTS:
         }});
         Form::selectRows(grid(), {QStringLiteral("Budi")});
         press("btnEdit", Qt::Key_F2, Key);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QVERIFY(stayedOpen);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("Error"));
@@ -473,7 +474,7 @@ private Q_SLOTS:
         } else {
             press("btnEdit", Qt::Key_F2, way == QLatin1String("click") ? Click : Key);
         }
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(driver.formsSeen(),
                  (QStringList {"DialogBawaPulang", "DialogSelectBawaPulangMenu", "DialogSelectBawaPulangInventory"}));
@@ -509,7 +510,7 @@ private Q_SLOTS:
         }});
         Form::selectRows(grid(), {QStringLiteral("Budi")});
         press("btnEdit", Qt::Key_F2, Key);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(scalar(QStringLiteral("select pemesan from bawa_pulang where id = %1").arg(id)).toString(),
                  QStringLiteral("Budi"));
         QCOMPARE(scalar(QStringLiteral("select version from bawa_pulang where id = %1").arg(id)).toInt(), 1);
@@ -532,7 +533,7 @@ private Q_SLOTS:
         FormDriver driver({rename, rename});
         Form::selectRows(grid(), {QStringLiteral("Budi"), QStringLiteral("Ani")});
         press("btnEdit", Qt::Key_F2, Key);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(driver.formsSeen().size(), 2);
         for (int id : {budi, ani})
             QVERIFY(scalar(QStringLiteral("select pemesan from bawa_pulang where id = %1").arg(id))
@@ -623,7 +624,7 @@ private Q_SLOTS:
         }});
         Form::selectRows(grid(), {QStringLiteral("Budi")});
         press("btnPay", Qt::Key_F10, Way(way));
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(driver.formsSeen(), QStringList {"DialogBayarBawaPulang"});
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(boxes.count(), 2);
@@ -648,7 +649,7 @@ private Q_SLOTS:
             }});
             Form::selectRows(grid(), {QStringLiteral("Budi")});
             press("btnPay", Qt::Key_F10, Key);
-            QTRY_VERIFY(driver.done());
+            QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         }
         QCOMPARE(orderStatus(id), int(EntityBawaPulang::PAID));
         MessageBoxAnswers boxes;
@@ -659,7 +660,7 @@ private Q_SLOTS:
         QVERIFY(TabFixture::showActive(m_tab.get()));
         Form::selectRows(grid(), {QStringLiteral("Budi")});
         press("btnEdit", Qt::Key_F2, Key);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(scalar(QStringLiteral("select pemesan from bawa_pulang where id = %1").arg(id)).toString(),
                  QStringLiteral("Budi Santoso"));
@@ -741,7 +742,7 @@ private Q_SLOTS:
             QCOMPARE(scalar(QStringLiteral("select count(*) from bawa_pulang")).toInt(), allowed ? 0 : 1);
             QCOMPARE(m_backend->jobs().size(), allowed ? 1 : 0);
         } else {
-            QTRY_COMPARE(driver.formsOpened(), allowed ? 1 : 0);
+            QTRY_COMPARE_WITH_TIMEOUT(driver.formsOpened(), allowed ? 1 : 0, PatientWait::Ms);
             QCOMPARE(scalar(QStringLiteral("select count(*) from bawa_pulang")).toInt(), 1);
             QCOMPARE(orderStatus(id), int(EntityBawaPulang::WAITING_FOR_MENU));
         }

@@ -16,6 +16,7 @@
 #include "messageboxanswers.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "printingfixture.h"
 #include "salesfixture.h"
@@ -176,7 +177,7 @@ void TestTakeAwayPayment::orderWithoutInvoice()
     QCOMPARE(text("txtNamaPelanggan"), QStringLiteral("Budi"));
     QCOMPARE(text("txtCashAccount"), QStringLiteral("1010"));
     QCOMPARE(text("lblCashAccount"), QStringLiteral("Cash on Hand"));
-    QTRY_COMPARE(QApplication::focusWidget(), Form::edit(m_form.get(), "txtPaid"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form::edit(m_form.get(), "txtPaid"), PatientWait::Ms);
     auto *tabs = m_form->findChild<QTabWidget *>(QStringLiteral("tabDetail"));
     QCOMPARE(tabs->tabText(0), QStringLiteral("[F3] Menu"));
     auto *grid = m_form->findChild<HYXTableView *>(QStringLiteral("tbl"));
@@ -253,7 +254,7 @@ void TestTakeAwayPayment::discountTaxAndServiceOfTheSubtotal()
     // left as typed. A click into the box that holds 0 selects it.
     QLineEdit *paid = Form::edit(m_form.get(), "txtPaid");
     QTest::mouseClick(paid, Qt::LeftButton);
-    QTRY_VERIFY(paid->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(paid->hasFocus(), PatientWait::Ms);
     QTest::keyClicks(paid, QStringLiteral("157500"));
     QCOMPARE(paid->text(), QStringLiteral("157500"));
     QCOMPARE(amountOf("txtNetDue"), 0.0);
@@ -662,15 +663,15 @@ void TestTakeAwayPayment::keys()
     QWidget *start = Form::edit(m_form.get(), "txtCashAccount");
     start->setFocus();
     Form::shortcut(start, Qt::Key_F9);
-    QTRY_COMPARE(QApplication::focusWidget(), Form::edit(m_form.get(), "txtPaid"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form::edit(m_form.get(), "txtPaid"), PatientWait::Ms);
     Form::shortcut(start, Qt::Key_F10);
-    QTRY_COMPARE(QApplication::focusWidget(), Form::edit(m_form.get(), "txtCredit"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form::edit(m_form.get(), "txtCredit"), PatientWait::Ms);
     Form::shortcut(QApplication::focusWidget(), Qt::Key_F3);
     auto *grid = m_form->findChild<HYXTableView *>(QStringLiteral("tbl"));
-    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), grid, PatientWait::Ms);
     // Tab leaves the grid for the description.
     QTest::keyClick(grid, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtNotes"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget()->objectName(), QStringLiteral("txtNotes"), PatientWait::Ms);
     // Cancel stores nothing.
     Form::press(m_form.get(), QDialogButtonBox::Cancel);
     QCOMPARE(m_form->result(), int(QDialog::Rejected));

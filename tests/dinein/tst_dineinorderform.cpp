@@ -14,6 +14,7 @@
 #include "messageboxanswers.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "printingfixture.h"
 #include "salesfixture.h"
@@ -47,7 +48,7 @@ private:
         auto *lookup = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
         lookup->setRowCount(-1);
         Form::type(form, field, text);
-        QVERIFY(QTest::qWaitFor([lookup]() { return lookup->rowCount() >= 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([lookup]() { return lookup->rowCount() >= 0; }, PatientWait::Ms));
         QTest::keyClick(lookup->popup(), Qt::Key_Return);
     }
 
@@ -114,7 +115,8 @@ private Q_SLOTS:
         QCOMPARE(tabs->count(), 1);
         QCOMPARE(tabs->tabText(0), QStringLiteral("[F3] Menu"));
         QCOMPARE(tabs->widget(0), static_cast<QWidget *>(form.lineList()));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(&form, "txtKode")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(&form, "txtKode")),
+                                  PatientWait::Ms);
         QCOMPARE(total(&form), 0.0);
         auto *shown = form.findChild<MoneyEdit *>(QStringLiteral("lblTotal"));
         QVERIFY(shown->isReadOnly());
@@ -431,7 +433,7 @@ private Q_SLOTS:
         FormDriver driver({pick(QStringLiteral("menu nasi"), QStringLiteral("2")),
                            pick(QStringLiteral("menu teh"), QStringLiteral("1")), cancel});
         Form::shortcut(&form, Qt::Key_F12);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(total(&form), 60000.0);
         driver.onNextForm([](QDialog *picker) {
             Form::type(picker, "txtQty", QStringLiteral("5"));
@@ -439,7 +441,7 @@ private Q_SLOTS:
         });
         Form::selectRows(form.lineList()->tableView(), {QStringLiteral("Menu TEH")});
         Form::shortcut(&form, Qt::Key_F2);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(total(&form), 140000.0);
         QCOMPARE(driver.formsLeftOpen(), 0);
     }
@@ -449,11 +451,14 @@ private Q_SLOTS:
         std::unique_ptr<EntityMeja> a1(meja(QStringLiteral("A1")));
         DialogMakanDitempat form(nullptr, a1.get());
         QVERIFY(TabFixture::showActive(&form));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(&form, "txtKode")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(&form, "txtKode")),
+                                  PatientWait::Ms);
         QTest::keyClick(Form::edit(&form, "txtKode"), Qt::Key_F3);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form.lineList()->tableView()));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(form.lineList()->tableView()),
+                                  PatientWait::Ms);
         QTest::keyClick(form.lineList()->tableView(), Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(&form, "txtMember")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(&form, "txtMember")),
+                                  PatientWait::Ms);
     }
 };
 

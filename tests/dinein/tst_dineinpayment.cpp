@@ -5,6 +5,7 @@
 #include "entitymakanditempat.h"
 #include "formdriver.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "salesfixture.h"
 #include "shownlanguage.h"
 #include "testdatabase.h"
@@ -81,7 +82,7 @@ private:
             return nullptr;
         form.show();
         QLineEdit *paid = Form::edit(&form, "txtPaid");
-        if (!Form::activate(&form) || !QTest::qWaitFor([paid]() { return paid->hasFocus(); }))
+        if (!Form::activate(&form) || !QTest::qWaitFor([paid]() { return paid->hasFocus(); }, PatientWait::Ms))
             return nullptr;
         return paid;
     }
@@ -244,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(amountOf(&form, "txtGrandTotal"), 135000.0);
         // The form gives the amount paid the focus once it runs.
         QVERIFY(Form::activate(&form));
-        QTRY_VERIFY(Form::edit(&form, "txtPaid")->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(Form::edit(&form, "txtPaid")->hasFocus(), PatientWait::Ms);
         QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("135000")));
         MessageBoxAnswers answers;
         answers.queue(QMessageBox::No); // not done with the table
@@ -699,17 +700,17 @@ private Q_SLOTS:
         QVERIFY(form.loadOrder(o.get()));
         form.show();
         QVERIFY(Form::activate(&form));
-        QTRY_VERIFY(Form::edit(&form, "txtPaid")->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(Form::edit(&form, "txtPaid")->hasFocus(), PatientWait::Ms);
         Form::shortcut(&form, Qt::Key_F10);
-        QTRY_VERIFY(Form::edit(&form, "txtCredit")->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(Form::edit(&form, "txtCredit")->hasFocus(), PatientWait::Ms);
         Form::shortcut(&form, Qt::Key_F3);
-        QTRY_VERIFY(grid(&form)->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(grid(&form)->hasFocus(), PatientWait::Ms);
         Form::shortcut(&form, Qt::Key_F9);
-        QTRY_VERIFY(Form::edit(&form, "txtPaid")->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(Form::edit(&form, "txtPaid")->hasFocus(), PatientWait::Ms);
         // Tab leaves the grid for the description.
         Form::shortcut(&form, Qt::Key_F3);
         QTest::keyClick(grid(&form), Qt::Key_Tab);
-        QTRY_VERIFY(form.findChild<QWidget *>(QStringLiteral("txtNotes"))->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(form.findChild<QWidget *>(QStringLiteral("txtNotes"))->hasFocus(), PatientWait::Ms);
     }
 
     void failedSaveKeepsTheFormOpen()

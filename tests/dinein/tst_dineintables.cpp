@@ -17,6 +17,7 @@
 #include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "printingfixture.h"
 #include "salesfixture.h"
@@ -362,7 +363,7 @@ void TestDineInTables::addOnAFreeTable()
     MessageBoxAnswers answers;
     FormDriver driver({orderForm({{m_nasi, 2}, {m_teh, 1}}, QStringLiteral("Budi"))});
     press(Qt::Key_F12);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(driver.formsSeen(), QStringList {QStringLiteral("DialogMakanDitempat")});
     QCOMPARE(answers.count(), 0);
     QCOMPARE(scalarText(QStringLiteral("select m.kode || ' ' || o.pemesan || ' ' || o.status || ' ' || o.createdby "
@@ -380,7 +381,7 @@ void TestDineInTables::addCancelledStoresNothing()
     select({QStringLiteral("Terrace")});
     FormDriver driver({[](QDialog *form) { Form::press(form, QDialogButtonBox::Cancel); }});
     press(Qt::Key_F12);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), 0);
     QCOMPARE(slips(), QList<QStringList>());
     QCOMPARE(count(), QStringLiteral("3 Items"));
@@ -418,12 +419,12 @@ void TestDineInTables::addOnATableTakenMeanwhile()
         auto *lookup = Form::edit(form, "txtKode")->findChild<HYXTextBoxExtender *>();
         lookup->setRowCount(-1);
         Form::type(form, "txtKode", QStringLiteral("corner"));
-        QVERIFY(QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, PatientWait::Ms));
         QTest::keyClick(lookup->popup(), Qt::Key_Return);
         Form::press(form, QDialogButtonBox::Save);
     }});
     press(Qt::Key_F12);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(answers.count(), 1);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), 2);
@@ -448,7 +449,7 @@ void TestDineInTables::editOfAStaleOrderStaysOpen()
         Form::press(form, QDialogButtonBox::Cancel);
     }});
     press(Qt::Key_F2);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat_detail")).toInt(), 1);
     QCOMPARE(slips(), QList<QStringList>());
@@ -463,7 +464,7 @@ void TestDineInTables::addToAnOccupiedTable()
     select({QStringLiteral("Garden")});
     FormDriver driver({orderForm({{m_nasi, 1}, {m_kopi, 2}})});
     press(Qt::Key_F12);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     // One line of the rice takes the added one; the coffee is a new line.
     QStringList stored;
     QSqlQuery query(QStringLiteral("select i.kode, d.qty, d.total_amount, d.status from makan_ditempat_detail d "
@@ -485,7 +486,7 @@ void TestDineInTables::addToAnOrderWithoutLines()
     select({QStringLiteral("Garden")});
     FormDriver driver({orderForm({{m_nasi, 1}, {m_teh, 2}})});
     press(Qt::Key_F12);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(slips(), (QList<QStringList> {{"NASI 1", "TEH 2"}}));
     QCOMPARE(rows().at(1), QStringLiteral("A1|Garden|Guest|Waiting for the menu||Menu NASI, Menu TEH"));
 }
@@ -504,7 +505,7 @@ void TestDineInTables::editPrintsOnlyTheChanges()
         orderForm({{m_kopi, 1}})(dialog);
     }});
     press(Qt::Key_F2);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(driver.formsSeen(), QStringList {QStringLiteral("DialogMakanDitempat")});
     QCOMPARE(slips(), (QList<QStringList> {{"TEH *4", "KOPI 1"}}));
     QCOMPARE(rows().at(1), QStringLiteral("A1|Garden|Guest|Waiting for the menu||Menu NASI, Menu TEH, Menu KOPI"));
@@ -516,7 +517,7 @@ void TestDineInTables::editPrintsOnlyTheChanges()
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QVERIFY(Form::waitForClicks());
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(driver.formsSeen().size(), 2);
     QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(slips().size(), 1);
@@ -537,7 +538,7 @@ void TestDineInTables::editSendsTakenOutLinesToTheKitchen()
         Form::press(form, QDialogButtonBox::Save);
     }});
     press(Qt::Key_F2);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(answers.texts(),
              QStringList {QStringLiteral("Delete: Are you sure you want to delete this item: Menu TEH ?")});
     QCOMPARE(rows().at(1), QStringLiteral("A1|Garden|Guest|Waiting for the menu||Menu NASI"));
@@ -558,7 +559,7 @@ void TestDineInTables::editKeepsDateAndPaidStatus()
     select({QStringLiteral("Garden")});
     FormDriver driver({orderForm({{m_teh, 1}})});
     press(Qt::Key_F2);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from makan_ditempat")).toInt(),
              int(EntityMakanDitempat::PARTIALY_PAID));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select tgl from makan_ditempat")).toDate(), sale.date);
@@ -664,7 +665,7 @@ void TestDineInTables::cancelOfABilledTableNamesTheDoneButton()
     }});
     select({QStringLiteral("Garden")});
     press(Qt::Key_F10);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     MessageBoxAnswers answers;
     answers.queue(QMessageBox::Yes);
     select({QStringLiteral("Garden")});
@@ -694,7 +695,7 @@ void TestDineInTables::payFromTheList()
         Form::press(form, QDialogButtonBox::Save);
     }});
     press(Qt::Key_F10);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(driver.formsSeen(), QStringList {QStringLiteral("DialogBayarMakanDitempat")});
     QCOMPARE(answers.shown().at(0).text, QStringLiteral("Table Corner is empty"));
     QCOMPARE(answers.count(), 3);
@@ -798,7 +799,7 @@ void TestDineInTables::refusals()
         QCOMPARE(answers.count(), 1);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from makan_ditempat")).toInt(), 1);
     } else {
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(answers.count(), 0);
     }
 }
@@ -876,7 +877,7 @@ void TestDineInTables::payWhileTheOrderChanges()
         Form::press(form, QDialogButtonBox::Cancel);
     }});
     press(Qt::Key_F10);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(driver.formsLeftOpen(), 0);
     if (refused) {
         QCOMPARE(billedLines(id), QStringList());
@@ -889,7 +890,7 @@ void TestDineInTables::payWhileTheOrderChanges()
         });
         select({QStringLiteral("Garden")});
         press(Qt::Key_F10);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
     }
     QCOMPARE(billedLines(id), refused ? (QStringList {"NASI 2", "TEH 1"}) : QStringList {"NASI 2"});
@@ -924,7 +925,7 @@ void TestDineInTables::editWhileTheKitchenSetsAStatus()
         QVERIFY(!dialog->isVisible());
     }});
     press(Qt::Key_F2);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QCOMPARE(driver.formsLeftOpen(), 0);
     QCOMPARE(answers.count(), 0);
     QStringList stored;
@@ -950,7 +951,7 @@ void TestDineInTables::payBillsWhatWasOrderedAfterTheBill()
     {
         FormDriver add({orderForm({{m_teh, 1}})});
         press(Qt::Key_F12);
-        QTRY_VERIFY(add.done());
+        QTRY_VERIFY_WITH_TIMEOUT(add.done(), PatientWait::Ms);
     }
     QCOMPARE(rowOf(QStringLiteral("Garden")).section(QLatin1Char('|'), 3, 3), QStringLiteral("Partially Paid"));
 
@@ -976,7 +977,7 @@ void TestDineInTables::payBillsWhatWasOrderedAfterTheBill()
         Form::press(form, QDialogButtonBox::Save);
     }});
     press(Qt::Key_F10);
-    QTRY_VERIFY(pay.done());
+    QTRY_VERIFY_WITH_TIMEOUT(pay.done(), PatientWait::Ms);
     QCOMPARE(pay.formsLeftOpen(), 0);
     QCOMPARE(answers.count(), 3);
     QCOMPARE(billedLines(id), (QStringList {"NASI 2", "TEH 1"}));

@@ -14,6 +14,7 @@
 #include "messageboxanswers.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "pickerfixture.h"
 #include "posbusinessregistry.h"
 #include "printingmodule.h"
@@ -88,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(form->size(), size.expandedTo(form->minimumSizeHint()));
         QCOMPARE(PickerFixture::typeEntries(form.get()), PickerFixture::storedTypeEntries());
         QVERIFY(Form::activate(form.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), Form::edit(form.get(), "txtCode"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form::edit(form.get(), "txtCode"), PatientWait::Ms);
         QVERIFY(!Form::edit(form.get(), "txtName")->isEnabled());
         QVERIFY(!Form::edit(form.get(), "txtAmount")->isEnabled());
         QVERIFY(Form::edit(form.get(), "txtQty")->text().isEmpty());

@@ -8,6 +8,7 @@
 #include "itemsfixture.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "printingfixture.h"
 #include "tabfixture.h"
@@ -78,7 +79,7 @@ private:
             auto *lookup = Form::edit(form, "txtCode")->findChild<HYXTextBoxExtender *>();
             lookup->setRowCount(-1);
             Form::type(form, "txtCode", typed);
-            if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000))
+            if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, PatientWait::Ms))
                 qWarning("the lookup found nothing");
             QTest::keyClick(lookup->popup(), Qt::Key_Return);
             Form::type(form, "txtQty", qty);
@@ -195,7 +196,7 @@ private Q_SLOTS:
         FormDriver driver({pick(QStringLiteral("goreng"), QStringLiteral("2"), QStringLiteral("no chili")),
                            pick(QStringLiteral("teh"), QStringLiteral("1")), cancel()});
         Form::shortcut(h->window.get(), Qt::Key_F12);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(driver.formsSeen(), (QStringList {"DialogSelectMenu", "DialogSelectMenu", "DialogSelectMenu"}));
         QCOMPARE(added.count(), 2);
@@ -206,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(lines.at(0)->getTotal()->getAmount(), 50000.0);
         QCOMPARE(lines.at(0)->getDescription(), QStringLiteral("no chili"));
         QCOMPARE(lines.at(0)->getStatus(), int(OrderLine::NEW));
-        QTRY_COMPARE(h->window->focusWidget(), static_cast<QWidget *>(grid(*h)));
+        QTRY_COMPARE_WITH_TIMEOUT(h->window->focusWidget(), static_cast<QWidget *>(grid(*h)), PatientWait::Ms);
 
         // Lines the list made go to whoever takes them on.
         QObject owner;
@@ -246,7 +247,7 @@ private Q_SLOTS:
         QSignalSpy added(h->list, &OrderLineList::ItemAdded);
         FormDriver driver({pick(QStringLiteral("goreng"), QStringLiteral("3"), QStringLiteral("less rice")), cancel()});
         Form::shortcut(h->window.get(), Qt::Key_F12);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().title, QStringLiteral("Question"));
         QCOMPARE(answers.last().text,
@@ -277,12 +278,12 @@ private Q_SLOTS:
         QSignalSpy added(h->list, &OrderLineList::ItemAdded);
         FormDriver driver({accept ? pick(QStringLiteral("beras"), QStringLiteral("4")) : cancel()});
         Form::shortcut(h->window.get(), Qt::Key_F11);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QTest::qWait(200);
         QCOMPARE(driver.formsSeen(), QStringList {QStringLiteral("DialogSelectInventory")});
         QCOMPARE(added.count(), accept ? 1 : 0);
         QCOMPARE(Form::column(grid(*h), 0), accept ? QStringList {"BRS"} : QStringList());
-        QTRY_COMPARE(h->window->focusWidget(), static_cast<QWidget *>(grid(*h)));
+        QTRY_COMPARE_WITH_TIMEOUT(h->window->focusWidget(), static_cast<QWidget *>(grid(*h)), PatientWait::Ms);
     }
 
     void editOpensThePickerOfTheKind_data()
@@ -316,7 +317,7 @@ private Q_SLOTS:
         } else {
             Form::shortcut(h->window.get(), Qt::Key_F2);
         }
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(driver.formsSeen(), QStringList {picker});
         QCOMPARE(added.count(), 1);
         // The same line, changed in place, still the order's.
@@ -364,7 +365,7 @@ private Q_SLOTS:
         h->list->findChild<QPushButton *>(QStringLiteral("btnDelete"))->click();
         QCOMPARE(answers.count(), 2);
         QCOMPARE(added.count(), 2);
-        QTRY_COMPARE(h->window->focusWidget(), static_cast<QWidget *>(grid(*h)));
+        QTRY_COMPARE_WITH_TIMEOUT(h->window->focusWidget(), static_cast<QWidget *>(grid(*h)), PatientWait::Ms);
         // setDetails leaves the deleted lines alone.
         h->list->setDetails({a});
         QCOMPARE(h->list->getDeletedDetails(), QList<EntityMakanDitempatDetail *> {c});
@@ -377,7 +378,7 @@ private Q_SLOTS:
         QVERIFY(TabFixture::showActive(h->window.get()));
         grid(*h)->setFocus();
         QTest::keyClick(grid(*h), Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h->next));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(h->next), PatientWait::Ms);
     }
 };
 

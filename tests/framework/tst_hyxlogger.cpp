@@ -1,4 +1,5 @@
 #include "hyxlogger.h"
+#include "patientwait.h"
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -142,7 +143,7 @@ void TestHYXLogger::workerThreadEntriesReachWidget()
     worker->start();
     QVERIFY(worker->wait(10000));
     // Delivered on the widget's own thread, once its events run.
-    QTRY_COMPARE(output.toPlainText(), QStringLiteral("installer step"));
+    QTRY_COMPARE_WITH_TIMEOUT(output.toPlainText(), QStringLiteral("installer step"), PatientWait::Ms);
 }
 
 void TestHYXLogger::concurrentWritesNeverInterleave()

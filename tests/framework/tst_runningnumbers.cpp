@@ -4,6 +4,7 @@
 #include "datamapperkey.h"
 #include "entitykey.h"
 #include "entitypermission.h"
+#include "patientwait.h"
 #include "runningnumberseed.h"
 #include "sqltransaction.h"
 #include "testdatabase.h"
@@ -201,7 +202,7 @@ void TestRunningNumbers::lostRaceGivesNullAndConsumesNothing()
                 q.exec(QStringLiteral("update keytable set next_id = next_id + 1, version = version + 1 "
                                       "where key_name = 'PO'"));
                 rivalHasDrawn.release();
-                for (int i = 0; i < 200; ++i) {
+                for (int i = 0; i < PatientWait::Ms / 50; ++i) {
                     q.exec(QStringLiteral("select count(*) from pg_stat_activity where wait_event_type = 'Lock' "
                                           "and datname = current_database()"));
                     if (q.next() && q.value(0).toInt() > 0)

@@ -1,4 +1,5 @@
 #include "appcontext.h"
+#include "patientwait.h"
 #include "printedmessages.h"
 #include "sampleentities.h"
 #include "sqltransaction.h"
@@ -112,7 +113,7 @@ private:
         connect(worker, &SampleWorker::finished, thread, &QThread::quit);
         QSignalSpy done(thread, &QThread::finished);
         thread->start();
-        QVERIFY(done.wait(30000));
+        QVERIFY(done.wait(PatientWait::Ms));
         thread->wait();
         delete thread;
     }

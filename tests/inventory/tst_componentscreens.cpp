@@ -10,6 +10,7 @@
 #include "itemsfixture.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
@@ -241,7 +242,7 @@ void TestComponentScreens::lookupOffersStockItemsOnly()
             // "e" is in Beras, Telur and Teh Manis; the menu item is not offered.
             Form::type(form, "txtKode", QStringLiteral("e"));
             QTreeWidget *popup = form->findChild<HYXTextBoxExtender *>()->popup();
-            QTRY_VERIFY(popup->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), PatientWait::Ms);
             for (int row = 0; row < popup->topLevelItemCount(); ++row)
                 offered << popup->topLevelItem(row)->text(0);
             popup->setCurrentItem(popup->topLevelItem(1));

@@ -8,6 +8,7 @@
 #include "itemsfixture.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
@@ -136,7 +137,7 @@ void TestInventoryAdjScreens::pickItem(QDialog *form, const QString &typed)
     Form::type(form, "txtKode", typed);
     auto lookup = Form::edit(form, "txtKode")->findChild<HYXTextBoxExtender *>();
     QVERIFY(lookup);
-    QTRY_VERIFY(lookup->popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(lookup->popup()->isVisible(), PatientWait::Ms);
     lookup->popup()->setCurrentItem(lookup->popup()->topLevelItem(0));
     QTest::keyClick(lookup->popup(), Qt::Key_Return);
 }
@@ -182,7 +183,8 @@ void TestInventoryAdjScreens::add()
     bool otherEnabled = false;
     bool stayedOpen = true;
     driver.onNextForm([&](QDialog *form) {
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(form, "txtKode")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(form, "txtKode")),
+                                  PatientWait::Ms);
         shown << form->windowTitle() << QString::number(Form::edit(form, "txtOtherReason")->isEnabled());
         pickItem(form, QStringLiteral("abc"));
         shown << Form::text(form, "txtKode") << Form::text(form, "txtNama") << Form::text(form, "txtQtyOnHand")
@@ -336,7 +338,7 @@ void TestInventoryAdjScreens::itemKeptWhileCodeBoxSearchesAgain()
         // closes without a choice; the name still shows.
         Form::type(form, "txtKode", retyped);
         auto lookup = Form::edit(form, "txtKode")->findChild<HYXTextBoxExtender *>();
-        QTRY_VERIFY(lookup->popup()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(lookup->popup()->isVisible(), PatientWait::Ms);
         QTest::keyClick(lookup->popup(), Qt::Key_Escape);
         name = Form::text(form, "txtNama");
         Form::press(form, QDialogButtonBox::Ok);
@@ -383,7 +385,7 @@ void TestInventoryAdjScreens::accountLookupIgnoresCaseAndNamesTheType()
     driver.onNextForm([&](QDialog *form) {
         Form::type(form, "txtSourceAccount", typed);
         QTreeWidget *popup = Form::edit(form, "txtSourceAccount")->findChild<HYXTextBoxExtender *>()->popup();
-        QTRY_VERIFY(popup->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), PatientWait::Ms);
         for (int row = 0; row < popup->topLevelItemCount(); ++row) {
             const QTreeWidgetItem *item = popup->topLevelItem(row);
             rows << item->text(0) + QLatin1String(" | ") + item->text(1) + QLatin1String(" | ") + item->text(2);
@@ -461,7 +463,7 @@ void TestInventoryAdjScreens::listFilter()
     login(EntityAccess::ALL, EntityAccess::ALL);
     openTab();
     auto filterEdit = m_tab->findChild<QLineEdit *>(QStringLiteral("txtFilter"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(filterEdit));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(filterEdit), PatientWait::Ms);
     MessageBoxAnswers answers;
     QTest::keyClicks(filterEdit, filter);
     for (HYXTextBoxExtender *box : m_tab->findChildren<HYXTextBoxExtender *>()) {

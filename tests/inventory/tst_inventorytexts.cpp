@@ -8,6 +8,7 @@
 #include "hyxtextboxextender.h"
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
+#include "patientwait.h"
 #include "payablesfixture.h"
 #include "payablesmodule.h"
 #include "purchasingfixture.h"
@@ -34,7 +35,7 @@ void pickItem(QDialog *form, const QString &typed)
     Form::type(form, "txtKode", typed);
     auto lookup = Form::edit(form, "txtKode")->findChild<HYXTextBoxExtender *>();
     QVERIFY(lookup);
-    QTRY_VERIFY(lookup->popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(lookup->popup()->isVisible(), PatientWait::Ms);
     lookup->popup()->setCurrentItem(lookup->popup()->topLevelItem(0));
     QTest::keyClick(lookup->popup(), Qt::Key_Return);
 }

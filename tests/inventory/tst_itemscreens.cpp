@@ -11,6 +11,7 @@
 #include "itemsfixture.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "securityfixture.h"
@@ -151,7 +152,7 @@ void TestItemScreens::listAndSearch()
     QCOMPARE(types->currentText(), QStringLiteral("All"));
     QCOMPARE(types->count(), 3);
     auto filter = m_tab->findChild<QLineEdit *>(QStringLiteral("txtFilter"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(filter));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(filter), PatientWait::Ms);
 
     const QStringList codes = Form::column(table(), 1);
     const QStringList classes = Form::column(table(), 3);
@@ -327,12 +328,13 @@ void TestItemScreens::choosingAnAccountMovesToTheNext()
         QVERIFY(Form::paste(form, "txtSalesAccount", QStringLiteral("4000")));
         auto *box = Form::edit(form, "txtSalesAccount")->findChild<HYXTextBoxExtender *>();
         QTreeWidget *popup = box->popup();
-        QTRY_VERIFY(popup->isVisible() && popup->topLevelItemCount() == 1
-                    && popup->topLevelItem(0)->text(0) == QLatin1String("4000")
-                    && !popup->visualItemRect(popup->topLevelItem(0)).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible() && popup->topLevelItemCount() == 1
+                                     && popup->topLevelItem(0)->text(0) == QLatin1String("4000")
+                                     && !popup->visualItemRect(popup->topLevelItem(0)).isEmpty(),
+                                 PatientWait::Ms);
         QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
                           popup->visualItemRect(popup->topLevelItem(0)).center());
-        QTRY_VERIFY(QApplication::focusWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget(), PatientWait::Ms);
         focused = QApplication::focusWidget()->objectName();
         form->reject();
     });

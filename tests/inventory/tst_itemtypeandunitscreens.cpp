@@ -10,6 +10,7 @@
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "securityfixture.h"
@@ -219,11 +220,11 @@ void TestItemTypeAndUnitScreens::listAndSearch()
     QCOMPARE(m_tab->windowTitle(), screen.tabTitle);
     QCOMPARE(countText(), QStringLiteral("3 Items"));
     auto filterEdit = m_tab->findChild<QLineEdit *>(QStringLiteral("txtFilter"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(filterEdit));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(filterEdit), PatientWait::Ms);
     // Ctrl+F brings the focus back to the filter.
     view(screen)->setFocus();
     QTest::keyClick(view(screen), Qt::Key_F, Qt::ControlModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(filterEdit));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(filterEdit), PatientWait::Ms);
 
     MessageBoxAnswers answers;
     QTest::keyClicks(filterEdit, filter);
@@ -282,7 +283,7 @@ void TestItemTypeAndUnitScreens::add()
         title = form->windowTitle();
         shownId = Form::text(form, screen.idLabel);
         // The form takes its first focus once it is the active window.
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(QTest::qWaitForWindowActive(form, PatientWait::Ms));
         firstFocus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         Form::type(form, "txtKode", kode);
         Form::type(form, screen.nameEdit, nama);

@@ -1,6 +1,7 @@
 #include "listscreendriver.h"
 #include "businessitem.h"
 #include "itemsfixture.h"
+#include "patientwait.h"
 #include "payablesfixture.h"
 #include "payablesmodule.h"
 #include "purchasingfixture.h"
@@ -40,7 +41,7 @@ QWidget *openStockCard()
     QLineEdit *code = tab->findChild<QLineEdit *>(QStringLiteral("txtKode"));
     Form::type(tab, "txtKode", QStringLiteral("ABC"));
     auto lookup = code->findChild<HYXTextBoxExtender *>();
-    if (!QTest::qWaitFor([lookup]() { return lookup->popup()->isVisible(); }))
+    if (!QTest::qWaitFor([lookup]() { return lookup->popup()->isVisible(); }, PatientWait::Ms))
         return tab;
     lookup->popup()->setCurrentItem(lookup->popup()->topLevelItem(0));
     QTest::keyClick(lookup->popup(), Qt::Key_Return);
@@ -60,7 +61,7 @@ QWidget *openComponents()
     form->setEntity(item);
     form->show();
     QApplication::setActiveWindow(form);
-    if (!QTest::qWaitForWindowActive(form))
+    if (!QTest::qWaitForWindowActive(form, PatientWait::Ms))
         qWarning() << "form not active";
     auto tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QWidget *page = tabs ? tabs->widget(tabs->count() - 2) : nullptr;

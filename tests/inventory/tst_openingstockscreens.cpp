@@ -8,6 +8,7 @@
 #include "itemsfixture.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
@@ -134,7 +135,7 @@ void TestOpeningStockScreens::listAndSearch()
     MessageBoxAnswers answers;
     QCOMPARE(m_tab->windowTitle(), QStringLiteral("Inventory Beginning Balances"));
     auto filterEdit = m_tab->findChild<QLineEdit *>(QStringLiteral("txtFilter"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(filterEdit));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(filterEdit), PatientWait::Ms);
     QCOMPARE(Form::column(table(), 3).value(0), QStringLiteral("kg"));
     QCOMPARE(Form::column(table(), 2).value(0), QStringLiteral("0"));
     // Rupiah have no minor unit: the list shows none.

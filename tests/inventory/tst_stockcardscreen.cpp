@@ -12,6 +12,7 @@
 #include "listpager.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "securityfixture.h"
@@ -118,7 +119,7 @@ void TestStockCardScreen::pickItem(const QString &typed)
     Form::type(m_tab, "txtKode", typed);
     auto lookup = Form::edit(m_tab, "txtKode")->findChild<HYXTextBoxExtender *>();
     QVERIFY(lookup);
-    QTRY_VERIFY(lookup->popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(lookup->popup()->isVisible(), PatientWait::Ms);
     lookup->popup()->setCurrentItem(lookup->popup()->topLevelItem(0));
     QTest::keyClick(lookup->popup(), Qt::Key_Return);
 }
@@ -133,7 +134,8 @@ void TestStockCardScreen::opensOnCurrentMonthEmpty()
              QDate(today.year(), today.month(), today.daysInMonth()));
     QCOMPARE(table()->model()->rowCount(), 0);
     QCOMPARE(text("lblCount"), QStringLiteral("0 Items"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(m_tab, "txtKode")));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(Form::edit(m_tab, "txtKode")),
+                              PatientWait::Ms);
 }
 
 void TestStockCardScreen::movementsOfRangeWithRunningBalance()
@@ -223,7 +225,7 @@ void TestStockCardScreen::lookupClosedWithoutChoiceKeepsItem()
     // without a choice.
     Form::type(m_tab, "txtKode", QStringLiteral("XY"));
     auto lookup = Form::edit(m_tab, "txtKode")->findChild<HYXTextBoxExtender *>();
-    QTRY_VERIFY(lookup->popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(lookup->popup()->isVisible(), PatientWait::Ms);
     QTest::keyClick(lookup->popup(), Qt::Key_Escape);
     QCOMPARE(table()->model()->rowCount(), 3);
     Form::shortcut(table(), Qt::Key_F5);

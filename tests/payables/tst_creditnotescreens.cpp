@@ -15,6 +15,7 @@
 #include "listscreendriver.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
@@ -203,7 +204,8 @@ private Q_SLOTS:
                  Form::press(line, QDialogButtonBox::Ok);
              }});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(newDiscount, QStringLiteral("0"));
         QCOMPARE(shown.value(0), QStringLiteral("Please select a supplier"));
@@ -247,7 +249,7 @@ private Q_SLOTS:
         });
         edit.onNextForm([](QDialog *line) { Form::press(line, QDialogButtonBox::Cancel); });
         selectAndPress(0, Qt::Key_F2);
-        QTRY_VERIFY2(edit.done(), qPrintable(edit.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(edit.done(), qPrintable(edit.formsSeen().join(QLatin1Char(' '))), PatientWait::Ms);
         QCOMPARE(edit.formsLeftOpen(), 0);
         QCOMPARE(shown.value(10), PurchasingFixture::number(QStringLiteral("NB"), 1));
         QCOMPARE(shown.value(11), QStringLiteral("Net Credit Due :"));
@@ -283,7 +285,8 @@ private Q_SLOTS:
                                Form::press(picker, QDialogButtonBox::Ok);
                            }});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         for (const char *message :
              {"Select a supplier", "Add one or more items", "Enter the amount paid", "Enter the Accounts Payable"})
             QVERIFY2(shown.value(0).contains(QLatin1String(message)), qPrintable(shown.value(0)));
@@ -327,8 +330,10 @@ private Q_SLOTS:
                                Form::press(line, QDialogButtonBox::Ok);
                            }});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(),
-                     qPrintable(driver.formsSeen().join(QLatin1Char(' ')) + answers.texts().join(QLatin1Char('|'))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(),
+                                  qPrintable(driver.formsSeen().join(QLatin1Char(' '))
+                                             + answers.texts().join(QLatin1Char('|'))),
+                                  PatientWait::Ms);
         QVERIFY2(shown.value(0).contains(
                      QStringLiteral("Purchase %1 is paid in full, so a credit note cannot take anything off it. Take "
                                     "its lines off (Reset) and enter the returned goods on the [F4] Item page, or "
@@ -434,7 +439,8 @@ private Q_SLOTS:
         steps << twoUnitsOfRice();
         FormDriver driver(steps);
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QVERIFY(stayedOpen);
         QVERIFY2(onField.contains(message), qPrintable(shown));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from credit_note")).toInt(), 0);
@@ -477,7 +483,8 @@ private Q_SLOTS:
         steps << twoUnitsOfRice();
         FormDriver driver(steps);
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         const QString purchase = PurchasingFixture::number(QStringLiteral("NB"), 1);
         QVERIFY2(shown.value(0).contains(purchase), qPrintable(shown.value(0)));
@@ -536,7 +543,8 @@ private Q_SLOTS:
         }
         FormDriver driver(steps);
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(driver.formsSeen().count(QStringLiteral("DialogSelectPurchases")), pickers);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(left, linesLeft);
@@ -575,7 +583,8 @@ private Q_SLOTS:
                                Form::press(picker, QDialogButtonBox::Cancel);
                            }});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(listed, name);
         QCOMPARE(told, name);
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char(','))));

@@ -4,6 +4,7 @@
 #include "formdriver.h"
 #include "hyxdialog.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "securityfixture.h"
@@ -123,7 +124,8 @@ private Q_SLOTS:
             Form::press(form, QDialogButtonBox::Cancel);
         }});
         Form::shortcut(window.get(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QVERIFY(stayedOpen);
         QVERIFY2(onField.join(QLatin1Char(' ')).contains(message), qPrintable(onField.join(QLatin1Char(' '))));
         QVERIFY2(answers.last().text.contains(message), qPrintable(answers.last().text));

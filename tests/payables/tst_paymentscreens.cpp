@@ -14,6 +14,7 @@
 #include "listscreendriver.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -149,7 +150,8 @@ private Q_SLOTS:
                            },
                            expense(QStringLiteral("3")), cancel(), expense(QStringLiteral("2")), cancel()});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(shown.value(0), QStringLiteral("1020"));
         QCOMPARE(shown.value(1), QStringLiteral("2"));
@@ -183,7 +185,9 @@ private Q_SLOTS:
             Form::press(form, QDialogButtonBox::Cancel);
         });
         selectAndPress(0, Qt::Key_F2);
-        QTRY_VERIFY2(edit.done(), qPrintable(answers.last().text + edit.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(edit.done(),
+                                  qPrintable(answers.last().text + edit.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(edited.size(), 5);
         QCOMPARE(edited.value(0), PurchasingFixture::number(QStringLiteral("NB"), 1));
         QCOMPARE(edited.value(2), QStringLiteral("Rp600"));
@@ -229,7 +233,8 @@ private Q_SLOTS:
                                Form::press(line, QDialogButtonBox::Ok);
                            }});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QVERIFY(otherStored);
         QVERIFY(openAfter);
         // What the purchase owes now and what this payment tried to pay.
@@ -322,7 +327,8 @@ private Q_SLOTS:
                                Form::press(line, QDialogButtonBox::Ok);
                            }});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QVERIFY2(answers.texts().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
         QCOMPARE(shown, expected);
@@ -373,7 +379,8 @@ private Q_SLOTS:
             Form::press(form, QDialogButtonBox::Cancel);
         }});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QVERIFY(stayedOpen);
         QVERIFY2(onField.join(QLatin1Char(' ')).contains(message), qPrintable(onField.join(QLatin1Char(' '))));
         QCOMPARE(count(QStringLiteral("payment")), 0);

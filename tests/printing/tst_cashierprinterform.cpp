@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -399,10 +398,7 @@ void TestCashierPrinterForm::opensWhileThePrintServerIsSilent()
     FormDriver driver;
     QStringList printers;
     QString note;
-    qint64 openedAfter = -1;
-    QElapsedTimer clock;
     driver.onNextForm([&](QDialog *form) {
-        openedAfter = clock.elapsed();
         auto list = form->findChild<QComboBox *>(QStringLiteral("ddlPrinter"));
         for (int i = 0; i < list->count(); ++i)
             printers << list->itemData(i).toString();
@@ -411,12 +407,9 @@ void TestCashierPrinterForm::opensWhileThePrintServerIsSilent()
             note = label->text();
         Form::press(form, QDialogButtonBox::Save);
     });
-    clock.start();
     launch();
     QCOMPARE(driver.formsHandled(), 1);
-    // Within a few seconds, with the stored queue to choose.
-    QVERIFY2(openedAfter >= 0 && openedAfter < (CupsPrintBackend::callBoundSeconds() + 3) * 1000,
-             qPrintable(QString::number(openedAfter)));
+    // With the stored queue to choose (how long it takes is bench_printing's).
     QCOMPARE(printers, QStringList {QStringLiteral("Bar")});
     QVERIFY2(note.startsWith(QStringLiteral("The printers of the print server cannot be listed: The print server ")
                              + server.name() + QLatin1Char(' ') + why),

@@ -10,6 +10,7 @@
 #include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "printingfixture.h"
 #include "salesfixture.h"
 #include "securityfixture.h"
@@ -493,7 +494,7 @@ void TestIncomingOrders::tickKeepsTheChosenOrder()
     const int screenObjects = descendants(m_tab);
     // An order taken elsewhere meanwhile; the timer reads the queue again.
     QVERIFY(storeTakeAway({5}) > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(shownLines.isNull(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownLines.isNull(), PatientWait::Ms);
 
     QCOMPARE(Form::column(queue(), 0).size(), 4);
     QCOMPARE(queue()->selectionModel()->selectedRows().size(), 1);
@@ -637,7 +638,7 @@ void TestIncomingOrders::tickKeepsTheFocus()
     QVERIFY(TabFixture::showActive(window.get()));
     QCOMPARE(m_tab->isVisible(), field != QLatin1String("hidden"));
     typing->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), typing);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), typing, PatientWait::Ms);
 
     for (const QString &keys : {QStringLiteral("Nasi "), QStringLiteral("goreng "), QStringLiteral("pedas")}) {
         // Keys go where the focus is.

@@ -8,6 +8,7 @@
 #include "inventorymodule.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "printerrows.h"
@@ -370,7 +371,7 @@ void TestKitchenPrinterScreen::editShowsStoredValues()
     const QRect cell = table()->visualRect(table()->model()->index(0, 0));
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QTRY_COMPARE(driver.formsHandled(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(driver.formsHandled(), 1, PatientWait::Ms);
     QVERIFY(Form::waitForClicks());
 
     QCOMPARE(shown, (QStringList {"NOT-INSTALLED", "0", "STAR-TSP100", "1", "unchecked", "BEV"}));
@@ -541,7 +542,7 @@ void TestKitchenPrinterScreen::refreshAndClose()
     table()->setFocus();
     QVERIFY(!filter->hasFocus());
     Form::shortcut(table(), Qt::Key_F, Qt::ControlModifier);
-    QTRY_VERIFY(filter->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(filter->hasFocus(), PatientWait::Ms);
 
     QSignalSpy closed(m_tab, &HYXTab::onclose);
     Form::shortcut(table(), Qt::Key_Escape);

@@ -20,7 +20,6 @@
 #include "testdatabase.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <functional>
@@ -40,7 +39,7 @@ private slots:
 
     void billAndKitchenSlip();
     void refusedBillSaysWhyAndPrintsAgain();
-    void silentServerHoldsEachKitchenBriefly();
+    void silentServerToldForEachKitchen();
 
 private:
     static BusinessPenjualan *sales() { return KovarBusinessRegistry::instance()->getSales(); }
@@ -184,7 +183,7 @@ void TestReportsOverCups::refusedBillSaysWhyAndPrintsAgain()
     QVERIFY(bill.contains("Nasi Goreng"));
 }
 
-void TestReportsOverCups::silentServerHoldsEachKitchenBriefly()
+void TestReportsOverCups::silentServerToldForEachKitchen()
 {
     QVERIFY(PrintingFixture::storeCashier(m_cashier->queueName()));
     QVERIFY(
@@ -202,12 +201,8 @@ void TestReportsOverCups::silentServerHoldsEachKitchenBriefly()
     SilentPrintServer server;
     QVERIFY(server.isListening());
     MessageBoxAnswers answers;
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(!KovarReportFactory::instance()->autoPrintMenuOrder(KovarReportFactory::MakanDitempat, order.get()));
-    const qint64 spent = clock.elapsed();
-    // A few seconds a kitchen, one message each, not minutes.
-    QVERIFY2(spent < 2 * (CupsPrintBackend::callBoundSeconds() + 3) * 1000, qPrintable(QString::number(spent)));
+    // One message a kitchen (how long each waits is bench_printing's).
     QCOMPARE(answers.count(), 2);
     for (const AppMessageBox::Shown &box : answers.shown())
         QVERIFY2(box.text.contains(QStringLiteral("did not answer within")), qPrintable(box.text));

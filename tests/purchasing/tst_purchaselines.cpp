@@ -14,6 +14,7 @@
 #include "itemsfixture.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "securityfixture.h"
@@ -72,7 +73,7 @@ private:
             auto *lookup = Form::edit(form, "txtCode")->findChild<HYXTextBoxExtender *>();
             lookup->setRowCount(-1);
             Form::type(form, "txtCode", typed);
-            if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000))
+            if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, PatientWait::Ms))
                 qWarning("the lookup found nothing");
             QTest::keyClick(lookup->popup(), Qt::Key_Return);
             // Typed in the notation of the box's locale.
@@ -232,10 +233,11 @@ private Q_SLOTS:
         FormDriver driver({pick(QStringLiteral("beras"), QStringLiteral("3"), QString(), QStringLiteral("15")),
                            pick(QStringLiteral("minyak"), QStringLiteral("2")), cancel()});
         Form::shortcut(h->window.get(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(),
-                     qPrintable(driver.formsSeen().join(QLatin1Char(' ')) + QLatin1Char(' ')
-                                + QString::number(driver.formsLeftOpen()) + QLatin1Char(' ')
-                                + (answers.count() ? answers.last().text : QString())));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(),
+                                  qPrintable(driver.formsSeen().join(QLatin1Char(' ')) + QLatin1Char(' ')
+                                             + QString::number(driver.formsLeftOpen()) + QLatin1Char(' ')
+                                             + (answers.count() ? answers.last().text : QString())),
+                                  PatientWait::Ms);
         QVERIFY2(answers.count() == 0, qPrintable(answers.count() ? answers.last().text : QString()));
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(added.count(), 2);
@@ -252,7 +254,8 @@ private Q_SLOTS:
         QCOMPARE(lines.at(1)->getQty(), 2);
         QCOMPARE(lines.at(1)->getTotalPrice()->getAmount(), 40000.0);
         QCOMPARE(Form::column(h->page->tableView(), 0), (QStringList {"RICE", "OIL"}));
-        QTRY_COMPARE(h->window->focusWidget(), static_cast<QWidget *>(h->page->tableView()));
+        QTRY_COMPARE_WITH_TIMEOUT(h->window->focusWidget(), static_cast<QWidget *>(h->page->tableView()),
+                                  PatientWait::Ms);
     }
 
     void duplicate_data()
@@ -279,7 +282,7 @@ private Q_SLOTS:
         QSignalSpy added(h->page, &ItemLineList::ItemAdded);
         FormDriver driver({pick(QStringLiteral("beras"), QStringLiteral("5")), cancel()});
         Form::shortcut(h->window.get(), Qt::Key_F12);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().title, QStringLiteral("Question"));
         QCOMPARE(answers.last().text,
@@ -387,7 +390,7 @@ private Q_SLOTS:
                 Form::press(form, QDialogButtonBox::Cancel);
         }});
         Form::shortcut(window, Qt::Key_F12);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QVERIFY(answers.count() >= 1);
         // The largest quantity as the messages write numbers.
         if (message.contains(QLatin1String("%1")))
@@ -418,7 +421,7 @@ private Q_SLOTS:
             Form::press(form, QDialogButtonBox::Ok);
         }});
         Form::shortcut(h->window.get(), Qt::Key_F2);
-        QTRY_VERIFY(edit.done());
+        QTRY_VERIFY_WITH_TIMEOUT(edit.done(), PatientWait::Ms);
         QVERIFY(codeLocked);
         QCOMPARE(rice->getQty(), 4);
         QCOMPARE(rice->getTotalPrice()->getAmount(), 40000.0);
@@ -473,7 +476,7 @@ private Q_SLOTS:
             Form::press(form, QDialogButtonBox::Ok);
         }});
         Form::shortcut(h->window.get(), Qt::Key_F2);
-        QTRY_VERIFY(edit.done());
+        QTRY_VERIFY_WITH_TIMEOUT(edit.done(), PatientWait::Ms);
         QCOMPARE(rice->getQty(), 2);
         QCOMPARE(rice->getPriceEach()->getCurrency(), currency);
         QCOMPARE(rice->getPriceEach()->getRawAmount(), price);
@@ -504,7 +507,7 @@ private Q_SLOTS:
         FormDriver driver({cancel()});
         Form::shortcut(h->window.get(), Qt::Key_F12);
         if (grant == EntityAccess::OWNER) {
-            QTRY_VERIFY(driver.done());
+            QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         } else {
             QCOMPARE(driver.formsOpened(), 0);
             QCOMPARE(answers.count(), 1);

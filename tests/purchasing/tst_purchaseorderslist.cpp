@@ -13,6 +13,7 @@
 #include "listscreendriver.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "purchasingforms.h"
@@ -155,7 +156,8 @@ private Q_SLOTS:
         // The duplicate item: the second line replaces the first.
         answers.queue(QMessageBox::Yes);
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(shown.value(0), QStringLiteral("2000"));
         QCOMPARE(shown.value(1), QStringLiteral("New"));
@@ -191,7 +193,7 @@ private Q_SLOTS:
             Form::press(form, QDialogButtonBox::Ok);
         });
         selectAndPress(0, Qt::Key_F2);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(edited.value(0), QStringLiteral("S1"));
         QCOMPARE(edited.value(1), PurchasingFixture::number(QStringLiteral("PO"), 1));
         QCOMPARE(edited.value(2), shown.value(5));
@@ -253,7 +255,8 @@ private Q_SLOTS:
                            },
                            line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")), cancel()});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QVERIFY(openAfter);
         QCOMPARE(answers.count(), 1);
         QVERIFY2(answers.last().text.contains(message), qPrintable(answers.last().text));
@@ -297,7 +300,8 @@ private Q_SLOTS:
                            },
                            cancel()});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(subTotal, QStringLiteral("27.917.287.411,00"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
@@ -331,7 +335,7 @@ private Q_SLOTS:
                 forms.onNextForm(cancel());
             selectAndPress(1, Qt::Key_F2);
             if (grant == EntityAccess::ALL) {
-                QTRY_VERIFY(forms.done());
+                QTRY_VERIFY_WITH_TIMEOUT(forms.done(), PatientWait::Ms);
                 QCOMPARE(refusals.count(), 0);
             } else {
                 QCOMPARE(forms.formsHandled(), 0);
@@ -384,7 +388,7 @@ private Q_SLOTS:
             Form::press(form, QDialogButtonBox::Cancel);
         }});
         selectAndPress(0, Qt::Key_F2);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QVERIFY(openAfter);
         QCOMPARE(kept, QStringLiteral("999"));
         QCOMPARE(answers.count(), 1);

@@ -14,6 +14,7 @@
 #include "messageboxanswers.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "purchasingforms.h"
@@ -76,7 +77,8 @@ private:
                            },
                            PurchasingForms::line(QStringLiteral("beras"), qty, discount), PurchasingForms::cancel()});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
     }
 
@@ -196,7 +198,8 @@ private Q_SLOTS:
              PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("3"), QStringLiteral("15")),
              PurchasingForms::cancel()});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(shown.size(), 6);
         QCOMPARE(supplier,
@@ -229,7 +232,7 @@ private Q_SLOTS:
             Form::press(form, QDialogButtonBox::Cancel);
         });
         selectAndPress(0, Qt::Key_F2);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(edited.value(0), QStringLiteral("S1"));
         QCOMPARE(edited.value(2), shown.at(3));
         QCOMPARE(edited.value(3), QStringLiteral("2000"));
@@ -272,7 +275,7 @@ private Q_SLOTS:
             Form::press(form, QDialogButtonBox::Cancel);
         });
         selectAndPress(0, Qt::Key_F2);
-        QTRY_VERIFY(edit.done());
+        QTRY_VERIFY_WITH_TIMEOUT(edit.done(), PatientWait::Ms);
         QCOMPARE(shown.value(1), QStringLiteral("285,00|Change :|0,00"));
     }
 
@@ -322,7 +325,7 @@ private Q_SLOTS:
             Form::press(form, QDialogButtonBox::Ok);
         });
         selectAndPress(0, Qt::Key_F2);
-        QTRY_VERIFY(edit.done());
+        QTRY_VERIFY_WITH_TIMEOUT(edit.done(), PatientWait::Ms);
         QCOMPARE(answers.count(), 0);
         QCOMPARE(storedFigures(), stored.isEmpty() ? before : stored);
         // What the form held is what was stored.
@@ -423,7 +426,8 @@ private Q_SLOTS:
                            PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")),
                            PurchasingForms::cancel()});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QVERIFY(openAfter);
         QCOMPARE(kept, QStringLiteral("INV-9"));
         QCOMPARE(answers.count(), 1);
@@ -479,7 +483,8 @@ private Q_SLOTS:
                            PurchasingForms::line(QStringLiteral("beras"), QStringLiteral("2"), QStringLiteral("0")),
                            PurchasingForms::cancel()});
         Form::shortcut(table(), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QVERIFY(openAfter);
         QCOMPARE(kept, typed);
         QCOMPARE(answers.count(), 1);
@@ -517,7 +522,7 @@ private Q_SLOTS:
                 forms.onNextForm([](QDialog *form) { Form::press(form, QDialogButtonBox::Cancel); });
             selectAndPress(1, Qt::Key_F2);
             if (grant == EntityAccess::ALL) {
-                QTRY_VERIFY(forms.done());
+                QTRY_VERIFY_WITH_TIMEOUT(forms.done(), PatientWait::Ms);
                 QCOMPARE(refusals.count(), 0);
             } else {
                 QCOMPARE(forms.formsHandled(), 0);

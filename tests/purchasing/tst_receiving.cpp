@@ -10,6 +10,7 @@
 #include "listscreendriver.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "purchasingforms.h"
@@ -100,7 +101,7 @@ private:
     {
         return [listed](QDialog *picker) {
             auto *table = picker->findChild<QTableView *>(QStringLiteral("tbl"));
-            QTRY_VERIFY(table->model());
+            QTRY_VERIFY_WITH_TIMEOUT(table->model(), PatientWait::Ms);
             for (int row = 0; row < table->model()->rowCount(); ++row)
                 *listed << table->model()->index(row, 0).data().toString();
             table->selectRow(0);
@@ -182,7 +183,8 @@ private Q_SLOTS:
                            }});
         answers.queue(QMessageBox::Yes);
         Form::shortcut(m_tab->findChild<QTableView *>(QStringLiteral("tbl")), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(listed, QStringList {number});
         QCOMPARE(formShown.mid(0, 4), (QStringList {number, QStringLiteral("3"), QStringLiteral("0"), QString()}));
@@ -254,7 +256,8 @@ private Q_SLOTS:
                 });
             }
             Form::shortcut(m_tab->findChild<QTableView *>(QStringLiteral("tbl")), Qt::Key_F12);
-            return QTest::qWaitFor([&driver]() { return driver.done(); }, 30000) && driver.formsLeftOpen() == 0;
+            return QTest::qWaitFor([&driver]() { return driver.done(); }, PatientWait::Ms)
+                && driver.formsLeftOpen() == 0;
         };
         const auto stored = []() {
             return TestDatabase::scalar(
@@ -330,7 +333,8 @@ private Q_SLOTS:
             steps << line(QStringLiteral("beras"), QStringLiteral("1"), QStringLiteral("0")) << cancel();
         FormDriver driver(steps);
         Form::shortcut(m_tab->findChild<QTableView *>(QStringLiteral("tbl")), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QVERIFY(answers.count() >= 1);
         QCOMPARE(answers.shown().value(0).title, QStringLiteral("Question"));
@@ -411,7 +415,8 @@ private Q_SLOTS:
                                Form::press(line, QDialogButtonBox::Cancel);
                            }});
         Form::shortcut(m_tab->findChild<QTableView *>(QStringLiteral("tbl")), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(answers.count(), 1);
         // The largest quantity as the messages write numbers.
@@ -442,7 +447,8 @@ private Q_SLOTS:
                            },
                            pick(&listed), receive(&shown, QStringLiteral("2"), QStringLiteral("0"))});
         Form::shortcut(m_tab->findChild<QTableView *>(QStringLiteral("tbl")), Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(answers.count(), 0);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select status_id from purchase_order")).toInt(),
                  int(EntityPurchaseOrder::NEW));
@@ -464,7 +470,8 @@ private Q_SLOTS:
         table->setFocus();
         table->selectRow(0);
         Form::shortcut(table, Qt::Key_F2);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(edited,
                  (QStringList {PurchasingFixture::number(QStringLiteral("PO"), 1), QStringLiteral("2"),
                                QStringLiteral("0"), QString()}));
@@ -519,7 +526,7 @@ private Q_SLOTS:
                 Form::press(form, QDialogButtonBox::Cancel);
             });
             Form::shortcut(table, Qt::Key_F12);
-            QTRY_VERIFY(driver.done());
+            QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
             QCOMPARE(driver.formsHandled(), 1);
             QCOMPARE(shown, (QStringList {QStringLiteral("1"), QStringLiteral("0")}));
             return;
@@ -536,7 +543,7 @@ private Q_SLOTS:
             table->setFocus();
             table->selectRow(0);
             Form::shortcut(table, Qt::Key_F2);
-            QTRY_VERIFY(driver.done());
+            QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
             QCOMPARE(driver.formsHandled(), 1);
             QCOMPARE(shown, (QStringList {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
             return;
@@ -552,7 +559,8 @@ private Q_SLOTS:
         driver.onNextForm(receive(&shown, QStringLiteral("3"), QStringLiteral("0")));
         answers.queue(QMessageBox::Yes);
         Form::shortcut(table, Qt::Key_F12);
-        QTRY_VERIFY2(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))));
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
+                                  PatientWait::Ms);
         QCOMPARE(answers.count(), 2);
         QCOMPARE(answers.shown().value(0).title, QStringLiteral("Info"));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select status_id from purchase_order")).toInt(),

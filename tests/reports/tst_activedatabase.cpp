@@ -7,6 +7,7 @@
 #include "installerfixture.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "reportfixture.h"
 
 #include <QAction>
@@ -97,7 +98,8 @@ QStringList TestActiveDatabase::run(QWidget *tab, QWidget *screen)
     QFile::remove(appDir() + QStringLiteral("/reports/calls"));
     screen->findChild<QPushButton *>(QStringLiteral("btnShow"))->click();
     auto *status = tab->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus"));
-    if (!QTest::qWaitFor([status] { return status->toPlainText().contains(QStringLiteral("Process exited")); }, 10000))
+    if (!QTest::qWaitFor([status] { return status->toPlainText().contains(QStringLiteral("Process exited")); },
+                         PatientWait::Ms))
         return {};
     return stubCalls(appDir());
 }
@@ -163,7 +165,7 @@ void TestActiveDatabase::reportsFollowTheActiveDatabase()
 
     // The screen that listed the accounts of the database used before is
     // closed; opened again, it lists and reports on the database made active.
-    QTRY_VERIFY(!tab);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab, PatientWait::Ms);
     QCOMPARE(tabs->count(), 0);
     window->findChild<QAction *>(QStringLiteral("actionKas"))->trigger();
     tab = tabs->currentWidget();

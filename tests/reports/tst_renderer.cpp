@@ -18,6 +18,7 @@
 #include "masterdatamodule.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -68,7 +69,7 @@ Rendered run(const QStringList &arguments, const QProcessEnvironment &environmen
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(KOVAR_RENDERER), arguments);
     Rendered result;
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(PatientWait::Ms))
         return result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
     result.output = QString::fromUtf8(process.readAll());
@@ -108,7 +109,7 @@ QStringList pdfLines(const QString &pdf)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(PatientWait::Ms))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
 }

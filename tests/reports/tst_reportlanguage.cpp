@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "messageboxanswers.h"
 #include "modalcatcher.h"
+#include "patientwait.h"
 #include "purchasingfixture.h"
 #include "securityfixture.h"
 #include "testdatabase.h"
@@ -94,7 +95,7 @@ void TestReportLanguage::init()
     m_answers = std::make_unique<MessageBoxAnswers>();
     m_window = std::make_unique<MainWindow>();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), PatientWait::Ms));
 }
 
 void TestReportLanguage::cleanup()
@@ -151,7 +152,7 @@ void TestReportLanguage::switchReachesReportTabsAndDates()
     QVERIFY(fromLabel());
 
     switchTo(QStringLiteral("id"));
-    QTRY_COMPARE(tabTitle(cash), QStringLiteral("Arus Kas"));
+    QTRY_COMPARE_WITH_TIMEOUT(tabTitle(cash), QStringLiteral("Arus Kas"), PatientWait::Ms);
     QCOMPARE(entries(cash), QStringList {QStringLiteral("Jurnal Umum")});
     QCOMPARE(page->tabText(0), QStringLiteral("Jurnal Umum"));
     QCOMPARE(cash->findChild<QPushButton *>(QStringLiteral("btnClose"))->text(), QStringLiteral("Tutup"));
@@ -165,7 +166,7 @@ void TestReportLanguage::switchReachesReportTabsAndDates()
     QCOMPARE(entries(sales), (QStringList {QStringLiteral("Pembayaran Pelanggan"), QStringLiteral("Barang Terjual")}));
 
     switchTo(QStringLiteral("en"));
-    QTRY_COMPARE(tabTitle(cash), QStringLiteral("Cash Flow"));
+    QTRY_COMPARE_WITH_TIMEOUT(tabTitle(cash), QStringLiteral("Cash Flow"), PatientWait::Ms);
     QCOMPARE(tabTitle(sales), QStringLiteral("Sales"));
     QCOMPARE(entries(sales), (QStringList {QStringLiteral("Customer Payments"), QStringLiteral("Sold Items")}));
     QCOMPARE(page->tabText(0), QStringLiteral("General Journal Entries"));

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "messageboxanswers.h"
 #include "modalcatcher.h"
+#include "patientwait.h"
 #include "reportfixture.h"
 
 #include <QAbstractButton>
@@ -102,7 +103,7 @@ void TestReportPack::init()
     m_modals = new ModalCatcher;
     m_window = new MainWindow;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window, PatientWait::Ms));
     m_opened.clear();
 }
 
@@ -140,7 +141,8 @@ QString TestReportPack::requestOf(QWidget *tab, QWidget *screen)
         ok = screen->findChild<QPushButton *>(QStringLiteral("pushButton"));
     ok->click();
     auto *status = tab->findChild<QPlainTextEdit *>(QStringLiteral("txtStatus"));
-    if (!QTest::qWaitFor([status] { return status->toPlainText().contains(QStringLiteral("Process exited")); }, 10000))
+    if (!QTest::qWaitFor([status] { return status->toPlainText().contains(QStringLiteral("Process exited")); },
+                         PatientWait::Ms))
         return QStringLiteral("(no run)");
     const QStringList calls = stubCalls(appDir());
     return calls.size() > 7 ? calls.at(6).mid(4) + QLatin1Char(' ') + calls.at(7).mid(4) : QStringLiteral("(no call)");
@@ -349,7 +351,8 @@ void TestReportPack::returnPressesOk()
     QFile::remove(appDir() + QStringLiteral("/reports/calls"));
     QVERIFY(Form::activate(screen));
     Form::shortcut(screen, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(stubCalls(appDir()).value(7), QStringLiteral("arg=orderby=item.kode%20asc"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(stubCalls(appDir()).value(7), QStringLiteral("arg=orderby=item.kode%20asc"),
+                              PatientWait::Ms);
 }
 
 void TestReportPack::escapeClosesTheTab()

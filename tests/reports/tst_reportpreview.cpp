@@ -1,5 +1,6 @@
 #include "appcontext.h"
 #include "formdriver.h"
+#include "patientwait.h"
 #include "printingfixture.h"
 #include "rawsocketprinter.h"
 #include "reportpage.h"
@@ -125,7 +126,7 @@ void TestReportPreview::tillOffersOnlyAPdfFile()
     const ReportPage page = samplePage();
     ReportPreview preview(page, ReportPrinters::pagePrinters(receipts));
     preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QVERIFY(QTest::qWaitForWindowExposed(&preview, PatientWait::Ms));
     for (const RawSocketPrinter *raw : {m_cashier.get(), m_kitchen.get(), m_spare.get()})
         QVERIFY2(!offered(preview).contains(raw->queueName()), qPrintable(raw->queueName()));
     const QString where = preview.findChild<QLabel *>(QStringLiteral("lblWhere"))->text();
@@ -159,7 +160,7 @@ void TestReportPreview::tillOffersOnlyAPdfFile()
     QVERIFY(QFileInfo(pdf).size() > 0);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(60000));
+    QVERIFY(text.waitForFinished(PatientWait::Ms));
     QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Nasi Goreng")));
 }
 
@@ -184,7 +185,7 @@ void TestReportPreview::pagePrinterTakesTheReport()
     const ReportPage page = samplePage();
     ReportPreview preview(page, ReportPrinters::pagePrinters(ReportPrinters::receiptQueues(QSqlDatabase::database())));
     preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QVERIFY(QTest::qWaitForWindowExposed(&preview, PatientWait::Ms));
     const QStringList names = offered(preview);
     QVERIFY2(names.contains(office.queueName()), qPrintable(names.join(QLatin1Char(' '))));
     for (const QString &receipt :
@@ -224,7 +225,7 @@ void TestReportPreview::unreachableServerIsSaid()
     const ReportPage page = samplePage();
     ReportPreview preview(page, printers, unreachable);
     preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QVERIFY(QTest::qWaitForWindowExposed(&preview, PatientWait::Ms));
     const QString where = preview.findChild<QLabel *>(QStringLiteral("lblWhere"))->text();
     QVERIFY2(where.startsWith(unreachable), qPrintable(where));
     QVERIFY2(where.contains(QStringLiteral("Save as PDF...")), qPrintable(where));
@@ -242,7 +243,7 @@ void TestReportPreview::zoomAndClose()
     const ReportPage page = samplePage();
     ReportPreview preview(page, {});
     preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QVERIFY(QTest::qWaitForWindowExposed(&preview, PatientWait::Ms));
     auto *view = preview.findChild<QPrintPreviewWidget *>(QStringLiteral("preview"));
     const qreal shown = view->zoomFactor();
     QTest::mouseClick(preview.findChild<QPushButton *>(QStringLiteral("btnZoomIn")), Qt::LeftButton);
@@ -271,7 +272,7 @@ void TestReportPreview::opensWithinItsScreen()
     const ReportPage page = samplePage();
     ReportPreview preview(page, {});
     preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QVERIFY(QTest::qWaitForWindowExposed(&preview, PatientWait::Ms));
     const QRect room = preview.screen()->availableGeometry();
     const QRect opened = preview.frameGeometry();
     QVERIFY2(room.contains(opened),

@@ -1,5 +1,6 @@
 #include "dialogerrormsg.h"
 #include "modalcatcher.h"
+#include "patientwait.h"
 #include "plugincontext.h"
 #include "reportfixture.h"
 #include "reportviewer.h"
@@ -86,7 +87,7 @@ bool TestReportRunner::runAndWait(const QString &report, const QString &paramete
 {
     QSignalSpy done(m_viewer, &ReportViewer::done);
     m_viewer->runReport(report, parameters);
-    return done.wait(10000);
+    return done.wait(PatientWait::Ms);
 }
 
 void TestReportRunner::argumentsByPosition_data()
@@ -205,9 +206,9 @@ void TestReportRunner::secondRequestClearsTheBox()
     QVERIFY(writeStubRenderer(m_app->path(), QStringLiteral("sleep 1")));
     QSignalSpy done(m_viewer, &ReportViewer::done);
     m_viewer->runReport(QStringLiteral("items"), QString());
-    QTRY_VERIFY(m_box->toPlainText().contains(QStringLiteral("Process started!")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->toPlainText().contains(QStringLiteral("Process started!")), PatientWait::Ms);
     m_viewer->runReport(QStringLiteral("suppliers"), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, PatientWait::Ms);
     const QString text = m_box->toPlainText();
     QCOMPARE(text.count(QStringLiteral("executing:")), 1);
     QCOMPARE(text.count(QStringLiteral("Process exited")), 2);
@@ -220,14 +221,14 @@ void TestReportRunner::closingTheTabEndsItsRenderers()
                                              "exec sleep 30")));
     m_viewer->runReport(QStringLiteral("items"), QString());
     QFile pidFile(m_app->path() + QStringLiteral("/reports/pid"));
-    QTRY_VERIFY_WITH_TIMEOUT(pidFile.exists(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pidFile.exists(), PatientWait::Ms);
     QVERIFY(pidFile.open(QIODevice::ReadOnly));
     const QString proc = QStringLiteral("/proc/") + QString::fromLatin1(pidFile.readAll().trimmed());
     QVERIFY(QDir(proc).exists());
     // The runner goes with its tab, and takes its renderers with it.
     delete m_box;
     m_box = nullptr;
-    QTRY_VERIFY(!QDir(proc).exists());
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(proc).exists(), PatientWait::Ms);
 }
 
 // What the renderer printed, and nothing about a Java runtime: the

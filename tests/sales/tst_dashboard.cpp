@@ -14,6 +14,7 @@
 #include "masterdatamodule.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "posmapperregistry.h"
 #include "salesdashboard.h"
 #include "salesfixture.h"
@@ -661,7 +662,7 @@ void TestDashboard::pageDrawsFifteenDays()
     // A reload gets the script object again.
     QSignalSpy finished(DashboardPage::view(tab), &QWebView::loadFinished);
     DashboardPage::view(tab)->reload();
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(PatientWait::Ms));
     QCOMPARE(DashboardPage::evaluate(tab, QStringLiteral("typeof dashboard.getSalesChartData")).toString(),
              QStringLiteral("function"));
     QCOMPARE(DashboardPage::evaluate(tab, QStringLiteral("document.querySelectorAll('#salesChart .bar').length"))
@@ -778,7 +779,8 @@ void TestDashboard::pageFollowsTheLanguage()
     const QLocale before;
     QLocale::setDefault(QLocale(QStringLiteral("id")));
     QCoreApplication::installTranslator(&indonesian);
-    QTRY_COMPARE(shown(QStringLiteral("[data-text=cashSales]")), QStringLiteral("Penjualan tunai"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("[data-text=cashSales]")), QStringLiteral("Penjualan tunai"),
+                              PatientWait::Ms);
     QCOMPARE(shown(QStringLiteral("[data-text=dailySales]")), QStringLiteral("Penjualan harian"));
     QCOMPARE(shown(QStringLiteral("[data-text=fastFood]")), QStringLiteral("Makanan cepat saji"));
     QCOMPARE(shown(QStringLiteral("#statTodayCount")), QStringLiteral("1 faktur"));
@@ -792,7 +794,8 @@ void TestDashboard::pageFollowsTheLanguage()
 
     QCoreApplication::removeTranslator(&indonesian);
     QLocale::setDefault(before);
-    QTRY_COMPARE(shown(QStringLiteral("[data-text=cashSales]")), QStringLiteral("Cash sales"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("[data-text=cashSales]")), QStringLiteral("Cash sales"),
+                              PatientWait::Ms);
     QCOMPARE(shown(QStringLiteral("#statTodayCount")), QStringLiteral("1 invoice"));
     QCOMPARE(boxes.count(), 0);
 }

@@ -9,6 +9,7 @@
 #include "entityitemhistory.h"
 #include "itemsfixture.h"
 #include "kovarmapperregistry.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "salesfixture.h"
@@ -671,7 +672,7 @@ void TestDineInInvoices::stationsInProcessesAtOnce()
     }
     QSet<QString> all;
     for (const auto &process : stations) {
-        QVERIFY(process->waitForFinished(120000));
+        QVERIFY(process->waitForFinished(PatientWait::Ms));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
         const QStringList numbers =

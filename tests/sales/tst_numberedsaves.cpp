@@ -7,6 +7,7 @@
 #include "entitypiutang.h"
 #include "kovarmapperregistry.h"
 #include "money.h"
+#include "patientwait.h"
 #include "salesfixture.h"
 #include "sqltransaction.h"
 #include "stockfixture.h"
@@ -218,7 +219,7 @@ void TestNumberedSaves::numberIsDrawnAfterTheRows()
         const QString waiting = QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and "
                                                "wait_event_type = 'Lock' and %2 = any(pg_blocking_pids(pid))");
         QTRY_VERIFY_WITH_TIMEOUT(tillPid != 0 && TestDatabase::scalar(waiting.arg(tillPid).arg(holderPid)).toInt() == 1,
-                                 20000);
+                                 PatientWait::Ms);
         // By then it has written its header, lines and stock-card rows.
         const QString holds = QStringLiteral("select string_agg(c.relname, ',' order by c.relname) from pg_locks l "
                                              "join pg_class c on c.oid = l.relation where l.pid = %1 and l.mode = "

@@ -23,6 +23,7 @@
 #include "kovarbusinessregistry.h"
 #include "kovarmapperregistry.h"
 #include "money.h"
+#include "patientwait.h"
 #include "salesfixture.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
@@ -101,7 +102,7 @@ public:
     Station(const Station &) = delete;
     Station &operator=(const Station &) = delete;
 
-    bool finish() { return m_thread->wait(120000); }
+    bool finish() { return m_thread->wait(PatientWait::Ms); }
 
     std::atomic<bool> done {false};
     bool ok = false;
@@ -158,7 +159,7 @@ bool until(const std::function<bool()> &condition)
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > 60000)
+        if (timer.elapsed() > PatientWait::Ms)
             return false;
         QThread::msleep(10);
     }

@@ -7,6 +7,7 @@
 #include "entityuser.h"
 #include "formdriver.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
@@ -117,7 +118,7 @@ void TestLoginDialog::login()
     MessageBoxAnswers answers;
     DialogLogin dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, PatientWait::Ms));
     attempt(dialog, userName, password);
 
     const EntityUser *current = AppContext::instance()->getUser();
@@ -147,7 +148,7 @@ void TestLoginDialog::failedAttemptsThenSuccess()
     MessageBoxAnswers answers;
     DialogLogin dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, PatientWait::Ms));
     attempt(dialog, QStringLiteral("nobody"), QStringLiteral("x"));
     attempt(dialog, QStringLiteral("budi"), QStringLiteral("x"));
     attempt(dialog, QStringLiteral("budi"), QString());
@@ -168,7 +169,7 @@ void TestLoginDialog::failedLookupShowsDriverText()
     MessageBoxAnswers answers;
     DialogLogin dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, PatientWait::Ms));
     attempt(dialog, QStringLiteral("budi"), QStringLiteral("rahasia"));
 
     QCOMPARE(answers.count(), 1);
@@ -184,7 +185,7 @@ void TestLoginDialog::escapeRejects()
     MessageBoxAnswers answers;
     DialogLogin dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, PatientWait::Ms));
     Form::type(&dialog, "txtUsername", QStringLiteral("budi"));
     Form::type(&dialog, "txtPassword", QStringLiteral("rahasia"));
     QTest::keyClick(Form::edit(&dialog, "txtPassword"), Qt::Key_Escape);
@@ -203,7 +204,7 @@ void TestLoginDialog::cancelEndsProcess()
     environment.insert(QLatin1String(CancelChildVariable), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(PatientWait::Ms));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("cancel pressed"));

@@ -8,6 +8,7 @@
 #include "formdriver.h"
 #include "messageboxanswers.h"
 #include "numbereddocuments.h"
+#include "patientwait.h"
 #include "securitymodule.h"
 #include "tabfixture.h"
 #include "tabkeytable.h"
@@ -197,7 +198,7 @@ void TestRunningNumberScreen::editSavesTheForm()
     QString focusedFirst;
     QString focusedAfterTab;
     FormDriver script({[&](QDialog *dialog) {
-        if (!QTest::qWaitForWindowActive(dialog))
+        if (!QTest::qWaitForWindowActive(dialog, PatientWait::Ms))
             qWarning("the form never became active");
         focusedFirst = dialog->focusWidget()->objectName();
         seen = formTexts(dialog);

@@ -1,5 +1,6 @@
 #include "adminservices.h"
 #include "dialogabout.h"
+#include "patientwait.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -65,7 +66,7 @@ void TestAboutDialog::closingEndsTheDialog()
     QFETCH(QString, how);
     DialogAbout dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, PatientWait::Ms));
     if (how == QLatin1String("button"))
         QTest::mouseClick(dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                               ->button(QDialogButtonBox::Close),

@@ -9,6 +9,7 @@
 #include "entityconfiglocalizationformat.h"
 #include "hyxsimpleencrypt.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "testdatabase.h"
 
 #include <QCheckBox>
@@ -474,10 +475,12 @@ void TestConfigDialog::installRunsOnWorkerThread()
     // the stored one, whose currency the stored amounts are in.
     QCOMPARE(AppContext::instance()->getLocale(), mode == 1 ? QStringLiteral("id_ID") : QString());
     auto *status = field<QPlainTextEdit>(dialog, "txtStatus");
-    QTRY_COMPARE(status->toPlainText(), QStringLiteral("[0%] Initializing...\n[100%] Done. Please restart the app"));
+    QTRY_COMPARE_WITH_TIMEOUT(status->toPlainText(),
+                              QStringLiteral("[0%] Initializing...\n[100%] Done. Please restart the app"),
+                              PatientWait::Ms);
     QVERIFY(!FakeInstaller::ranOnGuiThread);
     // The worker thread deletes itself once the installation has finished.
-    QTRY_VERIFY(FakeInstaller::ranOn.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(FakeInstaller::ranOn.isNull(), PatientWait::Ms);
     QCOMPARE(answers.count(), 0);
 }
 
@@ -518,7 +521,8 @@ void TestConfigDialog::cleanInstallAsksBeforeDroppingTables()
         QCOMPARE(status->toPlainText(), QStringLiteral("earlier output"));
         return;
     }
-    QTRY_VERIFY(status->toPlainText().endsWith(QStringLiteral("[100%] Done. Please restart the app")));
+    QTRY_VERIFY_WITH_TIMEOUT(status->toPlainText().endsWith(QStringLiteral("[100%] Done. Please restart the app")),
+                             PatientWait::Ms);
     QVERIFY(!status->toPlainText().contains(QStringLiteral("earlier output")));
 }
 

@@ -3,6 +3,7 @@
 #include "formdriver.h"
 #include "hyxdialog.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "sampleentities.h"
 #include "screenfit.h"
 #include "testscreen.h"
@@ -309,7 +310,7 @@ void TestDialogBase::returnInNumberFieldConfirmsWithParsedValue()
     MessageBoxAnswers answers;
     SampleForm form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, PatientWait::Ms));
     QTest::keyClicks(form.name, QStringLiteral("Rice"));
     form.quantity->setFocus();
     QTest::keyClicks(form.quantity, QStringLiteral("1,500"));
@@ -360,7 +361,7 @@ void TestDialogBase::opensWithinItsScreen()
     }
     dialog->resize(drawn);
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), PatientWait::Ms));
     const QSize frame = dialog->frameGeometry().size() - dialog->size();
     QCOMPARE(dialog->size(), drawn.boundedTo(screen - frame));
     QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));

@@ -7,6 +7,7 @@
 #include "testdatabase.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -431,8 +432,18 @@ void TestEntityModel::timeAgoText()
     AppEntityModel model;
     // Whole seconds are cut towards zero: a future time gets half a second
     // more, so the few milliseconds until the text is made do not shorten it.
+    // A machine that holds the test for half a second between the two clock
+    // readings spoils the try, which is then made again.
     const qint64 extra = secondsAgo < 0 ? 500 : 0;
-    QCOMPARE(model.timeAgoText(QDateTime::currentDateTime().addMSecs(-secondsAgo * 1000 + extra)), expected);
+    QString shown;
+    for (int tries = 1;; ++tries) {
+        QElapsedTimer took;
+        took.start();
+        shown = model.timeAgoText(QDateTime::currentDateTime().addMSecs(-secondsAgo * 1000 + extra));
+        if (took.elapsed() < 400 || tries == 20)
+            break;
+    }
+    QCOMPARE(shown, expected);
 }
 
 QTEST_MAIN(TestEntityModel)

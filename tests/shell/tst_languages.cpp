@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "masterdatamodule.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "posmapperregistry.h"
 #include "securitymodule.h"
 #include "testdatabase.h"
@@ -157,7 +158,7 @@ void TestLanguages::choosingIndonesianRetranslates()
     indonesian->trigger();
 
     // Qt delivers the language change to the windows through the event loop.
-    QTRY_COMPARE(action("actionUser")->text(), QStringLiteral("Pengguna"));
+    QTRY_COMPARE_WITH_TIMEOUT(action("actionUser")->text(), QStringLiteral("Pengguna"), PatientWait::Ms);
     QCOMPARE(action("actionPesanan_Masuk")->text(), QStringLiteral("Pesanan Masuk "));
     QCOMPARE(action("actionItem")->text(), QStringLiteral("Barang"));
     QCOMPARE(action("actionUser")->shortcut().toString(), QStringLiteral("Alt+U"));
@@ -220,7 +221,7 @@ void TestLanguages::menuMarksTheLanguageShown()
         languageEntry(how)->trigger();
     }
 
-    QTRY_COMPARE(action("actionUser")->text(), user);
+    QTRY_COMPARE_WITH_TIMEOUT(action("actionUser")->text(), user, PatientWait::Ms);
     for (const QString &code : {QStringLiteral("en"), QStringLiteral("id")})
         QCOMPARE(languageEntry(code)->isChecked(), code == checked);
     QCOMPARE(m_window->statusBar()->currentMessage(), message);
@@ -232,7 +233,7 @@ void TestLanguages::sameLanguageAgainLoadsNothing()
     openWindow();
     QAction *indonesian = languageMenu()->actions().at(0);
     indonesian->trigger();
-    QTRY_COMPARE(action("actionUser")->text(), QStringLiteral("Pengguna"));
+    QTRY_COMPARE_WITH_TIMEOUT(action("actionUser")->text(), QStringLiteral("Pengguna"), PatientWait::Ms);
     m_window->statusBar()->clearMessage();
     indonesian->trigger();
     QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
@@ -250,11 +251,11 @@ void TestLanguages::twoTranslationsExclusiveInNameOrder()
     QCOMPARE(entries.at(1)->text(), QStringLiteral("Indonesian"));
 
     entries.at(1)->trigger();
-    QTRY_COMPARE(action("actionConfig")->text(), QStringLiteral("Umum"));
+    QTRY_COMPARE_WITH_TIMEOUT(action("actionConfig")->text(), QStringLiteral("Umum"), PatientWait::Ms);
     entries.at(0)->trigger();
     QVERIFY(entries.at(0)->isChecked());
     QVERIFY(!entries.at(1)->isChecked());
-    QTRY_COMPARE(action("actionConfig")->text(), QStringLiteral("General"));
+    QTRY_COMPARE_WITH_TIMEOUT(action("actionConfig")->text(), QStringLiteral("General"), PatientWait::Ms);
     QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Current Language changed to English"));
 }
 
@@ -272,11 +273,11 @@ void TestLanguages::sidebarFollowsTheSwitch()
     QCOMPARE(firstRow.data().toString(), QStringLiteral("  Users"));
 
     languageEntry(QStringLiteral("id"))->trigger();
-    QTRY_COMPARE(master->text(), QStringLiteral("Data Master"));
+    QTRY_COMPARE_WITH_TIMEOUT(master->text(), QStringLiteral("Data Master"), PatientWait::Ms);
     QCOMPARE(firstRow.data().toString(), QStringLiteral("  Pengguna"));
 
     languageEntry(QStringLiteral("en"))->trigger();
-    QTRY_COMPARE(master->text(), QStringLiteral("Master Data"));
+    QTRY_COMPARE_WITH_TIMEOUT(master->text(), QStringLiteral("Master Data"), PatientWait::Ms);
     QCOMPARE(firstRow.data().toString(), QStringLiteral("  Users"));
 }
 
@@ -319,8 +320,8 @@ void TestLanguages::openTabAndFormFollowTheSwitchBothWays()
     english();
 
     languageEntry(QStringLiteral("id"))->trigger();
-    QTRY_COMPARE(tabs->tabText(tabs->indexOf(tab)), QStringLiteral("Satuan"));
-    QTRY_COMPARE(form->windowTitle(), QStringLiteral("Formulir Satuan"));
+    QTRY_COMPARE_WITH_TIMEOUT(tabs->tabText(tabs->indexOf(tab)), QStringLiteral("Satuan"), PatientWait::Ms);
+    QTRY_COMPARE_WITH_TIMEOUT(form->windowTitle(), QStringLiteral("Formulir Satuan"), PatientWait::Ms);
     QCOMPARE(addButton->text(), QStringLiteral("Tambah"));
     QCOMPARE(list->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nama"));
     QCOMPARE(count->text(), QStringLiteral("1 Data"));
@@ -330,8 +331,8 @@ void TestLanguages::openTabAndFormFollowTheSwitchBothWays()
     QCOMPARE(name->text(), QStringLiteral("Gram"));
 
     languageEntry(QStringLiteral("en"))->trigger();
-    QTRY_COMPARE(tabs->tabText(tabs->indexOf(tab)), QStringLiteral("Units"));
-    QTRY_COMPARE(form->windowTitle(), QStringLiteral("Unit Form"));
+    QTRY_COMPARE_WITH_TIMEOUT(tabs->tabText(tabs->indexOf(tab)), QStringLiteral("Units"), PatientWait::Ms);
+    QTRY_COMPARE_WITH_TIMEOUT(form->windowTitle(), QStringLiteral("Unit Form"), PatientWait::Ms);
     english();
     QCOMPARE(form->findChild<QLabel *>(QStringLiteral("lblSatuanID"))->text(), QStringLiteral("7"));
     QCOMPARE(name->text(), QStringLiteral("Gram"));
@@ -352,7 +353,7 @@ void TestLanguages::choiceIsKeptForTheNextStart()
     openWindow();
     m_window->setSettingsPath(settingsPath);
     languageEntry(QStringLiteral("id"))->trigger();
-    QTRY_COMPARE(action("actionUser")->text(), QStringLiteral("Pengguna"));
+    QTRY_COMPARE_WITH_TIMEOUT(action("actionUser")->text(), QStringLiteral("Pengguna"), PatientWait::Ms);
     QCOMPARE(QSettings(settingsPath, QSettings::IniFormat).value(QStringLiteral("language")).toString(),
              QStringLiteral("id"));
     QVERIFY(QSettings(settingsPath, QSettings::IniFormat).value(QStringLiteral("showsidebar")).toBool());
@@ -372,7 +373,7 @@ void TestLanguages::choiceIsKeptForTheNextStart()
     // English chosen on this Indonesian system is kept as well.
     m_window->setSettingsPath(settingsPath);
     languageEntry(QStringLiteral("en"))->trigger();
-    QTRY_COMPARE(action("actionUser")->text(), QStringLiteral("Users"));
+    QTRY_COMPARE_WITH_TIMEOUT(action("actionUser")->text(), QStringLiteral("Users"), PatientWait::Ms);
     delete m_window;
     m_window = nullptr;
     AppLanguage::clear();
@@ -392,7 +393,7 @@ void TestLanguages::noChoiceKeptWithoutSettingsFile()
     openWindow();
     m_window->setSettingsPath(settingsPath);
     languageEntry(QStringLiteral("id"))->trigger();
-    QTRY_COMPARE(action("actionUser")->text(), QStringLiteral("Pengguna"));
+    QTRY_COMPARE_WITH_TIMEOUT(action("actionUser")->text(), QStringLiteral("Pengguna"), PatientWait::Ms);
     // The file tells the start that the program is set up; the menu must not make it.
     QVERIFY(!QFile::exists(settingsPath));
     AppLanguage::clear();

@@ -1,4 +1,5 @@
 #include "hyxtextboxextender.h"
+#include "patientwait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -126,7 +127,7 @@ void TestLookupBox::searchesHalfASecondAfterLastEdit()
     QTest::keyClicks(screen.code, QStringLiteral("te"));
     const qint64 lastKey = screen.box->clock.elapsed();
 
-    QTRY_COMPARE_WITH_TIMEOUT(screen.box->searches.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(screen.box->searches.size(), 1, PatientWait::Ms);
     QCOMPARE(screen.box->searches.first(), QStringLiteral("te"));
     QVERIFY2(screen.box->searchTimes.first() - lastKey >= 450,
              qPrintable(QString::number(screen.box->searchTimes.first() - lastKey)));
@@ -136,15 +137,25 @@ void TestLookupBox::searchesHalfASecondAfterLastEdit()
 
 void TestLookupBox::everyEditRestartsTheWait()
 {
-    Screen screen;
-    QTest::keyClick(screen.code, Qt::Key_C);
-    QTest::qWait(300);
-    QTest::keyClick(screen.code, Qt::Key_O);
-    const qint64 secondKey = screen.box->clock.elapsed();
+    // The second key comes within the wait the first one started; a machine
+    // busy enough to hold the test past that wait spoils the try, which is
+    // then made again.
+    for (int tries = 1;; ++tries) {
+        Screen screen;
+        const qint64 firstKey = screen.box->clock.elapsed();
+        QTest::keyClick(screen.code, Qt::Key_C);
+        QTest::qWait(300);
+        QTest::keyClick(screen.code, Qt::Key_O);
+        const qint64 secondKey = screen.box->clock.elapsed();
+        if (secondKey - firstKey >= 400 && tries < 20)
+            continue;
+        QVERIFY2(secondKey - firstKey < 400, "every try was held past the wait");
 
-    QTRY_COMPARE_WITH_TIMEOUT(screen.box->searches.size(), 1, 5000);
-    QCOMPARE(screen.box->searches.first(), QStringLiteral("co"));
-    QVERIFY(screen.box->searchTimes.first() - secondKey >= 450);
+        QTRY_COMPARE_WITH_TIMEOUT(screen.box->searches.size(), 1, PatientWait::Ms);
+        QCOMPARE(screen.box->searches.first(), QStringLiteral("co"));
+        QVERIFY(screen.box->searchTimes.first() - secondKey >= 450);
+        break;
+    }
 }
 
 void TestLookupBox::onlyUserEditsSearch()
@@ -157,7 +168,7 @@ void TestLookupBox::onlyUserEditsSearch()
     // Emptying the field by hand searches with the empty text.
     screen.code->end(false);
     QTest::keyClick(screen.code, Qt::Key_Backspace);
-    QTRY_COMPARE_WITH_TIMEOUT(screen.box->searches.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(screen.box->searches.size(), 1, PatientWait::Ms);
     QCOMPARE(screen.box->searches.first(), QString());
     QCOMPARE(screen.list()->topLevelItemCount(), 3);
 }

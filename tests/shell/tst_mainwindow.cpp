@@ -13,12 +13,14 @@
 #include "hyxtab.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "securitymodule.h"
 #include "tabfactories.h"
 #include "testdatabase.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -266,7 +268,7 @@ void TestMainWindow::shortcutOpensScreen()
     QVERIFY(action(QStringLiteral("actionShow_Sidebar"))->isCheckable());
     QVERIFY(action(QStringLiteral("actionShow_Dashboard"))->isCheckable());
     QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(QTest::qWaitForWindowActive(m_window, PatientWait::Ms));
     QTest::keyClick(m_window, Qt::Key_M, Qt::ControlModifier);
     auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QCOMPARE(tabs->count(), 1);
@@ -447,14 +449,23 @@ void TestMainWindow::updateCheck()
 {
     QFETCH(bool, older);
     int wizards = 0;
-    AdminServices::needsUpdate = [older]() { return older; };
+    int checks = 0;
+    qint64 checkedAfter = -1;
+    QElapsedTimer clock;
+    AdminServices::needsUpdate = [older, &checks, &checkedAfter, &clock]() {
+        ++checks;
+        checkedAfter = clock.elapsed();
+        return older;
+    };
     AdminServices::runUpdaterWizard = [&wizards](QWidget *) { ++wizards; };
     delete m_window;
+    clock.start();
     m_window = new MainWindow;
-    QTest::qWait(1500);
-    QCOMPARE(wizards, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(wizards, older ? 1 : 0, 1500);
-    QTest::qWait(100);
+    // The window shows first and asks a moment later (a coarse timer may
+    // fire a little early, a loaded machine any time later).
+    QCOMPARE(checks, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(checks, 1, PatientWait::Ms);
+    QVERIFY2(checkedAfter >= 1500, qPrintable(QString::number(checkedAfter)));
     QCOMPARE(wizards, older ? 1 : 0);
 }
 

@@ -3,6 +3,7 @@
 #include "hyxnumberedit.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -43,7 +44,7 @@ struct Screen
     bool show()
     {
         window.show();
-        return QTest::qWaitForWindowActive(&window);
+        return QTest::qWaitForWindowActive(&window, PatientWait::Ms);
     }
 
     void typeAndLeave(const QString &text)
@@ -292,10 +293,10 @@ void TestNumberEdits::clickSelectsWhatTheFormPut()
         screen.typeAndLeave(held);
     if (focused) {
         screen.edit->setFocus();
-        QTRY_VERIFY(screen.edit->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen.edit->hasFocus(), PatientWait::Ms);
     } else {
         screen.next->setFocus();
-        QTRY_VERIFY(screen.next->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen.next->hasFocus(), PatientWait::Ms);
     }
 
     QTest::mouseClick(screen.edit, Qt::LeftButton, Qt::NoModifier, QPoint(2, screen.edit->height() / 2));
@@ -346,7 +347,7 @@ void TestNumberEdits::editingShowsEveryMinorUnit()
     MoneyEdit *edit = screen.money();
     edit->setMoney(Money::fromRaw(raw, currency, edit));
     screen.next->setFocus();
-    QTRY_VERIFY(screen.next->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(screen.next->hasFocus(), PatientWait::Ms);
 
     edit->setFocus(Qt::TabFocusReason);
     QCOMPARE(edit->text(), editing);

@@ -3,6 +3,7 @@
 #include "hyxtab.h"
 #include "mainwindow.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "qtcategorybutton.h"
 #include "sidebarmodel.h"
 #include "tabfactories.h"
@@ -95,7 +96,7 @@ void TestSidebar::clickRow(int category, int row)
 {
     QTest::mousePress(button(category), Qt::LeftButton);
     QListView *view = list(category);
-    QTRY_VERIFY(view->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), PatientWait::Ms);
     const QRect rect = view->visualRect(view->model()->index(row, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
 }

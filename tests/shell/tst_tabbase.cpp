@@ -7,6 +7,7 @@
 #include "hyxtab.h"
 #include "hyxtableview.h"
 #include "formdriver.h"
+#include "patientwait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,7 +88,7 @@ struct SaleList
     {
         tab.resize(width, 300);
         tab.show();
-        return QTest::qWaitForWindowExposed(&tab);
+        return QTest::qWaitForWindowExposed(&tab, PatientWait::Ms);
     }
 
     HYXTab tab;
@@ -138,7 +139,7 @@ struct Screen
     {
         tab->resize(500, 400);
         tab->show();
-        return QTest::qWaitForWindowActive(tab);
+        return QTest::qWaitForWindowActive(tab, PatientWait::Ms);
     }
 
     void selectViewRows(const QList<int> &rows)
@@ -439,7 +440,7 @@ void TestTabBase::escapeOnAnOpenListClosesOnlyTheList()
         date->setFocus();
         QTest::mouseClick(date, Qt::LeftButton, Qt::NoModifier, QPoint(date->width() - 4, date->height() / 2));
     }
-    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), PatientWait::Ms);
     // Escape goes where a person's key goes: to the open list.
     QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Escape);
     QVERIFY(Form::waitForClicks());
@@ -524,7 +525,8 @@ void TestTabBase::amountsShowBesideTheNames()
     HYXTab::fitColumns(view);
     QVERIFY(list.show(width));
     QHeaderView *header = view->horizontalHeader();
-    QTRY_VERIFY(header->sectionViewportPosition(4) + header->sectionSize(4) <= view->viewport()->width());
+    QTRY_VERIFY_WITH_TIMEOUT(header->sectionViewportPosition(4) + header->sectionSize(4) <= view->viewport()->width(),
+                             PatientWait::Ms);
     for (int amount : {3, 4})
         QVERIFY2(header->sectionSize(amount) >= HYXTab::neededColumnWidth(view, amount),
                  qPrintable(QString::number(amount)));
@@ -641,7 +643,7 @@ void TestTabBase::doubleClickEditsLikeF2()
     QTest::mouseClick(screen.view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(screen.view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QCOMPARE(doubleClicked.count(), 1);
-    QTRY_COMPARE(screen.edits, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(screen.edits, 1, PatientWait::Ms);
     QTest::qWait(50);
     QCOMPARE(screen.edits, 1);
 }
@@ -691,7 +693,7 @@ struct Grid
     bool showWithCurrent(int row, int column)
     {
         window.show();
-        if (!QTest::qWaitForWindowActive(&window))
+        if (!QTest::qWaitForWindowActive(&window, PatientWait::Ms))
             return false;
         view->setFocus();
         view->setCurrentIndex(model->index(row, column));

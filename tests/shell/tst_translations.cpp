@@ -1,3 +1,4 @@
+#include "patientwait.h"
 #include "translationsource.h"
 
 #include <QDir>
@@ -102,7 +103,7 @@ void TestTranslations::everyTextOfTheCodeIsInTheSources()
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(KOVAR_LUPDATE), arguments);
-    QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
+    QVERIFY2(lupdate.waitForFinished(PatientWait::Ms), qPrintable(lupdate.errorString()));
     const QString output = QString::fromLocal8Bit(lupdate.readAll());
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, qPrintable(output));
     // A tr() in a class without its own meta-object lands in a context the

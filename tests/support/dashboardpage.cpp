@@ -1,5 +1,6 @@
 #include "dashboardpage.h"
 
+#include "patientwait.h"
 #include "tabdashboard.h"
 
 #include <QSignalSpy>
@@ -27,7 +28,7 @@ bool load(TabDashboard &tab)
     // The load the tab started on its own (no page next to the test program)
     // may still report its failure first.
     for (int tries = 0; tries < 3; ++tries) {
-        if (finished.wait(20000) && finished.last().first().toBool())
+        if (finished.wait(PatientWait::Ms) && finished.last().first().toBool())
             return true;
     }
     return false;

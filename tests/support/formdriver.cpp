@@ -2,6 +2,7 @@
 
 #include "hyxnumberedit.h"
 #include "hyxtextboxextender.h"
+#include "patientwait.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -172,7 +173,7 @@ bool lookUp(QWidget *form, const char *field, const QString &typed)
     auto *lookup = edit(form, field)->findChild<HYXTextBoxExtender *>();
     lookup->setRowCount(-1);
     type(form, field, typed);
-    if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000)) {
+    if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, PatientWait::Ms)) {
         qWarning("the lookup found nothing");
         return false;
     }
@@ -185,7 +186,7 @@ void enter(QWidget *form, const char *field, const QString &value)
     auto *box = form->findChild<HYXNumberEdit *>(QLatin1String(field));
     activate(form);
     box->setFocus(Qt::MouseFocusReason);
-    if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, 5000))
+    if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, PatientWait::Ms))
         qWarning("the box takes no focus");
     type(form, field, QString(value).replace(QLatin1Char('.'), box->numberLocale().decimalPoint()));
     QTest::keyClick(box, Qt::Key_Tab);
@@ -204,7 +205,7 @@ bool passThrough(QWidget *form, const QStringList &boxes)
             QTest::mouseClick(box, Qt::LeftButton);
         else
             QTest::keyClick(previous, Qt::Key_Tab);
-        if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, 5000))
+        if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, PatientWait::Ms))
             return false;
     }
     if (!box)
@@ -218,7 +219,7 @@ QTableView *grid(QWidget *form, const char *page)
     auto *table = form->findChild<QWidget *>(QLatin1String(page))->findChild<QTableView *>();
     activate(form);
     table->setFocus();
-    if (!QTest::qWaitFor([table]() { return table->hasFocus(); }, 5000))
+    if (!QTest::qWaitFor([table]() { return table->hasFocus(); }, PatientWait::Ms))
         qWarning("the grid takes no focus");
     table->selectRow(0);
     return table;
@@ -231,7 +232,7 @@ bool activate(QWidget *widget)
         return true;
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, PatientWait::Ms);
 }
 
 void shortcut(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -1,6 +1,8 @@
 #ifndef FORMDRIVER_H
 #define FORMDRIVER_H
 
+#include "patientwait.h"
+
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "testdatabase.h"
 
 #include "hyxsimpleencrypt.h"
+#include "patientwait.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -57,7 +58,7 @@ void waitForExit(int pid)
         return;
     QSqlQuery q(admin());
     q.prepare(QStringLiteral("select 1 from pg_stat_activity where pid = ?"));
-    const QDeadlineTimer deadline(2000);
+    const QDeadlineTimer deadline(PatientWait::Ms);
     while (!deadline.hasExpired()) {
         q.bindValue(0, pid);
         if (!q.exec() || !q.next())

@@ -1,5 +1,6 @@
 #include "twoterminals.h"
 
+#include "patientwait.h"
 #include "sqltransaction.h"
 #include "testdatabase.h"
 #include "threadconnection.h"
@@ -32,7 +33,7 @@ AtOnce saveAtOnce(const std::function<bool(QString *errors)> &theirs, QObject *t
         QSqlQuery blocking(ThreadConnection::database());
         QElapsedTimer timer;
         timer.start();
-        while (!mineDone && timer.elapsed() < 30000) {
+        while (!mineDone && timer.elapsed() < PatientWait::Ms) {
             if (blocking.exec(
                     QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and "
                                    "wait_event_type = 'Lock' and pg_backend_pid() = any(pg_blocking_pids(pid))")
@@ -50,10 +51,10 @@ AtOnce saveAtOnce(const std::function<bool(QString *errors)> &theirs, QObject *t
     }));
     theirEntity->moveToThread(other.get());
     other->start();
-    if (saved.tryAcquire(1, 60000) && outcome.theirsStored)
+    if (saved.tryAcquire(1, PatientWait::Ms) && outcome.theirsStored)
         mine();
     mineDone = true;
-    other->wait(60000);
+    other->wait(PatientWait::Ms);
     return outcome;
 }
 

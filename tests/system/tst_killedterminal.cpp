@@ -1,5 +1,6 @@
 #include "billfixture.h"
 #include "entitymakanditempat.h"
+#include "patientwait.h"
 #include "rawsocketprinter.h"
 #include "silentprintserver.h"
 #include "stockfixture.h"
@@ -108,7 +109,7 @@ private Q_SLOTS:
                 till.resume();
             }
             if (printerSilent)
-                QVERIFY2(QTest::qWaitFor([&] { return silent->connections() > 0; }, 20000),
+                QVERIFY2(QTest::qWaitFor([&] { return silent->connections() > 0; }, PatientWait::Ms),
                          qPrintable(till.lines().join(QLatin1Char('\n'))));
             else
                 QVERIFY2(till.waitUntilBlocked(), qPrintable(till.lines().join(QLatin1Char('\n'))));

@@ -4,6 +4,7 @@
 #include "formdriver.h"
 #include "forwardingproxy.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "printserverbounds.h"
 #include "proxiedprintserver.h"
 #include "rawsocketprinter.h"
@@ -205,9 +206,9 @@ private Q_SLOTS:
         // The printer is back: the bill comes out once.
         QVERIFY2(setOffline(QStringLiteral("unplugged"), false, &error), qPrintable(error));
         QByteArray bill;
-        QVERIFY2(m_printer->waitForJob(&bill, 60000), "the printer received no bill");
+        QVERIFY2(m_printer->waitForJob(&bill, PatientWait::Ms), "the printer received no bill");
         QVERIFY2(bill.contains(invoiceNumber(orderId).toUtf8()), bill.constData());
-        QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_printer->queuedJobs(&error), QStringList(), PatientWait::Ms);
         QTest::qWait(500);
         QCOMPARE(m_printer->pendingConnections(), 0);
     }

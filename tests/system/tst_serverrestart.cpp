@@ -7,6 +7,7 @@
 #include "forwardingproxy.h"
 #include "formdriver.h"
 #include "messageboxanswers.h"
+#include "patientwait.h"
 #include "printedmessages.h"
 #include "stockfixture.h"
 #include "systemfixture.h"
@@ -44,7 +45,7 @@ QString runCommon(const QString &function, const QStringList &arguments)
     bash.start(QStringLiteral("bash"),
                QStringList {QStringLiteral("-c"), QStringLiteral("source \"$0\" && \"$@\""), Common, function}
                    + arguments);
-    if (!bash.waitForFinished(120000) || bash.exitStatus() != QProcess::NormalExit || bash.exitCode() != 0)
+    if (!bash.waitForFinished(PatientWait::Ms) || bash.exitStatus() != QProcess::NormalExit || bash.exitCode() != 0)
         return QString();
     const QString out = QString::fromLocal8Bit(bash.readAllStandardOutput()).trimmed();
     return out.isNull() ? QStringLiteral("") : out;
@@ -188,7 +189,7 @@ private Q_SLOTS:
             {
                 QSqlDatabase db = QSqlDatabase::cloneDatabase(QLatin1String(QSqlDatabase::defaultConnection), watcher);
                 if (db.open()) {
-                    for (int i = 0; i < 400 && !sawWait; ++i) {
+                    for (int i = 0; i < PatientWait::Ms / 50 && !sawWait; ++i) {
                         sawWait = someoneWaits(watcher);
                         if (!sawWait)
                             std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -7,6 +7,7 @@
 #include "formdriver.h"
 #include "hyxsimpleencrypt.h"
 #include "kovarapplication.h"
+#include "patientwait.h"
 #include "securityfixture.h"
 #include "securitymodule.h"
 #include "shellscreens.h"
@@ -79,7 +80,7 @@ int runAsProgram(int argc, char **argv)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     person.start();
-    QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(PatientWait::Ms, qApp, [] { QCoreApplication::exit(7); });
     return app.start();
 }
 
@@ -161,7 +162,7 @@ private Q_SLOTS:
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ProgramSwitch)});
-        QVERIFY(program.waitForFinished(90000));
+        QVERIFY(program.waitForFinished(2 * PatientWait::Ms));
         const QStringList said =
             QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);

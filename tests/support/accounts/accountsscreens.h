@@ -10,6 +10,7 @@
 #include "hyxtab.h"
 #include "hyxtextboxextender.h"
 #include "kovarbusinessregistry.h"
+#include "patientwait.h"
 #include "printingfixture.h"
 #include "salesfixture.h"
 #include "securityfixture.h"
@@ -128,7 +129,7 @@ inline void choose(QWidget *form, const char *field, const QString &typed)
     QVERIFY(Form::type(form, field, typed));
     auto *box = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
     QVERIFY(box);
-    QTRY_VERIFY(box->popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(box->popup()->isVisible(), PatientWait::Ms);
     QVERIFY(box->popup()->topLevelItemCount() > 0);
     // A click: Return would press the screen's Search first.
     QTreeWidget *popup = box->popup();

@@ -14,6 +14,7 @@
 #include "kovarbusinessregistry.h"
 #include "messageboxanswers.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "salesfixture.h"
 #include "securityfixture.h"
@@ -117,8 +118,9 @@ inline void pickFrom(QWidget *form, const char *field, const QString &typed, con
     QVERIFY(lookup);
     QTreeWidget *popup = lookup->popup();
     // An offer of an earlier search may still be shown: wait for this one's.
-    QTRY_VERIFY(popup->isVisible() && popup->topLevelItemCount() > 0
-                && (code.isEmpty() || popup->topLevelItem(0)->text(0) == code));
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible() && popup->topLevelItemCount() > 0
+                                 && (code.isEmpty() || popup->topLevelItem(0)->text(0) == code),
+                             PatientWait::Ms);
     // Clicked: on a list screen Return is also the Search button's key.
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
                       popup->visualItemRect(popup->topLevelItem(0)).center());

@@ -16,6 +16,7 @@
 #include "hyxtab.h"
 #include "hyxtextboxextender.h"
 #include "listscreendriver.h"
+#include "patientwait.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -216,8 +217,10 @@ void chooseAccount(QWidget *form, const char *field, const QString &typed)
     QVERIFY(box);
     QTreeWidget *popup = box->popup();
     // Clicked once the search for the typed code has shown it first.
-    QTRY_VERIFY(popup->isVisible() && popup->topLevelItemCount() > 0 && popup->topLevelItem(0)->text(0) == typed
-                && !popup->visualItemRect(popup->topLevelItem(0)).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible() && popup->topLevelItemCount() > 0
+                                 && popup->topLevelItem(0)->text(0) == typed
+                                 && !popup->visualItemRect(popup->topLevelItem(0)).isEmpty(),
+                             PatientWait::Ms);
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
                       popup->visualItemRect(popup->topLevelItem(0)).center());
 }

@@ -11,6 +11,7 @@
 #include "kovarbusinessregistry.h"
 #include "money.h"
 #include "moneyedit.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "printingfixture.h"
 #include "securityfixture.h"
@@ -82,12 +83,12 @@ inline void enter(QWidget *form, const char *field, const QString &text)
     // A form a screen just opened may not be the active window yet.
     QVERIFY(Form::activate(edit));
     edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), PatientWait::Ms);
     edit->selectAll();
     QTest::keyClicks(edit, text);
     // Leaving the field finishes the editing.
     form->findChild<QWidget *>(QStringLiteral("txtNotes"))->setFocus();
-    QTRY_VERIFY(!edit->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(!edit->hasFocus(), PatientWait::Ms);
 }
 
 // The amount a money field holds, 0 for none.

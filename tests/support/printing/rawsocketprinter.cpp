@@ -1,5 +1,7 @@
 #include "rawsocketprinter.h"
 
+#include "patientwait.h"
+
 #include <QHostAddress>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -101,7 +103,7 @@ bool RawSocketPrinter::run(const QString &program, const QStringList &arguments,
 {
     QProcess tool;
     tool.start(program, arguments);
-    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+    if (!tool.waitForFinished(PatientWait::Ms) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
         *error = program + QStringLiteral(" failed: ") + tool.errorString() + QLatin1Char(' ')
             + QString::fromLocal8Bit(tool.readAllStandardError());
         return false;
@@ -126,7 +128,7 @@ QStringList RawSocketPrinter::queuedJobs(QString *error) const
 {
     QProcess lpstat;
     lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), m_queueName});
-    if (!lpstat.waitForFinished(30000) || lpstat.exitCode() != 0) {
+    if (!lpstat.waitForFinished(PatientWait::Ms) || lpstat.exitCode() != 0) {
         *error = QString::fromLocal8Bit(lpstat.readAllStandardError());
         return {};
     }

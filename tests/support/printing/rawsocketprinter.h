@@ -1,6 +1,8 @@
 #ifndef RAWSOCKETPRINTER_H
 #define RAWSOCKETPRINTER_H
 
+#include "patientwait.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -31,7 +33,7 @@ public:
 
     // The bytes of the next job that reached the printer (a connection that
     // ended); false when none did within the time.
-    bool waitForJob(QByteArray *bytes, int timeoutMs = 30000);
+    bool waitForJob(QByteArray *bytes, int timeoutMs = PatientWait::Ms);
     // Jobs received and not yet taken, connections still open included.
     int pendingConnections() const;
     // The queue's jobs that are not completed, as the server lists them.

@@ -2,6 +2,7 @@
 
 #include "actionbindings.h"
 #include "listpager.h"
+#include "patientwait.h"
 #include "purchasingfixture.h"
 #include "securityfixture.h"
 #include "testdatabase.h"
@@ -125,7 +126,7 @@ void DocumentScreenTest::selectAndPress(int row, Qt::Key key)
 {
     QVERIFY(Form::activate(m_tab));
     table()->setFocus();
-    QTRY_VERIFY(table()->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(table()->hasFocus(), PatientWait::Ms);
     if (row < 0)
         table()->selectAll();
     else

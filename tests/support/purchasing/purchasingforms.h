@@ -4,6 +4,7 @@
 #include "formdriver.h"
 #include "hyxnumberedit.h"
 #include "hyxtextboxextender.h"
+#include "patientwait.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -20,7 +21,7 @@ inline void lookUp(QDialog *form, const char *field, const QString &typed)
     auto *lookup = Form::edit(form, field)->findChild<HYXTextBoxExtender *>();
     lookup->setRowCount(-1);
     Form::type(form, field, typed);
-    if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, 5000))
+    if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() > 0; }, PatientWait::Ms))
         qWarning("the lookup found nothing");
     QTest::keyClick(lookup->popup(), Qt::Key_Return);
 }
@@ -31,7 +32,7 @@ inline void enter(QDialog *form, const char *field, const QString &value)
     auto *box = form->findChild<HYXNumberEdit *>(QLatin1String(field));
     Form::activate(form);
     box->setFocus(Qt::MouseFocusReason);
-    if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, 5000))
+    if (!QTest::qWaitFor([box]() { return box->hasFocus(); }, PatientWait::Ms))
         qWarning("the box takes no focus");
     Form::type(form, field, QString(value).replace(QLatin1Char('.'), box->numberLocale().decimalPoint()));
     QTest::keyClick(box, Qt::Key_Tab);

@@ -6,6 +6,7 @@
 #include "hyxtextboxextender.h"
 #include "itemsfixture.h"
 #include "money.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 
 #include <QComboBox>
@@ -45,7 +46,7 @@ QStringList typeAndList(QWidget *form, const QString &text)
     lookup->setRowCount(-1);
     Form::type(form, "txtCode", text);
     QTest::qWait(HYXTextBoxExtender::SuggestDelayMs + 50);
-    if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() >= 0; }, 5000))
+    if (!QTest::qWaitFor([lookup]() { return lookup->rowCount() >= 0; }, PatientWait::Ms))
         return {QStringLiteral("<no search>")};
     QStringList codes;
     for (int i = 0; i < lookup->popup()->topLevelItemCount(); ++i) {

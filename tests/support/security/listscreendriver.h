@@ -2,6 +2,7 @@
 #define LISTSCREENDRIVER_H
 
 #include "formdriver.h"
+#include "patientwait.h"
 #include "securityfixture.h"
 
 #include "appbusinessregistry.h"
@@ -99,7 +100,7 @@ inline QWidget *openTab(const QString &className)
     QWidget *tab = factory();
     tab->show();
     QApplication::setActiveWindow(tab);
-    if (!QTest::qWaitForWindowActive(tab))
+    if (!QTest::qWaitForWindowActive(tab, PatientWait::Ms))
         qWarning() << "tab not active";
     return tab;
 }
@@ -161,7 +162,7 @@ public:
         QWidget *focus = action == Search ? static_cast<QWidget *>(filter()) : static_cast<QWidget *>(table());
         QVERIFY(focus);
         focus->setFocus();
-        QTRY_VERIFY(focus->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(focus->hasFocus(), PatientWait::Ms);
         Form::shortcut(focus, keys[action], action == Find ? Qt::ControlModifier : Qt::NoModifier);
     }
 
@@ -202,7 +203,7 @@ public:
             press(action, way);
             if (QTest::currentTestFailed())
                 return;
-            QTRY_COMPARE(forms.formsHandled(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(forms.formsHandled(), 1, PatientWait::Ms);
             QCOMPARE(forms.formsLeftOpen(), 0);
             QVERIFY(!formTitles.first().isEmpty());
             break;
@@ -231,7 +232,7 @@ public:
             press(action, way);
             if (QTest::currentTestFailed())
                 return;
-            QTRY_VERIFY(filter()->hasFocus());
+            QTRY_VERIFY_WITH_TIMEOUT(filter()->hasFocus(), PatientWait::Ms);
             break;
         }
         QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));

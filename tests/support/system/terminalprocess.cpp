@@ -1,5 +1,6 @@
 #include "terminalprocess.h"
 
+#include "patientwait.h"
 #include "testdatabase.h"
 
 #include <QSqlDatabase>
@@ -27,7 +28,7 @@ TerminalProcess::~TerminalProcess()
 bool TerminalProcess::start(QString *error)
 {
     m_process.start(m_program, QStringList {TestDatabase::currentName()} + m_arguments);
-    if (!m_process.waitForStarted(20000)) {
+    if (!m_process.waitForStarted(PatientWait::Ms)) {
         *error = QStringLiteral("the till did not start: ") + m_process.errorString();
         return false;
     }
@@ -69,7 +70,7 @@ bool TerminalProcess::waitForLine(const QString &text, int timeoutMs)
 void TerminalProcess::resume()
 {
     m_process.write("go\n");
-    m_process.waitForBytesWritten(5000);
+    m_process.waitForBytesWritten(PatientWait::Ms);
 }
 
 bool TerminalProcess::waitUntilBlocked(int timeoutMs)

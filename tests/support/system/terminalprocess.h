@@ -1,6 +1,8 @@
 #ifndef TERMINALPROCESS_H
 #define TERMINALPROCESS_H
 
+#include "patientwait.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -22,16 +24,16 @@ public:
     int backendPid() const { return m_backend; }
 
     // Waits until the till wrote a line holding the text.
-    bool waitForLine(const QString &text, int timeoutMs = 20000);
+    bool waitForLine(const QString &text, int timeoutMs = PatientWait::Ms);
     // Lets a till that paused go on.
     void resume();
     // Waits until the till's session waits for a lock; false when it did
     // not within the time (or ended first).
-    bool waitUntilBlocked(int timeoutMs = 20000);
+    bool waitUntilBlocked(int timeoutMs = PatientWait::Ms);
     // kill -9.
     void kill();
     // Waits for the end; its exit code, -1 when it crashed or did not end.
-    int finish(int timeoutMs = 30000);
+    int finish(int timeoutMs = PatientWait::Ms);
     // Every line it wrote.
     QStringList lines();
 
@@ -68,7 +70,7 @@ namespace FaultChecks {
 bool sessionExists(int pid);
 // Waits until the session is gone (a killed client's session ends when
 // the server notices).
-bool waitUntilSessionEnds(int pid, int timeoutMs = 20000);
+bool waitUntilSessionEnds(int pid, int timeoutMs = PatientWait::Ms);
 
 // Every half-written sale of the database, each as one line: an invoice
 // without lines or without its dine-in row, a line of the stock item
