@@ -244,6 +244,18 @@ void checkHiddenColumns(QTableView *view, const QString &where, QStringList *fou
     }
 }
 
+// The width a box leaves its text: QLineEdit keeps two pixels on either
+// side of it.
+int textRoom(QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - margins.left()
+        - margins.right() - 4;
+}
+
 // A box's text longer than the box shows its start, and the whole of it is
 // within reach: in a box that takes the cursor by scrolling, in a greyed
 // one by its tooltip.
@@ -296,13 +308,7 @@ QStringList clippedTexts(QWidget *screen, const QString &where)
         // A password's dots stand for no text to read.
         if (text.isEmpty() || !edit->isVisibleTo(screen) || edit->echoMode() != QLineEdit::Normal)
             continue;
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        option.lineWidth =
-            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-        const QMargins margins = edit->textMargins();
-        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width()
-            - margins.left() - margins.right() - 4;
+        const int room = textRoom(edit);
         const int needed = edit->fontMetrics().horizontalAdvance(text);
         if (room >= needed)
             continue;
@@ -1372,13 +1378,7 @@ void TestIndonesianScreens::listsShowTheirFiguresWhole()
     for (QLineEdit *box : screen->findChildren<QLineEdit *>()) {
         if (!box->isReadOnly() || !box->isVisibleTo(screen) || box->displayText().isEmpty())
             continue;
-        QStyleOptionFrame option;
-        option.initFrom(box);
-        option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-        const QMargins margins = box->textMargins();
-        // QLineEdit keeps two pixels on either side of its text.
-        const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width()
-            - margins.left() - margins.right() - 4;
+        const int room = textRoom(box);
         const int needed = box->fontMetrics().horizontalAdvance(box->displayText());
         if (room < needed)
             cut << QStringLiteral("%1 \"%2\" has room for %3, needs %4")
