@@ -11,7 +11,7 @@ TableModelAllKomisiAgen::TableModelAllKomisiAgen(const QList<EntityAllKomisiAgen
     setRows(rows);
     addColumn(QMetaType::QString, QT_TR_NOOP("Invoice No."));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Agent Name"));
+    addNameColumn(QT_TR_NOOP("Agent Name"));
     addColumn(moneyType(), QT_TR_NOOP("Invoice Total"));
     addColumn(QMetaType::QString, QT_TR_NOOP("% Commission"));
     addColumn(moneyType(), QT_TR_NOOP("Total Commission"));

@@ -10,11 +10,11 @@ TableModelKomisiAgen::TableModelKomisiAgen(const QList<EntityKomisiAgen *> &rows
     setRows(rows);
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Agent Name"));
+    addNameColumn(QT_TR_NOOP("Agent Name"));
     addColumn(moneyType(), QT_TR_NOOP("Total Commission"));
     addColumn(moneyType(), QT_TR_NOOP("Total Amount Paid"));
     addColumn(moneyType(), QT_TR_NOOP("Net Due"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Description"));
+    addNameColumn(QT_TR_NOOP("Description"));
 }
 
 QString TableModelKomisiAgen::displayText(const HYXEntity *entity, int column) const

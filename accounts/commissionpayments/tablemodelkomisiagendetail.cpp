@@ -11,7 +11,7 @@ TableModelKomisiAgenDetail::TableModelKomisiAgenDetail(const QList<EntityKomisiA
     setRows(lines);
     addColumn(QMetaType::QString, QT_TR_NOOP("Invoice No."));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Guest"));
+    addNameColumn(QT_TR_NOOP("Guest"));
     addColumn(moneyType(), QT_TR_NOOP("Invoice Total"));
     addColumn(QMetaType::QString, QT_TR_NOOP("% Commission"));
     addColumn(moneyType(), QT_TR_NOOP("Total Commission"));

@@ -9,7 +9,7 @@ TableModelPiutang::TableModelPiutang(const QList<EntityPiutang *> &rows, QObject
     addColumn(QMetaType::QString, QT_TR_NOOP("No."));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Member Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Member Name"));
+    addNameColumn(QT_TR_NOOP("Member Name"));
     addColumn(moneyType(), QT_TR_NOOP("Total Amount Paid"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Payment Type"));
 }

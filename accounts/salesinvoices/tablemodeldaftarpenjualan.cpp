@@ -19,10 +19,10 @@ TableModelDaftarPenjualan::TableModelDaftarPenjualan(const QList<EntityPenjualan
     addColumn(QMetaType::QString, QT_TR_NOOP("No"));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Type"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("User"));
+    addNameColumn(QT_TR_NOOP("User"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Member Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Guest Name"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Waitress"));
+    addNameColumn(QT_TR_NOOP("Guest Name"));
+    addNameColumn(QT_TR_NOOP("Waitress"));
     addColumn(moneyType(), QT_TR_NOOP("Invoice Total"));
     addColumn(moneyType(), QT_TR_NOOP("Cash"));
     addColumn(moneyType(), QT_TR_NOOP("Credit"));

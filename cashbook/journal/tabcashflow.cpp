@@ -4,6 +4,7 @@
 #include "accesscheck.h"
 #include "appmessagebox.h"
 #include "banktextbox.h"
+#include "boxwidth.h"
 #include "businessbank.h"
 #include "businesscashflow.h"
 #include "cashflowfilter.h"
@@ -96,13 +97,20 @@ void showAmount(MoneyEdit *field, WideAmount::Units raw)
         delete previous;
 }
 
+void showTotal(MoneyEdit *field, WideAmount::Units raw)
+{
+    showAmount(field, raw);
+    // A month's sums outgrow what the box was drawn for.
+    BoxWidth::fitText(field);
+}
+
 }
 
 void TabCashFlow::showTotals()
 {
-    showAmount(ui->txtDebitTotal, m_totals.debit);
-    showAmount(ui->txtCreditTotal, m_totals.credit);
-    showAmount(ui->txtLastTotal, m_totals.balance());
+    showTotal(ui->txtDebitTotal, m_totals.debit);
+    showTotal(ui->txtCreditTotal, m_totals.credit);
+    showTotal(ui->txtLastTotal, m_totals.balance());
 }
 
 void TabCashFlow::showCount()

@@ -9,13 +9,13 @@ TableModelCashFlow::TableModelCashFlow(const QList<EntityCashFlow *> &rows, QObj
     setRows(rows);
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Account Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Account Name"));
+    addNameColumn(QT_TR_NOOP("Account Name"));
     addColumn(moneyType(), QT_TR_NOOP("Debit"));
     addColumn(moneyType(), QT_TR_NOOP("Credit"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Trans. No."));
     addColumn(QMetaType::QString, QT_TR_NOOP("Type"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Description"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Operator"));
+    addNameColumn(QT_TR_NOOP("Description"));
+    addNameColumn(QT_TR_NOOP("Operator"));
 }
 
 QString TableModelCashFlow::displayText(const HYXEntity *entity, int column) const

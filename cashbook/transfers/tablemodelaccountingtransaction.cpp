@@ -10,12 +10,12 @@ TableModelAccountingTransaction::TableModelAccountingTransaction(const QList<Ent
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Trans No."));
     addColumn(QMetaType::QString, QT_TR_NOOP("Source Acc. Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Source Acc. Name"));
+    addNameColumn(QT_TR_NOOP("Source Acc. Name"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Destination Acc. Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Destination Acc. Name"));
+    addNameColumn(QT_TR_NOOP("Destination Acc. Name"));
     addColumn(moneyType(), QT_TR_NOOP("Amount Paid"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Description"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Operator"));
+    addNameColumn(QT_TR_NOOP("Description"));
+    addNameColumn(QT_TR_NOOP("Operator"));
 }
 
 QString TableModelAccountingTransaction::displayText(const HYXEntity *entity, int column) const

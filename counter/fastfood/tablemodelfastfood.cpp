@@ -15,13 +15,13 @@ TableModelFastFood::TableModelFastFood(const QList<EntityInvoiceFastFood *> &sal
     setEntities(QList<HYXEntity *>(sales.cbegin(), sales.cend()));
     addColumn(QMetaType::QString, QT_TR_NOOP("Id"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Invoice No."));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Guest"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Waitress"));
+    addNameColumn(QT_TR_NOOP("Guest"));
+    addNameColumn(QT_TR_NOOP("Waitress"));
     addColumn(moneyType(), QT_TR_NOOP("Total"));
     addColumn(moneyType(), QT_TR_NOOP("Amount Paid"));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Status"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Menu"));
+    addNameColumn(QT_TR_NOOP("Menu"));
 }
 
 QVariant TableModelFastFood::data(const QModelIndex &index, int role) const

@@ -11,9 +11,9 @@ TableModelBawaPulang::TableModelBawaPulang(const QList<EntityBawaPulang *> &orde
 {
     setEntities(QList<HYXEntity *>(orders.cbegin(), orders.cend()));
     addColumn(QMetaType::QString, QStringLiteral(QT_TR_NOOP("Id")));
-    addColumn(QMetaType::QString, QStringLiteral(QT_TR_NOOP("Guest")));
+    addNameColumn(QStringLiteral(QT_TR_NOOP("Guest")));
     addColumn(QMetaType::QString, QStringLiteral(QT_TR_NOOP("Status")));
-    addColumn(QMetaType::QString, QStringLiteral(QT_TR_NOOP("Menu")));
+    addNameColumn(QStringLiteral(QT_TR_NOOP("Menu")));
 }
 
 QString TableModelBawaPulang::statusText(int status)

@@ -9,7 +9,7 @@ TableModelBayarBawaPulangDetail::TableModelBayarBawaPulangDetail(const QList<HYX
 {
     setEntities(lines);
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addNameColumn(QT_TR_NOOP("Name"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Qty"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Unit"));
     addColumn(moneyType(), QT_TR_NOOP("Total"));

@@ -13,7 +13,7 @@ TableModelBayarMakanDitempatDetail::TableModelBayarMakanDitempatDetail(const QLi
 {
     setEntities(QList<HYXEntity *>(lines.cbegin(), lines.cend()));
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addNameColumn(QT_TR_NOOP("Name"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Qty"));
     if (showSplit) {
         addColumn(QMetaType::Int, QT_TR_NOOP("Split"));

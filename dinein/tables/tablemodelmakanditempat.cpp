@@ -11,11 +11,11 @@ TableModelMakanDitempat::TableModelMakanDitempat(const QList<HYXEntity *> &rows,
 {
     setEntities(rows);
     addColumn(QMetaType::QString, QT_TR_NOOP("Table Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Table Name"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Guest"));
+    addNameColumn(QT_TR_NOOP("Table Name"));
+    addNameColumn(QT_TR_NOOP("Guest"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Status"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("From Table"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Menu"));
+    addNameColumn(QT_TR_NOOP("From Table"));
+    addNameColumn(QT_TR_NOOP("Menu"));
 }
 
 QString TableModelMakanDitempat::statusText(int status)

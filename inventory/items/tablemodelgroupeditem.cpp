@@ -8,7 +8,7 @@ TableModelGroupedItem::TableModelGroupedItem(const QList<HYXEntity *> &rows, QOb
     setEntities(rows);
     addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addNameColumn(QT_TR_NOOP("Name"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Qty"));
 }
 

@@ -23,7 +23,7 @@ TableModelItem::TableModelItem(const QList<HYXEntity *> &items, QObject *parent)
         m_stock = PosBusinessRegistry::instance()->getInventory()->getQtyOnHand(ids, QDate::currentDate());
     addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addNameColumn(QT_TR_NOOP("Name"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Class"));
     addColumn(moneyType(), QT_TR_NOOP("Unit Cost"));
     addColumn(moneyType(), QT_TR_NOOP("Sales Price"));

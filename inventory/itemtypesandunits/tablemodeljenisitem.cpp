@@ -8,5 +8,5 @@ TableModelJenisItem::TableModelJenisItem(const QList<EntityJenisItem *> &entitie
     setRows(entities);
     addPropertyColumn(QMetaType::Int, QT_TR_NOOP("ID"), "Id");
     addPropertyColumn(QMetaType::QString, QT_TR_NOOP("Code"), "Kode");
-    addPropertyColumn(QMetaType::QString, QT_TR_NOOP("Name"), "Nama");
+    addPropertyNameColumn(QT_TR_NOOP("Name"), "Nama");
 }

@@ -7,6 +7,6 @@ TableModelSatuan::TableModelSatuan(const QList<EntitySatuan *> &entities, QObjec
 {
     setRows(entities);
     addPropertyColumn(QMetaType::Int, QT_TR_NOOP("ID"), "Id");
-    addPropertyColumn(QMetaType::QString, QT_TR_NOOP("Name"), "Nama");
+    addPropertyNameColumn(QT_TR_NOOP("Name"), "Nama");
     addPropertyColumn(QMetaType::QString, QT_TR_NOOP("Code"), "Kode");
 }

@@ -14,7 +14,7 @@ TableModelStokAwal::TableModelStokAwal(const QList<EntityStokAwal *> &rows, QObj
         entities.append(row);
     setEntities(entities);
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addNameColumn(QT_TR_NOOP("Name"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Qty"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Unit"));
     addColumn(moneyType(), QT_TR_NOOP("Unit Cost"));

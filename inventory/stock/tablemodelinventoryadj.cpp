@@ -13,12 +13,12 @@ TableModelInventoryAdj::TableModelInventoryAdj(const QList<EntityStockTake *> &r
         entities.append(row);
     setEntities(entities);
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addNameColumn(QT_TR_NOOP("Name"));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Old Qty"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Adjust Qty by"));
     addColumn(QMetaType::Int, QT_TR_NOOP("New Qty"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Reason to Adjust"));
+    addNameColumn(QT_TR_NOOP("Reason to Adjust"));
 }
 
 QVariant TableModelInventoryAdj::data(const QModelIndex &index, int role) const

@@ -1,6 +1,7 @@
 #include "cashaccountchoice.h"
 
 #include "banktextbox.h"
+#include "boxwidth.h"
 #include "businessbank.h"
 #include "entitybank.h"
 #include "hyxdialog.h"
@@ -8,8 +9,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 CashAccountChoice::CashAccountChoice(QLineEdit *codeField, QLabel *nameLabel, QObject *parent)
     : CashAccountChoice(codeField, nameLabel, QStringLiteral("1010"), cashAccountMessages(), parent)
@@ -36,18 +35,7 @@ void CashAccountChoice::fitCode(const QString &code)
     // font, which the font of another machine can outgrow: it then showed
     // "000" of "2000". The box takes the width its code needs.
     const QString shown = code.size() > 4 ? code : QStringLiteral("0000");
-    QStyleOptionFrame option;
-    option.initFrom(m_codeField);
-    option.rect = QRect(0, 0, 100, m_codeField->sizeHint().height());
-    option.lineWidth = m_codeField->hasFrame()
-        ? m_codeField->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_codeField)
-        : 0;
-    const int frame = option.rect.width()
-        - m_codeField->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_codeField).width();
-    const QMargins margins = m_codeField->textMargins();
-    // QLineEdit keeps two pixels on either side of its text.
-    const int needed =
-        m_codeField->fontMetrics().horizontalAdvance(shown) + 4 + margins.left() + margins.right() + frame + 1;
+    const int needed = BoxWidth::forText(m_codeField, shown);
     if (m_codeField->minimumWidth() < needed)
         m_codeField->setMinimumWidth(needed);
     if (m_codeField->maximumWidth() < needed)

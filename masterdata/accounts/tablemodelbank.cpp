@@ -12,7 +12,7 @@ TableModelBank::TableModelBank(const QList<EntityBank *> &accounts, QObject *par
     setEntities(rows);
     addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addNameColumn(QT_TR_NOOP("Name"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Type"));
 }
 

@@ -12,9 +12,9 @@ TableModelEmployee::TableModelEmployee(const QList<EntityEmployee *> &employees,
     setEntities(rows);
     addColumn(QMetaType::Int, QT_TRANSLATE_NOOP("HYXEntityModel", "ID"));
     addColumn(QMetaType::QString, QT_TRANSLATE_NOOP("HYXEntityModel", "Code"));
-    addColumn(QMetaType::QString, QT_TRANSLATE_NOOP("HYXEntityModel", "Name"));
+    addNameColumn(QT_TRANSLATE_NOOP("HYXEntityModel", "Name"));
     addColumn(QMetaType::QString, QT_TRANSLATE_NOOP("HYXEntityModel", "Phone"));
-    addColumn(QMetaType::QString, QT_TRANSLATE_NOOP("HYXEntityModel", "Email"));
+    addNameColumn(QT_TRANSLATE_NOOP("HYXEntityModel", "Email"));
 }
 
 QVariant TableModelEmployee::data(const QModelIndex &index, int role) const

@@ -8,7 +8,7 @@ TableModelSupplier::TableModelSupplier(const QList<EntitySupplier *> &suppliers,
     setRows(suppliers);
     addPropertyColumn(QMetaType::Int, QT_TR_NOOP("ID"), "Id");
     addPropertyColumn(QMetaType::QString, QT_TR_NOOP("Code"), "Kode");
-    addPropertyColumn(QMetaType::QString, QT_TR_NOOP("Name"), "Nama");
+    addPropertyNameColumn(QT_TR_NOOP("Name"), "Nama");
     addPropertyColumn(QMetaType::QString, QT_TR_NOOP("Phone"), "Telp");
-    addPropertyColumn(QMetaType::QString, QT_TR_NOOP("Email"), "Email");
+    addPropertyNameColumn(QT_TR_NOOP("Email"), "Email");
 }

@@ -9,7 +9,7 @@ TableModelCreditNoteInvoice::TableModelCreditNoteInvoice(const QList<HYXEntity *
 {
     setEntities(lines);
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addNameColumn(QT_TR_NOOP("Name"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Received"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Returned"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Unit"));

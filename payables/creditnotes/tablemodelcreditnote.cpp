@@ -10,7 +10,7 @@ TableModelCreditNote::TableModelCreditNote(const QList<EntityCreditNote *> &rows
     setRows(rows);
     addColumn(QMetaType::QString, QT_TR_NOOP("No"));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Supplier"));
+    addNameColumn(QT_TR_NOOP("Supplier"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Status"));
     addColumn(moneyType(), QT_TR_NOOP("Total"));
 }

@@ -10,7 +10,7 @@ TableModelPayment::TableModelPayment(const QList<EntityPayment *> &rows, QObject
     setRows(rows);
     addColumn(QMetaType::QString, QT_TR_NOOP("Payment No."));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Supplier"));
+    addNameColumn(QT_TR_NOOP("Supplier"));
     addColumn(moneyType(), QT_TR_NOOP("Total Payment"));
 }
 

@@ -10,11 +10,11 @@ TableModelQueueMenu::TableModelQueueMenu(const QList<HYXEntity *> &lines, int ki
 {
     setEntities(lines);
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addNameColumn(QT_TR_NOOP("Name"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Qty"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Unit"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Status"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Description"));
+    addNameColumn(QT_TR_NOOP("Description"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Created"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Updated"));
 }

@@ -10,9 +10,9 @@ TableModelKitchenPrinter::TableModelKitchenPrinter(const QList<EntityConfigKitch
     for (EntityConfigKitchenPrinter *row : rows)
         entities.append(row);
     setEntities(entities);
-    addColumn(QMetaType::QString, QT_TR_NOOP("Kitchen Name"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Printer"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Item Type Code"));
+    addNameColumn(QT_TR_NOOP("Kitchen Name"));
+    addNameColumn(QT_TR_NOOP("Printer"));
+    addNameColumn(QT_TR_NOOP("Item Type Code"));
 }
 
 QVariant TableModelKitchenPrinter::data(const QModelIndex &index, int role) const

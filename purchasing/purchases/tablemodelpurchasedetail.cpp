@@ -6,7 +6,7 @@ TableModelPurchaseDetail::TableModelPurchaseDetail(const QList<HYXEntity *> &lin
     : PurchaseLineModel(lines, DialogPurchaseDetail::roles(), parent)
 {
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addNameColumn(QT_TR_NOOP("Name"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Qty"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Unit"));
     addColumn(moneyType(), QT_TR_NOOP("Unit Price"));

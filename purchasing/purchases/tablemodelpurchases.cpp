@@ -11,7 +11,7 @@ TableModelPurchases::TableModelPurchases(const QList<EntityAcquisition *> &rows,
     addColumn(QMetaType::QString, QT_TR_NOOP("No"));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Invoice No."));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Supplier"));
+    addNameColumn(QT_TR_NOOP("Supplier"));
     addColumn(QMetaType::QDate, QT_TR_NOOP("Due Date"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Status"));
     addColumn(moneyType(), QT_TR_NOOP("Invoice Total"));

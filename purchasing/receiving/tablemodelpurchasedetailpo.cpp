@@ -8,7 +8,7 @@ TableModelPurchaseDetailPO::TableModelPurchaseDetailPO(const QList<HYXEntity *> 
     , m_stillToCome(stillToCome)
 {
     addColumn(QMetaType::QString, QT_TR_NOOP("Code"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Name"));
+    addNameColumn(QT_TR_NOOP("Name"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Ordered"));
     addColumn(QMetaType::Int, QT_TR_NOOP("Received"));
     addColumn(QMetaType::QString, QT_TR_NOOP("Unit"));

@@ -12,7 +12,7 @@ TableModelUserAccess::TableModelUserAccess(const QList<EntityPermission *> &perm
     setEntities(QList<HYXEntity *>(permissions.begin(), permissions.end()));
     m_access = AppBusinessRegistry::instance()->getUserAccess();
     addColumn(2, QT_TRANSLATE_NOOP("HYXEntityModel", "ID"));
-    addColumn(10, QT_TRANSLATE_NOOP("HYXEntityModel", "Permission Name"));
+    addNameColumn(QT_TRANSLATE_NOOP("HYXEntityModel", "Permission Name"));
     addColumn(10, QT_TRANSLATE_NOOP("HYXEntityModel", "Access"));
 }
 

@@ -11,7 +11,7 @@ TableModelKeyTable::TableModelKeyTable(const QList<EntityKey *> &keys, QObject *
     addColumn(2, QT_TR_NOOP("Increment By"));
     addColumn(2, QT_TR_NOOP("Number of Zero"));
     addColumn(10, QT_TR_NOOP("Format"));
-    addColumn(10, QT_TR_NOOP("Description"));
+    addNameColumn(QT_TR_NOOP("Description"));
 }
 
 QVariant TableModelKeyTable::data(const QModelIndex &index, int role) const

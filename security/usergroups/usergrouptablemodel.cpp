@@ -8,7 +8,7 @@ UserGroupTableModel::UserGroupTableModel(const QList<EntityUserGroup *> &groups,
     : HYXEntityModel(parent)
 {
     addColumn(QMetaType::Int, QT_TRANSLATE_NOOP("HYXEntityModel", "ID"));
-    addColumn(QMetaType::QString, QT_TRANSLATE_NOOP("HYXEntityModel", "Name"));
+    addNameColumn(QT_TRANSLATE_NOOP("HYXEntityModel", "Name"));
     addColumn(QMetaType::QDateTime, QT_TRANSLATE_NOOP("HYXEntityModel", "Created Date"));
     QList<HYXEntity *> rows;
     rows.reserve(groups.size());

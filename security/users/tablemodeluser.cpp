@@ -9,10 +9,10 @@ TableModelUser::TableModelUser(const QList<EntityUser *> &users, QObject *parent
     : HYXEntityModel(parent)
 {
     addColumn(QMetaType::Int, QT_TR_NOOP("ID"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("User Name"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("First Name"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Last Name"));
-    addColumn(QMetaType::QString, QT_TR_NOOP("Group"));
+    addNameColumn(QT_TR_NOOP("User Name"));
+    addNameColumn(QT_TR_NOOP("First Name"));
+    addNameColumn(QT_TR_NOOP("Last Name"));
+    addNameColumn(QT_TR_NOOP("Group"));
     addColumn(QMetaType::QDateTime, QT_TR_NOOP("Created Date"));
     QList<HYXEntity *> rows;
     rows.reserve(users.size());

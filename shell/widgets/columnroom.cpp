@@ -1,32 +1,33 @@
 #include "columnroom.h"
 
-#include "hyxentitymodel.h"
 #include "hyxtab.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QHeaderView>
 #include <QList>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 
 #include <functional>
 
 namespace {
 
-// A text column gives up room down to about this many characters.
-constexpr int ShortestText = 6;
+// A name gives up room down to about this many characters: enough to tell
+// one supplier or guest from another.
+constexpr int ShortestName = 10;
 
 struct Column
 {
     int logical = 0;
-    int visual = 0;
     int width = 0;
-    // What its title and short texts need, and the least it is cut to.
+    // What its title and short texts need, and the least a name is cut to.
     int needed = 0;
     int least = 0;
-    bool text = false;
-    bool money = false;
+    bool name = false;
     // Sized by the header (stretched), not by the list.
     bool stretched = false;
 };
@@ -36,7 +37,9 @@ using Chosen = std::function<bool(const Column &)>;
 QList<Column> columnsOf(const QTableView *view)
 {
     const QHeaderView *header = view->horizontalHeader();
-    const int shortest = view->fontMetrics().averageCharWidth() * ShortestText;
+    // With the margins an item keeps beside its text, and the grid's line.
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const int shortest = view->fontMetrics().averageCharWidth() * ShortestName + margins + (view->showGrid() ? 1 : 0);
     QList<Column> columns;
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
@@ -44,14 +47,11 @@ QList<Column> columnsOf(const QTableView *view)
             continue;
         Column column;
         column.logical = logical;
-        column.visual = visual;
         column.needed = HYXTab::neededColumnWidth(view, logical);
         column.least = qMin(column.needed, shortest);
         column.stretched = header->sectionResizeMode(logical) != QHeaderView::Interactive;
         column.width = column.stretched ? column.needed : header->sectionSize(logical);
-        const int type = HYXTab::columnType(view, logical);
-        column.text = type == QMetaType::QString;
-        column.money = type == HYXEntityModel::moneyType();
+        column.name = HYXTab::isNameColumn(view, logical);
         columns.append(column);
     }
     // The last column stretches from what it needs over what the others
@@ -61,12 +61,11 @@ QList<Column> columnsOf(const QTableView *view)
     return columns;
 }
 
-// The width of the columns up to the one at position end (exclusive).
-int widthOf(const QList<Column> &columns, int end)
+int widthOf(const QList<Column> &columns)
 {
     int width = 0;
-    for (int i = 0; i < end; ++i)
-        width += columns.at(i).width;
+    for (const Column &column : columns)
+        width += column.width;
     return width;
 }
 
@@ -90,16 +89,6 @@ int giveBack(QList<Column> &columns, int excess, const Chosen &chosen, int Colum
         left -= cut;
     }
     return excess - taken;
-}
-
-// The position of the last amount, or -1.
-int lastMoney(const QList<Column> &columns)
-{
-    for (int i = columns.size() - 1; i >= 0; --i) {
-        if (columns.at(i).money)
-            return i;
-    }
-    return -1;
 }
 
 }
@@ -133,23 +122,36 @@ void ColumnRoom::fitIntoView(QTableView *view)
         return;
     const int room = view->viewport()->width();
     QList<Column> columns = columnsOf(view);
-    int excess = widthOf(columns, columns.size()) - room;
+    const auto names = [](const Column &column) { return column.name; };
+    int excess = widthOf(columns) - room;
+    // The room beyond what each column needs, the names' first.
+    excess = giveBack(columns, excess, names, &Column::needed);
     excess = giveBack(
-        columns, excess, [](const Column &column) { return column.text; }, &Column::needed);
-    giveBack(
-        columns, excess, [](const Column &column) { return !column.text; }, &Column::needed);
-    const int money = lastMoney(columns);
-    if (money >= 0) {
-        const int visual = columns.at(money).visual;
-        const int hidden = giveBack(
-            columns, widthOf(columns, money + 1) - room,
-            [visual](const Column &column) { return column.text && column.visual < visual; }, &Column::least);
-        giveBack(
-            columns, hidden, [visual](const Column &column) { return !column.money && column.visual < visual; },
-            &Column::least);
-    }
+        columns, excess, [](const Column &column) { return !column.name; }, &Column::needed);
+    // Then the names are cut; every other text stays whole, and what still
+    // does not fit waits behind the scroll bar.
+    giveBack(columns, excess, names, &Column::least);
     for (const Column &column : qAsConst(columns)) {
         if (!column.stretched && header->sectionSize(column.logical) != column.width)
             header->resizeSection(column.logical, column.width);
     }
+}
+
+void ColumnRoom::widenDialogFor(QTableView *view)
+{
+    auto *dialog = qobject_cast<QDialog *>(view->window());
+    const QScreen *screen = dialog ? dialog->screen() : nullptr;
+    if (!screen || !view->isVisible() || !view->model())
+        return;
+    int lacking = -view->viewport()->width();
+    for (const Column &column : columnsOf(view))
+        lacking += column.name ? column.least : column.needed;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = dialog->frameGeometry();
+    const int width = qMin(frame.width() + lacking, room.width());
+    if (lacking <= 0 || width <= frame.width())
+        return;
+    const int left = qBound(room.left(), frame.center().x() - width / 2, room.right() + 1 - width);
+    dialog->resize(dialog->width() + width - frame.width(), dialog->height());
+    dialog->move(left, frame.top());
 }

@@ -58,6 +58,12 @@ void HYXEntityModel::addColumn(int type, const QString &header)
     m_headers.append(header);
 }
 
+void HYXEntityModel::addNameColumn(const QString &header)
+{
+    m_nameColumns.insert(m_headers.size());
+    addColumn(QMetaType::QString, header);
+}
+
 void HYXEntityModel::setEntities(const QList<HYXEntity *> &entities)
 {
     if (entities == this->entities())

@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 class HYXEntity;
@@ -43,7 +44,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void addColumn(int type, const QString &header);
+    // A column of names or descriptions (a supplier, a guest, a note): a
+    // list short of room cuts its texts to end in "...", the whole text in
+    // the tooltip. The texts of every other column (numbers, codes, dates,
+    // statuses, amounts) show whole.
+    void addNameColumn(const QString &header);
     QList<int> columnTypes() const { return m_columnTypes; }
+    bool isNameColumn(int column) const { return m_nameColumns.contains(column); }
 
     // Entities of the old list that the new one does not hold are deleted.
     void setEntities(const QList<HYXEntity *> &entities);
@@ -69,6 +76,7 @@ private:
     QList<QPointer<HYXEntity>> m_entities;
     QStringList m_headers;
     QList<int> m_columnTypes;
+    QSet<int> m_nameColumns;
 };
 
 #endif

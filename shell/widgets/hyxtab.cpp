@@ -198,15 +198,27 @@ void HYXTab::fitColumns(QTableView *view)
             header->resizeSection(column, needed);
     }
     ColumnRoom::fitIntoView(view);
+    ColumnRoom::widenDialogFor(view);
 }
 
-int HYXTab::columnType(const QTableView *view, int column)
+const HYXEntityModel *HYXTab::entityModel(const QTableView *view)
 {
     const QAbstractItemModel *model = view->model();
     while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model))
         model = proxy->sourceModel();
-    const auto *entities = qobject_cast<const HYXEntityModel *>(model);
+    return qobject_cast<const HYXEntityModel *>(model);
+}
+
+int HYXTab::columnType(const QTableView *view, int column)
+{
+    const HYXEntityModel *entities = entityModel(view);
     return entities ? entities->columnTypes().value(column, QMetaType::UnknownType) : int(QMetaType::UnknownType);
+}
+
+bool HYXTab::isNameColumn(const QTableView *view, int column)
+{
+    const HYXEntityModel *entities = entityModel(view);
+    return entities && entities->isNameColumn(column);
 }
 
 int HYXTab::neededColumnWidth(const QTableView *view, int column)

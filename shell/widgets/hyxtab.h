@@ -47,13 +47,16 @@ public:
     // (the sorted one's with room for the arrow) or than a short text of its
     // first rows; a long text (a note, the dishes of an order) keeps to its
     // column and ends in "...". Then the columns share the view's width
-    // (ColumnRoom). setupTableView runs it, and once more when the screen
-    // has set widths of its own.
+    // (ColumnRoom); a dialog widens for what its list lacks. setupTableView
+    // runs it, and once more when the screen has set widths of its own.
     static void fitColumns(QTableView *view);
     // The type id the model declares for the column (HYXEntityModel's
     // column types), through the view's proxies; QMetaType::UnknownType
     // for a model of another kind.
     static int columnType(const QTableView *view, int column);
+    // Whether the column shows names or descriptions, which a list short of
+    // room may cut (HYXEntityModel::addNameColumn).
+    static bool isNameColumn(const QTableView *view, int column);
     // The width a column needs for that: its title, and the short texts of
     // its first rows.
     static int neededColumnWidth(const QTableView *view, int column);
@@ -86,6 +89,9 @@ private:
     QHash<QTableView *, QPointer<HYXEntityModel>> m_shownModels;
 
     static QList<int> selectedSourceRows(QTableView *view, const QAbstractItemModel *model);
+    // The entity model the view shows through its proxies; null for a model
+    // of another kind.
+    static const HYXEntityModel *entityModel(const QTableView *view);
 };
 
 #endif

@@ -13,6 +13,12 @@ void PropertyListModel::addPropertyColumn(int type, const QString &header, const
     m_properties.append(property);
 }
 
+void PropertyListModel::addPropertyNameColumn(const QString &header, const char *property)
+{
+    addNameColumn(header);
+    m_properties.append(property);
+}
+
 QVariant PropertyListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.column() >= m_properties.size())

@@ -20,6 +20,8 @@ protected:
 
     // The header is a source text marked with QT_TR_NOOP in the model.
     void addPropertyColumn(int type, const QString &header, const char *property);
+    // A name or a description (addNameColumn).
+    void addPropertyNameColumn(const QString &header, const char *property);
 
     template<class T> void setRows(const QList<T *> &rows)
     {

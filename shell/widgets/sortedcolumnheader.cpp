@@ -23,7 +23,7 @@ void SortedColumnHeader::widenSorted(int section)
 {
     if (section < 0 || sectionSize(section) >= sectionSizeHint(section))
         return;
-    // To the right; what the columns then give back to keep the amounts in
+    // To the right; what the columns then give back to keep the list in its
     // view is never more than the arrow took, so the title clicked stays
     // under the pointer and a second click turns its order round.
     resizeSection(section, sectionSizeHint(section));

@@ -8,7 +8,7 @@ class QTableView;
 // The header of the lists and line grids: the room of the sort arrow goes to
 // the column the rows are sorted by, not to every column, so that a list's
 // figures fit beside its names on a small screen. The column sorted by
-// widens for its arrow where the amounts leave the room (ColumnRoom).
+// widens for its arrow where the other columns leave the room (ColumnRoom).
 class SortedColumnHeader : public QHeaderView
 {
     Q_OBJECT

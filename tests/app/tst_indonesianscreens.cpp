@@ -61,6 +61,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -138,11 +139,6 @@ bool titleTipShows(QHeaderView *header, int column, const QString &title)
     return shown;
 }
 
-bool isAmount(QTableView *view, int column)
-{
-    return HYXTab::columnType(view, column) == HYXEntityModel::moneyType();
-}
-
 // What a column of a list needs to show its title and its short texts
 // whole.
 int neededWidth(QTableView *view, int column)
@@ -157,40 +153,41 @@ int neededWidth(QTableView *view, int column)
     return needed;
 }
 
-// Whether a list's amounts take room its other columns need: with each of
-// those as wide as it needs, its last amount would end beyond its view.
-// Those columns then may show less, each cut text whole in its tooltip.
-bool amountsTakeRoom(QTableView *view)
+// The least a name keeps of its column: ten characters besides the
+// margins an item keeps beside its text, and the grid's line.
+int nameRoom(QTableView *view, int column)
+{
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    return qMin(neededWidth(view, column),
+                view->fontMetrics().averageCharWidth() * 10 + margins + (view->showGrid() ? 1 : 0));
+}
+
+// Whether a list lacks the room to show its texts whole beside its names
+// cut to their least: what does not fit then waits behind the scroll bar.
+bool lacksRoom(QTableView *view)
 {
     QHeaderView *header = view->horizontalHeader();
-    int end = 0;
-    int amountsEnd = 0;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int column = header->logicalIndex(visual);
-        if (header->isSectionHidden(column))
-            continue;
-        end += isAmount(view, column) ? header->sectionSize(column) : neededWidth(view, column);
-        if (isAmount(view, column))
-            amountsEnd = end;
+    int width = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (!header->isSectionHidden(column))
+            width += HYXTab::isNameColumn(view, column) ? nameRoom(view, column) : neededWidth(view, column);
     }
-    return amountsEnd > view->viewport()->width();
+    return width > view->viewport()->width();
 }
 
 // The texts of a list that show less than the whole: a column narrower than
 // its title, or than a short text of its rows; a longer text it cuts tells
-// the whole in its tooltip, and so does any text a list cuts to show its
-// amounts.
+// the whole in its tooltip, and so does a name cut to make room.
 void checkList(QTableView *view, const QString &where, QStringList *found)
 {
     QHeaderView *header = view->horizontalHeader();
     const QAbstractItemModel *model = view->model();
-    const bool forAmounts = model && amountsTakeRoom(view);
     for (int column = 0; model && column < header->count(); ++column) {
         if (header->isSectionHidden(column))
             continue;
         const int width = header->sectionSize(column);
         const QString title = model->headerData(column, Qt::Horizontal).toString();
-        const bool toldWhole = forAmounts && !isAmount(view, column);
+        const bool toldWhole = HYXTab::isNameColumn(view, column);
         if (width < header->sectionSizeHint(column) && !(toldWhole && titleTipShows(header, column, title)))
             *found << QStringLiteral("%1: %2 column \"%3\" is %4 wide, needs %5")
                           .arg(where, view->objectName(), title)
@@ -217,15 +214,17 @@ void checkList(QTableView *view, const QString &where, QStringList *found)
 }
 
 // The columns of a list that wait behind its scroll bar: a list shows its
-// amounts, and a line of a document's grid every figure beside the item's
-// name.
+// amounts, and every column where it has the room for its texts whole and
+// its names cut to their least; a line of a document's grid shows every
+// figure beside the item's name.
 void checkHiddenColumns(QTableView *view, const QString &where, QStringList *found)
 {
     const bool lineGrid = qobject_cast<ItemLineList *>(view->parentWidget());
+    const bool roomForAll = view->model() && !lacksRoom(view);
     QHeaderView *header = view->horizontalHeader();
     QStringList hidden;
     for (int column = 0; view->model() && column < header->count(); ++column) {
-        if (!header->isSectionHidden(column) && (lineGrid || isAmount(view, column))
+        if (!header->isSectionHidden(column) && (lineGrid || roomForAll)
             && header->sectionViewportPosition(column) + header->sectionSize(column) > view->viewport()->width())
             hidden << view->model()->headerData(column, Qt::Horizontal).toString();
     }
@@ -244,6 +243,18 @@ void checkHiddenColumns(QTableView *view, const QString &where, QStringList *fou
                           .arg(header->sectionSize(column))
                           .arg(neededWidth(view, column));
     }
+}
+
+// The width a box leaves its text: QLineEdit keeps two pixels on either
+// side of it.
+int textRoom(QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - margins.left()
+        - margins.right() - 4;
 }
 
 // A box's text longer than the box shows its start, and the whole of it is
@@ -298,13 +309,7 @@ QStringList clippedTexts(QWidget *screen, const QString &where)
         // A password's dots stand for no text to read.
         if (text.isEmpty() || !edit->isVisibleTo(screen) || edit->echoMode() != QLineEdit::Normal)
             continue;
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        option.lineWidth =
-            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-        const QMargins margins = edit->textMargins();
-        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width()
-            - margins.left() - margins.right() - 4;
+        const int room = textRoom(edit);
         const int needed = edit->fontMetrics().horizontalAdvance(text);
         if (room >= needed)
             continue;
@@ -424,6 +429,10 @@ private slots:
     void formsOpenedByForms();
     void formsOnRecordsTheSampleLacks_data();
     void formsOnRecordsTheSampleLacks();
+    void listsShowTheirFiguresWhole_data();
+    void listsShowTheirFiguresWhole();
+    void cashAccountBesideItsName_data();
+    void cashAccountBesideItsName();
 
 private:
     static void languages();
@@ -440,6 +449,10 @@ private:
     // The language spoken, the long documents stored; false when they could
     // not be.
     bool speakOnLongDocuments(const QString &language);
+    // Stores a dine-in bill of the long guest at the long price, half paid,
+    // and journal entries that take the cash book's totals to thirteen
+    // digits.
+    static void storeLongSales();
 
     QTranslator m_program;
     QTranslator m_qt;
@@ -1197,6 +1210,257 @@ void TestIndonesianScreens::formsOnRecordsTheSampleLacks()
              QStringList({"DialogSelectSplitInvoice", "DialogBayarMakanDitempatDetailSplit", "DialogBayarBawaPulang",
                           "DialogBayarPiutang", "DialogSetPercentage"}));
     QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
+}
+
+void TestIndonesianScreens::storeLongSales()
+{
+    if (TestDatabase::scalar(QStringLiteral("select count(*) from invoice where no = 'TRD12260001'")).toInt())
+        return;
+    const QString currency = Money(nullptr, 0.0, QString()).getCurrency();
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral(
+            "insert into invoice (invoice_date, no, status, invoice_type, sub_total_currency, sub_total_amount,"
+            " disc_perc, discount_currency, discount_amount, tax_perc, tax_currency, tax_amount,"
+            " grandtotal_currency, grandtotal_amount, amount_paid_currency, amount_paid_amount, net_due_currency,"
+            " net_due_amount, other_payment_currency, other_payment_amount, service_perc, service_currency,"
+            " service_amount, member_id, agent_id, pemesan, acct_code, createdby, version)"
+            " select current_date, 'TRD12260001', %1, 'TRD', '%2', 49382716054.75, 0, '%2', 0, 0, '%2', 0,"
+            " '%2', 49382716054.75, '%2', 24691358027.37, '%2', 24691358027.38, '%2', 0, 0, '%2', 0,"
+            " (select min(id) from member), (select min(id) from agent), '%3', '1010',"
+            " (select min(id) from users), 1")
+            .arg(int(Invoice::PartlyPaid))
+            .arg(currency, LongGuest)));
+    // Eleven entries of 95 billion: more than a trillion on either side.
+    for (const char *side : {"debet", "credit"}) {
+        const QString other =
+            QLatin1String(side) == QLatin1String("debet") ? QStringLiteral("credit") : QStringLiteral("debet");
+        QVERIFY(TestDatabase::exec(
+            QStringLiteral("insert into cash_flow (trans_date, notes, trans_no, trans_type, account_code,"
+                           " %1_currency, %1_amount, %2_currency, %2_amount, version)"
+                           " select current_date, 'Setoran modal', '%5' || lpad(n::text, 4, '0'), '%3',"
+                           " '1010', '%4', 95000000000, '%4', 0, 1 from generate_series(1, 11) n")
+                .arg(QLatin1String(side), other, QString::fromLatin1(side).toUpper(), currency,
+                     other == QLatin1String("credit") ? QStringLiteral("KM1226") : QStringLiteral("KK1226"))));
+    }
+}
+
+void TestIndonesianScreens::listsShowTheirFiguresWhole_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("language");
+    const QList<QPair<const char *, const char *>> lists = {
+        {"users", "actionUser"},
+        {"user groups", "actionUser_group"},
+        {"grants", "actionUser_access"},
+        {"item types", "actionJenis_Item"},
+        {"units", "actionSatuan"},
+        {"tables", "actionMeja"},
+        {"accounts", "actionBank"},
+        {"suppliers", "actionSupplier"},
+        {"members", "actionMember"},
+        {"agents", "actionAgent"},
+        {"employees", "actionKaryawan"},
+        {"items", "actionItem"},
+        {"opening stock", "actionStok_Awal"},
+        {"stock takes", "actionInventory_Adjustment"},
+        {"stock card", "actionKartu_Stok"},
+        {"purchase orders", "actionPesanan_Pembelian"},
+        {"purchases", "actionPurchases_Receive_Inventory"},
+        {"credit notes", "actionCredit_Note"},
+        {"supplier payments", "actionHutang_Payments"},
+        {"dine-in", "actionMakan_Ditempat"},
+        {"fast food", "actionFastfood"},
+        {"take-away", "actionBawa_Pulang"},
+        {"incoming orders", "actionPesanan_Masuk"},
+        {"sales", "actionDaftar_Penjualan"},
+        {"member payments", "actionPiutang"},
+        {"commissions", "actionDaftar_Komisi_Agen"},
+        {"commission payments", "actionDaftar_Pembayaran_Komisi"},
+        {"cash book", "actionArus_Kas"},
+        {"transfers", "actionTransfer"},
+        {"kitchen printers", "actionDapur"},
+        {"running numbers", "actionRunning_Numbers"},
+    };
+    for (const char *language : {"en", "id"}) {
+        for (const auto &list : lists)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(list.first), QLatin1String(language))))
+                << QString::fromLatin1(list.second) << QString::fromLatin1(language);
+    }
+}
+
+// Every list of the program at 1024 x 768 beside the side menu, on long
+// documents, a bill and journal entries of large amounts: the numbers,
+// codes, dates, statuses and amounts of its columns show whole (their texts
+// measured in the list's font against the column), and so do its titles; a
+// name or a description cut to make room ends in "..." and shows whole in
+// its tooltip; where the list has the room for that, no column waits behind
+// the scroll bar. Its total boxes show their figures whole.
+void TestIndonesianScreens::listsShowTheirFiguresWhole()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, language);
+    if (!speakOnLongDocuments(language))
+        return;
+    storeLongSales();
+    if (QTest::currentTestFailed())
+        return;
+    // A till's screen of 1024 x 768, and back to the other tests' after.
+    QVERIFY(TestScreen::resize(QSize(WindowWidth, 768)));
+    const auto screenBack = qScopeGuard([] { TestScreen::resize(QSize(WindowWidth, WindowHeight)); });
+    MessageBoxAnswers boxes;
+    MainWindow window;
+    QVERIFY(showWindow(&window));
+    window.resize(WindowWidth, 768);
+    QTRY_COMPARE(window.height(), 768);
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    window.findChild<QAction *>(menu)->trigger();
+    QVERIFY(Form::waitForClicks());
+    QWidget *screen = tabs->currentWidget();
+    QVERIFY(screen);
+    // The grants list shows those of the business chosen.
+    if (auto *businesses = screen->findChild<QListWidget *>(QStringLiteral("lvBusiness"))) {
+        businesses->setCurrentRow(0);
+        auto *grants = screen->findChild<QTableView *>(QStringLiteral("tblPermission"));
+        QTRY_VERIFY(grants->model() && grants->model()->rowCount() > 0);
+    }
+    QCoreApplication::processEvents();
+
+    QStringList cut;
+    int lists = 0;
+    for (QTableView *view : screen->findChildren<QTableView *>()) {
+        if (!view->isVisibleTo(screen) || !view->model())
+            continue;
+        ++lists;
+        QHeaderView *header = view->horizontalHeader();
+        const QAbstractItemModel *model = view->model();
+        // Qt's items keep a margin on either side of their text; the grid's
+        // line takes a pixel.
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1)
+            + (view->showGrid() ? 1 : 0);
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const bool name = HYXTab::isNameColumn(view, column);
+            const int width = header->sectionSize(column);
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            if (!name && width < header->sectionSizeHint(column))
+                cut << QStringLiteral("%1 title \"%2\" is %3 wide, needs %4")
+                           .arg(view->objectName(), title)
+                           .arg(width)
+                           .arg(header->sectionSizeHint(column));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data().toString();
+                const int needed = view->fontMetrics().horizontalAdvance(text) + margins;
+                if (text.isEmpty() || needed <= width)
+                    continue;
+                if (!name) {
+                    cut << QStringLiteral("%1 \"%2\" shows \"%3\" %4 wide, needs %5")
+                               .arg(view->objectName(), title, text)
+                               .arg(width)
+                               .arg(needed);
+                    continue;
+                }
+                view->scrollTo(index);
+                if (!tooltipShows(view, index, text))
+                    cut << QStringLiteral("%1 \"%2\" cuts \"%3\" and tells no more of it")
+                               .arg(view->objectName(), title, text);
+            }
+        }
+        view->scrollToTop();
+        view->horizontalScrollBar()->setValue(0);
+        if (!lacksRoom(view) && header->length() > view->viewport()->width())
+            cut << QStringLiteral("%1 scrolls, %2 wide in %3")
+                       .arg(view->objectName())
+                       .arg(header->length())
+                       .arg(view->viewport()->width());
+    }
+    QVERIFY(lists > 0);
+    // The figures the screen sums up, in its total boxes.
+    for (QLineEdit *box : screen->findChildren<QLineEdit *>()) {
+        if (!box->isReadOnly() || !box->isVisibleTo(screen) || box->displayText().isEmpty())
+            continue;
+        const int room = textRoom(box);
+        const int needed = box->fontMetrics().horizontalAdvance(box->displayText());
+        if (room < needed)
+            cut << QStringLiteral("%1 \"%2\" has room for %3, needs %4")
+                       .arg(box->objectName(), box->displayText())
+                       .arg(room)
+                       .arg(needed);
+    }
+    // The screen's figures fit beside the side menu: the window kept its
+    // width.
+    QCOMPARE(window.width(), WindowWidth);
+    QVERIFY2(cut.isEmpty(), qPrintable(listed(cut)));
+    AppContext::instance()->setMainWindow(nullptr);
+}
+
+void TestIndonesianScreens::cashAccountBesideItsName_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "id"}) {
+        QTest::newRow(qPrintable(QStringLiteral("commission payment, %1").arg(QLatin1String(language))))
+            << "actionDaftar_Pembayaran_Komisi"
+            << "txtExpenseAccount"
+            << "lblExpenseAccount" << language;
+        QTest::newRow(qPrintable(QStringLiteral("member payment, %1").arg(QLatin1String(language))))
+            << "actionPiutang"
+            << "txtARAccount"
+            << "lblARAccount" << language;
+    }
+}
+
+// The account a new payment is paid from, in the payment forms: its code
+// shows whole in its box, and its name beside the box, not under it.
+void TestIndonesianScreens::cashAccountBesideItsName()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QFETCH(QString, language);
+    speak(language);
+    QVERIFY(TestScreen::resize(QSize(WindowWidth, 768)));
+    const auto screenBack = qScopeGuard([] { TestScreen::resize(QSize(WindowWidth, WindowHeight)); });
+    MessageBoxAnswers boxes;
+    MainWindow window;
+    QVERIFY(showWindow(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    window.findChild<QAction *>(menu)->trigger();
+    QVERIFY(Form::waitForClicks());
+    QWidget *screen = tabs->currentWidget();
+    QStringList found;
+    FormDriver driver;
+    driver.onNextForm([&](QDialog *form) {
+        QTest::qWait(0);
+        auto *box = form->findChild<QLineEdit *>(code);
+        auto *label = form->findChild<QLabel *>(name);
+        QVERIFY(box && label);
+        QVERIFY2(!box->text().isEmpty() && !label->text().isEmpty(), qPrintable(box->text()));
+        const QRect boxArea(box->mapTo(form, QPoint()), box->size());
+        const QRect labelArea(label->mapTo(form, QPoint()), label->size());
+        // Where the label draws its text: from its left, as wide as the text.
+        const QRect text(labelArea.topLeft(),
+                         QSize(label->fontMetrics().horizontalAdvance(label->text()), labelArea.height()));
+        if (boxArea.intersects(text))
+            found << QStringLiteral("\"%1\" at %2,%3 %4 wide is drawn over \"%5\" at %6,%7")
+                         .arg(box->text())
+                         .arg(boxArea.x())
+                         .arg(boxArea.y())
+                         .arg(boxArea.width())
+                         .arg(label->text())
+                         .arg(labelArea.x())
+                         .arg(labelArea.y());
+        found << clippedForm(form, nameOf(form));
+        form->reject();
+    });
+    QTest::mouseClick(screen->findChild<QAbstractButton *>(QStringLiteral("btnAdd")), Qt::LeftButton);
+    QVERIFY(Form::waitForClicks());
+    QTRY_VERIFY(driver.done());
+    QVERIFY2(found.isEmpty(), qPrintable(listed(found)));
+    AppContext::instance()->setMainWindow(nullptr);
 }
 
 QTEST_MAIN(TestIndonesianScreens)

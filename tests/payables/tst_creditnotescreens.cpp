@@ -21,15 +21,19 @@
 #include "purchasingfixture.h"
 #include "securityfixture.h"
 #include "testdatabase.h"
+#include "testscreen.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTableView>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -552,9 +556,13 @@ private Q_SLOTS:
     }
 
     // The purchase picker shows a long supplier name from its start and
-    // whole where the mouse rests on it, beside the purchase's amounts.
+    // whole where the mouse rests on it, beside the purchase's amounts and
+    // its number, dates and status, on a till's screen of 1024 x 768.
     void pickerShowsSupplierBesideTheAmounts()
     {
+        const QSize before = QGuiApplication::primaryScreen()->size();
+        QVERIFY(TestScreen::resize(QSize(1024, 768)));
+        const auto screenBack = qScopeGuard([before] { TestScreen::resize(before); });
         QVERIFY(login(EntityAccess::ALL));
         const QString name = QStringLiteral("PT Sumber Pangan Nusantara Sejahtera Abadi Makmur");
         QVERIFY(TestDatabase::exec(QStringLiteral("update supplier set nama = '%1' where kode = 'S1'").arg(name)));

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QToolTip>
@@ -58,8 +60,8 @@ public:
         : HYXEntityModel(parent)
     {
         addColumn(QVariant::Int, QStringLiteral("No"));
-        addColumn(QVariant::String, QStringLiteral("Guest Name"));
-        addColumn(QVariant::String, QStringLiteral("Note"));
+        addNameColumn(QStringLiteral("Guest Name"));
+        addNameColumn(QStringLiteral("Note"));
         addColumn(moneyType(), QStringLiteral("Invoice Total"));
         addColumn(moneyType(), QStringLiteral("Net Due"));
         auto *sale = new EntityUser(this);
@@ -71,6 +73,41 @@ public:
         static const QStringList row = {QStringLiteral("7"), QStringLiteral("Made Wirawan"),
                                         QStringLiteral("Table by the window, birthday cake at eight"),
                                         QStringLiteral("$1,234,567.00"), QStringLiteral("$1,234,567.00")};
+        return role == Qt::DisplayRole ? QVariant(row.value(index.column())) : QVariant();
+    }
+};
+
+// A cash book's entries: a date and a code, an account's name, two amounts,
+// then a number, a kind, a description and who wrote it.
+class CashBookModel : public HYXEntityModel
+{
+public:
+    explicit CashBookModel(QObject *parent)
+        : HYXEntityModel(parent)
+    {
+        addColumn(QMetaType::QDate, QStringLiteral("Date"));
+        addColumn(QMetaType::QString, QStringLiteral("Account Code"));
+        addNameColumn(QStringLiteral("Account Name"));
+        addColumn(moneyType(), QStringLiteral("Debit"));
+        addColumn(moneyType(), QStringLiteral("Credit"));
+        addColumn(QMetaType::QString, QStringLiteral("Trans. No."));
+        addColumn(QMetaType::QString, QStringLiteral("Type"));
+        addNameColumn(QStringLiteral("Description"));
+        addNameColumn(QStringLiteral("Operator"));
+        setEntities({new EntityUser(this)});
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        static const QStringList row = {QStringLiteral("15 Dec 2026"),
+                                        QStringLiteral("1010"),
+                                        QStringLiteral("Cash on Hand and in the Banks"),
+                                        QStringLiteral("$1,000,123,456,825.11"),
+                                        QStringLiteral("$0.00"),
+                                        QStringLiteral("KM12260001"),
+                                        QStringLiteral("Supplier Payment"),
+                                        QStringLiteral("Deposit for the wedding on Saturday"),
+                                        QStringLiteral("Ni Luh Putu Ayu")};
         return role == Qt::DisplayRole ? QVariant(row.value(index.column())) : QVariant();
     }
 };
@@ -216,6 +253,8 @@ private slots:
     void amountsShowBesideTheNames();
     void sortingKeepsANarrowedColumn();
     void titlesShowWholeAtTheirWidth();
+    void namesGiveRoomToTheFigures_data();
+    void namesGiveRoomToTheFigures();
 
     void doubleClickPostsF2();
     void doubleClickEditsLikeF2();
@@ -506,7 +545,7 @@ void TestTabBase::amountsShowBesideTheNames_data()
     QTest::addColumn<bool>("namesWhole");
     QTest::newRow("room for all") << 900 << true;
     QTest::newRow("room beyond the names' need") << 620 << true;
-    QTest::newRow("amounts take the names' room") << 460 << false;
+    QTest::newRow("amounts take the names' room") << 510 << false;
 }
 
 // The columns a screen makes generous give their room back when the list
@@ -532,6 +571,13 @@ void TestTabBase::amountsShowBesideTheNames()
                  qPrintable(QString::number(amount)));
     QCOMPARE(header->sectionSize(1) >= HYXTab::neededColumnWidth(view, 1), namesWhole);
     if (!namesWhole) {
+        const QRect cell = view->visualRect(view->model()->index(0, 1));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(view->viewport(), &help);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Made Wirawan"));
+        QToolTip::hideText();
+    }
+    if (header->sectionSize(1) < header->sectionSizeHint(1)) {
         const QPoint title(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2);
         QHelpEvent help(QEvent::ToolTip, title, header->viewport()->mapToGlobal(title));
         QCoreApplication::sendEvent(header->viewport(), &help);
@@ -610,6 +656,87 @@ void TestTabBase::titlesShowWholeAtTheirWidth()
     view->sortByColumn(0, Qt::DescendingOrder);
     cut = cutTitles();
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("sorted: ") + cut.join(QLatin1Char(','))));
+}
+
+void TestTabBase::namesGiveRoomToTheFigures_data()
+{
+    // The room the view leaves the names, in hundredths of what they need
+    // whole beyond their least; below 0, the list lacks room for its
+    // figures as well.
+    QTest::addColumn<int>("namesShare");
+    QTest::newRow("room for all") << 100;
+    QTest::newRow("names cut") << 50;
+    QTest::newRow("names at their least") << 0;
+    QTest::newRow("too narrow for the figures") << -1;
+}
+
+// A list narrower than its columns takes the room from its names and
+// descriptions, each down to ten characters: a name cut ends in "..." and
+// shows whole in its tooltip. The dates, codes, numbers, kinds and amounts
+// keep what they need, and where the names leave the room, every column is
+// in view, those after the amounts too; a list too narrow for its figures
+// scrolls rather than cut one.
+void TestTabBase::namesGiveRoomToTheFigures()
+{
+    QFETCH(int, namesShare);
+    QWidget tab;
+    auto *layout = new QVBoxLayout(&tab);
+    auto *view = new QTableView(&tab);
+    layout->addWidget(view);
+    HYXTab owner;
+    owner.setupTableView(view, new CashBookModel(&tab));
+    // As the cash book sets its name columns.
+    view->setColumnWidth(2, 200);
+    view->setColumnWidth(7, 150);
+    HYXTab::fitColumns(view);
+    // Shown wide first, then narrowed to the room of the case.
+    tab.resize(3000, 300);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QHeaderView *header = view->horizontalHeader();
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+    const auto least = [&](int column) {
+        return qMin(HYXTab::neededColumnWidth(view, column), view->fontMetrics().averageCharWidth() * 10 + margins);
+    };
+    int figures = 0;
+    int names = 0;
+    int namesLeast = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (HYXTab::isNameColumn(view, column)) {
+            names += HYXTab::neededColumnWidth(view, column);
+            namesLeast += least(column);
+        } else {
+            figures += HYXTab::neededColumnWidth(view, column);
+        }
+    }
+    const int room = namesShare < 0 ? figures - 20 : figures + namesLeast + (names - namesLeast) * namesShare / 100;
+    tab.resize(tab.width() - view->viewport()->width() + room, 300);
+    QTRY_COMPARE(view->viewport()->width(), room);
+
+    for (int column = 0; column < header->count(); ++column) {
+        const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
+        const int needed = HYXTab::neededColumnWidth(view, column);
+        const int width = header->sectionSize(column);
+        if (!HYXTab::isNameColumn(view, column)) {
+            QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1: %2 of %3").arg(title).arg(width).arg(needed)));
+            continue;
+        }
+        QVERIFY2(width >= least(column), qPrintable(title));
+        QVERIFY2((width >= needed) == (namesShare == 100),
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(title).arg(width).arg(needed)));
+        if (width >= needed)
+            continue;
+        // The whole text where the mouse rests on the cut one.
+        const QModelIndex index = view->model()->index(0, column);
+        view->scrollTo(index);
+        const QRect cell = view->visualRect(index);
+        QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(view->viewport(), &help);
+        QCOMPARE(QToolTip::text(), index.data().toString());
+        QToolTip::hideText();
+    }
+    view->horizontalScrollBar()->setValue(0);
+    QCOMPARE(header->length() <= view->viewport()->width(), namesShare >= 0);
 }
 
 void TestTabBase::doubleClickPostsF2()
