@@ -72,7 +72,7 @@ QList<HYXEntity *> AppDataMapper::findByCodeOrName(const QString &code, const QS
     const QString table = getTableName();
     return findLookup({QLatin1String("lower(") + table + QLatin1String(".kode) like :kode or lower(") + table
                        + QLatin1String(".nama) like :nama")},
-                      {{QStringLiteral(":kode"), containsPattern(code.toLower())},
-                       {QStringLiteral(":nama"), containsPattern(name.toLower())}},
+                      {{QStringLiteral(":kode"), containsPattern(code)},
+                       {QStringLiteral(":nama"), containsPattern(name)}},
                       table + QLatin1String(".kode"), code, then);
 }

@@ -43,8 +43,9 @@ QList<HYXMigration *> DataMapperBank::getMigrations()
 
 QList<EntityBank *> DataMapperBank::search(const QString &filter)
 {
-    // The account lookup boxes pass the text as typed.
-    return typed<EntityBank>(findByCodeOrName(filter, filter, {QStringLiteral("bank.id")}));
+    // Lower-cased here: the account lookup boxes pass the text as typed.
+    const QString text = filter.toLower();
+    return typed<EntityBank>(findByCodeOrName(text, text, {QStringLiteral("bank.id")}));
 }
 
 EntityBank *DataMapperBank::findByCode(const QString &code)

@@ -40,6 +40,6 @@ QList<EntitySupplier *> DataMapperSupplier::search(HYXPaging *criteria)
 
 QList<EntitySupplier *> DataMapperSupplier::searchCodeOrName(const QString &kode, const QString &nama)
 {
-    return typed<EntitySupplier>(
-        findByCodeOrName(kode, nama, {QStringLiteral("supplier.nama"), QStringLiteral("supplier.id")}));
+    return typed<EntitySupplier>(findByCodeOrName(kode.toLower(), nama.toLower(),
+                                                  {QStringLiteral("supplier.nama"), QStringLiteral("supplier.id")}));
 }
