@@ -5,6 +5,7 @@
 #include "hyxentity.h"
 #include "hyxlogger.h"
 #include "money.h"
+#include "sqltext.h"
 
 #include <QSqlQuery>
 
@@ -64,4 +65,14 @@ bool AppDataMapper::update(HYXEntity *entity)
 {
     entity->setUpdatedBy(currentUserId());
     return HYXDataMapper::update(entity);
+}
+
+QList<HYXEntity *> AppDataMapper::findByCodeOrName(const QString &code, const QString &name, const QStringList &then)
+{
+    const QString table = getTableName();
+    return findLookup({QLatin1String("lower(") + table + QLatin1String(".kode) like :kode or lower(") + table
+                       + QLatin1String(".nama) like :nama")},
+                      {{QStringLiteral(":kode"), containsPattern(code)},
+                       {QStringLiteral(":nama"), containsPattern(name)}},
+                      table + QLatin1String(".kode"), code, then);
 }

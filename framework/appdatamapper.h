@@ -29,6 +29,12 @@ public:
 
 protected:
     bool insertRows(const QList<HYXEntity *> &entities) override;
+    // The records of the mapper's table whose code (column kode) holds code
+    // or whose name (column nama) holds name, matched as typed, in the order
+    // a lookup offers them (findLookup for code; then names the order within
+    // each group). The columns are compared lower-cased, so callers hand in
+    // lower-cased texts.
+    QList<HYXEntity *> findByCodeOrName(const QString &code, const QString &name, const QStringList &then);
 };
 
 #endif

@@ -349,6 +349,22 @@ QList<HYXEntity *> HYXDataMapper::findWhere(const QStringList &conditions, const
     return findWhere(joinConditions(conditions, false), binds, recordError);
 }
 
+QList<HYXEntity *> HYXDataMapper::findLookup(const QStringList &conditions, const Binds &binds,
+                                             const QString &codeColumn, const QString &text, const QStringList &then)
+{
+    const QString code = QLatin1String("lower(") + codeColumn + QLatin1Char(')');
+    const QString rank = QLatin1String("case when ") + code + QLatin1String(" = :lookupcode then 0 when ") + code
+        + QLatin1String(" like :lookupstart then 1 else 2 end");
+    Binds all = binds;
+    all.append({QStringLiteral(":lookupcode"), text.toLower()});
+    all.append({QStringLiteral(":lookupstart"), startsPattern(text.toLower())});
+    // In parentheses: a condition's own "or" stays within it.
+    const QString condition = conditions.isEmpty() ? QStringLiteral("true") : joinConditions(conditions, false);
+    return findWhere(QLatin1Char('(') + condition + QLatin1String(") order by ")
+                         + (QStringList(rank) + then).join(QLatin1String(", ")),
+                     all);
+}
+
 HYXEntity *HYXDataMapper::findFirstWhere(const QString &condition, const Binds &binds, bool recordError)
 {
     std::optional<QSqlQuery> fresh;

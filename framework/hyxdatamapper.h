@@ -210,6 +210,13 @@ protected:
     // findWhere with conditions that must all hold; the mapper joins them.
     QList<HYXEntity *> findWhere(const QStringList &conditions, const Binds &binds, bool recordError = true);
     HYXEntity *findFirstWhere(const QString &condition, const Binds &binds, bool recordError = true);
+    // findWhere in the order a lookup offers the rows for the text typed in
+    // it: first the row whose code is the text, then those whose code begins
+    // with it, then the rest, each group in the order of then. codeColumn
+    // and then are the program's own columns (qualified); the code is
+    // compared lower-cased, and the text is bound, never pasted.
+    QList<HYXEntity *> findLookup(const QStringList &conditions, const Binds &binds, const QString &codeColumn,
+                                  const QString &text, const QStringList &then);
     // The rows of selectStatement() that meet every condition, newest first
     // by the key (a date column and the id column that breaks its ties, the
     // mapper's own, qualified by table); a paged criteria reads one page of

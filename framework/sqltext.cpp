@@ -14,6 +14,21 @@ QString valueText(const QVariant &value)
         return QStringLiteral("NULL");
     return value.toString();
 }
+
+// The text with the wildcards % and _ and the escape character \ escaped,
+// so LIKE matches them as typed.
+QString likeLiteral(const QString &text)
+{
+    QString literal;
+    literal.reserve(text.size() + 6);
+    for (const QChar c : text) {
+        // Backslash is the default escape character of PostgreSQL's LIKE.
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            literal += QLatin1Char('\\');
+        literal += c;
+    }
+    return literal;
+}
 }
 
 QString sqlWithBoundValues(const QSqlQuery &query, const QSet<int> &masked)
@@ -54,17 +69,12 @@ QString sqlWithBoundValues(const QSqlQuery &query, const QSet<int> &masked)
 
 QString containsPattern(const QString &text)
 {
-    QString pattern;
-    pattern.reserve(text.size() + 8);
-    pattern += QLatin1Char('%');
-    for (const QChar c : text) {
-        // Backslash is the default escape character of PostgreSQL's LIKE.
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            pattern += QLatin1Char('\\');
-        pattern += c;
-    }
-    pattern += QLatin1Char('%');
-    return pattern;
+    return QLatin1Char('%') + likeLiteral(text) + QLatin1Char('%');
+}
+
+QString startsPattern(const QString &text)
+{
+    return likeLiteral(text) + QLatin1Char('%');
 }
 
 QString integerArray(const QList<int> &ids)

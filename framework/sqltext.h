@@ -16,6 +16,8 @@ QString sqlWithBoundValues(const QSqlQuery &query, const QSet<int> &masked = QSe
 // wildcards % and _ and the escape character \ in the text are escaped, so
 // a search matches them as typed.
 QString containsPattern(const QString &text);
+// The same for a column that begins with the text.
+QString startsPattern(const QString &text);
 
 // The ids as one array value ("{1,2,3}") to bind as "cast(:ids as
 // integer[])": one statement text for any number of ids, so the prepared

@@ -134,7 +134,7 @@ QList<EntityItem *> DataMapperItem::search(HYXPaging *criteria)
         conditions.append(QStringLiteral("jenis_item.kode = :itemtype"));
         binds.append({QStringLiteral(":itemtype"), jenis});
     }
-    return toItems(findWhere(conditions, binds));
+    return toItems(findLookup(conditions, binds, QStringLiteral("item.kode"), kode, {QStringLiteral("item.kode")}));
 }
 
 QList<EntityItem *> DataMapperItem::searchInventory(HYXPaging *criteria)
@@ -161,5 +161,5 @@ QList<EntityItem *> DataMapperItem::searchByKind(int kind, HYXPaging *criteria)
         conditions.append(QStringLiteral("jenis = :jenis"));
         binds.append({QStringLiteral(":jenis"), type.toInt()});
     }
-    return toItems(findWhere(conditions, binds));
+    return toItems(findLookup(conditions, binds, QStringLiteral("item.kode"), kode, {QStringLiteral("item.kode")}));
 }

@@ -4,7 +4,6 @@
 #include "entitybank.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
-#include "sqltext.h"
 
 DataMapperBank::DataMapperBank(QObject *parent)
     : AppDataMapper(parent)
@@ -44,19 +43,9 @@ QList<HYXMigration *> DataMapperBank::getMigrations()
 
 QList<EntityBank *> DataMapperBank::search(const QString &filter)
 {
-    // Compared with lower-cased columns, so the filter is too: the account
-    // lookup boxes pass the text as typed.
-    const QString pattern = containsPattern(filter.toLower());
-    HYXPaging paging;
-    paging.setMatch(HYXPaging::MatchAny);
-    paging.addWhere(QStringLiteral("lower(bank.kode) like"), pattern);
-    paging.addWhere(QStringLiteral("lower(bank.nama) like"), pattern);
-    paging.addOrder(QStringLiteral("bank.id"), QStringLiteral("asc"));
-    QList<EntityBank *> accounts;
-    const QList<HYXEntity *> rows = findAll(&paging);
-    for (HYXEntity *row : rows)
-        accounts.append(static_cast<EntityBank *>(row));
-    return accounts;
+    // Lower-cased here: the account lookup boxes pass the text as typed.
+    const QString text = filter.toLower();
+    return typed<EntityBank>(findByCodeOrName(text, text, {QStringLiteral("bank.id")}));
 }
 
 EntityBank *DataMapperBank::findByCode(const QString &code)

@@ -3,8 +3,6 @@
 #include "datamapperagentmigration11.h"
 #include "entityagent.h"
 #include "hyxmetadatamap.h"
-#include "hyxpaging.h"
-#include "sqltext.h"
 
 DataMapperAgent::DataMapperAgent(QObject *parent, DataMapperBank *bankMapper)
     : PayeeDataMapper(QStringLiteral("agent"), bankMapper, parent)
@@ -30,14 +28,5 @@ EntityAgent *DataMapperAgent::findByCode(const QString &code)
 
 QList<EntityAgent *> DataMapperAgent::search(const QString &filter)
 {
-    const QString pattern = containsPattern(filter);
-    HYXPaging paging;
-    paging.setMatch(HYXPaging::MatchAny);
-    paging.addWhere(QStringLiteral("lower(agent.kode) like"), pattern);
-    paging.addWhere(QStringLiteral("lower(agent.nama) like"), pattern);
-    QList<EntityAgent *> agents;
-    const QList<HYXEntity *> rows = findAll(&paging);
-    for (HYXEntity *row : rows)
-        agents.append(static_cast<EntityAgent *>(row));
-    return agents;
+    return typed<EntityAgent>(findByCodeOrName(filter, filter, {QStringLiteral("agent.kode")}));
 }

@@ -4,8 +4,6 @@
 #include "entityemployee.h"
 #include "contactcolumns.h"
 #include "hyxmetadatamap.h"
-#include "hyxpaging.h"
-#include "sqltext.h"
 
 DataMapperEmployee::DataMapperEmployee(QObject *parent)
     : AppDataMapper(parent)
@@ -41,15 +39,5 @@ EntityEmployee *DataMapperEmployee::findByCode(const QString &code)
 
 QList<EntityEmployee *> DataMapperEmployee::search(const QString &filter)
 {
-    const QString pattern = containsPattern(filter);
-    HYXPaging paging;
-    paging.setMatch(HYXPaging::MatchAny);
-    paging.addWhere(QStringLiteral("lower(employee.kode) like"), pattern);
-    paging.addWhere(QStringLiteral("lower(employee.nama) like"), pattern);
-    paging.addOrder(QStringLiteral("id"), QStringLiteral("asc"));
-    QList<EntityEmployee *> employees;
-    const QList<HYXEntity *> rows = findAll(&paging);
-    for (HYXEntity *row : rows)
-        employees.append(static_cast<EntityEmployee *>(row));
-    return employees;
+    return typed<EntityEmployee>(findByCodeOrName(filter, filter, {QStringLiteral("employee.id")}));
 }

@@ -4,8 +4,6 @@
 #include "entitymember.h"
 #include "contactcolumns.h"
 #include "hyxmetadatamap.h"
-#include "hyxpaging.h"
-#include "sqltext.h"
 
 DataMapperMember::DataMapperMember(QObject *parent)
     : AppDataMapper(parent)
@@ -49,15 +47,5 @@ EntityMember *DataMapperMember::findByCode(const QString &code)
 
 QList<EntityMember *> DataMapperMember::search(const QString &filter)
 {
-    const QString pattern = containsPattern(filter);
-    HYXPaging paging;
-    paging.setMatch(HYXPaging::MatchAny);
-    paging.addWhere(QStringLiteral("lower(member.kode) like"), pattern);
-    paging.addWhere(QStringLiteral("lower(member.nama) like"), pattern);
-    paging.addOrder(QStringLiteral("id"), QStringLiteral("asc"));
-    QList<EntityMember *> members;
-    const QList<HYXEntity *> rows = findAll(&paging);
-    for (HYXEntity *row : rows)
-        members.append(static_cast<EntityMember *>(row));
-    return members;
+    return typed<EntityMember>(findByCodeOrName(filter, filter, {QStringLiteral("member.id")}));
 }

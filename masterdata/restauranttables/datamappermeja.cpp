@@ -3,8 +3,6 @@
 #include "datamappermejamigration11.h"
 #include "entitymeja.h"
 #include "hyxmetadatamap.h"
-#include "hyxpaging.h"
-#include "sqltext.h"
 
 DataMapperMeja::DataMapperMeja(QObject *parent)
     : AppDataMapper(parent)
@@ -42,15 +40,6 @@ EntityMeja *DataMapperMeja::findByCode(const QString &code)
 
 QList<EntityMeja *> DataMapperMeja::search(const QString &filter)
 {
-    const QString pattern = containsPattern(filter);
-    HYXPaging paging;
-    paging.setMatch(HYXPaging::MatchAny);
-    paging.addWhere(QStringLiteral("lower(kode) like"), pattern);
-    paging.addWhere(QStringLiteral("lower(nama) like"), pattern);
-    paging.addOrder(QStringLiteral("nama"), QStringLiteral("asc"));
-    QList<EntityMeja *> tables;
-    const QList<HYXEntity *> rows = findAll(&paging);
-    for (HYXEntity *row : rows)
-        tables.append(static_cast<EntityMeja *>(row));
-    return tables;
+    return typed<EntityMeja>(
+        findByCodeOrName(filter, filter, {QStringLiteral("meja.nama"), QStringLiteral("meja.id")}));
 }

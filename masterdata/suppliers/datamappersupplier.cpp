@@ -4,7 +4,6 @@
 #include "entitysupplier.h"
 #include "hyxmetadatamap.h"
 #include "hyxpaging.h"
-#include "sqltext.h"
 
 DataMapperSupplier::DataMapperSupplier(QObject *parent, DataMapperBank *bankMapper)
     : PayeeDataMapper(QStringLiteral("supplier"), bankMapper, parent)
@@ -41,15 +40,6 @@ QList<EntitySupplier *> DataMapperSupplier::search(HYXPaging *criteria)
 
 QList<EntitySupplier *> DataMapperSupplier::searchCodeOrName(const QString &kode, const QString &nama)
 {
-    HYXPaging paging;
-    paging.setMatch(HYXPaging::MatchAny);
-    paging.addWhere(QStringLiteral("lower(supplier.kode) like"), containsPattern(kode.toLower()));
-    paging.addWhere(QStringLiteral("lower(supplier.nama) like"), containsPattern(nama.toLower()));
-    paging.addOrder(QStringLiteral("supplier.nama"), QStringLiteral("asc"));
-    paging.addOrder(QStringLiteral("supplier.id"), QStringLiteral("asc"));
-    QList<EntitySupplier *> suppliers;
-    const QList<HYXEntity *> rows = findAll(&paging);
-    for (HYXEntity *row : rows)
-        suppliers.append(static_cast<EntitySupplier *>(row));
-    return suppliers;
+    return typed<EntitySupplier>(findByCodeOrName(kode.toLower(), nama.toLower(),
+                                                  {QStringLiteral("supplier.nama"), QStringLiteral("supplier.id")}));
 }

@@ -7,7 +7,8 @@ class EntitySupplier;
 class QLineEdit;
 
 // Supplier lookup of a line edit: the suppliers whose code or name holds the
-// typed text, by name.
+// typed text, the code that is the text first, then codes that begin with
+// it, then the rest by name.
 class SupplierTextBox : public CodeNameTextBox
 {
     Q_OBJECT

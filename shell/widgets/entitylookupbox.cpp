@@ -22,7 +22,7 @@ void EntityLookupBox::dropRows()
     m_rows.clear();
 }
 
-void EntityLookupBox::search(const QString &text)
+void EntityLookupBox::loadRows(const QString &text)
 {
     dropRows();
     if (business()) {
@@ -32,7 +32,27 @@ void EntityLookupBox::search(const QString &text)
         business()->clearErrors();
     }
     setRowCount(m_rows.size());
+}
+
+void EntityLookupBox::search(const QString &text)
+{
+    loadRows(text);
     emit onSearchComplete();
+}
+
+int EntityLookupBox::rowOfCode(const QString &code)
+{
+    loadRows(code);
+    int found = -1;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const HYXEntity *entity = m_rows.at(row).data();
+        if (!entity || cellText(entity, 0).compare(code, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = row;
+    }
+    return found;
 }
 
 QVariant EntityLookupBox::itemData(int row, int column)

@@ -35,10 +35,14 @@ public:
 protected:
     // The records that match the text, owned by the caller.
     virtual QList<HYXEntity *> findRows(const QString &text) = 0;
+    // What a cell shows; the first cell is the record's code.
     virtual QString cellText(const HYXEntity *row, int column) const = 0;
+    int rowOfCode(const QString &code) override;
 
 private:
     void dropRows();
+    // The records that match the text in place of those of the last search.
+    void loadRows(const QString &text);
 
     QList<QPointer<HYXEntity>> m_rows;
 };

@@ -3,6 +3,7 @@
 #include "applanguage.h"
 #include "appmessagebox.h"
 #include "hyxbusinesslogic.h"
+#include "hyxtextboxextender.h"
 #include "screenfit.h"
 
 #include <QEvent>
@@ -120,6 +121,12 @@ void HYXDialog::done(int r)
     }
     m_errors->clear();
     m_errorOrder.clear();
+    // Saved from a lookup box (by its key, without leaving the box), the
+    // form takes the code typed there as leaving the box does.
+    if (QWidget *focused = focusWidget()) {
+        if (auto *lookup = focused->findChild<HYXTextBoxExtender *>(QString(), Qt::FindDirectChildrenOnly))
+            lookup->chooseTypedCode();
+    }
     if (validate()) {
         // A form that saves itself reports its own failures and stays open.
         if (save())

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ HYXTextBoxExtender::HYXTextBoxExtender(QLineEdit *lineEdit, HYXBusinessLogic *bu
     hide();
     setUpPopup();
     m_popup->installEventFilter(this);
+    m_lineEdit->installEventFilter(this);
 
     connect(m_popup, &QTreeWidget::itemClicked, this, &HYXTextBoxExtender::doneCompletion);
     m_timer->setSingleShot(true);
@@ -29,6 +31,7 @@ HYXTextBoxExtender::HYXTextBoxExtender(QLineEdit *lineEdit, HYXBusinessLogic *bu
     connect(m_timer, &QTimer::timeout, this, &HYXTextBoxExtender::autoSuggest);
     // Only the user's edits search; text the program sets does not.
     connect(m_lineEdit, &QLineEdit::textEdited, m_timer, QOverload<>::of(&QTimer::start));
+    connect(m_lineEdit, &QLineEdit::textEdited, this, [this](const QString &text) { m_typed = text; });
     connect(this, &HYXTextBoxExtender::onSearchComplete, this, &HYXTextBoxExtender::searchComplete);
 }
 
@@ -78,6 +81,37 @@ QVariant HYXTextBoxExtender::itemData(int, int)
 QString HYXTextBoxExtender::selectedText()
 {
     return m_selectedItem ? m_selectedItem->text(0) : QString();
+}
+
+int HYXTextBoxExtender::rowOfCode(const QString &)
+{
+    return -1;
+}
+
+bool HYXTextBoxExtender::chooseTypedCode()
+{
+    const QString code = m_lineEdit->text().trimmed();
+    if (code.isEmpty() || m_lineEdit->text() != m_typed)
+        return false;
+    const int row = rowOfCode(code);
+    if (row < 0)
+        return false;
+    m_typed.clear();
+    // The list no longer shows the rows just read; no item of it is chosen.
+    m_selectedItem = nullptr;
+    m_selectedIndex = row;
+    m_lineEdit->setText(selectedText());
+    emit onItemSelected();
+    return true;
+}
+
+void HYXTextBoxExtender::leave()
+{
+    // A list opening under a box the user has left would take the keys
+    // meant for the next one.
+    m_timer->stop();
+    m_popup->hide();
+    chooseTypedCode();
 }
 
 void HYXTextBoxExtender::preventSuggest()
@@ -148,6 +182,7 @@ void HYXTextBoxExtender::doneCompletion()
     if (m_selectedItem && !(m_selectedItem->flags() & Qt::ItemIsEnabled))
         m_selectedItem = nullptr;
     if (m_selectedItem) {
+        m_typed.clear();
         m_selectedIndex = m_popup->indexOfTopLevelItem(m_selectedItem);
         m_lineEdit->setText(selectedText());
         QMetaObject::invokeMethod(m_lineEdit, "returnPressed");
@@ -159,6 +194,8 @@ void HYXTextBoxExtender::doneCompletion()
 
 bool HYXTextBoxExtender::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_lineEdit)
+        return handleLineEditEvent(event);
     if (watched != m_popup)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
@@ -183,6 +220,26 @@ bool HYXTextBoxExtender::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+bool HYXTextBoxExtender::handleLineEditEvent(QEvent *event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    // The list opening takes the focus for a moment, and so do another
+    // window and the program moving it on after a choice: none of them is
+    // the user leaving the box.
+    switch (static_cast<QFocusEvent *>(event)->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        leave();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
 bool HYXTextBoxExtender::handlePopupKey(QEvent *event)
 {
     switch (static_cast<QKeyEvent *>(event)->key()) {
@@ -200,6 +257,13 @@ bool HYXTextBoxExtender::handlePopupKey(QEvent *event)
     case Qt::Key_Enter:
         doneCompletion();
         closePopup();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // The list closes first, so that the line edit moves the focus on
+        // and its leaving takes the typed code.
+        m_popup->hide();
+        QCoreApplication::sendEvent(m_lineEdit, event);
         return true;
     default:
         // Typing goes on in the line edit, which starts a new search.

@@ -17,6 +17,12 @@ class QTreeWidgetItem;
 // Lookup box of a line edit: half a second after the user's last edit it
 // searches, shows the matches in a list under the line edit and writes the
 // chosen row back. Subclasses supply the search, the cells and the text.
+//
+// Enter in the list, or a click on a row, chooses that row (the first row
+// is current when the list opens). Leaving the box (Tab, Shift+Tab, Enter in
+// a form, which moves on as Tab does, or a click elsewhere) chooses the
+// record whose code is the text the user typed, when exactly one record has
+// it, and cancels a search still to come.
 class HYXTextBoxExtender : public QWidget
 {
     Q_OBJECT
@@ -32,6 +38,12 @@ public:
     virtual void search(const QString &text);
     virtual QVariant itemData(int row, int column);
     virtual QString selectedText();
+    // Chooses the record whose code is the text the user typed since the
+    // last choice, as choosing its row does, when exactly one record has
+    // that code; false, changing nothing, otherwise. A text the program
+    // put in the box is never chosen again: it would refill what the form
+    // holds (a line's price) with the record's own values.
+    bool chooseTypedCode();
 
     void setColumnCount(int count);
     int columnCount() const { return m_columnCount; }
@@ -59,8 +71,17 @@ public Q_SLOTS:
     void autoSuggest();
     void searchComplete();
 
+protected:
+    // The row of the only record whose code is the text, the matches of the
+    // text read anew without showing them; -1 when no record or more than
+    // one has it. A box that gives a row makes selectedText() answer by the
+    // selected index. The base box knows no codes.
+    virtual int rowOfCode(const QString &code);
+
 private:
     void setUpPopup();
+    void leave();
+    bool handleLineEditEvent(QEvent *event);
     void fillRows();
     void fillNoResult();
     void closePopup();
@@ -75,6 +96,9 @@ private:
     int m_rowCount = 0;
     int m_selectedIndex = -1;
     QWidget *m_nextFocusWidget = nullptr;
+    // What the user last typed, until a choice; the box holds another text
+    // when the program set it.
+    QString m_typed;
 };
 
 #endif

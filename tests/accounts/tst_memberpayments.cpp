@@ -523,9 +523,10 @@ void TestMemberPayments::formRefusesWhatIsMissing_data()
                                      << "" << false << "Enter one or more sales invoice\r\n";
     QTest::newRow("no account") << "M1"
                                 << "" << true << "Please select an Accounts Receivable\r\n";
-    // Text typed over the chosen member is no member.
+    // Text typed over the chosen member that is no member's whole code is
+    // no member.
     QTest::newRow("member typed over") << "M1"
-                                       << "M2" << false << "Select a member\r\n";
+                                       << "M" << false << "Select a member\r\n";
 }
 
 void TestMemberPayments::formRefusesWhatIsMissing()

@@ -14,6 +14,7 @@
 #include "posbusinessregistry.h"
 #include "purchasingfixture.h"
 #include "securityfixture.h"
+#include "shownlanguage.h"
 #include "tabdashboard.h"
 #include "tabfixture.h"
 #include "testdatabase.h"
@@ -22,6 +23,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -47,6 +49,8 @@ private slots:
     void entryAddedChangedAndDeleted();
     void formRefuses_data();
     void formRefuses();
+    void typedCodeTaken_data();
+    void typedCodeTaken();
     void formStoresAmountsExactlyUpToTheLargest_data();
     void formStoresAmountsExactlyUpToTheLargest();
     void totalsBeyondSixtyFourBits();
@@ -246,6 +250,69 @@ void TestCashFlowScreen::formRefuses()
     QCOMPARE(answers.count(), 1);
     QVERIFY2(answers.last().text.contains(message), qPrintable(answers.last().text));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from cash_flow")).toInt(), 1);
+}
+
+void TestCashFlowScreen::typedCodeTaken_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("how");
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("id")}) {
+        for (const char *how :
+             {"Tab", "Shift+Tab", "Tab in the open list", "Enter", "a click into the amount", "a click on Save"})
+            QTest::newRow(qPrintable(language + QLatin1String(": ") + QLatin1String(how))) << language << how;
+    }
+}
+
+// The whole code typed and the box left, as a bookkeeper does: the account
+// is taken as a choice from the list takes it, its name shows and the entry
+// is saved on it, in either language.
+void TestCashFlowScreen::typedCodeTaken()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, how);
+    const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+    QVERIFY(shown.loaded());
+    open();
+    MessageBoxAnswers answers;
+    FormDriver forms;
+    QString name;
+    forms.onNextForm([&](QDialog *form) {
+        QVERIFY(Form::activate(form));
+        Form::enter(form, "txtPaid", QStringLiteral("250"));
+        QLineEdit *account = Form::edit(form, "txtAccount");
+        QTest::mouseClick(account, Qt::LeftButton);
+        QTRY_VERIFY(account->hasFocus());
+        QTest::keyClicks(account, QStringLiteral("1010"));
+        auto *lookup = account->findChild<HYXTextBoxExtender *>();
+        if (how == QLatin1String("Tab")) {
+            QTest::keyClick(account, Qt::Key_Tab);
+        } else if (how == QLatin1String("Shift+Tab")) {
+            QTest::keyClick(account, Qt::Key_Tab, Qt::ShiftModifier);
+        } else if (how == QLatin1String("Tab in the open list")) {
+            QTRY_VERIFY(lookup->popup()->isVisible() && lookup->popup()->topLevelItemCount() > 0);
+            QTest::keyClick(lookup->popup(), Qt::Key_Tab);
+        } else if (how == QLatin1String("Enter")) {
+            // Before the list opens: the form moves on as on Tab.
+            QTest::keyClick(account, Qt::Key_Return);
+        } else if (how == QLatin1String("a click into the amount")) {
+            QTest::mouseClick(form->findChild<MoneyEdit *>(QStringLiteral("txtPaid")), Qt::LeftButton);
+        }
+        if (how != QLatin1String("a click on Save")) {
+            QTRY_VERIFY(!account->hasFocus());
+            name = Form::text(form, "lblAccountName");
+        }
+        Form::store(form);
+    });
+    press(Qt::Key_F12);
+    QVERIFY2(answers.texts().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+    QCOMPARE(forms.formsLeftOpen(), 0);
+    if (how != QLatin1String("a click on Save"))
+        QCOMPARE(name, QStringLiteral("Cash on Hand"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select account_code || ' ' || debet_amount * 100 from cash_flow "
+                                                 "where id = (select max(id) from cash_flow)"))
+                 .toString()
+                 .remove(QStringLiteral(".00")),
+             QStringLiteral("1010 25000"));
 }
 
 void TestCashFlowScreen::formStoresAmountsExactlyUpToTheLargest_data()

@@ -446,6 +446,48 @@ private Q_SLOTS:
         QCOMPARE(driver.formsLeftOpen(), 0);
     }
 
+    // "et" typed in the dish lookup of the order: the dish whose code is
+    // "et" comes first and is current, before the code that begins with it
+    // and the dishes that only hold it ("Rice with fresh vegetables"),
+    // whatever order they were entered in; Enter takes it onto the order.
+    void exactCodeFirstInTheDishLookup()
+    {
+        QVERIFY(SalesFixture::storeMenuItem(QStringLiteral("llp"), QStringLiteral("Rice with fresh vegetables")) > 0);
+        QVERIFY(SalesFixture::storeMenuItem(QStringLiteral("zet"), QStringLiteral("Sweet corn")) > 0);
+        QVERIFY(SalesFixture::storeMenuItem(QStringLiteral("etb"), QStringLiteral("Es Teh Botol")) > 0);
+        QVERIFY(SalesFixture::storeMenuItem(QStringLiteral("et"), QStringLiteral("Es Teh")) > 0);
+        std::unique_ptr<EntityMeja> a1(meja(QStringLiteral("A1")));
+        DialogMakanDitempat form(nullptr, a1.get());
+        QVERIFY(TabFixture::showActive(&form));
+        QStringList listed;
+        QString current;
+        QString name;
+        FormDriver driver({[&](QDialog *picker) {
+                               auto *lookup = Form::edit(picker, "txtCode")->findChild<HYXTextBoxExtender *>();
+                               lookup->setRowCount(-1);
+                               Form::type(picker, "txtCode", QStringLiteral("et"));
+                               QVERIFY(QTest::qWaitFor([lookup]() { return lookup->rowCount() >= 0; }, 5000));
+                               for (int i = 0; i < lookup->popup()->topLevelItemCount(); ++i)
+                                   listed << lookup->popup()->topLevelItem(i)->text(0);
+                               if (lookup->popup()->currentItem())
+                                   current = lookup->popup()->currentItem()->text(0);
+                               QTest::keyClick(lookup->popup(), Qt::Key_Return);
+                               name = Form::text(picker, "txtName");
+                               Form::type(picker, "txtQty", QStringLiteral("1"));
+                               Form::press(picker, QDialogButtonBox::Ok);
+                           },
+                           [](QDialog *picker) { Form::press(picker, QDialogButtonBox::Cancel); }});
+        Form::shortcut(&form, Qt::Key_F12);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(listed, (QStringList {"et", "etb", "llp", "zet"}));
+        QCOMPARE(current, QStringLiteral("et"));
+        QCOMPARE(name, QStringLiteral("Es Teh"));
+        const QList<EntityMakanDitempatDetail *> lines = form.lineList()->getDetails();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first()->getItem()->getKode(), QStringLiteral("et"));
+        QCOMPARE(driver.formsLeftOpen(), 0);
+    }
+
     void f3AndTabMoveTheFocus()
     {
         std::unique_ptr<EntityMeja> a1(meja(QStringLiteral("A1")));

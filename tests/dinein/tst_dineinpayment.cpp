@@ -262,6 +262,34 @@ private Q_SLOTS:
         QCOMPARE(printed(bill, QStringLiteral("Grand Total")), QStringLiteral("135.000"));
     }
 
+    // The agent's code typed and the bill printed at once (F7) with the
+    // focus still in the agent box: the agent is taken as leaving the box
+    // takes it, and the bill is stored and printed as the form shows it.
+    void agentTypedAndPrintedAtOnce()
+    {
+        std::unique_ptr<EntityMakanDitempat> o = storedOrder({{m_nasi, 15}});
+        DialogBayarMakanDitempat form;
+        QVERIFY(paidOnShow(form, o.get()));
+        QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("150000")));
+        QLineEdit *agent = Form::edit(&form, "txtAgent");
+        QTest::mouseClick(agent, Qt::LeftButton);
+        QTRY_VERIFY(agent->hasFocus());
+        QTest::keyClicks(agent, QStringLiteral("g1"));
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No); // not done with the table
+        Form::shortcut(agent, Qt::Key_F7);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(Form::text(&form, "txtAgent"), QStringLiteral("G1"));
+        QCOMPARE(TestDatabase::scalar(
+                     QStringLiteral("select agent.kode from invoice_makan_ditempat i join agent on agent.id = "
+                                    "i.agent_id"))
+                     .toString(),
+                 QStringLiteral("G1"));
+        QCOMPARE(storedFigures(), QStringLiteral("0 0 0 0 0 0 150000 0"));
+        QCOMPARE(m_backend->jobs().size(), 1);
+        QCOMPARE(printed(m_backend->jobs().first().data, QStringLiteral("Grand Total")), QStringLiteral("150.000"));
+    }
+
     void tabbedThroughFiguresKept_data()
     {
         // The block's boxes in the order Tab goes through them.

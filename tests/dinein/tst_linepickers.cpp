@@ -286,8 +286,9 @@ private Q_SLOTS:
         auto form = picker(false);
         form->show();
         PickerFixture::pick(form.get(), QStringLiteral("teh"));
-        // A search that is not completed frees the lookup's rows.
-        PickerFixture::typeAndList(form.get(), QStringLiteral("nsg"));
+        // A search that is not completed frees the lookup's rows; a part of
+        // a code is no choice.
+        PickerFixture::typeAndList(form.get(), QStringLiteral("ns"));
         QTest::keyClick(PickerFixture::lookupOf(form.get())->popup(), Qt::Key_Escape);
         Form::type(form.get(), "txtQty", QStringLiteral("2"));
         Form::press(form.get(), QDialogButtonBox::Ok);

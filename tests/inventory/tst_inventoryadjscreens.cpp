@@ -317,8 +317,8 @@ void TestInventoryAdjScreens::itemKeptWhileCodeBoxSearchesAgain_data()
 
     QTest::newRow("same code typed again") << QStringLiteral("ABC") << QString();
     QTest::newRow("same code in lower case") << QStringLiteral("abc") << QString();
-    QTest::newRow("another code, nothing chosen")
-        << QStringLiteral("XYZ") << QStringLiteral("Choose the item from the list\r\n");
+    QTest::newRow("a part of another code, nothing chosen")
+        << QStringLiteral("XY") << QStringLiteral("Choose the item from the list\r\n");
 }
 
 void TestInventoryAdjScreens::itemKeptWhileCodeBoxSearchesAgain()

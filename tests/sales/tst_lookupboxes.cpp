@@ -4,10 +4,12 @@
 #include "businessemployee.h"
 #include "businessmeja.h"
 #include "businessmember.h"
+#include "businesssupplier.h"
 #include "datamapperagent.h"
 #include "datamapperemployee.h"
 #include "datamappermeja.h"
 #include "datamappermember.h"
+#include "datamappersupplier.h"
 #include "banktextbox.h"
 #include "businessitem.h"
 #include "employeetextbox.h"
@@ -18,6 +20,8 @@
 #include "entitymeja.h"
 #include "entitymember.h"
 #include "inventorymodule.h"
+#include "inventorytextbox.h"
+#include "itemtextbox.h"
 #include "itemsfixture.h"
 #include "kovarbusinessregistry.h"
 #include "kovarmapperregistry.h"
@@ -28,11 +32,15 @@
 #include "salesmodule.h"
 #include "securitymodule.h"
 #include "servicetextbox.h"
+#include "suppliertextbox.h"
 #include "tabletextbox.h"
 #include "testdatabase.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -57,7 +65,65 @@ private:
             return std::make_unique<EmployeeTextBox>(edit, r->getEmployee());
         if (kind == QLatin1String("account"))
             return std::make_unique<BankTextBox>(edit, r->getBank());
+        if (kind == QLatin1String("supplier"))
+            return std::make_unique<SupplierTextBox>(edit, r->getSupplier());
+        if (kind == QLatin1String("item"))
+            return std::make_unique<ItemTextBox>(edit, r->getItem());
+        if (kind == QLatin1String("stock item"))
+            return std::make_unique<InventoryTextBox>(edit, r->getItem());
         return std::make_unique<ServiceTextBox>(edit, r->getItem());
+    }
+
+    static QStringList everyKind()
+    {
+        return {QStringLiteral("table"),      QStringLiteral("member"),  QStringLiteral("agent"),
+                QStringLiteral("employee"),   QStringLiteral("menu"),    QStringLiteral("item"),
+                QStringLiteral("stock item"), QStringLiteral("account"), QStringLiteral("supplier")};
+    }
+
+    // Records of the kind's table, stored in the order given: a code
+    // holding "q", a name holding it, a code beginning with it and the code
+    // "Q" itself.
+    static void storeQRecords(const QString &kind)
+    {
+        const QList<QPair<QString, QString>> rows {{QStringLiteral("AQ"), QStringLiteral("Aqua")},
+                                                   {QStringLiteral("C5"), QStringLiteral("Pak Q")},
+                                                   {QStringLiteral("Q12"), QStringLiteral("Qori")},
+                                                   {QStringLiteral("Q"), QStringLiteral("Quin")}};
+        BusinessItem *items = PosBusinessRegistry::instance()->getItem();
+        for (const auto &row : rows) {
+            if (kind == QLatin1String("menu") || kind == QLatin1String("item") || kind == QLatin1String("stock item")) {
+                const int type = kind == QLatin1String("stock item") ? EntityItem::INVENTORY : EntityItem::SERVICE;
+                auto item = ItemsFixture::newItem(row.first, row.second, type);
+                QVERIFY2(items->insert(item.get()), qPrintable(items->errorString()));
+                continue;
+            }
+            QString sql;
+            if (kind == QLatin1String("account"))
+                sql = QStringLiteral("insert into bank (kode, nama, account_type, active, version) values "
+                                     "('%1', '%2', 1, true, 1)");
+            else if (kind == QLatin1String("table"))
+                sql = QStringLiteral("insert into meja (kode, nama, version) values ('%1', '%2', 1)");
+            else if (kind == QLatin1String("member"))
+                sql = QStringLiteral("insert into member (kode, nama, alamat, telp, email, discount_percentage, "
+                                     "version) values ('%1', '%2', '', '', '', 0, 1)");
+            else if (kind == QLatin1String("agent"))
+                sql = QStringLiteral("insert into agent (kode, nama, alamat, telp, email, commision_perc, version) "
+                                     "values ('%1', '%2', '', '', '', 0, 1)");
+            else
+                sql = QStringLiteral("insert into %3 (kode, nama, alamat, telp, email, version) "
+                                     "values ('%1', '%2', '', '', '', 1)");
+            QVERIFY(TestDatabase::exec(sql.arg(row.first, row.second, kind)));
+        }
+    }
+
+    // The codes of the rows the list shows, in its order.
+    static QStringList shownCodes(HYXTextBoxExtender *lookup)
+    {
+        QStringList codes;
+        for (int i = 0; i < lookup->popup()->topLevelItemCount(); ++i)
+            codes << lookup->popup()->topLevelItem(i)->text(0);
+        return codes;
     }
 
     // The cells of the enabled rows, one "a|b|c" text per row, sorted.
@@ -109,6 +175,7 @@ private Q_SLOTS:
         QVERIFY(r->getAgent()->createTable(1));
         QVERIFY(r->getEmployee()->createTable(1));
         QVERIFY(KovarMapperRegistry::instance()->getMeja()->createTable(1));
+        QVERIFY(r->getSupplier()->createTable(1));
         const QList<QPair<QString, QString>> people {{QStringLiteral("A1"), QStringLiteral("Budi Santoso")},
                                                      {QStringLiteral("A2"), QStringLiteral("a_b")},
                                                      {QStringLiteral("B7"), QStringLiteral("5%")},
@@ -220,6 +287,120 @@ private Q_SLOTS:
             QCOMPARE(lookup->popup()->topLevelItemCount(), 1);
             QCOMPARE(lookup->popup()->topLevelItem(0)->text(0), QStringLiteral("No result"));
         }
+    }
+
+    void exactCodeFirst_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : everyKind())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+
+    // What a lookup offers for "q": the code "Q" first (and current, so
+    // Enter takes it), then the code that begins with it, then the code and
+    // the name that hold it, whatever order they were stored in.
+    void exactCodeFirst()
+    {
+        QFETCH(QString, kind);
+        storeQRecords(kind);
+        QLineEdit edit;
+        auto lookup = box(kind, &edit);
+        lookup->search(QStringLiteral("q"));
+        const QStringList expected {QStringLiteral("Q"), QStringLiteral("Q12"), QStringLiteral("AQ"),
+                                    QStringLiteral("C5")};
+        QCOMPARE(shownCodes(lookup.get()), expected);
+        QCOMPARE(lookup->popup()->currentItem(), lookup->popup()->topLevelItem(0));
+        // A part of the code: the codes that begin with it first.
+        lookup->search(QStringLiteral("Q1"));
+        QCOMPARE(shownCodes(lookup.get()).value(0), QStringLiteral("Q12"));
+    }
+
+    void typedCodeTakenOnLeaving_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("taken");
+        for (const QString &kind : everyKind()) {
+            const auto row = [&kind](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(kind + QLatin1String(": ") + QLatin1String(name))) << kind;
+            };
+            row("Tab") << "q"
+                       << "Tab" << true;
+            row("Shift+Tab") << "q"
+                             << "Shift+Tab" << true;
+            row("Tab in the open list") << "q"
+                                        << "Tab in the list" << true;
+            row("a click into the next box") << "q"
+                                             << "click" << true;
+            row("a part of a code") << "q1"
+                                    << "Tab" << false;
+            row("a code the program put there") << "Q"
+                                                << "set, Tab" << false;
+        }
+    }
+
+    // Leaving a lookup box takes the record whose code is the text typed, as
+    // choosing its row does, even where other codes begin with the text or
+    // hold it; a text that is no whole code, or that the user did not type,
+    // is left as it is. No list opens for a box the user has left.
+    void typedCodeTakenOnLeaving()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(bool, taken);
+        storeQRecords(kind);
+        QWidget window;
+        auto *previous = new QLineEdit(&window);
+        auto *edit = new QLineEdit(&window);
+        auto *next = new QLineEdit(&window);
+        auto *layout = new QVBoxLayout(&window);
+        for (QLineEdit *field : {previous, edit, next})
+            layout->addWidget(field);
+        auto lookup = box(kind, edit);
+        QSignalSpy chosen(lookup.get(), &HYXTextBoxExtender::onItemSelected);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+
+        if (how.startsWith(QLatin1String("set")))
+            edit->setText(typed);
+        else
+            QTest::keyClicks(edit, typed);
+        QWidget *reached = next;
+        if (how == QLatin1String("Tab in the list")) {
+            QTRY_VERIFY(lookup->popup()->isVisible() && lookup->popup()->topLevelItemCount() == 4);
+            QTest::keyClick(lookup->popup(), Qt::Key_Tab);
+        } else if (how == QLatin1String("click")) {
+            QTest::mouseClick(next, Qt::LeftButton);
+        } else if (how == QLatin1String("Shift+Tab")) {
+            QTest::keyClick(edit, Qt::Key_Tab, Qt::ShiftModifier);
+            reached = previous;
+        } else {
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+
+        QTRY_COMPARE(QApplication::focusWidget(), reached);
+        QCOMPARE(chosen.count(), taken ? 1 : 0);
+        QVERIFY(!lookup->popup()->isVisible());
+        QVERIFY(!lookup->findChild<QTimer *>()->isActive());
+        if (!taken) {
+            QCOMPARE(edit->text(), typed);
+            QVERIFY(!lookup->selectedEntity());
+            return;
+        }
+        QVERIFY(lookup->selectedEntity());
+        QCOMPARE(lookup->selectedEntity()->property("Kode").toString(), QStringLiteral("Q"));
+        // Written back as a choice from the list writes it: a table by its name.
+        QCOMPARE(edit->text(), kind == QLatin1String("table") ? QStringLiteral("Quin") : QStringLiteral("Q"));
+        // Leaving again takes nothing more.
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(chosen.count(), 1);
     }
 
     void menuItemsOfOneType_data()
