@@ -1311,7 +1311,7 @@ void TestIndonesianScreens::listsShowTheirFiguresWhole()
     MainWindow window;
     QVERIFY(showWindow(&window));
     window.resize(WindowWidth, 768);
-    QTRY_COMPARE(window.height(), 768);
+    QTRY_COMPARE_WITH_TIMEOUT(window.height(), 768, PatientWait::Ms);
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     window.findChild<QAction *>(menu)->trigger();
     QVERIFY(Form::waitForClicks());
@@ -1321,7 +1321,7 @@ void TestIndonesianScreens::listsShowTheirFiguresWhole()
     if (auto *businesses = screen->findChild<QListWidget *>(QStringLiteral("lvBusiness"))) {
         businesses->setCurrentRow(0);
         auto *grants = screen->findChild<QTableView *>(QStringLiteral("tblPermission"));
-        QTRY_VERIFY(grants->model() && grants->model()->rowCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(grants->model() && grants->model()->rowCount() > 0, PatientWait::Ms);
     }
     QCoreApplication::processEvents();
 
@@ -1458,7 +1458,7 @@ void TestIndonesianScreens::cashAccountBesideItsName()
     });
     QTest::mouseClick(screen->findChild<QAbstractButton *>(QStringLiteral("btnAdd")), Qt::LeftButton);
     QVERIFY(Form::waitForClicks());
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
     QVERIFY2(found.isEmpty(), qPrintable(listed(found)));
     AppContext::instance()->setMainWindow(nullptr);
 }

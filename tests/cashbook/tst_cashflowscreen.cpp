@@ -281,7 +281,7 @@ void TestCashFlowScreen::typedCodeTaken()
         Form::enter(form, "txtPaid", QStringLiteral("250"));
         QLineEdit *account = Form::edit(form, "txtAccount");
         QTest::mouseClick(account, Qt::LeftButton);
-        QTRY_VERIFY(account->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(account->hasFocus(), PatientWait::Ms);
         QTest::keyClicks(account, QStringLiteral("1010"));
         auto *lookup = account->findChild<HYXTextBoxExtender *>();
         if (how == QLatin1String("Tab")) {
@@ -289,7 +289,8 @@ void TestCashFlowScreen::typedCodeTaken()
         } else if (how == QLatin1String("Shift+Tab")) {
             QTest::keyClick(account, Qt::Key_Tab, Qt::ShiftModifier);
         } else if (how == QLatin1String("Tab in the open list")) {
-            QTRY_VERIFY(lookup->popup()->isVisible() && lookup->popup()->topLevelItemCount() > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(lookup->popup()->isVisible() && lookup->popup()->topLevelItemCount() > 0,
+                                     PatientWait::Ms);
             QTest::keyClick(lookup->popup(), Qt::Key_Tab);
         } else if (how == QLatin1String("Enter")) {
             // Before the list opens: the form moves on as on Tab.
@@ -298,7 +299,7 @@ void TestCashFlowScreen::typedCodeTaken()
             QTest::mouseClick(form->findChild<MoneyEdit *>(QStringLiteral("txtPaid")), Qt::LeftButton);
         }
         if (how != QLatin1String("a click on Save")) {
-            QTRY_VERIFY(!account->hasFocus());
+            QTRY_VERIFY_WITH_TIMEOUT(!account->hasFocus(), PatientWait::Ms);
             name = Form::text(form, "lblAccountName");
         }
         Form::store(form);

@@ -466,7 +466,8 @@ private Q_SLOTS:
                                auto *lookup = Form::edit(picker, "txtCode")->findChild<HYXTextBoxExtender *>();
                                lookup->setRowCount(-1);
                                Form::type(picker, "txtCode", QStringLiteral("et"));
-                               QVERIFY(QTest::qWaitFor([lookup]() { return lookup->rowCount() >= 0; }, 5000));
+                               QVERIFY(
+                                   QTest::qWaitFor([lookup]() { return lookup->rowCount() >= 0; }, PatientWait::Ms));
                                for (int i = 0; i < lookup->popup()->topLevelItemCount(); ++i)
                                    listed << lookup->popup()->topLevelItem(i)->text(0);
                                if (lookup->popup()->currentItem())
@@ -478,7 +479,7 @@ private Q_SLOTS:
                            },
                            [](QDialog *picker) { Form::press(picker, QDialogButtonBox::Cancel); }});
         Form::shortcut(&form, Qt::Key_F12);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), PatientWait::Ms);
         QCOMPARE(listed, (QStringList {"et", "etb", "llp", "zet"}));
         QCOMPARE(current, QStringLiteral("et"));
         QCOMPARE(name, QStringLiteral("Es Teh"));

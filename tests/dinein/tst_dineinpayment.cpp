@@ -273,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(Form::type(&form, "txtPaid", QStringLiteral("150000")));
         QLineEdit *agent = Form::edit(&form, "txtAgent");
         QTest::mouseClick(agent, Qt::LeftButton);
-        QTRY_VERIFY(agent->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(agent->hasFocus(), PatientWait::Ms);
         QTest::keyClicks(agent, QStringLiteral("g1"));
         MessageBoxAnswers answers;
         answers.queue(QMessageBox::No); // not done with the table

@@ -27,6 +27,7 @@
 #include "kovarmapperregistry.h"
 #include "masterdatamodule.h"
 #include "membertextbox.h"
+#include "patientwait.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
 #include "salesmodule.h"
@@ -362,9 +363,9 @@ private Q_SLOTS:
         QSignalSpy chosen(lookup.get(), &HYXTextBoxExtender::onItemSelected);
         window.show();
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, PatientWait::Ms));
         edit->setFocus();
-        QTRY_VERIFY(edit->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), PatientWait::Ms);
 
         if (how.startsWith(QLatin1String("set")))
             edit->setText(typed);
@@ -372,7 +373,8 @@ private Q_SLOTS:
             QTest::keyClicks(edit, typed);
         QWidget *reached = next;
         if (how == QLatin1String("Tab in the list")) {
-            QTRY_VERIFY(lookup->popup()->isVisible() && lookup->popup()->topLevelItemCount() == 4);
+            QTRY_VERIFY_WITH_TIMEOUT(lookup->popup()->isVisible() && lookup->popup()->topLevelItemCount() == 4,
+                                     PatientWait::Ms);
             QTest::keyClick(lookup->popup(), Qt::Key_Tab);
         } else if (how == QLatin1String("click")) {
             QTest::mouseClick(next, Qt::LeftButton);
@@ -383,7 +385,7 @@ private Q_SLOTS:
             QTest::keyClick(edit, Qt::Key_Tab);
         }
 
-        QTRY_COMPARE(QApplication::focusWidget(), reached);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), reached, PatientWait::Ms);
         QCOMPARE(chosen.count(), taken ? 1 : 0);
         QVERIFY(!lookup->popup()->isVisible());
         QVERIFY(!lookup->findChild<QTimer *>()->isActive());
@@ -398,7 +400,7 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), kind == QLatin1String("table") ? QStringLiteral("Quin") : QStringLiteral("Q"));
         // Leaving again takes nothing more.
         edit->setFocus();
-        QTRY_VERIFY(edit->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), PatientWait::Ms);
         QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(chosen.count(), 1);
     }

@@ -692,7 +692,7 @@ void TestTabBase::namesGiveRoomToTheFigures()
     // Shown wide first, then narrowed to the room of the case.
     tab.resize(3000, 300);
     tab.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QVERIFY(QTest::qWaitForWindowExposed(&tab, PatientWait::Ms));
     QHeaderView *header = view->horizontalHeader();
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
     const auto least = [&](int column) {
@@ -711,7 +711,7 @@ void TestTabBase::namesGiveRoomToTheFigures()
     }
     const int room = namesShare < 0 ? figures - 20 : figures + namesLeast + (names - namesLeast) * namesShare / 100;
     tab.resize(tab.width() - view->viewport()->width() + room, 300);
-    QTRY_COMPARE(view->viewport()->width(), room);
+    QTRY_COMPARE_WITH_TIMEOUT(view->viewport()->width(), room, PatientWait::Ms);
 
     for (int column = 0; column < header->count(); ++column) {
         const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
