@@ -542,6 +542,14 @@
         <source>Delete Inventory Adjustment</source>
         <translation>Delete Inventory Adjustment</translation>
     </message>
+    <message>
+        <source>Choose the account the stock take is booked against.</source>
+        <translation>Choose the account the stock take is booked against.</translation>
+    </message>
+    <message>
+        <source>The unit cost of %1</source>
+        <translation>The unit cost of %1</translation>
+    </message>
 </context>
 <context>
     <name>BusinessItem</name>
@@ -657,6 +665,10 @@
     <message>
         <source>The amount of %1</source>
         <translation>The amount of %1</translation>
+    </message>
+    <message>
+        <source>The amount paid on a line without a purchase number</source>
+        <translation>The amount paid on a line without a purchase number</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,14 @@
         <source>Delete Inventory Adjustment</source>
         <translation>Hapus Penyesuaian Persediaan</translation>
     </message>
+    <message>
+        <source>Choose the account the stock take is booked against.</source>
+        <translation>Pilih akun yang menjadi lawan penyesuaian stok.</translation>
+    </message>
+    <message>
+        <source>The unit cost of %1</source>
+        <translation>Harga pokok %1</translation>
+    </message>
 </context>
 <context>
     <name>BusinessItem</name>
@@ -657,6 +665,10 @@
     <message>
         <source>The amount of %1</source>
         <translation>Nilai %1</translation>
+    </message>
+    <message>
+        <source>The amount paid on a line without a purchase number</source>
+        <translation>Jumlah yang dibayar pada baris tanpa nomor pembelian</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "businesscashflow.h"
 #include "businessconfiguration.h"
 #include "businesscreditnote.h"
+#include "businessinventory.h"
 #include "businessitem.h"
 #include "businesspayment.h"
 #include "businesspenjualan.h"
@@ -17,6 +18,7 @@
 #include "cashbookmodule.h"
 #include "configdialog.h"
 #include "datamapperacquisition.h"
+#include "datamapperitem.h"
 #include "dialogitem.h"
 #include "documentsfixture.h"
 #include "entityaccountingtransaction.h"
@@ -35,6 +37,7 @@
 #include "entitypaymentinvoices.h"
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
+#include "entitystocktake.h"
 #include "entitystokawal.h"
 #include "entityuser.h"
 #include "entityusergroup.h"
@@ -525,6 +528,12 @@ void TestOneCurrency::amountOfAnotherCurrencyRefused_data()
     QTest::addColumn<bool>("inIndonesian");
     QTest::newRow("a supplier payment of $10.00 on a purchase in rupiah") << "payment"
                                                                           << "The total of the payment" << false;
+    QTest::newRow("a payment line of $10.00 without its purchase's number")
+        << "payment line"
+        << "The amount paid on a line without a purchase number" << false;
+    QTest::newRow("a payment line of $10.00 without its purchase's number, in Indonesian")
+        << "payment line"
+        << "Jumlah yang dibayar pada baris tanpa nomor pembelian" << true;
     QTest::newRow("a return of 3 at $100.00 of what was bought at Rp 10,000") << "return"
                                                                               << "The price of aym" << false;
     QTest::newRow("a line in $ under a purchase in rupiah") << "purchase line"
@@ -545,6 +554,10 @@ void TestOneCurrency::amountOfAnotherCurrencyRefused_data()
                                                           << "The unit cost" << false;
     QTest::newRow("an agent commission payment in $") << "commission"
                                                       << "The total of the payment" << false;
+    QTest::newRow("a stock take of an item costing $5.00") << "stock take"
+                                                           << "The unit cost of aym" << false;
+    QTest::newRow("a stock take of an item costing $5.00, in Indonesian") << "stock take"
+                                                                          << "Harga pokok aym" << true;
     QTest::newRow("an item priced in $") << "item"
                                          << "The unit cost" << false;
     QTest::newRow("an item priced in $, in Indonesian") << "item"
@@ -577,11 +590,30 @@ void TestOneCurrency::amountOfAnotherCurrencyRefused()
     HYXBusinessLogic *refusing = nullptr;
     bool stored = true;
     QObject owner;
-    if (document == QLatin1String("payment")) {
+    if (document == QLatin1String("payment") || document == QLatin1String("payment line")) {
+        // The fixture's lines name their purchase by its id alone.
         auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), today, {{purchaseId, 10}});
-        inDollars(payment.get(), payment->getInvoices());
+        if (document == QLatin1String("payment"))
+            inDollars(payment.get(), payment->getInvoices());
+        else
+            inDollars(payment->getInvoices().constFirst());
         refusing = business->getPayment();
         stored = refusing->insert(payment.get());
+    } else if (document == QLatin1String("stock take")) {
+        std::unique_ptr<EntityItem> costly(
+            static_cast<EntityItem *>(PosMapperRegistry::instance()->getItem()->find(item)));
+        QVERIFY(costly);
+        costly->setHargaBeli(Money::fromRaw(500, QStringLiteral("$"), costly.get()));
+        EntityStockTake take;
+        take.setItem(costly.get());
+        take.setStockTakeDate(today);
+        take.setQtyBefore(0);
+        take.setQtyAdj(1);
+        take.setQty(1);
+        take.setReason(QStringLiteral("Loss"));
+        take.setSourceAcctCode(QStringLiteral("5000"));
+        refusing = business->getInventory();
+        stored = business->getInventory()->addInventoryAdjustment(&take);
     } else if (document == QLatin1String("return")) {
         std::unique_ptr<EntityAcquisition> purchase(
             static_cast<EntityAcquisition *>(PosMapperRegistry::instance()->getAcquisition()->find(purchaseId)));
