@@ -7120,6 +7120,13 @@ Please fill the db connection fields and install the initial data</translation>
     </message>
 </context>
 <context>
+    <name>RestaurantCurrency</name>
+    <message>
+        <source>Another terminal is saving right now, so the locale cannot be changed yet. Please try again in a moment.</source>
+        <translation>Another terminal is saving right now, so the locale cannot be changed yet. Please try again in a moment.</translation>
+    </message>
+</context>
+<context>
     <name>RestoreInstallPage</name>
     <message>
         <source>Restore from Backup File Installation Details</source>

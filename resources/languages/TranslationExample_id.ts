@@ -7120,6 +7120,13 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     </message>
 </context>
 <context>
+    <name>RestaurantCurrency</name>
+    <message>
+        <source>Another terminal is saving right now, so the locale cannot be changed yet. Please try again in a moment.</source>
+        <translation>Terminal lain sedang menyimpan, jadi lokal belum dapat diubah. Silakan coba lagi sebentar lagi.</translation>
+    </message>
+</context>
+<context>
     <name>RestoreInstallPage</name>
     <message>
         <source>Restore from Backup File Installation Details</source>
