@@ -289,8 +289,8 @@ bool tillRound(const std::function<bool(const char *name, const TillStep &step)>
                 })
         && step("bill",
                 [&order](QString *failed) {
-                    std::unique_ptr<EntityInvoiceMakanDitempat> bill = SalesFixture::newSale(
-                        order->getId(), order->getVersion(), QDate::currentDate(), saleLines());
+                    std::unique_ptr<EntityInvoiceMakanDitempat> bill =
+                        SalesFixture::newSale(order->getId(), order->getVersion(), QDate::currentDate(), saleLines());
                     BusinessPenjualan *sales = tillSales();
                     if (sales->insertInvoice(bill.get()))
                         return true;
@@ -313,15 +313,14 @@ void timeTillStep(benchmark::State &state, const char *timed)
     QString error;
     for (auto _ : state) {
         double seconds = 0;
-        const bool done = tillRound(
-            [&](const char *name, const TillStep &step) {
-                QElapsedTimer clock;
-                clock.start();
-                const bool ok = step(&error);
-                if (qstrcmp(name, timed) == 0)
-                    seconds = double(clock.nsecsElapsed()) / 1e9;
-                return ok;
-            });
+        const bool done = tillRound([&](const char *name, const TillStep &step) {
+            QElapsedTimer clock;
+            clock.start();
+            const bool ok = step(&error);
+            if (qstrcmp(name, timed) == 0)
+                seconds = double(clock.nsecsElapsed()) / 1e9;
+            return ok;
+        });
         if (!done || !tillTables.removeSinceMark()) {
             fail(state, error.isEmpty() ? QStringLiteral("the till's rounds could not be deleted") : error);
             break;
@@ -375,7 +374,8 @@ bool storeLocale()
 {
     if (!AppMapperRegistry::instance()->getAppConfig()->createTable(HYXDataMapper::CreateIfMissing))
         return false;
-    if (TestDatabase::scalar(QStringLiteral("select count(*) from appconfig where appkey = 'localization'")).toInt() > 0)
+    const QString stored = QStringLiteral("select count(*) from appconfig where appkey = 'localization'");
+    if (TestDatabase::scalar(stored).toInt() > 0)
         return true;
     return AppBusinessRegistry::instance()->getConfiguration()->insertInitialData(QStringLiteral("id_ID"));
 }

@@ -173,7 +173,8 @@ bool takeChangeLocks(const QString &currency, bool *changes, QString *error)
     *changes = !stored || currencyOf(localeOf(text)) != currency;
     if (!*changes)
         return true;
-    return runForChange(lockForCurrencyChange, [](QSqlQuery &) {}, [](QSqlQuery &) {}, error);
+    return runForChange(
+        lockForCurrencyChange, [](QSqlQuery &) {}, [](QSqlQuery &) {}, error);
 }
 
 } // namespace

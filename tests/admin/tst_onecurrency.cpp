@@ -942,8 +942,9 @@ void TestOneCurrency::currencyChangeRefusedWhileATerminalSaves()
         QVERIFY(!changed);
         QCOMPARE(errors, QLatin1String(SavingRefusal) + QStringLiteral("\r\n"));
     } else if (!inIndonesian) {
-        QCOMPARE(shown, QStringList {QStringLiteral("Error: The localization settings could not be saved.\n")
-                                     + QLatin1String(SavingRefusal)});
+        QCOMPARE(shown,
+                 QStringList {QStringLiteral("Error: The localization settings could not be saved.\n")
+                              + QLatin1String(SavingRefusal)});
     } else {
         QCOMPARE(shown.size(), 1);
         for (const QString &text : {QStringLiteral("Pengaturan lokalisasi tidak dapat disimpan."),
