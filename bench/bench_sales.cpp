@@ -4,6 +4,11 @@
 // prepared statement that draws the number and writes every row); one sale
 // of each is stored and compared row by row before either is timed, both
 // sides take turns, and both delete what they stored outside the timing.
+// Beside them the till's own path: a dine-in order of the ten dishes and its
+// bill through the sales business object, each checked against the
+// restaurant's currency in its transaction as the till saves them, timed a
+// save each; then the statements that 20 rounds of order, bill and table
+// ended send, as the client sends them.
 // Then cashiers at once: 1 and 8 processes of this program (started with
 // --cashier, as separate tills would be) each saving 500 such sales through
 // the mapper, in sales per second; the run fails if a number was handed out
@@ -11,12 +16,19 @@
 // it runs on top of a year's history. Needs the KOVAR_TEST_PG* variables
 // (see README).
 
+#include "appbusinessregistry.h"
 #include "appcontext.h"
+#include "appmapperregistry.h"
 #include "benchfailures.h"
 #include "benchsaves.h"
+#include "businessconfiguration.h"
+#include "businesspenjualan.h"
+#include "datamapperappconfig.h"
 #include "datamapperinvoicemakanditempat.h"
 #include "entityitem.h"
 #include "entityitemhistory.h"
+#include "entitymakanditempat.h"
+#include "kovarbusinessregistry.h"
 #include "kovarmapperregistry.h"
 #include "ratioreporter.h"
 #include "salesfixture.h"
@@ -37,6 +49,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -50,6 +63,7 @@ constexpr int SalesPerCashier = 500;
 constexpr int SaveIterations = 200;
 constexpr int HistorySales = 2000;
 constexpr int CashierTimeoutMs = 10 * 60 * 1000;
+constexpr int TillRounds = 20;
 const char *CashierSwitch = "--cashier";
 
 QList<int> itemIds;
@@ -235,6 +249,137 @@ void BM_SaveDineIn_Raw(benchmark::State &state)
     timeSaves(state, saveRaw, deleteSales);
 }
 
+// The till's own path, on a table of its own that each round frees again.
+const QString TillTable = QStringLiteral("B2");
+
+// The till's documents: the bills' rows and the orders.
+DocumentTables tillTables({{QStringLiteral("item_history"),
+                            QStringLiteral("tran_type = %1").arg(int(EntityItemHistory::SALE))},
+                           {QStringLiteral("invoice_detail"), QString()},
+                           {QStringLiteral("invoice_makan_ditempat"), QString()},
+                           {QStringLiteral("invoice"), QString()},
+                           {QStringLiteral("makan_ditempat_detail"), QString()},
+                           {QStringLiteral("makan_ditempat"), QString()}});
+
+BusinessPenjualan *tillSales()
+{
+    BusinessPenjualan *sales = KovarBusinessRegistry::instance()->getSales();
+    sales->clearErrors();
+    return sales;
+}
+
+// One step of a round at the till; false with *error set.
+using TillStep = std::function<bool(QString *error)>;
+
+// A round at the till: the order of the dishes on its table, the bill of
+// the order paid in full, and the table ended, each through the sales
+// business object; step runs each of the three (its name, the step), and
+// the round stops at the first that fails.
+bool tillRound(const std::function<bool(const char *name, const TillStep &step)> &step)
+{
+    std::unique_ptr<EntityMakanDitempat> order;
+    return step("order",
+                [&order](QString *failed) {
+                    order = SalesFixture::newOrder(TillTable, QDate::currentDate(), saleLines());
+                    BusinessPenjualan *sales = tillSales();
+                    if (sales->insertNewOrder(order.get()))
+                        return true;
+                    *failed = QStringLiteral("order: ") + sales->errorString();
+                    return false;
+                })
+        && step("bill",
+                [&order](QString *failed) {
+                    std::unique_ptr<EntityInvoiceMakanDitempat> bill =
+                        SalesFixture::newSale(order->getId(), order->getVersion(), QDate::currentDate(), saleLines());
+                    BusinessPenjualan *sales = tillSales();
+                    if (sales->insertInvoice(bill.get()))
+                        return true;
+                    *failed = QStringLiteral("bill: ") + sales->errorString();
+                    return false;
+                })
+        && step("table ended", [&order](QString *failed) {
+               BusinessPenjualan *sales = tillSales();
+               if (sales->makanDitempatSelesai(order.get()))
+                   return true;
+               *failed = QStringLiteral("table ended: ") + sales->errorString();
+               return false;
+           });
+}
+
+// Rounds at the till, the time of the one named step each; what they
+// stored is deleted outside the timing.
+void timeTillStep(benchmark::State &state, const char *timed)
+{
+    QString error;
+    for (auto _ : state) {
+        double seconds = 0;
+        const bool done = tillRound([&](const char *name, const TillStep &step) {
+            QElapsedTimer clock;
+            clock.start();
+            const bool ok = step(&error);
+            if (qstrcmp(name, timed) == 0)
+                seconds = double(clock.nsecsElapsed()) / 1e9;
+            return ok;
+        });
+        if (!done || !tillTables.removeSinceMark()) {
+            fail(state, error.isEmpty() ? QStringLiteral("the till's rounds could not be deleted") : error);
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_TillOrder_Business(benchmark::State &state)
+{
+    timeTillStep(state, "order");
+}
+
+void BM_TillBill_Business(benchmark::State &state)
+{
+    timeTillStep(state, "bill");
+}
+
+// The statements of each step over the rounds, as the client sends them,
+// and the times it waited for the server.
+struct TillStatements
+{
+    std::map<std::string, qint64> statements;
+    qint64 total = 0;
+    qint64 roundTrips = 0;
+};
+
+bool countTillStatements(int rounds, TillStatements *counted, QString *error)
+{
+    for (int i = 0; i < rounds; ++i) {
+        const bool done = tillRound([counted, error](const char *name, const TillStep &step) {
+            const StockFixture::StatementCount before = StockFixture::StatementCount::now();
+            const bool ok = step(error);
+            const StockFixture::StatementCount after = StockFixture::StatementCount::now();
+            const qint64 sent = after.committed + after.failed - before.committed - before.failed;
+            counted->statements[name] += sent;
+            counted->total += sent;
+            counted->roundTrips += after.roundTrips - before.roundTrips;
+            return ok;
+        });
+        if (!done)
+            return false;
+    }
+    return tillTables.removeSinceMark();
+}
+
+// The restaurant's locale (rupiah, as the sales are priced), stored as the
+// installer stores it where it is not, so that every save meets the check of
+// its amounts against it.
+bool storeLocale()
+{
+    if (!AppMapperRegistry::instance()->getAppConfig()->createTable(HYXDataMapper::CreateIfMissing))
+        return false;
+    const QString stored = QStringLiteral("select count(*) from appconfig where appkey = 'localization'");
+    if (TestDatabase::scalar(stored).toInt() > 0)
+        return true;
+    return AppBusinessRegistry::instance()->getConfiguration()->insertInitialData(QStringLiteral("id_ID"));
+}
+
 int nextNumber()
 {
     return TestDatabase::scalar(QStringLiteral("select next_id from keytable where key_name = 'TRD'")).toInt();
@@ -366,6 +511,8 @@ void BM_Cashiers(benchmark::State &state)
 
 BENCHMARK(BM_SaveDineIn_Mapper)->Unit(benchmark::kMillisecond)->Iterations(SaveIterations);
 BENCHMARK(BM_SaveDineIn_Raw)->Unit(benchmark::kMillisecond)->Iterations(SaveIterations);
+BENCHMARK(BM_TillOrder_Business)->Unit(benchmark::kMillisecond)->Iterations(SaveIterations)->UseManualTime();
+BENCHMARK(BM_TillBill_Business)->Unit(benchmark::kMillisecond)->Iterations(SaveIterations)->UseManualTime();
 BENCHMARK(BM_Cashiers)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // One till: connects to the named database, says "ready", waits for a line
@@ -456,7 +603,7 @@ int main(int argc, char **argv)
     orderId = SalesFixture::storeOrder(QStringLiteral("A1"), QDate::currentDate(), {});
     RawSale raw;
     rawSale = &raw;
-    if (itemIds.contains(-1) || orderId < 0 || !readOrderVersion() || !raw.prepare(&error)) {
+    if (itemIds.contains(-1) || orderId < 0 || !readOrderVersion() || !raw.prepare(&error) || !storeLocale()) {
         std::fprintf(stderr, "Could not store the items and order or prepare the statements: %s\n", qPrintable(error));
         return 1;
     }
@@ -468,6 +615,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    tillTables.mark();
 
     InterleavedArguments arguments(argc, argv, 5);
     benchmark::Initialize(arguments.argc(), arguments.argv());
@@ -477,8 +625,23 @@ int main(int argc, char **argv)
     const double rawTime = reporter.timeOf("BM_SaveDineIn_Raw");
     std::printf("\ndine-in sale of %d lines, mapper/raw: %.2f ms / %.2f ms = %.2fx (goal <= 1.5x)\n", LinesPerSale,
                 mapper, rawTime, rawTime > 0 ? mapper / rawTime : 0.0);
+    const double order = reporter.timeOf("BM_TillOrder_Business");
+    const double bill = reporter.timeOf("BM_TillBill_Business");
+    std::printf("the till through the business objects: order of %d lines %.2f ms, its bill %.2f ms a save "
+                "(bill/raw %.2fx)\n",
+                LinesPerSale, order, bill, rawTime > 0 ? bill / rawTime : 0.0);
     for (const CashierFigures &figures : cashierFigures)
         std::printf("%d cashier(s) saving %d sales each: %.0f sales/s (%.2f ms a sale)\n", figures.cashiers,
                     SalesPerCashier, figures.perSecond, figures.msPerSale);
+    // Counted last: the count traces the connection from then on.
+    TillStatements counted;
+    if (!countTillStatements(TillRounds, &counted, &error)) {
+        std::fprintf(stderr, "the till's rounds failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%d rounds of order, bill and table ended: %lld statements (order %lld, bill %lld, table ended "
+                "%lld), %lld round trips\n",
+                TillRounds, counted.total, counted.statements["order"], counted.statements["bill"],
+                counted.statements["table ended"], counted.roundTrips);
     return endRun();
 }

@@ -91,13 +91,6 @@ bool BusinessConfiguration::writeRow(const EntityAppConfig &row, const QString &
         addError(operation, transaction.errorText());
         return false;
     }
-    // From the look at the stored amounts to the commit, no amount is
-    // checked against the currency elsewhere.
-    QString error;
-    if (!RestaurantCurrency::lockForChange(&error)) {
-        addError(operation, error);
-        return false;
-    }
     if (!localeAllowed(row, operation) || !write())
         return false;
     if (!transaction.commit()) {
@@ -131,19 +124,16 @@ QString BusinessConfiguration::localeError(const QString &locale)
     if (chosen.language() == QLocale::C || chosen.name() != locale)
         return tr("The locale %1 is not known: name one such as en_US or id_ID.").arg(locale);
     const QString currency = chosen.currencySymbol(QLocale::CurrencySymbol);
-    m_mapper->clearError();
-    const std::unique_ptr<EntityAppConfig> stored(m_mapper->getByKey(localizationKey));
-    if (m_mapper->hasError())
-        return m_mapper->takeError();
-    if (stored) {
-        EntityConfigLocalizationFormat configured;
-        configured.copyRow(*stored);
-        configured.loadJson();
-        if (QLocale(configured.getLocale()).currencySymbol(QLocale::CurrencySymbol) == currency)
-            return QString();
-    }
-    QString other;
+    // From the look at the stored amounts to the commit, no amount is
+    // checked against the currency elsewhere; another number or date format
+    // holds back no save.
+    bool changes = true;
     QString error;
+    if (!RestaurantCurrency::lockForChange(currency, &changes, &error))
+        return error;
+    if (!changes)
+        return QString();
+    QString other;
     if (!StoredCurrencies::findOther(currency, &other, &error))
         return error;
     if (other.isEmpty())

@@ -30,7 +30,8 @@ public:
     // Writes of the localization row are refused, saying why, when its
     // locale is not known or would change the currency of a restaurant that
     // has stored amounts (localeError); the check and the write go in one
-    // transaction that holds the currency's lock (RestaurantCurrency).
+    // transaction that holds the stored row, and the currency's lock when
+    // the currency changes (RestaurantCurrency::lockForChange).
     bool setValue(const QString &key, const QString &value);
     bool insert(HYXEntity *entity) override;
     bool update(HYXEntity *entity) override;
@@ -39,7 +40,10 @@ public:
     // does not know is refused, and a restaurant keeps one currency, so
     // once amounts are stored a locale of another currency than theirs is
     // refused. A locale of the configured one's currency (another number or
-    // date format) is always taken.
+    // date format) is always taken. Run in the transaction that writes the
+    // locale: it takes the locks of a change (RestaurantCurrency::
+    // lockForChange), and is refused when a terminal saving keeps them
+    // longer than a moment.
     QString localeError(const QString &locale);
 
     static QString getDefaultLocale();
@@ -57,7 +61,7 @@ protected:
 
 private:
     // Runs write; for the localization row only once localeAllowed, with
-    // the check and the write in one transaction under the currency's lock.
+    // the check and the write in one transaction under the change's locks.
     bool writeRow(const EntityAppConfig &row, const QString &operation, const std::function<bool()> &write);
     // Files localeError's refusal of the localization row's locale under
     // the operation; true when it may be written.

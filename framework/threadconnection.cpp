@@ -306,6 +306,15 @@ QString lostConnectionText(const QSqlDriver *driver, const QString &statementErr
 
 }
 
+bool ThreadConnection::isReused(const QString &sql)
+{
+    if (!states().hasLocalData())
+        return false;
+    const ThreadState *s = states().localData();
+    const QSqlDatabase db = existing();
+    return db.isOpen() && s->driver && s->driver == db.driver() && s->prepared.contains(sql);
+}
+
 void ThreadConnection::forgetPreparedQueries()
 {
     if (states().hasLocalData())

@@ -43,6 +43,11 @@ public:
     static bool runRows(const QString &sql, const std::function<void(QSqlQuery &)> &bind,
                         const std::function<bool(QSqlQuery &)> &read, QString *error);
 
+    // Whether runReused holds sql prepared on the calling thread's
+    // connection as it is now: prepared there before and not dropped since
+    // (forgetPreparedQueries, a new connection, a lost session).
+    static bool isReused(const QString &sql);
+
     // Drops the reused statements of the calling thread; call it before that
     // thread's connection is closed, replaced or its tables recreated. Those
     // still holding rows stay for their reader.

@@ -8,9 +8,12 @@
 #include "entityitemhistory.h"
 #include "entitystocktake.h"
 #include "entitystokawal.h"
+#include "figurechecks.h"
 #include "hyxpaging.h"
 #include "sqltransaction.h"
 #include "stockcard.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -116,6 +119,10 @@ bool BusinessInventory::addInventoryAdjustment(EntityStockTake *stockTake)
         addError(tag, m_stockTakeMapper->takeError());
         return false;
     }
+    // Checked in the transaction that writes it: against the restaurant's
+    // currency as it stays until the commit.
+    if (!adjustmentAllowed(*stockTake, tag))
+        return false;
     if (!callMapper(m_stockTakeMapper, tag,
                     [&] { return write.row(stockTake, [&] { return m_stockTakeMapper->insert(stockTake); }); }))
         return false;
@@ -140,6 +147,20 @@ bool BusinessInventory::addInventoryAdjustment(EntityStockTake *stockTake)
         return false;
     }
     return true;
+}
+
+bool BusinessInventory::adjustmentAllowed(const EntityStockTake &stockTake, const QString &operation)
+{
+    QStringList refused;
+    if (stockTake.getSourceAcctCode().isEmpty())
+        refused << tr("Choose the account the stock take is booked against.");
+    // The stock card keeps the item's unit cost with the movement.
+    if (const EntityItem *item = stockTake.getItem())
+        refused << FigureChecks::currencyError(tr("The unit cost of %1").arg(item->getKode()), item->getHargaBeli());
+    refused.removeAll(QString());
+    for (const QString &message : qAsConst(refused))
+        addError(operation, message);
+    return refused.isEmpty();
 }
 
 bool BusinessInventory::stockTakeRemove(EntityStockTake *stockTake)

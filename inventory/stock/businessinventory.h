@@ -64,6 +64,10 @@ protected:
     QString permissionName(int key) const override;
 
 private:
+    // Files why the stock take cannot be stored under the operation: no
+    // account, or its item's unit cost in another currency than the
+    // restaurant's; true when it may be.
+    bool adjustmentAllowed(const EntityStockTake &stockTake, const QString &operation);
     void readOnHand(const QDate &date, const QList<int> *itemIds, QHash<int, int> *result);
     EntityItemHistory *openingRow(const KartuStokFilter &filter, int balance);
 

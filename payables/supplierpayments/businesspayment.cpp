@@ -54,7 +54,9 @@ bool BusinessPayment::checkPayment(EntityPayment *payment, const QString &operat
     qint64 paid = 0;
     for (const EntityPaymentInvoices *line : payment->getInvoices()) {
         const QString purchase = line->getAcquisition() ? line->getAcquisition()->getNo() : QString();
-        refused << FigureChecks::amountError(tr("The amount paid on purchase %1").arg(purchase), line->getAmountPaid());
+        const QString field = purchase.isEmpty() ? tr("The amount paid on a line without a purchase number")
+                                                 : tr("The amount paid on purchase %1").arg(purchase);
+        refused << FigureChecks::amountError(field, line->getAmountPaid());
         paid += Money::rawOf(line->getAmountPaid());
     }
     QList<const EntityItem *> items;

@@ -566,6 +566,14 @@
         <source>Delete Inventory Adjustment</source>
         <translation>Delete Inventory Adjustment</translation>
     </message>
+    <message>
+        <source>Choose the account the stock take is booked against.</source>
+        <translation>Choose the account the stock take is booked against.</translation>
+    </message>
+    <message>
+        <source>The unit cost of %1</source>
+        <translation>The unit cost of %1</translation>
+    </message>
 </context>
 <context>
     <name>BusinessItem</name>
@@ -681,6 +689,10 @@
     <message>
         <source>The amount of %1</source>
         <translation>The amount of %1</translation>
+    </message>
+    <message>
+        <source>The amount paid on a line without a purchase number</source>
+        <translation>The amount paid on a line without a purchase number</translation>
     </message>
 </context>
 <context>
@@ -7153,6 +7165,13 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The report renderer %1 is missing, so no report can be shown. Build or install the program again: the renderer comes with it.</source>
         <translation>The report renderer %1 is missing, so no report can be shown. Build or install the program again: the renderer comes with it.</translation>
+    </message>
+</context>
+<context>
+    <name>RestaurantCurrency</name>
+    <message>
+        <source>Another terminal is saving right now, so the locale cannot be changed yet. Please try again in a moment.</source>
+        <translation>Another terminal is saving right now, so the locale cannot be changed yet. Please try again in a moment.</translation>
     </message>
 </context>
 <context>

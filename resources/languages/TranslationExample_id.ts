@@ -566,6 +566,14 @@
         <source>Delete Inventory Adjustment</source>
         <translation>Hapus Penyesuaian Persediaan</translation>
     </message>
+    <message>
+        <source>Choose the account the stock take is booked against.</source>
+        <translation>Pilih akun yang menjadi lawan penyesuaian stok.</translation>
+    </message>
+    <message>
+        <source>The unit cost of %1</source>
+        <translation>Harga pokok %1</translation>
+    </message>
 </context>
 <context>
     <name>BusinessItem</name>
@@ -681,6 +689,10 @@
     <message>
         <source>The amount of %1</source>
         <translation>Nilai %1</translation>
+    </message>
+    <message>
+        <source>The amount paid on a line without a purchase number</source>
+        <translation>Jumlah yang dibayar pada baris tanpa nomor pembelian</translation>
     </message>
 </context>
 <context>
@@ -7153,6 +7165,13 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The report renderer %1 is missing, so no report can be shown. Build or install the program again: the renderer comes with it.</source>
         <translation>Program pembuat laporan %1 tidak ditemukan, sehingga laporan tidak dapat ditampilkan. Bangun ulang atau pasang ulang program ini: program pembuat laporan ikut bersamanya.</translation>
+    </message>
+</context>
+<context>
+    <name>RestaurantCurrency</name>
+    <message>
+        <source>Another terminal is saving right now, so the locale cannot be changed yet. Please try again in a moment.</source>
+        <translation>Terminal lain sedang menyimpan, jadi lokal belum dapat diubah. Silakan coba lagi sebentar lagi.</translation>
     </message>
 </context>
 <context>

@@ -66,7 +66,12 @@ bool BusinessUser::login(const QString &username, const QString &password)
 
 bool BusinessUser::insert(HYXEntity *entity)
 {
-    if (auto *user = qobject_cast<EntityUser *>(entity)) {
+    auto *user = qobject_cast<EntityUser *>(entity);
+    if (!user)
+        return HYXBusinessLogic::insert(entity);
+    // Read in the transaction that writes the user, so that the currency
+    // cannot change before the user is stored with it.
+    return inTransaction(QStringLiteral("insert"), [&] {
         // The restaurant's as stored, not the one this terminal read when it
         // started; without a stored locale, the configured one's.
         QString currency;
@@ -78,8 +83,8 @@ bool BusinessUser::insert(HYXEntity *entity)
         user->setCurrency(currency.isEmpty()
                               ? AppContext::instance()->configuredLocale().currencySymbol(QLocale::CurrencySymbol)
                               : currency);
-    }
-    return HYXBusinessLogic::insert(entity);
+        return HYXBusinessLogic::insert(entity);
+    });
 }
 
 QList<EntityUser *> BusinessUser::findAll(const QString &filter)

@@ -5,6 +5,7 @@
 #include "businesscashflow.h"
 #include "businessconfiguration.h"
 #include "businesscreditnote.h"
+#include "businessinventory.h"
 #include "businessitem.h"
 #include "businesspayment.h"
 #include "businesspenjualan.h"
@@ -17,6 +18,7 @@
 #include "cashbookmodule.h"
 #include "configdialog.h"
 #include "datamapperacquisition.h"
+#include "datamapperitem.h"
 #include "dialogitem.h"
 #include "documentsfixture.h"
 #include "entityaccountingtransaction.h"
@@ -35,6 +37,7 @@
 #include "entitypaymentinvoices.h"
 #include "entitypurchaseorder.h"
 #include "entitypurchaseorderdetail.h"
+#include "entitystocktake.h"
 #include "entitystokawal.h"
 #include "entityuser.h"
 #include "entityusergroup.h"
@@ -57,17 +60,22 @@
 #include "salesfixture.h"
 #include "sqltransaction.h"
 #include "testdatabase.h"
+#include "threadconnection.h"
 #include "twoterminals.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTranslator>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -98,13 +106,16 @@ int idOf(const QString &sql)
     return TestDatabase::scalar(sql).toInt();
 }
 
-// The localization row stored with the locale through a configuration
-// business object of the calling thread's own, as a terminal stores it.
-bool storeLocale(const QString &locale, QString *errors)
+// The localization row stored with the locale (and the date format, when
+// one is given) through a configuration business object of the calling
+// thread's own, as a terminal stores it.
+bool storeLocale(const QString &locale, QString *errors, const QString &dateFormat = QString())
 {
     BusinessConfiguration configuration(nullptr, AppMapperRegistry::instance()->getAppConfig());
     const std::unique_ptr<EntityConfigLocalizationFormat> localization(configuration.getLocalization());
     localization->setLocale(locale);
+    if (!dateFormat.isEmpty())
+        localization->setDateTimeFormat(dateFormat);
     const bool stored = configuration.update(localization.get());
     *errors = configuration.errorString();
     return stored;
@@ -151,6 +162,33 @@ bool saveItemForm(const QString &kode, const QString &price, QStringList *shown)
     return form.result() == QDialog::Accepted;
 }
 
+// The configuration dialog of this terminal saved with the locale and the
+// date format; the message boxes it showed.
+QStringList saveConfigDialog(const QString &locale, const QString &dateFormat)
+{
+    ConfigDialog dialog;
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return {QStringLiteral("the dialog was not shown")};
+    dialog.findChild<QComboBox *>(QStringLiteral("txtLocale"))->setCurrentText(locale);
+    Form::type(&dialog, "txtDateTimeFormat", dateFormat);
+    MessageBoxAnswers answers;
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnSaveDBConf")), Qt::LeftButton);
+    return answers.texts();
+}
+
+// The locale's change refused because a terminal is saving, as the dialog
+// shows it.
+const char *SavingRefusal = "Another terminal is saving right now, so the locale cannot be changed yet. Please try "
+                            "again in a moment.";
+const char *SavingRefusalInIndonesian =
+    "Terminal lain sedang menyimpan, jadi lokal belum dapat diubah. Silakan coba lagi sebentar lagi.";
+
+int backendOfThisTerminal()
+{
+    return TestDatabase::scalar(QStringLiteral("select pg_backend_pid()")).toInt();
+}
+
 } // namespace
 
 // A restaurant keeps one currency: once items and documents are stored, a
@@ -178,6 +216,11 @@ private slots:
     void userAddedOnATerminalStartedBeforeTheChange();
     void localeChangeAndFirstAmountTakeTurns_data();
     void localeChangeAndFirstAmountTakeTurns();
+    void currencyChangeRefusedWhileATerminalSaves_data();
+    void currencyChangeRefusedWhileATerminalSaves();
+    void formatChangeWhileATerminalSaves_data();
+    void formatChangeWhileATerminalSaves();
+    void userAddedWhileTheCurrencyChanges();
 
 private:
     // A fresh installation of the locale with a document of every kind.
@@ -526,6 +569,12 @@ void TestOneCurrency::amountOfAnotherCurrencyRefused_data()
     QTest::addColumn<bool>("inIndonesian");
     QTest::newRow("a supplier payment of $10.00 on a purchase in rupiah") << "payment"
                                                                           << "The total of the payment" << false;
+    QTest::newRow("a payment line of $10.00 without its purchase's number")
+        << "payment line"
+        << "The amount paid on a line without a purchase number" << false;
+    QTest::newRow("a payment line of $10.00 without its purchase's number, in Indonesian")
+        << "payment line"
+        << "Jumlah yang dibayar pada baris tanpa nomor pembelian" << true;
     QTest::newRow("a return of 3 at $100.00 of what was bought at Rp 10,000") << "return"
                                                                               << "The price of aym" << false;
     QTest::newRow("a line in $ under a purchase in rupiah") << "purchase line"
@@ -546,6 +595,10 @@ void TestOneCurrency::amountOfAnotherCurrencyRefused_data()
                                                           << "The unit cost" << false;
     QTest::newRow("an agent commission payment in $") << "commission"
                                                       << "The total of the payment" << false;
+    QTest::newRow("a stock take of an item costing $5.00") << "stock take"
+                                                           << "The unit cost of aym" << false;
+    QTest::newRow("a stock take of an item costing $5.00, in Indonesian") << "stock take"
+                                                                          << "Harga pokok aym" << true;
     QTest::newRow("an item priced in $") << "item"
                                          << "The unit cost" << false;
     QTest::newRow("an item priced in $, in Indonesian") << "item"
@@ -578,11 +631,30 @@ void TestOneCurrency::amountOfAnotherCurrencyRefused()
     HYXBusinessLogic *refusing = nullptr;
     bool stored = true;
     QObject owner;
-    if (document == QLatin1String("payment")) {
+    if (document == QLatin1String("payment") || document == QLatin1String("payment line")) {
+        // The fixture's lines name their purchase by its id alone.
         auto payment = PayablesFixture::newPayment(QStringLiteral("S1"), today, {{purchaseId, 10}});
-        inDollars(payment.get(), payment->getInvoices());
+        if (document == QLatin1String("payment"))
+            inDollars(payment.get(), payment->getInvoices());
+        else
+            inDollars(payment->getInvoices().constFirst());
         refusing = business->getPayment();
         stored = refusing->insert(payment.get());
+    } else if (document == QLatin1String("stock take")) {
+        std::unique_ptr<EntityItem> costly(
+            static_cast<EntityItem *>(PosMapperRegistry::instance()->getItem()->find(item)));
+        QVERIFY(costly);
+        costly->setHargaBeli(Money::fromRaw(500, QStringLiteral("$"), costly.get()));
+        EntityStockTake take;
+        take.setItem(costly.get());
+        take.setStockTakeDate(today);
+        take.setQtyBefore(0);
+        take.setQtyAdj(1);
+        take.setQty(1);
+        take.setReason(QStringLiteral("Loss"));
+        take.setSourceAcctCode(QStringLiteral("5000"));
+        refusing = business->getInventory();
+        stored = business->getInventory()->addInventoryAdjustment(&take);
     } else if (document == QLatin1String("return")) {
         std::unique_ptr<EntityAcquisition> purchase(
             static_cast<EntityAcquisition *>(PosMapperRegistry::instance()->getAcquisition()->find(purchaseId)));
@@ -802,6 +874,179 @@ void TestOneCurrency::localeChangeAndFirstAmountTakeTurns()
         QCOMPARE(storedLocale(), QStringLiteral("id_ID d MMM yyyy"));
         QCOMPARE(currencies(), QString());
     }
+}
+
+void TestOneCurrency::currencyChangeRefusedWhileATerminalSaves_data()
+{
+    QTest::addColumn<bool>("throughDialog");
+    QTest::addColumn<bool>("inIndonesian");
+    QTest::newRow("through the dialog") << true << false;
+    QTest::newRow("through the dialog in Indonesian") << true << true;
+    QTest::newRow("through the business object") << false << false;
+}
+
+// Fresh, with no amount stored: one terminal's save of an item in $ stalls
+// with its transaction open. A change of the locale to id_ID waits for it a
+// moment only and is refused, saying that a terminal is saving and to try
+// again, while that save is still open; a save of another terminal that
+// comes while the change waits goes through once the change has given up,
+// also while the stalled save is still open. Then the stalled save ends,
+// and the locale and amounts are those of dollars.
+void TestOneCurrency::currencyChangeRefusedWhileATerminalSaves()
+{
+    QFETCH(bool, throughDialog);
+    QFETCH(bool, inIndonesian);
+    QTranslator translation;
+    if (inIndonesian) {
+        QVERIFY(translation.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));
+        QCoreApplication::installTranslator(&translation);
+    }
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(installWithoutAmounts(QStringLiteral("en_US")));
+    auto *held = priced(QStringLiteral("held"), 20, QStringLiteral("$")).release();
+    TwoTerminals::OpenSave stalled([held](QString *errors) { return storeItem(held, errors); }, held);
+    QVERIFY2(stalled.stored(), qPrintable(stalled.errors()));
+
+    // The other terminal saves as soon as this one's change waits.
+    const int changing = backendOfThisTerminal();
+    std::atomic<bool> changeEnded {false};
+    bool newStored = false;
+    bool stalledOpenWhenStored = false;
+    QString newErrors;
+    auto *next = priced(QStringLiteral("next"), 30, QStringLiteral("$")).release();
+    std::unique_ptr<QThread> nextSave(QThread::create([&] {
+        TwoTerminals::waitForLockWait(changing, changeEnded);
+        newStored = storeItem(next, &newErrors);
+        stalledOpenWhenStored = stalled.isOpen();
+    }));
+    next->moveToThread(nextSave.get());
+    nextSave->start();
+
+    QStringList shown;
+    bool changed = true;
+    QString errors;
+    if (throughDialog)
+        shown = saveConfigDialog(QStringLiteral("id_ID"), QStringLiteral("d MMM yyyy"));
+    else
+        changed = storeLocale(QStringLiteral("id_ID"), &errors);
+    const bool stalledOpenWhenRefused = stalled.isOpen();
+    changeEnded = true;
+    QVERIFY(nextSave->wait(120000));
+    const bool stalledOpenAfterNext = stalled.isOpen();
+    QVERIFY(stalled.finish());
+    if (inIndonesian)
+        QCoreApplication::removeTranslator(&translation);
+    delete held;
+    delete next;
+
+    if (!throughDialog) {
+        QVERIFY(!changed);
+        QCOMPARE(errors, QLatin1String(SavingRefusal) + QStringLiteral("\r\n"));
+    } else if (!inIndonesian) {
+        QCOMPARE(shown,
+                 QStringList {QStringLiteral("Error: The localization settings could not be saved.\n")
+                              + QLatin1String(SavingRefusal)});
+    } else {
+        QCOMPARE(shown.size(), 1);
+        for (const QString &text : {QStringLiteral("Pengaturan lokalisasi tidak dapat disimpan."),
+                                    QString::fromUtf8(SavingRefusalInIndonesian)})
+            QVERIFY2(shown.constFirst().contains(text), qPrintable(shown.constFirst()));
+    }
+    QVERIFY(stalledOpenWhenRefused);
+    QVERIFY2(newStored, qPrintable(newErrors));
+    QVERIFY(stalledOpenWhenStored && stalledOpenAfterNext);
+    QCOMPARE(storedLocale(), QStringLiteral("en_US d MMM yyyy"));
+    QCOMPARE(AppContext::instance()->getLocale(), QStringLiteral("en_US"));
+    QCOMPARE(currencies(), QStringLiteral("$"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item where kode in ('held', 'next')")).toInt(),
+             2);
+}
+
+void TestOneCurrency::formatChangeWhileATerminalSaves_data()
+{
+    QTest::addColumn<bool>("throughDialog");
+    QTest::newRow("through the dialog") << true;
+    QTest::newRow("through the business object") << false;
+}
+
+// With one terminal's save stalled and its transaction open, another date
+// format for the same locale is stored at once: it changes no currency, so
+// it waits for no save.
+void TestOneCurrency::formatChangeWhileATerminalSaves()
+{
+    QFETCH(bool, throughDialog);
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(installWithDocuments(QStringLiteral("en_US")));
+    auto *held = priced(QStringLiteral("held"), 20, QStringLiteral("$")).release();
+    TwoTerminals::OpenSave stalled([held](QString *errors) { return storeItem(held, errors); }, held);
+    QVERIFY2(stalled.stored(), qPrintable(stalled.errors()));
+    QString errors;
+    if (throughDialog) {
+        const QStringList shown = saveConfigDialog(QStringLiteral("en_US"), QStringLiteral("dd/MM/yyyy"));
+        errors = shown.join(QLatin1Char('|'));
+        QVERIFY2(shown.isEmpty(), qPrintable(errors));
+    } else {
+        QVERIFY2(storeLocale(QStringLiteral("en_US"), &errors, QStringLiteral("dd/MM/yyyy")), qPrintable(errors));
+    }
+    QVERIFY(stalled.isOpen());
+    QCOMPARE(storedLocale(), QStringLiteral("en_US dd/MM/yyyy"));
+    QVERIFY(stalled.finish());
+    delete held;
+    QCOMPARE(currencies(), QStringLiteral("$"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from item where kode = 'held'")).toInt(), 1);
+}
+
+// Fresh, with no amount stored: a user is added while another terminal
+// holds the users table (the user's row waits to be written). The currency
+// it was given is held until its row is stored, so a change of the locale
+// to id_ID meanwhile is refused as one while a terminal saves, and the user
+// keeps the currency of the locale stored with it.
+void TestOneCurrency::userAddedWhileTheCurrencyChanges()
+{
+    QVERIFY(TestDatabase::createFresh());
+    QVERIFY(installWithoutAmounts(QStringLiteral("en_US")));
+    const std::unique_ptr<HYXEntity> group(
+        AppBusinessRegistry::instance()->getUserGroup()->find(idOf(QStringLiteral("select min(id) from user_group"))));
+    QVERIFY(group);
+    const int adding = backendOfThisTerminal();
+    QSemaphore held;
+    bool changed = true;
+    QString changeErrors;
+    std::atomic<bool> addEnded {false};
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        QSqlDatabase db = ThreadConnection::database();
+        QSqlQuery lock(db);
+        const bool locked = db.transaction() && lock.exec(QStringLiteral("lock table users in share mode"));
+        held.release();
+        if (!locked)
+            return;
+        TwoTerminals::waitForLockWait(adding, addEnded);
+        std::unique_ptr<QThread> change(
+            QThread::create([&] { changed = storeLocale(QStringLiteral("id_ID"), &changeErrors); }));
+        change->start();
+        change->wait(120000);
+        db.rollback();
+    }));
+    other->start();
+    held.acquire();
+
+    EntityUser user;
+    user.setFirstName(QStringLiteral("Budi"));
+    user.setLastName(QStringLiteral("Santoso"));
+    user.setUserName(QStringLiteral("budi"));
+    user.setPassword(QStringLiteral("rahasia"));
+    user.setGroup(static_cast<EntityUserGroup *>(group.get()));
+    BusinessUser *users = AppBusinessRegistry::instance()->getUser();
+    users->clearErrors();
+    const bool added = users->insert(&user);
+    addEnded = true;
+    QVERIFY(other->wait(120000));
+    QVERIFY2(added, qPrintable(users->errorString()));
+    QVERIFY(!changed);
+    QCOMPARE(changeErrors, QLatin1String(SavingRefusal) + QStringLiteral("\r\n"));
+    QCOMPARE(storedLocale(), QStringLiteral("en_US d MMM yyyy"));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select currency from users where username = 'budi'")).toString(),
+             QStringLiteral("$"));
 }
 
 QTEST_MAIN(TestOneCurrency)

@@ -23,6 +23,7 @@
 #include "stockquantities.h"
 #include "testdatabase.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -55,6 +56,8 @@ private slots:
     void addAdjustmentWritesMovement();
     void addAdjustmentRefused_data();
     void addAdjustmentRefused();
+    void addAdjustmentWithoutAccountRefused_data();
+    void addAdjustmentWithoutAccountRefused();
     void removeAdjustment();
     void removeStaleAdjustmentKeepsBoth();
     void removeAdjustmentWithoutMovement();
@@ -430,6 +433,37 @@ void TestInventory::addAdjustmentRefused()
     QVERIFY(!m_business->addInventoryAdjustment(stockTake.get()));
     const QString errors = m_business->errorString();
     QVERIFY2(errors.contains(cause), qPrintable(errors));
+    QCOMPARE(stockTake->getId(), -9999);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("stock_take")), 0);
+    QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 0);
+}
+
+void TestInventory::addAdjustmentWithoutAccountRefused_data()
+{
+    QTest::addColumn<bool>("inIndonesian");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("in English") << false << "Choose the account the stock take is booked against.";
+    QTest::newRow("in Indonesian") << true << "Pilih akun yang menjadi lawan penyesuaian stok.";
+}
+
+// A stock take given without the account it is booked against is refused
+// before anything is written, saying what to choose.
+void TestInventory::addAdjustmentWithoutAccountRefused()
+{
+    QFETCH(bool, inIndonesian);
+    QFETCH(QString, refusal);
+    QTranslator translation;
+    if (inIndonesian) {
+        QVERIFY(translation.load(QStringLiteral("TranslationExample_id.qm"), QStringLiteral(KOVAR_LANGUAGES_DIR)));
+        QCoreApplication::installTranslator(&translation);
+    }
+    std::unique_ptr<EntityItem> item = loadItem(storeItem(QStringLiteral("BRG1"), 10));
+    std::unique_ptr<EntityStockTake> stockTake = newStockTake(item.get(), -3);
+    stockTake->setSourceAcctCode(QString());
+    const bool stored = m_business->addInventoryAdjustment(stockTake.get());
+    QCoreApplication::removeTranslator(&translation);
+    QVERIFY(!stored);
+    QCOMPARE(m_business->errorString(), refusal + QStringLiteral("\r\n"));
     QCOMPARE(stockTake->getId(), -9999);
     QCOMPARE(ItemsFixture::count(QStringLiteral("stock_take")), 0);
     QCOMPARE(ItemsFixture::count(QStringLiteral("item_history")), 0);

@@ -58,4 +58,52 @@ AtOnce saveAtOnce(const std::function<bool(QString *errors)> &theirs, QObject *t
     return outcome;
 }
 
+OpenSave::OpenSave(const std::function<bool(QString *errors)> &save, QObject *entity)
+{
+    m_thread.reset(QThread::create([this, save] {
+        SqlTransaction open;
+        if (open.begin())
+            m_stored = save(&m_errors);
+        else
+            m_errors = open.errorText();
+        m_saved.release();
+        // Held until finish(); a test that never gets there lets it go
+        // after a while, so that a wait it caused ends.
+        m_finish.tryAcquire(1, 120000);
+        m_committed = open.commit();
+        m_ended = true;
+    }));
+    if (entity)
+        entity->moveToThread(m_thread.get());
+    m_thread->start();
+    m_saved.acquire();
+}
+
+OpenSave::~OpenSave()
+{
+    finish();
+}
+
+bool OpenSave::finish()
+{
+    if (m_thread->isRunning()) {
+        m_finish.release();
+        m_thread->wait();
+    }
+    return m_committed;
+}
+
+bool waitForLockWait(int backend, const std::atomic<bool> &givenUp)
+{
+    QSqlQuery waiting(ThreadConnection::database());
+    waiting.prepare(QStringLiteral("select count(*) from pg_locks where pid = ? and not granted"));
+    while (!givenUp) {
+        waiting.bindValue(0, backend);
+        if (waiting.exec() && waiting.next() && waiting.value(0).toInt() > 0)
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
 }
