@@ -168,7 +168,7 @@ QStringList saveConfigDialog(const QString &locale, const QString &dateFormat)
 {
     ConfigDialog dialog;
     dialog.show();
-    if (!QTest::qWaitForWindowExposed(&dialog))
+    if (!QTest::qWaitForWindowExposed(&dialog, PatientWait::Ms))
         return {QStringLiteral("the dialog was not shown")};
     dialog.findChild<QComboBox *>(QStringLiteral("txtLocale"))->setCurrentText(locale);
     Form::type(&dialog, "txtDateTimeFormat", dateFormat);
@@ -765,7 +765,7 @@ void TestOneCurrency::terminalStartedBeforeTheChangeStoresNoOldCurrency()
     }));
     rupiah->moveToThread(terminalA.get());
     terminalA->start();
-    QVERIFY(terminalA->wait(60000));
+    QVERIFY(terminalA->wait(PatientWait::Ms));
     QVERIFY2(changed && theirsStored, qPrintable(theirErrors));
     QCOMPARE(AppContext::instance()->getLocale(), QStringLiteral("en_US"));
 
@@ -804,7 +804,7 @@ void TestOneCurrency::userAddedOnATerminalStartedBeforeTheChange()
     std::unique_ptr<QThread> terminalA(
         QThread::create([&] { changed = storeLocale(QStringLiteral("id_ID"), &theirErrors); }));
     terminalA->start();
-    QVERIFY(terminalA->wait(60000));
+    QVERIFY(terminalA->wait(PatientWait::Ms));
     QVERIFY2(changed, qPrintable(theirErrors));
     QCOMPARE(AppContext::instance()->getLocale(), QStringLiteral("en_US"));
 
@@ -931,7 +931,7 @@ void TestOneCurrency::currencyChangeRefusedWhileATerminalSaves()
         changed = storeLocale(QStringLiteral("id_ID"), &errors);
     const bool stalledOpenWhenRefused = stalled.isOpen();
     changeEnded = true;
-    QVERIFY(nextSave->wait(120000));
+    QVERIFY(nextSave->wait(PatientWait::Ms));
     const bool stalledOpenAfterNext = stalled.isOpen();
     QVERIFY(stalled.finish());
     if (inIndonesian)
@@ -1024,7 +1024,7 @@ void TestOneCurrency::userAddedWhileTheCurrencyChanges()
         std::unique_ptr<QThread> change(
             QThread::create([&] { changed = storeLocale(QStringLiteral("id_ID"), &changeErrors); }));
         change->start();
-        change->wait(120000);
+        change->wait(PatientWait::Ms);
         db.rollback();
     }));
     other->start();
@@ -1040,7 +1040,7 @@ void TestOneCurrency::userAddedWhileTheCurrencyChanges()
     users->clearErrors();
     const bool added = users->insert(&user);
     addEnded = true;
-    QVERIFY(other->wait(120000));
+    QVERIFY(other->wait(PatientWait::Ms));
     QVERIFY2(added, qPrintable(users->errorString()));
     QVERIFY(!changed);
     QCOMPARE(changeErrors, QLatin1String(SavingRefusal) + QStringLiteral("\r\n"));

@@ -3,6 +3,7 @@
 #include "datamapperkey.h"
 #include "documentwrite.h"
 #include "forwardingproxy.h"
+#include "patientwait.h"
 #include "sampleentities.h"
 #include "sqltransaction.h"
 #include "testdatabase.h"
@@ -454,7 +455,7 @@ void TestDocumentWrite::stationsDrawingAtOnceWait()
     for (const auto &thread : threads)
         thread->start();
     for (const auto &thread : threads)
-        QVERIFY(thread->wait(120000));
+        QVERIFY(thread->wait(PatientWait::Ms));
 
     QSet<QString> all;
     for (int s = 0; s < Stations; ++s) {

@@ -141,7 +141,7 @@ void TestHYXLogger::workerThreadEntriesReachWidget()
     logger.setTimestampEnabled(false);
     std::unique_ptr<QThread> worker(QThread::create([&logger] { logger.write(QStringLiteral("installer step")); }));
     worker->start();
-    QVERIFY(worker->wait(10000));
+    QVERIFY(worker->wait(PatientWait::Ms));
     // Delivered on the widget's own thread, once its events run.
     QTRY_COMPARE_WITH_TIMEOUT(output.toPlainText(), QStringLiteral("installer step"), PatientWait::Ms);
 }
@@ -161,8 +161,8 @@ void TestHYXLogger::concurrentWritesNeverInterleave()
     std::unique_ptr<QThread> second(QThread::create(writer, QLatin1Char('B')));
     first->start();
     second->start();
-    QVERIFY(first->wait(60000));
-    QVERIFY(second->wait(60000));
+    QVERIFY(first->wait(PatientWait::Ms));
+    QVERIFY(second->wait(PatientWait::Ms));
 
     const QRegularExpression entry(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d (A{300}|B{300})$"));
     const QStringList lines = logLines();

@@ -1,6 +1,7 @@
 #include "appcontext.h"
 #include "hyxcolumnmap.h"
 #include "hyxmetadatamap.h"
+#include "patientwait.h"
 #include "sampleentities.h"
 #include "testdatabase.h"
 #include "threadconnection.h"
@@ -251,7 +252,7 @@ void TestInsertRows::twoConnectionsAtOnce()
     ready.acquire(Terminals);
     go.release(Terminals);
     for (const auto &thread : threads)
-        QVERIFY(thread->wait(120000));
+        QVERIFY(thread->wait(PatientWait::Ms));
 
     for (int t = 0; t < Terminals; ++t) {
         QVERIFY2(failures[t].isEmpty(), qPrintable(failures[t].join(QLatin1Char('\n'))));

@@ -304,7 +304,7 @@ void TestRunningNumbers::threadsDrawThroughOneMapper()
     for (const auto &thread : threads)
         thread->start();
     for (const auto &thread : threads)
-        QVERIFY(thread->wait(120000));
+        QVERIFY(thread->wait(PatientWait::Ms));
 
     QSet<int> all;
     for (int t = 0; t < Threads; ++t) {

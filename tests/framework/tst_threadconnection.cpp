@@ -273,7 +273,7 @@ private Q_SLOTS:
             ended.release();
             other->wait();
         });
-        QVERIFY(prepared.tryAcquire(1, 60000));
+        QVERIFY(prepared.tryAcquire(1, PatientWait::Ms));
         QCOMPARE(theirRowsBefore, 2);
 
         TestDatabase::terminateSessions();
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(samples->findAll(nullptr).size(), 2);
         QVERIFY2(!samples->hasError(), qPrintable(samples->errorText()));
         ended.release();
-        QVERIFY(other->wait(60000));
+        QVERIFY(other->wait(PatientWait::Ms));
         QCOMPARE(theirError, Renewed);
         QCOMPARE(theirRowsAfter, 2);
 

@@ -12,6 +12,7 @@
 #include "itemsfixture.h"
 #include "messageboxanswers.h"
 #include "money.h"
+#include "patientwait.h"
 #include "payablesfixture.h"
 #include "posbusinessregistry.h"
 #include "posmapperregistry.h"
@@ -313,7 +314,7 @@ void TestPurchaseEdits::staleSaveNamesWhoseNoteChangedIt()
     }));
     note->moveToThread(other.get());
     other->start();
-    QVERIFY(other->wait(60000));
+    QVERIFY(other->wait(PatientWait::Ms));
     QVERIFY2(stored, qPrintable(errors));
 
     EntityUser owner;

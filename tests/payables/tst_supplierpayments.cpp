@@ -10,6 +10,7 @@
 #include "entitycreditnote.h"
 #include "entitypaymentexpenses.h"
 #include "entitypaymentinvoices.h"
+#include "patientwait.h"
 #include "payablesfixture.h"
 #include "paymentfilter.h"
 #include "posbusinessregistry.h"
@@ -369,7 +370,7 @@ void TestSupplierPayments::payersOfOnePurchaseTakeTurns()
     ready.acquire(terminals);
     go.release(terminals);
     for (const auto &thread : threads)
-        QVERIFY(thread->wait(60000));
+        QVERIFY(thread->wait(PatientWait::Ms));
     QCOMPARE(int(std::count(stored.cbegin(), stored.cend(), true)), 1);
     const std::unique_ptr<Money> whole(Money::fromRaw(1000, QStringLiteral("Rp")));
     const QString refusal =

@@ -640,7 +640,7 @@ void TestDineInInvoices::tillsSavingAtOnce()
     for (const auto &thread : threads)
         thread->start();
     for (const auto &thread : threads)
-        QVERIFY(thread->wait(120000));
+        QVERIFY(thread->wait(PatientWait::Ms));
     QSet<QString> all;
     for (int t = 0; t < Tills; ++t) {
         QVERIFY2(failures[t].isEmpty(), qPrintable(failures[t].join(QLatin1Char('\n'))));

@@ -7,6 +7,7 @@
 #include "iinvoice.h"
 #include "itemsfixture.h"
 #include "kovarmapperregistry.h"
+#include "patientwait.h"
 #include "posmapperregistry.h"
 #include "salesfixture.h"
 #include "stockfixture.h"
@@ -481,7 +482,7 @@ void TestFastFoodInvoices::numbersNeverRepeatAcrossStations()
     for (const auto &station : stations)
         station->start();
     for (const auto &station : stations)
-        QVERIFY(station->wait(120000));
+        QVERIFY(station->wait(PatientWait::Ms));
 
     for (int s = 0; s < Stations; ++s)
         QCOMPARE(stored[s], Sales);

@@ -212,7 +212,7 @@ void TestNumberedSaves::numberIsDrawnAfterTheRows()
         const auto release = qScopeGuard([&] {
             if (!saved) {
                 holder.rollback();
-                till->wait(20000);
+                till->wait(PatientWait::Ms);
             }
         });
         // The till waits for the row the holder keeps, the only one it locks.
@@ -229,7 +229,7 @@ void TestNumberedSaves::numberIsDrawnAfterTheRows()
                  QStringLiteral("invoice,invoice_detail,invoice_makan_ditempat,item_history"));
         QVERIFY(!saved);
         holder.rollback();
-        QVERIFY(till->wait(20000));
+        QVERIFY(till->wait(PatientWait::Ms));
         QVERIFY(saved);
     }
     holder.close();

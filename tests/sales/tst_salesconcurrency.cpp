@@ -79,7 +79,7 @@ QVector<Outcome> raceAfterReading(int stations, const Attempt &attempt)
     read.acquire(stations);
     go.release(stations);
     for (const auto &thread : threads)
-        thread->wait(120000);
+        thread->wait(PatientWait::Ms);
     return outcomes;
 }
 

@@ -69,7 +69,7 @@ OpenSave::OpenSave(const std::function<bool(QString *errors)> &save, QObject *en
         m_saved.release();
         // Held until finish(); a test that never gets there lets it go
         // after a while, so that a wait it caused ends.
-        m_finish.tryAcquire(1, 120000);
+        m_finish.tryAcquire(1, PatientWait::Ms);
         m_committed = open.commit();
         m_ended = true;
     }));
