@@ -3,6 +3,7 @@
 #include "applanguage.h"
 #include "appmessagebox.h"
 #include "hyxbusinesslogic.h"
+#include "hyxnumberedit.h"
 #include "screenfit.h"
 
 #include <QEvent>
@@ -95,6 +96,19 @@ void HYXDialog::addError(QWidget *widget, const QString &message)
         return;
     }
     it->append(message);
+}
+
+bool HYXDialog::checkNumber(HYXNumberEdit *box, const QString &field, const QString &refusal)
+{
+    if (const QString error = box->textError(field); !error.isEmpty()) {
+        addError(box, error);
+        return false;
+    }
+    if (box->isReadable())
+        return true;
+    if (!refusal.isEmpty())
+        addError(box, refusal);
+    return false;
 }
 
 bool HYXDialog::hasErrors() const
