@@ -3,6 +3,7 @@
 #include "businessuser.h"
 #include "dialogagent.h"
 #include "dialogbayarbawapulang.h"
+#include "dialogbayarmakanditempat.h"
 #include "dialogbayarmakanditempatdetailsplit.h"
 #include "dialogbayarpiutang.h"
 #include "dialogcashflow.h"
@@ -190,6 +191,7 @@ QMap<QString, Opener> TestEmptiedBoxes::openers() const
         return form;
     });
     forms.insert(QStringLiteral("DialogFastFood"), [](QObject *) { return new DialogFastFood; });
+    forms.insert(QStringLiteral("DialogBayarMakanDitempat"), [](QObject *) { return new DialogBayarMakanDitempat; });
     forms.insert(QStringLiteral("DialogBayarMakanDitempatDetailSplit"), [this, money](QObject *owner) {
         auto *line = new EntityInvoiceDetail(owner);
         line->setItem(item(owner));
@@ -331,6 +333,10 @@ void TestEmptiedBoxes::everyNumberBox_data()
         {"DialogFastFood", "txtDiscount", "", optional, true},
         {"DialogFastFood", "txtTaxPerc", "", optional, true},
         {"DialogFastFood", "txtPaid", "", optional, true},
+        {"DialogBayarMakanDitempat", "txtServicePerc", "", optional, true},
+        {"DialogBayarMakanDitempat", "txtService", "", optional, true},
+        {"DialogBayarMakanDitempat", "txtPaid", "", optional, true},
+        {"DialogBayarMakanDitempat", "txtCredit", "", optional, true},
         {"DialogBayarMakanDitempatDetailSplit", "txtQtySplit", "", optional, true},
         {"DialogSelectMenu", "txtQty", "DialogItemLine", "Enter the qty of the item", false},
         {"DialogSelectFastFoodMenu", "txtQty", "DialogItemLine", "Enter the qty of the item", false},
