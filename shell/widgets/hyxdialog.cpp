@@ -104,7 +104,9 @@ bool HYXDialog::checkNumber(HYXNumberEdit *box, const QString &field, const QStr
         addError(box, error);
         return false;
     }
-    if (box->isReadable())
+    // Read as the box takes it, so that what the form stores next is what
+    // the box shows, also while the box still has the focus.
+    if (box->isValid())
         return true;
     if (!refusal.isEmpty())
         addError(box, refusal);

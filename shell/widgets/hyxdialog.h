@@ -64,7 +64,8 @@ public:
     // whether it holds one: text that is no number (an amount beyond the
     // largest or finer than its currency's unit) is refused naming the
     // field; an emptied required box, or a number outside the box's range,
-    // gets the form's own refusal (none when it is empty).
+    // gets the form's own refusal (none when it is empty). A box that holds
+    // a figure has taken it (HYXNumberEdit::isValid).
     bool checkNumber(HYXNumberEdit *box, const QString &field, const QString &refusal);
     bool hasErrors() const;
     const ErrorMap &errors() const;

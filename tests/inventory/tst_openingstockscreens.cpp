@@ -35,6 +35,7 @@ private slots:
     void listAndSearch();
     void edit_data();
     void edit();
+    void storesWhatTheBoxShowsWithTheFocus();
     void editTwoRowsOneAfterTheOther();
     void staleEditKeepsFormOpen();
     void ownerGrantCoversOwnRowsOnly();
@@ -226,6 +227,33 @@ void TestOpeningStockScreens::edit()
     QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("harga_currency")).toString(), QStringLiteral("Rp"));
     QCOMPARE(Form::column(table(), 5).value(row),
              QLocale(QStringLiteral("en_US")).toCurrencyString(total, QStringLiteral("Rp"), 0));
+}
+
+// The form accepted while the cost box still has the focus (the box has
+// not yet read its text on leaving): what it shows is what is stored, never
+// the cost it held before.
+void TestOpeningStockScreens::storesWhatTheBoxShowsWithTheFocus()
+{
+    login(EntityAccess::ALL);
+    openTab();
+    select({QStringLiteral("Es Teh")});
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool focused = false;
+    driver.onNextForm([&](QDialog *form) {
+        Form::type(form, "txtStok", QStringLiteral("5"));
+        QLineEdit *cost = Form::edit(form, "txtHarga");
+        cost->setFocus();
+        Form::type(form, "txtHarga", QStringLiteral("5000"));
+        focused = cost->hasFocus();
+        form->accept();
+    });
+    Form::shortcut(table(), Qt::Key_F2);
+
+    QVERIFY(focused);
+    QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
+    QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("jumlah")).toInt(), 5);
+    QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("harga_amount")).toDouble(), 5000.0);
 }
 
 void TestOpeningStockScreens::editTwoRowsOneAfterTheOther()
