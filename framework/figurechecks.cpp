@@ -61,6 +61,13 @@ bool FigureChecks::isQuantity(double value)
     return std::isfinite(value) && value == std::trunc(value) && value >= 1.0 && value <= double(MaximumQuantity);
 }
 
+bool FigureChecks::isInMinorUnits(double value, const QString &currency)
+{
+    // Exact: the stored amount read back as a number is the number given
+    // only when rounding it to the minor unit changed nothing.
+    return std::isfinite(value) && Money(nullptr, value, currency).getAmount() == value;
+}
+
 QString FigureChecks::percentageError(const QString &field, double value)
 {
     if (isPercentage(value))
@@ -113,6 +120,24 @@ QString FigureChecks::quantityError(const QString &field, double value)
     return tr("%1 must be a whole number from 1 to %2, not %3.")
         .arg(field, QLocale().toString(MaximumQuantity),
              QString::number(value, 'f', std::isfinite(value) && value == std::trunc(value) ? 0 : 3));
+}
+
+QString FigureChecks::stepError(const QString &field, double value, const QString &given, const QString &currency)
+{
+    if (isInMinorUnits(value, currency))
+        return QString();
+    const std::unique_ptr<Money> unit(Money::fromRaw(1, currency));
+    return tr("%1 must be an amount in steps of %2, not %3.").arg(field, unit->toStringWithDecimals(), given);
+}
+
+QString FigureChecks::notAmountError(const QString &field, const QString &given, const QString &example)
+{
+    return tr("%1 must be an amount such as %2; \"%3\" is no amount.").arg(field, example, given);
+}
+
+QString FigureChecks::notNumberError(const QString &field, const QString &given)
+{
+    return tr("%1 must be a number; \"%2\" is no number.").arg(field, given);
 }
 
 QString FigureChecks::currencyError(const QString &field, const Money *amount)

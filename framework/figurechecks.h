@@ -42,6 +42,9 @@ public:
     static bool isDiscount(qint64 discount, qint64 discounted);
     // A whole number from 1 to MaximumQuantity.
     static bool isQuantity(double value);
+    // An amount in whole minor units of its currency (empty: the configured
+    // locale's), which is stored as it is, not rounded to another.
+    static bool isInMinorUnits(double value, const QString &currency = QString());
 
     // The messages of a failed check, naming the field (as the user knows
     // it, "The discount of RICE"); empty when the figure passes. An amount
@@ -55,6 +58,14 @@ public:
     // What is discounted is named by its amount.
     static QString discountError(const QString &field, const Money *discount, const Money *discounted);
     static QString quantityError(const QString &field, double value);
+    // An amount finer than its currency's minor unit, named as it was given
+    // ("1.234.567,89" of rupiah); empty when it is in whole minor units.
+    static QString stepError(const QString &field, double value, const QString &given,
+                             const QString &currency = QString());
+    // Text that is no amount, or no number, where one was asked: quoted as
+    // given, with an amount as it is written there (example).
+    static QString notAmountError(const QString &field, const QString &given, const QString &example);
+    static QString notNumberError(const QString &field, const QString &given);
     // An amount of another currency than the restaurant's (that of its
     // locale as stored: RestaurantCurrency), whoever gives it; none passes,
     // and any passes where no locale is stored.

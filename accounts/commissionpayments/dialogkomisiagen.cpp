@@ -251,10 +251,12 @@ bool DialogKomisiAgen::validate()
     }
     recalculate();
     const std::unique_ptr<Money> paid(paidAmount(nullptr));
+    const QString paidTooLittle = tr("The amount paid less than the total invoice");
     if (!m_mixedCurrencies.isEmpty())
         addError(m_detail, m_mixedCurrencies);
-    else if (paid->getRawAmount() == 0 || *ui->txtGrandTotal->getMoney() > paid.get())
-        addError(ui->txtPaid, tr("The amount paid less than the total invoice"));
+    else if (checkNumber(ui->txtPaid, tr("The amount paid"), paidTooLittle)
+             && (paid->getRawAmount() == 0 || *ui->txtGrandTotal->getMoney() > paid.get()))
+        addError(ui->txtPaid, paidTooLittle);
     m_account->validate(this, {tr("Please select an Expense Account"), tr("Please select a valid Expense Account")});
     TextField::validate(this, ui->txtNoRef, tr("The reference number"), DataMapperKomisiAgen::NoRefLength);
     TextField::validate(this, ui->txtNotes, tr("The description"));

@@ -58,10 +58,10 @@ void DialogSetPercentage::recalculate()
 
 bool DialogSetPercentage::validate()
 {
-    bool ok = false;
-    const double percentage = ui->txtPerc->typedValue(&ok);
-    if (!ok || percentage < 0 || percentage > 100)
-        addError(ui->txtPerc, tr("Enter a valid value between 0-100"));
+    const QString refusal = tr("Enter a valid value between 0-100");
+    const double percentage = ui->txtPerc->typedValue();
+    if (checkNumber(ui->txtPerc, tr("The commission percentage"), refusal) && (percentage < 0 || percentage > 100))
+        addError(ui->txtPerc, refusal);
     return !hasErrors();
 }
 

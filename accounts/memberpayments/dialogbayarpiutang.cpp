@@ -41,10 +41,8 @@ void DialogBayarPiutang::on_txtPaid_textChanged(const QString &)
 
 bool DialogBayarPiutang::validate()
 {
-    if (!ui->txtPaid->isValid()) {
-        addError(ui->txtPaid, tr("Enter the amount paid"));
+    if (!checkNumber(ui->txtPaid, tr("The amount paid"), tr("Enter the amount paid")))
         return false;
-    }
     // An invoice is never paid less than nothing, nor more than it owes.
     const Money *due = ui->txtNetDue->getMoney();
     if (ui->txtPaid->value() < 0) {

@@ -2,10 +2,8 @@
 
 #include "figurechecks.h"
 #include "legacyvalues.h"
-#include "money.h"
 
 #include <cmath>
-#include <memory>
 
 LegacyFigures::LegacyFigures(const QSqlRecord &row, const QString &table, const QString &rowName)
     : m_row(row)
@@ -37,12 +35,8 @@ double LegacyFigures::amount(const char *column)
     file(error);
     // An amount finer than the currency's smallest unit would be stored
     // rounded to another.
-    const Money stored(nullptr, value, QString());
-    if (error.isEmpty() && stored.getAmount() != value) {
-        const std::unique_ptr<Money> unit(Money::fromRaw(1, stored.getCurrency()));
-        file(tr("%1 must be an amount in steps of %2, not %3.")
-                 .arg(QLatin1String(column), unit->toStringWithDecimals(), given));
-    }
+    if (error.isEmpty())
+        file(FigureChecks::stepError(QLatin1String(column), value, given));
     return value;
 }
 

@@ -47,12 +47,9 @@ bool DialogCashFlow::validate()
 {
     m_account->validate(this);
     const qint64 amount = ui->txtPaid->typedMinorUnits();
-    if (const QString tooLarge = ui->txtPaid->tooLargeError(tr("The amount")); !tooLarge.isEmpty())
-        addError(ui->txtPaid, tooLarge);
-    else if (amount == 0)
-        addError(ui->txtPaid, tr("Enter the amount paid"));
-    else if (amount < 0)
-        addError(ui->txtPaid, tr("The amount can not be negative"));
+    const QString missing = tr("Enter the amount paid");
+    if (checkNumber(ui->txtPaid, tr("The amount"), missing) && amount <= 0)
+        addError(ui->txtPaid, amount == 0 ? missing : tr("The amount can not be negative"));
     if (!ui->datePayment->date().isValid())
         addError(ui->datePayment, tr("Enter valid date"));
     return !hasErrors();

@@ -16,6 +16,8 @@ DialogBayarMakanDitempatDetailSplit::DialogBayarMakanDitempatDetailSplit(QWidget
 {
     ui->setupUi(this);
     ui->txtQtySplit->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    // An emptied split number splits nothing off.
+    ui->txtQtySplit->setOptional(true);
     for (int i = 1; i <= GroupCount; ++i) {
         const QString group = QStringLiteral("Grp ") + QString::number(i);
         ui->ddlGroupSplit->addItem(QIcon(), group, group);
@@ -63,18 +65,26 @@ bool DialogBayarMakanDitempatDetailSplit::validate()
 {
     const double quantity = ui->txtQty->value();
     const double split = ui->txtQtySplit->value();
-    QString message;
-    if (!ui->txtQtySplit->isValid())
-        message = tr("Split number must be a number");
-    else if (split < 0)
-        message = tr("Split number cannot be negative");
-    else if (quantity < split)
-        message = tr("Split number should be less than equal to the number of orders");
+    const QString message = splitRefusal(quantity, split);
     if (message.isEmpty())
         return true;
     addError(ui->txtQtySplit, message);
     AppMessageBox::information(this, tr("Info"), message);
     return false;
+}
+
+QString DialogBayarMakanDitempatDetailSplit::splitRefusal(double quantity, double split)
+{
+    // Text that is no number is refused naming the box.
+    if (const QString error = ui->txtQtySplit->textError(tr("Split number")); !error.isEmpty())
+        return error;
+    if (!ui->txtQtySplit->isValid())
+        return tr("Split number must be a number");
+    if (split < 0)
+        return tr("Split number cannot be negative");
+    if (quantity < split)
+        return tr("Split number should be less than equal to the number of orders");
+    return QString();
 }
 
 EntityInvoiceDetail *DialogBayarMakanDitempatDetailSplit::getEntity()

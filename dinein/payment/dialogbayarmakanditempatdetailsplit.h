@@ -40,6 +40,9 @@ protected:
     void retranslate() override;
 
 private:
+    // Why the split number typed is refused; empty when it is taken.
+    QString splitRefusal(double quantity, double split);
+
     Ui::DialogBayarMakanDitempatDetailSplit *ui;
     QPointer<EntityInvoiceDetail> m_line;
 };

@@ -168,13 +168,10 @@ bool DialogItem::validate()
         addError(ui->ddlJenis, tr("Select the item type"));
     if (ui->ddlSatuan->currentData().isNull())
         addError(ui->ddlSatuan, tr("Select the item unit"));
-    if (!ui->txtHargaBeli->isValid())
-        addError(ui->txtHargaBeli, tr("Enter the unit cost"));
-    else if (ui->txtHargaBeli->value() < 0)
+    if (checkNumber(ui->txtHargaBeli, tr("The unit cost"), tr("Enter the unit cost")) && ui->txtHargaBeli->value() < 0)
         addError(ui->txtHargaBeli, tr("The unit cost cannot be negative"));
-    if (!ui->txtHargaJualLokal->isValid())
-        addError(ui->txtHargaJualLokal, tr("Enter sales price"));
-    else if (ui->txtHargaJualLokal->value() < 0)
+    if (checkNumber(ui->txtHargaJualLokal, tr("The sales price"), tr("Enter sales price"))
+        && ui->txtHargaJualLokal->value() < 0)
         addError(ui->txtHargaJualLokal, tr("The sales price cannot be negative"));
     checkAccounts();
     TextField::validate(this, ui->txtKode, tr("The item code"), DataMapperItem::CodeLength);

@@ -80,8 +80,7 @@ bool DialogSubItem::validate()
         addError(ui->txtKode, tr("Enter the item code"));
     else if (!chooseTypedCode())
         addError(ui->txtKode, tr("Enter the item code"));
-    if (!ui->txtJumlah->isValid())
-        addError(ui->txtJumlah, tr("Enter the qty"));
+    checkNumber(ui->txtJumlah, tr("The quantity"), tr("Enter the qty"));
     return !hasErrors();
 }
 

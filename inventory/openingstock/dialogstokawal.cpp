@@ -28,10 +28,8 @@ bool DialogStokAwal::validate()
 {
     if (ui->txtKode->text().isEmpty())
         addError(ui->txtKode, tr("Enter the item code"));
-    if (!ui->txtHarga->isValid())
-        addError(ui->txtHarga, tr("Enter the unit cost"));
-    if (!ui->txtStok->isValid())
-        addError(ui->txtStok, tr("Enter the qty of the item"));
+    checkNumber(ui->txtHarga, tr("The unit cost"), tr("Enter the unit cost"));
+    checkNumber(ui->txtStok, tr("The quantity"), tr("Enter the qty of the item"));
     return !hasErrors();
 }
 

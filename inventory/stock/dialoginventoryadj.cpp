@@ -157,9 +157,8 @@ bool DialogInventoryAdj::validate()
         addError(ui->txtKode, tr("Enter the item code"));
     else if (!m_item || m_item->getKode().compare(ui->txtKode->text(), Qt::CaseInsensitive) != 0)
         addError(ui->txtKode, tr("Choose the item from the list"));
-    if (!ui->txtStok->isValid())
-        addError(ui->txtStok, tr("Enter the qty adjustment of the item"));
-    else if (!fitsInt(std::trunc(ui->txtQtyOnHand->value()) + std::trunc(ui->txtStok->value())))
+    if (checkNumber(ui->txtStok, tr("The qty adjustment"), tr("Enter the qty adjustment of the item"))
+        && !fitsInt(std::trunc(ui->txtQtyOnHand->value()) + std::trunc(ui->txtStok->value())))
         addError(ui->txtStok, tr("The new qty is out of range"));
     if (ui->txtSourceAccount->text().isEmpty())
         addError(ui->txtSourceAccount, tr("Select GL Source Account"));

@@ -14,6 +14,8 @@ DialogAgent::DialogAgent(QWidget *parent)
 {
     ui->setupUi(this);
     ui->txtPerc->setRange(0, 100);
+    // An agent without a commission is given none.
+    ui->txtPerc->setOptional(true);
     QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
     m_contact =
         std::make_unique<ContactFields>(ContactFields::Widgets {ui->lblID, ui->txtKode, ui->txtNama, ui->txtAlamat,
@@ -43,7 +45,7 @@ HYXEntity *DialogAgent::getEntity()
         m_agent = new EntityAgent(this);
     m_contact->write(m_agent);
     // An empty field is no commission.
-    m_agent->setCommisionPerc(ui->txtPerc->text().isEmpty() ? 0.0 : ui->txtPerc->value());
+    m_agent->setCommisionPerc(ui->txtPerc->value());
     return m_agent;
 }
 
@@ -55,8 +57,7 @@ bool DialogAgent::validate()
                          tr("This agent code already used, please choose another code")},
                         m_agent, m_business, [this](const QString &code) { return m_business->findByCode(code); });
     // Text that is no number, or a number outside 0-100, is refused.
-    if (!ui->txtPerc->text().isEmpty() && !ui->txtPerc->isValid())
-        addError(ui->txtPerc, tr("Enter the number between 0-100"));
+    checkNumber(ui->txtPerc, tr("The commission percentage"), tr("Enter the number between 0-100"));
     return !hasErrors();
 }
 

@@ -22,6 +22,8 @@ DialogMember::DialogMember(QWidget *parent)
     ui->dateExpired->setSpecialValueText(QStringLiteral(" "));
     ui->dateExpired->setDate(QDate::currentDate().addYears(1));
     ui->txtDiscPerc->setRange(0, 100);
+    // A member without a discount is given none.
+    ui->txtDiscPerc->setOptional(true);
     QTimer::singleShot(0, ui->txtKode, [this]() { ui->txtKode->setFocus(); });
     m_contact = std::make_unique<ContactFields>(ContactFields::Widgets {ui->lblID, ui->txtKode, ui->txtNama,
                                                                         ui->txtAlamat, ui->txtTelp, ui->txtEmail},
@@ -53,7 +55,7 @@ HYXEntity *DialogMember::getEntity()
     const QDate expiry = ui->dateExpired->date();
     m_member->setExpiredDate(expiry == ui->dateExpired->minimumDate() ? QDate() : expiry);
     // An empty field is no discount.
-    m_member->setDiscountPercentage(ui->txtDiscPerc->text().isEmpty() ? 0.0 : ui->txtDiscPerc->value());
+    m_member->setDiscountPercentage(ui->txtDiscPerc->value());
     return m_member;
 }
 
@@ -64,8 +66,7 @@ bool DialogMember::validate()
                          tr("enter the telp no."), tr("Enter the valid email address"),
                          tr("This member code is already used please use another code")},
                         m_member, m_business, [this](const QString &code) { return m_business->findByCode(code); });
-    if (!ui->txtDiscPerc->text().isEmpty() && !ui->txtDiscPerc->isValid())
-        addError(ui->txtDiscPerc, tr("Enter the discount between 0-100"));
+    checkNumber(ui->txtDiscPerc, tr("The discount percentage"), tr("Enter the discount between 0-100"));
     return !hasErrors();
 }
 

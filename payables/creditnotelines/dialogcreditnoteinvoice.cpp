@@ -83,11 +83,10 @@ bool DialogCreditNoteInvoice::validate()
         addError(ui->txtCode, tr("Enter the item code"));
     if (!ui->txtUnitPrice->isValid())
         addError(ui->txtUnitPrice, tr("Enter the purchase price of this item"));
-    bool read = false;
-    const double typed = ui->txtQtyReturned->typedValue(&read);
-    if (!read)
-        addError(ui->txtQtyReturned, tr("Enter the qty returned"));
-    else if (typed < 1)
+    const double typed = ui->txtQtyReturned->typedValue();
+    if (!checkNumber(ui->txtQtyReturned, tr("The qty returned"), tr("Enter the qty returned")))
+        return false;
+    if (typed < 1)
         addError(ui->txtQtyReturned, tr("The qty returned must be 1 or more"));
     else if (!FigureChecks::isQuantity(typed))
         addError(ui->txtQtyReturned, FigureChecks::quantityError(tr("The qty returned"), typed));

@@ -57,12 +57,9 @@ void DialogPaymentInvoice::recalculate()
 
 bool DialogPaymentInvoice::validate()
 {
-    bool read = false;
-    const double typed = ui->txtPaid->typedValue(&read);
-    if (!read) {
-        addError(ui->txtPaid, tr("Enter a valid value for the amount paid"));
+    const double typed = ui->txtPaid->typedValue();
+    if (!checkNumber(ui->txtPaid, tr("The amount paid"), tr("Enter a valid value for the amount paid")))
         return false;
-    }
     const Money *due = ui->txtNetDue->getMoney();
     const qint64 paid = Money(nullptr, typed, due ? due->getCurrency() : QString()).getRawAmount();
     // The purchase is paid at most what it owes.

@@ -46,6 +46,8 @@ PurchaseLineFields::PurchaseLineFields(const Widgets &widgets, const PurchaseLin
     for (QLineEdit *figure : {static_cast<QLineEdit *>(widgets.unitPrice), static_cast<QLineEdit *>(widgets.quantity),
                               static_cast<QLineEdit *>(widgets.discount)})
         connect(figure, &QLineEdit::textChanged, this, &PurchaseLineFields::calculateAmount);
+    // A line needs its price and quantity; an emptied discount is none.
+    widgets.discount->setOptional(true);
 }
 
 int PurchaseLineFields::quantity() const
@@ -103,36 +105,22 @@ void PurchaseLineFields::validate(HYXDialog *form, const EntityItem *item, const
         form->addError(m_w.code, tr("Enter the item code"));
     bool priceRead = false;
     const double price = m_w.unitPrice->typedValue(&priceRead);
-    // Beyond the largest amount the refusal names the largest and the value.
-    QString priceError = m_w.unitPrice->tooLargeError(tr("The unit price"));
+    // Text that is no amount, or beyond the largest, is refused naming the
+    // field; an emptied price gets the form's own refusal.
+    QString priceError = m_w.unitPrice->textError(tr("The unit price"));
     if (priceError.isEmpty())
         priceError = priceRead ? FigureChecks::amountError(tr("The unit price"), price) : messages.priceMissing;
     if (!priceError.isEmpty())
         form->addError(m_w.unitPrice, priceError);
 
-    bool quantityRead = false;
-    const double qty = m_w.quantity->typedValue(&quantityRead);
-    const bool none = quantityRead && m_noneAllowed && qty == 0.0;
-    QString quantityError = messages.quantityMissing;
-    if (none)
-        quantityError.clear();
-    else if (quantityRead && m_noneAllowed && !FigureChecks::isQuantity(qty))
-        quantityError = tr("The quantity received must be a whole number from 0 (none came) to %1, not %2.")
-                            .arg(QLocale().toString(FigureChecks::MaximumQuantity),
-                                 QString::number(qty, 'f', qty == std::trunc(qty) ? 0 : 3));
-    else if (quantityRead)
-        quantityError = FigureChecks::quantityError(tr("The quantity"), qty);
+    const double qty = m_w.quantity->typedValue();
+    const QString quantityError = quantityRefusal(messages);
+    const bool none = quantityError.isEmpty() && m_noneAllowed && qty == 0.0;
     if (!quantityError.isEmpty())
         form->addError(m_w.quantity, quantityError);
 
-    if (const QString tooLarge = m_w.discount->tooLargeError(tr("The discount")); !tooLarge.isEmpty()) {
-        form->addError(m_w.discount, tooLarge);
+    if (!form->checkNumber(m_w.discount, tr("The discount"), tr("The discount must be an amount of 0 or more")))
         return;
-    }
-    if (!m_w.discount->isReadable()) {
-        form->addError(m_w.discount, tr("The discount must be an amount of 0 or more"));
-        return;
-    }
     const std::unique_ptr<Money> discount = typedMoney(m_w.discount);
     // Where what it is taken off is not known (or is no line that is
     // stored), only its sign.
@@ -152,6 +140,23 @@ void PurchaseLineFields::validate(HYXDialog *form, const EntityItem *item, const
     if (const QString error = FigureChecks::discountError(tr("The discount"), discount.get(), gross.get());
         !error.isEmpty())
         form->addError(m_w.discount, error);
+}
+
+QString PurchaseLineFields::quantityRefusal(const Messages &messages) const
+{
+    if (const QString error = m_w.quantity->textError(tr("The quantity")); !error.isEmpty())
+        return error;
+    bool read = false;
+    const double qty = m_w.quantity->typedValue(&read);
+    if (!read)
+        return messages.quantityMissing;
+    if (!m_noneAllowed)
+        return FigureChecks::quantityError(tr("The quantity"), qty);
+    if (qty == 0.0 || FigureChecks::isQuantity(qty))
+        return QString();
+    return tr("The quantity received must be a whole number from 0 (none came) to %1, not %2.")
+        .arg(QLocale().toString(FigureChecks::MaximumQuantity),
+             QString::number(qty, 'f', qty == std::trunc(qty) ? 0 : 3));
 }
 
 void PurchaseLineFields::writeTo(HYXEntity *line, EntityItem *item) const

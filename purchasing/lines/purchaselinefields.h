@@ -33,7 +33,8 @@ public:
         MoneyEdit *discount = nullptr;
         MoneyEdit *amount = nullptr;
     };
-    // What the form says of a price or quantity that is no number.
+    // What the form says of an emptied price or quantity (or one outside
+    // what its box takes).
     struct Messages
     {
         QString priceMissing;
@@ -59,6 +60,9 @@ public:
     void calculateAmount();
 
 private:
+    // The refusal of the quantity typed; empty when the line takes it.
+    QString quantityRefusal(const Messages &messages) const;
+
     Widgets m_w;
     PurchaseLineRoles m_roles;
     bool m_noneAllowed = false;

@@ -1912,6 +1912,10 @@ Required permission: %1</translation>
         <source>This agent code already used, please choose another code</source>
         <translation>This agent code already used, please choose another code</translation>
     </message>
+    <message>
+        <source>The commission percentage</source>
+        <translation>The commission percentage</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackupDB</name>
@@ -2546,6 +2550,10 @@ Required permission: %1</translation>
         <source>Split number must be a number</source>
         <translation>Split number must be a number</translation>
     </message>
+    <message>
+        <source>Split number</source>
+        <translation>Split number</translation>
+    </message>
 </context>
 <context>
     <name>DialogBayarPiutang</name>
@@ -2580,6 +2588,10 @@ Required permission: %1</translation>
     <message>
         <source>Enter at most the amount owed: %1</source>
         <translation>Enter at most the amount owed: %1</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>The amount paid</translation>
     </message>
 </context>
 <context>
@@ -3384,6 +3396,10 @@ Required permission: %1</translation>
         <source>The reason</source>
         <translation>The reason</translation>
     </message>
+    <message>
+        <source>The qty adjustment</source>
+        <translation>The qty adjustment</translation>
+    </message>
 </context>
 <context>
     <name>DialogItem</name>
@@ -3523,6 +3539,14 @@ Required permission: %1</translation>
         <source>The notes</source>
         <translation>The notes</translation>
     </message>
+    <message>
+        <source>The unit cost</source>
+        <translation>The unit cost</translation>
+    </message>
+    <message>
+        <source>The sales price</source>
+        <translation>The sales price</translation>
+    </message>
 </context>
 <context>
     <name>DialogItemLine</name>
@@ -3593,6 +3617,10 @@ Required permission: %1</translation>
     <message>
         <source>The note</source>
         <translation>The note</translation>
+    </message>
+    <message>
+        <source>The quantity</source>
+        <translation>The quantity</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +3906,10 @@ Required permission: %1</translation>
         <source>The description</source>
         <translation>The description</translation>
     </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>The amount paid</translation>
+    </message>
 </context>
 <context>
     <name>DialogLogin</name>
@@ -4046,6 +4078,10 @@ Required permission: %1</translation>
         <source>Enter the discount between 0-100</source>
         <translation>Enter the discount between 0-100</translation>
     </message>
+    <message>
+        <source>The discount percentage</source>
+        <translation>The discount percentage</translation>
+    </message>
 </context>
 <context>
     <name>DialogPayment</name>
@@ -4206,6 +4242,10 @@ Required permission: %1</translation>
     <message>
         <source>The amount paid cannot be more than the amount due</source>
         <translation>The amount paid cannot be more than the amount due</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>The amount paid</translation>
     </message>
 </context>
 <context>
@@ -4714,6 +4754,10 @@ Required permission: %1</translation>
         <source>Enter a valid value between 0-100</source>
         <translation>Enter a valid value between 0-100</translation>
     </message>
+    <message>
+        <source>The commission percentage</source>
+        <translation>The commission percentage</translation>
+    </message>
 </context>
 <context>
     <name>DialogStokAwal</name>
@@ -4753,6 +4797,14 @@ Required permission: %1</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>The unit cost</source>
+        <translation>The unit cost</translation>
+    </message>
+    <message>
+        <source>The quantity</source>
+        <translation>The quantity</translation>
+    </message>
 </context>
 <context>
     <name>DialogSubItem</name>
@@ -4791,6 +4843,10 @@ Required permission: %1</translation>
     <message>
         <source>This item is already in the list, please update it</source>
         <translation>This item is already in the list, please update it</translation>
+    </message>
+    <message>
+        <source>The quantity</source>
+        <translation>The quantity</translation>
     </message>
 </context>
 <context>
@@ -5282,6 +5338,18 @@ Required permission: %1</translation>
     <message>
         <source>%1 is in %2, but this restaurant counts money in %3.</source>
         <translation>%1 is in %2, but this restaurant counts money in %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be an amount in steps of %2, not %3.</source>
+        <translation>%1 must be an amount in steps of %2, not %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be an amount such as %2; &quot;%3&quot; is no amount.</source>
+        <translation>%1 must be an amount such as %2; &quot;%3&quot; is no amount.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number; &quot;%2&quot; is no number.</source>
+        <translation>%1 must be a number; &quot;%2&quot; is no number.</translation>
     </message>
 </context>
 <context>
@@ -6036,10 +6104,6 @@ The order was saved. Tell the kitchen, or give a kitchen printer their item type
         <source>jenisbrg &quot;%1&quot; is no item type of the source.</source>
         <translation>jenisbrg &quot;%1&quot; is no item type of the source.</translation>
     </message>
-    <message>
-        <source>%1 must be an amount in steps of %2, not %3.</source>
-        <translation>%1 must be an amount in steps of %2, not %3.</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -6702,16 +6766,16 @@ Please fill the db connection fields and install the initial data</translation>
         <translation>The quantity</translation>
     </message>
     <message>
-        <source>The discount must be an amount of 0 or more</source>
-        <translation>The discount must be an amount of 0 or more</translation>
-    </message>
-    <message>
         <source>The discount</source>
         <translation>The discount</translation>
     </message>
     <message>
         <source>%1 at the unit price %2 comes to more than an amount can hold.</source>
         <translation>%1 at the unit price %2 comes to more than an amount can hold.</translation>
+    </message>
+    <message>
+        <source>The discount must be an amount of 0 or more</source>
+        <translation>The discount must be an amount of 0 or more</translation>
     </message>
 </context>
 <context>

@@ -1912,6 +1912,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>This agent code already used, please choose another code</source>
         <translation>Kode agen ini sudah dipakai, pilih kode lain</translation>
     </message>
+    <message>
+        <source>The commission percentage</source>
+        <translation>Persentase komisi</translation>
+    </message>
 </context>
 <context>
     <name>DialogBackupDB</name>
@@ -2546,6 +2550,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Split number must be a number</source>
         <translation>Jumlah pisah harus berupa angka</translation>
     </message>
+    <message>
+        <source>Split number</source>
+        <translation>Jumlah pisah</translation>
+    </message>
 </context>
 <context>
     <name>DialogBayarPiutang</name>
@@ -2580,6 +2588,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>Enter at most the amount owed: %1</source>
         <translation>Masukkan paling banyak sisa tagihan: %1</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>Jumlah yang dibayar</translation>
     </message>
 </context>
 <context>
@@ -3384,6 +3396,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>The reason</source>
         <translation>Alasan</translation>
     </message>
+    <message>
+        <source>The qty adjustment</source>
+        <translation>Jumlah penyesuaian</translation>
+    </message>
 </context>
 <context>
     <name>DialogItem</name>
@@ -3523,6 +3539,14 @@ Hak akses yang diperlukan: %1</translation>
         <source>The notes</source>
         <translation>Catatan</translation>
     </message>
+    <message>
+        <source>The unit cost</source>
+        <translation>Harga pokok</translation>
+    </message>
+    <message>
+        <source>The sales price</source>
+        <translation>Harga jual</translation>
+    </message>
 </context>
 <context>
     <name>DialogItemLine</name>
@@ -3593,6 +3617,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The note</source>
         <translation>Catatan</translation>
+    </message>
+    <message>
+        <source>The quantity</source>
+        <translation>Jumlah</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +3906,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>The description</source>
         <translation>Keterangan</translation>
     </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>Jumlah yang dibayar</translation>
+    </message>
 </context>
 <context>
     <name>DialogLogin</name>
@@ -4046,6 +4078,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Enter the discount between 0-100</source>
         <translation>Masukkan diskon antara 0-100</translation>
     </message>
+    <message>
+        <source>The discount percentage</source>
+        <translation>Persentase diskon</translation>
+    </message>
 </context>
 <context>
     <name>DialogPayment</name>
@@ -4206,6 +4242,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>The amount paid cannot be more than the amount due</source>
         <translation>Jumlah yang dibayar tidak boleh melebihi tagihan</translation>
+    </message>
+    <message>
+        <source>The amount paid</source>
+        <translation>Jumlah yang dibayar</translation>
     </message>
 </context>
 <context>
@@ -4714,6 +4754,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>Enter a valid value between 0-100</source>
         <translation>Masukkan nilai yang valid antara 0-100</translation>
     </message>
+    <message>
+        <source>The commission percentage</source>
+        <translation>Persentase komisi</translation>
+    </message>
 </context>
 <context>
     <name>DialogStokAwal</name>
@@ -4753,6 +4797,14 @@ Hak akses yang diperlukan: %1</translation>
         <source>Error</source>
         <translation>Kesalahan</translation>
     </message>
+    <message>
+        <source>The unit cost</source>
+        <translation>Harga pokok</translation>
+    </message>
+    <message>
+        <source>The quantity</source>
+        <translation>Jumlah</translation>
+    </message>
 </context>
 <context>
     <name>DialogSubItem</name>
@@ -4791,6 +4843,10 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>This item is already in the list, please update it</source>
         <translation>Barang ini sudah ada di daftar, ubah saja</translation>
+    </message>
+    <message>
+        <source>The quantity</source>
+        <translation>Jumlah</translation>
     </message>
 </context>
 <context>
@@ -5282,6 +5338,18 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>%1 is in %2, but this restaurant counts money in %3.</source>
         <translation>%1 dalam %2, tetapi restoran ini menghitung uang dalam %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be an amount in steps of %2, not %3.</source>
+        <translation>%1 harus jumlah dengan kelipatan %2, bukan %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be an amount such as %2; &quot;%3&quot; is no amount.</source>
+        <translation>%1 harus berupa jumlah seperti %2; &quot;%3&quot; bukan jumlah.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number; &quot;%2&quot; is no number.</source>
+        <translation>%1 harus berupa angka; &quot;%2&quot; bukan angka.</translation>
     </message>
 </context>
 <context>
@@ -6036,10 +6104,6 @@ Pesanan sudah disimpan. Beri tahu dapur, atau berikan jenis barangnya pada sebua
         <source>jenisbrg &quot;%1&quot; is no item type of the source.</source>
         <translation>jenisbrg &quot;%1&quot; bukan jenis barang di sumber.</translation>
     </message>
-    <message>
-        <source>%1 must be an amount in steps of %2, not %3.</source>
-        <translation>%1 harus jumlah dengan kelipatan %2, bukan %3.</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -6702,16 +6766,16 @@ Silakan isi data koneksi database dan pasang data awal</translation>
         <translation>Jumlah</translation>
     </message>
     <message>
-        <source>The discount must be an amount of 0 or more</source>
-        <translation>Diskon harus jumlah 0 atau lebih</translation>
-    </message>
-    <message>
         <source>The discount</source>
         <translation>Diskon</translation>
     </message>
     <message>
         <source>%1 at the unit price %2 comes to more than an amount can hold.</source>
         <translation>%1 dengan harga satuan %2 melebihi jumlah yang dapat ditampung.</translation>
+    </message>
+    <message>
+        <source>The discount must be an amount of 0 or more</source>
+        <translation>Diskon harus jumlah 0 atau lebih</translation>
     </message>
 </context>
 <context>

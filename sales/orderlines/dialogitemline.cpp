@@ -157,9 +157,7 @@ bool DialogItemLine::validate()
         reportItemProblem(tr("Enter the item code"));
     else if (!chosenItemStillStored())
         reportItemProblem(tr("Please enter a valid item code"));
-    if (!ui->txtQty->isValid()) {
-        addError(ui->txtQty, tr("Enter the qty of the item"));
-    } else {
+    if (checkNumber(ui->txtQty, tr("The quantity"), tr("Enter the qty of the item"))) {
         // A line counts whole units, as many as its column holds: a part of
         // one, none or fewer are not sold.
         const double typed = ui->txtQty->value();

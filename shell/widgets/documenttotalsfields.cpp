@@ -18,6 +18,12 @@ DocumentTotalsFields::DocumentTotalsFields(const Widgets &widgets, QObject *pare
     , m_changeText(QStringLiteral("Change :"))
     , m_lessText(QStringLiteral("Less :"))
 {
+    // What is paid, other payments and a deposit are optional: an emptied
+    // box is none.
+    for (MoneyEdit *box : {widgets.paid, widgets.credit, widgets.deposit}) {
+        if (box)
+            box->setOptional(true);
+    }
 }
 
 void DocumentTotalsFields::addPart(AppNumberEdit *percent, MoneyEdit *amount, bool deducted, const char *percentMessage,
@@ -31,6 +37,9 @@ void DocumentTotalsFields::addPart(AppNumberEdit *percent, MoneyEdit *amount, bo
     part.amountMessage = amountMessage;
     part.amountName = amountName;
     m_parts.append(part);
+    // A figure emptied is none.
+    percent->setOptional(true);
+    amount->setOptional(true);
     percent->installEventFilter(this);
     amount->installEventFilter(this);
 }
@@ -104,9 +113,10 @@ bool DocumentTotalsFields::refuseAmount(HYXDialog *form, MoneyEdit *field, const
 {
     if (!field)
         return false;
-    // Beyond the largest amount the figure checks name the largest and the
-    // value, as every other form refusing it does.
-    QString refusal = field->tooLargeError(name);
+    // Text that is no amount, or an amount beyond the largest or finer than
+    // the currency's unit, is refused by the figure checks naming the field,
+    // as every other form refuses it.
+    QString refusal = field->textError(name);
     if (refusal.isEmpty() && (!field->isReadable() || fieldRaw(field) < 0))
         refusal = message;
     if (!refusal.isEmpty())
@@ -124,9 +134,9 @@ qint64 DocumentTotalsFields::fieldRaw(MoneyEdit *field) const
 {
     // The amount the text reads, without rewriting the text: the user may be
     // typing in the field (a regrouped text would break the typing). An
-    // emptied field is 0, and so is text that is no amount (the check
-    // refuses it): the field's earlier amount never stands in for it. A
-    // form without the field has none.
+    // emptied field is 0 (its figure is optional), and so is text that is
+    // no amount (the check refuses it): the field's earlier amount never
+    // stands in for it. A form without the field has none.
     if (!field)
         return 0;
     return Money(nullptr, field->typedValue(), currency()).getRawAmount();

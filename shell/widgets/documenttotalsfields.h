@@ -67,10 +67,11 @@ public:
     void amountFinished(MoneyEdit *amount);
 
     // Files a message on every field whose figure makes no sense: text that
-    // is no number, a percentage outside 0 to 100, an amount below 0 or
-    // beyond the largest amount, a deducted figure above the subtotal, a
-    // deposit above the total; or only that the lines are of two
-    // currencies, which make no subtotal.
+    // is no number, a percentage outside 0 to 100, an amount below 0,
+    // beyond the largest amount or finer than its currency's unit, a
+    // deducted figure above the subtotal, a deposit above the total; or
+    // only that the lines are of two currencies, which make no subtotal.
+    // Every figure of the block is optional: an emptied box is 0.
     void validate(HYXDialog *form) const;
 
 protected:
@@ -130,9 +131,10 @@ private:
     // user did not enter (a figure the form gives).
     bool unchanged(HYXNumberEdit *box);
     // Files the refusal of an amount field's figure, if any, and tells
-    // whether it did: the figure checks' message (naming the field) beyond
-    // the largest amount, the form's message for text that is no amount or
-    // an amount below 0. A form without the field refuses nothing.
+    // whether it did: the figure checks' message (naming the field) for
+    // text that is no amount, an amount beyond the largest or finer than
+    // the currency's unit; the form's message for an amount below 0. A form
+    // without the field refuses nothing.
     bool refuseAmount(HYXDialog *form, MoneyEdit *field, const QString &name, const QString &message) const;
     // The figure not given follows the one given, on the current subtotal.
     void follow(Part &part);

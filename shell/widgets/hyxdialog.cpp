@@ -3,6 +3,7 @@
 #include "applanguage.h"
 #include "appmessagebox.h"
 #include "hyxbusinesslogic.h"
+#include "hyxnumberedit.h"
 #include "hyxtextboxextender.h"
 #include "screenfit.h"
 
@@ -96,6 +97,21 @@ void HYXDialog::addError(QWidget *widget, const QString &message)
         return;
     }
     it->append(message);
+}
+
+bool HYXDialog::checkNumber(HYXNumberEdit *box, const QString &field, const QString &refusal)
+{
+    if (const QString error = box->textError(field); !error.isEmpty()) {
+        addError(box, error);
+        return false;
+    }
+    // Read as the box takes it, so that what the form stores next is what
+    // the box shows, also while the box still has the focus.
+    if (box->isValid())
+        return true;
+    if (!refusal.isEmpty())
+        addError(box, refusal);
+    return false;
 }
 
 bool HYXDialog::hasErrors() const

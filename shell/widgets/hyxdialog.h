@@ -15,6 +15,7 @@
 
 class HYXBusinessLogic;
 class HYXEntity;
+class HYXNumberEdit;
 class QEvent;
 class QShowEvent;
 class QObject;
@@ -59,6 +60,13 @@ public:
     virtual HYXEntity *findEntity(const QString &key);
 
     void addError(QWidget *widget, const QString &message);
+    // Files the refusal of a number box that holds no figure, and tells
+    // whether it holds one: text that is no number (an amount beyond the
+    // largest or finer than its currency's unit) is refused naming the
+    // field; an emptied required box, or a number outside the box's range,
+    // gets the form's own refusal (none when it is empty). A box that holds
+    // a figure has taken it (HYXNumberEdit::isValid).
+    bool checkNumber(HYXNumberEdit *box, const QString &field, const QString &refusal);
     bool hasErrors() const;
     const ErrorMap &errors() const;
 

@@ -1,5 +1,7 @@
 #include "hyxnumberedit.h"
 
+#include "figurechecks.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -50,16 +52,26 @@ QString HYXNumberEdit::formattedText()
     return editingText(m_value);
 }
 
-double HYXNumberEdit::typedValue(bool *ok)
+bool HYXNumberEdit::readNumber(double *number)
 {
-    // An emptied box is 0, as a box nobody typed in is.
-    bool read = text().trimmed().isEmpty();
+    bool read = false;
     // The locale takes group separators only where it puts them itself, so
     // "1,5" is no number in English instead of becoming 15.
-    const double number = read || hasExponent(text()) ? 0.0 : numberLocale().toDouble(text(), &read);
-    // "nan", "inf" and numbers a double cannot hold exactly would silently
-    // become another value.
-    const bool valid = read && std::isfinite(number) && number >= m_minimum && number <= m_maximum;
+    *number = hasExponent(text()) ? 0.0 : numberLocale().toDouble(text(), &read);
+    // "nan" and "inf" would silently become another value.
+    return read && std::isfinite(*number);
+}
+
+bool HYXNumberEdit::takes(double number)
+{
+    // Numbers a double cannot hold exactly would become another value.
+    return number >= m_minimum && number <= m_maximum;
+}
+
+double HYXNumberEdit::typedValue(bool *ok)
+{
+    double number = 0.0;
+    const bool valid = given().isEmpty() ? m_optional : readNumber(&number) && takes(number);
     if (ok)
         *ok = valid;
     return valid ? number : 0.0;
@@ -70,6 +82,14 @@ bool HYXNumberEdit::isReadable()
     bool ok = false;
     typedValue(&ok);
     return ok;
+}
+
+QString HYXNumberEdit::textError(const QString &field)
+{
+    double number = 0.0;
+    if (given().isEmpty() || readNumber(&number))
+        return QString();
+    return FigureChecks::notNumberError(field, given());
 }
 
 void HYXNumberEdit::parse()
@@ -144,6 +164,21 @@ void HYXNumberEdit::keyPressEvent(QKeyEvent *event)
 
 void HYXNumberEdit::focusInEvent(QFocusEvent *event)
 {
+    // Tab selects the text (the line edit does so itself); come in any
+    // other way, the next click is the one that enters the box. Back from
+    // the box's own menu the editing goes on.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        m_clickEnters = false;
+        break;
+    case Qt::PopupFocusReason:
+        break;
+    default:
+        m_clickEnters = true;
+        break;
+    }
     setText(m_rawText);
     setStyleSheet(QStringLiteral("border: 1px solid #005782;"));
     // The line edit's own handling shows the cursor and selects the number on Tab.
@@ -160,9 +195,14 @@ void HYXNumberEdit::focusOutEvent(QFocusEvent *event)
 void HYXNumberEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
     // A click puts the cursor where it lands, so "50" typed before a 0 the
-    // form showed would read 500: the click selects what the form put there,
-    // as Tab and the form's shortcut keys do. A drag still selects a part.
-    if (event->button() == Qt::LeftButton && !hasSelectedText() && replacedByTyping())
+    // form showed would read 500: the click that enters the box selects
+    // what the form put there, as Tab does. A further click puts the cursor
+    // where it lands, to edit the number there; a drag selects a part.
+    const bool entering = m_clickEnters;
+    m_clickEnters = false;
+    if (entering && !hasSelectedText() && replacedByTyping())
         selectAll();
 }

@@ -27,7 +27,14 @@ void MoneyEdit::followCurrency()
 
 QString MoneyEdit::formattedText()
 {
-    return numberLocale().toString(m_value, 'f', 2);
+    // To the minor unit, as the lists show the amount.
+    return numberLocale().toString(m_value, 'f', Money::decimalsOf(m_currencySymbol));
+}
+
+bool MoneyEdit::takes(double number)
+{
+    // Rounded to the minor unit it would be stored as another amount.
+    return AppNumberEdit::takes(number) && FigureChecks::isInMinorUnits(number, m_currencySymbol);
 }
 
 QString MoneyEdit::editingText(double number)
@@ -109,16 +116,22 @@ QString MoneyEdit::showSumOf(const QList<Money *> &amounts)
     return mixed;
 }
 
-QString MoneyEdit::tooLargeError(const QString &field)
+QString MoneyEdit::textError(const QString &field)
 {
-    bool read = false;
-    typedValue(&read);
-    if (read || text().contains(QLatin1Char('e'), Qt::CaseInsensitive))
+    double number = 0.0;
+    if (given().isEmpty())
         return QString();
-    const double number = numberLocale().toDouble(text(), &read);
-    if (!read || !std::isfinite(number) || std::fabs(number) <= maximum())
-        return QString();
-    return FigureChecks::amountError(field, number, text().trimmed());
+    if (!readNumber(&number))
+        return FigureChecks::notAmountError(field, given(), example());
+    if (std::fabs(number) > maximum())
+        return FigureChecks::amountError(field, number, given());
+    return FigureChecks::stepError(field, number, given(), m_currencySymbol);
+}
+
+QString MoneyEdit::example()
+{
+    const int decimals = Money::decimalsOf(m_currencySymbol);
+    return numberLocale().toString(decimals > 0 ? 1234.56 : 1234567.0, 'f', decimals);
 }
 
 void MoneyEdit::fitLargeAmounts()

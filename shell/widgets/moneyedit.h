@@ -11,10 +11,12 @@ class QKeyEvent;
 class QObject;
 class QWidget;
 
-// The amount edit: two decimals, amounts up to the largest one money keeps
+// The amount edit: amounts to the minor unit of their currency (no
+// decimals for rupiah, two for dollars), up to the largest one money keeps
 // exact (FigureChecks::largestAmount), and a Money value. What is typed is
 // read in the field's currency: that of the amount it was last given (the
-// document's), else that of the configured locale.
+// document's), else that of the configured locale; an amount finer than its
+// unit is not taken (never rounded to another).
 class MoneyEdit : public AppNumberEdit
 {
     Q_OBJECT
@@ -58,10 +60,10 @@ public:
     // returned; empty otherwise.
     QString showSumOf(const QList<Money *> &amounts);
 
-    // The figure checks' message when the text is a number beyond the
-    // largest amount (which the field does not take), naming the field;
-    // empty otherwise.
-    QString tooLargeError(const QString &field);
+    // Text that is no amount, an amount beyond the largest or one finer
+    // than the currency's unit, refused by the figure checks naming the
+    // field; empty otherwise.
+    QString textError(const QString &field) override;
 
     // At least as wide as an amount of tens of billions needs, whatever
     // room the form's other boxes take.
@@ -73,10 +75,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     QString editingText(double number) override;
+    bool takes(double number) override;
 
 private:
     // The range of the field's currency.
     void followCurrency();
+    // An amount of the field's currency as the field writes it.
+    QString example();
 
     Money *m_money = nullptr;
     QString m_currencySymbol;

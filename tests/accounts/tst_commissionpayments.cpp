@@ -572,7 +572,11 @@ void TestCommissionPayments::percentageForm()
     QCOMPARE(stayedOpen, !valid);
     if (!valid) {
         QCOMPARE(answers.count(), 1);
-        QVERIFY(answers.last().text.contains(QStringLiteral("Enter a valid value between 0-100")));
+        QVERIFY2(answers.last().text.contains(typed == QLatin1String("ten")
+                                                  ? QStringLiteral("The commission percentage must be a number; "
+                                                                   "\"ten\" is no number.")
+                                                  : QStringLiteral("Enter a valid value between 0-100")),
+                 qPrintable(answers.last().text));
         QCOMPARE(amountOf(&form, "txtGrandTotal"), 3500.0);
         return;
     }

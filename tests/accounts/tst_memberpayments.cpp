@@ -566,8 +566,9 @@ void TestMemberPayments::refusedAmountPaid_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("negative") << "-40000"
                               << "The amount paid cannot be negative\r\n";
+    // Text that is no amount is refused saying so, naming the field.
     QTest::newRow("exponent") << "4e4"
-                              << "Enter the amount paid\r\n";
+                              << "The amount paid must be an amount such as 1,234,567; \"4e4\" is no amount.\r\n";
 }
 
 // What an invoice is paid must be an amount of 0 or more; the payment

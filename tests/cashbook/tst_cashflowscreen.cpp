@@ -128,9 +128,10 @@ void TestCashFlowScreen::opensOnTheMonthWithItsTotals()
     // Debit: sale 60,000, member 4,000, credit note 10,000, transfer 500;
     // credit: deposit 20,000, purchase 30,000, payment 7,000, commission
     // 3,000, journal 2,500, transfer 500.
-    QCOMPARE(digits(text("txtDebitTotal")), QStringLiteral("7450000"));
-    QCOMPARE(digits(text("txtCreditTotal")), QStringLiteral("6300000"));
-    QCOMPARE(digits(text("txtLastTotal")), QStringLiteral("1150000"));
+    // Whole rupiah, as the lists show them.
+    QCOMPARE(digits(text("txtDebitTotal")), QStringLiteral("74500"));
+    QCOMPARE(digits(text("txtCreditTotal")), QStringLiteral("63000"));
+    QCOMPARE(digits(text("txtLastTotal")), QStringLiteral("11500"));
 }
 
 void TestCashFlowScreen::entryAddedChangedAndDeleted()
@@ -161,14 +162,14 @@ void TestCashFlowScreen::entryAddedChangedAndDeleted()
                  .remove(QStringLiteral(".00")),
              QStringLiteral("1100 0 25000 CREDIT"));
     QCOMPARE(table()->model()->rowCount(), 11);
-    QCOMPARE(digits(text("txtCreditTotal")), QStringLiteral("6325000"));
+    QCOMPARE(digits(text("txtCreditTotal")), QStringLiteral("63250"));
 
     // It opens again with its amount and side; changed to a debit of 300.
     select(number);
     forms.onNextForm([&number](QDialog *form) {
         QCOMPARE(Form::text(form, "txtNoTrans"), number);
         QCOMPARE(form->findChild<QComboBox *>(QStringLiteral("ddlType"))->currentText(), QStringLiteral("CREDIT"));
-        QCOMPARE(digits(Form::text(form, "txtPaid")), QStringLiteral("25000"));
+        QCOMPARE(digits(Form::text(form, "txtPaid")), QStringLiteral("250"));
         QCOMPARE(Form::text(form, "lblAccountName"), QStringLiteral("Bank BCA"));
         Form::choose(form, "ddlType", QStringLiteral("DEBET"));
         QVERIFY(Form::type(form, "txtPaid", QStringLiteral("300")));

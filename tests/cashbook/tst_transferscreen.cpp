@@ -132,7 +132,7 @@ void TestTransferScreen::transferAddedChangedAndDeleted()
     forms.onNextForm([&number](QDialog *form) {
         QCOMPARE(Form::text(form, "txtNoTrans"), number);
         QCOMPARE(Form::text(form, "txtOperator"), QStringLiteral("admin"));
-        QCOMPARE(digits(Form::text(form, "txtPaid")), QStringLiteral("50000"));
+        QCOMPARE(digits(Form::text(form, "txtPaid")), QStringLiteral("500"));
         QVERIFY(Form::type(form, "txtPaid", QStringLiteral("750")));
         Form::store(form);
     });

@@ -300,12 +300,8 @@ private Q_SLOTS:
         auto form = picker(kind);
         form->show();
         Form::press(form.get(), QDialogButtonBox::Ok);
-        // One box, the code first; the form stays open. The empty quantity
-        // box is 0, which is no quantity of a line.
-        const QString largest =
-            form->findChild<AppNumberEdit *>(QStringLiteral("txtQty"))->numberLocale().toString(2147483647);
-        QCOMPARE(answers.texts(),
-                 QStringList {"Error: Enter the item code\nThe quantity must be a whole number from 1 to " + largest});
+        // One box, the code first; the form stays open.
+        QCOMPARE(answers.texts(), QStringList {"Error: Enter the item code\nEnter the qty of the item"});
         QVERIFY(form->isVisible());
         answers.clear();
         Form::type(form.get(), "txtCode", QStringLiteral("NSG"));

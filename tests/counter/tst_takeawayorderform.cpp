@@ -270,7 +270,7 @@ private Q_SLOTS:
         QTest::newRow("rupiah lines under dollars") << "en_US"
                                                     << "Rp"
                                                     << "Rp"
-                                                    << "35,000.00";
+                                                    << "35,000";
         QTest::newRow("lines of two currencies") << "id_ID"
                                                  << "$"
                                                  << "Rp"

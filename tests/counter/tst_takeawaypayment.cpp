@@ -544,9 +544,13 @@ void TestTakeAwayPayment::refusedFigures_data()
     QTest::newRow("discount above the subtotal") << "txtDiscount"
                                                  << "150000.01"
                                                  << "The discount cannot be more than the subtotal";
-    QTest::newRow("credit as exponent") << "txtCredit"
-                                        << "1e3"
-                                        << "The other applied credit must be an amount of 0 or more";
+    QTest::newRow("credit as exponent")
+        << "txtCredit"
+        << "1e3"
+        << "The other applied credit must be an amount such as 1,234.56; \"1e3\" is no amount.";
+    QTest::newRow("paid finer than a cent") << "txtPaid"
+                                            << "100.005"
+                                            << "The amount paid must be an amount in steps of 0.01, not 100.005.";
 }
 
 // Each figure that makes no sense is refused with its message; nothing is

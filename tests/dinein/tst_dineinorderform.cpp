@@ -370,7 +370,7 @@ private Q_SLOTS:
         QTest::newRow("rupiah lines under dollars") << "en_US"
                                                     << "Rp"
                                                     << "Rp"
-                                                    << "30,000.00";
+                                                    << "30,000";
         QTest::newRow("lines of two currencies") << "id_ID"
                                                  << "$"
                                                  << "Rp"

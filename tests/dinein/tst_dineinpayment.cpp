@@ -318,7 +318,7 @@ private Q_SLOTS:
             Form::enter(&form, "txtDiscount", QStringLiteral("12345"));
             Form::enter(&form, "txtTaxPerc", QStringLiteral("1.2345"));
             QCOMPARE(Form::text(&form, "txtDiscPerc"), QStringLiteral("1,235"));
-            QCOMPARE(Form::text(&form, "txtTax"), QStringLiteral("12.345,00"));
+            QCOMPARE(Form::text(&form, "txtTax"), QStringLiteral("12.345"));
             MessageBoxAnswers answers;
             answers.queue(QMessageBox::No); // no print
             Form::press(&form, QDialogButtonBox::Save);
@@ -367,8 +367,12 @@ private Q_SLOTS:
                                           << "-1000" << QStringLiteral("The service must be an amount of 0 or more");
         QTest::newRow("paid -50,000") << "txtPaid"
                                       << "-50000" << QStringLiteral("The amount paid must be an amount of 0 or more");
-        QTest::newRow("paid as exponent") << "txtPaid"
-                                          << "1e5" << QStringLiteral("The amount paid must be an amount of 0 or more");
+        QTest::newRow("paid as exponent")
+            << "txtPaid"
+            << "1e5" << QStringLiteral("The amount paid must be an amount such as 1.234.567; \"1e5\" is no amount.");
+        QTest::newRow("paid finer than a rupiah")
+            << "txtPaid"
+            << "25.000,5" << QStringLiteral("The amount paid must be an amount in steps of 1, not 25.000,5.");
         QTest::newRow("negative credit") << "txtCredit"
                                          << "-1"
                                          << QStringLiteral("The other applied credit must be an amount of 0 or more");
@@ -441,13 +445,13 @@ private Q_SLOTS:
         QTest::keyClick(paid, Qt::Key_Backspace);
         QCOMPARE(amountOf(&form, "txtNetDue"), -20000.0);
         QTest::keyClick(paid, Qt::Key_Tab);
-        QCOMPARE(paid->text(), QStringLiteral("0,00"));
+        QCOMPARE(paid->text(), QStringLiteral("0"));
         QCOMPARE(amountOf(&form, "txtPaid"), 0.0);
         QCOMPARE(Form::text(&form, "lblNetDue"), less);
         QCOMPARE(amountOf(&form, "txtNetDue"), -20000.0);
 
-        // Letters over an amount: refused by the field's name, and the
-        // amount before them is gone.
+        // Letters over an amount: refused as no amount by the field's name,
+        // and the amount before them is gone.
         Form::enter(&form, "txtPaid", QStringLiteral("25000"));
         Form::enter(&form, "txtPaid", QStringLiteral("abc"));
         QCOMPARE(paid->text(), QStringLiteral("abc"));
@@ -456,7 +460,9 @@ private Q_SLOTS:
         Form::shortcut(&form, Qt::Key_F7);
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().text.trimmed(),
-                 QCoreApplication::translate("DocumentTotalsFields", "The amount paid must be an amount of 0 or more"));
+                 QCoreApplication::translate("FigureChecks", "%1 must be an amount such as %2; \"%3\" is no amount.")
+                     .arg(QCoreApplication::translate("DocumentTotalsFields", "The amount paid"),
+                          QStringLiteral("1.234.567"), QStringLiteral("abc")));
         QVERIFY(form.isVisible());
         QCOMPARE(scalarInt(QStringLiteral("select count(*) from invoice")), 0);
 

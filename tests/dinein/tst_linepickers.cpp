@@ -211,9 +211,10 @@ private Q_SLOTS:
         AppNumberEdit *field = form->findChild<AppNumberEdit *>(QStringLiteral("txtQty"));
         Form::type(form.get(), "txtQty", qty.replace(QLatin1Char('.'), field->numberLocale().decimalPoint()));
         Form::press(form.get(), QDialogButtonBox::Ok);
+        // Text that is no number is refused saying so, quoted and named.
         const QString message = number ? QStringLiteral("The quantity must be a whole number from 1 to ")
                 + field->numberLocale().toString(2147483647)
-                                       : QStringLiteral("Enter the qty of the item");
+                                       : QStringLiteral("The quantity must be a number; \"%1\" is no number.").arg(qty);
         QCOMPARE(boxes.texts(), QStringList {QStringLiteral("Error: ") + message});
         QVERIFY(form->isVisible());
         Form::press(form.get(), QDialogButtonBox::Cancel);
@@ -224,10 +225,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("stock");
         QTest::addColumn<QStringList>("boxes");
-        // The empty quantity box is 0, which is no quantity of a line (up to
-        // the largest int, as the box writes it).
-        const QString none =
-            QStringLiteral("Error: Enter the item code\nThe quantity must be a whole number from 1 to %1");
+        // The empty quantity box is refused in the form's words.
+        const QString none = QStringLiteral("Error: Enter the item code\nEnter the qty of the item");
         QTest::newRow("menu: own box, then the summary") << false << QStringList {"Error: Enter the item code", none};
         QTest::newRow("stock item: the summary only") << true << QStringList {none};
     }
@@ -240,9 +239,6 @@ private Q_SLOTS:
         auto form = picker(stock);
         form->show();
         Form::press(form.get(), QDialogButtonBox::Ok);
-        const QLocale shown = form->findChild<AppNumberEdit *>(QStringLiteral("txtQty"))->numberLocale();
-        for (QString &box : boxes)
-            box.replace(QLatin1String("%1"), shown.toString(2147483647));
         QCOMPARE(answers.texts(), boxes);
         QVERIFY(form->isVisible());
     }

@@ -246,8 +246,8 @@ private Q_SLOTS:
         QTest::newRow("negative") << QStringLiteral("-1") << untouched
                                   << QStringList {QStringLiteral("Info: ") + negative,
                                                   QStringLiteral("Error: ") + negative};
-        // Never the number the box held before.
-        const QString letters = QStringLiteral("Split number must be a number");
+        // Never the number the box held before; refused naming the box.
+        const QString letters = QStringLiteral("Split number must be a number; \"abc\" is no number.");
         QTest::newRow("letters") << QStringLiteral("abc") << untouched
                                  << QStringList {QStringLiteral("Info: ") + letters,
                                                  QStringLiteral("Error: ") + letters};

@@ -170,10 +170,11 @@ void TestComponentScreens::add_data()
     QTest::newRow("largest int") << QStringLiteral("TLR") << QStringLiteral("2147483647") << 2147483647 << QString();
     QTest::newRow("beyond an int") << QStringLiteral("TLR") << QStringLiteral("3000000000") << 0
                                    << QStringLiteral("Enter the qty\r\n");
-    // An emptied quantity is 0, as a typed 0 is.
-    QTest::newRow("empty") << QString() << QString() << 0 << QStringLiteral("Enter the item code\r\n");
+    // A component needs its quantity: an emptied one is refused, never
+    // stored as 0; text that is no number is refused naming the field.
+    QTest::newRow("empty") << QString() << QString() << 0 << QStringLiteral("Enter the item code\r\nEnter the qty\r\n");
     QTest::newRow("quantity as text") << QStringLiteral("TLR") << QStringLiteral("abc") << 0
-                                      << QStringLiteral("Enter the qty\r\n");
+                                      << QStringLiteral("The quantity must be a number; \"abc\" is no number.\r\n");
     QTest::newRow("a menu item is no component")
         << QStringLiteral("TEH") << QStringLiteral("1") << 0 << QStringLiteral("Enter the item code\r\n");
     QTest::newRow("already listed") << QStringLiteral("BRS") << QStringLiteral("5") << 0
@@ -210,8 +211,7 @@ void TestComponentScreens::add()
 
     if (!message.isEmpty()) {
         QVERIFY(stayedOpen);
-        // An emptied box shows the 0 it holds.
-        QCOMPARE(kept, (QStringList {kode, qty.isEmpty() ? QStringLiteral("0") : qty}));
+        QCOMPARE(kept, (QStringList {kode, qty}));
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.last().title, QStringLiteral("Error"));
         QCOMPARE(answers.last().text, message);

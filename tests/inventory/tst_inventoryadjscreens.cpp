@@ -257,11 +257,12 @@ void TestInventoryAdjScreens::refusedForm_data()
     QTest::addColumn<QString>("account"); // typed over the account field; "-" leaves it
     QTest::addColumn<QString>("messages");
 
-    // An empty adjustment is 0, which the form takes.
     QTest::newRow("nothing entered") << false << QString() << QStringLiteral("-")
-                                     << QStringLiteral("Enter the item code\r\nSelect GL Source Account\r\n");
+                                     << QStringLiteral("Enter the item code\r\nEnter the qty adjustment of the item\r\n"
+                                                       "Select GL Source Account\r\n");
     QTest::newRow("adjustment as text") << true << QStringLiteral("abc") << QStringLiteral("-")
-                                        << QStringLiteral("Enter the qty adjustment of the item\r\n");
+                                        << QStringLiteral(
+                                               "The qty adjustment must be a number; \"abc\" is no number.\r\n");
     QTest::newRow("adjustment beyond an int") << true << QStringLiteral("3000000000") << QStringLiteral("-")
                                               << QStringLiteral("Enter the qty adjustment of the item\r\n");
     // 12 on hand: the new quantity would pass the largest int.
@@ -302,8 +303,7 @@ void TestInventoryAdjScreens::refusedForm()
     });
     press(Qt::Key_F12);
     QVERIFY(stayedOpen);
-    // An emptied box shows the 0 it holds.
-    QCOMPARE(kept, (QStringList {qty.isEmpty() ? QStringLiteral("0") : qty, pick ? QStringLiteral("ABC") : QString()}));
+    QCOMPARE(kept, (QStringList {qty, pick ? QStringLiteral("ABC") : QString()}));
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().text, messages);
     QCOMPARE(stockTakes(), 0);

@@ -49,6 +49,7 @@ private slots:
     void choosingAnAccountMovesToTheNext();
     void groupedItemReopensForComponents();
     void editKeepsOwnCode();
+    void emptiedSalesPriceIsRefused();
     void staleEditKeepsFormOpen();
     void deleteAsksForEachAndRemovesOpeningStock();
     void ownerGrantCoversOwnItemsOnly();
@@ -195,13 +196,19 @@ void TestItemScreens::add_data()
                            << QStringLiteral("20000") << QString();
     QTest::newRow("zero prices pass") << QStringLiteral("AYG") << QStringLiteral("Ayam Goreng") << QStringLiteral("0")
                                       << QStringLiteral("0") << QString();
-    // Emptied prices are 0, as typed zeros are; text that is no price is
-    // refused.
+    // An item needs its prices: left empty they are refused, never stored
+    // as 0; text that is no price is refused naming the field.
     QTest::newRow("all empty") << QString() << QString() << QString() << QString()
-                               << QStringLiteral("Enter the item code\r\nEnter the item name\r\n");
-    QTest::newRow("prices as text") << QStringLiteral("AYG") << QStringLiteral("Ayam Goreng") << QStringLiteral("abc")
-                                    << QStringLiteral("x")
-                                    << QStringLiteral("Enter the unit cost\r\nEnter sales price\r\n");
+                               << QStringLiteral("Enter the item code\r\nEnter the item name\r\nEnter the unit cost\r\n"
+                                                 "Enter sales price\r\n");
+    QTest::newRow("prices as text")
+        << QStringLiteral("AYG") << QStringLiteral("Ayam Goreng") << QStringLiteral("abc") << QStringLiteral("x")
+        << QStringLiteral("The unit cost must be an amount such as 1,234.56; \"abc\" is no amount.\r\n"
+                          "The sales price must be an amount such as 1,234.56; \"x\" is no amount.\r\n");
+    QTest::newRow("a third decimal") << QStringLiteral("AYG") << QStringLiteral("Ayam Goreng")
+                                     << QStringLiteral("12.505") << QStringLiteral("20000")
+                                     << QStringLiteral("The unit cost must be an amount in steps of 0.01, not "
+                                                       "12.505.\r\n");
     QTest::newRow("negative prices") << QStringLiteral("AYG") << QStringLiteral("Ayam Goreng") << QStringLiteral("-1")
                                      << QStringLiteral("-10000")
                                      << QStringLiteral("The unit cost cannot be negative\r\n"
@@ -415,6 +422,39 @@ void TestItemScreens::editKeepsOwnCode()
                  .toDouble(),
              25000.0);
     QCOMPARE(Form::column(table(), 2), QStringList {QStringLiteral("Nasi Goreng Spesial")});
+}
+
+// The sales price of an item at 25,000 emptied: the form refuses it in
+// its own words and the item keeps its price (it would sell for 0).
+void TestItemScreens::emptiedSalesPriceIsRefused()
+{
+    const int id = storeItem(QStringLiteral("NSG"), QStringLiteral("Nasi Goreng"));
+    QVERIFY(id > 0);
+    const QString price = QStringLiteral("select harga_jual_lokal_amount from item where id = %1").arg(id);
+    QVERIFY(
+        TestDatabase::exec(QStringLiteral("update item set harga_jual_lokal_amount = 25000 where id = %1").arg(id)));
+    loginAll();
+    openTab();
+    select({QStringLiteral("NSG")});
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    QStringList shown;
+    bool stayedOpen = false;
+    driver.onNextForm([&](QDialog *form) {
+        shown << Form::text(form, "txtHargaJualLokal");
+        Form::type(form, "txtHargaJualLokal", QString());
+        Form::press(form, QDialogButtonBox::Save);
+        stayedOpen = form->isVisible();
+        shown << Form::text(form, "txtHargaJualLokal");
+        Form::press(form, QDialogButtonBox::Cancel);
+    });
+    Form::shortcut(table(), Qt::Key_F2);
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(shown, (QStringList {QStringLiteral("25,000"), QString()}));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, QStringLiteral("Enter sales price\r\n"));
+    QCOMPARE(TestDatabase::scalar(price).toDouble(), 25000.0);
 }
 
 void TestItemScreens::staleEditKeepsFormOpen()

@@ -36,6 +36,7 @@ private slots:
     void listAndSearch();
     void edit_data();
     void edit();
+    void storesWhatTheBoxShowsWithTheFocus();
     void editTwoRowsOneAfterTheOther();
     void staleEditKeepsFormOpen();
     void ownerGrantCoversOwnRowsOnly();
@@ -159,14 +160,22 @@ void TestOpeningStockScreens::edit_data()
     QTest::newRow("negative truncated toward zero")
         << QStringLiteral("-1") << QStringLiteral("-2.5") << -2 << QString();
     QTest::newRow("largest int") << QStringLiteral("1.00") << QStringLiteral("2147483647") << 2147483647 << QString();
-    QTest::newRow("beyond an int") << QStringLiteral("1.00") << QStringLiteral("3000000000") << 0
+    QTest::newRow("beyond an int") << QStringLiteral("1") << QStringLiteral("3000000000") << 0
                                    << QStringLiteral("Enter the qty of the item\r\n");
-    QTest::newRow("below an int") << QStringLiteral("1.00") << QStringLiteral("-2147483649") << 0
+    QTest::newRow("below an int") << QStringLiteral("1") << QStringLiteral("-2147483649") << 0
                                   << QStringLiteral("Enter the qty of the item\r\n");
-    // Emptied boxes are 0, as typed zeros are.
-    QTest::newRow("both empty are 0") << QString() << QString() << 0 << QString();
+    // Emptied boxes are refused, never stored as 0 at 0; text that is no
+    // figure is refused naming the field.
+    QTest::newRow("both empty") << QString() << QString() << 0
+                                << QStringLiteral("Enter the unit cost\r\nEnter the qty of the item\r\n");
     QTest::newRow("both as text") << QStringLiteral("abc") << QStringLiteral("x") << 0
-                                  << QStringLiteral("Enter the unit cost\r\nEnter the qty of the item\r\n");
+                                  << QStringLiteral("The unit cost must be an amount such as 1,234,567; \"abc\" is no "
+                                                    "amount.\r\nThe quantity must be a number; \"x\" is no "
+                                                    "number.\r\n");
+    // Rupiah have no smaller unit: never rounded to another cost.
+    QTest::newRow("a cost finer than a rupiah")
+        << QStringLiteral("12,500.5") << QStringLiteral("5") << 0
+        << QStringLiteral("The unit cost must be an amount in steps of 1, not 12,500.5.\r\n");
 }
 
 void TestOpeningStockScreens::edit()
@@ -219,6 +228,33 @@ void TestOpeningStockScreens::edit()
     QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("harga_currency")).toString(), QStringLiteral("Rp"));
     QCOMPARE(Form::column(table(), 5).value(row),
              QLocale(QStringLiteral("en_US")).toCurrencyString(total, QStringLiteral("Rp"), 0));
+}
+
+// The form accepted while the cost box still has the focus (the box has
+// not yet read its text on leaving): what it shows is what is stored, never
+// the cost it held before.
+void TestOpeningStockScreens::storesWhatTheBoxShowsWithTheFocus()
+{
+    login(EntityAccess::ALL);
+    openTab();
+    select({QStringLiteral("Es Teh")});
+    MessageBoxAnswers answers;
+    FormDriver driver;
+    bool focused = false;
+    driver.onNextForm([&](QDialog *form) {
+        Form::type(form, "txtStok", QStringLiteral("5"));
+        QLineEdit *cost = Form::edit(form, "txtHarga");
+        cost->setFocus();
+        Form::type(form, "txtHarga", QStringLiteral("5000"));
+        focused = cost->hasFocus();
+        form->accept();
+    });
+    Form::shortcut(table(), Qt::Key_F2);
+
+    QVERIFY(focused);
+    QVERIFY2(answers.count() == 0, qPrintable(answers.last().text));
+    QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("jumlah")).toInt(), 5);
+    QCOMPARE(stored(QStringLiteral("ETH"), QStringLiteral("harga_amount")).toDouble(), 5000.0);
 }
 
 void TestOpeningStockScreens::editTwoRowsOneAfterTheOther()

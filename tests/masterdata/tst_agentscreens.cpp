@@ -155,10 +155,13 @@ void TestAgentScreens::addAgent_data()
     QTest::newRow("commission below 0") << negative << QStringLiteral("Enter the number between 0-100\r\n");
     AgentForm letters = putu;
     letters.commission = QStringLiteral("abc");
-    QTest::newRow("commission not a number") << letters << QStringLiteral("Enter the number between 0-100\r\n");
+    // Text that is no number is refused saying so, naming the field.
+    QTest::newRow("commission not a number")
+        << letters << QStringLiteral("The commission percentage must be a number; \"abc\" is no number.\r\n");
     AgentForm huge = putu;
     huge.commission = QStringLiteral("1e309");
-    QTest::newRow("commission beyond a double") << huge << QStringLiteral("Enter the number between 0-100\r\n");
+    QTest::newRow("commission beyond a double")
+        << huge << QStringLiteral("The commission percentage must be a number; \"1e309\" is no number.\r\n");
 }
 
 void TestAgentScreens::addAgent()

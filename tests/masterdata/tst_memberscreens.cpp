@@ -210,13 +210,19 @@ void TestMemberScreens::addMember_data()
     MemberForm whole = dewi;
     whole.discount = QStringLiteral("100");
     QTest::newRow("discount of 100") << whole << QString();
-    const QStringList badDiscounts = {QStringLiteral("abc"), QStringLiteral("1e309"), QStringLiteral("150"),
-                                      QStringLiteral("100.5"), QStringLiteral("-20")};
-    for (const QString &discount : badDiscounts) {
+    for (const QString &discount : {QStringLiteral("150"), QStringLiteral("100.5"), QStringLiteral("-20")}) {
         MemberForm bad = dewi;
         bad.discount = discount;
         QTest::newRow(qPrintable(QStringLiteral("discount '%1'").arg(discount)))
             << bad << QStringLiteral("Enter the discount between 0-100\r\n");
+    }
+    // Text that is no number is refused saying so, naming the field.
+    for (const QString &discount : {QStringLiteral("abc"), QStringLiteral("1e309")}) {
+        MemberForm bad = dewi;
+        bad.discount = discount;
+        QTest::newRow(qPrintable(QStringLiteral("discount '%1'").arg(discount)))
+            << bad
+            << QStringLiteral("The discount percentage must be a number; \"%1\" is no number.\r\n").arg(discount);
     }
 
     QTest::newRow("everything empty") << MemberForm {}

@@ -223,9 +223,9 @@ private Q_SLOTS:
             QVERIFY2(refused.contains(QStringLiteral("The qty returned must be a whole number from 1 to %1")
                                           .arg(QLocale().toString(2147483647))),
                      qPrintable(refused));
-        QCOMPARE(shown.value(5), QStringLiteral("40,00"));
-        QCOMPARE(shown.mid(6, 2), (QStringList {QStringLiteral("40,00"), QStringLiteral("40,00")}));
-        QCOMPARE(shown.value(8), QStringLiteral("0,00"));
+        QCOMPARE(shown.value(5), QStringLiteral("40"));
+        QCOMPARE(shown.mid(6, 2), (QStringList {QStringLiteral("40"), QStringLiteral("40")}));
+        QCOMPARE(shown.value(8), QStringLiteral("0"));
         QCOMPARE(shown.value(9), QStringLiteral("Change :"));
         // Fully paid, applied to the purchase, on the account "2000".
         QCOMPARE(storedNote(), QStringLiteral("4000 4000 4000 1 1 2000"));
@@ -394,13 +394,14 @@ private Q_SLOTS:
                                           << "The discount percentage must be a number from 0 to 100";
         QTest::newRow("discount as text") << "txtDiscount"
                                           << "abc"
-                                          << "The discount must be an amount of 0 or more";
+                                          << "The discount must be an amount such as 1.234.567; \"abc\" is no amount.";
         QTest::newRow("discount beyond the subtotal") << "txtDiscount"
                                                       << "61"
                                                       << "The discount cannot be more than the subtotal";
-        QTest::newRow("amount paid as text") << "txtPaid"
-                                             << "abc"
-                                             << "The amount paid must be an amount of 0 or more";
+        QTest::newRow("amount paid as text")
+            << "txtPaid"
+            << "abc"
+            << "The amount paid must be an amount such as 1.234.567; \"abc\" is no amount.";
         QTest::newRow("amount paid of -20") << "txtPaid"
                                             << "-20"
                                             << "The amount paid must be an amount of 0 or more";

@@ -87,7 +87,7 @@ private Q_SLOTS:
             *row("discount as text") << "1"
                                      << "abc"
                                      << "txtDiscount"
-                                     << "The discount must be an amount of 0 or more";
+                                     << "The discount must be an amount such as 1.234.567; \"abc\" is no amount.";
             *row("99,999,999,999 units") << "99999999999"
                                          << "0"
                                          << "txtQty"

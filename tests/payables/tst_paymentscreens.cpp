@@ -155,11 +155,11 @@ private Q_SLOTS:
         QCOMPARE(driver.formsLeftOpen(), 0);
         QCOMPARE(shown.value(0), QStringLiteral("1020"));
         QCOMPARE(shown.value(1), QStringLiteral("2"));
-        QCOMPARE(shown.value(2), QStringLiteral("1.000,00"));
+        QCOMPARE(shown.value(2), QStringLiteral("1.000"));
         QVERIFY2(shown.value(3).contains(QStringLiteral("more than the amount due")), qPrintable(shown.value(3)));
-        QCOMPARE(shown.value(4), QStringLiteral("400,00"));
+        QCOMPARE(shown.value(4), QStringLiteral("400"));
         // 600 on the purchase and two units at 25.
-        QCOMPARE(shown.value(5), QStringLiteral("650,00"));
+        QCOMPARE(shown.value(5), QStringLiteral("650"));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select concat_ws(' ', round(grandtotal_amount * 100), "
                                                      "(select kode from bank where bank.id = payment.bank_id)) "
                                                      "from payment"))
@@ -286,7 +286,7 @@ private Q_SLOTS:
             << "$" << QStringList {QStringLiteral("1.000,00"), QStringLiteral("400,00"), QStringLiteral("600,00")};
         QTest::newRow("rupiah purchases under dollars")
             << "en_US"
-            << "Rp" << QStringList {QStringLiteral("1,000.00"), QStringLiteral("400.00"), QStringLiteral("600.00")};
+            << "Rp" << QStringList {QStringLiteral("1,000"), QStringLiteral("400"), QStringLiteral("600")};
     }
 
     // Purchases stored before the locale changed are paid in their own

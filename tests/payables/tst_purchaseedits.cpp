@@ -368,32 +368,32 @@ void TestPurchaseEdits::formShowsWhatWouldBeStored_data()
     QTest::newRow("less than what is left") << "en"
                                             << "150"
                                             << "Less :"
-                                            << "-50,00"
+                                            << "-50"
                                             << "300 50 3";
     QTest::newRow("what is left") << "en"
                                   << "200"
                                   << "Change :"
-                                  << "0,00"
+                                  << "0"
                                   << "300 0 1";
     QTest::newRow("the grand total") << "en"
                                      << "500"
                                      << "Change :"
-                                     << "0,00"
+                                     << "0"
                                      << "";
     QTest::newRow("beyond the grand total") << "en"
                                             << "600"
                                             << "Change :"
-                                            << "100,00"
+                                            << "100"
                                             << "";
     QTest::newRow("less, in Indonesian") << "id"
                                          << "150"
                                          << "Kurang :"
-                                         << "-50,00"
+                                         << "-50"
                                          << "300 50 3";
     QTest::newRow("the grand total, in Indonesian") << "id"
                                                     << "500"
                                                     << "Kembalian :"
-                                                    << "0,00"
+                                                    << "0"
                                                     << "";
 }
 
@@ -425,7 +425,7 @@ void TestPurchaseEdits::formShowsWhatWouldBeStored()
     form.setEntity(purchases()->findByNo(bought->getNo()));
     form.show();
     QVERIFY(Form::activate(&form));
-    QCOMPARE(Form::text(&form, "txtCredit"), QStringLiteral("300,00"));
+    QCOMPARE(Form::text(&form, "txtCredit"), QStringLiteral("300"));
 
     PurchasingForms::enter(&form, "txtPaid", paid);
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("lblNetDue"))->text(), label);

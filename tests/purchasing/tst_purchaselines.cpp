@@ -341,10 +341,18 @@ private Q_SLOTS:
                 << ""
                 << "1000000000000001"
                 << "The discount must be an amount of at most 1.000.000.000.000.000, not 1000000000000001.";
+            // Text that is no amount is refused saying so, naming the field.
             QTest::addRow("price as text%s", on.constData())
                 << page << "1"
                 << "abc"
-                << "" << (page == QLatin1String("order") ? "Enter the unit price" : "Enter the purchase price");
+                << ""
+                << "The unit price must be an amount such as 1.234.567; \"abc\" is no amount.";
+            // Rupiah have no smaller unit: never rounded to another price.
+            QTest::addRow("price finer than a rupiah%s", on.constData())
+                << page << "1"
+                << "12500.5"
+                << ""
+                << "The unit price must be an amount in steps of 1, not 12500,5.";
             // 4 x 12,500 raised by 10, and 10 x 12,500 taken down below nothing.
             QTest::addRow("negative discount%s", on.constData())
                 << page << "4"
@@ -356,14 +364,18 @@ private Q_SLOTS:
                 << "12500"
                 << "500000"
                 << "The discount (500.000) cannot be more than the 125.000 it is taken off.";
-            QTest::addRow("discount as text%s", on.constData()) << page << "1"
-                                                                << ""
-                                                                << "abc"
-                                                                << "The discount must be an amount of 0 or more";
-            // An emptied box is 0, which is no quantity of a line.
-            QTest::addRow("no quantity%s", on.constData()) << page << ""
-                                                           << ""
-                                                           << "" << whole + QStringLiteral("%1, not 0.");
+            QTest::addRow("discount as text%s", on.constData())
+                << page << "1"
+                << ""
+                << "abc"
+                << "The discount must be an amount such as 1.234.567; \"abc\" is no amount.";
+            // A line needs its quantity: an emptied box is refused in the
+            // form's own words.
+            QTest::addRow("no quantity%s", on.constData())
+                << page << ""
+                << ""
+                << ""
+                << (page == QLatin1String("order") ? "Enter the quantity of the item" : "Enter the qty of the item");
         }
     }
 

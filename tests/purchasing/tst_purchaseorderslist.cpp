@@ -167,8 +167,9 @@ private Q_SLOTS:
                  qPrintable(answers.count() ? answers.last().text : QString()));
         QCOMPARE(shown.value(6), QStringLiteral("2"));
         QCOMPARE(shown.value(7), QStringLiteral("123-45"));
-        // 100 less 15 = 85; 8.50 rounds to 9 rupiah, 9.35 to 9.
-        QCOMPARE(shown.mid(2, 4).join(QLatin1Char('|')), QStringLiteral("85,00|9,00|9,00|85,00"));
+        // 100 less 15 = 85; 8.50 rounds to 9 rupiah, 9.35 to 9. Rupiah show
+        // no decimals.
+        QCOMPARE(shown.mid(2, 4).join(QLatin1Char('|')), QStringLiteral("85|9|9|85"));
         const QString stored =
             TestDatabase::scalar(
                 QStringLiteral("select concat_ws(' ', no, status_id, round(sub_total_amount * 100), "
@@ -197,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(edited.value(0), QStringLiteral("S1"));
         QCOMPARE(edited.value(1), PurchasingFixture::number(QStringLiteral("PO"), 1));
         QCOMPARE(edited.value(2), shown.value(5));
-        QCOMPARE(edited.value(3), QStringLiteral("50,00"));
+        QCOMPARE(edited.value(3), QStringLiteral("50"));
         QCOMPARE(edited.value(4), QStringLiteral("Sent to Supplier"));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select status_id from purchase_order")).toInt(),
                  int(EntityPurchaseOrder::CANCELED));
@@ -232,7 +233,10 @@ private Q_SLOTS:
                                                  << "The deposit cannot be more than the total";
         QTest::newRow("deposit as text") << "txtDeposit"
                                          << "abc"
-                                         << "The deposit must be an amount of 0 or more";
+                                         << "The deposit must be an amount such as 1.234.567; \"abc\" is no amount.";
+        QTest::newRow("deposit finer than a rupiah") << "txtDeposit"
+                                                     << "50,5"
+                                                     << "The deposit must be an amount in steps of 1, not 50,5.";
     }
 
     void badFiguresRefused()
@@ -263,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from purchase_order")).toInt(), 0);
     }
 
-    // The largest quantity at 13 comes to 27,917,287,411.00: the totals
+    // The largest quantity at 13 comes to 27,917,287,411: the totals
     // show all of it, none cut off at their left.
     void largeTotalsShownWhole()
     {
@@ -302,7 +306,7 @@ private Q_SLOTS:
         Form::shortcut(table(), Qt::Key_F12);
         QTRY_VERIFY2_WITH_TIMEOUT(driver.done(), qPrintable(driver.formsSeen().join(QLatin1Char(' '))),
                                   PatientWait::Ms);
-        QCOMPARE(subTotal, QStringLiteral("27.917.287.411,00"));
+        QCOMPARE(subTotal, QStringLiteral("27.917.287.411"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 

@@ -219,7 +219,7 @@ private Q_SLOTS:
         // Whole rupiah: 28.50 rounds up to 29, 31.35 down to 31.
         QCOMPARE(stored, QStringLiteral("28500 2900 3100 28700 INV-7 2000"));
         // What the form showed is what was stored.
-        QCOMPARE(shown.mid(0, 4).join(QLatin1Char('|')), QStringLiteral("285,00|29,00|31,00|287,00"));
+        QCOMPARE(shown.mid(0, 4).join(QLatin1Char('|')), QStringLiteral("285|29|31|287"));
         QCOMPARE(PurchasingFixture::stockIn(m_rice),
                  PurchasingFixture::number(QStringLiteral("NB"), 1) + QLatin1Char(' ')
                      + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" in 3"));
@@ -261,7 +261,7 @@ private Q_SLOTS:
             return;
         QCOMPARE(answers.count(), 0);
         // Of a grand total of 285.
-        QCOMPARE(shown.value(0), QStringLiteral("500,00|Change :|215,00"));
+        QCOMPARE(shown.value(0), QStringLiteral("500|Change :|215"));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("select concat_ws(' ', round(grandtotal_amount), "
                                                      "round(amount_paid_amount), round(net_due_amount), status) "
                                                      "from acquisition"))
@@ -276,7 +276,7 @@ private Q_SLOTS:
         });
         selectAndPress(0, Qt::Key_F2);
         QTRY_VERIFY_WITH_TIMEOUT(edit.done(), PatientWait::Ms);
-        QCOMPARE(shown.value(1), QStringLiteral("285,00|Change :|0,00"));
+        QCOMPARE(shown.value(1), QStringLiteral("285|Change :|0"));
     }
 
     void tabbedThroughFiguresKept_data()
@@ -362,9 +362,10 @@ private Q_SLOTS:
         QTest::newRow("amount paid -20") << "txtPaid"
                                          << "-20"
                                          << "The amount paid must be an amount of 0 or more";
-        QTest::newRow("amount paid as text") << "txtPaid"
-                                             << "abc"
-                                             << "The amount paid must be an amount of 0 or more";
+        QTest::newRow("amount paid as text")
+            << "txtPaid"
+            << "abc"
+            << "The amount paid must be an amount such as 1.234.567; \"abc\" is no amount.";
         // One rupiah beyond the largest amount: the refusal says how large
         // one may be, and the box keeps what was typed.
         const QString beyond = QStringLiteral("1000000000000001");

@@ -196,8 +196,8 @@ private Q_SLOTS:
                  qPrintable(answers.shown().value(1).text));
         QCOMPARE(shown.value(0), QStringLiteral("1"));
         // Ordered, the receipt refused as typed, the code fixed, the amount as typed.
-        QCOMPARE(shown.mid(1).join(QLatin1Char('|')), QStringLiteral("3|-1|0|29.985,00"));
-        QCOMPARE(formShown.value(5), QStringLiteral("29.985,00"));
+        QCOMPARE(shown.mid(1).join(QLatin1Char('|')), QStringLiteral("3|-1|0|29.985"));
+        QCOMPARE(formShown.value(5), QStringLiteral("29.985"));
         QCOMPARE(answers.count(), 3);
         QCOMPARE(answers.last().title, QStringLiteral("Info"));
         QVERIFY(answers.last().text.contains(number));
@@ -375,7 +375,7 @@ private Q_SLOTS:
                              << "0" << received;
         QTest::newRow("text") << "abc"
                               << "0"
-                              << "Enter the qty received";
+                              << "The quantity must be a number; \"abc\" is no number.";
         QTest::newRow("negative discount") << "4"
                                            << "-10"
                                            << "The discount must be an amount of 0 or more, not -10.";
@@ -385,7 +385,7 @@ private Q_SLOTS:
             << "The discount (50.000) cannot be more than the 40.000 it is taken off.";
         QTest::newRow("discount as text") << "4"
                                           << "abc"
-                                          << "The discount must be an amount of 0 or more";
+                                          << "The discount must be an amount such as 1.234.567; \"abc\" is no amount.";
     }
 
     void receivedLineFiguresRefused()

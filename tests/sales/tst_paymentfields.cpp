@@ -293,15 +293,27 @@ private Q_SLOTS:
                                            << "-1" << QStringLiteral("The discount must be an amount of 0 or more");
         QTest::newRow("negative tax") << "tax"
                                       << "-10000" << QStringLiteral("The tax must be an amount of 0 or more");
+        // Text that is no amount is refused saying so, quoted and named.
         QTest::newRow("tax as letters") << "tax"
-                                        << "abc" << QStringLiteral("The tax must be an amount of 0 or more");
+                                        << "abc"
+                                        << QStringLiteral("The tax must be an amount such as 1.234.567; \"abc\" is no "
+                                                          "amount.");
         QTest::newRow("negative service") << "service"
                                           << "-5" << QStringLiteral("The service must be an amount of 0 or more");
         const QString paid = QStringLiteral("The amount paid must be an amount of 0 or more");
         QTest::newRow("negative paid") << "paid"
                                        << "-50000" << paid;
-        QTest::newRow("paid as exponent") << "paid"
-                                          << "2e5" << paid;
+        QTest::newRow("paid as exponent")
+            << "paid"
+            << "2e5" << QStringLiteral("The amount paid must be an amount such as 1.234.567; \"2e5\" is no amount.");
+        QTest::newRow("paid in English") << "paid"
+                                         << "1,234.56"
+                                         << QStringLiteral("The amount paid must be an amount such as 1.234.567; "
+                                                           "\"1,234.56\" is no amount.");
+        // Rupiah have no smaller unit: never rounded to another amount.
+        QTest::newRow("paid finer than a rupiah")
+            << "paid"
+            << "1.234.567,89" << QStringLiteral("The amount paid must be an amount in steps of 1, not 1.234.567,89.");
         QTest::newRow("paid nothing") << "paid"
                                       << "0" << QString();
         QTest::newRow("negative credit") << "credit"
@@ -309,7 +321,8 @@ private Q_SLOTS:
                                          << QStringLiteral("The other applied credit must be an amount of 0 or more");
         QTest::newRow("credit as letters")
             << "credit"
-            << "abc" << QStringLiteral("The other applied credit must be an amount of 0 or more");
+            << "abc"
+            << QStringLiteral("The other applied credit must be an amount such as 1.234.567; \"abc\" is no amount.");
         QTest::newRow("emptied paid is nothing paid") << "paid"
                                                       << "" << QString();
         // One rupiah beyond the largest amount: the refusal says how large
@@ -357,6 +370,50 @@ private Q_SLOTS:
         QVERIFY(form.errors().contains(b.w.paid));
     }
 
+    void unreadableAmountNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English: no amount") << "en"
+                                            << "1,234.56"
+                                            << "The amount paid must be an amount such as 1.234.567; \"1,234.56\" is "
+                                               "no amount.";
+        QTest::newRow("Indonesian: no amount") << "id"
+                                               << "abc"
+                                               << "Jumlah yang dibayar harus berupa jumlah seperti 1.234.567; \"abc\" "
+                                                  "bukan jumlah.";
+        QTest::newRow("English: finer than a rupiah")
+            << "en"
+            << "1.234.567,89"
+            << "The amount paid must be an amount in steps of 1, not 1.234.567,89.";
+        QTest::newRow("Indonesian: finer than a rupiah")
+            << "id"
+            << "1.234.567,89"
+            << "Jumlah yang dibayar harus jumlah dengan kelipatan 1, bukan 1.234.567,89.";
+    }
+
+    // Text that is no amount is refused as such, quoted and named, and an
+    // amount finer than a rupiah as the converter refuses it, in the
+    // language shown; neither becomes an amount.
+    void unreadableAmountNamed()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+        QVERIFY(shown.loaded());
+        PaymentBlock b;
+        b.setSubtotal(150000.0);
+        b.w.paid->setText(typed);
+        b.fields->recalculate();
+        ErrorSink form;
+        b.fields->validate(&form);
+        QCOMPARE(form.messages(), QStringList {message});
+        QVERIFY(form.errors().contains(b.w.paid));
+        QCOMPARE(b.w.paid->typedMinorUnits(), qint64(0));
+    }
+
     // What the payment block refuses, each with its message on its field.
     void nonsenseFigures()
     {
@@ -397,7 +454,7 @@ private Q_SLOTS:
         QTest::newRow("percentage, then Tab through the amount")
             << true << "The discount percentage must be a number from 0 to 100";
         QTest::newRow("amount, then Tab through the percentage")
-            << false << "The discount must be an amount of 0 or more";
+            << false << "The discount must be an amount such as 1.234.567; \"abc\" is no amount.";
     }
 
     // Tabbing through the other box of a figure finishes that box too: it

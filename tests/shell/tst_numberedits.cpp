@@ -1,5 +1,6 @@
 #include "appcontext.h"
 #include "appnumberedit.h"
+#include "formdriver.h"
 #include "hyxnumberedit.h"
 #include "money.h"
 #include "moneyedit.h"
@@ -78,10 +79,16 @@ private Q_SLOTS:
     void leavingParses();
     void unparsableHoldsNoFigure_data();
     void unparsableHoldsNoFigure();
-    void emptiedBoxIsZero_data();
-    void emptiedBoxIsZero();
+    void textErrorNamesTheField_data();
+    void textErrorNamesTheField();
+    void emptiedBox_data();
+    void emptiedBox();
     void clickSelectsWhatTheFormPut_data();
     void clickSelectsWhatTheFormPut();
+    void furtherClickPlacesTheCursor_data();
+    void furtherClickPlacesTheCursor();
+    void finerThanTheCurrencyIsRefused_data();
+    void finerThanTheCurrencyIsRefused();
     void editingShowsEveryMinorUnit_data();
     void editingShowsEveryMinorUnit();
     void groupSeparatorsOnlyWhereLocalePutsThem_data();
@@ -130,7 +137,7 @@ void TestNumberEdits::leavingParses_data()
     QTest::newRow("large number without exponent")
         << "en_US" << App << "12345678901" << 12345678901.0 << "12,345,678,901";
     QTest::newRow("large rupiah amount") << "id_ID" << Amount << "12345678901234" << 12345678901234.0
-                                         << "12.345.678.901.234,00";
+                                         << "12.345.678.901.234";
     QTest::newRow("ten significant digits in the fraction")
         << "en_US" << App << "0.12345678901234" << 0.1234567890 << "0.123456789";
 }
@@ -205,36 +212,101 @@ void TestNumberEdits::unparsableHoldsNoFigure()
     QCOMPARE(screen.edit->text(), typed);
 }
 
-void TestNumberEdits::emptiedBoxIsZero_data()
+void TestNumberEdits::textErrorNamesTheField_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<Kind>("kind");
-    QTest::addColumn<QString>("emptied");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("error");
 
-    QTest::newRow("en: number") << "en_US" << App << ""
-                                << "0";
-    QTest::newRow("en: amount") << "en_US" << Amount << ""
-                                << "0.00";
-    QTest::newRow("en: amount of spaces") << "en_US" << Amount << "  "
-                                          << "0.00";
-    QTest::newRow("id: number") << "id_ID" << App << ""
-                                << "0";
-    QTest::newRow("id: amount") << "id_ID" << Amount << ""
-                                << "0,00";
+    QTest::newRow("en: Indonesian amount") << "en_US" << Amount << "1.234,56"
+                                           << "The figure must be an amount such as 1,234.56; \"1.234,56\" is no "
+                                              "amount.";
+    QTest::newRow("en: letters for an amount") << "en_US" << Amount << " abc "
+                                               << "The figure must be an amount such as 1,234.56; \"abc\" is no "
+                                                  "amount.";
+    QTest::newRow("id: English rupiah") << "id_ID" << Amount << "1,234.56"
+                                        << "The figure must be an amount such as 1.234.567; \"1,234.56\" is no "
+                                           "amount.";
+    QTest::newRow("en: letters for a number") << "en_US" << App << "x"
+                                              << "The figure must be a number; \"x\" is no number.";
+    QTest::newRow("en: exponent") << "en_US" << App << "1e3"
+                                  << "The figure must be a number; \"1e3\" is no number.";
+    QTest::newRow("en: beyond the largest amount")
+        << "en_US" << Amount << "10,000,000,000,000.01"
+        << "The figure must be an amount of at most 10,000,000,000,000.00, not 10,000,000,000,000.01.";
+    // What the form refuses in its own words: an empty box, and a number
+    // outside what the box takes.
+    QTest::newRow("en: empty") << "en_US" << Amount << ""
+                               << "";
+    QTest::newRow("en: a number") << "en_US" << App << "12.5"
+                                  << "";
+    QTest::newRow("en: a negative amount") << "en_US" << Amount << "-12.5"
+                                           << "";
+    QTest::newRow("en: beyond exact whole numbers") << "en_US" << App << "99999999999999999999"
+                                                    << "";
 }
 
-// A box emptied after an amount (select all, Backspace, Tab) is 0, as it
-// shows; it never keeps the amount that was typed before.
-void TestNumberEdits::emptiedBoxIsZero()
+// Text that is no amount (or no number) is refused saying so, quoting it
+// and naming the field, never as an amount below 0.
+void TestNumberEdits::textErrorNamesTheField()
 {
     QFETCH(QString, locale);
     QFETCH(Kind, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, error);
+
+    AppContext::instance()->setLocale(locale);
+    Screen screen(kind);
+    QVERIFY(screen.show());
+    screen.typeAndLeave(typed);
+    QCOMPARE(screen.edit->textError(QStringLiteral("The figure")), error);
+    if (!error.isEmpty())
+        QVERIFY(!screen.edit->isValid());
+}
+
+void TestNumberEdits::emptiedBox_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("optional");
+    QTest::addColumn<QString>("emptied");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("en: optional number") << "en_US" << App << true << ""
+                                         << "0";
+    QTest::newRow("en: optional amount") << "en_US" << Amount << true << ""
+                                         << "0.00";
+    QTest::newRow("en: optional amount of spaces") << "en_US" << Amount << true << "  "
+                                                   << "0.00";
+    QTest::newRow("id: optional number") << "id_ID" << App << true << ""
+                                         << "0";
+    QTest::newRow("id: optional rupiah") << "id_ID" << Amount << true << ""
+                                         << "0";
+    // A required box holds no figure: the form refuses it.
+    QTest::newRow("en: required number") << "en_US" << App << false << ""
+                                         << "";
+    QTest::newRow("en: required amount") << "en_US" << Amount << false << ""
+                                         << "";
+    QTest::newRow("id: required rupiah of spaces") << "id_ID" << Amount << false << "  "
+                                                   << "  ";
+}
+
+// A box emptied after an amount (select all, Backspace, Tab) never keeps
+// the amount typed before it: an optional figure is 0, as it then shows; a
+// required one holds none, for the form to refuse in its own words.
+void TestNumberEdits::emptiedBox()
+{
+    QFETCH(QString, locale);
+    QFETCH(Kind, kind);
+    QFETCH(bool, optional);
     QFETCH(QString, emptied);
     QFETCH(QString, shown);
 
     AppContext::instance()->setLocale(locale);
     Screen screen(kind);
+    QVERIFY(!screen.edit->isOptional());
+    screen.edit->setOptional(optional);
     QVERIFY(screen.show());
     screen.typeAndLeave(QStringLiteral("20"));
     QCOMPARE(screen.edit->value(), 20.0);
@@ -243,18 +315,22 @@ void TestNumberEdits::emptiedBoxIsZero()
     QTest::keyClick(screen.edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(screen.edit, Qt::Key_Backspace);
     QTest::keyClicks(screen.edit, emptied);
-    // While it is empty it reads as 0 already.
-    bool ok = false;
+    // While it is empty it reads so already.
+    bool ok = !optional;
     QCOMPARE(screen.edit->typedValue(&ok), 0.0);
-    QVERIFY(ok);
+    QCOMPARE(ok, optional);
     QTest::keyClick(screen.edit, Qt::Key_Tab);
 
     QVERIFY(screen.next->hasFocus());
     QCOMPARE(screen.edit->text(), shown);
-    QVERIFY(screen.edit->isValid());
+    QCOMPARE(screen.edit->isValid(), optional);
     QCOMPARE(screen.edit->value(), 0.0);
-    if (MoneyEdit *money = screen.money())
+    // The form's own refusal says what is missing.
+    QCOMPARE(screen.edit->textError(QStringLiteral("The price")), QString());
+    if (MoneyEdit *money = screen.money()) {
         QCOMPARE(money->getMoney()->getRawAmount(), qint64(0));
+        QCOMPARE(money->typedMinorUnits(), qint64(0));
+    }
 }
 
 void TestNumberEdits::clickSelectsWhatTheFormPut_data()
@@ -305,6 +381,156 @@ void TestNumberEdits::clickSelectsWhatTheFormPut()
     QTest::keyClick(screen.edit, Qt::Key_Tab);
 
     QCOMPARE(screen.edit->text(), after);
+}
+
+void TestNumberEdits::furtherClickPlacesTheCursor_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<bool>("byTab");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("editing");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<qint64>("raw");
+
+    QTest::newRow("dollars, entered by a click") << "en_US"
+                                                 << "$" << false << "25,000.00"
+                                                 << "25,000"
+                                                 << "256,000.00" << qint64(25600000);
+    QTest::newRow("dollars, entered by Tab") << "en_US"
+                                             << "$" << true << "25,000.00"
+                                             << "25,000"
+                                             << "256,000.00" << qint64(25600000);
+    QTest::newRow("rupiah, entered by a click") << "id_ID"
+                                                << "Rp" << false << "25.000"
+                                                << "25.000"
+                                                << "256.000" << qint64(256000);
+}
+
+// In a box showing what the form put there, the click that enters it
+// selects the whole text; a further click (or the first after Tab) puts
+// the cursor where it lands, after "25", and typing 6 edits there.
+void TestNumberEdits::furtherClickPlacesTheCursor()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, currency);
+    QFETCH(bool, byTab);
+    QFETCH(QString, shown);
+    QFETCH(QString, editing);
+    QFETCH(QString, after);
+    QFETCH(qint64, raw);
+
+    AppContext::instance()->setLocale(locale);
+    Screen screen(Amount);
+    MoneyEdit *edit = screen.money();
+    edit->setMoney(Money::fromRaw(currency == QLatin1String("$") ? 2500000 : 25000, currency, edit));
+    QVERIFY(screen.show());
+    screen.next->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(screen.next->hasFocus(), PatientWait::Ms);
+    QCOMPARE(edit->text(), shown);
+    // Where the text shown has the cursor after "25" (before its group
+    // separator).
+    const auto pointAfter = [edit](int position) {
+        const int y = edit->height() / 2;
+        for (int x = 0; x < edit->width(); ++x) {
+            if (edit->cursorPositionAt(QPoint(x, y)) == position)
+                return QPoint(x, y);
+        }
+        return QPoint(-1, y);
+    };
+
+    if (byTab) {
+        edit->setFocus(Qt::TabFocusReason);
+        QCOMPARE(edit->selectedText(), editing);
+    } else {
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointAfter(3));
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->text(), editing);
+        QCOMPARE(edit->selectedText(), editing);
+    }
+    for (int click = 0; click < 2; ++click) {
+        const QPoint at = pointAfter(2);
+        QVERIFY(at.x() >= 0);
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY2(!edit->hasSelectedText(), qPrintable(edit->selectedText()));
+        QCOMPARE(edit->cursorPosition(), 2);
+    }
+    QTest::keyClicks(edit, QStringLiteral("6"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(edit->getMoney()->getRawAmount(), raw);
+
+    // Entered again by a click, the number typed is the user's: the cursor
+    // goes where the click lands.
+    screen.next->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(screen.next->hasFocus(), PatientWait::Ms);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 3, edit->height() / 2));
+    QVERIFY(!edit->hasSelectedText());
+}
+
+void TestNumberEdits::finerThanTheCurrencyIsRefused_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("rupiah cents pasted") << "id_ID"
+                                         << "Rp"
+                                         << "1.234.567,89"
+                                         << "The price must be an amount in steps of 1, not 1.234.567,89." << qint64(0)
+                                         << "1.234.567,89";
+    QTest::newRow("half a rupiah") << "id_ID"
+                                   << "Rp"
+                                   << "0,5"
+                                   << "The price must be an amount in steps of 1, not 0,5." << qint64(0) << "0,5";
+    QTest::newRow("a third decimal of dollars")
+        << "en_US"
+        << "$"
+        << "12.345"
+        << "The price must be an amount in steps of 0.01, not 12.345." << qint64(0) << "12.345";
+    QTest::newRow("rupiah of a dollar restaurant")
+        << "en_US"
+        << "Rp"
+        << "1,000.5"
+        << "The price must be an amount in steps of 1, not 1,000.5." << qint64(0) << "1,000.5";
+    QTest::newRow("whole rupiah with zero cents") << "id_ID"
+                                                  << "Rp"
+                                                  << "1.234.567,00"
+                                                  << "" << qint64(1234567) << "1.234.567";
+    QTest::newRow("cents of dollars") << "en_US"
+                                      << "$"
+                                      << "12.34"
+                                      << "" << qint64(1234) << "12.34";
+}
+
+// An amount finer than its currency's unit is refused naming the field, as
+// the converter refuses a legacy one: never rounded to another amount.
+void TestNumberEdits::finerThanTheCurrencyIsRefused()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, held);
+    QFETCH(QString, typed);
+    QFETCH(QString, error);
+    QFETCH(qint64, raw);
+    QFETCH(QString, shown);
+
+    AppContext::instance()->setLocale(locale);
+    Screen screen(Amount);
+    MoneyEdit *edit = screen.money();
+    edit->setMoney(Money::fromRaw(0, held, edit));
+    QVERIFY(screen.show());
+    // Pasted, as a clerk pastes an amount from elsewhere.
+    QVERIFY(Form::paste(&screen.window, "editNumber", typed));
+    QTest::keyClick(edit, Qt::Key_Tab);
+
+    QCOMPARE(edit->textError(QStringLiteral("The price")), error);
+    QCOMPARE(edit->isValid(), error.isEmpty());
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edit->getMoney()->getRawAmount(), raw);
+    QCOMPARE(edit->typedMinorUnits(), raw);
 }
 
 void TestNumberEdits::editingShowsEveryMinorUnit_data()
@@ -592,14 +818,14 @@ void TestNumberEdits::moneyFollowsTypedAmount_data()
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("rupiah have no decimals") << "id_ID"
-                                             << "1500,75"
-                                             << "Rp" << qint64(1501) << "1.501,00";
+                                             << "1500"
+                                             << "Rp" << qint64(1500) << "1.500";
     QTest::newRow("dollars have cents") << "en_US"
                                         << "1,234.5"
                                         << "$" << qint64(123450) << "1,234.50";
     QTest::newRow("rupiah past 2^31") << "id_ID"
                                       << "12.345.678.901.234"
-                                      << "Rp" << qint64(12345678901234) << "12.345.678.901.234,00";
+                                      << "Rp" << qint64(12345678901234) << "12.345.678.901.234";
     QTest::newRow("dollars past 2^31 cents") << "en_US"
                                              << "98765432109.99"
                                              << "$" << qint64(9876543210999) << "98,765,432,109.99";
@@ -675,7 +901,7 @@ void TestNumberEdits::typedAmountTakesTheHeldCurrency()
     edit->setMoney(Money::fromRaw(1, held, edit));
     QCOMPARE(edit->currency(), held);
     screen.typeAndLeave(typed);
-    QCOMPARE(edit->tooLargeError(QStringLiteral("The amount")), tooLarge);
+    QCOMPARE(edit->textError(QStringLiteral("The amount")), tooLarge);
     if (!tooLarge.isEmpty()) {
         QVERIFY(!edit->isValid());
         return;
@@ -697,22 +923,22 @@ void TestNumberEdits::moneyFollowsProgramValues()
 
     edit->setValue(5000);
     QCOMPARE(edit->getMoney()->getRawAmount(), qint64(5000));
-    QCOMPARE(edit->text(), QStringLiteral("5.000,00"));
+    QCOMPARE(edit->text(), QStringLiteral("5.000"));
 
     auto held = std::make_unique<Money>(nullptr, qint64(7500000000), QStringLiteral("Rp"));
     edit->setMoney(held.get());
     QCOMPARE(edit->getMoney(), held.get());
-    QCOMPARE(edit->text(), QStringLiteral("7.500.000.000,00"));
+    QCOMPARE(edit->text(), QStringLiteral("7.500.000.000"));
     QCOMPARE(edit->value(), 7500000000.0);
 
     edit->setMoney(nullptr);
     QVERIFY(edit->getMoney());
     QCOMPARE(edit->getMoney()->getRawAmount(), qint64(0));
-    QCOMPARE(edit->text(), QStringLiteral("0,00"));
+    QCOMPARE(edit->text(), QStringLiteral("0"));
 
     edit->setDisplayFlag(true);
     QVERIFY(edit->displayFlag());
-    QCOMPARE(edit->text(), QStringLiteral("0,00"));
+    QCOMPARE(edit->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestNumberEdits)
