@@ -782,18 +782,31 @@ HYXEntity *HYXDataMapper::loadProperties(QSqlQuery &query, HYXEntity *entity, co
     return entity;
 }
 
+QVariantList HYXDataMapper::columnValues(HYXEntity *entity) const
+{
+    QVariantList values;
+    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
+    values.reserve(columns.size());
+    for (const HYXColumnMap *column : columns)
+        values.append(column->getValue(entity));
+    return values;
+}
+
+void HYXDataMapper::bindColumnValues(QSqlQuery &query, HYXEntity *entity) const
+{
+    const QVariantList values = columnValues(entity);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+}
+
 void HYXDataMapper::bindInsertValues(QSqlQuery &query, HYXEntity *entity)
 {
-    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
-    for (int i = 0; i < columns.size(); ++i)
-        query.bindValue(i, columns.at(i)->getValue(entity));
+    bindColumnValues(query, entity);
 }
 
 void HYXDataMapper::bindUpdateValues(QSqlQuery &query, HYXEntity *entity)
 {
-    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
-    for (int i = 0; i < columns.size(); ++i)
-        query.bindValue(i, columns.at(i)->getValue(entity));
+    bindColumnValues(query, entity);
 }
 
 bool HYXDataMapper::checkTexts(const QList<HYXEntity *> &entities)
