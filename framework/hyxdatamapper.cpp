@@ -7,6 +7,7 @@
 #include "hyxmigration.h"
 #include "hyxpaging.h"
 #include "sqltext.h"
+#include "stalesavetext.h"
 #include "threadconnection.h"
 
 #include <QHash>
@@ -1033,12 +1034,9 @@ void HYXDataMapper::checkStale(HYXEntity *entity)
         const int version = value(query, QStringLiteral("version")).toInt();
         const int updatedBy = value(query, QStringLiteral("updatedby")).toInt();
         const QDateTime updatedTime = value(query, QStringLiteral("updatedTime")).toDateTime();
-        if (entity->getVersion() < version) {
-            setError(tr("Table: %1 has been updated by user id: %2  at: %3")
-                         .arg(t)
-                         .arg(updatedBy)
-                         .arg(updatedTime.toString(Qt::TextDate)));
-        }
+        query.finish();
+        if (entity->getVersion() < version)
+            setError(StaleSaveText::of(updatedBy, updatedTime));
         return;
     }
     setError(tr("Table: %1 has been deleted").arg(t));
