@@ -72,8 +72,8 @@ QString paidAndOwed(const QString &no)
 }
 
 // Every row of every table the program keeps, with its version and who
-// changed it when.
-QString stamps()
+// changed it when: one entry per table.
+QStringList stamps()
 {
     const QStringList tables =
         text(QStringLiteral("select string_agg(table_name, ',' order by table_name) from information_schema.columns "
@@ -82,12 +82,11 @@ QString stamps()
     QStringList rows;
     for (const QString &table : tables) {
         rows << table + QLatin1Char(':')
-                + text(
-                    QStringLiteral("select string_agg(id || ' v' || version || ' ' || coalesce(updatedby::text, '-') "
-                                   "|| ' ' || coalesce(updatedtime::text, '-'), ',' order by id) from %1")
-                        .arg(table));
+                + text(QStringLiteral("select string_agg(id || ' v' || version || ' ' || coalesce(updatedby::text, "
+                                      "'-') || ' ' || coalesce(updatedtime::text, '-'), ',' order by id) from %1")
+                           .arg(table));
     }
-    return rows.join(QLatin1Char('\n'));
+    return rows;
 }
 
 // Pays the amount (rupiah) on the stored purchase.
@@ -441,8 +440,8 @@ void TestConverter::secondRunChangesNothing()
     DialogPurchases purchaseForm;
     purchaseForm.setEntity(PosBusinessRegistry::instance()->getPurchases()->findByNo(QStringLiteral("B001")));
     purchaseForm.show();
-    const QString stamped = stamps();
-    QVERIFY(stamped.contains(QLatin1String("\nsupplier:")));
+    const QStringList stamped = stamps();
+    QVERIFY(stamped.size() > 13);
 
     const InstallerFixture::Lines again = convert();
     QVERIFY(!again.isEmpty());
