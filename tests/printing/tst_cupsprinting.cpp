@@ -265,7 +265,7 @@ void TestCupsPrinting::silentServerIsBounded()
         QCOMPARE(answers.count(), 1);
         // A server that never answered is not quoted as answering.
         const QStringList lines = answers.last().text.split(QLatin1Char('\n'));
-        QCOMPARE(lines.value(0), QStringLiteral("Error Printing on Printer: ") + queueName());
+        QCOMPARE(lines.value(0), QStringLiteral("Error Opening Printer:") + queueName());
         QVERIFY2(lines.value(1).startsWith(silence), qPrintable(answers.last().text));
     }
     const qint64 spent = clock.elapsed();
