@@ -7,6 +7,7 @@
 #include "businesspurchases.h"
 #include "businesssupplier.h"
 #include "datamapperacquisition.h"
+#include "datamapperacquisitiondetail.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "entitybank.h"
