@@ -32,6 +32,12 @@ public:
     QString getCurrency() const { return m_currency; }
     void setCurrency(const QString &value) { m_currency = value; }
 
+    // The name the program calls a user by: first and last name (joined by
+    // a blank, also where one is missing), or the login where the user has
+    // neither.
+    QString shownName() const { return shownName(m_firstName, m_lastName, m_userName); }
+    static QString shownName(const QString &firstName, const QString &lastName, const QString &userName);
+
 private:
     QString m_firstName;
     QString m_lastName;

@@ -7,6 +7,7 @@
 #include "hyxmigration.h"
 #include "hyxpaging.h"
 #include "sqltext.h"
+#include "stalesavetext.h"
 #include "threadconnection.h"
 
 #include <QHash>
@@ -798,18 +799,31 @@ HYXEntity *HYXDataMapper::loadProperties(QSqlQuery &query, HYXEntity *entity, co
     return entity;
 }
 
+QVariantList HYXDataMapper::columnValues(HYXEntity *entity) const
+{
+    QVariantList values;
+    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
+    values.reserve(columns.size());
+    for (const HYXColumnMap *column : columns)
+        values.append(column->getValue(entity));
+    return values;
+}
+
+void HYXDataMapper::bindColumnValues(QSqlQuery &query, HYXEntity *entity) const
+{
+    const QVariantList values = columnValues(entity);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+}
+
 void HYXDataMapper::bindInsertValues(QSqlQuery &query, HYXEntity *entity)
 {
-    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
-    for (int i = 0; i < columns.size(); ++i)
-        query.bindValue(i, columns.at(i)->getValue(entity));
+    bindColumnValues(query, entity);
 }
 
 void HYXDataMapper::bindUpdateValues(QSqlQuery &query, HYXEntity *entity)
 {
-    const QList<HYXColumnMap *> &columns = m_metaDataMap->getColumns();
-    for (int i = 0; i < columns.size(); ++i)
-        query.bindValue(i, columns.at(i)->getValue(entity));
+    bindColumnValues(query, entity);
 }
 
 bool HYXDataMapper::checkTexts(const QList<HYXEntity *> &entities)
@@ -1036,12 +1050,9 @@ void HYXDataMapper::checkStale(HYXEntity *entity)
         const int version = value(query, QStringLiteral("version")).toInt();
         const int updatedBy = value(query, QStringLiteral("updatedby")).toInt();
         const QDateTime updatedTime = value(query, QStringLiteral("updatedTime")).toDateTime();
-        if (entity->getVersion() < version) {
-            setError(tr("Table: %1 has been updated by user id: %2  at: %3")
-                         .arg(t)
-                         .arg(updatedBy)
-                         .arg(updatedTime.toString(Qt::TextDate)));
-        }
+        query.finish();
+        if (entity->getVersion() < version)
+            setError(StaleSaveText::of(updatedBy, updatedTime));
         return;
     }
     setError(tr("Table: %1 has been deleted").arg(t));

@@ -75,6 +75,9 @@ public:
     virtual HYXEntity *load(QSqlQuery &query, const QString &alias);
     virtual HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity);
     virtual HYXEntity *loadProperties(QSqlQuery &query, HYXEntity *entity, const QString &alias);
+    // The values of the entity's own columns, in the table description's
+    // order, as insert and update bind them unless a mapper binds its own.
+    QVariantList columnValues(HYXEntity *entity) const;
     virtual void bindInsertValues(QSqlQuery &query, HYXEntity *entity);
     virtual void bindUpdateValues(QSqlQuery &query, HYXEntity *entity);
     virtual bool createTable(int mode) = 0;
@@ -289,6 +292,8 @@ private:
     // This mapper's state on the calling thread.
     ThreadState &threadState() const;
     void setLastStatement(const QString &sql);
+    // Binds columnValues to the statement's first placeholders.
+    void bindColumnValues(QSqlQuery &query, HYXEntity *entity) const;
 
     // The positions of values bound to secret columns in a statement that
     // writes rows of this table, each row's values after the row before:

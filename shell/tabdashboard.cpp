@@ -161,9 +161,7 @@ QString TabDashboard::getUsername()
     const EntityUser *user = AppContext::instance()->getUser();
     if (!user)
         return QString();
-    if (user->getFirstName().isEmpty() && user->getLastName().isEmpty())
-        return user->getUserName();
-    return user->getFirstName() + QLatin1Char(' ') + user->getLastName();
+    return user->shownName();
 }
 
 QString TabDashboard::getSalesChartData()

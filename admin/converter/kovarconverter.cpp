@@ -224,8 +224,11 @@ bool KovarConverter::convertRows(const QString &title, const QString &table, con
         const bool isNew = !entity;
         if (isNew)
             entity.reset(create());
+        HYXDataMapper *mapper = business->getDataMapper();
+        const QVariantList stored = isNew ? QVariantList() : mapper->columnValues(entity.get());
         fill(entity.get(), row);
-        if (!save(business, entity.get(), isNew, table, code))
+        if ((isNew || mapper->columnValues(entity.get()) != stored)
+            && !save(business, entity.get(), isNew, table, code))
             result = false;
         rowDone();
     }
@@ -244,6 +247,7 @@ bool KovarConverter::convertCompanyProfile()
     BusinessDataPerusahaan *business = PosBusinessRegistry::instance()->getCompanyProfile();
     business->clearErrors();
     std::unique_ptr<EntityDataPerusahaan> profile(business->getData());
+    const QVariantList stored = profile ? business->getDataMapper()->columnValues(profile.get()) : QVariantList();
     if (!profile)
         profile = std::make_unique<EntityDataPerusahaan>();
     profile->setNamaPerusahaan(LegacyValues::text(row, "nama"));
@@ -252,6 +256,10 @@ bool KovarConverter::convertCompanyProfile()
     profile->setFax(LegacyValues::text(row, "fax"));
     profile->setNPWP(LegacyValues::text(row, "npwp"));
     profile->setTanggalPKP(LegacyValues::text(row, "tglpkp"));
+    if (business->getDataMapper()->columnValues(profile.get()) == stored) {
+        report(QStringLiteral("done"));
+        return true;
+    }
     if (!business->updateData(profile.get())) {
         report(business->errorString());
         return false;

@@ -80,7 +80,9 @@ private:
     void analyse();
     void closeSource();
     // The row loop of the master-data steps: each row is found by its code
-    // and updated, or inserted; a row the check refuses is left out.
+    // and updated where the source changed it, or inserted; a row the check
+    // refuses is left out. A row kept as stored keeps its version, so a form
+    // open on it on another terminal still saves.
     bool convertRows(const QString &title, const QString &table, const QString &codeColumn, HYXBusinessLogic *business,
                      const Lookup &lookup, const std::function<HYXEntity *()> &create, const Fill &fill,
                      const Check &check = Check(), const Prepare &prepare = Prepare());

@@ -6,6 +6,8 @@
 #include "businesspurchaseorder.h"
 #include "businesspurchases.h"
 #include "businesssupplier.h"
+#include "datamapperacquisition.h"
+#include "datamapperacquisitiondetail.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "entitybank.h"
@@ -20,7 +22,9 @@
 #include "legacyvalues.h"
 #include "money.h"
 #include "posbusinessregistry.h"
+#include "posmapperregistry.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -73,6 +77,46 @@ EntityAcquisitionDetail *takeLineOf(QList<EntityAcquisitionDetail *> *lines, int
             return lines->takeAt(i);
     }
     return nullptr;
+}
+
+// What a stored purchase holds, as its mappers would write it: its header
+// and each of its lines.
+struct StoredRows
+{
+    QVariantList header;
+    QHash<const EntityAcquisitionDetail *, QVariantList> lines;
+};
+
+HYXDataMapper *purchaseLineMapper()
+{
+    return PosMapperRegistry::instance()->getAcquisition()->getDetailMapper();
+}
+
+StoredRows storedRows(EntityAcquisition *purchase)
+{
+    StoredRows rows;
+    rows.header = PosBusinessRegistry::instance()->getPurchases()->getDataMapper()->columnValues(purchase);
+    for (EntityAcquisitionDetail *line : purchase->getDetails())
+        rows.lines.insert(line, purchaseLineMapper()->columnValues(line));
+    return rows;
+}
+
+// Whether the purchase, read again from the source, would store what it
+// holds: no line added or gone, and every value (the status and what it
+// owes as the store sets them) as before.
+bool unchanged(EntityAcquisition *purchase, const StoredRows &stored)
+{
+    if (!purchase->getDeletedDetails().isEmpty() || purchase->getDetails().size() != stored.lines.size())
+        return false;
+    BusinessPurchases::calculateStatus(purchase);
+    if (PosBusinessRegistry::instance()->getPurchases()->getDataMapper()->columnValues(purchase) != stored.header)
+        return false;
+    for (EntityAcquisitionDetail *line : purchase->getDetails()) {
+        const auto kept = stored.lines.constFind(line);
+        if (kept == stored.lines.constEnd() || purchaseLineMapper()->columnValues(line) != kept.value())
+            return false;
+    }
+    return true;
 }
 
 // A found reference lives as long as the document that points at it.
@@ -186,6 +230,7 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
     if (isNew)
         purchase = std::make_unique<EntityAcquisition>();
     EntityAcquisition *document = purchase.get();
+    const StoredRows stored = isNew ? StoredRows() : storedRows(document);
 
     document->setAmountPaid(paidBefore(document, row));
     HYXEntity *bank = nullptr;
@@ -235,7 +280,7 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
     // taking the first stored one of its item: what refers to them (the
     // credit notes that return their goods) still does, and only the lines
     // the legacy row no longer has go.
-    QList<EntityAcquisitionDetail *> stored = isNew ? QList<EntityAcquisitionDetail *>() : document->getDetails();
+    QList<EntityAcquisitionDetail *> storedLines = isNew ? QList<EntityAcquisitionDetail *>() : document->getDetails();
     QList<EntityAcquisitionDetail *> details;
     while (lines.next()) {
         const QSqlRecord lineRow = lines.record();
@@ -268,7 +313,7 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
                                             tr("The purchase %1 is not converted.").arg(no)));
             return false;
         }
-        EntityAcquisitionDetail *line = takeLineOf(&stored, item->getId());
+        EntityAcquisitionDetail *line = takeLineOf(&storedLines, item->getId());
         if (!line)
             line = new EntityAcquisitionDetail(document);
         line->setDiscountPercentage(0);
@@ -281,8 +326,10 @@ bool KovarConverter::convertPurchase(const QSqlRecord &row, QSqlQuery &lines)
         details.append(line);
     }
     lines.finish();
-    document->setDeletedDetails(stored);
+    document->setDeletedDetails(storedLines);
     document->setDetails(details);
+    if (!isNew && unchanged(document, stored))
+        return true;
     return save(purchases, document, isNew, QStringLiteral("tblbeli"), no);
 }
 
@@ -397,6 +444,8 @@ bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
     if (isNew)
         payment = std::make_unique<EntityPayment>();
     EntityPayment *document = payment.get();
+    HYXDataMapper *mapper = payments->getDataMapper();
+    const QVariantList stored = isNew ? QVariantList() : mapper->columnValues(document);
 
     HYXEntity *bank = nullptr;
     if (!foundByCode(m_accounts, banks, findAccount, LegacyValues::text(row, "bank"), &bank))
@@ -423,6 +472,8 @@ bool KovarConverter::convertPayment(const QSqlRecord &row, QSqlQuery &lines)
         if (!paymentInvoices(document, read, &invoices))
             return false;
         document->setInvoices(invoices);
+    } else if (mapper->columnValues(document) == stored) {
+        return true;
     }
     return save(payments, document, isNew, QStringLiteral("tblbayarbeli"), no);
 }

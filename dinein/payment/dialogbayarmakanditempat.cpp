@@ -462,8 +462,9 @@ bool DialogBayarMakanDitempat::validate()
         addError(ui->tabDetail, tr("Add one or more menu"));
     m_fields->validate(this);
     m_cashAccount->validate(this);
-    // The order's guest, kept on the bill.
-    GuestName::validate(this, ui->txtNamaPelanggan, ui->txtNamaPelanggan->text());
+    // The bill keeps the order's guest, whatever name the box shows (a
+    // member's).
+    GuestName::validate(this, ui->txtNamaPelanggan, m_order ? m_order->getPemesan() : QString());
     TextField::validate(this, ui->txtNotes, tr("The description"));
     return !hasErrors();
 }

@@ -185,9 +185,10 @@ bool AppLinePrinter::reportFailure(bool opened, const QString &documentName) con
         logger->write((m_outcomeKnown ? QStringLiteral("Printing \"%1\" on the printer \"%2\" failed: %3")
                                       : QStringLiteral("Whether \"%1\" printed on the printer \"%2\" is not known: %3"))
                           .arg(documentName, m_printerName, m_error.isEmpty() ? QStringLiteral("-") : m_error));
-    QStringList lines {(opened ? tr("Error Printing on Printer:") : openErrorText()) + m_printerName};
+    QStringList lines {(opened ? tr("Error Printing on Printer:") + QLatin1Char(' ') : openErrorText())
+                       + m_printerName};
     if (!m_error.isEmpty())
-        lines << tr("The print server answered: %1").arg(m_error);
+        lines << m_error;
     const QString note = savedNote();
     if (!note.isEmpty())
         lines << note;

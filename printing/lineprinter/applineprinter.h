@@ -39,7 +39,7 @@ public:
     bool close();
     bool isOpen() const { return m_job != nullptr; }
     // Why the first failed open, write or close since the last open failed,
-    // in the print system's words; empty when it said nothing.
+    // as the print backend words it; empty when it said nothing.
     QString errorText() const { return m_error; }
     // False when the last close failed without the print system knowing
     // whether the printer received the document.

@@ -553,16 +553,9 @@ QString withReason(const QString &text, const QString &reason)
     return reason.isEmpty() ? text : QCoreApplication::translate("CupsPrintBackend", "%1 Reason: %2").arg(text, reason);
 }
 
-// Why the exchange, bound by the bounds, failed.
-QString causeText(const Exchange &exchange, Bounds bounds)
+// What the server's answers said of the exchange.
+QString answerText(const Exchange &exchange, Bounds bounds)
 {
-    if (exchange.unreachable)
-        return QCoreApplication::translate("CupsPrintBackend", "The print server %1 could not be reached (%2).")
-            .arg(printServerName(), exchange.serverText);
-    if (exchange.timedOut)
-        return QCoreApplication::translate("CupsPrintBackend", "The print server %1 did not answer within %2 seconds.")
-            .arg(printServerName())
-            .arg(bounds.exchangeMs / 1000);
     if (exchange.status == IPP_STATUS_ERROR_NOT_FOUND)
         return translated(QT_TRANSLATE_NOOP("CupsPrintBackend", "No printer has this name."));
     switch (exchange.kept) {
@@ -583,6 +576,23 @@ QString causeText(const Exchange &exchange, Bounds bounds)
         break;
     }
     return withReason(exchange.serverText, exchange.queueReason);
+}
+
+// Why the exchange, bound by the bounds, failed: that the server never
+// answered, or what it answered.
+QString causeText(const Exchange &exchange, Bounds bounds)
+{
+    if (exchange.unreachable)
+        return QCoreApplication::translate("CupsPrintBackend", "The print server %1 could not be reached (%2).")
+            .arg(printServerName(), exchange.serverText);
+    if (exchange.timedOut)
+        return QCoreApplication::translate("CupsPrintBackend", "The print server %1 did not answer within %2 seconds.")
+            .arg(printServerName())
+            .arg(bounds.exchangeMs / 1000);
+    const QString answer = answerText(exchange, bounds);
+    return answer.isEmpty()
+        ? answer
+        : QCoreApplication::translate("CupsPrintBackend", "The print server answered: %1").arg(answer);
 }
 
 // Why the exchange failed, and for a document it was to withdraw, that the

@@ -25,8 +25,9 @@ public:
         OutcomeNotKnown
     };
 
-    // Every byte, zero bytes included. On failure *error holds the print
-    // system's own text (empty when it gave none).
+    // Every byte, zero bytes included. On failure *error holds why, worded
+    // for the user: what the print system answered, or that it could not be
+    // reached or did not answer (empty when nothing is known).
     virtual bool write(const QByteArray &bytes, QString *error) = 0;
     // Hands the document to the printer. A document that received no byte
     // is withdrawn instead, which counts as printed: there was nothing to

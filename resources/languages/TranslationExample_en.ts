@@ -259,10 +259,6 @@
         <translation>Error Printing on Printer:</translation>
     </message>
     <message>
-        <source>The print server answered: %1</source>
-        <translation>The print server answered: %1</translation>
-    </message>
-    <message>
         <source>Press Retry to print it again.</source>
         <translation>Press Retry to print it again.</translation>
     </message>
@@ -1378,6 +1374,10 @@ Required permission: %1</translation>
         <source>The print server did not confirm the withdrawal.</source>
         <translation>The print server did not confirm the withdrawal.</translation>
     </message>
+    <message>
+        <source>The print server answered: %1</source>
+        <translation>The print server answered: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataMapperAcquisition</name>
@@ -1570,6 +1570,13 @@ Required permission: %1</translation>
     <message>
         <source>error: insert dine invoice detail failed.</source>
         <translation>error: insert dine invoice detail failed.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperInvoiceMigration11</name>
+    <message>
+        <source>update pemesan column to varchar(%1)</source>
+        <translation>update pemesan column to varchar(%1)</translation>
     </message>
 </context>
 <context>
@@ -5668,10 +5675,6 @@ Yes uses it: log in with a user of that installation. No goes on to a clean inst
         <translation>delete failed</translation>
     </message>
     <message>
-        <source>Table: %1 has been updated by user id: %2  at: %3</source>
-        <translation>Table: %1 has been updated by user id: %2  at: %3</translation>
-    </message>
-    <message>
         <source>Table: %1 has been deleted</source>
         <translation>Table: %1 has been deleted</translation>
     </message>
@@ -7456,6 +7459,25 @@ Please fill the db connection fields and install the initial data</translation>
     <message>
         <source>The connection to the database broke as the save was being committed, and it is not known whether it was stored. Look for it in its list before you enter it again.</source>
         <translation>The connection to the database broke as the save was being committed, and it is not known whether it was stored. Look for it in its list before you enter it again.</translation>
+    </message>
+</context>
+<context>
+    <name>StaleSaveText</name>
+    <message>
+        <source>This record was changed at %1, after it was opened here: close it and open it again to see the change.</source>
+        <translation>This record was changed at %1, after it was opened here: close it and open it again to see the change.</translation>
+    </message>
+    <message>
+        <source>%1 changed this record at %2, after it was opened here: close it and open it again to see the change.</source>
+        <translation>%1 changed this record at %2, after it was opened here: close it and open it again to see the change.</translation>
+    </message>
+    <message>
+        <source>This record was changed after it was opened here: close it and open it again to see the change.</source>
+        <translation>This record was changed after it was opened here: close it and open it again to see the change.</translation>
+    </message>
+    <message>
+        <source>%1 changed this record after it was opened here: close it and open it again to see the change.</source>
+        <translation>%1 changed this record after it was opened here: close it and open it again to see the change.</translation>
     </message>
 </context>
 <context>

@@ -259,10 +259,6 @@
         <translation>Gagal Mencetak pada Printer:</translation>
     </message>
     <message>
-        <source>The print server answered: %1</source>
-        <translation>Jawaban server cetak: %1</translation>
-    </message>
-    <message>
         <source>Press Retry to print it again.</source>
         <translation>Tekan Coba Lagi untuk mencetak lagi.</translation>
     </message>
@@ -1378,6 +1374,10 @@ Hak akses yang diperlukan: %1</translation>
         <source>The print server did not confirm the withdrawal.</source>
         <translation>Server cetak tidak mengonfirmasi penarikan dokumen.</translation>
     </message>
+    <message>
+        <source>The print server answered: %1</source>
+        <translation>Jawaban server cetak: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataMapperAcquisition</name>
@@ -1570,6 +1570,13 @@ Hak akses yang diperlukan: %1</translation>
     <message>
         <source>error: insert dine invoice detail failed.</source>
         <translation>error: gagal menyimpan rincian faktur makan di tempat.</translation>
+    </message>
+</context>
+<context>
+    <name>DataMapperInvoiceMigration11</name>
+    <message>
+        <source>update pemesan column to varchar(%1)</source>
+        <translation>ubah kolom pemesan menjadi varchar(%1)</translation>
     </message>
 </context>
 <context>
@@ -5668,10 +5675,6 @@ Ya menggunakannya: masuk dengan pengguna pemasangan tersebut. Tidak melanjutkan 
         <translation>penghapusan gagal</translation>
     </message>
     <message>
-        <source>Table: %1 has been updated by user id: %2  at: %3</source>
-        <translation>Tabel: %1 telah diubah oleh id pengguna: %2  pada: %3</translation>
-    </message>
-    <message>
         <source>Table: %1 has been deleted</source>
         <translation>Tabel: %1 telah dihapus</translation>
     </message>
@@ -7456,6 +7459,25 @@ Silakan isi data koneksi database dan pasang data awal</translation>
     <message>
         <source>The connection to the database broke as the save was being committed, and it is not known whether it was stored. Look for it in its list before you enter it again.</source>
         <translation>Koneksi ke basis data terputus saat penyimpanan sedang diselesaikan, dan tidak diketahui apakah data itu tersimpan. Periksa daftarnya sebelum Anda memasukkannya lagi.</translation>
+    </message>
+</context>
+<context>
+    <name>StaleSaveText</name>
+    <message>
+        <source>This record was changed at %1, after it was opened here: close it and open it again to see the change.</source>
+        <translation>Data ini diubah pada %1, setelah dibuka di sini: tutup dan buka lagi untuk melihat perubahannya.</translation>
+    </message>
+    <message>
+        <source>%1 changed this record at %2, after it was opened here: close it and open it again to see the change.</source>
+        <translation>%1 mengubah data ini pada %2, setelah dibuka di sini: tutup dan buka lagi untuk melihat perubahannya.</translation>
+    </message>
+    <message>
+        <source>This record was changed after it was opened here: close it and open it again to see the change.</source>
+        <translation>Data ini diubah setelah dibuka di sini: tutup dan buka lagi untuk melihat perubahannya.</translation>
+    </message>
+    <message>
+        <source>%1 changed this record after it was opened here: close it and open it again to see the change.</source>
+        <translation>%1 mengubah data ini setelah dibuka di sini: tutup dan buka lagi untuk melihat perubahannya.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "datamappermakanditempatdetail.h"
 #include "datamappermeja.h"
 #include "entitymakanditempat.h"
+#include "guestname.h"
 #include "hyxmetadatamap.h"
 
 DataMapperMakanDitempat::DataMapperMakanDitempat(QObject *parent, DataMapperMeja *mejaMapper,
@@ -14,8 +15,8 @@ DataMapperMakanDitempat::DataMapperMakanDitempat(QObject *parent, DataMapperMeja
     describeOrder(QStringLiteral("makan_ditempat"));
     HYXMetaDataMap *map = getMetaDataMap();
     map->addColumn(QStringLiteral("meja_id"), QStringLiteral("integer not null"), QStringLiteral("Meja.Id"));
-    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(100)"), QStringLiteral("Pemesan"),
-                   QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
+    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(%1)").arg(GuestName::MaxLength),
+                   QStringLiteral("Pemesan"), QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
     map->addColumn(QStringLiteral("tgl"), QStringLiteral("date not null"), QStringLiteral("Tgl"));
     map->addColumn(QStringLiteral("pindah_meja"), QStringLiteral("varchar(255)"), QStringLiteral("PindahMeja"),
                    QT_TRANSLATE_NOOP("HYXColumnMap", "The tables moved from"));

@@ -4,6 +4,7 @@
 #include "datamapperemployee.h"
 #include "datamappermember.h"
 #include "entityinvoicefastfood.h"
+#include "guestname.h"
 #include "hyxmetadatamap.h"
 
 DataMapperInvoiceFastFood::DataMapperInvoiceFastFood(QObject *parent, DataMapperItem *itemMapper,
@@ -32,8 +33,8 @@ void DataMapperInvoiceFastFood::initMapping(DataMapperEmployee *employeeMapper, 
     map->addColumn(QStringLiteral("employee_id"), QStringLiteral("integer null"), QStringLiteral("Employee.Id"));
     map->addColumn(QStringLiteral("agent_id"), QStringLiteral("integer null"), QStringLiteral("Agent.Id"));
     map->addColumn(QStringLiteral("member_id"), QStringLiteral("integer null"), QStringLiteral("Member.Id"));
-    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(100)"), QStringLiteral("Pemesan"),
-                   QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
+    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(%1)").arg(GuestName::MaxLength),
+                   QStringLiteral("Pemesan"), QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
     addJoin(QStringLiteral("Invoice"), invoiceMapper, QStringLiteral("inner"), QStringLiteral("invoice_id"),
             QStringLiteral("id"));
     addJoin(QStringLiteral("Employee"), employeeMapper, QStringLiteral("left"), QStringLiteral("employee_id"),

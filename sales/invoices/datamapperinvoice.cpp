@@ -4,12 +4,14 @@
 #include "datamapperagent.h"
 #include "datamapperemployee.h"
 #include "datamapperinvoicedetail.h"
+#include "datamapperinvoicemigration11.h"
 #include "datamapperitem.h"
 #include "datamapperkey.h"
 #include "datamappermember.h"
 #include "documentwrite.h"
-#include "entitykey.h"
 #include "entityinvoicedetail.h"
+#include "entitykey.h"
+#include "guestname.h"
 #include "hyxmetadatamap.h"
 #include "indexmigration.h"
 #include "invoice.h"
@@ -92,8 +94,8 @@ void DataMapperInvoice::describeTable()
     // Agent is no property of the header, so this column is always written
     // as NULL: the agent of a sale is kept in its kind row.
     map->addColumn(QStringLiteral("agent_id"), QStringLiteral("integer NULL"), QStringLiteral("Agent.Id"));
-    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(50) null"), QStringLiteral("Pemesan"),
-                   QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
+    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(%1) null").arg(GuestName::MaxLength),
+                   QStringLiteral("Pemesan"), QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
     map->addColumn(QStringLiteral("employee_id"), QStringLiteral("integer NULL"), QStringLiteral("Employee.Id"));
     map->addColumn(QStringLiteral("acct_code"), QStringLiteral("varchar(20) not null"), QStringLiteral("AcctCode"),
                    QT_TRANSLATE_NOOP("HYXColumnMap", "The account"));
@@ -177,7 +179,8 @@ QList<HYXMigration *> DataMapperInvoice::getMigrations()
     // The caller deletes them; no parent: an update runs on a worker thread.
     // The earlier version wrote no stock-card rows for sales: stock on hand
     // then follows them only once their rows are there.
-    return {new IndexMigration(this, 1.1, tr("indexes of the sales lists by date and by member"),
+    return {new DataMapperInvoiceMigration11(nullptr),
+            new IndexMigration(this, 1.1, tr("indexes of the sales lists by date and by member"),
                                [this] { return addListIndexes(); }),
             new StockCardMigration(DataMapperInvoiceDetail::stockLines(), 1.1,
                                    tr("stock-card rows of the stored sales"))};

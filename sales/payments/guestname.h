@@ -7,8 +7,9 @@
 class HYXDialog;
 class QWidget;
 
-// The guest's name a sale or order form stores: the invoice header keeps at
-// most MaxLength characters of it, so a longer name (or one holding control
+// The guest's name a sale or order stores: every order and its bill keep at
+// most MaxLength characters of it (their columns are made from it), so what
+// an order takes its bill takes too. A longer name (or one holding control
 // characters) is refused on the form with a message instead of by the
 // database.
 class GuestName
@@ -16,7 +17,7 @@ class GuestName
     Q_DECLARE_TR_FUNCTIONS(GuestName)
 
 public:
-    static constexpr int MaxLength = 50;
+    static constexpr int MaxLength = 100;
 
     // Files the message on the field when the name is too long or holds a
     // control character.

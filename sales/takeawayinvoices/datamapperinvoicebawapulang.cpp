@@ -3,6 +3,7 @@
 #include "datamapperbawapulang.h"
 #include "datamappermember.h"
 #include "entityinvoicebawapulang.h"
+#include "guestname.h"
 #include "hyxmetadatamap.h"
 
 DataMapperInvoiceBawaPulang::DataMapperInvoiceBawaPulang(QObject *parent, DataMapperItem *itemMapper,
@@ -29,8 +30,8 @@ DataMapperInvoiceBawaPulang::DataMapperInvoiceBawaPulang(QObject *parent, DataMa
     map->addColumn(QStringLiteral("bawa_pulang_id"), QStringLiteral("integer not null"),
                    QStringLiteral("BawaPulang.Id"));
     map->addColumn(QStringLiteral("member_id"), QStringLiteral("integer null"), QStringLiteral("Member.Id"));
-    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(100)"), QStringLiteral("Pemesan"),
-                   QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
+    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(%1)").arg(GuestName::MaxLength),
+                   QStringLiteral("Pemesan"), QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
     addJoin(QStringLiteral("BawaPulang"), orderMapper, QStringLiteral("inner"), QStringLiteral("bawa_pulang_id"),
             QStringLiteral("id"));
     addJoin(QStringLiteral("Invoice"), invoiceMapper, QStringLiteral("inner"), QStringLiteral("invoice_id"),

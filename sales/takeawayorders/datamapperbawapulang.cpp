@@ -2,6 +2,7 @@
 
 #include "datamapperbawapulangdetail.h"
 #include "entitybawapulang.h"
+#include "guestname.h"
 #include "hyxmetadatamap.h"
 
 DataMapperBawaPulang::DataMapperBawaPulang(QObject *parent, DataMapperItem *itemMapper, DataMapperMember *memberMapper)
@@ -10,8 +11,8 @@ DataMapperBawaPulang::DataMapperBawaPulang(QObject *parent, DataMapperItem *item
     setName(QStringLiteral("bawa pulang"));
     describeOrder(QStringLiteral("bawa_pulang"));
     HYXMetaDataMap *map = getMetaDataMap();
-    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(100)"), QStringLiteral("Pemesan"),
-                   QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
+    map->addColumn(QStringLiteral("pemesan"), QStringLiteral("varchar(%1)").arg(GuestName::MaxLength),
+                   QStringLiteral("Pemesan"), QT_TRANSLATE_NOOP("HYXColumnMap", "The guest's name"));
     map->addColumn(QStringLiteral("tgl"), QStringLiteral("date not null"), QStringLiteral("Tgl"));
     m_detailMapper = new DataMapperBawaPulangDetail(this, itemMapper, this);
     setLineMapper(m_detailMapper);

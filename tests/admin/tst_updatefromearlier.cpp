@@ -45,6 +45,16 @@ int uniqueConstraints(const QString &table, const QString &column)
         .toInt();
 }
 
+// How many characters the text column of the table keeps.
+int textLength(const QString &table, const QString &column)
+{
+    return TestDatabase::scalar(QStringLiteral("select character_maximum_length from information_schema.columns "
+                                               "where table_schema = current_schema() and table_name = '%1' and "
+                                               "column_name = '%2'")
+                                    .arg(table, column))
+        .toInt();
+}
+
 bool hasIndex(const QString &name)
 {
     return TestDatabase::scalar(QStringLiteral("select count(*) from pg_indexes where indexname = '%1'").arg(name))
@@ -102,6 +112,8 @@ void TestUpdateFromEarlier::earlierVersionIsBroughtUpToDate()
                                "where p.id = 50 and b.name = 'Printer Config'"))
             == 0);
     QVERIFY(InstallerFixture::asEarlierVersion());
+    // The earlier version kept a sale's guest name shorter than its order's.
+    QVERIFY(TestDatabase::exec(QStringLiteral("alter table invoice alter column pemesan type varchar(50)")));
     QCOMPARE(TestDatabase::scalar(kPrinterPermission).toString(), QStringLiteral("Printer Configurations"));
     QVERIFY(KovarInstaller().needsUpdate());
 
@@ -116,6 +128,10 @@ void TestUpdateFromEarlier::earlierVersionIsBroughtUpToDate()
     QCOMPARE(uniqueConstraints(QStringLiteral("business"), QStringLiteral("name")), 1);
     // What this version adds to a table the earlier one created.
     QVERIFY(hasIndex(QStringLiteral("komisi_agen_detail_invoice_unique")));
+    // A sale keeps as long a guest name as its order.
+    QCOMPARE(textLength(QStringLiteral("invoice"), QStringLiteral("pemesan")),
+             textLength(QStringLiteral("makan_ditempat"), QStringLiteral("pemesan")));
+    QCOMPARE(textLength(QStringLiteral("invoice"), QStringLiteral("pemesan")), 100);
 }
 
 void TestUpdateFromEarlier::currentVersionRunsNoMigrationAgain()

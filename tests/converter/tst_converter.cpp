@@ -7,17 +7,21 @@
 #include "businesspurchases.h"
 #include "businesssupplier.h"
 #include "datamapperitemhistory.h"
+#include "dialogpurchases.h"
+#include "dialogsupplier.h"
 #include "entityacquisition.h"
 #include "entityacquisitiondetail.h"
 #include "entitybank.h"
 #include "entityitem.h"
 #include "entitysupplier.h"
+#include "formdriver.h"
 #include "installerfixture.h"
 #include "installmode.h"
 #include "inventorymodule.h"
 #include "kovarconverter.h"
 #include "legacysource.h"
 #include "masterdatamodule.h"
+#include "messageboxanswers.h"
 #include "money.h"
 #include "payablesfixture.h"
 #include "payablesmodule.h"
@@ -65,6 +69,24 @@ QString paidAndOwed(const QString &no)
         .arg(Money::rawOf(purchase->getAmountPaid()))
         .arg(Money::rawOf(purchase->getOtherPayment()))
         .arg(Money::rawOf(purchase->getNetDue()));
+}
+
+// Every row of every table the program keeps, with its version and who
+// changed it when: one entry per table.
+QStringList stamps()
+{
+    const QStringList tables =
+        text(QStringLiteral("select string_agg(table_name, ',' order by table_name) from information_schema.columns "
+                            "where table_schema = current_schema() and column_name = 'version'"))
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList rows;
+    for (const QString &table : tables) {
+        rows << table + QLatin1Char(':')
+                + text(QStringLiteral("select string_agg(id || ' v' || version || ' ' || coalesce(updatedby::text, "
+                                      "'-') || ' ' || coalesce(updatedtime::text, '-'), ',' order by id) from %1")
+                           .arg(table));
+    }
+    return rows;
 }
 
 // Pays the amount (rupiah) on the stored purchase.
@@ -410,9 +432,21 @@ void TestConverter::secondRunChangesNothing()
                                             "from credit_note_detail");
     const QString storedReturns = text(returned);
     const QString first = snapshot();
+    // Forms open on this terminal while the converter runs again on a
+    // connection of its own.
+    DialogSupplier supplierForm;
+    supplierForm.setEntity(PosBusinessRegistry::instance()->getSupplier()->findByCode(QStringLiteral("S1")));
+    supplierForm.show();
+    DialogPurchases purchaseForm;
+    purchaseForm.setEntity(PosBusinessRegistry::instance()->getPurchases()->findByNo(QStringLiteral("B001")));
+    purchaseForm.show();
+    const QStringList stamped = stamps();
+    QVERIFY(stamped.size() > 13);
 
     const InstallerFixture::Lines again = convert();
     QVERIFY(!again.isEmpty());
+    // Nothing in the source changed: no row is written again.
+    QCOMPARE(stamps(), stamped);
     QStringList aboutB001;
     for (const auto &message : again) {
         if (message.second.contains(QLatin1String("B001")))
@@ -424,6 +458,20 @@ void TestConverter::secondRunChangesNothing()
     QCOMPARE(text(returned), storedReturns);
     QCOMPARE(StockQuantities::purchased(QDate(2021, 12, 31), rice), 6);
     QCOMPARE(StockQuantities::returned(QDate(2021, 12, 31), rice), 1);
+
+    // The forms opened before save what was typed in them.
+    MessageBoxAnswers answers;
+    QVERIFY(Form::activate(&supplierForm));
+    QVERIFY(Form::type(&supplierForm, "txtNoRek", QStringLiteral("770-1")));
+    Form::press(&supplierForm, QDialogButtonBox::Save);
+    QVERIFY2(!supplierForm.isVisible(), qPrintable(answers.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(text(QStringLiteral("select norek from supplier where kode = 'S1'")), QStringLiteral("770-1"));
+    QVERIFY(Form::activate(&purchaseForm));
+    QVERIFY(Form::type(&purchaseForm, "txtInvoiceNo", QStringLiteral("INV-77")));
+    Form::press(&purchaseForm, QDialogButtonBox::Ok);
+    QVERIFY2(!purchaseForm.isVisible(), qPrintable(answers.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(text(QStringLiteral("select invoice_no from acquisition where no = 'B001'")), QStringLiteral("INV-77"));
+    QCOMPARE(answers.count(), 0);
 }
 
 void TestConverter::missingAndEmptyTables()

@@ -580,8 +580,8 @@ void TestFastFood::refusedForm_data()
         << true << "Budi"
         << "1020" << QStringList {"Error: Please select a valid Cash Accounts"};
     QTest::newRow("guest name longer than the invoice keeps")
-        << true << QString(51, QLatin1Char('x')) << "1010"
-        << QStringList {"Error: The guest's name may hold at most 50 characters"};
+        << true << QString(101, QLatin1Char('x')) << "1010"
+        << QStringList {"Error: The guest's name may hold at most 100 characters"};
 }
 
 void TestFastFood::refusedForm()

@@ -320,8 +320,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("50 characters") << 50 << false;
-        QTest::newRow("51 characters") << 51 << true;
+        QTest::newRow("100 characters") << 100 << false;
+        QTest::newRow("101 characters") << 101 << true;
     }
 
     void guestNameTheInvoiceCanHold()
@@ -337,7 +337,7 @@ private Q_SLOTS:
         Form::type(&form, "txtNamaPelanggan", QString(length, QLatin1Char('x')));
         Form::press(&form, QDialogButtonBox::Save);
         if (refused) {
-            QCOMPARE(boxes.texts(), QStringList {"Error: The guest's name may hold at most 50 characters"});
+            QCOMPARE(boxes.texts(), QStringList {"Error: The guest's name may hold at most 100 characters"});
             QVERIFY(form.isVisible());
         } else {
             QCOMPARE(boxes.count(), 0);

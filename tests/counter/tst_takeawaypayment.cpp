@@ -91,6 +91,8 @@ private Q_SLOTS:
     void storedInvoiceShownAgain();
     void refusedForm_data();
     void refusedForm();
+    void guestOfTheOrderIsBilled_data();
+    void guestOfTheOrderIsBilled();
     void refusedFigures_data();
     void refusedFigures();
     void billOfNothingIsPaid();
@@ -511,9 +513,6 @@ void TestTakeAwayPayment::refusedForm_data()
     QTest::newRow("account typed over the choice")
         << "Budi"
         << "1020" << QStringList {"Error: Please select a valid Cash Accounts"};
-    QTest::newRow("guest name longer than the invoice keeps")
-        << QString(51, QLatin1Char('x')) << "1010"
-        << QStringList {"Error: The guest's name may hold at most 50 characters"};
 }
 
 void TestTakeAwayPayment::refusedForm()
@@ -528,6 +527,31 @@ void TestTakeAwayPayment::refusedForm()
     QCOMPARE(boxes.texts(), messages);
     QVERIFY(m_form->isVisible());
     QCOMPARE(column(QStringLiteral("select count(*) from invoice")).toInt(), 0);
+}
+
+void TestTakeAwayPayment::guestOfTheOrderIsBilled_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("51 characters") << 51;
+    QTest::newRow("100 characters") << 100;
+}
+
+// The name an order keeps for its guest, its bill keeps.
+void TestTakeAwayPayment::guestOfTheOrderIsBilled()
+{
+    QFETCH(int, length);
+    const QString guest(length, QLatin1Char('g'));
+    const int orderId = storeOrder(guest);
+    QVERIFY(orderId > 0);
+    openForm(orderId);
+    QCOMPARE(text("txtNamaPelanggan"), guest);
+    MessageBoxAnswers boxes;
+    boxes.queue(QMessageBox::No);
+    Form::press(m_form.get(), QDialogButtonBox::Save);
+    QCOMPARE(boxes.texts(), QStringList {"Question: Do you want to print the invoice ?"});
+    QCOMPARE(m_form->result(), int(QDialog::Accepted));
+    QCOMPARE(column(QStringLiteral("select pemesan from invoice")).toString(), guest);
+    QCOMPARE(column(QStringLiteral("select pemesan from invoice_bawa_pulang")).toString(), guest);
 }
 
 void TestTakeAwayPayment::refusedFigures_data()

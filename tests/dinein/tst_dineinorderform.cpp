@@ -173,9 +173,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("50 characters") << QString(50, QLatin1Char('x')) << QString();
-        QTest::newRow("60 characters") << QString(60, QLatin1Char('x'))
-                                       << "The guest's name may hold at most 50 characters\r\n";
+        QTest::newRow("100 characters") << QString(100, QLatin1Char('x')) << QString();
+        QTest::newRow("101 characters") << QString(101, QLatin1Char('x'))
+                                        << "The guest's name may hold at most 100 characters\r\n";
         QTest::newRow("drawer kick") << QStringLiteral("Budi\x1b"
                                                        "p0")
                                      << "The guest's name may not hold control characters\r\n";

@@ -716,6 +716,43 @@ private Q_SLOTS:
         QCOMPARE(scalarInt(QStringLiteral("select count(*) from invoice")), 0);
     }
 
+    void guestOfTheOrderIsBilled_data()
+    {
+        QTest::addColumn<QString>("guest");
+        QTest::addColumn<QString>("memberName");
+        QTest::newRow("51 characters") << QString(51, QLatin1Char('g')) << QString();
+        QTest::newRow("100 characters") << QString(100, QLatin1Char('g')) << QString();
+        // The box shows the member's name; the bill keeps the order's guest.
+        QTest::newRow("a member of a longer name") << QStringLiteral("Guest") << QString(150, QLatin1Char('m'));
+    }
+
+    // The name an order keeps for its guest, its bill keeps.
+    void guestOfTheOrderIsBilled()
+    {
+        QFETCH(QString, guest);
+        QFETCH(QString, memberName);
+        int id = -1;
+        storedOrder({{m_nasi, 1}}, &id);
+        QVERIFY(TestDatabase::exec(QStringLiteral("update makan_ditempat set pemesan = '%1'").arg(guest)));
+        if (!memberName.isEmpty()) {
+            QVERIFY(
+                TestDatabase::exec(QStringLiteral("update member set nama = '%1' where kode = 'M1'").arg(memberName)));
+            QVERIFY(TestDatabase::exec(
+                QStringLiteral("update makan_ditempat set member_id = (select id from member where kode = 'M1')")));
+        }
+        std::unique_ptr<EntityMakanDitempat> o = order(id);
+        DialogBayarMakanDitempat form;
+        QVERIFY(form.loadOrder(o.get()));
+        form.show();
+        QCOMPARE(Form::text(&form, "txtNamaPelanggan"), memberName.isEmpty() ? guest : memberName);
+        MessageBoxAnswers answers;
+        answers.queue(QMessageBox::No);
+        Form::press(&form, QDialogButtonBox::Save);
+        QCOMPARE(texts(answers), QStringList {QStringLiteral("Question: Do you want to print this invoice?")});
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("select pemesan from invoice")).toString(), guest);
+    }
+
     void emptyOrderIsRefused()
     {
         std::unique_ptr<EntityMakanDitempat> o = storedOrder({});

@@ -1,4 +1,5 @@
 #include "appcontext.h"
+#include "businessconfiguration.h"
 #include "businesscreditnote.h"
 #include "businesspayment.h"
 #include "businesspurchases.h"
@@ -18,12 +19,14 @@
 #include "posmapperregistry.h"
 #include "purchasingfixture.h"
 #include "purchasingforms.h"
+#include "securityfixture.h"
 #include "shownlanguage.h"
 #include "stockfixture.h"
 #include "testdatabase.h"
 #include "twoterminals.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QThread>
 #include <QtTest>
 
@@ -121,6 +124,7 @@ private slots:
     void owingBelowTakenOffRefused_data();
     void owingBelowTakenOffRefused();
     void changeOfAnEarlierReadingRefused();
+    void staleSaveNamesWhoseNoteChangedIt_data();
     void staleSaveNamesWhoseNoteChangedIt();
     void paidBeyondTheTotalOwesNothing();
     void formShowsWhatWouldBeStored_data();
@@ -290,17 +294,56 @@ void TestPurchaseEdits::changeOfAnEarlierReadingRefused()
     QCOMPARE(amountsDue(bought->getId()), QStringLiteral("100 200 3"));
 }
 
+void TestPurchaseEdits::staleSaveNamesWhoseNoteChangedIt_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("throughForm");
+    QTest::addColumn<QString>("said");
+    // What failed, then why: who changed the purchase meanwhile, and when.
+    const QString english =
+        QStringLiteral("error: update acquisition failed\r\nWayan Sudana changed this record at "
+                       "%1, after it was opened here: close it and open it again to see the change.");
+    const QString indonesian = QStringLiteral("error: gagal mengubah pembelian\r\nWayan Sudana mengubah data ini pada "
+                                              "%1, setelah dibuka di sini: tutup dan buka lagi untuk melihat "
+                                              "perubahannya.");
+    QTest::newRow("business object, English") << "en" << false << english;
+    QTest::newRow("business object, Indonesian") << "id" << false << indonesian;
+    QTest::newRow("form, English") << "en" << true << english;
+    QTest::newRow("form, Indonesian") << "id" << true << indonesian;
+}
+
 // Two terminals: one has the purchase open, the other saves a credit note
-// of it (the purchase's amounts are summed again). The first one's save is
-// refused as stale and names the user of the other terminal.
+// of it (the purchase's amounts are summed again). The first one's save,
+// through the business object or the purchase form, is refused as stale
+// and says who changed it, by name, and when; nothing of it is stored.
 void TestPurchaseEdits::staleSaveNamesWhoseNoteChangedIt()
 {
+    QFETCH(QString, language);
+    QFETCH(bool, throughForm);
+    QFETCH(QString, said);
+    const ShownLanguage shown(language, QStringLiteral(KOVAR_LANGUAGES_DIR));
+    QVERIFY(shown.loaded());
+    QVERIFY(SecurityFixture::createTables());
+    const int group = SecurityFixture::group(QStringLiteral("gudang"));
+    const int clerkId = SecurityFixture::user(QStringLiteral("gudang"), QStringLiteral("rahasia"), group,
+                                              QStringLiteral("Wayan"), QStringLiteral("Sudana"));
+    const int ownerId = SecurityFixture::user(QStringLiteral("pemilik"), QStringLiteral("rahasia"), group);
+    QVERIFY(clerkId > 0 && ownerId > 0);
     auto bought = storedPurchase(m_item, 6, 50);
     QVERIFY(bought);
+    // On the accounts-payable account, as the form stores a purchase.
+    QVERIFY(TestDatabase::exec(
+        QStringLiteral("update acquisition set bank_id = (select id from bank where kode = '2000')")));
     auto earlier = reload(bought->getId());
+    DialogPurchases form;
+    if (throughForm) {
+        form.setEntity(reload(bought->getId()).release());
+        form.show();
+        QVERIFY(Form::activate(&form));
+    }
 
     EntityUser clerk;
-    clerk.setId(41);
+    clerk.setId(clerkId);
     clerk.setUserName(QStringLiteral("gudang"));
     AppContext::instance()->setUser(&clerk);
     auto note = PayablesFixture::newReturn(bought.get(), QDate(2025, 3, 5), {{0, 2}});
@@ -318,14 +361,30 @@ void TestPurchaseEdits::staleSaveNamesWhoseNoteChangedIt()
     QVERIFY2(stored, qPrintable(errors));
 
     EntityUser owner;
-    owner.setId(42);
+    owner.setId(ownerId);
     owner.setUserName(QStringLiteral("pemilik"));
     AppContext::instance()->setUser(&owner);
-    earlier->setNote(QStringLiteral("dicek"));
-    QVERIFY(!purchases()->update(earlier.get()));
-    const QString refusal = purchases()->errorString();
-    QVERIFY2(refusal.contains(QStringLiteral("updated by user id: 41 ")), qPrintable(refusal));
-    QCOMPARE(TestDatabase::scalar(QStringLiteral("select updatedby from acquisition")).toInt(), 41);
+    QString refusal;
+    if (throughForm) {
+        MessageBoxAnswers answers;
+        QVERIFY(Form::type(&form, "txtInvoiceNo", QStringLiteral("dicek")));
+        Form::press(&form, QDialogButtonBox::Ok);
+        QVERIFY(form.isVisible());
+        QCOMPARE(answers.count(), 1);
+        refusal = answers.last().text;
+    } else {
+        earlier->setInvoiceNo(QStringLiteral("dicek"));
+        QVERIFY(!purchases()->update(earlier.get()));
+        refusal = purchases()->errorString();
+    }
+    // When, as the lists show dates, to the minute.
+    const QDateTime changed = TestDatabase::scalar(QStringLiteral("select updatedtime from acquisition")).toDateTime();
+    const QString when = QLocale().toString(changed, BusinessConfiguration::getDefaultDateFormat() + " hh:mm");
+    QCOMPARE(refusal.trimmed(), said.arg(when));
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select updatedby from acquisition")).toInt(), clerkId);
+    QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from acquisition where invoice_no = 'dicek'"))
+                 .toInt(),
+             0);
 }
 
 // Money handed over beyond a purchase's grand total was change: the

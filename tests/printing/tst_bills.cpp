@@ -567,7 +567,7 @@ void TestBills::printerThatCannotOpen()
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
     QCOMPARE(boxes.last().text,
              QStringLiteral("Error Opening Printer:Kasir Lantai 2\n"
-                            "The print server answered: No printer has this name.\n")
+                            "No printer has this name.\n")
                  + (kind == QLatin1String("order list") ? QStringLiteral("The order was saved.\n")
                                                         : QStringLiteral("The sale was saved.\n"))
                  + QStringLiteral("Press Retry to print it again."));
@@ -588,7 +588,7 @@ void TestBills::failedCopyFailsThePrint()
     QCOMPARE(job.writes, 3);
     QVERIFY(job.finished);
     QCOMPARE(boxes.count(), 1);
-    QVERIFY2(boxes.last().text.contains(QStringLiteral("\nThe print server answered: The printer is out of paper.\n")),
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("\nThe printer is out of paper.\n")),
              qPrintable(boxes.last().text));
 }
 

@@ -166,15 +166,21 @@ void TestCupsPrinting::emptyJobLeavesNothingQueued()
 void TestCupsPrinting::unknownPrinterIsReported_data()
 {
     QTest::addColumn<QString>("printerName");
-    QTest::newRow("no such queue") << "kovar_no_such_queue";
-    QTest::newRow("empty") << "";
-    QTest::newRow("a path") << "../admin";
-    QTest::newRow("blank") << "Kitchen Printer";
+    // What the box says why: the print server's answer, or, for a name no
+    // queue can have, the program's own finding.
+    QTest::addColumn<QString>("why");
+    const QString answered = QStringLiteral("The print server answered: No printer has this name.");
+    const QString noName = QStringLiteral("No printer has this name.");
+    QTest::newRow("no such queue") << "kovar_no_such_queue" << answered;
+    QTest::newRow("empty") << "" << noName;
+    QTest::newRow("a path") << "../admin" << noName;
+    QTest::newRow("blank") << "Kitchen Printer" << noName;
 }
 
 void TestCupsPrinting::unknownPrinterIsReported()
 {
     QFETCH(QString, printerName);
+    QFETCH(QString, why);
     EntityConfigCashierPrinter config;
     config.setPrinterName(printerName);
     config.setNoOfCopy(QStringLiteral("1"));
@@ -186,7 +192,7 @@ void TestCupsPrinting::unknownPrinterIsReported()
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
     const QStringList lines = answers.last().text.split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Error Opening Printer:") + printerName);
-    QCOMPARE(lines.value(1), QStringLiteral("The print server answered: No printer has this name."));
+    QCOMPARE(lines.value(1), why);
     QTest::qWait(200);
     QCOMPARE(m_printer->pendingConnections(), 0);
 }
@@ -255,7 +261,10 @@ void TestCupsPrinting::silentServerIsBounded()
         TextReport report(QStringLiteral("Bill"), QStringLiteral("text\n"), &config, nullptr);
         QVERIFY(!report.print());
         QCOMPARE(answers.count(), 1);
-        QVERIFY2(answers.last().text.contains(silence), qPrintable(answers.last().text));
+        // A server that never answered is not quoted as answering.
+        const QStringList lines = answers.last().text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("Error Opening Printer:") + queueName());
+        QVERIFY2(lines.value(1).startsWith(silence), qPrintable(answers.last().text));
     }
     if (hung) {
         QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
@@ -276,12 +285,12 @@ void TestCupsPrinting::queueThatDoesNotPrint_data()
                                   << QStringList {"cupsaccept", "Q"}
                                   << "Error Opening Printer:" << QStringList {"not accepting jobs. Reason: paper out"};
     QTest::newRow("stopped") << QStringList {"cupsdisable", "-r", "Paper jam", "Q"} << QStringList {"cupsenable", "Q"}
-                             << "Error Printing on Printer:" << QStringList {stopped + "Paper jam"};
+                             << "Error Printing on Printer: " << QStringList {stopped + "Paper jam"};
     QTest::newRow("paused") << QStringList {"cupsdisable", "Q"} << QStringList {"cupsenable", "Q"}
-                            << "Error Printing on Printer:" << QStringList {stopped + "Paused"};
+                            << "Error Printing on Printer: " << QStringList {stopped + "Paused"};
     QTest::newRow("holding every job")
         << QStringList {"lpadmin", "-p", "Q", "-o", "job-hold-until-default=indefinite"}
-        << QStringList {"lpadmin", "-p", "Q", "-o", "job-hold-until-default=no-hold"} << "Error Printing on Printer:"
+        << QStringList {"lpadmin", "-p", "Q", "-o", "job-hold-until-default=no-hold"} << "Error Printing on Printer: "
         << QStringList {"The print queue holds the document back. Reason: job-hold-until-specified"};
 }
 
@@ -527,7 +536,7 @@ void TestCupsPrinting::notPrintedOnlyWhenConfirmed()
     QCOMPARE(shown.first().buttons, QMessageBox::Retry | QMessageBox::Ok);
     const QStringList lines = shown.first().text.split(QLatin1Char('\n'));
     const QString headline =
-        indonesian ? QStringLiteral("Gagal Mencetak pada Printer:") : QStringLiteral("Error Printing on Printer:");
+        indonesian ? QStringLiteral("Gagal Mencetak pada Printer: ") : QStringLiteral("Error Printing on Printer: ");
     const QString answered =
         indonesian ? QStringLiteral("Jawaban server cetak: ") : QStringLiteral("The print server answered: ");
     const QString notKnown = indonesian
@@ -537,8 +546,15 @@ void TestCupsPrinting::notPrintedOnlyWhenConfirmed()
                                      : QStringLiteral("Press Retry to print it again.");
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), headline + queueName());
-    QVERIFY2(lines.at(1).startsWith(answered), qPrintable(lines.at(1)));
-    for (const QString &part : told.replaceInStrings(QStringLiteral("{server}"), proxyName))
+    // A time-out is said once, as it is; what the server answered is quoted
+    // as its answer.
+    const bool unanswered = told.first().contains(QLatin1String("{server}"));
+    told.replaceInStrings(QStringLiteral("{server}"), proxyName);
+    if (unanswered)
+        QCOMPARE(lines.at(1), told.first());
+    else
+        QVERIFY2(lines.at(1).startsWith(answered), qPrintable(lines.at(1)));
+    for (const QString &part : qAsConst(told))
         QVERIFY2(lines.at(1).contains(part), qPrintable(lines.at(1)));
     QCOMPARE(lines.at(2), known ? retry : notKnown);
 

@@ -459,7 +459,7 @@ void TestKitchenSlips::failingKitchenDoesNotStopTheOthers()
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
     QCOMPARE(boxes.last().text,
              QStringLiteral("Error Opening Printer:HILANG\n"
-                            "The print server answered: No printer has this name.\n"
+                            "No printer has this name.\n"
                             "The order was saved.\n"
                             "Press Retry to print it again."));
 
@@ -474,8 +474,8 @@ void TestKitchenSlips::failingKitchenDoesNotStopTheOthers()
     QCOMPARE(m_backend->jobs().last().writes, 2);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text,
-             QStringLiteral("Error Printing on Printer:BAR\n"
-                            "The print server answered: Printer is offline.\n"
+             QStringLiteral("Error Printing on Printer: BAR\n"
+                            "Printer is offline.\n"
                             "The order was cancelled.\n"
                             "Press Retry to print it again."));
 }

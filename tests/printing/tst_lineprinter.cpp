@@ -343,7 +343,7 @@ void TestLinePrinter::unknownPrinterIsReported()
     // What the print system said, and the offer to print again.
     QCOMPARE(answers.last().text,
              QStringLiteral("Error Opening Printer:Nowhere-58\n"
-                            "The print server answered: No printer has this name.\n"
+                            "No printer has this name.\n"
                             "Press Retry to print it again."));
     QCOMPARE(answers.last().buttons, QMessageBox::Retry | QMessageBox::Ok);
     QVERIFY(capture.jobs().isEmpty());
@@ -388,8 +388,8 @@ void TestLinePrinter::failedWriteIsReported()
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
     QCOMPARE(answers.last().text,
-             QStringLiteral("Error Printing on Printer:POS-80\n"
-                            "The print server answered: The printer is out of paper.\n"
+             QStringLiteral("Error Printing on Printer: POS-80\n"
+                            "The printer is out of paper.\n"
                             "Press Retry to print it again."));
     // Every copy was still tried, and the document was closed.
     QCOMPARE(capture.jobs().first().writes, 4);
@@ -410,7 +410,7 @@ void TestLinePrinter::failedHandOverIsReported()
     // Every write went through, but the printer never got the document.
     QVERIFY(!report.print());
     QCOMPARE(answers.count(), 1);
-    QVERIFY2(answers.last().text.contains(QStringLiteral("\nThe print server answered: The print server stopped.\n")),
+    QVERIFY2(answers.last().text.contains(QStringLiteral("\nThe print server stopped.\n")),
              qPrintable(answers.last().text));
     QVERIFY(capture.jobs().first().withdrawn);
     QVERIFY(!report.isOpen());
@@ -421,13 +421,13 @@ void TestLinePrinter::handOverOfUnknownOutcome_data()
     QTest::addColumn<bool>("indonesian");
     QTest::addColumn<QString>("text");
     QTest::newRow("English") << false
-                             << QStringLiteral("Error Printing on Printer:POS-80\n"
-                                               "The print server answered: The print server did not answer.\n"
+                             << QStringLiteral("Error Printing on Printer: POS-80\n"
+                                               "The print server did not answer.\n"
                                                "It is not known whether it was printed: look at the printer before "
                                                "you press Retry.");
     QTest::newRow("Indonesian") << true
-                                << QStringLiteral("Gagal Mencetak pada Printer:POS-80\n"
-                                                  "Jawaban server cetak: The print server did not answer.\n"
+                                << QStringLiteral("Gagal Mencetak pada Printer: POS-80\n"
+                                                  "The print server did not answer.\n"
                                                   "Tidak diketahui apakah dokumen sudah tercetak: periksa printer "
                                                   "sebelum menekan Coba Lagi.");
 }
@@ -500,7 +500,7 @@ void TestLinePrinter::oneFailureOneMessage()
     QVERIFY(!report.print());
     QCOMPARE(answers.count(), 1);
     // The first failure is the cause the user reads.
-    QVERIFY2(answers.last().text.contains(QStringLiteral("answered: The printer went offline.")),
+    QVERIFY2(answers.last().text.contains(QStringLiteral("\nThe printer went offline.\n")),
              qPrintable(answers.last().text));
     QVERIFY(!answers.last().text.contains(QStringLiteral("could not be sent")));
     QCOMPARE(capture.jobs().first().writes, 6);

@@ -210,8 +210,8 @@ void TestFastFoodInvoices::failedInsertLeavesNothing_data()
     QTest::newRow("fast-food row of an unknown agent") << "row"
                                                        << "error: insert fast food invoice failed\r\n";
     // The refusal says what to fix, from its first word.
-    QTest::newRow("guest name too long for the header") << "guest"
-                                                        << "The guest's name may hold at most 50 characters";
+    QTest::newRow("guest name too long") << "guest"
+                                         << "The guest's name may hold at most 100 characters";
     QTest::newRow("no running number") << "key"
                                        << "There is no running number TRF.";
 }
@@ -233,7 +233,7 @@ void TestFastFoodInvoices::failedInsertLeavesNothing()
         agent->setId(999999);
         sale->setAgent(agent);
     } else if (fault == QLatin1String("guest")) {
-        sale->setPemesan(QString(60, QLatin1Char('x')));
+        sale->setPemesan(QString(101, QLatin1Char('x')));
     } else {
         QVERIFY(TestDatabase::exec(QStringLiteral("update keytable set key_name = 'TRX' where key_name = 'TRF'")));
     }

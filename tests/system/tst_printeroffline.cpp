@@ -185,7 +185,7 @@ private Q_SLOTS:
             const QStringList shown = texts(answers);
             QCOMPARE(shown.size(), 3);
             const QString &box = shown.at(1);
-            QVERIFY2(box.contains(QStringLiteral("Error Printing on Printer:") + m_printer->queueName()
+            QVERIFY2(box.contains(QStringLiteral("Error Printing on Printer: ") + m_printer->queueName()
                                   + QLatin1Char('\n')),
                      qPrintable(box));
             QVERIFY2(box.contains(QStringLiteral("The printer did not take the document within 3 seconds."))
