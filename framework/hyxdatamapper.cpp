@@ -1051,8 +1051,14 @@ void HYXDataMapper::checkStale(HYXEntity *entity)
         const int updatedBy = value(query, QStringLiteral("updatedby")).toInt();
         const QDateTime updatedTime = value(query, QStringLiteral("updatedTime")).toDateTime();
         query.finish();
+        // The refusal as the mapper has always worded it, then who changed
+        // the row and when, as the staff know them.
         if (entity->getVersion() < version)
-            setError(StaleSaveText::of(updatedBy, updatedTime));
+            setError(tr("Table: %1 has been updated by user id: %2  at: %3")
+                         .arg(t)
+                         .arg(updatedBy)
+                         .arg(updatedTime.toString(Qt::TextDate))
+                     + QLatin1Char('\n') + StaleSaveText::of(updatedBy, updatedTime));
         return;
     }
     setError(tr("Table: %1 has been deleted").arg(t));

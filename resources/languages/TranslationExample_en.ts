@@ -5690,6 +5690,10 @@ Yes uses it: log in with a user of that installation. No goes on to a clean inst
         <source>No criterion of the query has a value</source>
         <translation>No criterion of the query has a value</translation>
     </message>
+    <message>
+        <source>Table: %1 has been updated by user id: %2  at: %3</source>
+        <translation>Table: %1 has been updated by user id: %2  at: %3</translation>
+    </message>
 </context>
 <context>
     <name>HYXDialog</name>

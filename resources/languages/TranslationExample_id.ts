@@ -5690,6 +5690,10 @@ Ya menggunakannya: masuk dengan pengguna pemasangan tersebut. Tidak melanjutkan 
         <source>No criterion of the query has a value</source>
         <translation>Tidak ada kriteria kueri yang memiliki nilai</translation>
     </message>
+    <message>
+        <source>Table: %1 has been updated by user id: %2  at: %3</source>
+        <translation>Tabel: %1 telah diubah oleh id pengguna: %2  pada: %3</translation>
+    </message>
 </context>
 <context>
     <name>HYXDialog</name>

@@ -97,7 +97,7 @@ constexpr int WindowHeight = 700;
 // A supplier's name of 72 characters, and a price of eleven digits.
 const QString LongName = QStringLiteral("PT Sumber Rejeki Makmur Sentosa Abadi Jaya Nusantara Bersama Bali Tengah");
 constexpr qint64 LongPriceRaw = 4938271605475;
-// A guest's name as long as the forms take it: 50 characters.
+// A long guest's name: 50 characters.
 const QString LongGuest = QStringLiteral("Rombongan Arisan Banjar Kaja Sesetan Denpasar Bali");
 
 QString nameOf(QWidget *widget)

@@ -125,8 +125,8 @@ private Q_SLOTS:
         QVERIFY(!business->remove(s));
         const QString text = business->errorString();
         // delete is filed before update by name order
-        QVERIFY2(text.startsWith(QStringLiteral("This record was changed ")), qPrintable(text));
-        QCOMPARE(text.count(QStringLiteral("after it was opened here")), 2);
+        QVERIFY2(text.startsWith(QStringLiteral("Table: sample has been updated by user id: ")), qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("has been updated")), 2);
     }
 };
 

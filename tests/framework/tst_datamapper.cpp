@@ -613,9 +613,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("deleteRow");
         QTest::addColumn<bool>("useRemove");
         QTest::addColumn<QString>("expectedStart");
-        // No user 5 is stored here to name.
-        QTest::newRow("update of changed row") << false << false << "This record was changed at ";
-        QTest::newRow("remove of changed row") << false << true << "This record was changed at ";
+        QTest::newRow("update of changed row")
+            << false << false << "Table: sample has been updated by user id: 5  at: ";
+        QTest::newRow("remove of changed row") << false << true << "Table: sample has been updated by user id: 5  at: ";
         QTest::newRow("update of deleted row") << true << false << "Table: sample has been deleted";
         QTest::newRow("remove of deleted row") << true << true << "Table: sample has been deleted";
     }

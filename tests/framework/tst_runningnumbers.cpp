@@ -296,7 +296,7 @@ void TestRunningNumbers::threadsDrawThroughOneMapper()
                     continue;
                 }
                 // A lost race, reported to this thread alone.
-                if (!keys->takeError().contains(QLatin1String("after it was opened here")))
+                if (!keys->takeError().startsWith(QLatin1String("Table: keytable has been updated")))
                     ++unexplained[t];
             }
         }));

@@ -413,7 +413,7 @@ void TestMemberScreens::staleEditKeepsFormOpen()
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Critical);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
-    QVERIFY2(answers.last().text.contains(QStringLiteral("after it was opened here")), qPrintable(answers.last().text));
+    QVERIFY2(answers.last().text.contains(QStringLiteral("has been updated")), qPrintable(answers.last().text));
     QCOMPARE(stored(QStringLiteral("m02"), QStringLiteral("nama")), QStringLiteral("Budi Santoso"));
     QCOMPARE(stored(QStringLiteral("m02"), QStringLiteral("telp")), QStringLiteral("0999"));
 }

@@ -354,7 +354,7 @@ void TestRestaurantTableScreens::staleEditKeepsFormOpen()
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().icon, QMessageBox::Critical);
     QCOMPARE(answers.last().title, QStringLiteral("Error"));
-    QVERIFY2(answers.last().text.contains(QStringLiteral("after it was opened here")), qPrintable(answers.last().text));
+    QVERIFY2(answers.last().text.contains(QStringLiteral("has been updated")), qPrintable(answers.last().text));
     QCOMPARE(storedName(QStringLiteral("m2")), QStringLiteral("Balcony"));
     // The list was reloaded after the form closed.
     QVERIFY(Form::column(table(), 2).contains(QStringLiteral("Balcony")));

@@ -299,12 +299,13 @@ void TestPurchaseEdits::staleSaveNamesWhoseNoteChangedIt_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("throughForm");
     QTest::addColumn<QString>("said");
-    // What failed, then why: who changed the purchase meanwhile, and when.
+    // What failed, the stale row, then who changed the purchase meanwhile,
+    // by name, and when.
     const QString english =
-        QStringLiteral("error: update acquisition failed\r\nWayan Sudana changed this record at "
-                       "%1, after it was opened here: close it and open it again to see the change.");
-    const QString indonesian = QStringLiteral("error: gagal mengubah pembelian\r\nWayan Sudana mengubah data ini pada "
-                                              "%1, setelah dibuka di sini: tutup dan buka lagi untuk melihat "
+        QStringLiteral("error: update acquisition failed\r\n%1\nWayan Sudana changed this record at "
+                       "%2, after it was opened here: close it and open it again to see the change.");
+    const QString indonesian = QStringLiteral("error: gagal mengubah pembelian\r\n%1\nWayan Sudana mengubah data ini "
+                                              "pada %2, setelah dibuka di sini: tutup dan buka lagi untuk melihat "
                                               "perubahannya.");
     QTest::newRow("business object, English") << "en" << false << english;
     QTest::newRow("business object, Indonesian") << "id" << false << indonesian;
@@ -380,7 +381,12 @@ void TestPurchaseEdits::staleSaveNamesWhoseNoteChangedIt()
     // When, as the lists show dates, to the minute.
     const QDateTime changed = TestDatabase::scalar(QStringLiteral("select updatedtime from acquisition")).toDateTime();
     const QString when = QLocale().toString(changed, BusinessConfiguration::getDefaultDateFormat() + " hh:mm");
-    QCOMPARE(refusal.trimmed(), said.arg(when));
+    const QString staleRow =
+        QCoreApplication::translate("HYXDataMapper", "Table: %1 has been updated by user id: %2  at: %3")
+            .arg(QStringLiteral("acquisition"))
+            .arg(clerkId)
+            .arg(changed.toString(Qt::TextDate));
+    QCOMPARE(refusal.trimmed(), said.arg(staleRow, when));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select updatedby from acquisition")).toInt(), clerkId);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from acquisition where invoice_no = 'dicek'"))
                  .toInt(),

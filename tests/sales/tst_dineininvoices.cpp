@@ -422,7 +422,7 @@ void TestDineInInvoices::updateOfStaleHeaderChangesNothing()
     sale->setDetails({});
     QVERIFY(!sales()->update(sale.get()));
     const QString error = sales()->takeError();
-    QVERIFY2(error.startsWith(QLatin1String("error: insert dine invoice failed This record was changed ")),
+    QVERIFY2(error.startsWith(QLatin1String("error: insert dine invoice failed Table: invoice has been updated")),
              qPrintable(error));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select note from invoice")).toString(), QStringLiteral("first"));
     QCOMPARE(count(QStringLiteral("invoice_detail")), 1);

@@ -425,7 +425,7 @@ void TestDineInOrders::updateOfStaleLineStoresNothing()
     QVERIFY(!orders()->update(order.get()));
     const QString error = orders()->takeError();
     QVERIFY2(error.startsWith(QLatin1String("error: update dine detail failed\r\n")), qPrintable(error));
-    QVERIFY2(error.contains(QLatin1String("after it was opened here")), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("makan_ditempat_detail has been updated")), qPrintable(error));
     QCOMPARE(storedLines(id), QStringLiteral("RICE x1 [] 1, TEA x1 [] 1"));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select version from makan_ditempat")).toInt(), 1);
     // The objects still hold the stored versions.
@@ -505,7 +505,7 @@ void TestDineInOrders::updateStatus()
     stale->setStatus(EntityMakanDitempat::UNPAID);
     QVERIFY(!orders()->updateStatus(stale.get()));
     const QString error = orders()->takeError();
-    QVERIFY2(error.startsWith(QLatin1String("error update status failed\r\nThis record was changed ")),
+    QVERIFY2(error.startsWith(QLatin1String("error update status failed\r\nTable: makan_ditempat has been updated")),
              qPrintable(error));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from makan_ditempat")).toInt(),
              int(EntityMakanDitempat::DONE));

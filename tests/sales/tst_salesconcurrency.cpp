@@ -623,7 +623,7 @@ void TestSalesConcurrency::commissionRemovedWhileItIsUpdated()
 
     QVERIFY2(change.ok, qPrintable(change.errors));
     QVERIFY(!removal.ok);
-    QVERIFY2(removal.errors.contains(QStringLiteral("after it was opened here")), qPrintable(removal.errors));
+    QVERIFY2(removal.errors.contains(QStringLiteral("has been updated")), qPrintable(removal.errors));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select commision_amount from komisi_agen_detail")).toInt(), 300);
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select count(*) from komisi_agen")).toInt(), 1);
 }

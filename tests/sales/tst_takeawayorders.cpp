@@ -484,8 +484,7 @@ void TestTakeAwayOrders::updateStatusWritesOrderRowAlone()
     order->setStatus(EntityBawaPulang::DONE);
     QVERIFY(!mapper()->updateStatus(order));
     const QString error = mapper()->takeError();
-    QVERIFY2(error.startsWith(QLatin1String("error update status\r\n"))
-                 && error.contains(QLatin1String("after it was opened here")),
+    QVERIFY2(error.startsWith(QLatin1String("error update status\r\nTable: bawa_pulang has been updated")),
              qPrintable(error));
     QCOMPARE(TestDatabase::scalar(QStringLiteral("select status from bawa_pulang")).toInt(), int(SalesOrder::PAID));
 }

@@ -376,7 +376,8 @@ void TestRunningNumberScreen::staleEditShowsStoredRow()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, QMessageBox::Critical);
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
-    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("This record was changed ")), qPrintable(boxes.last().text));
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Table: keytable has been updated by user id: 77")),
+             qPrintable(boxes.last().text));
     // The second OK stores what the form shows, and nothing older.
     QCOMPARE(stored("next_id", "PO").toInt(), storedNextId);
     QCOMPARE(stored("description", "PO").toString(), storedDescription);
@@ -490,7 +491,7 @@ void TestRunningNumberScreen::staleEditKeepsNoCounterAlreadyIssued()
     QCOMPARE(texts,
              (QStringList {QStringLiteral("Next Id must be above 3: the numbers up to it were already "
                                           "issued\r\n"),
-                           QStringLiteral("This record was")}));
+                           QStringLiteral("Table: keytable has")}));
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(stored("next_id", "PO").toInt(), 4);
     std::unique_ptr<EntityKey> next(AppMapperRegistry::instance()->getKey()->generateKey(QStringLiteral("PO")));
