@@ -102,6 +102,10 @@ void ColumnRoom::watch(QTableView *view)
         return;
     view->viewport()->removeEventFilter(room);
     view->viewport()->installEventFilter(room);
+    // A name that gives way keeps its first characters before the "…": a
+    // row is one line high, and wrapped at its words it showed only the
+    // first word ("PT …").
+    view->setWordWrap(false);
 }
 
 bool ColumnRoom::eventFilter(QObject *watched, QEvent *event)

@@ -1365,6 +1365,11 @@ void TestIndonesianScreens::listsShowTheirFiguresWhole()
                 if (!tooltipShows(view, index, text))
                     cut << QStringLiteral("%1 \"%2\" cuts \"%3\" and tells no more of it")
                                .arg(view->objectName(), title, text);
+                // A row is one line high: wrapped at its words, a name shows
+                // its first word alone ("PT …").
+                if (view->wordWrap() && text.contains(QLatin1Char(' ')))
+                    cut << QStringLiteral("%1 \"%2\" cuts \"%3\" after its first word")
+                               .arg(view->objectName(), title, text);
             }
         }
         view->scrollToTop();
