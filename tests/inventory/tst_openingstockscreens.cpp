@@ -244,9 +244,11 @@ void TestOpeningStockScreens::storesWhatTheBoxShowsWithTheFocus()
     driver.onNextForm([&](QDialog *form) {
         Form::type(form, "txtStok", QStringLiteral("5"));
         QLineEdit *cost = Form::edit(form, "txtHarga");
+        Form::activate(form);
         cost->setFocus();
+        focused = QTest::qWaitFor([cost] { return cost->hasFocus(); }, PatientWait::Ms);
         Form::type(form, "txtHarga", QStringLiteral("5000"));
-        focused = cost->hasFocus();
+        focused = focused && cost->hasFocus();
         form->accept();
     });
     Form::shortcut(table(), Qt::Key_F2);
