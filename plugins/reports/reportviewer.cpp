@@ -9,6 +9,10 @@
 #include <QPlainTextEdit>
 #include <QProcessEnvironment>
 
+namespace {
+const char *const startTold = "kovarStartTold";
+}
+
 ReportViewer::ReportViewer(QObject *parent, QPlainTextEdit *output)
     : QObject(parent)
     , m_output(output)
@@ -58,8 +62,14 @@ void ReportViewer::runReport(const QString &reportName, const QString &parameter
     process->start(program, arguments, QIODevice::ReadWrite);
 }
 
+// Said once a run, before its first output: on a busy machine the output
+// can be read before the start is told.
 void ReportViewer::processStarted()
 {
+    QObject *process = sender();
+    if (!process || process->property(startTold).toBool())
+        return;
+    process->setProperty(startTold, true);
     writeLine(tr("Process started!"));
 }
 
@@ -80,6 +90,10 @@ void ReportViewer::processReadyRead()
 {
     auto *process = qobject_cast<QProcess *>(sender());
     if (!process)
+        return;
+    processStarted();
+    // Told before the output came, a read finds nothing to show.
+    if (process->bytesAvailable() == 0)
         return;
     QByteArray bytes = process->readAllStandardOutput();
     const int zero = bytes.indexOf('\0');

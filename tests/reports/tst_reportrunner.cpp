@@ -43,6 +43,7 @@ private slots:
     void argumentsByPosition();
     void normalEndLeavesThreeLines();
     void outputChunksEachGetADialog();
+    void outputReadBeforeTheStartIsTold();
     void outputCutAtZeroByte();
     void crashReported();
     void missingRendererReported_data();
@@ -145,6 +146,29 @@ void TestReportRunner::outputChunksEachGetADialog()
                             "first\n"
                             "second\n"
                             "Process exited with code: 3, status: 0\n"));
+}
+
+// On a busy machine the renderer's output can be read before its start is
+// told (both wait in the same round of events): the start is said first all
+// the same, once, and nothing is shown before there is output.
+void TestReportRunner::outputReadBeforeTheStartIsTold()
+{
+    QVERIFY(writeStubRenderer(m_app->path(), QStringLiteral("printf 'first'")));
+    QSignalSpy done(m_viewer, &ReportViewer::done);
+    m_viewer->runReport(QStringLiteral("items"), QString());
+    auto *process = m_viewer->findChild<QProcess *>();
+    QVERIFY(process);
+    QCOMPARE(process->state(), QProcess::Starting);
+    // The read comes first.
+    QVERIFY(QMetaObject::invokeMethod(process, "readyReadStandardOutput"));
+    QVERIFY(done.wait(PatientWait::Ms));
+    QCOMPARE(m_box->toPlainText(),
+             QStringLiteral("executing: reports/reports\n"
+                            "Process started!\n"
+                            "first\n"
+                            "Process exited with code: 0, status: 0\n"));
+    QCOMPARE(m_modals->count(), 1);
+    QCOMPARE(m_modals->seen().at(0).text, QStringLiteral("first"));
 }
 
 void TestReportRunner::outputCutAtZeroByte()
